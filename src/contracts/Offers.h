@@ -80,6 +80,11 @@ class Offers {
     return false;
   }
   virtual void ProcessStarterPackData() { TARVELLO_DEFAULT_ANSWER(); }
+  // StarterPackOfferHandler.isStarterPackActive: a starter-pack offer runs now.
+  virtual bool IsStarterPackActive() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // firebaseData is set and its cycleData list holds at least one offer cycle.
   virtual bool HasOfferCycles() {
     TARVELLO_DEFAULT_ANSWER();

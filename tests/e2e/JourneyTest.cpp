@@ -1304,9 +1304,10 @@ class ReceiptHoldingProxy {
   int port_ = 0;
 };
 
-// The store played by the built program: the menu HUD's coin plus buys the
-// store's first coin pack, sold by the back end's store (its purchase sheet
-// answered by the journey), checked by its receipt check and granted once.
+// The store played by the built program: the menu HUD's coin plus opens the
+// store screen, where the journey buys the store's first coin pack, sold by
+// the back end's store (its purchase sheet answered by the journey), checked
+// by its receipt check and granted once, then closes the store.
 // What a profile holds is compared with a journey that bought nothing, on a
 // profile of its own: the same levels, played the same way, pay the same.
 class StoreJourney : public E2E {
@@ -1318,6 +1319,21 @@ class StoreJourney : public E2E {
     E2E::SetUp();
     ServeTheRealContent();
     env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+  }
+  // The road of the purchase, in order: the HUD's plus opens the store
+  // screen, its first coin pack's buy button brings the purchase sheet, the
+  // answer comes on the store screen, its close leads back to the screen of
+  // the plus (where the printed wallet is read).
+  static void ExpectTheStoresRoad(const Journey& j) {
+    const std::vector<std::string> road = {"store plus",        "store pack",   "purchase sheet",
+                                           "purchase answered", "store closed", "back from the store"};
+    auto from = j.stops.begin();
+    for (const std::string& stop : road) {
+      from = std::find(from, j.stops.end(), stop);
+      ASSERT_NE(from, j.stops.end()) << "no stop \"" << stop << "\" in order\n" << j.output;
+    }
+    const size_t back = static_cast<size_t>(from - j.stops.begin());
+    EXPECT_EQ(j.scenes.at(back), "MainMenu") << j.output;
   }
   // The coins a new player holds after the journey without a purchase.
   int CoinsWithoutAPurchase() {
@@ -1332,12 +1348,14 @@ class StoreJourney : public E2E {
   }
 };
 
-// A new player buys the pack on the way and plays on: the wallet rises by
-// the pack's coins once, and a new start holds them beside the level's.
+// A new player goes from the HUD's plus to the store screen, buys the pack
+// there, is back on the menu with the wallet raised by the pack's coins once,
+// and plays on; a new start holds them beside the level's.
 TEST_F(StoreJourney, ANewPlayerBuysTheFirstCoinPackOnceAndPlaysOn) {
   const int plain = CoinsWithoutAPurchase();
   const Journey bought = RunJourney("journey", {"--purchase", "buy"});
   ASSERT_EQ(bought.exitCode, 0) << bought.output;
+  ExpectTheStoresRoad(bought);
   ASSERT_TRUE(bought.purchase.has_value()) << bought.output;
   EXPECT_EQ(bought.purchase->after - bought.purchase->before, kFirstCoinPackCoins) << bought.output;
   EXPECT_TRUE(bought.level1.has_value()) << "no level after the purchase\n" << bought.output;
@@ -1346,8 +1364,9 @@ TEST_F(StoreJourney, ANewPlayerBuysTheFirstCoinPackOnceAndPlaysOn) {
   EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << bought.output;
 }
 
-// The sheet answered Cancel or Fail: the player is back on the menu with the
-// wallet as it was (a failure's popup closed), and plays on.
+// The sheet answered Cancel or Fail: the player closes the store and is back
+// on the menu with the wallet as it was (a failure's popup closed), and plays
+// on.
 TEST_F(StoreJourney, ACancelledOrFailedPurchaseLeavesTheWalletAsItWas) {
   const int plain = CoinsWithoutAPurchase();
   for (const char* answer : {"cancel", "fail"}) {
@@ -1356,6 +1375,7 @@ TEST_F(StoreJourney, ACancelledOrFailedPurchaseLeavesTheWalletAsItWas) {
     std::filesystem::create_directories(profile_);
     const Journey j = RunJourney("journey", {"--purchase", answer});
     ASSERT_EQ(j.exitCode, 0) << j.output;
+    ExpectTheStoresRoad(j);
     ASSERT_TRUE(j.purchase.has_value()) << j.output;
     EXPECT_EQ(j.purchase->after, j.purchase->before) << j.output;
     EXPECT_TRUE(j.level1.has_value()) << j.output;

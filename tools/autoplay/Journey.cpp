@@ -30,6 +30,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/session/GameManager.h"
@@ -147,23 +148,52 @@ bool SheetOrLoadingShown() {
 // menu that shows before it).
 bool DemoBehind() { return !ServerDataHandler::OpenDemoLevel(); }
 
-// The store's answer came: the sheet and the loading screen gone; bought,
-// the wallet raised; cancelled or failed, the player on the screen the plus
-// was tapped on, the wallet as it was and no popup left in the way.
-bool PurchaseAnswered() {
-  if (SheetOrLoadingShown()) return false;
-  const int coins = GameManagerWallet::TC();
-  if (purchaseWatch.answer == "buy") return coins > purchaseWatch.coinsBefore;
-  MenuSystem* host = MenuSystem::instance();
-  if (!host || host->currentStateID != purchaseWatch.screen || coins != purchaseWatch.coinsBefore) return false;
+// The store's first coin pack, which the journey buys on the store screen.
+constexpr const char* kFirstCoinPackBuy = "StoreBuy_com.corvane.tarvello.coin_pack_1";
+
+bool StoreShown() {
+  GameObject* store = GameObject::Find("StoreScreen");
+  return store && store->activeInHierarchy();
+}
+
+// The store shows its full view behind the more button: tapped only while
+// the first coin pack's buy button does not show.
+bool FirstPackHidden() {
+  GameObject* buy = GameObject::Find(kFirstCoinPackBuy);
+  return StoreShown() && !(buy && buy->activeInHierarchy());
+}
+
+// No failure popup is left in the way.
+bool NoPopupInTheWay() {
   for (const Tappable& t : VisibleTappables())
     for (std::string_view d : {"CloseButton", "OkButton"})
       if (t.object->name().rfind(d, 0) == 0) return false;
   return true;
 }
 
-// The purchase's three stops, put in before the way of the menus: the plus
-// on the first menu screen after the demo, the sheet's answer, the answer.
+// The wallet as the answer leaves it: raised when bought, else as it was.
+bool WalletAsAnswered() {
+  const int coins = GameManagerWallet::TC();
+  return purchaseWatch.answer == "buy" ? coins > purchaseWatch.coinsBefore : coins == purchaseWatch.coinsBefore;
+}
+
+// The store's answer came on the store screen: the sheet and the loading
+// screen gone, the wallet as the answer leaves it and no popup in the way.
+bool PurchaseAnswered() { return !SheetOrLoadingShown() && WalletAsAnswered() && NoPopupInTheWay(); }
+
+// The store closed: the player back on the screen the plus was tapped on,
+// with the wallet as the answer left it.
+bool BackFromTheStore() {
+  MenuSystem* host = MenuSystem::instance();
+  return !StoreShown() && !SheetOrLoadingShown() && host && host->currentStateID == purchaseWatch.screen &&
+         WalletAsAnswered() && NoPopupInTheWay();
+}
+
+// The purchase's stops, put in before the way of the menus: the plus on the
+// first menu screen after the demo opens the store screen; the full view
+// when the first coin pack is not in the short one; that pack's buy button;
+// the sheet's answer; the answer seen on the store screen; the store's close;
+// the player back where the plus was tapped.
 void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer) {
   const std::string button = answer == "buy"      ? "StoreSheetBuy"
                              : answer == "cancel" ? "StoreSheetCancel"
@@ -171,11 +201,27 @@ void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& ans
   Stop plus{"store plus", Act::Tap, true, "MainMenu", "CoinPlusButton"};
   plus.when = &DemoBehind;
   plus.once = true;
+  Stop more{"store full view", Act::Tap, false, "MainMenu", "StoreMoreButton"};
+  more.when = &FirstPackHidden;
+  Stop pack{"store pack", Act::Tap, true, "MainMenu", kFirstCoinPackBuy};
+  pack.once = true;
   Stop sheet{"purchase sheet", Act::Tap, true, nullptr, button};
   sheet.once = true;
   Stop answered{"purchase answered", Act::Tap, true, nullptr, ""};
   answered.reached = &PurchaseAnswered;
-  stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {plus, sheet, answered});
+  // Tapped again while it still shows: the store closes once.
+  Stop close{"store closed", Act::Tap, true, "MainMenu", "StoreCloseButton"};
+  Stop back{"back from the store", Act::Tap, true, nullptr, ""};
+  back.reached = &BackFromTheStore;
+  stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {plus, more, pack, sheet, answered, close, back});
+}
+
+// --- The mini store in a level ---
+// A level that wants gems the player lacks may offer the mini store; the
+// journey's player buys nothing there and closes it to play on.
+bool MiniStoreShown() {
+  GameObject* mini = GameObject::Find("MiniStore");
+  return mini && mini->activeInHierarchy();
 }
 
 // The way through `levels` levels: the start up to level 1, then for each
@@ -742,9 +788,18 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   auto playLevel = [&](bool demo, int number, int street, LevelOutcome& result) {
     PlayOptions play;
     prices.Start();
+    float miniStoreLookAt = 0;
     play.frame = [&](float& stepped) {
       const bool on = frame(stepped);
       prices.Look();
+      miniStoreLookAt -= stepped;
+      if (miniStoreLookAt <= 0) {
+        miniStoreLookAt = 0.5f;
+        if (MiniStoreShown() && ui::UiDriver::Tap("MiniStoreClose")) {
+          print("mini store closed");
+          ++out.miniStoresClosed;
+        }
+      }
       return on;
     };
     play.loadScene = false;
@@ -907,6 +962,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (stop.reached == &PurchaseAnswered) {
         purchaseAwaited = false;
         out.purchaseAnswered = true;
+      }
+      if (stop.reached == &BackFromTheStore) {
         out.coinsAfterPurchase = GameManagerWallet::TC();
         print("purchase " + options.purchase + ": coins " + std::to_string(out.coinsBeforePurchase) + " -> " +
               std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : ""));

@@ -35,10 +35,15 @@
 //                   screen on the way is collected)
 //   purchase        (with JourneyOptions::purchase) on the first menu screen
 //                   after the demo that shows the menu HUD: the coin
-//                   counter's plus, then the store's purchase sheet answered
-//                   Buy, Cancel or Fail, then the answer awaited: the wallet
-//                   raised (buy), or the player back on that screen with the
-//                   wallet as it was and any failure popup closed
+//                   counter's plus opens the store screen (its more button
+//                   first when the short view lacks the pack), the first
+//                   coin pack's buy button, the purchase sheet answered Buy,
+//                   Cancel or Fail, the answer awaited on the store screen
+//                   (any failure popup closed), the store's close, and the
+//                   player back on that screen with the wallet raised (buy)
+//                   or as it was
+//   mini store      in any level, a mini store the level offers is closed
+//                   without a purchase ("mini store closed")
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
@@ -163,6 +168,8 @@ struct JourneyOutcome {
   int coinsBeforePurchase = -1;
   int coinsAfterPurchase = -1;
   bool purchasePopupClosed = false;
+  // Mini stores a level offered on the way, each closed without a purchase.
+  int miniStoresClosed = 0;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   // The demo, then each level played (those on the way first).

@@ -76,6 +76,27 @@ ui::Text* Counter(const std::string& name, Transform* hud, const std::string& ic
   return Label("Total", T(box), {150, 50}, {22, 0}, count);
 }
 
+// The store's plus on a counter box's right end, in the gap before the next
+// box, clear of the count (which is centred left of it), with its offer
+// label on its top corner (hidden until a limited-time deal runs).
+ui::Button* StorePlus(const std::string& name, ui::Text* count, engine::GameObject** offerLabel) {
+  Transform* box = count->transform()->parent();
+  // The count gives the plus its room: it ends at x 75, the plus starts at 88.
+  if (auto* rect = count->gameObject()->GetComponent<ui::RectTransform>()) {
+    rect->set_sizeDelta({128, 50});
+    rect->set_anchoredPosition({11, 0});
+  }
+  ui::Image* face = Panel(name, box, {44, 44}, {110, 0}, palette::kGreen);
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  Label("Plus", T(face), {44, 44}, {}, Style(34, palette::kText, true), "+");
+  ui::Image* label = Badge("OfferLabel", T(face), {30, 22}, {18, 24});
+  Label("Text", T(label), {30, 22}, {}, Style(16, palette::kText, true), "%");
+  label->gameObject()->SetActive(false);
+  *offerLabel = label->gameObject();
+  return button;
+}
+
 void BuildMenuHud(MainMenuView& v, Transform* root) {
   ui::RectTransform* hud = Fill("MenuHUD", root);
   v.menuHUD = hud->gameObject();
@@ -112,19 +133,10 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   v.nextRewardGemTextPosition = v.nextLevelRewardGemAmount->gameObject();
 
   v.menuHudTotalCoins = Counter("CoinCounter", T(hud), "Icon_Coin", 300);
-  // The store's plus sits on the coin box's right end, in the gap before the
-  // gem counter, clear of the count (which is centred left of it).
-  Transform* coinBox = v.menuHudTotalCoins->transform()->parent();
-  // The count gives the plus its room: it ends at x 75, the plus starts at 88.
-  if (auto* count = v.menuHudTotalCoins->gameObject()->GetComponent<ui::RectTransform>()) {
-    count->set_sizeDelta({128, 50});
-    count->set_anchoredPosition({11, 0});
-  }
-  ui::Image* plusFace = Panel("CoinPlusButton", coinBox, {44, 44}, {110, 0}, palette::kGreen);
-  v.coinPlusButton = plusFace->gameObject()->AddComponent<ui::Button>();
-  v.coinPlusButton->set_targetGraphic(plusFace);
-  Label("Plus", T(plusFace), {44, 44}, {}, Style(34, palette::kText, true), "+");
+  v.coinPlusButton = StorePlus("CoinPlusButton", v.menuHudTotalCoins, &v.coinsOfferLabel);
   v.menuHudTotalGolds = Counter("GemCounter", T(hud), "Icon_Gem", 40);
+  // The gem counter's plus, in the same place on its box.
+  v.gemPlusButton = StorePlus("GemPlusButton", v.menuHudTotalGolds, &v.gemsOfferLabel);
 }
 
 ui::Text* Title(Transform* panel, const std::string& key, float y, int size) {

@@ -55,6 +55,7 @@
 #include "services/liveops/utility/LiveOpsUtilities.h"
 #include "services/liveops/utility/RandomGenerator.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/trails/RewardTrails.h"
 #include "state/global/Global.h"
 #include "ui/animevents/AnimationEvents.h"
 #include "ui/hud/HudBehaviours.h"
@@ -432,18 +433,32 @@ void BuildMainMenuScene() {
     m.playButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
       if (MainMenuState* s = ref.get()) s->StartCoroutine(s->OnClickPlayButton(0.0f));
     });
-  // The coin counter's plus opens the store; it hides on the store screen
-  // and while a reward popup asks the HUD to.
-  if (m.coinPlusButton) {
-    m.coinPlusButton->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
-      contracts::Store& store = contracts::Get<contracts::Store>();
-      store.OnClickStoreState();
-      if (MainMenuState* s = ref.get()) s->isNotEnoughCurrencyPitch = true;
-      // The purchase road starts, or its prices are asked for again.
-      store.OnClickChooseInApp(1);
-    });
-    m.menuHUD->AddComponent<IAPHudUIHandler>()->coinPlusButton = m.coinPlusButton->gameObject();
+  // The coin and gem counters' pluses open the store (the store's openers'
+  // pattern: the store, the shortage flag, then the purchase road's start or
+  // its prices asked for again); they hide on the store screen and while a
+  // reward popup asks the HUD to, and their offer labels show while the
+  // limited-time deal runs. The counters are where the store's reward trails
+  // land.
+  if (m.coinPlusButton && m.gemPlusButton) {
+    for (engine::ui::Button* plus : {m.coinPlusButton, m.gemPlusButton})
+      plus->onClick.AddListener([ref = engine::Ref<MainMenuState>(menu)] {
+        contracts::Store& store = contracts::Get<contracts::Store>();
+        store.OnClickStoreState();
+        if (MainMenuState* s = ref.get()) s->isNotEnoughCurrencyPitch = true;
+        store.OnClickChooseInApp(1);
+      });
+    auto* buttons = m.menuHUD->AddComponent<IAPHudUIHandler>();
+    buttons->coinPlusButton = m.coinPlusButton->gameObject();
+    buttons->gemPlusButton = m.gemPlusButton->gameObject();
+    buttons->coinsOfferLabel = m.coinsOfferLabel;
+    buttons->gemsOfferLabel = m.gemsOfferLabel;
   }
+  // The menu's reward trails start from its screens and land on the HUD's
+  // counters; their pieces are made with the first trail.
+  m.menuHUD->AddComponent<store::trails::IAPAnimationHandler>();
+  auto* trailTargets = m.menuHUD->AddComponent<store::trails::IapTrailEffectHudDataHolder>();
+  trailTargets->CoinHudPos = m.menuHudTotalCoins->transform()->parent()->gameObject();
+  trailTargets->GemHudPos = m.menuHudTotalGolds->transform()->parent()->gameObject();
   // The counters show the saved balances from the first frame, as the
   // authored scene does; the experience bar's animation refreshes them later.
   menu->UpdateTreasury();

@@ -242,8 +242,12 @@ struct MainMenuView {
   engine::GameObject* menuHUD = nullptr;
   engine::ui::Text* menuHudTotalCoins = nullptr;
   engine::ui::Text* menuHudTotalGolds = nullptr;
-  // The store's plus on the coin counter's right end.
+  // The store's pluses on the coin and gem counters' right ends, each with
+  // its offer label.
   engine::ui::Button* coinPlusButton = nullptr;
+  engine::ui::Button* gemPlusButton = nullptr;
+  engine::GameObject* coinsOfferLabel = nullptr;
+  engine::GameObject* gemsOfferLabel = nullptr;
   engine::ui::Image* menuHudPlayerXpProgressBar = nullptr;  // horizontal fill
   // The experience bar's group: a tap opens the experience info popup.
   engine::GameObject* menuHudXpBar = nullptr;

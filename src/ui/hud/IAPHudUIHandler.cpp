@@ -1,6 +1,8 @@
 #include "ui/hud/IAPHudUIHandler.h"
 
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Event.h"
 
@@ -39,4 +41,15 @@ void IAPHudUIHandler::OnUpdateHudButton(const UpdateHudButtonSignal& signal) {
   SetHUDButtonState(signal.btnState);
 }
 
-void IAPHudUIHandler::OnStateChanged(StateID stateID) { SetHUDButtonState(stateID != StateID::StoreMenuState); }
+void IAPHudUIHandler::OnStateChanged(StateID stateID) {
+  SetHUDButtonState(stateID != StateID::StoreMenuState);
+  ShowOfferLabel(stateID);
+}
+
+void IAPHudUIHandler::ShowOfferLabel(StateID stateID) {
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  const bool starterPackRuns = offers.HasStarterPackOfferHandler() && offers.IsStarterPackActive();
+  const bool show = offers.IsLTDOfferActive() && !starterPackRuns && stateID != StateID::StoreMenuState;
+  SetShown(coinsOfferLabel, show);
+  SetShown(gemsOfferLabel, show);
+}

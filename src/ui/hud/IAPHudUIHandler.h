@@ -1,9 +1,12 @@
 #pragma once
-// The HUD's store plus buttons beside the coin (and gem) counters. They show
-// on every screen but the store screen, and hide while a reward popup is up:
-// the popup sends UpdateHudButtonSignal with false when it shows and with
-// true when it closes. Until the first screen change or signal the buttons
-// look as the scene set them up.
+// The HUD's store plus buttons beside the coin and gem counters, with their
+// offer labels. The pluses show on every screen but the store screen, and
+// hide while a reward popup is up: the popup sends UpdateHudButtonSignal with
+// false when it shows and with true when it closes (which shows them even on
+// the store screen, until the next screen change). The offer labels show
+// while the limited-time deal runs and no starter-pack offer does, never on
+// the store screen. Until the first screen change or signal the buttons and
+// labels look as the scene set them up.
 
 #include <string_view>
 
@@ -22,8 +25,10 @@ class IAPHudUIHandler : public engine::Behaviour {
   TRV_COMPONENT(IAPHudUIHandler, "IAPHudUIHandler")
  public:
   engine::Ref<engine::GameObject> coinPlusButton;
-  // The gem counter's plus and the touch areas; each may be left unset.
   engine::Ref<engine::GameObject> gemPlusButton;
+  engine::Ref<engine::GameObject> coinsOfferLabel;
+  engine::Ref<engine::GameObject> gemsOfferLabel;
+  // The pluses' touch areas; each may be left unset.
   engine::Ref<engine::GameObject> coinBtnArea;
   engine::Ref<engine::GameObject> gemBtnArea;
 
@@ -33,5 +38,9 @@ class IAPHudUIHandler : public engine::Behaviour {
   void SetHUDButtonState(bool val);
   void SetButtonArea(bool val);
   void OnUpdateHudButton(const UpdateHudButtonSignal& signal);
+  // The pluses by the screen, then the offer labels.
   void OnStateChanged(StateID stateID);
+  // Both labels show when the limited-time deal runs, no starter-pack offer
+  // is active and the screen is not the store; else both hide.
+  void ShowOfferLabel(StateID stateID);
 };
