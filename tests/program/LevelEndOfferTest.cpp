@@ -3,9 +3,8 @@
 // popups, the level session opens them when the time runs out below the first
 // star target, and a player taps their buttons (or presses the back key).
 // Taken, the level goes on with more time, paid once from the wallet; a
-// wallet short of gems opens the store over the offer (its stand-in sells
-// nothing), whose close button gives the offer back with the level still
-// stopped, and nothing is granted; however the offer is left, the coins, the stars, the
+// wallet short of gems opens the mini store over the offer (closed, it buys
+// nothing) and nothing is granted; however the offer is left, the coins, the stars, the
 // progress on the street and the level's result are what they would have been
 // without it.
 
@@ -20,6 +19,7 @@
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +51,8 @@ using programtest::kFrame;
 constexpr int kCoinsBefore = 500;
 constexpr int kCoinsEarned = 12;
 constexpr int kOfferPrice = 45;  // the remote record's default price
+// The mini store's close cross, from the scene root.
+const std::string kMiniStoreClose = "MiniStore/Panel/MiniStoreClose";
 
 // What a way out of the offer does, one after another.
 enum class Act {
@@ -235,7 +237,12 @@ TEST_F(LevelEndOfferTest, EveryWayOutOfTheExtraTimeOfferKeepsWhatThePlayerEarned
             EXPECT_FALSE(autoplay::ResultScreenUp());
             EXPECT_GT(GameManager::instance()->timeRemaining, 0.0f);
           } else {
-            // The store's stand-in sells nothing: nothing is granted.
+            // Short of gems: the mini store opens over the offer; closed,
+            // it leaves the level paused under the offer. Nothing is granted.
+            EXPECT_TRUE(contracts::Get<contracts::Store>().IsMiniStoreShown()) << "short of gems, no mini store";
+            Tap(kMiniStoreClose);
+            EXPECT_FALSE(contracts::Get<contracts::Store>().IsMiniStoreShown());
+            EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level runs on behind the offer";
             EXPECT_TRUE(Shown(ExtraTimePopup()));
             EXPECT_EQ(GameManagerWallet::TG(), gems);
             EXPECT_FLOAT_EQ(LevelData::levelTimer, timer);
@@ -307,6 +314,8 @@ TEST_F(LevelEndOfferTest, TheTimeBoosterGivesItsTimeOncePaidAndNothingWhenLeft) 
     ASSERT_TRUE(Shown(BoostPopup())) << "a lost level did not offer the time booster";
     const float timer = LevelData::levelTimer;
     Tap(panel + c.tap);
+    // Short of gems for one booster, the mini store opens over the offer.
+    if (contracts::Get<contracts::Store>().IsMiniStoreShown()) Tap(kMiniStoreClose);
     if (c.closeAtOnce) Tap(panel + "CloseButton");
     // The booster is applied a second or so after the tap.
     Frames(24);

@@ -1,13 +1,18 @@
-// The mini store in the running program, against the local back end and the
-// platform store's stand-in scripted to sell: a player in a level who is
-// short of gems for the extra-time offer gets the mini store over the level,
-// buys a pack, is paid once the back end accepted the receipt, and the level
-// goes on.
+// The mini store and the street purchase in the running program, against the
+// local back end and the platform store's stand-in scripted to sell: a player
+// in a level who is short of gems for the extra-time offer gets the mini store
+// over the level, buys a pack, is paid once the back end accepted the
+// receipt, and the level goes on; a locked street offered for money on the
+// city map is bought and unlocked. Both are shown wholly and uncovered on a
+// wide and a tall screen, in English and in Arabic ($TARVELLO_SCREENSHOT_DIR
+// keeps the shots).
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
@@ -17,20 +22,28 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "services/store/street/IAPStreetData.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
 
 namespace {
 
 using programtest::kFrame;
 
-constexpr int kOfferPrice = 45;
+constexpr int kExtraTimePrice = 45;
 
 class MiniStoreWiringTest : public programtest::ProgramWithBackendTest {
  protected:
@@ -39,7 +52,14 @@ class MiniStoreWiringTest : public programtest::ProgramWithBackendTest {
                                {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
+    // The back end sells the game's own product list.
+    std::filesystem::create_directories(data_.path() + "/Store");
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/Store/Products.json",
+                               data_.path() + "/Store/Products.json",
+                               std::filesystem::copy_options::overwrite_existing);
     ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(2, 3, 4);
+    Global::set_IsDemoLevelCompleted(true);
   }
   void TearDown() override {
     ProgramWithBackendTest::TearDown();
@@ -67,25 +87,50 @@ class MiniStoreWiringTest : public programtest::ProgramWithBackendTest {
     engine::InputFeed::PointerUp(at);
     Frames(1);
   }
-  static engine::GameObject* ExtraTimePopup() { return contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp(); }
+  static engine::GameObject* ExtraTimePopup() {
+    return contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp();
+  }
+
+  // Level 1 of the pasta street with its time run out below the first
+  // target and the player `gems` short of the extra-time offer.
+  void ShortOfGemsAtTheEndOfALevel(int gemsShort) {
+    programtest::ReturningPastaPlayer(2, 3, 4);
+    Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
+    autoplay::PrepareLevel({false, 1});
+    engine::SceneManager::LoadScene("City1");
+    bool playing = false;
+    for (int i = 0; i < 400 && !playing; ++i) {
+      Frames(1);
+      GameManager* session = GameManager::instance();
+      playing = session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside;
+    }
+    ASSERT_TRUE(playing) << "play did not start on City1";
+    Frames(4);
+    GameManagerWallet::set_TG(kExtraTimePrice - gemsShort);
+    GameManager::coinsCollected = 1;
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    Frames(2);
+    ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";
+  }
+
+  // The object's rect in screen pixels lies on the screen.
+  static void ExpectOnScreen(engine::GameObject* go, int width, int height) {
+    ASSERT_TRUE(go);
+    engine::ui::UiModule::UpdateLayoutIfDue();
+    engine::ui::Canvas* canvas = engine::ui::UiModule::NearestCanvas(go);
+    const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go),
+                                                                          canvas ? canvas->eventCamera() : nullptr);
+    const engine::Rect screen(0, 0, static_cast<float>(width), static_cast<float>(height));
+    EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()}))
+        << go->name() << " runs off the screen";
+  }
 };
 
 TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevelGoesOn) {
   ASSERT_TRUE(ReachTheMenus());
-  programtest::ReturningPastaPlayer(2, 3, 4);
-  Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
-  autoplay::PrepareLevel({false, 1});
-  engine::SceneManager::LoadScene("City1");
-  for (int i = 0; i < 400 && !GameManager::canGoInside; ++i) Frames(1);
-  ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City1";
-  Frames(4);
-  GameManagerWallet::set_TG(kOfferPrice - 20);
-  GameManager::coinsCollected = 1;
   // The time runs out below the first target: the extra-time offer, which
   // the player cannot pay.
-  LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
-  Frames(2);
-  ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";
+  ShortOfGemsAtTheEndOfALevel(20);
   EXPECT_FALSE(programtest::Shown("MiniStore")) << "the mini store is made when first shown";
   Tap("BuyButton");
   ASSERT_TRUE(contracts::Get<contracts::Store>().IsMiniStoreShown()) << "short of gems, no mini store";
@@ -107,7 +152,66 @@ TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevel
   EXPECT_FALSE(engine::ShownInHierarchy(ExtraTimePopup()));
   EXPECT_TRUE(GameManager::canGoInside) << "play did not go on";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_EQ(GameManagerWallet::TG(), gems + 25 - kOfferPrice);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 25 - kExtraTimePrice);
+}
+
+TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {
+  ASSERT_TRUE(ReachTheMenus());
+  programtest::ReturningPastaPlayer(2, 3, 4);
+  // The remote record switches the street purchase on with a product the
+  // back end sells.
+  auto handler = store::street::IAPStreetDataHandler::Resolve();
+  ASSERT_TRUE(handler);
+  handler->ReceiveRemoteData(
+      R"({"killSwitch":false,"purchaseSkuId":"location_purchase_non_payer","usdStreetPrice":"2.99","unlockXP":3})");
+  // The first street still locked.
+  int street = 1;
+  while (street < 23 && Global::citiesUnlocked[static_cast<size_t>(street)]) ++street;
+  ASSERT_LT(street, 23);
+  CitySelectionState* map = CitySelectionState::instance();
+  ASSERT_TRUE(map);
+  Global::cityID = street;
+  map->OnClickStatPlayButton();
+  Frames(2);
+  ASSERT_TRUE(programtest::Shown("StreetPurchasePopup")) << "the locked street is not offered for money";
+  Tap("StreetPurchaseBuy");
+  ASSERT_TRUE(StepUntil([&] { return Global::citiesUnlocked[static_cast<size_t>(street)]; }, 3000, kFrame, true))
+      << "the street stayed locked";
+  EXPECT_FALSE(programtest::Shown("PurchaseLoadingScreen"));
+  EXPECT_FALSE(programtest::Shown("StreetPurchasePopup")) << "the popup stays over the unlocked street";
+}
+
+TEST_F(MiniStoreWiringTest, TheMiniStoreShowsWhollyAndUncoveredOnWideAndTallScreensInEnglishAndArabic) {
+  streetshots::Shots shots("ministore");
+  ASSERT_TRUE(ReachTheMenus());
+  struct Size {
+    int width, height;
+  };
+  for (const char* language : {"English", "Arabic"}) {
+    Global::set_oldLanguageSelected(language);
+    Localization::set_language(language);
+    for (const Size size : {Size{1280, 720}, Size{600, 800}}) {
+      const std::string name =
+          std::string(language) + "-" + std::to_string(size.width) + "x" + std::to_string(size.height);
+      SCOPED_TRACE(name);
+      ShortOfGemsAtTheEndOfALevel(20);
+      engine::Screen::SetSize(size.width, size.height);
+      Frames(2);
+      Tap("BuyButton");
+      ASSERT_TRUE(programtest::Shown("MiniStore"));
+      engine::GameObject* panel = engine::GameObject::Find("MiniStore")->transform()->Find("Panel")->gameObject();
+      ExpectOnScreen(panel, size.width, size.height);
+      for (const char* button : {"MiniStoreBuy_combo_pack_cms_5", "MiniStoreBuy_combo_pack_cms_10",
+                                 "MiniStoreBuy_combo_pack_cms_15", "MiniStoreClose"})
+        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
+      // Nothing behind takes a tap while the mini store holds the screen.
+      for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+        EXPECT_EQ(t.path.rfind("MiniStore/", 0), 0u) << t.path << " takes taps behind the mini store";
+      shots.Shoot("ministore-" + name);
+      Tap("MiniStoreClose");
+      EXPECT_FALSE(programtest::Shown("MiniStore"));
+    }
+  }
 }
 
 }  // namespace

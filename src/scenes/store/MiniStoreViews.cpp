@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -39,7 +40,9 @@ GameObject* AmountRow(const std::string& name, Transform* parent, const std::str
 }
 
 MiniStorePackUIView* PackView(Transform* parent, int index) {
-  const float x = (static_cast<float>(index) - (kPackViews - 1) / 2.0f) * (kPackWidth + 30);
+  float x = (static_cast<float>(index) - (kPackViews - 1) / 2.0f) * (kPackWidth + 30);
+  // Read from the right in Arabic: the first pack on the right.
+  if (Localization::IsArabicSelected()) x = -x;
   ui::Image* card = Panel("MiniStorePack_" + std::to_string(index), parent, {kPackWidth, kPackHeight}, {x, -20},
                           palette::kPanelLight);
   auto* view = card->gameObject()->AddComponent<MiniStorePackUIView>();
@@ -65,7 +68,6 @@ void BuildMiniStore(MiniStoreScript& script) {
   ui::Image* dim = Dimmer("Dim", T(root));
   ui::Image* panel = Panel("Panel", T(root), {1060, 560}, {}, palette::kPanel);
   LocalisedLabel("Title", T(panel), "store", {600, 60}, {0, 230}, Style(40, palette::kText, true));
-  LocalisedLabel("Reason", T(panel), "notEnoughGems", {700, 40}, {0, 180}, Style(26, palette::kLink));
   for (int i = 0; i < kPackViews; ++i) script.packsUI.emplace_back(PackView(T(panel), i));
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("MiniStoreClose");

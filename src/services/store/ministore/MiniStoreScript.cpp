@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
+#include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "core/signals/SignalManager.h"
@@ -235,8 +236,10 @@ void MiniStoreScript::DisableMiniStore(bool playSound) {
   // Only a mini store that was open gives the level its speed back: a late
   // purchase answer closing a closed one leaves a pause menu's pause alone.
   if (IsMiniStoreShown() && PausesTheLevel()) {
-    if (!engine::ShownSelf(contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp()))
-      engine::Time::set_timeScale(1.0f);
+    // The level stays paused under the extra-time offer or a booster purchase.
+    const bool offerOpen = engine::ShownSelf(contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp()) ||
+                           engine::ShownSelf(contracts::Get<contracts::Boosters>().BoostPopUp());
+    if (!offerOpen) engine::Time::set_timeScale(1.0f);
     if (Global::isSfxOn())
       if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(false);
   }

@@ -129,8 +129,15 @@ void IAPStreetPurchaser::OnFail(const IapFailSignal& signal) {
 // --- IAPStreetUIManager ----------------------------------------------------------------------------------------
 
 void IAPStreetUIManager::Update() {
-  CitySelectionState* map = CitySelectionState::instance();
+  // The scene's map, looked up once.
+  if (!mapLookedUp_) {
+    mapLookedUp_ = true;
+    map_ = engine::Ref<CitySelectionState>(CitySelectionState::instance());
+  }
+  CitySelectionState* map = map_.get();
   const bool shown = map && engine::ShownInHierarchy(map->cityUnlockInfoObjects.cityLockedPopUp.get());
+  // A street bought (or unlocked with coins) is offered no more.
+  if (engine::ShownSelf(popupRoot.get()) && StreetUnlocked(Global::cityID)) engine::SetShown(popupRoot.get(), false);
   if (shown == followedShown_) return;
   followedShown_ = shown;
   if (shown)

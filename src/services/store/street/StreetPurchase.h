@@ -37,6 +37,7 @@ struct PurchaserInitializedSignal;
 namespace engine {
 class Engine;
 }
+class CitySelectionState;
 
 namespace store::street {
 
@@ -100,6 +101,8 @@ class IAPStreetUIManager : public engine::Behaviour {
   void OnPurchaserInitialized(const PurchaserInitializedSignal& signal);
   bool followedShown_ = false;
   bool subscribed_ = false;
+  bool mapLookedUp_ = false;
+  engine::Ref<CitySelectionState> map_;
 };
 
 // Every product the record names (the street purchase's, the promotional one

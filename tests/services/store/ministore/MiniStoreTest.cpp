@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Boosters.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
@@ -96,6 +97,10 @@ struct Booster : contracts::ExtraTimeBooster {
   engine::GameObject* popup = nullptr;
   engine::GameObject* boosterMainPopUp() override { return popup; }
 };
+struct BoosterPurchase : contracts::Boosters {
+  engine::GameObject* popup = nullptr;
+  engine::GameObject* BoostPopUp() override { return popup; }
+};
 
 struct Bought {
   std::string sku, source;
@@ -119,6 +124,7 @@ class MiniStoreTest : public rewards_test::RewardsTest {
     };
     rewardTable = Install<contracts::Rewards>(std::make_shared<RewardTable>());
     booster = Install<contracts::ExtraTimeBooster>(std::make_shared<Booster>());
+    boosterPurchase = Install<contracts::Boosters>(std::make_shared<BoosterPurchase>());
     using T = contracts::RewardDataType;
     rewardTable->table["combo_pack_2"] = {{T::Coins, 2500, "c", "", ""}, {T::Gems, 25, "g", "", ""}};
     rewardTable->table["combo_pack_1"] = {{T::Gems, 60, "g", "", ""}};
@@ -174,6 +180,7 @@ class MiniStoreTest : public rewards_test::RewardsTest {
   InAppPurchaseScript* controller = nullptr;
   std::shared_ptr<RewardTable> rewardTable;
   std::shared_ptr<Booster> booster;
+  std::shared_ptr<BoosterPurchase> boosterPurchase;
   bool ready = true;
   int starts = 0;
   std::vector<Bought> bought;
@@ -320,6 +327,7 @@ TEST_F(MiniStoreTest, ClosingRestoresSpeedOnlyInARunningLevelWithoutTheExtraTime
   const std::vector<Case> cases = {
       {"a running level", [] {}, 1.0f},
       {"the extra-time offer open", [&] { booster->popup = offer; }, 0.0f},
+      {"a booster purchase open", [&] { boosterPurchase->popup = offer; }, 0.0f},
       {"the festival truck street", [] { Global::cityID = 24; }, 0.5f},
       {"a challenge game mode", [] { Global::isSuperChefGameMode = true; }, 0.5f},
       {"outside a running level", [&] { host->currentStateID = StateID::LevelSelectionState; }, 0.5f},
@@ -336,6 +344,7 @@ TEST_F(MiniStoreTest, ClosingRestoresSpeedOnlyInARunningLevelWithoutTheExtraTime
     engine::DestroyImmediate(m->gameObject());
     MiniStoreScript::ResetForTests();
     booster->popup = nullptr;
+    boosterPurchase->popup = nullptr;
     Global::cityID = 2;
     Global::isSuperChefGameMode = false;
     host->currentStateID = StateID::InGameState;

@@ -172,12 +172,18 @@ TEST_F(StreetPurchaseTest, EveryOutcomeOfATapEndsTheCover) {
     bool unlocks;
   };
   const std::vector<Case> cases = {
-      {"bought", nullptr, true, [](StreetPurchaseTest&) { Hub::Me().Fire(contracts::IapSuccessfulSignal{"street_all"}); },
-       true},
+      {"bought", nullptr, true,
+       [](StreetPurchaseTest&) { Hub::Me().Fire(contracts::IapSuccessfulSignal{"street_all"}); }, true},
       {"failed", nullptr, true,
-       [](StreetPurchaseTest&) { Hub::Me().Fire(store::IapFailSignal{"street_all", "UserCancelled"}); }, false},
+       [](StreetPurchaseTest&) {
+         Hub::Me().Fire(store::IapFailSignal{"street_all", "UserCancelled"});
+       },
+       false},
       {"the store did not start", nullptr, false,
-       [](StreetPurchaseTest&) { Hub::Me().Fire(store::IapFailSignal{"street_all", ""}); }, false},
+       [](StreetPurchaseTest&) {
+         Hub::Me().Fire(store::IapFailSignal{"street_all", ""});
+       },
+       false},
       {"no answer in 30 s", nullptr, true, [](StreetPurchaseTest& t) { t.Seconds(31); }, false},
       {"no product to buy", R"({"killSwitch":false})", true, [](StreetPurchaseTest&) {}, false},
   };
