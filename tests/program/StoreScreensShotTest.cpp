@@ -26,7 +26,10 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "state/global/Global.h"
@@ -119,6 +122,19 @@ class StoreScreensShot : public programtest::ProgramWithBackendTest, public ::te
   }
   static constexpr const char* kBuy = "StoreBuy_com.corvane.tarvello.coin_pack_1";
 
+  // The named object lies wholly on the screen.
+  static bool WhollyOnScreen(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) return false;
+    engine::ui::UiModule::UpdateLayoutIfDue();
+    engine::ui::Canvas* canvas = engine::ui::UiModule::NearestCanvas(go);
+    const engine::Rect r = engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go),
+                                                                          canvas ? canvas->eventCamera() : nullptr);
+    const float w = static_cast<float>(GetParam().width);
+    const float h = static_cast<float>(GetParam().height);
+    return r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= w + 0.5f && r.yMax() <= h + 0.5f;
+  }
+
   std::string folder_;
   int coins_ = 0;
 };
@@ -170,6 +186,30 @@ TEST_P(StoreScreensShot, TheLoadingScreenWhileTheStoreDoesNotAnswerClosesByItsel
   }
   EXPECT_TRUE(StepUntil([] { return Reachable("StoreCloseButton"); }, 300)) << Listed();
   EXPECT_EQ(GameManagerWallet::TC(), coins_) << "a purchase that was not answered paid";
+}
+
+// The store itself: its panel wholly on the screen in both views, the view
+// switch and the close button where a tap reaches them, and the close back
+// to the menu with nothing bought.
+TEST_P(StoreScreensShot, TheStorePanelFitsTheScreenInBothViewsAndClosesBackToTheMenu) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 600)) << Listed();
+  const StateID menu = programtest::Screen();
+  coins_ = GameManagerWallet::TC();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("CoinPlusButton"));
+  ASSERT_TRUE(StepUntil([] { return Reachable("StoreMoreButton"); }, 300)) << "no store: " << Listed();
+  EXPECT_TRUE(WhollyOnScreen("StorePanel"));
+  EXPECT_TRUE(Reachable("StoreCloseButton")) << Listed();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreMoreButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreFullView"); }, 60));
+  Shoot("store_full_view");
+  EXPECT_TRUE(WhollyOnScreen("StorePanel"));
+  EXPECT_TRUE(WhollyOnScreen("StoreCloseButton"));
+  EXPECT_TRUE(Reachable("StoreCloseButton")) << Listed();
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreCloseButton"));
+  EXPECT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 300)) << Listed();
+  EXPECT_EQ(programtest::Screen(), menu);
+  EXPECT_EQ(GameManagerWallet::TC(), coins_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreScreensShot,

@@ -13,6 +13,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
@@ -167,6 +168,18 @@ TEST_F(StoreScreenViewTest, ThePanelIsMadeOnTheFirstOpeningAndAlwaysOpensOnTheSh
   Click(panel, "StoreMoreButton");
   EXPECT_EQ(ShownSlots(coins), 3);
   EXPECT_EQ(coins->transform()->childCount(), made);
+}
+
+TEST_F(StoreScreenViewTest, TheWebShopsCloseSignalClosesTheOpenStoreOnly) {
+  MakeHost();
+  using Vessik::Core::SignalSystem::SignalManager;
+  // Heard while the store is closed, it changes nothing.
+  SignalManager::Me().Fire(store::catalogue::OnCloseIAPStoreSignal{});
+  EXPECT_EQ(host->currentStateID, StateID::CitySelectionState);
+  host->changeState(StateID::StoreMenuState, true);
+  SignalManager::Me().Fire(store::catalogue::OnCloseIAPStoreSignal{});
+  EXPECT_EQ(host->currentStateID, StateID::CitySelectionState);
+  EXPECT_FALSE(Panel()->activeSelf());
 }
 
 TEST_F(StoreScreenViewTest, TheRowsRunFromTheRightInArabic) {

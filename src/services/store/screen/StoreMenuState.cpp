@@ -97,6 +97,11 @@ void StoreMenuState::OnEnter() {
   freerewards::CheckTwitterFollowed();
   contracts::Get<contracts::Store>().SetTypeOfPayer();
   contracts::Get<contracts::Ads>().CheckAdStatus(contracts::AdPlacement::Free_Coins);
+  if (contracts::Get<contracts::Offers>().IsOfferAvailable() &&
+      (Global::isOfferEnableFromServer || Global::isStarterPackSwitchOn)) {
+    isTimerRunning = true;
+    freerewards::StartOfferTimer();
+  }
   unscaleTime = engine::Time::unscaledTime();
   enteredFrame_ = engine::Time::frameCount();
   set_enabled(true);
