@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/Offers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -202,6 +203,15 @@ class Store {
     return nullptr;
   }
   virtual void set_SwrveIapData(const IapData& data) { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The server offers' purchases-left counters (IAPMenuUIElements.elementDataList) ---
+  // The cloud copy's "OFFER_DATA"; nothing without the store's offers.
+  virtual std::optional<std::vector<IAPElementData>> offerElementDataList() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
+  // A cloud copy's counters in place of the device's (stored on the device).
+  virtual void set_offerElementDataList(const std::vector<IAPElementData>& /*list*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // GooglePlayPointsDependency.Initialize.

@@ -87,8 +87,10 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
     tile->gemBonusAmountText = Label("GemBonus", T(panel), {220, 36}, {0, -50}, Style(30, palette::kGem, true));
     tile->oldPrice = Label("OldPrice", T(panel), {220, 30}, {0, -85}, Style(22, palette::kGrey));
     tile->oldPriceObj = tile->oldPrice->gameObject();
-    tile->buyButton = TextButton("OfferTileBuy", T(panel), "buy", {200, 60}, {0, -125}, palette::kGreen, 24);
-    tile->buyPrice = tile->buyButton->GetComponentInChildren<engine::ui::Text>();
+    // The button shows the price itself, the store's once it knows it.
+    engine::ui::Image* face = Panel("OfferTileBuy", T(panel), {200, 60}, {0, -125}, palette::kGreen);
+    tile->buyButton = face->gameObject()->AddComponent<engine::ui::Button>();
+    tile->buyPrice = Label("Price", T(face), {190, 56}, {}, Style(26, palette::kText, true));
     tile->buyButton->onClick.AddListener([tile] { tile->IAPPurchasing(); });
     return tile;
   };

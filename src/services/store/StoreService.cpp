@@ -100,6 +100,13 @@ void StoreService::StartServerControlDownload() { serverfiles::StartServerContro
 std::optional<int> StoreService::freePackCoinValue(int index) { return freerewards::freePackCoinValue(index); }
 std::optional<int> StoreService::freePackGemValue(int index) { return freerewards::freePackGemValue(index); }
 
+std::optional<std::vector<contracts::IAPElementData>> StoreService::offerElementDataList() {
+  return offers::CounterList();
+}
+void StoreService::set_offerElementDataList(const std::vector<contracts::IAPElementData>& list) {
+  offers::RestoreCounterList(list);
+}
+
 bool StoreService::HasValidatedPurchase(const std::string& productId) {
   Purchaser* p = Purchaser::Instance();
   return p && p->HasValidatedPurchase(productId);

@@ -68,6 +68,10 @@ class StoreService final : public contracts::Store {
   void set_isRunning(bool running) override;
   void LocalizeData() override;
 
+  // The server offers' counters (offers/).
+  std::optional<std::vector<contracts::IAPElementData>> offerElementDataList() override;
+  void set_offerElementDataList(const std::vector<contracts::IAPElementData>& list) override;
+
   bool HasValidatedPurchase(const std::string& productId) override;
   const IapData* PurchaserIapData() override;
   void set_PurchaserIapData(const IapData& data) override;

@@ -12,6 +12,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Quests.h"
+#include "contracts/Store.h"
 #include "contracts/events/PartyBus.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "engine/core/Log.h"
@@ -218,11 +219,22 @@ void RestoreStarCollect(const StarCollectData& r) {
 
 // --- Offers ----------------------------------------------------------------------------------
 
+// The store keeps the offers' counters; without the store's offers, the
+// offers' own list.
 std::string CaptureOffers() {
   IAPElementList r;
-  if (const auto list = contracts::Get<contracts::Offers>().elementDataList())
+  std::optional<std::vector<contracts::IAPElementData>> list =
+      contracts::Get<contracts::Store>().offerElementDataList();
+  if (!list) list = contracts::Get<contracts::Offers>().elementDataList();
+  if (list)
     for (const contracts::IAPElementData& e : *list) r.list.push_back({e.id, e.maxCount, e.startDate, e.isExpired});
   return engine::ToJson(r);
+}
+
+void RestoreOffers(const IAPElementList& r) {
+  std::vector<contracts::IAPElementData> list;
+  for (const IAPElementData& e : r.list) list.push_back({e.id, e.maxCount, e.startDate, e.isExpired});
+  contracts::Get<contracts::Store>().set_offerElementDataList(list);
 }
 
 std::string CaptureOfferCount() {
@@ -474,7 +486,10 @@ const std::vector<Entry>& Entries() {
     list.push_back(CityMapEntry(CityMapCloudRecords::kRegenPopupDataKey, ShapeOf(regen)));
     list.push_back({kStarCollect, [] { return std::optional(CaptureStarCollect()); },
                     Checker(ShapeOf(StarCollectData{})), Restorer<StarCollectData>(&RestoreStarCollect)});
-    list.push_back({kOffers, [] { return std::optional(CaptureOffers()); }, nullptr, nullptr});
+    IAPElementList offerCounters;
+    offerCounters.list.emplace_back();
+    list.push_back({kOffers, [] { return std::optional(CaptureOffers()); }, Checker(ShapeOf(offerCounters)),
+                    Restorer<IAPElementList>(&RestoreOffers)});
     list.push_back({kOfferCount, [] { return std::optional(CaptureOfferCount()); }, nullptr, nullptr});
     list.push_back({kLastPlayed, [] { return std::optional(std::to_string(CitySelectionState::LastPlayedCityID())); },
                     nullptr, nullptr});
@@ -588,6 +603,7 @@ const std::vector<std::string_view>& RestoreOrder() {
                                                       CityMapCloudRecords::kSpaceStreetDataKey,
                                                       CityMapCloudRecords::kRegenPopupDataKey,
                                                       kStarCollect,
+                                                      kOffers,
                                                       kPiggy,
                                                       kSuperChef,
                                                       kCookbook,

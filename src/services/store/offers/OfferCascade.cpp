@@ -231,13 +231,19 @@ void OfferCascade::CheckCascadeData(const engine::JsonNode& document) {
   }
   const int v = max + 1;
   CheckOfferCompletedPopup(*offerData);
-  if (!CheckLists(finalList, prevFinalList_)) {
+  if (forceRebuild_ || !CheckLists(finalList, prevFinalList_)) {
+    forceRebuild_ = false;
     if ((world_.cascadePriority ? world_.cascadePriority() : 0) != v && world_.resetPopups) world_.resetPopups();
     if (world_.checkPopups) world_.checkPopups(finalList);
     if (world_.set_cascadePriority) world_.set_cascadePriority(v);
     if (world_.rebuildGrid) world_.rebuildGrid(finalList);
   }
   prevFinalList_ = std::move(finalList);
+}
+
+void OfferCascade::ForceRebuild() {
+  prevFinalList_.clear();
+  forceRebuild_ = true;
 }
 
 bool OfferCascade::CountPurchase(const std::string& id) {

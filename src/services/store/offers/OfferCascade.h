@@ -83,8 +83,12 @@ class OfferCascade {
   // current offer set to it. False when the offer keeps no counter.
   bool CountPurchase(const std::string& id);
 
-  // The final list of the last check; emptied to force a rebuild.
-  std::vector<engine::JsonNode>& prevFinalList() { return prevFinalList_; }
+  // The final list of the last check.
+  const std::vector<engine::JsonNode>& prevFinalList() const { return prevFinalList_; }
+  // The next check rebuilds the grid and checks the popups whatever it finds
+  // (after a purchase, a tap on the offer icon, a restored set of counters),
+  // an empty group included, so tiles bought out do not stay up.
+  void ForceRebuild();
 
  private:
   void ExpiryScan(const std::vector<engine::JsonNode>& finalList, const engine::JsonNode& offerData);
@@ -99,6 +103,7 @@ class OfferCascade {
   IAPElementList elementDataList_;
   std::vector<engine::JsonNode> prevFinalList_;
   std::string isItemExpired_;
+  bool forceRebuild_ = false;
 };
 
 // An element's value as its text: strings as they are, numbers and flags as

@@ -152,6 +152,7 @@ ServerOffers::ServerOffers(engine::Engine& engine)
     : cascade(RunCascadeWorld()), popups(RunPopupWorld()), engine_(engine) {
   documentText = [] { return serverfiles::serverControlJSONData(); };
   localizedText = [] { return serverfiles::serverControlLocalizedJSON(); };
+  specialOfferGrid = [] { return slots::gridSpecialOfferPack(); };
   CascadeWorld world = RunCascadeWorld();
   world.resetPopups = [this] { popups.ResetPopupData(); };
   world.checkPopups = [this](const std::vector<engine::JsonNode>& list) { popups.CheckPopupData(list); };
@@ -175,10 +176,21 @@ void ServerOffers::LoadCounters() {
   }
 }
 
+void ServerOffers::ReplaceCounters(IAPElementList counters) {
+  kOfferKeys["OFFER_DATA"].SetString(engine::ToJson(counters));
+  cascade.RestoreCounters(std::move(counters));
+  // The grid is worked out again on the restored counters.
+  cascade.ForceRebuild();
+}
+
 void ServerOffers::CheckCascadeData() {
-  const engine::JsonNode document =
-      ParsedOrEmpty(documentText ? documentText() : std::string(), "server-control document");
-  cascade.CheckCascadeData(document);
+  // The document is read again only when its text changed.
+  std::string text = documentText ? documentText() : std::string();
+  if (text != documentText_) {
+    document_ = ParsedOrEmpty(text, "server-control document");
+    documentText_ = std::move(text);
+  }
+  cascade.CheckCascadeData(document_);
 }
 
 bool ServerOffers::MenuShowing() const {
@@ -198,12 +210,11 @@ void ServerOffers::Update(double realtime) {
   if (popups.HasPending()) popups.RunPending();
   if (!skuToBuy.empty()) {
     InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
-    Purchaser* purchaser = Purchaser::Instance();
     if (!controller || !controller->isOperationTimerStart) {
       // The guard ended (no answer from the store): the waiting purchase goes with it.
       engine::Log::Info("Offers: the purchase of " + skuToBuy + " waited past the time-out; it is dropped");
       skuToBuy.clear();
-    } else if (purchaser && purchaser->IsInitialized()) {
+    } else if (controller->facade.isInitialized && controller->facade.isInitialized()) {
       const std::string sku = std::exchange(skuToBuy, {});
       if (skuToBuyFromTile) {
         controller->PurchaseOfferIapOfOfferStack(sku);
@@ -212,14 +223,16 @@ void ServerOffers::Update(double realtime) {
       }
     }
   }
-  if (realtime < nextCheck_ || !MenuShowing()) return;
+  // Looked at once a second, on a menu screen only.
+  if (realtime < nextCheck_) return;
   nextCheck_ = realtime + kCheckIntervalSeconds;
+  if (!MenuShowing()) return;
   if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) controller->SetTypeOfPayer();
   CheckCascadeData();
 }
 
 void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& finalList) {
-  engine::GameObject* grid = slots::gridSpecialOfferPack();
+  engine::GameObject* grid = specialOfferGrid ? specialOfferGrid() : nullptr;
   engine::Transform* slots = grid ? grid->transform() : nullptr;
   for (size_t i = 0; i < offerStackElements.size(); ++i) {
     if (engine::GameObject* tile = offerStackElements[i].get()) engine::Destroy(tile);
@@ -303,8 +316,7 @@ void ServerOffers::StartPurchase(const std::string& sku, bool fromTile) {
     controller->set_isOperationTimerStart(true);
     controller->ShowLoadingScreen();
   }
-  Purchaser* purchaser = Purchaser::Instance();
-  if (purchaser && purchaser->IsInitialized()) {
+  if (controller->facade.isInitialized && controller->facade.isInitialized()) {
     skuToBuy.clear();
     if (fromTile) {
       controller->PurchaseOfferIapOfOfferStack(sku);
@@ -314,7 +326,7 @@ void ServerOffers::StartPurchase(const std::string& sku, bool fromTile) {
   } else {
     skuToBuy = sku;
     skuToBuyFromTile = fromTile;
-    if (purchaser) purchaser->InitializePurchasing();
+    if (controller->facade.initializePurchasing) controller->facade.initializePurchasing();
   }
 }
 
@@ -394,7 +406,7 @@ void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& elemen
       menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
   }
   PlayerExperience::IncreaseXPForSourceAndSync();
-  cascade.prevFinalList().clear();
+  cascade.ForceRebuild();
   CheckCascadeData();
 }
 
@@ -407,7 +419,7 @@ void ServerOffers::OnIconTapped(bool openPopup) {
     return;
   }
   popups.OfferShownOnce = false;
-  cascade.prevFinalList().clear();
+  cascade.ForceRebuild();
   CheckCascadeData();
   OfferPopupHost* host = OfferPopupHost::instance();
   if (!host) return;
@@ -425,6 +437,23 @@ bool ClaimTilePurchase(const std::string& sku) {
 bool TilesPay(const std::string& sku) {
   const ServerOffers* offers = ServerOffers::Instance();
   return offers && offers->Pays(sku);
+}
+
+std::optional<std::vector<contracts::IAPElementData>> CounterList() {
+  const ServerOffers* offers = ServerOffers::Instance();
+  if (!offers) return std::nullopt;
+  std::vector<contracts::IAPElementData> list;
+  for (const IAPElementData& r : offers->cascade.elementDataList().list)
+    list.push_back({r.id, r.maxCount, r.startDate, r.isExpired});
+  return list;
+}
+
+void RestoreCounterList(const std::vector<contracts::IAPElementData>& list) {
+  ServerOffers* offers = ServerOffers::Instance();
+  if (!offers) return;
+  IAPElementList counters;
+  for (const contracts::IAPElementData& r : list) counters.list.push_back({r.id, r.maxCount, r.startDate, r.isExpired});
+  offers->ReplaceCounters(std::move(counters));
 }
 
 void InstallForRun(engine::Engine& engine) {

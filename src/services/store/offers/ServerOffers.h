@@ -15,9 +15,11 @@
 // neither buys nor pays.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "contracts/Offers.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonNode.h"
 #include "services/store/offers/OfferCascade.h"
@@ -44,6 +46,8 @@ class ServerOffers {
   // files' handler keeps them); replaced by tests.
   std::function<std::string()> documentText;
   std::function<std::string()> localizedText;
+  // The store panel's special-offer grid (its children are the slots).
+  std::function<engine::GameObject*()> specialOfferGrid;
 
   // One cascade check on the current document.
   void CheckCascadeData();
@@ -77,8 +81,10 @@ class ServerOffers {
   // The tap on the HUD offer icon.
   void OnIconTapped(bool openPopup);
 
-  // The counters saved on the device, read back (the start of each run).
+  // The counters saved on the device, read back (the start of each run),
+  // and the counters put in place of them and saved (a cloud restore).
   void LoadCounters();
+  void ReplaceCounters(IAPElementList counters);
 
  private:
   void PurchaseSuccess(size_t index, const OfferStackElement& element);
@@ -87,11 +93,18 @@ class ServerOffers {
 
   engine::Engine& engine_;
   double nextCheck_ = 0;
+  std::string documentText_;
+  engine::JsonNode document_;
 };
 
 // For the purchase road (purchasing/ and controller/).
 bool ClaimTilePurchase(const std::string& sku);
 bool TilesPay(const std::string& sku);
+
+// The counters for the cloud copy, and a cloud copy's in their place;
+// nothing while the offers are not installed.
+std::optional<std::vector<contracts::IAPElementData>> CounterList();
+void RestoreCounterList(const std::vector<contracts::IAPElementData>& list);
 
 void InstallForRun(engine::Engine& engine);
 

@@ -256,7 +256,9 @@ TEST_F(FeatureRecordsTest, DamagedEntriesAreRefusedAndWellFormedOnesTaken) {
       {"STAR_COLLECT_EVENT_DATA", R"({"collectedStars":"4"})", false},
       {"PIGGY_BANK_DATA", R"({"piggyBankGemCollected_Data":true})", false},
       {"DAILY_QUEST_DATA_V3", "null", false},
-      {"OFFER_DATA", "anything", true},
+      {"OFFER_DATA", "anything", false},
+      {"OFFER_DATA", R"({"list":[{"id":"starter","maxCount":3}]})", false},
+      {"OFFER_DATA", R"({"list":[{"id":"starter","maxCount":"3","startDate":"x","isExpired":false}]})", true},
   };
   for (const auto& c : cases) EXPECT_EQ(records::CanRestore(c.key, c.value), c.takes) << c.key << ": " << c.value;
 }

@@ -204,7 +204,7 @@ TEST(OfferCascadeTest, UnlimitedCountsAndWindowsNeverRunOut) {
   cascade.CheckCascadeData(Document({forever, blank}));
   EXPECT_EQ(w.rebuilds, (std::vector<Ids>{{"forever", "blank"}}));
   for (int i = 0; i < 3; ++i) cascade.CountPurchase("forever");
-  cascade.prevFinalList().clear();
+  cascade.ForceRebuild();
   cascade.CheckCascadeData(Document({forever, blank}));
   EXPECT_EQ(w.rebuilds.back(), (Ids{"forever", "blank"}));
 }
@@ -222,12 +222,27 @@ TEST(OfferCascadeTest, BuyingAnOfferOutTakesItsGroupOutAndHidesTheIcon) {
   for (int bought = 1; bought <= 2; ++bought) {
     EXPECT_TRUE(cascade.CountPurchase("two"));
     EXPECT_EQ(w.saved.list.back().maxCount, std::to_string(2 - bought)) << "each purchase is saved at once";
-    cascade.prevFinalList().clear();
+    cascade.ForceRebuild();
     cascade.CheckCascadeData(doc);
   }
   EXPECT_EQ(w.rebuilds.back(), Ids{"base"});
   EXPECT_EQ(w.totalRemaining, 0);
   EXPECT_GE(w.iconHides, 1);
+}
+
+TEST(OfferCascadeTest, TheLastPurchaseOfTheOnlyOfferEmptiesTheGrid) {
+  World w;
+  OfferCascade cascade(w.Make());
+  JsonNode once = Offer("once", 0);
+  once.Set("maxCount", "1");
+  cascade.CheckCascadeData(Document({once}));
+  ASSERT_EQ(w.rebuilds, (std::vector<Ids>{{"once"}}));
+  ASSERT_TRUE(cascade.CountPurchase("once"));
+  cascade.ForceRebuild();
+  cascade.CheckCascadeData(Document({once}));
+  EXPECT_EQ(w.rebuilds, (std::vector<Ids>{{"once"}, {}})) << "the bought-out tile does not stay up";
+  cascade.CheckCascadeData(Document({once}));
+  EXPECT_EQ(w.rebuilds.size(), 2u) << "and an unchanged empty group rebuilds nothing more";
 }
 
 TEST(OfferCascadeTest, AnotherGroupOfTheSameSizeRebuildsTheGrid) {

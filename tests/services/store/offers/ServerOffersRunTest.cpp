@@ -6,7 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/system/Application.h"
+#include "services/cloudsave/records/FeatureRecords.h"
 #include "services/store/controller/GrantTestSupport.h"
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/offers/ServerOffers.h"
@@ -81,6 +85,88 @@ TEST_F(ServerOffersRunTest, ATileWithAnotherFeaturesProductIsIgnored) {
   // A tap on it buys nothing: no cover, no guard.
   offers->BuyTile("coinpack_5.1");
   EXPECT_FALSE(controller->isOperationTimerStart);
+}
+
+// A tile tap with a store that is ready, or starts later, or never answers:
+// the cover shows while the purchase runs, and every outcome takes it down.
+TEST_F(ServerOffersRunTest, ATileTapBuysThroughThePurchaseRoadAndEveryOutcomeEndsTheCover) {
+  enum class Store { Ready, StartsAfterASecond, NeverStarts };
+  enum class Outcome { Success, Failure, NoAnswer };
+  struct Case {
+    const char* name;
+    Store store;
+    Outcome outcome;
+    bool bought;
+  };
+  const Case cases[] = {{"success", Store::Ready, Outcome::Success, true},
+                        {"failure", Store::Ready, Outcome::Failure, true},
+                        {"late start, success", Store::StartsAfterASecond, Outcome::Success, true},
+                        {"no start", Store::NeverStarts, Outcome::NoAnswer, false}};
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  store::InAppPurchaseScript::InstallEntryForRun(engine());
+  for (const Case& c : cases) {
+    ServerOffers* offers = NewRun();
+    offers->CheckCascadeData();
+    bool ready = c.store == Store::Ready;
+    std::vector<std::pair<std::string, std::string>> bought;
+    controller->facade.isInitialized = [&ready] { return ready; };
+    controller->facade.initializePurchasing = [] {};
+    controller->facade.buyConsumable = [&bought](const std::string& sku, const std::string& source) {
+      bought.emplace_back(sku, source);
+    };
+    controller->set_operationTimeOutValue(3);
+
+    offers->BuyTile("spring_offer_pack");
+    engine::GameObject* cover = controller->loadingScreen();
+    ASSERT_NE(cover, nullptr) << c.name;
+    EXPECT_TRUE(cover->activeSelf()) << c.name;
+    if (c.store == Store::StartsAfterASecond) {
+      EXPECT_TRUE(bought.empty()) << c.name;
+      Step(10, 0.1f);
+      ready = true;
+    }
+    Step(2, 0.1f);
+    const std::vector<std::pair<std::string, std::string>> expected =
+        c.bought ? std::vector<std::pair<std::string, std::string>>{{"spring_offer_pack", "others"}}
+                 : std::vector<std::pair<std::string, std::string>>{};
+    EXPECT_EQ(bought, expected) << c.name;
+    switch (c.outcome) {
+      case Outcome::Success:
+        EXPECT_TRUE(offers->ClaimPurchase("spring_offer_pack")) << c.name;
+        break;
+      case Outcome::Failure:
+        controller->purchaseFailedEvent(1, "user cancelled");
+        break;
+      case Outcome::NoAnswer:
+        Step(40, 0.1f);
+        break;
+    }
+    EXPECT_FALSE(cover->activeSelf()) << c.name;
+    EXPECT_TRUE(offers->skuToBuy.empty()) << c.name << ": nothing waits after the outcome";
+    ready = true;
+    Step(2, 0.1f);
+    EXPECT_EQ(bought, expected) << c.name << ": a store starting later buys nothing dropped";
+    controller->set_isOperationTimerStart(false);
+  }
+}
+
+TEST_F(ServerOffersRunTest, TheCloudCopyCarriesTheCountersAndARestoreBringsThemBack) {
+  ServerOffers* offers = NewRun();
+  offers->CheckCascadeData();
+  ASSERT_TRUE(offers->ClaimPurchase("spring_offer_pack"));
+  const std::optional<std::string> captured = cloudsave::records::CaptureFeatureRecord("OFFER_DATA");
+  ASSERT_TRUE(captured);
+  EXPECT_NE(captured->find(R"("id":"spring","maxCount":"2")"), std::string::npos) << *captured;
+
+  // Another device's copy, where the offer was bought out.
+  const std::string cloud =
+      R"({"list":[{"id":"spring","maxCount":"0","startDate":"01/02/2027 10:00:00","isExpired":false}]})";
+  ASSERT_TRUE(cloudsave::records::CanRestore("OFFER_DATA", cloud));
+  cloudsave::records::RestoreFeatureRecord("OFFER_DATA", cloud);
+  EXPECT_EQ(offers->cascade.FindCounter("spring")->maxCount, "0");
+  offers->CheckCascadeData();
+  EXPECT_TRUE(offers->cascade.prevFinalList().empty()) << "the grid is worked out again on the restored counters";
+  EXPECT_EQ(NewRun()->cascade.FindCounter("spring")->maxCount, "0") << "and they are the device's from then on";
 }
 
 }  // namespace
