@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/localisation/Localization.h"
 #include "autoplay/Journey.h"
@@ -174,6 +175,22 @@ TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {
   map->OnClickStatPlayButton();
   Frames(2);
   ASSERT_TRUE(programtest::Shown("StreetPurchasePopup")) << "the locked street is not offered for money";
+  // Beside the coin and gem offer, which stays tappable, on a wide and a tall screen.
+  streetshots::Shots shots("street-purchase");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    ExpectOnScreen(engine::GameObject::Find("StreetPurchasePopup")->transform()->Find("Panel")->gameObject(), width,
+                   height);
+    for (const char* button : {"StreetPurchaseBuy", "StreetPurchaseClose"})
+      EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
+    EXPECT_TRUE(engine::ShownInHierarchy(map->cityUnlockInfoObjects.unlockGreen.get()) &&
+                Find(map->cityUnlockInfoObjects.unlockGreen->name()))
+        << "the street purchase covers the coin unlock";
+    shots.Shoot("street-purchase-" + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
   Tap("StreetPurchaseBuy");
   ASSERT_TRUE(StepUntil([&] { return Global::citiesUnlocked[static_cast<size_t>(street)]; }, 3000, kFrame, true))
       << "the street stayed locked";

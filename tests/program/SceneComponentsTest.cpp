@@ -107,6 +107,7 @@ const Absent kAbsent[] = {
     {"XpInfoPopup", Why::kOnDemand, "made by XpInfoHandler from its prefab when the experience bar is first tapped"},
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kOnDemand, "made by the audio manager for a sound it plays; the built screens play theirs through the sound manager"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
+    {"Corvane.MiniStore.View.MiniStorePackUIView", Why::kOnDemand, "made with the mini store's overlay the first time it opens, where a player in a level runs short of coins or gems"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
     {"SandboxSessionReporter", Why::kRemovesItself, "the first scene makes it and it removes its own object at once, as the game's scenes have it"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},

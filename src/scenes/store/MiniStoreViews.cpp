@@ -84,14 +84,16 @@ void BuildStreetPurchase(IAPStreetUIManager& manager) {
   engine::ConstructionScope scope;
   ui::Canvas* canvas = RootCanvas("StreetPurchasePopup", kStreetPurchaseSortingOrder);
   GameObject* root = canvas->gameObject();
-  ui::Image* panel = Panel("Panel", T(root), {360, 220}, {0, -250}, palette::kPanel);
-  manager.orText = engine::Ref<ui::Text>(Label("OrText", T(panel), {300, 36}, {0, 80}, Style(26), "or"));
-  ui::Button* buy = TextButton("StreetPurchaseBuy", T(panel), "unlock", {260, 70}, {0, 10}, palette::kGreen, 28);
+  // In the unlock popup's lower right corner (its panel is 860 x 580 at the
+  // centre), clear of its unlock button.
+  ui::Image* panel = Panel("Panel", T(root), {200, 150}, {320, -200}, palette::kPanelLight);
+  manager.orText = engine::Ref<ui::Text>(Label("OrText", T(panel), {180, 30}, {0, 52}, Style(22), "or"));
+  ui::Button* buy = TextButton("StreetPurchaseBuy", T(panel), "unlock", {170, 52}, {0, 8}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&manager, &IAPStreetUIManager::OnIAPButtonPressed);
   manager.iapButton = engine::Ref<ui::Button>(buy);
   manager.streetIAPParent = engine::Ref<GameObject>(buy->gameObject());
   manager.totalBalance =
-      engine::Ref<ui::Text>(Label("TotalBalance", T(panel), {300, 40}, {0, -60}, Style(30, palette::kLink, true)));
+      engine::Ref<ui::Text>(Label("TotalBalance", T(panel), {180, 36}, {0, -48}, Style(26, palette::kLink, true)));
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("StreetPurchaseClose");
   close->onClick.AddPersistentListener(&manager, &IAPStreetUIManager::OnClose);
