@@ -66,6 +66,8 @@ fr::FreePacks BuildTile(Transform* parent, int index) {
   parts.rewardInfo = reward->gameObject();
   parts.freePackCoinRewardText = Label("CoinReward", T(reward), {100, 28}, {0, 14}, Style(22, palette::kCoin, true));
   parts.freePackGemRewardText = Label("GemReward", T(reward), {100, 28}, {0, -14}, Style(22, palette::kGem, true));
+  // The refresh tile pays nothing: no amounts on it.
+  if (index == fr::kRefreshTile) Hidden(reward->gameObject());
 
   ui::Button* button =
       TextButton("FreeTileButton_" + n, tile, look.captionKey, {170, 48}, {0, -42}, palette::kGreen, 22);

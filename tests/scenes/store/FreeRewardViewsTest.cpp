@@ -6,22 +6,40 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "platform/gameservices/GameServices.h"
 #include "scenes/store/FreeRewardViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/freerewards/FreeRewards.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#endif
 
 namespace freerewardviews_test {
 namespace {
@@ -194,6 +212,85 @@ TEST_F(FreeRewardViewsTest, TheGameServicesTileFollowsTheSignIn) {
     Step();
   }
 }
+
+// The section on screen, drawn and tapped as a player would: at 1280x720 and
+// 600x800, in English and in Arabic, every tile and its button lie on the
+// screen, each button inside its tile and no two tiles overlap; a tap on the
+// like button through the event system marks the like.
+class FreeRewardScreensTest : public FreeRewardViewsTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    FreeRewardViewsTest::SetUp();
+    engine::RenderPipeline::ResetForTests();
+    engine::Screen::SetSize(1280, 720);
+    engine::ui::UiModule::Install();
+    engine::InputFeed::Install();
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+    auto fonts = std::make_shared<engine::SdlFontRasterizer>();
+    if (!fonts->faces().empty()) engine::Painter::SetFontRasterizer(fonts);
+#endif
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    Global::set_oldLanguageSelected(GetParam());
+  }
+  void TearDown() override {
+    engine::Painter::SetFontRasterizer(nullptr);
+    engine::RenderPipeline::ResetForTests();
+    FreeRewardViewsTest::TearDown();
+  }
+  static engine::Rect Bounds(GameObject* go) {
+    EXPECT_TRUE(go);
+    if (!go) return {};
+    return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr);
+  }
+  static bool Inside(const engine::Rect& in, const engine::Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+           in.y + in.height <= out.y + out.height;
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  }
+};
+
+TEST_P(FreeRewardScreensTest, EveryTileIsOnScreenAndTheLikeTapWorks) {
+  testing_support::TempFolder temp("store-free-shots");
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  const std::string folder = keep && *keep ? keep : temp.path();
+  std::filesystem::create_directories(folder);
+  Build();
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {600, 800}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine::Screen::SetSize(w, h);
+    Step(2);
+    const engine::Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    std::vector<engine::Rect> tiles;
+    for (int i = 0; i < fr::kFreeTileCount; ++i) {
+      SCOPED_TRACE(i);
+      const engine::Rect tile = Bounds(GameObject::Find("FreeTile_" + std::to_string(i)));
+      EXPECT_TRUE(Inside(tile, screen));
+      EXPECT_TRUE(Inside(Bounds(Button(i)->gameObject()), tile));
+      for (const engine::Rect& other : tiles) EXPECT_FALSE(Overlap(tile, other));
+      tiles.push_back(tile);
+    }
+    const std::string path =
+        folder + "/storefree_" + GetParam() + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image image;
+    ASSERT_TRUE(engine::Image::LoadPng(path, image));
+    EXPECT_EQ(image.width(), w);
+    EXPECT_EQ(image.height(), h);
+  }
+  const engine::Rect like = Bounds(Button(fr::kLikeTile)->gameObject());
+  const engine::Vector2 centre{like.x + like.width / 2, like.y + like.height / 2};
+  engine::InputFeed::PointerMove(centre);
+  engine::InputFeed::PointerDown(centre);
+  Step();
+  engine::InputFeed::PointerUp(centre);
+  Step();
+  EXPECT_TRUE(fr::isFBPageLiked());
+  EXPECT_TRUE(Shown(fr::kLikeTile, "Cover"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FreeRewardScreensTest, ::testing::Values("English", "Arabic"));
 
 }  // namespace
 }  // namespace freerewardviews_test

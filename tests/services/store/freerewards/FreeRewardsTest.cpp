@@ -398,6 +398,41 @@ TEST_F(FreeRewardsCloudTest, ACopyFromBeforeTheFollowDoesNotOpenItAgain) {
 
 // --- The countdowns ------------------------------------------------------------------------
 
+// The store's entry starts the starter offer's countdown on the tabs: it
+// writes at once and each second; an offer that ran out hides the badges.
+TEST_F(FreeRewardsTest, TheStarterOfferCountdownWritesTheTabsAndHidesTheEndedBadges) {
+  struct Case {
+    double hoursAgo;
+    const char* textStart;
+    bool badgesShown;
+  };
+  const Case cases[] = {{1.0, "3d:2", true}, {97.0, "0d:-1h:", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hoursAgo);
+    engine::GameObject* tabs = engine::GameObject::Create("Tabs");
+    fr::StarterOfferTabs parts;
+    parts.coinTabTimerText =
+        engine::GameObject::Create("CoinTimer", tabs->transform())->AddComponent<engine::ui::Text>();
+    parts.gemTabTimerText = engine::GameObject::Create("GemTimer", tabs->transform())->AddComponent<engine::ui::Text>();
+    parts.coinTabOfferEnds = engine::GameObject::Create("CoinEnds", tabs->transform());
+    parts.gemTabOfferEnds = engine::GameObject::Create("GemEnds", tabs->transform());
+    fr::SetStarterOfferTabs(parts);
+    Global::set_OfferTriggerTime(engine::DateTime::Now().AddHours(-c.hoursAgo).ToString());
+
+    fr::StartOfferTimer();
+    const std::string coin = parts.coinTabTimerText->text();
+    EXPECT_EQ(coin.rfind(c.textStart, 0), 0u) << coin;
+    EXPECT_EQ(parts.gemTabTimerText->text(), coin);
+    EXPECT_EQ(parts.coinTabOfferEnds->activeSelf(), c.badgesShown);
+    EXPECT_EQ(parts.gemTabOfferEnds->activeSelf(), c.badgesShown);
+
+    parts.coinTabTimerText->set_text("");
+    Step(70);  // past a second of game time
+    EXPECT_EQ(parts.coinTabTimerText->text().rfind(c.textStart, 0), 0u) << "written again each second";
+    engine::DestroyImmediate(tabs);
+  }
+}
+
 TEST(FreeRewardCountdown, DaysHoursAndMinutesWithThePastNegative) {
   struct Case {
     TimeSpan span;
