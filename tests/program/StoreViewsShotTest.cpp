@@ -146,6 +146,14 @@ TEST_P(StoreViewsShot, TheStoresViewsOverTheMenuAndAStreet) {
     ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreCloseButton"));
     EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 300)) << "the store does not close";
     EXPECT_TRUE(StepUntil([&] { return programtest::Screen() == screen; }, 300)) << "not back on the plus's screen";
+    // The gem counter's plus opens the same store.
+    ASSERT_TRUE(StepUntil([] { return Reachable("GemPlusButton"); }, 300));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("GemPlusButton"));
+    EXPECT_TRUE(StepUntil([] { return programtest::Shown("StoreScreen"); }, 300)) << "the gem plus opens no store";
+    if (StepUntil([] { return Reachable("StoreCloseButton"); }, 120)) {
+      ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreCloseButton"));
+    }
+    StepUntil([&] { return programtest::Screen() == screen; }, 300);
   } else {
     Skipped("store_short", "StoreScreen");
     MenuSystem* host = MenuSystem::instance();
