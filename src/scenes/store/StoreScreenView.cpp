@@ -152,6 +152,13 @@ void BuildPanel(StoreMenuState& state) {
   auto* menu = root->AddComponent<IAPMenuUIHandler>();
   menu->miniStoreObj = View(T(panel), "StoreShortView", false);
   menu->mainStoreObj = View(T(panel), "StoreFullView", true);
+  // The full view's first row: the server offers' tiles, with the panel's
+  // pack lists that the price localisation writes.
+  if (Transform* sections = menu->mainStoreObj->transform()->Find("Viewport/Sections")) {
+    ui::RectTransform* offers = Node("StoreServerOffersRow", sections, {kListWidth, kRowHeight}, {}, {0.5f, 1.0f});
+    T(offers)->SetSiblingIndex(0);
+    BuildPackListsView(root, T(offers), {kListWidth, kRowHeight});
+  }
   ui::Button* more = TextButton("StoreMoreButton", T(menu->miniStoreObj->gameObject()), "storeMoreOffers", {300, 60},
                                 {0, -(kPanelHeight - 90) / 2 + 40}, palette::kGreen, 26);
   more->onClick.AddPersistentListener(menu, &IAPMenuUIHandler::EnableMainStore);

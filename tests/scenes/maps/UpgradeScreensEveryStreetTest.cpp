@@ -292,15 +292,15 @@ INSTANTIATE_TEST_SUITE_P(EveryStreet, UpgradeScreensEveryStreetTest, testing::Ra
 class UpgradeShortageTest : public UpgradeScreensEveryStreetTest {};
 
 // The decor's tables at 300 coins with 101, and the kitchen's first
-// upgrade with 1 coin: the "not enough coins" line over the screen, the
-// coins kept and the item's level as it was.
-TEST_F(UpgradeShortageTest, APurchaseTheCoinsCannotPaySaysSoOverTheScreenAndTakesNothing) {
+// upgrade with 1 coin: the store opens over the screen to sell the coins
+// (the "not enough coins" line sells where a store is there), the coins are
+// kept and the item's level is as it was; the store's close gives the
+// screen back.
+TEST_F(UpgradeShortageTest, APurchaseTheCoinsCannotPayOpensTheStoreAndTakesNothing) {
   PlayerWithCoins(101);
   UseFonts();
   LevelSelection* map = OpenStreetsLevelMap(0);
   ASSERT_NE(map, nullptr);
-  const std::string line = Localization::Get("notEnoughCoins");
-  ASSERT_FALSE(line.empty());
 
   Tap(map->exteriorUpgradeButton);
   ASSERT_TRUE(RunUntil([] { return On(StateID::ExteriorUpgradeState); }, 3, "the decor screen"));
@@ -315,15 +315,17 @@ TEST_F(UpgradeShortageTest, APurchaseTheCoinsCannotPaySaysSoOverTheScreenAndTake
   ASSERT_GT(std::stoi(row.coinForUpgrade->text()), 101) << "the tables cost more than the player has";
   const int level = tables->upgradeLevel;
   Tap(row.upgradeButtonObj);
-  Step(2, kFrame);
-  EXPECT_EQ(MessageShown(ui::UiModule::NearestCanvas(row.itemImage->gameObject())->rootCanvas()->sortingOrder()), line);
+  ASSERT_TRUE(RunUntil([] { return On(StateID::StoreMenuState); }, 3, "the store over the decor screen"));
   EXPECT_EQ(GameManagerWallet::TC(), 101);
   EXPECT_EQ(tables->upgradeLevel, level);
   EXPECT_FALSE(tables->isUpgradeStarted);
+  Step(5, kFrame);
   Shoot("upgrade_decor_not_enough_coins");
 
-  // The message closed, the way back to the map, and the kitchen.
-  MainMenuState::instance()->textPopUp->SetActive(false);
+  // The store closed gives the decor screen back; then the way back to the
+  // map, and the kitchen.
+  TapOn("StoreCloseButton");
+  ASSERT_TRUE(RunUntil([] { return On(StateID::ExteriorUpgradeState); }, 3, "the decor screen again"));
   PressBack();
   PressBack();
   ASSERT_TRUE(RunUntil(OnLevelMap, 8, "the level map again"));
@@ -335,10 +337,11 @@ TEST_F(UpgradeShortageTest, APurchaseTheCoinsCannotPaySaysSoOverTheScreenAndTake
   const UpgradeDetailsRow& pans = kitchen->kitchenUpgradeDetails[1];
   const int pansLevel = UpgradeManager::Appliance(0, 1)->upgradeLevel;
   Tap(pans.itemInfo->transform()->GetChild(0)->gameObject());
-  Step(2, kFrame);
-  EXPECT_EQ(MessageShown(ui::UiModule::NearestCanvas(pans.itemTransform.get())->rootCanvas()->sortingOrder()), line);
+  ASSERT_TRUE(RunUntil([] { return On(StateID::StoreMenuState); }, 3, "the store over the kitchen screen"));
   EXPECT_EQ(GameManagerWallet::TC(), 1);
   EXPECT_EQ(UpgradeManager::Appliance(0, 1)->upgradeLevel, pansLevel);
+  TapOn("StoreCloseButton");
+  EXPECT_TRUE(RunUntil([] { return On(StateID::UpgradeMenuState); }, 3, "the kitchen screen again"));
 }
 
 }  // namespace upgrade_screens

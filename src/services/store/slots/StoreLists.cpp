@@ -176,6 +176,12 @@ std::vector<engine::Ref<engine::GameObject>>& offerStackList() {
 
 bool hasIAPMenuUIElements() { return IAPMenuUIElements::instance() != nullptr; }
 
+engine::GameObject* gridSpecialOfferPack() {
+  IAPMenuUIElements* lists = IAPMenuUIElements::instance();
+  engine::ui::GridLayoutGroup* grid = lists ? lists->gridSpecialOfferPack.get() : nullptr;
+  return grid ? grid->gameObject() : nullptr;
+}
+
 void SetGrid() {
   if (IAPMenuUIElements* lists = IAPMenuUIElements::instance()) lists->SetGrid();
 }

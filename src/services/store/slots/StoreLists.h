@@ -97,10 +97,8 @@ void ReArrangeIAPStack(int iapType);
 // The remote store record the lists read (the catalogue's handler's).
 const catalogue::IAPFirebaseData& ListsRecord();
 
-// The special-offer grid of the store panel, whose children are the tile
-// slots; null while there is no panel. Declared for the server offers
-// (offers/); the stub in offers/StoreListsPending.cpp answers until the
-// panel does.
+// The special-offer grid of the store panel, whose children are the server
+// offers' tiles; null while there is no panel.
 engine::GameObject* gridSpecialOfferPack();
 
 void InstallForRun(engine::Engine& engine);
