@@ -11,8 +11,9 @@
 
 namespace store::freerewards {
 
+// The base of the four tiles that read the saved flags; only its derived
+// tiles are made.
 class FreePackHandler : public engine::Behaviour {
-  TRV_COMPONENT(FreePackHandler, "FreePackHandler")
  public:
   engine::Ref<engine::GameObject> freePackTaskTick;
   engine::Ref<engine::GameObject> freePackButton;
