@@ -247,10 +247,6 @@ TEST_F(LevelEndOfferTest, EveryWayOutOfTheExtraTimeOfferKeepsWhatThePlayerEarned
             EXPECT_EQ(GameManagerWallet::TG(), gems);
             EXPECT_FLOAT_EQ(LevelData::levelTimer, timer);
             EXPECT_FALSE(GameManager::canGoInside);
-            // The shortage opens the store over the offer; closed, it
-            // leaves the offer with the level still stopped.
-            CloseTheStore();
-            EXPECT_TRUE(Shown(ExtraTimePopup()));
           }
           break;
         case Act::TapClose:

@@ -111,14 +111,9 @@ const Absent kAbsent[] = {
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
     {"SandboxSessionReporter", Why::kRemovesItself, "the first scene makes it and it removes its own object at once, as the game's scenes have it"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},
-    // The store's free section, built with the store panel when the store first opens; the journey never opens it.
-    {"FBLikedPack", Why::kOnDemand, "the like tile of the store's free section, made when the store first opens"},
-    {"FBLoggedInPack", Why::kOnDemand, "the Facebook sign-in tile of the store's free section, made when the store first opens"},
-    {"InvitePack", Why::kOnDemand, "the invite tile of the store's free section, made when the store first opens"},
-    {"TwitterFollowPack", Why::kOnDemand, "the follow tile of the store's free section, made when the store first opens"},
-    {"RefreshPack", Why::kOnDemand, "the refresh tile of the store's free section, made when the store first opens"},
-    {"GameServicesPack", Why::kOnDemand, "the game-services sign-in tile of the store's free section, made when the store first opens"},
+    // The store's free section's clock and the server offers' tiles.
     {"FreeRewardsClock", Why::kOnDemand, "made on the store's entry for its countdowns and a free tile's action"},
+    {"Store.OfferStack", Why::kOnDemand, "a server offer's tile, made when the server's offer data holds an open offer"},
 
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
