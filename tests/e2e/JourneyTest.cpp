@@ -72,6 +72,7 @@ struct Journey {
   struct Purchase {
     std::string answer;
     int before = 0, after = 0;
+    int screen = -1;  // the screen the store's close led back to
   };
   std::optional<Purchase> purchase;
   std::string output;
@@ -170,6 +171,8 @@ class E2E : public ::testing::Test {
       Journey::Purchase p;
       if (std::sscanf(line->c_str(), "purchase %15[a-z]: coins %d -> %d", answer, &p.before, &p.after) == 3) {
         p.answer = answer;
+        if (const size_t back = line->find("back on screen "); back != std::string::npos)
+          p.screen = std::atoi(line->c_str() + back + 15);
         j.purchase = p;
       }
     }
@@ -1320,10 +1323,12 @@ class StoreJourney : public E2E {
     ServeTheRealContent();
     env_["TARVELLO_BACKEND_URL"] = contentUrl_;
   }
-  // The road of the purchase, in order: the HUD's plus opens the store
-  // screen, its first coin pack's buy button brings the purchase sheet, the
-  // answer comes on the store screen, its close leads back to the screen of
-  // the plus (where the printed wallet is read).
+  // The level map's screen (StateID::LevelSelectionState).
+  static constexpr int kLevelMapScreen = 3;
+  // The road of the purchase, in order: after level 1 the HUD's plus opens
+  // the store screen, its first coin pack's buy button brings the purchase
+  // sheet, the answer comes on the store screen, its close leads back to the
+  // level map (where the printed wallet is read).
   static void ExpectTheStoresRoad(const Journey& j) {
     const std::vector<std::string> road = {"store plus",        "store pack",   "purchase sheet",
                                            "purchase answered", "store closed", "back from the store"};
@@ -1334,14 +1339,21 @@ class StoreJourney : public E2E {
     }
     const size_t back = static_cast<size_t>(from - j.stops.begin());
     EXPECT_EQ(j.scenes.at(back), "MainMenu") << j.output;
+    ASSERT_TRUE(j.purchase.has_value()) << j.output;
+    EXPECT_EQ(j.purchase->screen, kLevelMapScreen) << "the store's close leads elsewhere\n" << j.output;
   }
-  // The coins a new player holds after the journey without a purchase.
-  int CoinsWithoutAPurchase() {
+  // The coins a new player holds after the same runs without a purchase:
+  // a purchase journey goes on past level 1's result to the level map, as
+  // "journey-on" does, and a second start plays the next level.
+  int CoinsWithoutAPurchase(const std::vector<std::string>& plans = {"journey-on"}) {
     const std::string mine = profile_;
     profile_ = folder_.path() + "/no-purchase";
+    std::filesystem::remove_all(profile_);
     std::filesystem::create_directories(profile_);
-    const Journey plain = RunJourney();
-    EXPECT_EQ(plain.exitCode, 0) << plain.output;
+    for (const std::string& plan : plans) {
+      const Journey plain = RunJourney(plan);
+      EXPECT_EQ(plain.exitCode, 0) << plain.output;
+    }
     const std::optional<Saved> saved = Report();
     profile_ = mine;
     return saved ? saved->coins : -1;
@@ -1390,7 +1402,7 @@ TEST_F(StoreJourney, ACancelledOrFailedPurchaseLeavesTheWalletAsItWas) {
 // may have been told the purchase is complete: whichever, the store delivers
 // what it kept at the next start, and the pack is paid exactly once.
 TEST_F(StoreJourney, APurchaseKilledBeforeItsConfirmationIsGrantedOnceAfterTheRestart) {
-  const int plain = CoinsWithoutAPurchase();
+  const int plain = CoinsWithoutAPurchase({"journey-on", "journey"});
   for (const int framesLater : {0, 2}) {
     SCOPED_TRACE("killed " + std::to_string(framesLater) + " frames after the answer came in");
     profile_ = folder_.path() + "/killed-" + std::to_string(framesLater);
@@ -1398,7 +1410,7 @@ TEST_F(StoreJourney, APurchaseKilledBeforeItsConfirmationIsGrantedOnceAfterTheRe
     const Journey killed = RunJourney("journey", {"--purchase", "buy", "--kill-at", "ProcessPurchase: PASS",
                                                   "--kill-later", std::to_string(framesLater)});
     ASSERT_NE(killed.exitCode, 0) << "the kill did not come\n" << killed.output;
-    ASSERT_FALSE(killed.level1.has_value()) << killed.output;
+    ASSERT_FALSE(killed.purchase.has_value()) << "the purchase ended before the kill\n" << killed.output;
 
     const Journey again = RunJourney("journey");
     ASSERT_EQ(again.exitCode, 0) << again.output;
@@ -1412,7 +1424,7 @@ TEST_F(StoreJourney, APurchaseKilledBeforeItsConfirmationIsGrantedOnceAfterTheRe
 // completed; the next start, with the check answering again, grants the
 // purchase the store kept, once.
 TEST_F(StoreJourney, WithTheReceiptCheckSilentNothingIsGrantedAndTheNextStartGrantsItOnce) {
-  const int plain = CoinsWithoutAPurchase();
+  const int plain = CoinsWithoutAPurchase({"journey-on", "journey"});
   const int backendPort = std::stoi(contentUrl_.substr(contentUrl_.rfind(':') + 1));
   ReceiptHoldingProxy proxy(backendPort);
   env_["TARVELLO_BACKEND_URL"] = LoopbackUrl(proxy.port());

@@ -128,12 +128,11 @@ bool FirstAchievementClaimed() {
 
 // --- The purchase on the way ---
 
-// The purchase under way: its answer, the wallet and the screen when the
-// HUD's plus was tapped.
+// The purchase under way: its answer and the wallet when the HUD's plus was
+// tapped.
 struct PurchaseWatch {
   std::string answer;
   int coinsBefore = 0;
-  StateID screen = StateID::NullStateID;
 };
 PurchaseWatch purchaseWatch;
 
@@ -145,8 +144,11 @@ bool SheetOrLoadingShown() {
 }
 
 // The demo a new player plays first is behind (the plus is not tapped on a
-// menu that shows before it).
-bool DemoBehind() { return !ServerDataHandler::OpenDemoLevel(); }
+// menu that shows before it), and no lesson holds the screen: the store does
+// not open over a lesson.
+bool NoLessonAfterTheDemo() {
+  return !ServerDataHandler::OpenDemoLevel() && !contracts::Get<contracts::Tutorial>().onBoardingPlaying();
+}
 
 // The store's first coin pack, which the journey buys on the store screen.
 constexpr const char* kFirstCoinPackBuy = "StoreBuy_com.corvane.tarvello.coin_pack_1";
@@ -159,8 +161,10 @@ bool StoreShown() {
 // The store shows its full view behind the more button: tapped only while
 // the first coin pack's buy button does not show.
 bool FirstPackHidden() {
-  GameObject* buy = GameObject::Find(kFirstCoinPackBuy);
-  return StoreShown() && !(buy && buy->activeInHierarchy());
+  if (!StoreShown()) return false;
+  for (const Tappable& t : VisibleTappables())
+    if (t.object->name() == kFirstCoinPackBuy) return false;
+  return true;
 }
 
 // No failure popup is left in the way.
@@ -181,16 +185,17 @@ bool WalletAsAnswered() {
 // screen gone, the wallet as the answer leaves it and no popup in the way.
 bool PurchaseAnswered() { return !SheetOrLoadingShown() && WalletAsAnswered() && NoPopupInTheWay(); }
 
-// The store closed: the player back on the screen the plus was tapped on,
-// with the wallet as the answer left it.
+// The store closed: the player back on a menu screen (the one the store
+// leads back to), with the wallet as the answer left it.
 bool BackFromTheStore() {
   MenuSystem* host = MenuSystem::instance();
-  return !StoreShown() && !SheetOrLoadingShown() && host && host->currentStateID == purchaseWatch.screen &&
-         WalletAsAnswered() && NoPopupInTheWay();
+  return !StoreShown() && !SheetOrLoadingShown() && host && host->currentStateID != StateID::StoreMenuState &&
+         host->currentStateID != StateID::NullStateID && WalletAsAnswered() && NoPopupInTheWay();
 }
 
-// The purchase's stops, put in before the way of the menus: the plus on the
-// first menu screen after the demo opens the store screen; the full view
+// The purchase's stops, put in on the level map after the last level's
+// result (a new player's map holds a lesson until level 1 is tapped): the
+// plus opens the store screen; the full view
 // when the first coin pack is not in the short one; that pack's buy button;
 // the sheet's answer; the answer seen on the store screen; the store's close;
 // the player back where the plus was tapped.
@@ -198,9 +203,10 @@ void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& ans
   const std::string button = answer == "buy"      ? "StoreSheetBuy"
                              : answer == "cancel" ? "StoreSheetCancel"
                                                   : "StoreSheetFail";
+  // Tapped again while it still shows: it opens the store and buys nothing,
+  // and it hides on the store screen.
   Stop plus{"store plus", Act::Tap, true, "MainMenu", "CoinPlusButton"};
-  plus.when = &DemoBehind;
-  plus.once = true;
+  plus.when = &NoLessonAfterTheDemo;
   Stop more{"store full view", Act::Tap, false, "MainMenu", "StoreMoreButton"};
   more.when = &FirstPackHidden;
   Stop pack{"store pack", Act::Tap, true, "MainMenu", kFirstCoinPackBuy};
@@ -583,7 +589,8 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
 // journey goes on past it, and the level map after it passed by when the
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
-  const bool goOn = options.goOn || options.claimFirstAchievement;
+  // A purchase is made on the level map after the last result.
+  const bool goOn = options.goOn || options.claimFirstAchievement || (!options.purchase.empty() && !options.exterior);
   if (options.claimFirstAchievement && stop.name == "level map again") return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -823,12 +830,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   std::vector<Stop> stops = options.exterior
                                 ? ExteriorStops(options.declineConsent)
                                 : StopsFor(levels, options.claimFirstAchievement, *street, options.declineConsent);
-  // The purchase goes before the main menu's play (after the demo's result).
+  // The purchase goes on the level map after the last level's result, before
+  // the map with the next level open ends the journey.
   if (!options.purchase.empty() && !options.exterior) {
-    const auto menu = std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "main menu"; });
-    AddPurchase(stops, static_cast<size_t>(menu - stops.begin()), options.purchase);
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    AddPurchase(stops, static_cast<size_t>(map - stops.begin()), options.purchase);
   }
-  purchaseWatch = {options.purchase, 0, StateID::NullStateID};
+  purchaseWatch = {options.purchase, 0};
   bool purchaseAwaited = false;  // the sheet was answered; its outcome not seen yet
   // The level whose result ends the journey; a one-level journey's is the
   // street's next open level, set once the menus show (the profile read).
@@ -956,17 +965,17 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
       if (stop.name == "store plus") {
         purchaseWatch.coinsBefore = out.coinsBeforePurchase = GameManagerWallet::TC();
-        if (MenuSystem* host = MenuSystem::instance()) purchaseWatch.screen = host->currentStateID;
       }
       if (stop.name == "purchase sheet") purchaseAwaited = true;
-      if (stop.reached == &PurchaseAnswered) {
-        purchaseAwaited = false;
-        out.purchaseAnswered = true;
-      }
+      if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
+      // The purchase is over once the player is back from the store.
       if (stop.reached == &BackFromTheStore) {
+        out.purchaseAnswered = true;
         out.coinsAfterPurchase = GameManagerWallet::TC();
+        MenuSystem* host = MenuSystem::instance();
         print("purchase " + options.purchase + ": coins " + std::to_string(out.coinsBeforePurchase) + " -> " +
-              std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : ""));
+              std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : "") +
+              "; back on screen " + std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
       }
       progressAt = now;
       progressAtWall = WallClock::now();

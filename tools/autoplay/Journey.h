@@ -33,15 +33,19 @@
 //                   tab first, once ("kitchen ingredient bought")
 //   level map again the level map with the next level open (a level-up
 //                   screen on the way is collected)
-//   purchase        (with JourneyOptions::purchase) on the first menu screen
-//                   after the demo that shows the menu HUD: the coin
-//                   counter's plus opens the store screen (its more button
-//                   first when the short view lacks the pack), the first
-//                   coin pack's buy button, the purchase sheet answered Buy,
-//                   Cancel or Fail, the answer awaited on the store screen
-//                   (any failure popup closed), the store's close, and the
-//                   player back on that screen with the wallet raised (buy)
-//                   or as it was
+//   purchase        (with JourneyOptions::purchase) after the last level's
+//                   result the journey goes on to the menus, and on the
+//                   first menu screen where no lesson holds it (the store
+//                   does not open over one; a new player's map holds one
+//                   until level 1 is tapped) taps the coin counter's plus,
+//                   which opens the store screen (its more button first when
+//                   the short view lacks the pack), the first coin pack's
+//                   buy button, the purchase sheet answered Buy, Cancel or
+//                   Fail, the answer awaited on the store screen (any
+//                   failure popup closed), the store's close, and the
+//                   player back on a menu screen with the wallet raised
+//                   (buy) or as it was; the level map with the next level
+//                   open ends the journey
 //   mini store      in any level, a mini store the level offers is closed
 //                   without a purchase ("mini store closed")
 //   achievements    (claiming the first achievement) the map's trophy button,
