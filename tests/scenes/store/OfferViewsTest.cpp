@@ -56,8 +56,8 @@ class OfferViewsTest : public viewtest::ViewTest, public ::testing::WithParamInt
     hud = viewkit::Fill("MenuHUD", viewkit::T(canvas))->gameObject();
     auto* grid = viewkit::Node("GridSpecialOfferPack", viewkit::T(canvas), {760, 320}, {0, -40});
     for (int i = 0; i < 3; ++i)
-      viewkit::Hidden(
-          viewkit::Node("Slot" + std::to_string(i), viewkit::T(grid), {240, 300}, {-260.0f + 260.0f * i, 0})->gameObject());
+      viewkit::Hidden(viewkit::Node("Slot" + std::to_string(i), viewkit::T(grid), {240, 300}, {-260.0f + 260.0f * i, 0})
+                          ->gameObject());
     gridObject = grid->gameObject();
     offers->specialOfferGrid = [this] { return gridObject.get(); };
     host = engine::GameObject::Create("MenuHost");
