@@ -402,7 +402,8 @@ void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& elemen
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
   if (MainMenuState* menu = MainMenuState::instance()) {
     menu->UpdateTreasury();
-    if (amounts.offerPercent == 0 || element.offerPercent == "0")
+    // A percent or multiplier pack shows its bonus on the tile; no popup.
+    if (amounts.offerPercent == 0)
       menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
   }
   PlayerExperience::IncreaseXPForSourceAndSync();

@@ -53,6 +53,7 @@ TEST_F(ServerOffersRunTest, ABoughtOffersCountSurvivesARestart) {
   EXPECT_EQ(Now().coins - before.coins, 2000) << "1000 coins times 2, paid on the success";
   EXPECT_EQ(Now().gems - before.gems, 10);
   EXPECT_EQ(offers->cascade.FindCounter("spring")->maxCount, "2");
+  EXPECT_EQ(Thanks(), "") << "a multiplier pack shows its bonus on the tile, no popup";
 
   // The next run starts from the saved counters, not from the data's 3.
   ServerOffers* next = NewRun();
