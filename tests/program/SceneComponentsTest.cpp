@@ -130,7 +130,6 @@ const Absent kAbsent[] = {
     {"ShowHUDEvent", Why::kAuthored, "called only from animation events"},
     {"LoopAnimators", Why::kAuthored, "fires the trigger of authored animations"},
     {"TriggerLights", Why::kAuthored, "the lights of an authored animation"},
-    {"Store.OfferStack", Why::kNotBuilt, "the offer tiles, built from the server-control document's offers and the store panel's grid, which are not there yet"},
     {"AnimatorsCascadeManager", Why::kAuthored, "reveals authored animated objects for the store and the limited-time deal (contracts::Store)"},
     {"RewardsParentAnimator", Why::kAuthored, "the milestone rewards' reveal animation of the events"},
     {"FxCollisionCheck", Why::kAuthored, "reacts to particle hits"},
