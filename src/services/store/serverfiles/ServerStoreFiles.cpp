@@ -35,6 +35,18 @@ std::vector<std::string> ServerProductIds() {
   return handler && handler->Purchaser() ? handler->Purchaser()->skus() : std::vector<std::string>{};
 }
 
+std::string serverControlJSONData() {
+  ServerIAPHandler* handler = ServerIAPHandler::Instance();
+  return handler ? handler->serverControlJSONData() : std::string();
+}
+
+std::string serverControlLocalizedJSON() {
+  ServerIAPHandler* handler = ServerIAPHandler::Instance();
+  return handler ? handler->serverControlLocalizedJSON() : std::string();
+}
+
+bool checkOfferInNextSession() { return ServerIAPHandler::checkOfferInNextSession(); }
+
 // A run starts with no handler and the live version unknown.
 void InstallForRun(engine::Engine& /*engine*/) { ServerIAPHandler::ResetForRun(); }
 

@@ -28,8 +28,6 @@ std::vector<std::string> ServerProductIds();
 // The server-control document (its "offerData") and its localized copy (its
 // "autoPopupData") as JSON text, "" while none is loaded; while
 // checkOfferInNextSession is set the offer cascade does nothing.
-// Declared for the server offers (offers/); the stubs in
-// offers/ServerStoreFilesPending.cpp answer until the handler does.
 std::string serverControlJSONData();
 std::string serverControlLocalizedJSON();
 bool checkOfferInNextSession();
