@@ -206,7 +206,7 @@ bool ServerOffers::MenuShowing() const {
   return true;
 }
 
-void ServerOffers::Update(double realtime) {
+void ServerOffers::Update(float unscaledDelta) {
   if (popups.HasPending()) popups.RunPending();
   if (!skuToBuy.empty()) {
     InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
@@ -224,8 +224,9 @@ void ServerOffers::Update(double realtime) {
     }
   }
   // Looked at once a second, on a menu screen only.
-  if (realtime < nextCheck_) return;
-  nextCheck_ = realtime + kCheckIntervalSeconds;
+  sinceCheck_ += unscaledDelta;
+  if (sinceCheck_ < kCheckIntervalSeconds) return;
+  sinceCheck_ = 0;
   if (!MenuShowing()) return;
   if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) controller->SetTypeOfPayer();
   CheckCascadeData();
@@ -462,7 +463,7 @@ void InstallForRun(engine::Engine& engine) {
   engine.SetService<ServerOffers>(offers);
   offers->LoadCounters();
   engine.AddSystem(engine::FramePhase::PreLateUpdate, [] {
-    if (ServerOffers* o = ServerOffers::Instance()) o->Update(engine::Time::realtimeSinceStartupAsDouble());
+    if (ServerOffers* o = ServerOffers::Instance()) o->Update(engine::Time::unscaledDeltaTime());
   });
 }
 

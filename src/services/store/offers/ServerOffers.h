@@ -51,9 +51,10 @@ class ServerOffers {
 
   // One cascade check on the current document.
   void CheckCascadeData();
-  // Every frame: the popups queued last frame, the periodic check, and a
-  // purchase waiting for the store.
-  void Update(double realtime);
+  // Every frame: the popups queued last frame, the periodic check (each
+  // second of unscaled time, so a paused game checks too), and a purchase
+  // waiting for the store.
+  void Update(float unscaledDelta);
   static constexpr double kCheckIntervalSeconds = 1.0;
 
   // The tiles in the grid, in final-list order, and their offers.
@@ -92,7 +93,8 @@ class ServerOffers {
   bool MenuShowing() const;
 
   engine::Engine& engine_;
-  double nextCheck_ = 0;
+  // The first check comes at the first menu frame.
+  double sinceCheck_ = kCheckIntervalSeconds;
   std::string documentText_;
   engine::JsonNode document_;
 };

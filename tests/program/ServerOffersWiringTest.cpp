@@ -1,0 +1,54 @@
+// The server offers in the running program: the store's install puts the
+// offers in, the menu scene carries their popup host, and the check that
+// runs once a second on the menus picks up the server's offers by itself:
+// the offer's counter is saved and its popup's HUD icon is built.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "program/ProgramWithBackend.h"
+#include "services/store/offers/OfferStack.h"
+#include "services/store/offers/ServerOffers.h"
+#include "state/global/Global.h"
+
+namespace {
+
+using store::offers::ServerOffers;
+
+class ServerOffersWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  ServerOffersWiringTest() : ProgramWithBackendTest("server-offers-wiring", "ServerOffersWiring#1") {}
+};
+
+TEST_F(ServerOffersWiringTest, TheMenusCheckTheServersOffersOnTheirOwn) {
+  programtest::ReturningPastaPlayer(1, 2, 1);
+  Global::set_IsDemoLevelCompleted(true);
+  ASSERT_TRUE(ReachTheMenus());
+  ServerOffers* offers = ServerOffers::Instance();
+  ASSERT_NE(offers, nullptr) << "the store's install put no server offers in";
+  ASSERT_NE(store::offers::OfferPopupHost::instance(), nullptr) << "the menu scene has no offer popup host";
+
+  offers->documentText = [] {
+    return std::string(R"({"offerData":[{"id":"spring","type":"coin","priority":"0","minLevel":"-1",
+      "maxCount":"3","startDate":"-1","validDays":"-1","endDate":"-1","popUpId":"springOffer","showPopUp":"true",
+      "offerEndPopup":"-1","skuName":"spring_offer_pack","coinRewarded":"1000","gemRewarded":"10",
+      "offerCoinMultipier":"2","offerGemMultipier":"1","offerPercent":"0","offerCoinRewarded":"0",
+      "offerGemRewarded":"0","price":"$4.99"}]})");
+  };
+  offers->localizedText = [] {
+    return std::string(R"({"autoPopupData":[{"id":"springOffer","startDate":"-1","validDays":"3",
+      "showIcon":"true","showWhenIconClicked":"true","iconImage":"springIcon","showOnLaunch":"true"}]})");
+  };
+  // Nothing is asked of the offers: the menus' own check finds them.
+  EXPECT_TRUE(StepUntil([&] { return offers->cascade.FindCounter("spring") != nullptr; }, 300));
+  // The icon shows on the city map only; on the main menu it is built, hidden.
+  EXPECT_TRUE(StepUntil([] { return store::offers::OfferPopupHost::instance()->icon != nullptr; }, 120))
+      << "the offer's popup did not set up the HUD offer icon";
+  ASSERT_NE(store::offers::OfferPopupHost::instance()->icon, nullptr);
+  EXPECT_EQ(store::offers::OfferPopupHost::instance()->icon->name(), "HudOfferButton");
+  EXPECT_TRUE(offers->Pays("spring_offer_pack"));
+}
+
+}  // namespace
