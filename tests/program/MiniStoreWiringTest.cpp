@@ -159,18 +159,28 @@ TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevel
 TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {
   ASSERT_TRUE(ReachTheMenus());
   programtest::ReturningPastaPlayer(2, 3, 4);
-  // The remote record switches the street purchase on with a product the
-  // back end sells.
-  auto handler = store::street::IAPStreetDataHandler::Resolve();
-  ASSERT_TRUE(handler);
-  handler->ReceiveRemoteData(
-      R"({"killSwitch":false,"purchaseSkuId":"location_purchase_non_payer","usdStreetPrice":"2.99","unlockXP":3})");
   // The first street still locked.
   int street = 1;
   while (street < 23 && Global::citiesUnlocked[static_cast<size_t>(street)]) ++street;
   ASSERT_LT(street, 23);
   CitySelectionState* map = CitySelectionState::instance();
   ASSERT_TRUE(map);
+  Global::cityID = street;
+  // With the served record the street purchase is off: its popup is not
+  // even made.
+  map->OnClickStatPlayButton();
+  Frames(2);
+  ASSERT_TRUE(engine::ShownInHierarchy(map->cityUnlockInfoObjects.cityLockedPopUp.get()));
+  EXPECT_EQ(engine::GameObject::Find("StreetPurchasePopup"), nullptr);
+  map->OnClickCloseCityNotUnlockedPopUp();
+  Frames(2);
+
+  // The remote record switches the street purchase on with a product the
+  // back end sells.
+  auto handler = store::street::IAPStreetDataHandler::Resolve();
+  ASSERT_TRUE(handler);
+  handler->ReceiveRemoteData(
+      R"({"killSwitch":false,"purchaseSkuId":"location_purchase_non_payer","usdStreetPrice":"2.99","unlockXP":3})");
   Global::cityID = street;
   map->OnClickStatPlayButton();
   Frames(2);

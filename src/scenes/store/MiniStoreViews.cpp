@@ -24,34 +24,35 @@ using store::street::IAPStreetUIManager;
 
 // Over the level's HUD and screens, under the purchase loading cover.
 constexpr int kMiniStoreSortingOrder = 110;
-constexpr int kStreetPurchaseSortingOrder = 110;
-constexpr int kPackViews = 3;
-constexpr float kPackWidth = 300;
-constexpr float kPackHeight = 360;
+constexpr int kStreetOfferSortingOrder = 110;
+constexpr int kMiniStorePackViews = 3;
+constexpr float kMiniStorePackWidth = 300;
+constexpr float kMiniStorePackHeight = 360;
 
 // One amount row of a pack: the row (hidden until the pack has that reward)
 // and its number.
-GameObject* AmountRow(const std::string& name, Transform* parent, const std::string& sprite, float y,
-                      engine::Color color, engine::Ref<ui::Text>& value) {
+GameObject* MiniStoreAmountRow(const std::string& name, Transform* parent, const std::string& sprite, float y,
+                               engine::Color color, engine::Ref<ui::Text>& value) {
   ui::RectTransform* row = Node(name, parent, {260, 60}, {0, y});
   Picture("Icon", T(row), sprite, {52, 52}, {-80, 0});
   value = engine::Ref<ui::Text>(Label("Value", T(row), {160, 52}, {40, 0}, Style(34, color, true)));
   return Hidden(row->gameObject());
 }
 
-MiniStorePackUIView* PackView(Transform* parent, int index) {
-  float x = (static_cast<float>(index) - (kPackViews - 1) / 2.0f) * (kPackWidth + 30);
+MiniStorePackUIView* MiniStorePackView(Transform* parent, int index) {
+  float x = (static_cast<float>(index) - (kMiniStorePackViews - 1) / 2.0f) * (kMiniStorePackWidth + 30);
   // Read from the right in Arabic: the first pack on the right.
   if (Localization::IsArabicSelected()) x = -x;
-  ui::Image* card = Panel("MiniStorePack_" + std::to_string(index), parent, {kPackWidth, kPackHeight}, {x, -20},
-                          palette::kPanelLight);
+  ui::Image* card = Panel("MiniStorePack_" + std::to_string(index), parent, {kMiniStorePackWidth, kMiniStorePackHeight},
+                          {x, -20}, palette::kPanelLight);
   auto* view = card->gameObject()->AddComponent<MiniStorePackUIView>();
   view->rectTransform = engine::Ref<ui::RectTransform>(card->rectTransform());
   view->packHeaderText =
       engine::Ref<ui::Text>(Label("PackHeader", T(card), {280, 50}, {0, 140}, Style(32, palette::kText, true)));
   view->coinParent =
-      engine::Ref<GameObject>(AmountRow("Coins", T(card), "coin", 60, palette::kCoin, view->coinValText));
-  view->gemParent = engine::Ref<GameObject>(AmountRow("Gems", T(card), "gem", -10, palette::kGem, view->gemValText));
+      engine::Ref<GameObject>(MiniStoreAmountRow("Coins", T(card), "coin", 60, palette::kCoin, view->coinValText));
+  view->gemParent =
+      engine::Ref<GameObject>(MiniStoreAmountRow("Gems", T(card), "gem", -10, palette::kGem, view->gemValText));
   ui::Button* buy = TextButton("MiniStoreBuy", T(card), "", {240, 70}, {0, -130}, palette::kGreen, 30);
   view->buyButton = engine::Ref<ui::Button>(buy);
   view->buyButtonText = engine::Ref<ui::Text>(Label("Price", T(buy), {230, 60}, {}, Style(30, palette::kText, true)));
@@ -68,7 +69,7 @@ void BuildMiniStore(MiniStoreScript& script) {
   ui::Image* dim = Dimmer("Dim", T(root));
   ui::Image* panel = Panel("Panel", T(root), {1060, 560}, {}, palette::kPanel);
   LocalisedLabel("Title", T(panel), "store", {600, 60}, {0, 230}, Style(40, palette::kText, true));
-  for (int i = 0; i < kPackViews; ++i) script.packsUI.emplace_back(PackView(T(panel), i));
+  for (int i = 0; i < kMiniStorePackViews; ++i) script.packsUI.emplace_back(MiniStorePackView(T(panel), i));
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("MiniStoreClose");
   close->onClick.AddPersistentListener(&script, &MiniStoreScript::DisableMiniStore, true);
@@ -82,7 +83,7 @@ void BuildMiniStore(MiniStoreScript& script) {
 // offers itself for money.
 void BuildStreetPurchase(IAPStreetUIManager& manager) {
   engine::ConstructionScope scope;
-  ui::Canvas* canvas = RootCanvas("StreetPurchasePopup", kStreetPurchaseSortingOrder);
+  ui::Canvas* canvas = RootCanvas("StreetPurchasePopup", kStreetOfferSortingOrder);
   GameObject* root = canvas->gameObject();
   // In the unlock popup's lower right corner (its panel is 860 x 580 at the
   // centre), clear of its unlock button.
