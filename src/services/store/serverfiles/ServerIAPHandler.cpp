@@ -17,6 +17,8 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Resources.h"
+#include "services/store/catalogue/IAPDataServices.h"
+#include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/serverfiles/ServerAutoPopup.h"
@@ -449,6 +451,12 @@ void ServerIAPHandler::UseFiles(std::string configuration, std::string localisat
       if (!id.empty() && !type.empty()) skuData_.push_back({sku, id, type});
     }
   }
+  // The store catalogue's packs (AddIAPSkuID); the starter-pack and
+  // limited-time-deal offers add theirs once the game keeps them.
+  if (std::shared_ptr<catalogue::IAPDataHandler> catalogueHandler = catalogue::IAPDependency::IAPDataHandler())
+    if (std::shared_ptr<const catalogue::IapBundleData> packs = catalogueHandler->bundleData())
+      for (const auto& [sku, pack] : packs->allBundleData)
+        skuData_.push_back({pack.GetSkuID(), pack.GetSkuID(), pack.GetPackTypeForAnalytics()});
   for (std::string_view location : {"location_purchase_non_payer", "location_purchase_payer", "location_earlyunlock"})
     skuData_.push_back({std::string(location), "LocationUnlock", "LocationUnlock"});
 
