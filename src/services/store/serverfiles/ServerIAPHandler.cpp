@@ -167,7 +167,15 @@ ServerIAPHandler::~ServerIAPHandler() { *alive_ = false; }
 std::string ServerIAPHandler::serverControlFileLiveVersion() { return Run().liveVersion; }
 
 void ServerIAPHandler::set_serverControlFileLiveVersion(std::string version) {
-  Run().liveVersion = version.empty() ? std::string(kNoLiveVersion) : std::move(version);
+  // The version names folders of the download addresses: only a plain name
+  // ("1.0.1") is taken.
+  const bool plain = !version.empty() && version.find("..") == std::string::npos &&
+                     version.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ._-") ==
+                         std::string::npos;
+  if (!plain && version != kNoLiveVersion && !version.empty())
+    engine::Log::Warning(std::string(kTag) + "The store files' live version \"" + version +
+                         "\" is not a version name; none is taken");
+  Run().liveVersion = plain ? std::move(version) : std::string(kNoLiveVersion);
 }
 
 std::string ServerIAPHandler::serverControlFileLocalVersion() {

@@ -185,6 +185,7 @@ TEST_F(ServerStoreFilesTest, TheVersionsDecideBetweenDownloadStoredAndBuiltInCop
       {"offline", "1.0.5", "1.0.4", false, false, "350", "1.0.4"},
       {"a newer live version", "1.0.5", "1.0.4", true, true, "1050", "1.0.5"},
       {"first run downloads", "1.0.5", nullptr, true, true, "1050", "1.0.5"},
+      {"a live version that is no version name", "../1.0.5", "1.0.4", true, false, "350", "1.0.4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
