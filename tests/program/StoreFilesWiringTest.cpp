@@ -15,6 +15,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "program/ProgramWithBackend.h"
+#include "services/session/SessionHandler.h"
 #include "services/store/serverfiles/ServerIAPHandler.h"
 #include "state/global/Global.h"
 
@@ -34,6 +35,8 @@ class StoreFilesWiringTest : public programtest::ProgramWithBackendTest {
     // The content and the time service are the test's back end.
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    // The session's first server time of the run, as in a new process.
+    SessionHandler::ResetForTests();
   }
   void TearDown() override {
     ProgramWithBackendTest::TearDown();

@@ -17,6 +17,8 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Resources.h"
+#include "services/store/catalogue/IAPDataServices.h"
+#include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/serverfiles/ServerAutoPopup.h"
@@ -165,7 +167,15 @@ ServerIAPHandler::~ServerIAPHandler() { *alive_ = false; }
 std::string ServerIAPHandler::serverControlFileLiveVersion() { return Run().liveVersion; }
 
 void ServerIAPHandler::set_serverControlFileLiveVersion(std::string version) {
-  Run().liveVersion = version.empty() ? std::string(kNoLiveVersion) : std::move(version);
+  // The version names folders of the download addresses: only a plain name
+  // ("1.0.1") is taken.
+  const bool plain = !version.empty() && version.find("..") == std::string::npos &&
+                     version.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ._-") ==
+                         std::string::npos;
+  if (!plain && version != kNoLiveVersion && !version.empty())
+    engine::Log::Warning(std::string(kTag) + "The store files' live version \"" + version +
+                         "\" is not a version name; none is taken");
+  Run().liveVersion = plain ? std::move(version) : std::string(kNoLiveVersion);
 }
 
 std::string ServerIAPHandler::serverControlFileLocalVersion() {
@@ -449,6 +459,12 @@ void ServerIAPHandler::UseFiles(std::string configuration, std::string localisat
       if (!id.empty() && !type.empty()) skuData_.push_back({sku, id, type});
     }
   }
+  // The store catalogue's packs (AddIAPSkuID); the starter-pack and
+  // limited-time-deal offers add theirs once the game keeps them.
+  if (std::shared_ptr<catalogue::IAPDataHandler> catalogueHandler = catalogue::IAPDependency::IAPDataHandler())
+    if (std::shared_ptr<const catalogue::IapBundleData> packs = catalogueHandler->bundleData())
+      for (const auto& [sku, pack] : packs->allBundleData)
+        skuData_.push_back({pack.GetSkuID(), pack.GetSkuID(), pack.GetPackTypeForAnalytics()});
   for (std::string_view location : {"location_purchase_non_payer", "location_purchase_payer", "location_earlyunlock"})
     skuData_.push_back({std::string(location), "LocationUnlock", "LocationUnlock"});
 

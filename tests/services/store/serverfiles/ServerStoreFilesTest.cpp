@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -184,6 +185,7 @@ TEST_F(ServerStoreFilesTest, TheVersionsDecideBetweenDownloadStoredAndBuiltInCop
       {"offline", "1.0.5", "1.0.4", false, false, "350", "1.0.4"},
       {"a newer live version", "1.0.5", "1.0.4", true, true, "1050", "1.0.5"},
       {"first run downloads", "1.0.5", nullptr, true, true, "1050", "1.0.5"},
+      {"a live version that is no version name", "../1.0.5", "1.0.4", true, false, "350", "1.0.4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -323,6 +325,14 @@ TEST_F(ServerStoreFilesTest, ThePlayersGroupIsSelectedAndAPurchaseSwitchesIt) {
   EXPECT_EQ(CoinsOf("coin_np"), "none");
   EXPECT_EQ(Handler().originalPriceInUsd().at("coin_p"), 0.99f);
   EXPECT_EQ(Handler().popupIdsForMonetizationSwrve().at("offer_a"), "P2");
+  // One analytics record per entry with an id and a type, and the street unlocks.
+  const std::vector<store::serverfiles::SkuDataForSwrve>& records = Handler().listSkuDataForSwrves();
+  for (const store::serverfiles::SkuDataForSwrve& r : {store::serverfiles::SkuDataForSwrve{"ms_a", "ms", "gemAndCoin"},
+                                                       {"coin_p", "coins_1", "coin"},
+                                                       {"offer_a", "weekend", "combo"},
+                                                       {"location_earlyunlock", "LocationUnlock", "LocationUnlock"}})
+    EXPECT_NE(std::find(records.begin(), records.end(), r), records.end()) << r.skuName;
+  EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const auto& r) { return r.skuName == "coin_np"; }), 0);
 }
 
 TEST_F(ServerStoreFilesTest, AnEntryNamingAnUnknownIdIsHiddenAndTheRestShown) {
