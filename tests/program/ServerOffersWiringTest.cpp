@@ -30,6 +30,10 @@ TEST_F(ServerOffersWiringTest, TheMenusCheckTheServersOffersOnTheirOwn) {
   ASSERT_NE(offers, nullptr) << "the store's install put no server offers in";
   ASSERT_NE(store::offers::OfferPopupHost::instance(), nullptr) << "the menu scene has no offer popup host";
 
+  // This back end serves no store files, so the run began with its files'
+  // version unlike the live one, a run that shows no server offers; the
+  // document below stands for current files.
+  offers->filesChangedThisRun = [] { return false; };
   offers->documentText = [] {
     return std::string(R"({"offerData":[{"id":"spring","type":"coin","priority":"0","minLevel":"-1",
       "maxCount":"3","startDate":"-1","validDays":"-1","endDate":"-1","popUpId":"springOffer","showPopUp":"true",

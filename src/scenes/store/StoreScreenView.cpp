@@ -13,6 +13,7 @@
 #include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreUIHandler.h"
 #include "services/store/slots/PackSlots.h"
+#include "services/store/slots/StoreLists.h"
 #include "state/global/Global.h"
 
 namespace storescene {
@@ -157,7 +158,10 @@ void BuildPanel(StoreMenuState& state) {
   if (Transform* sections = menu->mainStoreObj->transform()->Find("Viewport/Sections")) {
     ui::RectTransform* offers = Node("StoreServerOffersRow", sections, {kListWidth, kRowHeight}, {}, {0.5f, 1.0f});
     T(offers)->SetSiblingIndex(0);
-    BuildPackListsView(root, T(offers), {kListWidth, kRowHeight});
+    store::slots::IAPMenuUIElements* lists = BuildPackListsView(root, T(offers), {kListWidth, kRowHeight});
+    // Shown while the server offers show a tile.
+    lists->offerRow = offers->gameObject();
+    offers->gameObject()->SetActive(false);
   }
   ui::Button* more = TextButton("StoreMoreButton", T(menu->miniStoreObj->gameObject()), "storeMoreOffers", {300, 60},
                                 {0, -(kPanelHeight - 90) / 2 + 40}, palette::kGreen, 26);

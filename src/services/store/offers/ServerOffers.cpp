@@ -64,7 +64,10 @@ CascadeWorld RunCascadeWorld() {
   w.now = [] { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); };
   w.playerLevel = [] { return PlayerExperience::PL(); };
   w.starterPackExpired = [] { return liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired(); };
-  w.checkOfferInNextSession = [] { return serverfiles::checkOfferInNextSession(); };
+  w.checkOfferInNextSession = [] {
+    ServerOffers* offers = ServerOffers::Instance();
+    return offers && offers->filesChangedThisRun && offers->filesChangedThisRun();
+  };
   w.offerPopupShownOnce = [] { return kOfferKeys["IsChineseEventOfferShownOnce"].GetFlag(); };
   w.offerOverPopupShown = [] { return kOfferKeys["ChineseOfferEventOverPopupShown"].GetFlag(); };
   w.serverText = [](const std::string& key) {
@@ -152,6 +155,7 @@ ServerOffers::ServerOffers(engine::Engine& engine)
     : cascade(RunCascadeWorld()), popups(RunPopupWorld()), engine_(engine) {
   documentText = [] { return serverfiles::serverControlJSONData(); };
   localizedText = [] { return serverfiles::serverControlLocalizedJSON(); };
+  filesChangedThisRun = [] { return serverfiles::checkOfferInNextSession(); };
   specialOfferGrid = [] { return slots::gridSpecialOfferPack(); };
   CascadeWorld world = RunCascadeWorld();
   world.resetPopups = [this] { popups.ResetPopupData(); };

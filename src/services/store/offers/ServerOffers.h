@@ -46,6 +46,9 @@ class ServerOffers {
   // files' handler keeps them); replaced by tests.
   std::function<std::string()> documentText;
   std::function<std::string()> localizedText;
+  // The store files' version changed when the run began: the run shows no
+  // server offers (the files' handler's checkOfferInNextSession).
+  std::function<bool()> filesChangedThisRun;
   // The store panel's special-offer grid (its children are the slots).
   std::function<engine::GameObject*()> specialOfferGrid;
 

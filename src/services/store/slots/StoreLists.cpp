@@ -103,12 +103,25 @@ void IAPMenuUIElements::SetGrid() {
   engine::ui::GridLayoutGroup* grid = gridSpecialOfferPack.get();
   if (!grid) return;
   if (auto* rect = grid->GetComponent<engine::ui::RectTransform>()) rect->set_anchoredPosition({0, 0});
+  const int shown = ShownOfferTiles();
+  if (engine::ui::ScrollRect* scroll = specialOfferScrollRect.get()) scroll->set_enabled(shown >= 4);
+  ShowOfferRow(shown);
+}
+
+int IAPMenuUIElements::ShownOfferTiles() const {
+  engine::ui::GridLayoutGroup* grid = gridSpecialOfferPack.get();
+  if (!grid) return 0;
   int shown = 0;
   engine::Transform* t = grid->transform();
   for (int i = 0; i < t->childCount(); ++i)
     if (engine::ShownSelf(t->GetChild(i)->gameObject())) ++shown;
-  if (engine::ui::ScrollRect* scroll = specialOfferScrollRect.get()) scroll->set_enabled(shown >= 4);
+  return shown;
 }
+
+void IAPMenuUIElements::ShowOfferRow(int shownTiles) { engine::SetShown(offerRow.get(), shownTiles > 0); }
+
+// The cascade may have built or emptied the grid while the store was closed.
+void IAPMenuUIElements::OnEnable() { ShowOfferRow(ShownOfferTiles()); }
 
 void IAPMenuUIElements::ReArrangeIAPStack(int iapType) {
   InAppPurchaseScript* c = InAppPurchaseScript::Instance();

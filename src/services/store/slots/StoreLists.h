@@ -67,6 +67,9 @@ class IAPMenuUIElements : public engine::Behaviour {
   engine::Ref<engine::ui::GridLayoutGroup> gridSpecialOfferPack;
   engine::Ref<engine::ui::ScrollRect> specialOfferScrollRect;
   std::vector<engine::Ref<engine::GameObject>> offerStackList;
+  // The panel's row that holds the grid: shown while the grid shows a tile,
+  // so an empty grid takes no room from the packs.
+  engine::Ref<engine::GameObject> offerRow;
 
   // Resets the special-offer grid's position; it scrolls only with 4 or
   // more shown tiles.
@@ -83,7 +86,14 @@ class IAPMenuUIElements : public engine::Behaviour {
   // already knows.
   void RegisterPriceLabels();
 
+ private:
+  // The number of the grid's tiles shown; the offer row follows it.
+  int ShownOfferTiles() const;
+  void ShowOfferRow(int shownTiles);
+
+ public:
   void Attached() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 };
