@@ -51,9 +51,12 @@ ui::Button* BuyButton(Transform* card, float width, float y, engine::Ref<ui::Tex
   return buy;
 }
 
+// In the card's top corner opposite the extra-percent plate, so both can show.
 GameObject* PopularTag(Transform* card, Vector2 size) {
-  ui::Image* tag = Panel("PopularTag", card, {size.x * 0.7f, 28}, {0, size.y / 2 - 14}, palette::kOrange);
-  Label("Text", T(tag), {size.x * 0.7f, 28}, {}, Style(18, palette::kText, true), "MOST POPULAR");
+  constexpr Vector2 tagSize{100, 28};
+  ui::Image* tag =
+      Panel("PopularTag", card, tagSize, At(size.x / 2 - tagSize.x / 2 - 5, size.y / 2 - 20), palette::kOrange);
+  Label("Text", T(tag), tagSize, {}, Style(13, palette::kText, true), "MOST POPULAR");
   return Hidden(tag->gameObject());
 }
 

@@ -48,7 +48,11 @@ GameObject* Section(Transform* list, const std::string& name, const std::string&
   LabelStyle title = Style(22, palette::kText, true);
   title.align = arabic ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft;
   LocalisedLabel("Title", T(holder), titleKey, {kListWidth - 20, 28}, {0, (kRowHeight + 30) / 2 - 14}, title);
-  ui::RectTransform* row = Node(name, T(holder), {kListWidth, kRowHeight}, {0, -15});
+  // The slots are drawn a little smaller than their templates, so the
+  // tallest of them fits the row under its title.
+  constexpr float scale = kRowHeight / kSpecialSlotSize.y;
+  ui::RectTransform* row = Node(name, T(holder), {kListWidth / scale, kRowHeight / scale}, {0, -15});
+  T(row)->set_localScale({scale, scale, 1});
   auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_spacing(12);
   layout->set_childForceExpandWidth(false);
