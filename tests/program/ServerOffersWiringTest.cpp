@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "contracts/Store.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiDriver.h"
 #include "program/ProgramWithBackend.h"
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
@@ -53,6 +56,19 @@ TEST_F(ServerOffersWiringTest, TheMenusCheckTheServersOffersOnTheirOwn) {
   ASSERT_NE(store::offers::OfferPopupHost::instance()->icon, nullptr);
   EXPECT_EQ(store::offers::OfferPopupHost::instance()->icon->name(), "HudOfferButton");
   EXPECT_TRUE(offers->Pays("spring_offer_pack"));
+
+  // The store opened: its full view shows the offer's tile in the grid's
+  // first slot, on the list the countdowns read.
+  contracts::Get<contracts::Store>().OnClickStoreState();
+  ASSERT_TRUE(
+      StepUntil([] { return engine::ui::UiDriver::Find<engine::ui::Button>("StoreMoreButton") != nullptr; }, 60));
+  ASSERT_TRUE(engine::ui::UiDriver::Click("StoreMoreButton"));
+  EXPECT_TRUE(StepUntil([] { return !contracts::Get<contracts::Store>().offerStackList().empty(); }, 180))
+      << "no offer tile was made in the store's grid";
+  engine::GameObject* tile = engine::GameObject::Find("OfferTile_spring_offer_pack");
+  ASSERT_NE(tile, nullptr);
+  EXPECT_TRUE(tile->activeInHierarchy()) << "the offer's tile is hidden in the store's full view";
+  EXPECT_NE(tile->transform()->Find("OfferTileTimer"), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "scenes/store/OfferViews.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/store/freerewards/FreeRewards.h"
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
 
@@ -50,6 +54,8 @@ void BuildEndedPopup(OfferPopupHost& host) {
 
 }  // namespace
 
+constexpr engine::Vector2 kTileSize{240, 300};
+
 void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* menuHUD) {
   if (!hostObject) return;
   // Only the host is made with the scene; the popup, the icon and the
@@ -78,9 +84,15 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
   host->buildEndedPopup = &BuildEndedPopup;
   host->makeTile = [](const std::string& type, engine::Transform* slot) -> OfferStack* {
     engine::ConstructionScope scope;
-    engine::ui::Image* panel = Panel("OfferTile", slot, {240, 300}, {}, palette::kPanelLight);
+    engine::ui::Image* panel = Panel("OfferTile", slot, kTileSize, {}, palette::kPanelLight);
+    // Drawn to the slot's height: the store's row is lower than the tile.
+    if (auto* cell = engine::ui::RectTransform::Of(slot->gameObject()); cell && cell->rect().height > 0)
+      T(panel)->set_localScale(
+          {std::min(1.0f, cell->rect().height / kTileSize.y), std::min(1.0f, cell->rect().height / kTileSize.y), 1});
     auto* tile = panel->gameObject()->AddComponent<OfferStack>();
-    Label("Kind", T(panel), {220, 36}, {0, 120}, Style(24, palette::kLink, true), type);
+    Label("Kind", T(panel), {220, 36}, {0, 128}, Style(24, palette::kLink, true), type);
+    // The offer's time left, written by the store's countdown.
+    Label(store::freerewards::kOfferTileTimerName, T(panel), {220, 22}, {0, 101}, Style(18, palette::kText));
     tile->coinAmountText = Label("CoinAmount", T(panel), {220, 36}, {0, 70}, Style(26, palette::kCoin));
     tile->coinBonusAmountText = Label("CoinBonus", T(panel), {220, 36}, {0, 30}, Style(30, palette::kCoin, true));
     tile->gemAmountText = Label("GemAmount", T(panel), {220, 36}, {0, -10}, Style(26, palette::kGem));

@@ -143,6 +143,11 @@ store::slots::IAPSpecialComboSlotData* BuildSpecialSlot(Transform* parent) {
   return s;
 }
 
+namespace {
+// The most server offers the grid shows at once.
+constexpr int kServerOfferSlots = 6;
+}  // namespace
+
 store::slots::IAPMenuUIElements* BuildPackListsView(GameObject* storePanel, Transform* parent, Vector2 size,
                                                     Vector2 at) {
   auto* lists = storePanel->AddComponent<store::slots::IAPMenuUIElements>();
@@ -158,6 +163,10 @@ store::slots::IAPMenuUIElements* BuildPackListsView(GameObject* storePanel, Tran
   layout->set_constraint(ui::GridLayoutGroup::Constraint::FixedRowCount);
   layout->set_constraintCount(1);
   if (Side() < 0) layout->set_startCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  // The grid's slots, one per server offer shown at once; the cascade makes
+  // an offer's tile in its slot and shows the slot.
+  for (int i = 0; i < kServerOfferSlots; ++i)
+    Hidden(Node("OfferSlot_" + std::to_string(i), T(grid), {size.x / 3.0f - 10, size.y - 10})->gameObject());
   auto* scroll = holder->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = grid;
   scroll->horizontal = true;

@@ -194,6 +194,13 @@ void ServerOffers::CheckCascadeData() {
     document_ = ParsedOrEmpty(text, "server-control document");
     documentText_ = std::move(text);
   }
+  // The store panel is made when the store first opens, and made again with
+  // each scene: a new grid gets the offers' tiles.
+  engine::GameObject* grid = specialOfferGrid ? specialOfferGrid() : nullptr;
+  if (grid != shownGrid_.get()) {
+    shownGrid_ = grid;
+    if (grid) cascade.ForceRebuild();
+  }
   cascade.CheckCascadeData(document_);
 }
 
@@ -245,6 +252,9 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
       slots->GetChild(static_cast<int>(i))->gameObject()->SetActive(false);
   }
   offerStackElements.clear();
+  // The store panel's list of the shown tiles follows the cascade's.
+  std::vector<engine::Ref<engine::GameObject>>& shownTiles = slots::offerStackList();
+  shownTiles.clear();
   if (!finalList.empty()) offerStackElementData.clear();
   OfferPopupHost* host = OfferPopupHost::instance();
   for (size_t i = 0; i < finalList.size(); ++i) {
@@ -285,6 +295,7 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
     OfferStack* tile = host->makeTile(d.type, slot);
     if (!tile) continue;
     offerStackElements.push_back(tile->gameObject());
+    shownTiles.emplace_back(tile->gameObject());
     const IAPElementData* counter = cascade.FindCounter(d.id);
     Purchaser* purchaser = Purchaser::Instance();
     tile->Apply(FillTile(d, counter ? counter->maxCount : d.maxCount,

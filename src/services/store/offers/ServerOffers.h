@@ -99,6 +99,8 @@ class ServerOffers {
   // The first check comes at the first menu frame.
   double sinceCheck_ = kCheckIntervalSeconds;
   std::string documentText_;
+  // The grid the tiles were last made in.
+  engine::Ref<engine::GameObject> shownGrid_;
   engine::JsonNode document_;
 };
 

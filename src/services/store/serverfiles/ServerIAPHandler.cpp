@@ -20,6 +20,7 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/serverfiles/ServerAutoPopup.h"
 #include "services/store/serverfiles/ServerControlLocalization.h"
@@ -62,6 +63,13 @@ bool ProductKnown(const std::string& sku) {
   // hidden on that account.
   InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
   return !controller || controller->PaysFor(sku);
+}
+
+// A server offer sells a product of its own, which no other feature sells
+// or pays: the offer's tile pays it.
+bool OfferProductKnown(const std::string& sku) {
+  if (Run().productKnown) return Run().productKnown(sku);
+  return !offers::ServerOffers::IsOtherFeaturesProduct(sku);
 }
 
 bool RewardKnown(const std::string& id) {
@@ -216,7 +224,8 @@ std::optional<std::string> ServerIAPHandler::UnknownIdIn(const engine::JsonNode&
     if (!entries || !entries->IsArray()) continue;
     for (const engine::JsonNode& entry : entries->items()) {
       const std::string sku = EntryText(entry, "skuName");
-      if (!sku.empty() && !ProductKnown(sku)) return "the product " + sku;
+      const bool known = section == "offerData" ? OfferProductKnown(sku) : ProductKnown(sku);
+      if (!sku.empty() && !known) return "the product " + sku;
       for (std::string_view field : kRewardFields)
         if (const std::string id = EntryText(entry, field); !id.empty() && !RewardKnown(id)) return "the reward " + id;
     }
