@@ -128,7 +128,9 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
   Transform* list = List(T(root), listHeight, full ? 0 : 40);
   FillSections(*view, list, full);
   if (full) {
-    ui::RectTransform* free = Node("StoreFreeSection", list, {kListWidth, kRowHeight}, {}, {0.5f, 1.0f});
+    // The free tiles stand in two rows.
+    constexpr float kFreeSectionHeight = 340.0f;
+    ui::RectTransform* free = Node("StoreFreeSection", list, {kListWidth, kFreeSectionHeight}, {}, {0.5f, 1.0f});
     BuildFreeRewardTiles(T(free));
   }
   root->gameObject()->SetActive(false);
