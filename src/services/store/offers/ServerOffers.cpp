@@ -59,6 +59,32 @@ void PlayTap() {
 
 int StateNow() { return contracts::Get<contracts::ScreenHost>().currentStateID(); }
 
+// One offer of the server-control document as the tiles keep it.
+OfferStackElement ElementOf(const engine::JsonNode& offer) {
+  OfferStackElement d = engine::FromJsonOrDefault<OfferStackElement>("{}");
+  for (const auto& [key, field] : std::initializer_list<std::pair<const char*, std::string OfferStackElement::*>>{
+           {"id", &OfferStackElement::id},
+           {"type", &OfferStackElement::type},
+           {"startDate", &OfferStackElement::startDate},
+           {"validDays", &OfferStackElement::validDays},
+           {"endDate", &OfferStackElement::endDate},
+           {"maxCount", &OfferStackElement::maxCount},
+           {"skuName", &OfferStackElement::skuName},
+           {"coinRewarded", &OfferStackElement::coinRewarded},
+           {"gemRewarded", &OfferStackElement::gemRewarded},
+           {"showCount", &OfferStackElement::showCount},
+           {"showTimer", &OfferStackElement::showTimer},
+           {"popUpId", &OfferStackElement::popUpId},
+           {"offerPercent", &OfferStackElement::offerPercent},
+           {"offerCoinMultipier", &OfferStackElement::offerCoinMultipier},
+           {"offerGemMultipier", &OfferStackElement::offerGemMultipier},
+           {"offerCoinRewarded", &OfferStackElement::offerCoinRewarded},
+           {"offerGemRewarded", &OfferStackElement::offerGemRewarded},
+           {"price", &OfferStackElement::price}})
+    d.*field = TextOf(offer, key);
+  return d;
+}
+
 CascadeWorld RunCascadeWorld() {
   CascadeWorld w;
   w.now = [] { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); };
@@ -188,12 +214,7 @@ void ServerOffers::ReplaceCounters(IAPElementList counters) {
 }
 
 void ServerOffers::CheckCascadeData() {
-  // The document is read again only when its text changed.
-  std::string text = documentText ? documentText() : std::string();
-  if (text != documentText_) {
-    document_ = ParsedOrEmpty(text, "server-control document");
-    documentText_ = std::move(text);
-  }
+  RefreshDocument();
   // The store panel is made when the store first opens, and made again with
   // each scene: a new grid gets the offers' tiles.
   engine::GameObject* grid = specialOfferGrid ? specialOfferGrid() : nullptr;
@@ -258,27 +279,7 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
   if (!finalList.empty()) offerStackElementData.clear();
   OfferPopupHost* host = OfferPopupHost::instance();
   for (size_t i = 0; i < finalList.size(); ++i) {
-    OfferStackElement d = engine::FromJsonOrDefault<OfferStackElement>("{}");
-    for (const auto& [key, field] : std::initializer_list<std::pair<const char*, std::string OfferStackElement::*>>{
-             {"id", &OfferStackElement::id},
-             {"type", &OfferStackElement::type},
-             {"startDate", &OfferStackElement::startDate},
-             {"validDays", &OfferStackElement::validDays},
-             {"endDate", &OfferStackElement::endDate},
-             {"maxCount", &OfferStackElement::maxCount},
-             {"skuName", &OfferStackElement::skuName},
-             {"coinRewarded", &OfferStackElement::coinRewarded},
-             {"gemRewarded", &OfferStackElement::gemRewarded},
-             {"showCount", &OfferStackElement::showCount},
-             {"showTimer", &OfferStackElement::showTimer},
-             {"popUpId", &OfferStackElement::popUpId},
-             {"offerPercent", &OfferStackElement::offerPercent},
-             {"offerCoinMultipier", &OfferStackElement::offerCoinMultipier},
-             {"offerGemMultipier", &OfferStackElement::offerGemMultipier},
-             {"offerCoinRewarded", &OfferStackElement::offerCoinRewarded},
-             {"offerGemRewarded", &OfferStackElement::offerGemRewarded},
-             {"price", &OfferStackElement::price}})
-      d.*field = TextOf(finalList[i], key);
+    OfferStackElement d = ElementOf(finalList[i]);
     offerStackElementData.push_back(d);
     if (IsOtherFeaturesProduct(d.skuName)) {
       engine::Log::Warning("Offers: the offer " + d.id + " sells " + d.skuName +
@@ -361,20 +362,46 @@ void ServerOffers::PurchaseOffer(const std::string& sku) {
   StartPurchase(sku, false);
 }
 
-bool ServerOffers::Pays(const std::string& sku) const {
+bool ServerOffers::Pays(const std::string& sku) {
   if (sku.empty() || IsOtherFeaturesProduct(sku)) return false;
   for (const OfferStackElement& d : offerStackElementData)
     if (d.skuName == sku) return true;
-  return false;
+  return DocumentOfferFor(sku).has_value();
 }
 
 bool ServerOffers::ClaimPurchase(const std::string& sku) {
   if (!Pays(sku)) return false;
   // Each matching tile pays; the list is copied, since a grant rebuilds it.
   const std::vector<OfferStackElement> shown = offerStackElementData;
+  bool paid = false;
   for (size_t i = 0; i < shown.size(); ++i)
-    if (shown[i].skuName == sku) PurchaseSuccess(i, shown[i]);
+    if (shown[i].skuName == sku) {
+      PurchaseSuccess(i, shown[i]);
+      paid = true;
+    }
+  // A purchase the store delivers again at a start, before the menus have
+  // shown any tile, is paid by the offer the store files name for it.
+  if (!paid)
+    if (std::optional<OfferStackElement> offer = DocumentOfferFor(sku)) PurchaseSuccess(shown.size(), *offer);
   return true;
+}
+
+// The document is read again only when its text changed.
+void ServerOffers::RefreshDocument() {
+  std::string text = documentText ? documentText() : std::string();
+  if (text != documentText_) {
+    document_ = ParsedOrEmpty(text, "server-control document");
+    documentText_ = std::move(text);
+  }
+}
+
+std::optional<OfferStackElement> ServerOffers::DocumentOfferFor(const std::string& sku) {
+  RefreshDocument();
+  const engine::JsonNode* offerData = document_.IsObject() ? document_.Find("offerData") : nullptr;
+  if (!offerData || !offerData->IsArray()) return std::nullopt;
+  for (const engine::JsonNode& offer : offerData->items())
+    if (TextOf(offer, "skuName") == sku) return ElementOf(offer);
+  return std::nullopt;
 }
 
 void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& element) {
@@ -452,7 +479,7 @@ bool ClaimTilePurchase(const std::string& sku) {
 }
 
 bool TilesPay(const std::string& sku) {
-  const ServerOffers* offers = ServerOffers::Instance();
+  ServerOffers* offers = ServerOffers::Instance();
   return offers && offers->Pays(sku);
 }
 

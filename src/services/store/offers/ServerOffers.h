@@ -76,9 +76,10 @@ class ServerOffers {
   bool skuToBuyFromTile = false;
 
   // The purchase road's routing: true when shown tiles sold the product
-  // (each of them paid). Pays: whether a shown tile sells it.
+  // (each of them paid), else by the store files' offer that sells it. Pays:
+  // whether a shown tile or an offer of the store files sells it.
   bool ClaimPurchase(const std::string& sku);
-  bool Pays(const std::string& sku) const;
+  bool Pays(const std::string& sku);
   // Products of other features, which a tile never sells.
   static bool IsOtherFeaturesProduct(const std::string& sku);
 
@@ -98,6 +99,9 @@ class ServerOffers {
   engine::Engine& engine_;
   // The first check comes at the first menu frame.
   double sinceCheck_ = kCheckIntervalSeconds;
+  // The store files' offer that sells the product; none when no offer does.
+  std::optional<OfferStackElement> DocumentOfferFor(const std::string& sku);
+  void RefreshDocument();
   std::string documentText_;
   // The grid the tiles were last made in.
   engine::Ref<engine::GameObject> shownGrid_;

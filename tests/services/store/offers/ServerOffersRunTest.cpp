@@ -62,11 +62,30 @@ TEST_F(ServerOffersRunTest, ABoughtOffersCountSurvivesARestart) {
   next->CheckCascadeData();
   EXPECT_EQ(next->cascade.FindCounter("spring")->maxCount, "2");
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(next->ClaimPurchase("spring_offer_pack"));
-  // Bought out: after a restart the group no longer shows and nothing is sold.
+  // Bought out: after a restart the group no longer shows, no tile sells it.
   ServerOffers* last = NewRun();
   last->CheckCascadeData();
   EXPECT_TRUE(last->cascade.prevFinalList().empty());
-  EXPECT_FALSE(last->Pays("spring_offer_pack"));
+  EXPECT_TRUE(last->offerStackElements.empty());
+}
+
+// A tile purchase the store delivers again at a start (a kill before its
+// confirmation, a receipt check that did not answer) arrives before the
+// menus have shown any tile: the offer the store files name for the product
+// pays it, once the back end found it valid; a product no offer names is
+// not the offers' to pay.
+TEST_F(ServerOffersRunTest, APurchaseDeliveredBeforeAnyTileShowsIsPaidByTheFilesOffer) {
+  ServerOffers* offers = NewRun();
+  ASSERT_TRUE(offers->offerStackElementData.empty()) << "no check has run this start";
+  EXPECT_TRUE(controller->PaysFor("spring_offer_pack")) << "refused, the purchase would stay unpaid";
+  EXPECT_FALSE(offers->Pays("winter_offer_pack"));
+
+  const auto before = Now();
+  ASSERT_TRUE(offers->ClaimPurchase("spring_offer_pack"));
+  EXPECT_EQ(Now().coins - before.coins, 2000);
+  EXPECT_EQ(Now().gems - before.gems, 10);
+  EXPECT_FALSE(offers->ClaimPurchase("winter_offer_pack"));
+  EXPECT_EQ(Now().coins - before.coins, 2000) << "nothing more is paid";
 }
 
 TEST_F(ServerOffersRunTest, ATileWithAnotherFeaturesProductIsIgnored) {
