@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/ministore/MiniStoreScript.h"
 #include "services/store/street/StreetPurchase.h"
@@ -114,6 +115,9 @@ void AddStreetPurchaseView(engine::GameObject* hostObject) {
   GameObject* host = GameObject::Create("StreetPurchaseHost", hostObject ? hostObject->transform() : nullptr);
   auto* manager = host->AddComponent<IAPStreetUIManager>();
   manager->buildView = [](IAPStreetUIManager& m) { BuildStreetPurchase(m); };
+  // The city map, built before the store, owns the locked-street popup.
+  CitySelectionState* map = CitySelectionState::instance();
+  manager->Follow(map ? map->cityUnlockInfoObjects.cityLockedPopUp.get() : nullptr);
 }
 
 }  // namespace storescene

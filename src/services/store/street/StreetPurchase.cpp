@@ -117,6 +117,7 @@ void IAPStreetPurchaser::OnSuccess(const contracts::IapSuccessfulSignal& signal)
     unlockStreet(street);
   else
     CitySelectionState::UnlockPurchasedStreet(street);
+  if (IAPStreetUIManager* manager = IAPStreetUIManager::instance()) manager->HideIfUnlocked();
   EndWait();
 }
 
@@ -128,22 +129,45 @@ void IAPStreetPurchaser::OnFail(const IapFailSignal& signal) {
 
 // --- IAPStreetUIManager ----------------------------------------------------------------------------------------
 
-void IAPStreetUIManager::Update() {
-  // The scene's map, looked up once.
-  if (!mapLookedUp_) {
-    mapLookedUp_ = true;
-    map_ = engine::Ref<CitySelectionState>(CitySelectionState::instance());
-  }
-  CitySelectionState* map = map_.get();
-  const bool shown = map && engine::ShownInHierarchy(map->cityUnlockInfoObjects.cityLockedPopUp.get());
-  // A street bought (or unlocked with coins) is offered no more.
+namespace {
+engine::Ref<IAPStreetUIManager>& Current() {
+  static engine::Ref<IAPStreetUIManager> current;
+  return current;
+}
+}  // namespace
+
+IAPStreetUIManager* IAPStreetUIManager::instance() { return Current().get(); }
+
+void IAPStreetUIManager::Follow(engine::GameObject* unlockPopup) {
+  Current() = engine::Ref<IAPStreetUIManager>(this);
+  if (!unlockPopup) return;
+  auto* relay = unlockPopup->AddComponent<ShownRelay>();
+  relay->onShown = [self = engine::Ref<IAPStreetUIManager>(this)](bool shown) {
+    IAPStreetUIManager* manager = self.get();
+    if (!manager) return;
+    if (shown)
+      manager->OnUnlockPopupShown();
+    else
+      manager->OnUnlockPopupHidden();
+  };
+  if (unlockPopup->activeInHierarchy()) OnUnlockPopupShown();
+}
+
+// A street bought (or unlocked with coins) is offered no more.
+void IAPStreetUIManager::HideIfUnlocked() {
   if (engine::ShownSelf(popupRoot.get()) && StreetUnlocked(Global::cityID)) engine::SetShown(popupRoot.get(), false);
-  if (shown == followedShown_) return;
-  followedShown_ = shown;
-  if (shown)
-    OnUnlockPopupShown();
-  else
-    OnUnlockPopupHidden();
+}
+
+void IAPStreetUIManager::OnDestroy() {
+  if (Current().get() == this) Current() = nullptr;
+}
+
+void ShownRelay::OnEnable() {
+  if (onShown) onShown(true);
+}
+
+void ShownRelay::OnDisable() {
+  if (onShown) onShown(false);
 }
 
 void IAPStreetUIManager::OnDisable() {

@@ -94,15 +94,28 @@ class IAPStreetUIManager : public engine::Behaviour {
   void OnIAPButtonPressed();
   void OnClose();
 
-  void Update() override;
+  // Follows the city map's locked-street popup: told when it shows and when
+  // it hides, nothing is asked each frame.
+  void Follow(engine::GameObject* unlockPopup);
+  // Hides the price button once the street it offers is unlocked.
+  void HideIfUnlocked();
+  static IAPStreetUIManager* instance();
+
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void OnPurchaserInitialized(const PurchaserInitializedSignal& signal);
-  bool followedShown_ = false;
   bool subscribed_ = false;
-  bool mapLookedUp_ = false;
-  engine::Ref<CitySelectionState> map_;
+};
+
+// Tells its owner when its object shows in the scene and when it hides.
+class ShownRelay : public engine::Behaviour {
+  TRV_COMPONENT(ShownRelay, "Store.ShownRelay")
+ public:
+  std::function<void(bool shown)> onShown;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // Every product the record names (the street purchase's, the promotional one
