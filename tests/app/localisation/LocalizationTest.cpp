@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -412,6 +415,35 @@ TEST(ShippedLocalizationTable, EveryKeyHasATextInEveryOfferedLanguageWithTheEngl
       TableFaults(engine::ParseCsv(*text), std::vector<Languages>(kAllLanguages.begin(), kAllLanguages.end()));
   EXPECT_EQ(faults.size(), 0u);
   for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+}
+
+// Every key the game's code asks for by name has a row: a missing one shows
+// the player an empty title or message.
+TEST(ShippedLocalizationTable, HasEveryKeyTheGamesCodeAsksForByName) {
+  auto text = engine::Resources::LoadText("Localization");
+  ASSERT_TRUE(text);
+  std::set<std::string> keys;
+  for (const auto& record : engine::ParseCsv(*text))
+    if (!record.empty()) keys.insert(record[0]);
+
+  const std::regex asked(R"re(Localization::Get(?:WithArabicFix)?\("([^"]+)"\))re");
+  std::set<std::string> missing;
+  int named = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(TARVELLO_SOURCE_DIR))) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream file(entry.path());
+    std::stringstream code;
+    code << file.rdbuf();
+    const std::string body = code.str();
+    if (body.find("Localization::Get") == std::string::npos) continue;
+    for (std::sregex_iterator m(body.begin(), body.end(), asked), end; m != end; ++m) {
+      ++named;
+      if (!keys.contains((*m)[1].str())) missing.insert((*m)[1].str() + " (" + entry.path().filename().string() + ")");
+    }
+  }
+  EXPECT_GT(named, 50) << "the code's text keys were not found under " << TARVELLO_SOURCE_DIR;
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 // --- Languages ---------------------------------------------------------------------

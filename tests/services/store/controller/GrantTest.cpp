@@ -23,12 +23,12 @@ TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
   const GrantCase cases[] = {
       {PackRequested::starter_coin_pack, C(1), ""},
       {PackRequested::starter_gem_pack, G(2), ""},
-      {PackRequested::starter_coin_pack1, C(7), "tyForPurchasing 4000 coins"},
-      {PackRequested::starter_gem_pack1, G(7), "tyForPurchasing 40 gems"},
-      {PackRequested::offer_coin_pack1, C(8), "tyForPurchasing 4500 coins"},
-      {PackRequested::offer_coin_pack2, C(9), "tyForPurchasing 5000 coins"},
-      {PackRequested::offer_gem_pack1, G(8), "tyForPurchasing 45 gems"},
-      {PackRequested::offer_gem_pack2, G(9), "tyForPurchasing 50 gems"},
+      {PackRequested::starter_coin_pack1, C(7), "Thank you for your purchase! 4000 coins"},
+      {PackRequested::starter_gem_pack1, G(7), "Thank you for your purchase! 40 gems"},
+      {PackRequested::offer_coin_pack1, C(8), "Thank you for your purchase! 4500 coins"},
+      {PackRequested::offer_coin_pack2, C(9), "Thank you for your purchase! 5000 coins"},
+      {PackRequested::offer_gem_pack1, G(8), "Thank you for your purchase! 45 gems"},
+      {PackRequested::offer_gem_pack2, G(9), "Thank you for your purchase! 50 gems"},
       {PackRequested::christmasOffer_coinpack2, C(1), ""},
       {PackRequested::christmasOffer_coinpack5, C(4), ""},
       {PackRequested::christmasOffer_gempack2, G(1), ""},
@@ -38,7 +38,7 @@ TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
       {PackRequested::chineseOffer_gemPack5, G(4), ""},
       {PackRequested::chineseOffer_gemPack6, G(6), ""},
       // The Easter combo pays what its popup shows: C[5] twice, everywhere.
-      {PackRequested::easterOffer_comboPack, {2 * C(5).coins, 2 * C(5).gems}, "tyForPurchasing 12002 coins & 12 gems"},
+      {PackRequested::easterOffer_comboPack, {2 * C(5).coins, 2 * C(5).gems}, "Thank you for your purchase! 12002 coins & 12 gems"},
   };
   for (const GrantCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pack));
