@@ -38,7 +38,9 @@ TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
       {PackRequested::chineseOffer_gemPack5, G(4), ""},
       {PackRequested::chineseOffer_gemPack6, G(6), ""},
       // The Easter combo pays what its popup shows: C[5] twice, everywhere.
-      {PackRequested::easterOffer_comboPack, {2 * C(5).coins, 2 * C(5).gems}, "Thank you for your purchase! 12002 coins & 12 gems"},
+      {PackRequested::easterOffer_comboPack,
+       {2 * C(5).coins, 2 * C(5).gems},
+       "Thank you for your purchase! 12002 coins & 12 gems"},
   };
   for (const GrantCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pack));
