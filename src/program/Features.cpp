@@ -50,6 +50,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "services/accounts/AccountsKeys.h"
+#include "services/ads/AdsService.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
@@ -58,8 +59,8 @@
 #include "services/cloudsave/conflict/ReceiverForIOS.h"
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "services/liveops/LiveOpsInstall.h"
-#include "services/liveops/serverdata/AdConfigStandIn.h"
 #include "services/liveops/sheets/SheetKeys.h"
+#include "services/offers/OffersService.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -135,8 +136,10 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
 
   // ----- ads, store and purchases, offers -----
-  // Until the ads feature exists, the loading scene's ad configuration file is still kept.
-  notBuilt.push_back(NotBuiltYet<contracts::Ads, liveops::AdConfigStandIn>());
+  // The ads answer for the run: the ads module's front over the mediation
+  // service, the ad manager, the rewarded placements, the interstitials, the
+  // capped TV and the ad configuration text.
+  m.push_back(Module("ads").AnswersPartOf<contracts::Ads>(kRun).Installs(&ads::InstallAdsForRun));
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
   m.push_back(Module("store")
@@ -154,7 +157,9 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::offers::kOfferKeys)
                   .SavesKeys(store::serverfiles::kServerFilesKeys)
                   .SavesKeys(store::freerewards::kFreeRewardKeys));
-  notBuilt.push_back(NotBuiltYet<contracts::Offers>());
+  // The offers answer for the no-ads offer; the starter packs and the
+  // seasonal offers extend that object.
+  m.push_back(Module("offers").AnswersPartOf<contracts::Offers>(kRun).Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
   // The lessons' host serves the tutorial while a scene has one.

@@ -33,6 +33,7 @@
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "scenes/achievements/AchievementsView.h"
+#include "scenes/ads/AdsScenes.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -410,6 +411,7 @@ void BuildMainMenuScene() {
   // The store (screen state 8), opened from the HUD's plus and wherever coins
   // or gems run short, with the server offers and the street purchase.
   storescene::AddStoreToMenuScene(hostObject, host, m.menuHUD);
+  adsscene::AddAdsToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

@@ -45,6 +45,7 @@
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "progression/upgrades/refills/LevelRefillPopup.h"
 #include "scenes/achievements/AchievementsView.h"
+#include "scenes/ads/AdsScenes.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/pause/PauseView.h"
 #include "scenes/settings/SettingsView.h"
@@ -392,6 +393,7 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   // The store (screen state 8) over the level, and the level's mini store.
   // The street has no menu HUD: the store's panel shows the balances itself.
   storescene::AddStoreToStreetScene(s_.host->gameObject(), s_.host, nullptr);
+  adsscene::AddAdsToStreetScene(s_.host->gameObject(), s_.host, nullptr);
   if (auto* store = s_.host->gameObject()->GetComponent<store::screen::StoreMenuState>())
     store->gamePlay = view.gamePlay;
   startup::WireHostWidgets(s_.host, widgets);

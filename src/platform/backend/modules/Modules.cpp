@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/backend/accounts/AccountsModule.h"
+#include "platform/backend/ads/AdsModule.h"
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -35,6 +36,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       accounts::Module(),
       store::Module(),
       storefiles::Module(storeFilesVersion),
+      ads::Module(),
   };
 }
 

@@ -1,0 +1,7 @@
+#include "services/ads/adapters/Adapters.h"
+
+namespace ads::adapters {
+
+void InstallForRun(engine::Engine& /*engine*/) {}
+
+}  // namespace ads::adapters

@@ -1,0 +1,29 @@
+#pragma once
+// The capped TV: a limited number of gem ads a day with a wait between two
+// ads, its buttons and its daily quota (CappedTvManager).
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace ads::cappedtv {
+
+// The contract's capped-TV members (contracts::Ads), in its order.
+engine::GameObject* adEnabledButtton();
+engine::GameObject* NextAdAvailablePopup();
+void DisableCapTVAdPopup();
+void InitializeCappedTvDependencies();
+std::optional<int> CappedTvTotalAdsWatched();
+void set_CappedTvTotalAdsWatched(int value);
+std::optional<int> CappedTvTotalAdsWatchedInDay();
+void set_CappedTvTotalAdsWatchedInDay(int value);
+std::optional<std::string> CappedTvLastAdWatchedTime();
+void set_CappedTvLastAdWatchedTime(const std::string& text);
+
+void InstallForRun(engine::Engine& engine);
+
+}  // namespace ads::cappedtv
