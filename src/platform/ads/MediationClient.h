@@ -14,15 +14,58 @@
 //
 // The stand-in on this machine: every ad unit is filled or not, after a
 // delay, with a revenue per impression, as its script says (tests set one
-// per unit). A shown ad is a placeholder screen presented by the game's ad
-// sheet (app/adsheet) when one is installed; a rewarded ad reports its
-// reward only when it ran to its end. Each showing has its own
-// impressionId, which the network's server-side reward callback to the back
-// end names.
+// per unit). Each unit holds at most one ad: loading, filled (ready), or
+// none once its ad has been shown. A shown ad is a placeholder screen
+// presented by the game's ad sheet (app/adsheet) when one is installed
+// (SetPresenter); a rewarded ad reports its reward only when it ran to its
+// end. Each showing has its own impressionId.
+//
+// With a back end (SetBackend), a rewarded showing is opened at the back
+// end's ads module as an impression (the network's server half): its id is
+// the showing's impressionId and its answer gives the ad's length. When the
+// ad has run to its end the stand-in reports it, and only after that answer
+// (or its bounded timeout) raises the reward, then the hidden callback. An
+// unreachable back end changes only the game's claim later (the back end
+// holds no record of the showing, so nothing is paid): the showing gets a
+// local impressionId ("local-<n>") and the reward callback still comes.
+//
+// The script, TARVELLO_ADS_SCRIPT (or SetScript), one entry per ad unit,
+// "*" for every unit, entries split by ';', settings by ',':
+//
+//   TARVELLO_ADS_SCRIPT="*:fill=yes,delay=0.5,revenue=0.01;rv-unit-1:fill=no;int-unit-1:show=click"
+//
+//   fill=yes|no        no: the load fails with code 204 "No Fill"
+//   delay=<seconds>    real seconds from the load to its answer
+//   revenue=<usd>      the revenue of each impression (in every AdInfo of
+//                      the showing; the revenue callback follows displayed)
+//   seconds=<seconds>  the ad's length when no back end gives one
+//   show=complete|skip|click|displayfail, the outcome of a show when no
+//                      presenter is installed (headless runs):
+//     complete     displayed, revenue, (the ad's length) [reward], hidden
+//     skip         displayed, revenue, hidden: no reward
+//     click        clicked BEFORE displayed, then as complete
+//     displayfail  display failed (code -4205), the ad is used up
+//   With a presenter, it decides complete or skip (ran to its end or
+//   closed early); click and displayfail still apply.
+//
+// A unit's entry starts from the "*" entry, whatever their order; a setting
+// it leaves out keeps the "*" one. Without a script every unit fills after
+// 0.5 s with revenue 0.01 (a test device), 0 s long, show=complete. A script
+// that cannot be read is logged and the defaults serve.
+//
+// Callbacks of one showing, rewarded (interstitials the same without the
+// reward): [clicked], displayed, revenue paid, ... [reward], hidden. A show
+// of a unit with no ad ready fails its display with code -24; a show while
+// another ad is on screen with code -23. Every callback comes on the main
+// thread, on a later frame than the call that caused it.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::ads {
 
@@ -104,5 +147,74 @@ void ShowInterstitial(const std::string& adUnitId, const std::string& placement)
 void LoadRewardedAd(const std::string& adUnitId);
 bool IsRewardedAdReady(const std::string& adUnitId);
 void ShowRewardedAd(const std::string& adUnitId, const std::string& placement);
+
+// ------------------------------------------------------------------ the stand-in
+
+// Every wait on the back end is bounded by this many seconds.
+constexpr double kAnswerTimeoutSeconds = 10.0;
+// The longest ad length taken from a back end's answer or a script.
+constexpr double kLongestAdSeconds = 120.0;
+// The error codes the stand-in answers with.
+constexpr int kNoFillCode = 204;
+constexpr int kAlreadyShowingCode = -23;
+constexpr int kNotReadyCode = -24;
+constexpr int kDisplayFailedCode = -4205;
+
+constexpr const char* kScriptVariable = "TARVELLO_ADS_SCRIPT";
+
+enum class ShowOutcome { Complete, Skip, Click, DisplayFail };
+
+// How one ad unit answers.
+struct UnitScript {
+  bool fill = true;
+  double delaySeconds = 0.5;
+  double revenue = 0.01;
+  double seconds = 0;
+  ShowOutcome show = ShowOutcome::Complete;
+};
+
+struct AdsScript {
+  UnitScript all;  // "*"
+  std::vector<std::pair<std::string, UnitScript>> units;
+  // The script of one unit: its own entry, else "*".
+  const UnitScript& For(const std::string& adUnitId) const;
+};
+
+// The script a text spells; nullopt (with what is wrong in `error`) when it
+// spells none.
+std::optional<AdsScript> ParseScript(std::string_view text, std::string* error = nullptr);
+// Scripts the next loads and shows; nullopt goes back to the environment's.
+void SetScript(std::optional<AdsScript> script);
+
+// The back end that keeps the record of each rewarded showing (its ads
+// module): its root ("http://127.0.0.1:<port>/") and how to get the run's
+// session token (done(token, error)). Empty root: none.
+struct AdsBackend {
+  using TokenDone = std::function<void(const std::string& token, const std::string& error)>;
+  std::string root;
+  std::function<void(TokenDone)> obtainToken;
+};
+void SetBackend(AdsBackend backend);
+
+// One showing handed to the presenter.
+struct Presentation {
+  std::string adUnitId;
+  std::string adFormat;  // "INTER", "REWARDED"
+  std::string placement;
+  std::string impressionId;
+  double seconds = 0;  // the ad's length
+};
+enum class PresentedOutcome { RanToEnd, ClosedEarly };
+// Shows the ad and calls done once, when the player has closed it.
+using Presenter = std::function<void(const Presentation& ad, std::function<void(PresentedOutcome)> done)>;
+// Installs the presenter (empty: none, the script's show outcome decides).
+void SetPresenter(Presenter presenter);
+
+// The showing on screen now, if one is.
+std::optional<Presentation> Showing();
+
+// Forgets the callbacks, the script, the back end, the presenter, every
+// unit's ad and queued answers.
+void ResetForTests();
 
 }  // namespace platform::ads

@@ -1,0 +1,36 @@
+#pragma once
+// Work of the ad clients queued for a later frame of the current engine (an
+// internal piece of this folder): each item runs no earlier than the frame
+// after it was queued and not before its real time, so the game's time scale
+// does not hold it back. The frame system is there only while something is
+// queued. Main thread only.
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace platform::ads {
+
+class FrameQueue {
+ public:
+  void Post(std::function<void()> fn, double delaySeconds = 0);
+  // Drops what is queued.
+  void Clear();
+
+ private:
+  struct Item {
+    int frame;
+    double time;
+    std::function<void()> fn;
+  };
+  void Run();
+
+  engine::Engine* engine_ = nullptr;
+  int system_ = -1;
+  std::vector<Item> items_;
+};
+
+}  // namespace platform::ads
