@@ -1,9 +1,217 @@
 #include "app/adsheet/AdSheet.h"
 
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/rest/BackendSession.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/MediationClient.h"
+
 namespace adsheet {
+namespace {
 
-void InstallForRun(engine::Engine& /*engine*/) {}
+namespace ui = engine::ui;
+namespace ads = platform::ads;
+using engine::Vector2;
 
-engine::GameObject* Shown() { return nullptr; }
+// Above every screen and popup of the game, and above the store's sheet.
+constexpr int kSortingOrder = 32100;
+constexpr Vector2 kPanelSize{900, 560};
+
+struct Sheet {
+  engine::Engine* engine = nullptr;
+  engine::Ref<engine::GameObject> root;
+  engine::Ref<engine::GameObject> timer;
+  int system = -1;
+  // The frame the sheet opened in: the back key that frame belongs to the
+  // screen beneath.
+  int openedFrame = -1;
+  std::optional<ads::Presentation> ad;
+  std::function<void(ads::PresentedOutcome)> done;
+  double endsAt = 0;  // real time
+  int shownSeconds = -1;
+};
+Sheet& TheSheet() {
+  static Sheet sheet;
+  return sheet;
+}
+
+ui::RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<ui::RectTransform>();
+  rt->set_anchorMin({0.5f, 0.5f});
+  rt->set_anchorMax({0.5f, 0.5f});
+  rt->set_pivot({0.5f, 0.5f});
+  rt->set_sizeDelta(size);
+  rt->set_anchoredPosition(at);
+  return rt;
+}
+
+ui::Image* Box(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, engine::Color color) {
+  auto* image = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Image>();
+  image->set_color(color);
+  return image;
+}
+
+ui::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
+                const std::string& text) {
+  auto* t = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Text>();
+  t->set_fontSize(fontSize);
+  t->set_alignment(ui::TextAnchor::MiddleCenter);
+  t->set_color({1, 1, 1, 1});
+  t->set_horizontalOverflow(ui::HorizontalWrapMode::Wrap);
+  t->set_verticalOverflow(ui::VerticalWrapMode::Overflow);
+  t->set_resizeTextForBestFit(true);
+  t->set_resizeTextMaxSize(fontSize);
+  t->set_resizeTextMinSize(fontSize / 2);
+  t->set_raycastTarget(false);
+  t->set_text(text);
+  return t;
+}
+
+bool Rewarded(const ads::Presentation& ad) { return ad.adFormat == "REWARDED"; }
+
+std::string Title(const ads::Presentation& ad) {
+  std::string title = Rewarded(ad) ? "Rewarded ad" : "Ad";
+  if (!ad.placement.empty()) title += " - " + ad.placement;
+  return title;
+}
+
+int SecondsLeft() {
+  const double left = TheSheet().endsAt - engine::Time::realtimeSinceStartupAsDouble();
+  return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
+}
+
+std::string TimerText(const ads::Presentation& ad, int seconds) {
+  if (seconds <= 0) return "Ad finished";
+  return (Rewarded(ad) ? "Reward in " : "Ad ends in ") + std::to_string(seconds) + " s";
+}
+
+// Writes the countdown when the second it shows has changed.
+void ShowSecondsLeft() {
+  Sheet& sheet = TheSheet();
+  const int seconds = SecondsLeft();
+  if (seconds == sheet.shownSeconds || !sheet.timer) return;
+  sheet.shownSeconds = seconds;
+  if (auto* text = sheet.timer->GetComponent<ui::Text>()) text->set_text(TimerText(*sheet.ad, seconds));
+}
+
+void Close();
+
+void Build(const ads::Presentation& ad) {
+  engine::GameObject* root = engine::GameObject::Create("AdSheet");
+  auto* canvas = root->AddComponent<ui::Canvas>();
+  canvas->set_sortingOrder(kSortingOrder);
+  auto* scaler = root->AddComponent<ui::CanvasScaler>();
+  scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280, 720};
+  // At least 1280 x 720 units on either side, so the panel fits every shape.
+  scaler->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
+  scaler->matchWidthOrHeight = 0.5f;
+  root->AddComponent<ui::GraphicRaycaster>();
+
+  // The ad covers the whole screen and takes every touch: the sheet is modal.
+  engine::GameObject* backdrop = engine::GameObject::Create("AdSheetBackdrop", root->transform());
+  auto* fill = backdrop->AddComponent<ui::RectTransform>();
+  fill->set_anchorMin({0, 0});
+  fill->set_anchorMax({1, 1});
+  fill->set_sizeDelta({0, 0});
+  backdrop->AddComponent<ui::Image>()->set_color({0.04f, 0.05f, 0.08f, 0.96f});
+
+  engine::Transform* panel =
+      Box("AdSheetPanel", backdrop->transform(), kPanelSize, {}, {0.16f, 0.2f, 0.3f, 1})->transform();
+  Label("AdSheetTitle", panel, {560, 80}, {-80, 200}, 40, Title(ad));
+  Box("AdSheetArt", panel, {760, 220}, {0, 10}, {0.26f, 0.32f, 0.46f, 1});
+  TheSheet().timer = Label("AdSheetTimer", panel, {700, 90}, {0, -190}, 48, "")->gameObject();
+
+  ui::Image* face = Box("AdSheetClose", panel, {160, 72}, {340, 222}, {0.42f, 0.44f, 0.5f, 1});
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  button->onClick.AddListener([] { Close(); });
+  Label("Label", face->transform(), {140, 72}, {}, 30, "Close");
+
+  TheSheet().root = root;
+  TheSheet().shownSeconds = -1;
+  ShowSecondsLeft();
+}
+
+// While an ad is up: the countdown, the back key (it closes the ad as the
+// close button does), and a scene change that took the sheet away opens it
+// again on the new scene.
+void WhileUp() {
+  Sheet& sheet = TheSheet();
+  if (!sheet.ad) return Close();
+  if (!sheet.root) {
+    Build(*sheet.ad);
+    sheet.openedFrame = engine::Time::frameCount();
+    return;
+  }
+  ShowSecondsLeft();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && engine::Time::frameCount() != sheet.openedFrame) Close();
+}
+
+void StopRunning() {
+  Sheet& sheet = TheSheet();
+  if (sheet.root) engine::Destroy(sheet.root.get());
+  sheet.root = {};
+  sheet.timer = {};
+  if (sheet.system >= 0 && sheet.engine == engine::Engine::TryCurrent()) sheet.engine->RemoveSystem(sheet.system);
+  sheet.system = -1;
+}
+
+// Closes the ad: before its end it was closed early, after it ran to its end.
+void Close() {
+  Sheet& sheet = TheSheet();
+  const bool ranToEnd = sheet.ad && engine::Time::realtimeSinceStartupAsDouble() >= sheet.endsAt;
+  std::function<void(ads::PresentedOutcome)> done = std::move(sheet.done);
+  sheet.done = {};
+  const bool wasUp = sheet.ad.has_value();
+  sheet.ad.reset();
+  StopRunning();
+  if (wasUp) engine::Log::Info(std::string("[AdSheet] the ad was closed ") + (ranToEnd ? "at its end" : "early"));
+  if (done) done(ranToEnd ? ads::PresentedOutcome::RanToEnd : ads::PresentedOutcome::ClosedEarly);
+}
+
+void Present(const ads::Presentation& ad, std::function<void(ads::PresentedOutcome)> done) {
+  Sheet& sheet = TheSheet();
+  // One ad at a time: one still up has been closed early by the next.
+  if (sheet.ad) Close();
+  sheet.engine = engine::Engine::TryCurrent();
+  if (!sheet.engine) {
+    if (done) done(ads::PresentedOutcome::ClosedEarly);
+    return;
+  }
+  sheet.ad = ad;
+  sheet.done = std::move(done);
+  sheet.endsAt = engine::Time::realtimeSinceStartupAsDouble() + ad.seconds;
+  Build(ad);
+  sheet.openedFrame = engine::Time::frameCount();
+  if (sheet.system < 0) sheet.system = sheet.engine->AddSystem(engine::FramePhase::PreLateUpdate, WhileUp);
+}
+
+}  // namespace
+
+void InstallForRun(engine::Engine& engine) {
+  TheSheet() = Sheet{};
+  TheSheet().engine = &engine;
+  const std::string root = BackendSession::AddressFromEnvironment();
+  if (root.empty()) engine::Log::Info("[AdSheet] no back end to record the rewarded ads' showings");
+  ads::SetBackend({root, [root](ads::AdsBackend::TokenDone done) { BackendSession::Obtain(root, done); }});
+  ads::SetPresenter(Present);
+}
+
+engine::GameObject* Shown() { return TheSheet().root.get(); }
 
 }  // namespace adsheet
