@@ -259,8 +259,8 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"accounts 1", "feedback 1", "logupload 1", "remoteconfig 1", "savedgames 1",
-                                      "session 1", "store 1"}));
+            (std::vector<std::string>{"accounts 1", "ads 1", "feedback 1", "logupload 1", "remoteconfig 1",
+                                      "savedgames 1", "session 1", "store 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -308,7 +308,11 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "GET /Game+Config+Sheets/Localisation/{folder}/"
                                              "ServerControlLocalizedDataLive.txt storefiles",
                                              "GET /Game+Config+Sheets/IAPAssets/{folder}/"
-                                             "servercontrolassetbundleLive storefiles"}));
+                                             "servercontrolassetbundleLive storefiles",
+                                             "POST /ads/impressions ads",
+                                             "POST /ads/impressions/complete ads",
+                                             "POST /ads/rewards/claim ads",
+                                             "GET /ads/offerwall/url ads"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

@@ -1,14 +1,46 @@
 #pragma once
 // The ads as a module of the back end: the ad network's server-side reward
-// callback and its record of each rewarded showing, the game's claim against
-// that record, and the offer wall's signed address (the routes are in
-// AdsProtocol.h).
+// callback and its record of each showing (the table ad_impressions), the
+// game's claim against that record, and the offer wall's signed address (the
+// routes are in AdsProtocol.h).
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/backend/BackendModule.h"
 #include "platform/backend/ads/AdsProtocol.h"
 
 namespace platform::backend::ads {
 
-BackendModule Module();
+// The offer wall partner's application id for the game.
+inline constexpr const char* kOfferWallAppId = "905";
+inline constexpr const char* kOfferWallDefaultHost = "https://offerwall.pocketsfull.com";
+// Where the back end program reads the partner's settings from; the secret
+// only ever comes from the environment, never from the command line.
+inline constexpr const char* kOfferWallSecretVariable = "TARVELLO_POCKETSFULL_SECRET";
+inline constexpr const char* kOfferWallKeyVariable = "TARVELLO_POCKETSFULL_KEY";
+inline constexpr const char* kOfferWallHostVariable = "TARVELLO_POCKETSFULL_HOST";
+
+struct AdsSettings {
+  // How long a rewarded showing must run before its reward is recorded.
+  int adSeconds = 5;
+  // The back end's clock in milliseconds since 1970; the machine's when empty.
+  std::function<std::int64_t()> nowMillis;
+  // The offer wall partner: its host (scheme and host, no path), the partner
+  // key (a hyphenated UUID) and the hashing secret (32 lower-case hex
+  // characters). The wall answers 503 while the key or the secret is missing
+  // or not of its form.
+  std::string offerWallHost = kOfferWallDefaultHost;
+  std::string offerWallKey;
+  std::string offerWallSecret;
+};
+
+// The wall's address for userId: host + "/earn?appId=..&key=..&uid=..&hash=..",
+// the hash the MD5 of the user id followed by the secret, as lower-case hex;
+// every value URL-encoded.
+std::string OfferWallUrl(const AdsSettings& settings, const std::string& userId);
+
+BackendModule Module(AdsSettings settings = {});
 
 }  // namespace platform::backend::ads

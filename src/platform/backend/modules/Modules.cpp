@@ -36,7 +36,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       accounts::Module(),
       store::Module(),
       storefiles::Module(storeFilesVersion),
-      ads::Module(),
+      ads::Module(settings.ads),
   };
 }
 

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "platform/backend/BackendModule.h"
+#include "platform/backend/ads/AdsModule.h"
 
 namespace platform::backend {
 
 struct ModuleSettings {
   // The time service's clock (Unix seconds); the machine's when empty.
   std::function<std::int64_t()> nowUnixSeconds;
+  // The ads module: the length of a rewarded showing and the offer wall partner.
+  ads::AdsSettings ads = {};
 };
 
 std::vector<BackendModule> Modules(const ModuleSettings& settings);

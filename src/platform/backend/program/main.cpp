@@ -1,6 +1,7 @@
 // tarvello_backend: the local back end, serving until stopped.
 //
-//   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>] [--quiet]
+//   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]
+//                    [--ad-seconds <n>] [--quiet]
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
@@ -17,7 +18,13 @@
 //   listening on http://127.0.0.1:<port>
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL, and its clients with
-// TARVELLO_BACKEND_URL). Requests are logged to
+// TARVELLO_BACKEND_URL). --ad-seconds is how long a rewarded ad must run
+// before the ads module records its reward (default 5). The offer wall's
+// partner settings come from the environment: TARVELLO_POCKETSFULL_KEY (the
+// partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
+// the command line, where every user of the machine could read it) and
+// TARVELLO_POCKETSFULL_HOST (the wall's https host); without the key and the
+// secret the wall's address is refused. Requests are logged to
 // standard error unless --quiet; no line carries a token.
 // Runs until SIGINT or SIGTERM; exit status 0 after a clean stop, 1 when it
 // cannot serve, 2 on wrong usage.
@@ -28,6 +35,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "engine/storage/Paths.h"
 #include "platform/backend/Backend.h"
@@ -36,7 +44,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>] [--quiet]\n";
+    "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
+    " [--ad-seconds <n>] [--quiet]\n";
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
 
 }  // namespace
 
@@ -44,6 +58,7 @@ int main(int argc, char** argv) {
   platform::backend::BackendSettings settings;
   int port = 0;
   bool quiet = false;
+  platform::backend::ModuleSettings moduleSettings;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -61,6 +76,14 @@ int main(int argc, char** argv) {
         return 2;
       }
       port = static_cast<int>(value);
+    } else if (arg == "--ad-seconds" && hasValue) {
+      char* end = nullptr;
+      const long value = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || value < 0 || value > 3600) {
+        std::cerr << "tarvello_backend: --ad-seconds takes 0 to 3600\n";
+        return 2;
+      }
+      moduleSettings.ads.adSeconds = static_cast<int>(value);
     } else if (arg == "--quiet") {
       quiet = true;
     } else {
@@ -70,7 +93,11 @@ int main(int argc, char** argv) {
   }
   if (settings.contentRoot.empty()) settings.contentRoot = engine::Paths::assetsPath() + "/content";
   if (settings.dataFolder.empty()) settings.dataFolder = engine::Paths::persistentDataPath() + "-backend";
-  settings.modules = platform::backend::Modules({});
+  moduleSettings.ads.offerWallKey = Environment(platform::backend::ads::kOfferWallKeyVariable);
+  moduleSettings.ads.offerWallSecret = Environment(platform::backend::ads::kOfferWallSecretVariable);
+  if (std::string host = Environment(platform::backend::ads::kOfferWallHostVariable); !host.empty())
+    moduleSettings.ads.offerWallHost = std::move(host);
+  settings.modules = platform::backend::Modules(moduleSettings);
 
   // Block the stop signals before any thread starts, so only sigwait sees them.
   sigset_t stopSignals;
