@@ -142,6 +142,8 @@ TRV_DATA_HANDLER_STAND_IN(ThemesABBundleHandler, "ThemesABBundleHandler")
 TRV_DATA_HANDLER_STAND_IN(ForcedWinLiveOpsHandler, "ForcedWinLiveOpsHandler")
 TRV_DATA_HANDLER_STAND_IN(PocketsFullLiveOpsHandler, "PocketsFullLiveOpsHandler")
 TRV_DATA_HANDLER_STAND_IN(MiniStoreLiveOpsDataHandler, "MiniStoreLiveOpsDataHandler")
+// The ads' reward amounts ("AdsData"; services/ads/livedata takes it over).
+TRV_DATA_HANDLER_STAND_IN(AdsLiveOpsManager, "AdsLiveOpsManager")
 
 namespace Corvane::Tarvello::CityUnlock::Manager {
 TRV_DATA_HANDLER_STAND_IN(CityUnlockFirebaseDataHandler,

@@ -15,9 +15,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "contracts/Ads.h"
+#include "engine/json/JsonRecord.h"
 
 namespace engine {
 class Engine;
@@ -27,6 +32,7 @@ namespace ads::system {
 
 // One ad, as an event describes it.
 struct AdBaseInfo {
+  TRV_JSON_FIELDS(AdBaseInfo, sdk, adUnitId, networkName, placement, adType, impressionId)
   std::string sdk;  // the adapter's NetworkName
   std::string adUnitId;
   std::string networkName;  // the network that served the ad
@@ -40,6 +46,7 @@ struct AdBaseInfo {
 };
 
 struct AdErrorInfo {
+  TRV_JSON_FIELDS(AdErrorInfo, error, errorCode, adapterErrorCode, adapterErrorMessage, adLoadFailureInfo, latencyMs)
   std::string error;
   std::int64_t errorCode = 0;
   std::int32_t adapterErrorCode = 0;
@@ -50,6 +57,8 @@ struct AdErrorInfo {
 };
 
 struct AdRevenueData {
+  TRV_JSON_FIELDS(AdRevenueData, adFormat, networkName, networkPlacement, sdkPlacement, creativeIdentifier, revenue,
+                  revenuePrecision, latencyMs, DspName, currencyCode)
   std::string adFormat;
   std::string networkName;
   std::string networkPlacement;
@@ -66,6 +75,7 @@ struct AdRevenueData {
 struct AdRevenueStructure {
   std::int32_t revenueAmount = 0;
   std::string revenueString;
+  bool operator==(const AdRevenueStructure&) const = default;
 };
 
 // A list of handlers; raising it calls every handler in the order they were
@@ -160,13 +170,49 @@ class AdsSystemManager : public AdsManagerBase {
   virtual std::string CurrentNetworkName() const = 0;
 };
 
+// The mediation networks the game can be configured with; a member's name is
+// the network name SetupNetwork takes. No adapter answers to IronSource.
+enum class AdNetwork { IronSource = 0, AppLovin = 1, AdMob = 2 };
+
+// "IronSource", "AppLovin", "AdMob"; a value outside the list gives its
+// number as text, which names no adapter.
+std::string AdNetworkName(int network);
+inline std::string AdNetworkName(AdNetwork network) { return AdNetworkName(static_cast<int>(network)); }
+
+// The placement whose member name is exactly `name`; nothing for any other text.
+std::optional<contracts::AdPlacement> PlacementFromName(std::string_view name);
+
+// One selectable adapter of the front (adNetworkInfos' entry).
+struct AdNetworkInfo {
+  std::string networkName;
+  std::shared_ptr<AdsManagerBase> network;
+};
+
+// A front over these adapters, none selected. The run's front is made by
+// InstallForRun; a test may make its own over fakes.
+std::unique_ptr<AdsSystemManager> MakeFront(std::vector<AdNetworkInfo> networks = {});
+
 // The run's front; null before the ads module is installed.
 AdsSystemManager* Front();
 
-// The contract's in-house module members that are the front's own.
+// Adds an adapter to the end of the run's front's list (the adapters do this
+// when they are installed); SetupNetwork takes the first entry of a name.
+// Nothing happens before the front is installed.
+void AddNetwork(AdNetworkInfo info);
+
+// The network the game's content configures ("currentAdNetwork" of the ad
+// network settings, AppLovin until they are read), as a number and as the
+// name the ad manager hands to SetupNetwork.
+int ConfiguredNetwork();
+std::string ConfiguredNetworkName();
+void SetConfiguredNetwork(int network);
+
+// The contract's in-house module members that are the front's own: the
+// mediation service's test window, through the front's OpenDebugWindow.
 void LaunchTestSuit();
 
-// Creates the run's front and its adapters, once with the ads module.
+// Creates the run's front (no adapter yet, none selected), kept by the engine
+// for the run.
 void InstallForRun(engine::Engine& engine);
 
 }  // namespace ads::system
