@@ -16,6 +16,7 @@
 #include "platform/analytics/OutsideServices.h"
 #include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManagerKeys.h"
+#include "services/ads/revenue/AdRevenue.h"
 #include "services/ads/system/AdsSystem.h"
 #include "services/analytics/consent/ConsentSignals.h"
 #include "state/global/Global.h"
@@ -86,6 +87,7 @@ void HookUpRun(system::AdsSystemManager* front) {
     hooks.front = front;
     hooks.initToken = front->InitSuccessEvent.Add([] { OnInitSuccess(); });
   }
+  revenue::Subscribe(front);
 }
 
 // A remote amount as the manager keeps it: truncated toward zero; a value
