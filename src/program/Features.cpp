@@ -51,6 +51,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "services/accounts/AccountsKeys.h"
 #include "services/ads/AdsService.h"
+#include "services/ads/manager/AdManagerKeys.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
@@ -142,7 +143,8 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("ads")
                   .AnswersPartOf<contracts::Ads>(kRun)
                   .TakesRemoteConfig("AdsLiveOpsManager")
-                  .Installs(&ads::InstallAdsForRun));
+                  .Installs(&ads::InstallAdsForRun)
+                  .SavesKeys(ads::manager::kAdManagerKeys));
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
   m.push_back(Module("store")
