@@ -267,6 +267,11 @@ class UpgradeManager : public engine::Behaviour {
   // the remaining seconds and saves the record. False (nothing changed) for
   // an item without a running install.
   static bool SpeedUpExteriorInstall(int cityID, int itemID, int percent);
+  // The seconds SpeedUpExteriorInstall would take off now; 0 for an item
+  // without a running install.
+  static int ExteriorSpeedUpSeconds(int cityID, int itemID, int percent);
+  // A speed-up as its analytics metric reports it: whole minutes taken off.
+  static double SpeedUpMetricMinutes(int secondsTakenOff);
   // Global::upgradeNotificationTime and Global::noOfItemsForNotification for
   // the current street's exterior timers.
   static void CalculateUpgradeNotificationTime();

@@ -205,15 +205,24 @@ int UpgradeManager::CalculateUpgradeRemainingTime(int cityID, int itemID) {
   return RemainingSeconds(*record, *start, false);
 }
 
-bool UpgradeManager::SpeedUpExteriorInstall(int cityID, int itemID, int percent) {
+int UpgradeManager::ExteriorSpeedUpSeconds(int cityID, int itemID, int percent) {
   InteriorUpgrade* record = Exterior(cityID, itemID);
-  if (!record || !record->isUpgradeStarted || percent <= 0) return false;
+  if (!record || !record->isUpgradeStarted || percent <= 0) return 0;
   const int remaining = CalculateUpgradeRemainingTime(cityID, itemID);
-  if (remaining <= 0) return false;
+  if (remaining <= 0 || !ReadExteriorDate(record->startDate)) return 0;
+  return static_cast<int>(std::floor(static_cast<double>(remaining) * std::min(percent, 100) / 100.0));
+}
+
+double UpgradeManager::SpeedUpMetricMinutes(int secondsTakenOff) {
+  return static_cast<double>(std::max(secondsTakenOff, 0) / 60);
+}
+
+bool UpgradeManager::SpeedUpExteriorInstall(int cityID, int itemID, int percent) {
+  const int cut = ExteriorSpeedUpSeconds(cityID, itemID, percent);
+  if (cut <= 0) return false;
+  InteriorUpgrade* record = Exterior(cityID, itemID);
   const std::optional<DateTime> start = ReadExteriorDate(record->startDate);
-  if (!start) return false;
-  const double cut = std::floor(static_cast<double>(remaining) * std::min(percent, 100) / 100.0);
-  record->startDate = ExteriorDateText(start->AddSeconds(-cut));
+  record->startDate = ExteriorDateText(start->AddSeconds(-static_cast<double>(cut)));
   SaveSingleObject(cityID, itemID);
   return true;
 }

@@ -30,6 +30,13 @@ void set_CappedTvLastAdWatchedTime(const std::string& text);
 bool IsCappedTvFeatureEnabled();
 // Today's quota of capped-TV ads is used up (CappedTvManager.IsDailyQuotaExhausted).
 bool IsDailyQuotaExhausted();
+// What the rewarded flow asks of the capped TV. Declared for the rewarded
+// flow; answered by rewarded/CappedTvPending.cpp until the capped TV does.
+// The wait between two capped-TV ads is running (no ad may be offered).
+bool IsCappedTvWaitRunning();
+// A capped-TV ad was granted: TotalAdsWatched and TotalAdsWatchedInDay + 1,
+// the wait started, the button's state refreshed.
+void OnCappedTvAdRewarded();
 
 void InstallForRun(engine::Engine& engine);
 

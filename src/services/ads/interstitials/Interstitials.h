@@ -21,6 +21,13 @@ void set_adTimers(const contracts::AdManagerTimers& timers);
 bool IsCustomizedInterstitialEnabled();
 bool ShallDisplayInterstitial();
 
+// What the rewarded flow asks of the free spin. Declared for the rewarded
+// flow; answered by rewarded/InterstitialsPending.cpp until the free spin does.
+// The free-spin cool-down is running (no free-spin ad may be offered).
+bool IsFreeSpinCoolDownRunning();
+// A free-spin ad was granted: starts the cool-down.
+void StartFreeSpinCoolDown();
+
 void InstallForRun(engine::Engine& engine);
 
 }  // namespace ads::interstitials

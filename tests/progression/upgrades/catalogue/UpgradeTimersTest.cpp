@@ -205,12 +205,30 @@ TEST_F(UpgradeTimersTest, AStartedItemWithoutADateWaits) {
 
 TEST_F(UpgradeTimersTest, AnAdTakesItsShareOfTheRemainingTimeOff) {
   EXPECT_FALSE(UpgradeManager::SpeedUpExteriorInstall(0, 1, 50)) << "nothing installs";
+  EXPECT_EQ(UpgradeManager::ExteriorSpeedUpSeconds(0, 1, 50), 0);
   Buy(1);
   Wait(1.0);
+  // The seconds the ad's report measures first are the seconds it takes off.
+  const int remaining = UpgradeManager::CalculateUpgradeRemainingTime(0, 1);
+  const int cut = UpgradeManager::ExteriorSpeedUpSeconds(0, 1, 50);
+  EXPECT_EQ(cut, remaining / 2);
   ASSERT_TRUE(UpgradeManager::SpeedUpExteriorInstall(0, 1, 50));
+  EXPECT_EQ(UpgradeManager::CalculateUpgradeRemainingTime(0, 1), remaining - cut);
   EXPECT_NEAR(UpgradeManager::CalculateUpgradeRemainingTime(0, 1), 43200, 2);
   EXPECT_EQ(Saved(1).startDate, Record(1).startDate) << "the moved start is saved";
   EXPECT_FALSE(UpgradeManager::SpeedUpExteriorInstall(0, 1, 0));
+}
+
+TEST_F(UpgradeTimersTest, ASpeedUpIsReportedInWholeMinutes) {
+  struct Case {
+    int seconds;
+    double minutes;
+  };
+  const Case cases[] = {{0, 0}, {59, 0}, {60, 1}, {43199, 719}, {86400, 1440}, {-5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(UpgradeManager::SpeedUpMetricMinutes(c.seconds), c.minutes);
+  }
 }
 
 TEST_F(UpgradeTimersTest, StartDatesAreStoredInOneFormAndOlderDeviceTextsStillRead) {

@@ -1,0 +1,55 @@
+#pragma once
+// The rewarded flow's per-placement steps: the tap and show analytics, and
+// the reward step that pays a granted ad of a placement (coins, gems, the
+// speed-ups' analytics, the capped TV, the free spin) or calls the reward
+// hook of the feature that pays it.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "contracts/Ads.h"
+
+namespace ads::system {
+class AdsSystemManager;
+}
+
+namespace ads::rewarded {
+
+// The ads module's front the flow uses: the run's, or a test's.
+system::AdsSystemManager* FrontInUse();
+
+// What a show operation knows of its ad beyond the placement.
+struct FlowContext {
+  std::string upgradeName;  // the kitchen upgrade's name (interior speed-up)
+  int upgradeLevel = 0;
+  bool isForIngredient = false;
+  std::string dealId;        // the deal of a free deal slot
+  std::string dealRewardId;  // the tapped slot's reward id, empty for all
+};
+
+// The tap analytics' label of the placement.
+std::string TapLabelOf(contracts::AdPlacement placement, const FlowContext& context);
+// Global.sourceName and pitchID, then "swrve_ads_tapped"; zeroed first clears
+// the sourced experience, coins and gems.
+void WriteTapAnalytics(const std::string& label, const std::string& network, bool zeroed);
+// Global.sourceName, placementName and the placement's custom fields, then
+// "ad_waswatched" when asked.
+void WriteShowStepAnalytics(contracts::AdPlacement placement, const FlowContext& context, const std::string& network,
+                            bool wasWatched);
+
+// Pays one granted ad of the placement. hooks are the features' reward hooks;
+// callerWaits: the flow's caller is told of the grant right after (its
+// answer is the hook of the kitchen and exterior speed-ups).
+void RewardForPlacement(contracts::AdPlacement placement, const FlowContext& context,
+                        const std::map<contracts::AdPlacement, std::function<void()>>& hooks, bool callerWaits);
+
+// After a rewarded ad closed: a party bus or free spin paid during it lets
+// the main music play again (not on the casino's screens).
+void AfterBoosterClosed();
+
+// The capped TV's and the free spin's waits.
+bool CappedTvWaitRunning();
+bool FreeSpinCoolDownRunning();
+
+}  // namespace ads::rewarded
