@@ -51,6 +51,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "services/accounts/AccountsKeys.h"
 #include "services/ads/AdsService.h"
+#include "services/ads/cappedtv/CappedTvKeys.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
 #include "services/analytics/properties/PropertyKeys.h"
@@ -139,7 +140,12 @@ FeatureList BuildFeatureList() {
   // The ads answer for the run: the ads module's front over the mediation
   // service, the ad manager, the rewarded placements, the interstitials, the
   // capped TV and the ad configuration text.
-  m.push_back(Module("ads").AnswersPartOf<contracts::Ads>(kRun).Installs(&ads::InstallAdsForRun));
+  m.push_back(Module("ads")
+                  .AnswersPartOf<contracts::Ads>(kRun)
+                  .Installs(&ads::InstallAdsForRun)
+                  .TakesRemoteConfig("CappedTvFirebaseHandler")
+                  .TakesRemoteConfig("KinoaAdmonTimerManager")
+                  .SavesKeys(ads::cappedtv::kCappedTvKeys));
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
   m.push_back(Module("store")

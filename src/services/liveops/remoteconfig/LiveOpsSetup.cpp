@@ -105,6 +105,7 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::ThemesAB, []() -> std::shared_ptr<Handler> { return DD::Get<::ThemesABLiveOpsManager>(); }},
       {rc::ForcedWin, []() -> std::shared_ptr<Handler> { return DD::Get<::ForcedWinLiveOpsHandler>(); }},
       {rc::MiniStore, []() -> std::shared_ptr<Handler> { return DD::Get<::MiniStoreLiveOpsDataHandler>(); }},
+      {rc::CappedTv, []() -> std::shared_ptr<Handler> { return DD::Get<::CappedTvFirebaseHandler>(); }},
   };
   auto it = handlers.find(key);
   return it == handlers.end() ? nullptr : it->second();
