@@ -51,6 +51,7 @@
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "services/accounts/AccountsKeys.h"
 #include "services/ads/AdsService.h"
+#include "services/ads/cappedtv/CappedTvKeys.h"
 #include "services/ads/manager/AdManagerKeys.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/gamestatelabs/GameStateLabsKeys.h"
@@ -144,7 +145,10 @@ FeatureList BuildFeatureList() {
                   .AnswersPartOf<contracts::Ads>(kRun)
                   .TakesRemoteConfig("AdsLiveOpsManager")
                   .Installs(&ads::InstallAdsForRun)
-                  .SavesKeys(ads::manager::kAdManagerKeys));
+                  .SavesKeys(ads::manager::kAdManagerKeys)
+                  .TakesRemoteConfig("CappedTvFirebaseHandler")
+                  .TakesRemoteConfig("KinoaAdmonTimerManager")
+                  .SavesKeys(ads::cappedtv::kCappedTvKeys));
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
   m.push_back(Module("store")

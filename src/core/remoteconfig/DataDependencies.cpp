@@ -110,7 +110,7 @@ void DataDependencies::Initialize() {
   R::Register<::KinoaFirebaseHandler>();
   R::Register<::KinoaUserProgressionHandler>();
   R::Register<::KinoaPopupConditionChecker>();
-  R::Register<::KinoaAdmonTimerManager>();
+  RegisterUnlessTakenOver<::KinoaAdmonTimerManager>();
   // The visual theme's module maps these two to its own classes before the
   // first scene (the live-ops install); the stand-ins answer only without it.
   RegisterUnlessTakenOver<::ThemesABLiveOpsManager>();

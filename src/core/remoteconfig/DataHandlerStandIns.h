@@ -137,6 +137,8 @@ TRV_DATA_HANDLER_STAND_IN(KinoaFirebaseHandler, "KinoaFirebaseHandler")
 TRV_DATA_HANDLER_STAND_IN(KinoaUserProgressionHandler, "KinoaUserProgressionHandler")
 TRV_DATA_HANDLER_STAND_IN(KinoaPopupConditionChecker, "KinoaPopupConditionChecker")
 TRV_DATA_HANDLER_STAND_IN(KinoaAdmonTimerManager, "KinoaAdmonTimerManager")
+// The capped TV's record ("TRV_CappedTv"; services/ads/cappedtv takes it over).
+TRV_DATA_HANDLER_STAND_IN(CappedTvFirebaseHandler, "CappedTvFirebaseHandler")
 TRV_DATA_HANDLER_STAND_IN(ThemesABLiveOpsManager, "ThemesABLiveOpsManager")
 TRV_DATA_HANDLER_STAND_IN(ThemesABBundleHandler, "ThemesABBundleHandler")
 TRV_DATA_HANDLER_STAND_IN(ForcedWinLiveOpsHandler, "ForcedWinLiveOpsHandler")

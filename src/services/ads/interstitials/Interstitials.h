@@ -1,6 +1,10 @@
 #pragma once
 // The interstitial ads the screens ask for, the casino's free spin and the
 // offer wall's gems; the customised interstitial decision.
+//
+// An interstitial is never shown while the player owns no-ads. A shown or
+// closed one resets the level attempts counted since the last one
+// (Global::LevelAttemptCountInSession).
 
 #include <string>
 
@@ -27,7 +31,15 @@ bool ShallDisplayInterstitial();
 bool IsFreeSpinCoolDownRunning();
 // A free-spin ad was granted: starts the cool-down.
 void StartFreeSpinCoolDown();
+// The screen name the interstitial's analytics report for the current screen
+// ("level_map", "interior_upgrade_screen", "exterior_upgrade_screen",
+// "lvl_complete_screen", else "city_map").
+std::string InterstitialScreenName();
+// The module's interstitial events (shown, closed, failed to show), attached
+// to the ads module's front once per run.
+void AttachToFront();
 
 void InstallForRun(engine::Engine& engine);
+void ResetForTests();
 
 }  // namespace ads::interstitials

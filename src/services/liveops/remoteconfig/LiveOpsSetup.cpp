@@ -106,6 +106,7 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::ForcedWin, []() -> std::shared_ptr<Handler> { return DD::Get<::ForcedWinLiveOpsHandler>(); }},
       {rc::MiniStore, []() -> std::shared_ptr<Handler> { return DD::Get<::MiniStoreLiveOpsDataHandler>(); }},
       {rc::AdsData, []() -> std::shared_ptr<Handler> { return DD::Get<::AdsLiveOpsManager>(); }},
+      {rc::CappedTv, []() -> std::shared_ptr<Handler> { return DD::Get<::CappedTvFirebaseHandler>(); }},
   };
   auto it = handlers.find(key);
   return it == handlers.end() ? nullptr : it->second();

@@ -32,6 +32,9 @@ void set_NoAdsProgressData(const std::string& json);
 
 // The player owns no-ads: interstitials are not shown.
 bool IsNoAdsPurchased();
+// Pending (declared for the interstitials; stub in services/ads/interstitials/NoAdsPending.cpp):
+// after an interstitial closes, the no-ads offer checks and enables its automatic popup.
+void CheckAndEnableAutoPopup();
 
 void InstallForRun(engine::Engine& engine);
 
