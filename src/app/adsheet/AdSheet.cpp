@@ -89,7 +89,7 @@ std::string Title(const ads::Presentation& ad) {
   return title;
 }
 
-int SecondsLeft() {
+int Left() {
   const double left = TheSheet().endsAt - engine::Time::realtimeSinceStartupAsDouble();
   return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
 }
@@ -102,7 +102,7 @@ std::string TimerText(const ads::Presentation& ad, int seconds) {
 // Writes the countdown when the second it shows has changed.
 void ShowSecondsLeft() {
   Sheet& sheet = TheSheet();
-  const int seconds = SecondsLeft();
+  const int seconds = Left();
   if (seconds == sheet.shownSeconds || !sheet.timer) return;
   sheet.shownSeconds = seconds;
   if (auto* text = sheet.timer->GetComponent<ui::Text>()) text->set_text(TimerText(*sheet.ad, seconds));
@@ -213,5 +213,7 @@ void InstallForRun(engine::Engine& engine) {
 }
 
 engine::GameObject* Shown() { return TheSheet().root.get(); }
+
+int SecondsLeft() { return TheSheet().ad ? Left() : 0; }
 
 }  // namespace adsheet

@@ -265,6 +265,7 @@ void Ended(bool ranToEnd) {
 }
 
 void Displayed() {
+  if (!TheRun().onScreen) return;
   OnScreen& shown = *TheRun().onScreen;
   const std::string unit = shown.ad.adUnitIdentifier;
   const FormatCallbacks& f = *shown.callbacks;
@@ -309,6 +310,7 @@ double Length(const JsonNode& seconds, double fallback) {
 }
 
 void Begin() {
+  if (!TheRun().onScreen) return;
   OnScreen& shown = *TheRun().onScreen;
   if (shown.script.show == ShowOutcome::DisplayFail) {
     const OnScreen failed = shown;

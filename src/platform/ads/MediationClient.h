@@ -41,12 +41,17 @@
 //   seconds=<seconds>  the ad's length when no back end gives one
 //   show=complete|skip|click|displayfail, the outcome of a show when no
 //                      presenter is installed (headless runs):
-//     complete     displayed, revenue, (the ad's length) [reward], hidden
+//     complete     displayed, revenue, (the ad's length) reward (rewarded
+//                  ads only: label "reward", amount 1), hidden
 //     skip         displayed, revenue, hidden: no reward
 //     click        clicked BEFORE displayed, then as complete
 //     displayfail  display failed (code -4205), the ad is used up
 //   With a presenter, it decides complete or skip (ran to its end or
 //   closed early); click and displayfail still apply.
+//
+// A load while the unit's ad is loading gets that one answer; while an ad
+// is ready, loaded again. A unit may load its next ad while its last one is
+// on screen.
 //
 // A unit's entry starts from the "*" entry, whatever their order; a setting
 // it leaves out keeps the "*" one. Without a script every unit fills after

@@ -138,6 +138,8 @@ TEST_F(AdSheetTest, OpensOverTheSceneNamingTheAdAndCountsItsLengthDown) {
     for (int frame = 0; frame < 600 && !Hidden(r); ++frame) {
       const std::string now = TextOf("AdSheetTimer");
       if (seen.empty() || seen.back() != now) seen.push_back(now);
+      EXPECT_EQ(now, adsheet::SecondsLeft() ? c.counting + std::to_string(adsheet::SecondsLeft()) + " s"
+                                            : std::string("Ad finished"));
       if (now == "Ad finished") break;
       Step();
     }
@@ -148,6 +150,7 @@ TEST_F(AdSheetTest, OpensOverTheSceneNamingTheAdAndCountsItsLengthDown) {
     Tap("AdSheetClose");
     Await([&] { return Hidden(r); });
     EXPECT_EQ(adsheet::Shown(), nullptr);
+    EXPECT_EQ(adsheet::SecondsLeft(), 0);
     EXPECT_EQ(engine::GameObject::Find("AdSheet"), nullptr);
   }
 }

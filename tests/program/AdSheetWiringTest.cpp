@@ -1,0 +1,82 @@
+// The placeholder ad screen in the running program: the ads module's install
+// hands every ad the mediation stand-in shows to the ad sheet, over the
+// menus, and the sheet's close button decides the ad's outcome: after its
+// countdown the reward comes, before it the ad is hidden without one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/adsheet/AdSheet.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "platform/ads/MediationClient.h"
+#include "program/ProgramWithBackend.h"
+#include "state/global/Global.h"
+
+namespace {
+
+namespace ads = platform::ads;
+
+class AdSheetWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  AdSheetWiringTest()
+      : ProgramWithBackendTest("adsheet-wiring", "AdSheetWiringPassword#1",
+                               {{ads::kScriptVariable, "wiring-unit:delay=0,seconds=1"}}) {}
+
+  void TearDown() override {
+    if (token_) ads::Unsubscribe(token_);
+    ProgramWithBackendTest::TearDown();
+  }
+
+  std::vector<std::string> events_;
+  int token_ = 0;
+};
+
+std::string TimerText() {
+  engine::GameObject* timer = engine::GameObject::Find("AdSheetTimer");
+  auto* text = timer ? timer->GetComponent<engine::ui::Text>() : nullptr;
+  return text ? text->text() : "";
+}
+
+TEST_F(AdSheetWiringTest, TheRunsAdsShowOnTheSheetAndItsCloseButtonDecidesTheReward) {
+  programtest::ReturningPastaPlayer(1, 2, 1);
+  Global::set_IsDemoLevelCompleted(true);
+  ASSERT_TRUE(ReachTheMenus());
+  ads::Callbacks callbacks;
+  callbacks.onRewardedAdLoaded = [this](const std::string& unit, const ads::AdInfo&) {
+    if (unit == "wiring-unit") events_.push_back("loaded");
+  };
+  callbacks.onRewardedAdReceivedReward = [this](const std::string& unit, const ads::Reward&, const ads::AdInfo&) {
+    if (unit == "wiring-unit") events_.push_back("reward");
+  };
+  callbacks.onRewardedAdHidden = [this](const std::string& unit, const ads::AdInfo&) {
+    if (unit == "wiring-unit") events_.push_back("hidden");
+  };
+  token_ = ads::Subscribe(std::move(callbacks));
+
+  for (const bool waitForTheEnd : {true, false}) {
+    SCOPED_TRACE(waitForTheEnd ? "closed after the countdown" : "closed before it");
+    events_.clear();
+    ads::LoadRewardedAd("wiring-unit");
+    ASSERT_TRUE(StepUntil([&] { return !events_.empty(); }));
+    events_.clear();
+    ads::ShowRewardedAd("wiring-unit", "Free_Coins");
+    ASSERT_TRUE(StepUntil([] { return programtest::Shown("AdSheet"); })) << "the ad is shown on the sheet";
+    EXPECT_NE(adsheet::Shown(), nullptr);
+    EXPECT_NE(TimerText(), "Ad finished");
+    if (waitForTheEnd) {
+      ASSERT_TRUE(StepUntil([] { return TimerText() == "Ad finished"; }, 20000));
+    }
+    EXPECT_TRUE(events_.empty()) << "the ad is up until the player closes it";
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+    ASSERT_TRUE(StepUntil([&] { return !events_.empty() && events_.back() == "hidden"; }));
+    EXPECT_FALSE(programtest::Shown("AdSheet"));
+    EXPECT_EQ(events_,
+              waitForTheEnd ? (std::vector<std::string>{"reward", "hidden"}) : (std::vector<std::string>{"hidden"}));
+  }
+}
+
+}  // namespace
