@@ -139,7 +139,10 @@ FeatureList BuildFeatureList() {
   // The ads answer for the run: the ads module's front over the mediation
   // service, the ad manager, the rewarded placements, the interstitials, the
   // capped TV and the ad configuration text.
-  m.push_back(Module("ads").AnswersPartOf<contracts::Ads>(kRun).Installs(&ads::InstallAdsForRun));
+  m.push_back(Module("ads")
+                  .AnswersPartOf<contracts::Ads>(kRun)
+                  .Installs(&ads::InstallAdsForRun)
+                  .TakesRemoteConfig("PocketsFullLiveOpsHandler"));
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
   m.push_back(Module("store")
