@@ -148,7 +148,8 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(ads::manager::kAdManagerKeys)
                   .TakesRemoteConfig("CappedTvFirebaseHandler")
                   .TakesRemoteConfig("KinoaAdmonTimerManager")
-                  .SavesKeys(ads::cappedtv::kCappedTvKeys));
+                  .SavesKeys(ads::cappedtv::kCappedTvKeys)
+                  .TakesRemoteConfig("PocketsFullLiveOpsHandler"));
   // The store answers for the purchase road and the older store controller;
   // the store screens, the seasonal offers and the accounts extend that object.
   m.push_back(Module("store")

@@ -188,10 +188,11 @@ bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
 // line with its game time, its wall time and the bot's share of that.
 // Headless the frames have the back end's fixed time and follow each other
 // with no waiting; in a window they run at the window's pace, to be watched.
-int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, engine::Engine& engine,
-               Backends& backends) {
+int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, autoplay::AdAnswer ads,
+               engine::Engine& engine, Backends& backends) {
   autoplay::PlayOptions play;
   play.street = street;
+  play.bot.ads = ads;
   play.frame = [&](float& stepped) { return RunFrame(engine, backends, stepped); };
   play.timeTheBot = true;
   // A run from the demo or level 1 is a new player's: the lessons come as
@@ -217,10 +218,12 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, eng
 // The journey on the player's own profile; a line per stop and per level.
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
                 std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent,
-                const std::string& purchase) {
+                const std::string& purchase, autoplay::AdAnswer ads, const std::string& noads) {
   autoplay::JourneyOptions journey;
   journey.declineConsent = declineConsent;
   journey.purchase = purchase;
+  journey.bot.ads = ads;
+  journey.noads = noads;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -240,6 +243,11 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
       (levels == 1 && !outcome.levels.empty() ? autoplay::Name(outcome.levels.back().level) : std::to_string(levels));
   if (claimAchievement && outcome.won() && !outcome.claimed) {
     journey.print("journey: the first achievement was not claimed" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!noads.empty() && !outcome.noAdsAnswered) {
+    journey.print("journey: the no-ads purchase was not answered" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
     return kExitLevelLost;
   }
@@ -427,10 +435,11 @@ int Run(const ProgramOptions& options) {
     return code;
   }
   if (!levels.empty() || journey) {
-    const int code =
-        journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                              options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase)
-                : PlayLevels(levels, options.street, engine, *backends);
+    const autoplay::AdAnswer ads = autoplay::ParseAdAnswer(options.ads).value_or(autoplay::AdAnswer::Watch);
+    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
+                                           options.giveUpAfterSeconds, lessonsOnly, options.declineConsent,
+                                           options.purchase, ads, options.noads)
+                             : PlayLevels(levels, options.street, ads, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -71,6 +71,7 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   bool outGiven = false;
   bool streetGiven = false;
   bool consentGiven = false;
+  bool adsGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string flag = args[i];
     std::optional<std::string> inlineValue;
@@ -185,6 +186,21 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.purchase = v;
+    } else if (flag == "--ads") {
+      if (!value(v)) return std::nullopt;
+      if (v != "watch" && v != "skip") {
+        error = "--ads takes watch or skip, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.ads = v;
+      adsGiven = true;
+    } else if (flag == "--noads") {
+      if (!value(v)) return std::nullopt;
+      if (v != "buy" && v != "cancel" && v != "fail") {
+        error = "--noads takes buy, cancel or fail, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.noads = v;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -243,6 +259,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (consentGiven && !journey) {
     error = "--consent goes with the journeys of --autoplay: it is the bot's answer to the consent form";
+    return std::nullopt;
+  }
+  if (adsGiven && o.autoplay.empty()) {
+    error = "--ads goes with --autoplay: it is the bot's answer to the ad screen";
+    return std::nullopt;
+  }
+  if (!o.noads.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
+    error = "--noads goes with the journeys of --autoplay that play levels: the bot buys no-ads on the way";
     return std::nullopt;
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -336,6 +360,11 @@ std::string Usage() {
          "  --purchase buy|cancel|fail\n"
          "                          on the first menu screen the journey taps the coin counter's\n"
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
+         "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
+         "                          countdown, then closed (default), or closed at once\n"
+         "  --noads buy|cancel|fail\n"
+         "                          on the first menu screen the journey opens the no-ads offer\n"
+         "                          with the HUD's icon and answers the store's purchase sheet so\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

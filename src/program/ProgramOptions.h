@@ -52,6 +52,13 @@ struct ProgramOptions {
   // HUD's plus on the first menu screen, and answers the store's purchase
   // sheet so (autoplay::JourneyOptions::purchase); empty: no purchase.
   std::string purchase{};
+  // --ads watch|skip: the bot's answer to the placeholder ad screen, in a
+  // level and between levels (autoplay::Bot::Options::ads); watch by default.
+  std::string ads = "watch";
+  // --noads buy|cancel|fail: the journey opens the no-ads offer with the
+  // HUD's no-ads icon and answers the store's purchase sheet so
+  // (autoplay::JourneyOptions::noads); empty: no purchase.
+  std::string noads{};
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

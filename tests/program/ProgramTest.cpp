@@ -69,6 +69,9 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey-on", "--consent", "decline", "--consent", "accept"}, {.autoplay = "journey-on"}},
            {{"--autoplay", "journey", "--purchase", "buy"}, {.autoplay = "journey", .purchase = "buy"}},
            {{"--purchase=fail", "--autoplay=journey-5"}, {.autoplay = "journey-5", .purchase = "fail"}},
+           {{"--autoplay", "1-2"}, {.autoplay = "1-2", .ads = "watch"}},
+           {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
+           {{"--autoplay", "journey", "--noads", "cancel"}, {.autoplay = "journey", .noads = "cancel"}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -93,6 +96,9 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->killAtNth, c.expect.killAtNth);
     EXPECT_EQ(o->killLater, c.expect.killLater);
     EXPECT_EQ(o->declineConsent, c.expect.declineConsent);
+    EXPECT_EQ(o->purchase, c.expect.purchase);
+    EXPECT_EQ(o->ads, c.expect.ads);
+    EXPECT_EQ(o->noads, c.expect.noads);
   }
 }
 
@@ -148,6 +154,11 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "exterior", "--purchase", "buy"},
             "--purchase goes with the journeys of --autoplay that play"},
            {{"--autoplay", "1-3", "--purchase", "cancel"}, "--purchase goes with the journeys"},
+           {{"--autoplay", "1-3", "--ads", "later"}, "--ads takes watch or skip, not 'later'"},
+           {{"--ads", "skip"}, "--ads goes with --autoplay"},
+           {{"--autoplay", "journey", "--noads", "refund"}, "--noads takes buy, cancel or fail, not 'refund'"},
+           {{"--autoplay", "1-3", "--noads", "buy"}, "--noads goes with the journeys of --autoplay that play"},
+           {{"--autoplay", "exterior", "--noads", "buy"}, "--noads goes with the journeys"},
            {{"--seed"}, "--seed needs a value"},
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},

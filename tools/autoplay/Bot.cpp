@@ -69,6 +69,7 @@ Vector2 ScreenOf(Vector3 world) {
 
 Bot::Bot(Options options)
     : options_(options),
+      adSheet_(options.ads),
       reader_(ReaderFor(options.street)),
       seen_(options_.lessonsSeen ? options_.lessonsSeen : std::make_shared<std::set<std::string>>()) {}
 
@@ -111,6 +112,7 @@ GameObject* DarkScreenWaitingForTap(GameObject* message) {
 }  // namespace
 
 void Bot::Look() {
+  if (AnswerAdSheet()) return;
   if (AnswerLevelEndOffer()) return;
   if (engine::Camera::main() == nullptr || !reader_) return;
   if (options_.followLessonHints) {
@@ -250,6 +252,14 @@ bool Bot::AnswerLevelEndOffer() {
   if (take) offerTakeTapped_ = true;
   TapButton(button, (take ? "take " : "close ") + offer->name);
   return true;
+}
+
+bool Bot::AnswerAdSheet() {
+  const bool up = AdSheetUp();
+  GameObject* close = adSheet_.CloseToTap(engine::Time::unscaledTime());
+  if (close != nullptr)
+    TapButton(close, options_.ads == AdAnswer::Watch ? "the ad watched to its end" : "the ad skipped");
+  return up;
 }
 
 void Bot::TapButton(GameObject* button, const std::string& why) {

@@ -44,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AdBreaks.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -84,6 +85,9 @@ class Bot {
     // levels (null: this bot's own); a gesture between lessons is taught
     // when one of the steps that show it is among them.
     std::shared_ptr<std::set<std::string>> lessonsSeen{};
+    // The placeholder ad screen, whenever it is up: watched to the end of
+    // its countdown, or closed at once (AdBreaks.h).
+    AdAnswer ads = AdAnswer::Watch;
   };
 
   Bot() : Bot(Options{}) {}
@@ -128,6 +132,9 @@ class Bot {
   void TapButton(engine::GameObject* button, const std::string& why);
   // The level-end offer's choice while its popup is up; false while none is.
   bool AnswerLevelEndOffer();
+  // The ad screen answered while it is up (nothing else is touched then);
+  // false while none is.
+  bool AnswerAdSheet();
   // A tap in the middle of the screen, on what covers it all.
   void TapScreen(engine::GameObject* shown, const std::string& why);
   void Drag(engine::GameObject* item, engine::GameObject* onto, const std::string& why);
@@ -140,6 +147,7 @@ class Bot {
   void Note(const std::string& line);
 
   Options options_;
+  AdSheetAnswerer adSheet_;
   std::unique_ptr<StationReader> reader_;
   std::vector<Step> steps_;  // the gesture under way, front first
   size_t next_ = 0;

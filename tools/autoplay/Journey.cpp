@@ -12,6 +12,7 @@
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
+#include "autoplay/AdBreaks.h"
 #include "autoplay/LessonHint.h"
 #include "autoplay/Streets.h"
 #include "content/bundles/Game.h"
@@ -221,6 +222,46 @@ void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& ans
   back.reached = &BackFromTheStore;
   stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {plus, more, pack, sheet, answered, close, back});
 }
+
+// --- The no-ads purchase on the way ---
+
+bool ShownByName(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  return go && go->activeInHierarchy();
+}
+
+// The no-ads popups and the store's sheet gone, the player on a menu screen.
+bool BackFromNoAds() {
+  MenuSystem* host = MenuSystem::instance();
+  return !ShownByName("NoAdsPopup") && !ShownByName("NoAdsPurchasedPopup") && !SheetOrLoadingShown() && host &&
+         host->currentStateID != StateID::NullStateID && NoPopupInTheWay();
+}
+
+// The no-ads purchase's stops, put in where the coin purchase's go: the HUD's
+// icon opens the popup, its buy button the store's sheet, answered as asked;
+// then the purchased popup's ok or the popup's close, whichever shows, and
+// the player back on a menu screen.
+void AddNoAdsPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer) {
+  const std::string button = answer == "buy"      ? "StoreSheetBuy"
+                             : answer == "cancel" ? "StoreSheetCancel"
+                                                  : "StoreSheetFail";
+  Stop icon{"no-ads icon", Act::Tap, true, "MainMenu", "NoAdsHudIcon"};
+  icon.when = &NoLessonAfterTheDemo;
+  Stop buy{"no-ads buy", Act::Tap, true, nullptr, "NoAdsBuyButton"};
+  buy.once = true;
+  Stop sheet{"no-ads sheet", Act::Tap, true, nullptr, button};
+  sheet.once = true;
+  Stop purchased{"no-ads purchased", Act::Tap, false, nullptr, "NoAdsPurchasedOk"};
+  Stop closed{"no-ads closed", Act::Tap, false, nullptr, "NoAdsCloseButton"};
+  Stop back{"back from no-ads", Act::Tap, true, nullptr, ""};
+  back.reached = &BackFromNoAds;
+  stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {icon, buy, sheet, purchased, closed, back});
+}
+
+// The result screen's earnings booster (a rewarded ad that doubles the
+// level's coins), looked for this long once a result screen is up.
+constexpr const char* kBoosterAdButton = "LevelEarningBoosterAdButton";
+constexpr float kBoosterLookSeconds = 2.0f;
 
 // --- The mini store in a level ---
 // A level that wants gems the player lacks may offer the mini store; the
@@ -590,7 +631,8 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
-  const bool goOn = options.goOn || options.claimFirstAchievement || (!options.purchase.empty() && !options.exterior);
+  const bool goOn = options.goOn || options.claimFirstAchievement ||
+                    ((!options.purchase.empty() || !options.noads.empty()) && !options.exterior);
   if (options.claimFirstAchievement && stop.name == "level map again") return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -837,6 +879,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     AddPurchase(stops, static_cast<size_t>(map - stops.begin()), options.purchase);
   }
+  if (!options.noads.empty() && !options.exterior) {
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    AddNoAdsPurchase(stops, static_cast<size_t>(map - stops.begin()), options.noads);
+  }
+  AdSheetAnswerer adSheet(options.bot.ads);
+  float resultSince = -1;      // since when a result screen is up
+  bool boosterLooked = false;  // its booster button tapped, or looked for long enough
   purchaseWatch = {options.purchase, 0};
   bool purchaseAwaited = false;  // the sheet was answered; its outcome not seen yet
   // The level whose result ends the journey; a one-level journey's is the
@@ -875,6 +925,24 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
     }
     const std::vector<Tappable> shown = VisibleTappables();
+    // The ad screen, whenever it is up: watched or skipped, nothing else
+    // tapped; watching is progress.
+    {
+      const bool adUp = AdSheetUp();
+      GameObject* close = adSheet.CloseToTap(now);
+      out.adsClosed = adSheet.closed();
+      if (adUp) {
+        if (close != nullptr)
+          if (const Tappable* t = Named(shown, close->name())) {
+            print(std::string("ad ") + (adSheet.answer() == AdAnswer::Watch ? "watched" : "skipped") + " (" +
+                  ActiveScene() + ", " + Seconds(now) + ")");
+            tap(*t);
+          }
+        progressAt = now;
+        progressAtWall = WallClock::now();
+        continue;
+      }
+    }
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
     // nothing else is tapped meanwhile.
@@ -938,6 +1006,24 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       noticeShown = std::move(notice);
       if (!noticeShown.empty()) print("notice " + noticeShown);
     }
+    // A result screen's earnings booster, with watch: its ad button tapped
+    // once, before the result is left.
+    if (!ResultScreenUp()) {
+      resultSince = -1;
+      boosterLooked = false;
+    } else if (!lesson && options.bot.ads == AdAnswer::Watch && !boosterLooked) {
+      if (resultSince < 0) resultSince = now;
+      if (const Tappable* booster = Named(shown, kBoosterAdButton)) {
+        boosterLooked = true;
+        ++out.boosterAdsTapped;
+        print("result booster ad (" + ActiveScene() + ", " + Seconds(now) + ")");
+        tap(*booster);
+        progressAt = now;
+        continue;
+      }
+      if (now - resultSince < kBoosterLookSeconds) continue;
+      boosterLooked = true;
+    }
     // The furthest stop that shows, up to the next required one.
     int found = -1;
     const Tappable* target = nullptr;
@@ -968,6 +1054,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
       if (stop.name == "purchase sheet") purchaseAwaited = true;
       if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
+      if (stop.reached == &BackFromNoAds) {
+        out.noAdsAnswered = true;
+        print("no-ads " + options.noads + ": back on a menu screen");
+      }
       // The purchase is over once the player is back from the store.
       if (stop.reached == &BackFromTheStore) {
         out.purchaseAnswered = true;

@@ -46,6 +46,18 @@
 //                   player back on a menu screen with the wallet raised
 //                   (buy) or as it was; the level map with the next level
 //                   open ends the journey
+//   no-ads          (with JourneyOptions::noads) after the last level's result,
+//                   on the first menu screen where no lesson holds it, the
+//                   HUD's no-ads icon opens the no-ads popup, its buy button
+//                   the store's purchase sheet, answered Buy, Cancel or
+//                   Fail; the purchased popup's ok (bought) or the popup's
+//                   close (not bought), and the player back on a menu screen
+//   ad screens      whenever the placeholder ad screen is up, nothing else is
+//                   tapped: it is watched to the end of its countdown and
+//                   closed, or closed at once (Bot::Options::ads, AdBreaks.h);
+//                   with watch, a result screen that shows the earnings
+//                   booster's ad button gets it tapped once, before its next
+//                   (the journey looks for it for two game seconds)
 //   mini store      in any level, a mini store the level offers is closed
 //                   without a purchase ("mini store closed")
 //   achievements    (claiming the first achievement) the map's trophy button,
@@ -152,6 +164,9 @@ struct JourneyOptions {
   // "buy", "cancel" or "fail": the purchase of the first coin pack on the
   // way, its sheet answered so; empty: none.
   std::string purchase;
+  // "buy", "cancel" or "fail": the no-ads offer bought on the way through
+  // the HUD's no-ads icon, the store's sheet answered so; empty: none.
+  std::string noads;
 };
 
 struct JourneyOutcome {
@@ -172,6 +187,12 @@ struct JourneyOutcome {
   int coinsBeforePurchase = -1;
   int coinsAfterPurchase = -1;
   bool purchasePopupClosed = false;
+  // The no-ads purchase on the way: answered as asked and back on a menu screen.
+  bool noAdsAnswered = false;
+  // Ad screens closed between the levels, and result screens whose booster
+  // ad button was tapped.
+  int adsClosed = 0;
+  int boosterAdsTapped = 0;
   // Mini stores a level offered on the way, each closed without a purchase.
   int miniStoresClosed = 0;
   bool interrupted = false;  // the frame runner stopped the run

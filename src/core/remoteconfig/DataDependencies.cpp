@@ -116,7 +116,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::ThemesABLiveOpsManager>();
   RegisterUnlessTakenOver<::ThemesABBundleHandler>();
   RegisterUnlessTakenOver<::ForcedWinLiveOpsHandler>();
-  R::Register<::PocketsFullLiveOpsHandler>();
+  RegisterUnlessTakenOver<::PocketsFullLiveOpsHandler>();
   RegisterUnlessTakenOver<::MiniStoreLiveOpsDataHandler>();
 }
 

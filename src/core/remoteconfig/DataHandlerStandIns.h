@@ -142,6 +142,7 @@ TRV_DATA_HANDLER_STAND_IN(CappedTvFirebaseHandler, "CappedTvFirebaseHandler")
 TRV_DATA_HANDLER_STAND_IN(ThemesABLiveOpsManager, "ThemesABLiveOpsManager")
 TRV_DATA_HANDLER_STAND_IN(ThemesABBundleHandler, "ThemesABBundleHandler")
 TRV_DATA_HANDLER_STAND_IN(ForcedWinLiveOpsHandler, "ForcedWinLiveOpsHandler")
+// The offer wall's kill switch (services/ads/pocketsfull takes it over).
 TRV_DATA_HANDLER_STAND_IN(PocketsFullLiveOpsHandler, "PocketsFullLiveOpsHandler")
 TRV_DATA_HANDLER_STAND_IN(MiniStoreLiveOpsDataHandler, "MiniStoreLiveOpsDataHandler")
 // The ads' reward amounts ("AdsData"; services/ads/livedata takes it over).

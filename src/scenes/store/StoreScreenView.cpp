@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/ads/OfferWallViews.h"
 #include "scenes/store/FreeRewardViews.h"
 #include "scenes/store/PackSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -128,10 +129,11 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
   Transform* list = List(T(root), listHeight, full ? 0 : 40);
   FillSections(*view, list, full);
   if (full) {
-    // The free tiles stand in two rows.
-    constexpr float kFreeSectionHeight = 340.0f;
+    // The free tiles stand in two rows, the offer wall's button below them.
+    constexpr float kFreeSectionHeight = 440.0f;
     ui::RectTransform* free = Node("StoreFreeSection", list, {kListWidth, kFreeSectionHeight}, {}, {0.5f, 1.0f});
     BuildFreeRewardTiles(T(free));
+    adsscene::BuildOfferWallButton(T(free));
   }
   root->gameObject()->SetActive(false);
   return view;
