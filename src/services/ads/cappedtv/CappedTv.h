@@ -42,12 +42,8 @@ void set_CappedTvLastAdWatchedTime(const std::string& text);
 bool IsCappedTvFeatureEnabled();
 // Today's quota of capped-TV ads is used up (CappedTvManager.IsDailyQuotaExhausted).
 bool IsDailyQuotaExhausted();
-// What the rewarded flow asks of the capped TV. Declared for the rewarded
-// flow; answered by rewarded/CappedTvPending.cpp until the capped TV does.
-// The wait between two capped-TV ads is running (no ad may be offered).
-bool IsCappedTvWaitRunning();
-// A capped-TV ad was granted: TotalAdsWatched and TotalAdsWatchedInDay + 1,
-// the wait started, the button's state refreshed.
+// What the rewarded flow's capped-TV reward step calls: the reward was
+// granted, both counters +1, then the wait starts.
 void OnCappedTvAdRewarded();
 // The scene's capped-TV objects (CappedTVObjects), set by the scene's views;
 // every one may be missing. The button group is the parent of

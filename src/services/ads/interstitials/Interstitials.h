@@ -25,12 +25,6 @@ void set_adTimers(const contracts::AdManagerTimers& timers);
 bool IsCustomizedInterstitialEnabled();
 bool ShallDisplayInterstitial();
 
-// What the rewarded flow asks of the free spin. Declared for the rewarded
-// flow; answered by rewarded/InterstitialsPending.cpp until the free spin does.
-// The free-spin cool-down is running (no free-spin ad may be offered).
-bool IsFreeSpinCoolDownRunning();
-// A free-spin ad was granted: starts the cool-down.
-void StartFreeSpinCoolDown();
 // The screen name the interstitial's analytics report for the current screen
 // ("level_map", "interior_upgrade_screen", "exterior_upgrade_screen",
 // "lvl_complete_screen", else "city_map").

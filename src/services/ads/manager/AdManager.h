@@ -259,25 +259,6 @@ system::AdsSystemManager* ManagerFront();
 void UseFrontForTests(system::AdsSystemManager* front);
 // Forgets the run's state (Statics, the start, the subscriptions).
 void ResetForTests();
-// The rewarded flow's run-wide state, which the rewarded placements
-// (rewarded/) set and clear and the manager reads (IsAdOrOfferWallInFlight,
-// CheckAdStatus). Declared for the rewarded flow; held by
-// rewarded/ManagerPending.cpp until the manager keeps it.
-struct RewardedFlowState {
-  contracts::AdPlacement adPlacement = contracts::AdPlacement::Default;  // the placement in flight
-  bool isAdForLevelEarningClicked = false;
-  bool isAdForFreeCoinClicked = false;
-  bool isAdForLTDOTDRewardsClicked = false;
-  bool isAdForExteriorUpgradeClicked = false;
-  bool isAdForInteriorUpgradeClicked = false;
-  bool isAdForCappedTVClicked = false;
-  bool isAdForPartyBusClicked = false;
-  bool isAdForFreeSpinClicked = false;
-  bool isLevelEarningBoosterReceived = false;
-  bool isPartyBusBoosterReceived = false;
-  bool isCasinoBoosterReceived = false;
-};
-RewardedFlowState& RewardedState();
 
 void InstallForRun(engine::Engine& engine);
 

@@ -1,12 +1,10 @@
-// Stand-ins for the capped TV's answers the ad manager asks for, until the
-// capped TV's own land: the feature on (its configuration's default), no
-// quota used up.
+// Stand-in for the capped TV's answer the ad manager asks for, until the
+// capped TV's own lands: the feature on (its configuration's default).
 
 #include "services/ads/cappedtv/CappedTv.h"
 
 namespace ads::cappedtv {
 
 bool IsCappedTvFeatureEnabled() { return true; }
-bool IsDailyQuotaExhausted() { return false; }
 
 }  // namespace ads::cappedtv

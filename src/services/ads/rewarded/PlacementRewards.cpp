@@ -18,7 +18,7 @@
 #include "progression/results/LevelResultState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/ads/cappedtv/CappedTv.h"
-#include "services/ads/interstitials/Interstitials.h"
+#include "services/ads/interstitials/FreeSpin.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/rewarded/RewardedAds.h"
 #include "services/ads/system/AdsSystem.h"
@@ -97,17 +97,25 @@ int NumberIn(const engine::Ref<engine::ui::Text>& label) {
 }
 
 // The result screen's coins: the doubling ad's coins go to the wallet and to
-// the screen's total.
+// the screen's total, and the screen's doubling buttons go away.
 void UpdateLevelResultTotalCoins(int coinValue) {
   GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coinValue));
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshWallet();
   if (!engine::Engine::TryCurrent()) return;
-  if (LevelResultState* result = engine::FindObjectOfType<LevelResultState>(true)) {
-    const int total = NumberIn(result->totalBalanceLabel);
-    if (engine::ui::Text* label = result->totalBalanceLabel.get(); engine::IsAlive(label))
-      label->set_text(std::to_string(static_cast<int64_t>(total) + coinValue));
+  engine::Ref<engine::ui::Text> totalLabel;
+  if (manager::AdManager* scene = manager::AdManager::instance()) {
+    manager::LevelEarningBoosterObjects& set = scene->levelEarningBoosterObjects;
+    for (engine::Ref<engine::GameObject>* button :
+         {&set.adEnabledButtton, &set.adDisabledButtton, &set.adEnabledButttonTextBg, &set.adDisabledButttonTextBg})
+      if (engine::GameObject* go = button->get(); engine::IsAlive(go)) go->SetActive(false);
+    totalLabel = set.totalBalanceLabel;
   }
+  if (!engine::IsAlive(totalLabel.get()))
+    if (LevelResultState* result = engine::FindObjectOfType<LevelResultState>(true))
+      totalLabel = result->totalBalanceLabel;
+  if (engine::ui::Text* label = totalLabel.get(); engine::IsAlive(label))
+    label->set_text(std::to_string(static_cast<int64_t>(NumberIn(totalLabel)) + coinValue));
 }
 
 bool CallHook(AdPlacement placement, const std::map<AdPlacement, std::function<void()>>& hooks, bool callerWaits) {
@@ -122,7 +130,7 @@ bool CallHook(AdPlacement placement, const std::map<AdPlacement, std::function<v
 }
 
 void ClearBoosterGuards() {
-  manager::RewardedFlowState& f = manager::RewardedState();
+  manager::AdManagerStatics& f = manager::Statics();
   f.isAdForExteriorUpgradeClicked = false;
   f.isAdForInteriorUpgradeClicked = false;
   f.isAdForLevelEarningClicked = false;
@@ -193,9 +201,11 @@ void WriteShowStepAnalytics(AdPlacement placement, const FlowContext& context, c
       break;
     case AdPlacement::Exterior_Upgrade_Speedup: {
       attrib1 = "Speed_Up_for_External_Upgrade";
-      const int item = contracts::Get<contracts::Ads>().itemSelectedForExterior();
-      if (const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, item)) {
-        attrib3 = record->name;
+      const manager::AdManagerStatics& run = manager::Statics();
+      attrib3 = run.analyticsNameForExterior;
+      attrib4 = std::to_string(run.upgradeLevelForExterior);
+      if (const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, run.itemSelectedForExterior)) {
+        if (attrib3.empty()) attrib3 = record->name;
         attrib4 = std::to_string(record->upgradeLevel);
       }
       break;
@@ -256,7 +266,7 @@ void WriteShowStepAnalytics(AdPlacement placement, const FlowContext& context, c
 
 void RewardForPlacement(AdPlacement placement, const FlowContext& context,
                         const std::map<AdPlacement, std::function<void()>>& hooks, bool callerWaits) {
-  manager::RewardedFlowState& flags = manager::RewardedState();
+  manager::AdManagerStatics& flags = manager::Statics();
   contracts::Ads& ads = contracts::Get<contracts::Ads>();
   ClearBoosterGuards();
   Send(AnalyticsEventName::swrve_ads_completedToPlay);
@@ -264,7 +274,7 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
 
   switch (placement) {
     case AdPlacement::Level_Earning_Booster: {
-      flags.isLevelEarningBoosterReceived = true;
+      SceneFlag(&manager::AdManager::isLevelEarningBoosterReceived) = true;
       const int coins = rewardAmountForLevelEarningBooster();
       UpdateLevelResultTotalCoins(coins);
       SourceBlock(coins, 0, "Level Earning Booster");
@@ -279,8 +289,8 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
       const int coins = rewardCoinAmountForFreeCoin();
       GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coins));
       PlayerExperience::IncreaseXPForSourceAndSync();
-      Notify(Localization::Get("hurray"), "\n" + Localization::Get("youEarned") + " " + std::to_string(coins) + " " +
-                                              Localization::Get("coins"));
+      Notify(Localization::Get("hurray"),
+             "\n" + Localization::Get("youEarned") + " " + std::to_string(coins) + " " + Localization::Get("coins"));
       ads.CheckAdStatus(AdPlacement::Free_Coins);
       SourceBlock(coins, 0, "Free Coins");
       CompletionBlock(name);
@@ -306,8 +316,8 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
       break;
     }
     case AdPlacement::Capped_TV: {
-      flags.isAdForCappedTVClicked = false;
-      const int gems = Global::rewardAmountForCapTV;
+      SceneFlag(&manager::AdManager::isAdForCappedTVClicked) = false;
+      const int gems = cappedtv::RewardAmountForCapTV();
       GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), gems));
       PlayerExperience::IncreaseXPForSourceAndSync();
       SourceBlock(0, gems, "Capped TV");
@@ -323,16 +333,16 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
       break;
     }
     case AdPlacement::Party_Bus:
-      flags.isAdForPartyBusClicked = false;
-      flags.isPartyBusBoosterReceived = true;
+      SceneFlag(&manager::AdManager::isAdForPartyBusClicked) = false;
+      SceneFlag(&manager::AdManager::isPartyBusBoosterReceived) = true;
       Global::ad_placement_type = "Party Bus";
       CallHook(placement, hooks, callerWaits);
       CompletionBlock("Party Bus");
       WatchBlock(name, 0, "send bus");
       break;
     case AdPlacement::Free_Spin: {
-      flags.isAdForFreeSpinClicked = false;
-      flags.isCasinoBoosterReceived = true;
+      SceneFlag(&manager::AdManager::isAdForFreeSpinClicked) = false;
+      SceneFlag(&manager::AdManager::isCasinoBoosterReceived) = true;
       Global::ad_placement_type = "Free Spin";
       interstitials::StartFreeSpinCoolDown();
       Global::gcSunk = "0";
@@ -425,19 +435,29 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
 }
 
 void AfterBoosterClosed() {
-  manager::RewardedFlowState& flags = manager::RewardedState();
-  if (!flags.isPartyBusBoosterReceived && !flags.isCasinoBoosterReceived) return;
-  flags.isPartyBusBoosterReceived = false;
-  flags.isCasinoBoosterReceived = false;
+  bool& bus = SceneFlag(&manager::AdManager::isPartyBusBoosterReceived);
+  bool& casino = SceneFlag(&manager::AdManager::isCasinoBoosterReceived);
+  if (!bus && !casino) return;
+  bus = false;
+  casino = false;
   MenuSystem* host = MenuSystem::instance();
   const StateID screen = host ? host->CurrentStateID() : StateID::MainMenuState;
   if (screen == StateID::SlotMachineState || screen == StateID::CasinoState) return;
   if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
-  engine::Log::Error("Playing BG_Music Main From Here. CurrentStateID=> " +
-                     std::to_string(static_cast<int>(screen)));
+  engine::Log::Error("Playing BG_Music Main From Here. CurrentStateID=> " + std::to_string(static_cast<int>(screen)));
 }
 
-bool CappedTvWaitRunning() { return cappedtv::IsCappedTvWaitRunning(); }
-bool FreeSpinCoolDownRunning() { return interstitials::IsFreeSpinCoolDownRunning(); }
+bool CappedTvWaitRunning() { return cappedtv::isTimerStartedForCappedTV(); }
+bool FreeSpinCoolDownRunning() { return interstitials::isTimerStartedForCruseRoyalFreeSpin(); }
+
+bool& SceneFlag(bool manager::AdManager::*flag) {
+  static bool spare = false;
+  manager::AdManager* scene = engine::Engine::TryCurrent() ? manager::AdManager::instance() : nullptr;
+  if (!scene) {
+    spare = false;
+    return spare;
+  }
+  return scene->*flag;
+}
 
 }  // namespace ads::rewarded

@@ -14,6 +14,10 @@ namespace ads::system {
 class AdsSystemManager;
 }
 
+namespace ads::manager {
+class AdManager;
+}
+
 namespace ads::rewarded {
 
 // The ads module's front the flow uses: the run's, or a test's.
@@ -51,5 +55,9 @@ void AfterBoosterClosed();
 // The capped TV's and the free spin's waits.
 bool CappedTvWaitRunning();
 bool FreeSpinCoolDownRunning();
+
+// One flag of the scene's ad manager (its per-scene state); a scene without a
+// manager lends a spare flag that is false each time it is asked for.
+bool& SceneFlag(bool manager::AdManager::*flag);
 
 }  // namespace ads::rewarded

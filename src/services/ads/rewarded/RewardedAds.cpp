@@ -22,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "services/ads/claims/RewardClaims.h"
-#include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/rewarded/PlacementRewards.h"
 #include "services/ads/system/AdsSystem.h"
@@ -126,7 +125,6 @@ struct Run {
   std::deque<std::string> showingOrder;
   std::map<AdPlacement, std::function<void()>> hooks;
   FlowContext nextContext;
-  int levelEarningAmount = 0;
 };
 
 Run& State() {
@@ -134,7 +132,7 @@ Run& State() {
   return run;
 }
 
-manager::RewardedFlowState& Flags() { return manager::RewardedState(); }
+manager::AdManagerStatics& Flags() { return manager::Statics(); }
 
 std::string NameOf(AdPlacement placement) { return std::string(contracts::AdPlacementName(placement)); }
 
@@ -177,7 +175,7 @@ void PlayTapSound() {
 
 // The click guard the show step sets for the placement; null for none.
 bool* GuardOf(AdPlacement placement) {
-  manager::RewardedFlowState& f = Flags();
+  manager::AdManagerStatics& f = Flags();
   switch (placement) {
     case AdPlacement::Level_Earning_Booster:
       return &f.isAdForLevelEarningClicked;
@@ -190,11 +188,11 @@ bool* GuardOf(AdPlacement placement) {
     case AdPlacement::LTD_OTD_Rewards:
       return &f.isAdForLTDOTDRewardsClicked;
     case AdPlacement::Capped_TV:
-      return &f.isAdForCappedTVClicked;
+      return &SceneFlag(&manager::AdManager::isAdForCappedTVClicked);
     case AdPlacement::Party_Bus:
-      return &f.isAdForPartyBusClicked;
+      return &SceneFlag(&manager::AdManager::isAdForPartyBusClicked);
     case AdPlacement::Free_Spin:
-      return &f.isAdForFreeSpinClicked;
+      return &SceneFlag(&manager::AdManager::isAdForFreeSpinClicked);
     default:
       return nullptr;
   }
@@ -203,15 +201,15 @@ bool* GuardOf(AdPlacement placement) {
 // No ad is up any more: every click guard is clear, so no button stays
 // blocked after an ad closed, failed or was never shown.
 void ClearGuards() {
-  manager::RewardedFlowState& f = Flags();
+  manager::AdManagerStatics& f = Flags();
   f.isAdForLevelEarningClicked = false;
   f.isAdForFreeCoinClicked = false;
   f.isAdForLTDOTDRewardsClicked = false;
   f.isAdForExteriorUpgradeClicked = false;
   f.isAdForInteriorUpgradeClicked = false;
-  f.isAdForCappedTVClicked = false;
-  f.isAdForPartyBusClicked = false;
-  f.isAdForFreeSpinClicked = false;
+  SceneFlag(&manager::AdManager::isAdForCappedTVClicked) = false;
+  SceneFlag(&manager::AdManager::isAdForPartyBusClicked) = false;
+  SceneFlag(&manager::AdManager::isAdForFreeSpinClicked) = false;
 }
 
 void Answer(Showing& showing, bool granted) {
@@ -302,6 +300,8 @@ void Checks(AdPlacement placement, std::function<void(bool)> onClosed, FlowConte
 
 bool GuardSet(AdPlacement placement) {
   if (State().flowsWaiting.count(placement)) return true;
+  // One full-screen ad at a time: a tap while one is asked for or up waits.
+  if (State().awaitingDisplay || Global::isVideoPlaying) return true;
   if (bool* guard = GuardOf(placement); guard && *guard) return true;
   if (placement == AdPlacement::Capped_TV && MenuSystem::isBackDisabled) return true;
   return false;
@@ -318,7 +318,8 @@ void RunFlow(AdPlacement placement, std::function<void(bool)> onClosed, FlowCont
     if (onClosed) onClosed(false);
     return;
   }
-  if (placement == AdPlacement::Level_Earning_Booster && Flags().isLevelEarningBoosterReceived) {
+  if (placement == AdPlacement::Level_Earning_Booster &&
+      SceneFlag(&manager::AdManager::isLevelEarningBoosterReceived)) {
     engine::Log::Info(std::string(kFlowTag) + " the level's earnings were boosted already");
     if (onClosed) onClosed(false);
     return;
@@ -359,10 +360,9 @@ void OnShown(const AdBaseInfo& ad) {
     sound->StopBGSound();
     sound->StopPartyBusBG();
   }
-  manager::RewardedFlowState& f = Flags();
-  f.isAdForPartyBusClicked = false;
-  f.isPartyBusBoosterReceived = false;
-  f.isCasinoBoosterReceived = false;
+  SceneFlag(&manager::AdManager::isAdForPartyBusClicked) = false;
+  SceneFlag(&manager::AdManager::isPartyBusBoosterReceived) = false;
+  SceneFlag(&manager::AdManager::isCasinoBoosterReceived) = false;
   FlowAnalytics().SendFacebookEvents("ad_impression", {{"ad_type", "rewarded_video"}});
   FlowAnalytics().SendAnalyticsEvent(AnalyticsEventName::swrve_ads_startedToPlay);
 }
@@ -541,29 +541,25 @@ void ShowRewardedAd(AdPlacement placement, std::function<void(bool playedToEnd)>
   Start(placement, std::move(onClosed));
 }
 
-int reducePercentForExteriorUpgradeSpeedup() {
-  return static_cast<int>(livedata::RewardAmountFor(AdPlacement::Exterior_Upgrade_Speedup).value_or(50));
-}
+int reducePercentForExteriorUpgradeSpeedup() { return Flags().reducePercentForExteriorUpgradeSpeedup; }
 
 int rewardCoinAmountForFreeCoin() {
-  // With no "Free_Coins" record the authored amount pays, never nothing.
-  const std::optional<double> amount = livedata::RewardAmountFor(AdPlacement::Free_Coins);
-  if (!amount || *amount <= 0) return 20;
-  return static_cast<int>(*amount);
+  // The manager reads "AdsData" at its start; with no "Free_Coins" record it
+  // keeps the authored amount, and nothing ever pays 0 for a watched ad.
+  const int amount = Flags().rewardCoinAmountForFreeCoin;
+  return amount > 0 ? amount : manager::RewardAmounts{}.freeCoins;
 }
 
-int rewardPercentForLevelEarningBooster() {
-  return static_cast<int>(livedata::RewardAmountFor(AdPlacement::Level_Earning_Booster).value_or(50));
-}
+int rewardPercentForLevelEarningBooster() { return Flags().rewardPercentForLevelEarningBooster; }
 
-int rewardAmountForLevelEarningBooster() { return State().levelEarningAmount; }
+int rewardAmountForLevelEarningBooster() { return Flags().rewardAmountForLevelEarningBooster; }
 
 int GetRewardAmountForLevelEarningBooster(int basicAmount) {
   const std::int64_t amount = static_cast<std::int64_t>(basicAmount) * rewardPercentForLevelEarningBooster() / 100;
-  State().levelEarningAmount = static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT32_MAX));
+  Flags().rewardAmountForLevelEarningBooster = static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT32_MAX));
   // A new level's coins: its doubling ad may pay once.
-  Flags().isLevelEarningBoosterReceived = false;
-  return State().levelEarningAmount;
+  SceneFlag(&manager::AdManager::isLevelEarningBoosterReceived) = false;
+  return Flags().rewardAmountForLevelEarningBooster;
 }
 
 void ShowAdForLevelEarningBooster() { Start(AdPlacement::Level_Earning_Booster); }
@@ -613,7 +609,6 @@ void ResetForTests() {
   Unsubscribe();
   Run& run = State();
   run = Run{};
-  Flags() = manager::RewardedFlowState{};
 }
 
 void InstallForRun(engine::Engine& /*engine*/) { Subscribe(FrontInUse()); }

@@ -21,9 +21,11 @@
 #include "contracts/Analytics.h"
 #include "contracts/events/SlotMachine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
+#include "services/ads/cappedtv/CappedTv.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/rewarded/RewardedAds.h"
 #include "services/ads/system/AdsSystem.h"
@@ -121,6 +123,7 @@ class RewardedAdsTest : public state_test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     rw::ResetForTests();
+    ads::manager::ResetForTests();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     analytics = std::make_shared<RecordingAnalytics>();
     engine().SetService<contracts::Analytics>(analytics);
@@ -129,6 +132,9 @@ class RewardedAdsTest : public state_test::StateTest {
     slotMachine = std::make_shared<CountingSlotMachine>();
     engine().SetService<contracts::SlotMachine>(slotMachine);
     rw::UseFrontForTests(&front);
+    ads::manager::UseFrontForTests(&front);
+    scene = engine::GameObject::Create("AdManager")->AddComponent<ads::manager::AdManager>();
+    Step();
     rw::SetClaimForTests([this](const std::string& id, const std::string& placement, std::function<void(bool)> done) {
       backend.Claim(id, placement, std::move(done));
     });
@@ -141,6 +147,7 @@ class RewardedAdsTest : public state_test::StateTest {
   void TearDown() override {
     engine::Log::Unsubscribe(logToken);
     rw::ResetForTests();
+    ads::manager::ResetForTests();
     engine::Application::ResetForTests();
     StateTest::TearDown();
   }
@@ -179,6 +186,7 @@ class RewardedAdsTest : public state_test::StateTest {
 
   FakeFront front;
   FakeBackend backend;
+  engine::Ref<ads::manager::AdManager> scene;  // the scene's ad manager
   std::shared_ptr<RecordingAnalytics> analytics;
   std::shared_ptr<RecordingAds> ads;
   std::shared_ptr<CountingSlotMachine> slotMachine;
@@ -196,9 +204,9 @@ TEST_F(RewardedAdsTest, EachPlacementPaysItsOwnRewardOnceGranted) {
     bool hooked;  // the placement's feature pays through its hook
   };
   const Case cases[] = {
-      {AdPlacement::Free_Coins, 20, 0, false},  // no "Free_Coins" record: the authored amount, not 0
-      {AdPlacement::Capped_TV, 0, 1, false},    // Global.rewardAmountForCapTV
-      {AdPlacement::Level_Earning_Booster, 68, 0, false},  // 50 % of the level's 137 coins
+      {AdPlacement::Free_Coins, rw::rewardCoinAmountForFreeCoin(), 0, false},
+      {AdPlacement::Capped_TV, 0, ads::cappedtv::RewardAmountForCapTV(), false},
+      {AdPlacement::Level_Earning_Booster, 137 * rw::rewardPercentForLevelEarningBooster() / 100, 0, false},
       {AdPlacement::Free_Spin, 0, 0, false},
       {AdPlacement::Exterior_Upgrade_Speedup, 0, 0, false},
       {AdPlacement::Interior_Upgrade_Speedup, 0, 0, true},
@@ -232,13 +240,27 @@ TEST_F(RewardedAdsTest, EachPlacementPaysItsOwnRewardOnceGranted) {
     EXPECT_EQ(slotMachine->rolls - rolls, c.placement == AdPlacement::Free_Spin ? 1 : 0);
     EXPECT_EQ(backend.claims.back(), std::make_pair("imp-" + std::to_string(n), Name(c.placement)));
     EXPECT_EQ(front.loads.back(), Name(c.placement)) << "a new ad is loaded after the close";
-    EXPECT_FALSE(ads::manager::RewardedState().isAdForCappedTVClicked);
+    EXPECT_FALSE(scene->isAdForCappedTVClicked);
     rw::SetRewardHook(c.placement, nullptr);
   }
 }
 
+TEST_F(RewardedAdsTest, TheAmountsOfTheFreeCoinsAndTheDoubling) {
+  ads::manager::Statics().rewardPercentForLevelEarningBooster = 30;
+  EXPECT_EQ(rw::GetRewardAmountForLevelEarningBooster(137), 41);
+  EXPECT_EQ(rw::GetRewardAmountForLevelEarningBooster(-5), 0);
+  EXPECT_GT(rw::rewardCoinAmountForFreeCoin(), 0);
+  ads::manager::Statics().rewardCoinAmountForFreeCoin = 0;  // no usable "Free_Coins" amount
+  EXPECT_EQ(rw::rewardCoinAmountForFreeCoin(), 20) << "the authored amount, never 0";
+  front.ready.insert(Name(AdPlacement::Free_Coins));
+  ASSERT_TRUE(Tap(AdPlacement::Free_Coins));
+  Complete(AdPlacement::Free_Coins, "imp-1");
+  EXPECT_EQ(GameManagerWallet::TC(), 120);
+}
+
 TEST_F(RewardedAdsTest, TheResultScreensDoublingPaysOncePerLevel) {
   front.ready.insert(Name(AdPlacement::Level_Earning_Booster));
+  ads::manager::Statics().rewardPercentForLevelEarningBooster = 50;
   rw::GetRewardAmountForLevelEarningBooster(200);
   ASSERT_TRUE(Tap(AdPlacement::Level_Earning_Booster));
   Complete(AdPlacement::Level_Earning_Booster, "imp-1");
@@ -285,7 +307,7 @@ TEST_F(RewardedAdsTest, TheShowStepReportsInOrderBeforeAskingForTheAd) {
                                    AnalyticsEventName::ad_rewarded,
                                    AnalyticsEventName::n_ad_watch,
                                }));
-  EXPECT_EQ(Global::monetizedGCCollection(), 20);
+  EXPECT_EQ(Global::monetizedGCCollection(), rw::rewardCoinAmountForFreeCoin());
 }
 
 // --- Bound to the ad that earned it ---------------------------------------------------------------
@@ -301,16 +323,16 @@ TEST_F(RewardedAdsTest, ALateRewardPaysTheEarlierAdNotTheOneInFlight) {
   EXPECT_EQ(coinAnswers, std::vector<bool>{false});
 
   ASSERT_TRUE(Tap(AdPlacement::Capped_TV, [&](bool granted) { tvAnswers.push_back(granted); }));
-  EXPECT_EQ(ads::manager::RewardedState().adPlacement, AdPlacement::Capped_TV);
+  EXPECT_EQ(ads::manager::Statics().adPlacement, AdPlacement::Capped_TV);
   front.RewardAdRewardGivenEvent.Raise(coinAd, std::string("coins"), std::int64_t{1});
   backend.AnswerAll();
-  EXPECT_EQ(GameManagerWallet::TC(), 120) << "the free-coins ad earned it";
+  EXPECT_EQ(GameManagerWallet::TC(), 100 + rw::rewardCoinAmountForFreeCoin()) << "the free-coins ad earned it";
   EXPECT_EQ(GameManagerWallet::TG(), 10) << "the capped TV in flight earned nothing yet";
   EXPECT_TRUE(tvAnswers.empty());
 
   Complete(AdPlacement::Capped_TV, "imp-tv");
-  EXPECT_EQ(GameManagerWallet::TG(), 11);
-  EXPECT_EQ(GameManagerWallet::TC(), 120);
+  EXPECT_EQ(GameManagerWallet::TG(), 10 + ads::cappedtv::RewardAmountForCapTV());
+  EXPECT_EQ(GameManagerWallet::TC(), 100 + rw::rewardCoinAmountForFreeCoin());
   EXPECT_EQ(tvAnswers, std::vector<bool>{true});
 }
 
@@ -374,7 +396,7 @@ TEST_F(RewardedAdsTest, AClickBeforeDisplayAndARepeatedRewardEventPayOnce) {
   front.RewardAdRewardGivenEvent.Raise(ad, std::string("coins"), std::int64_t{1});
   front.RewardAdClosedEvent.Raise(ad);
   backend.AnswerAll();
-  EXPECT_EQ(GameManagerWallet::TC(), 120);
+  EXPECT_EQ(GameManagerWallet::TC(), 100 + rw::rewardCoinAmountForFreeCoin());
   EXPECT_EQ(backend.claims.size(), 1u);
   EXPECT_EQ(answers, std::vector<bool>{true});
 }
@@ -396,9 +418,8 @@ TEST_F(RewardedAdsTest, AnOfflineTapLeavesNoGuardBehind) {
     front.ready.insert(Name(placement));
     engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(Tap(placement));
-    const ads::manager::RewardedFlowState& flags = ads::manager::RewardedState();
-    EXPECT_FALSE(flags.isAdForCappedTVClicked);
-    EXPECT_FALSE(flags.isAdForPartyBusClicked);
+    EXPECT_FALSE(scene->isAdForCappedTVClicked);
+    EXPECT_FALSE(scene->isAdForPartyBusClicked);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_TRUE(Tap(placement)) << "back online the same scene's button shows an ad";
     Skip(placement, "imp-" + Name(placement));
@@ -436,10 +457,10 @@ TEST_F(RewardedAdsTest, ADisplayFailurePaysNothingAndFreesTheButton) {
   rw::GetRewardAmountForLevelEarningBooster(100);
   std::vector<bool> answers;
   ASSERT_TRUE(Tap(AdPlacement::Level_Earning_Booster, [&answers](bool granted) { answers.push_back(granted); }));
-  EXPECT_TRUE(ads::manager::RewardedState().isAdForLevelEarningClicked);
+  EXPECT_TRUE(ads::manager::Statics().isAdForLevelEarningClicked);
   front.RewardAdDisplayFailedEvent.Raise(Ad(AdPlacement::Level_Earning_Booster, ""), ads::system::AdErrorInfo{});
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_FALSE(ads::manager::RewardedState().isAdForLevelEarningClicked);
+  EXPECT_FALSE(ads::manager::Statics().isAdForLevelEarningClicked);
   EXPECT_EQ(analytics->Count(AnalyticsEventName::swrve_ads_failedToOpen), 1);
   EXPECT_TRUE(Tap(AdPlacement::Level_Earning_Booster));
 }
