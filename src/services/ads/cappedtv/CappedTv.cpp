@@ -93,6 +93,8 @@ bool IsFeatureActive() {
   return quota ? quota->IsFeatureActive() : CtFirebaseData{}.enableFeature;
 }
 
+bool IsCappedTvFeatureEnabled() { return IsFeatureActive(); }
+
 bool IsDailyQuotaExhausted() {
   CappedTvManager* quota = Manager();
   return quota && quota->IsDailyQuotaExhausted();
@@ -100,6 +102,7 @@ bool IsDailyQuotaExhausted() {
 
 bool isTimerStartedForCappedTV() { return WaitFlagKey().GetFlag(); }
 void set_isTimerStartedForCappedTV(bool value) { WaitFlagKey().SetFlag(value); }
+bool IsCappedTvWaitRunning() { return isTimerStartedForCappedTV(); }
 int startTimeForCappedTVAdStr() { return WaitStartKey().GetInt(kNoCappedTvStart); }
 void set_startTimeForCappedTVAdStr(int unixSeconds) { WaitStartKey().SetInt(unixSeconds); }
 

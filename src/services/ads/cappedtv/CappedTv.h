@@ -60,10 +60,13 @@ CappedTvObjects& SceneObjects();
 // --- What the ad manager's CheckAdStatus(Capped_TV) reads ---
 // The remote record's enableFeature (true without the quota's manager).
 bool IsFeatureActive();
+bool IsCappedTvFeatureEnabled();
 // Today's capped-TV ads are used up (may roll the day over).
 // The saved wait flag (isTimerStartedForCappedTV).
 bool isTimerStartedForCappedTV();
 void set_isTimerStartedForCappedTV(bool value);
+// The same, as the rewarded flow asks it: no capped-TV ad may be offered.
+bool IsCappedTvWaitRunning();
 // The saved start, Unix seconds; kNoCappedTvStart when none is recorded.
 inline constexpr int kNoCappedTvStart = -2006054656;
 int startTimeForCappedTVAdStr();

@@ -61,6 +61,7 @@ bool StartRecorded() {
 
 bool isTimerStartedForCruseRoyalFreeSpin() { return FlagKey().GetFlag(); }
 void set_isTimerStartedForCruseRoyalFreeSpin(bool value) { FlagKey().SetFlag(value); }
+bool IsFreeSpinCoolDownRunning() { return isTimerStartedForCruseRoyalFreeSpin(); }
 std::string startTimeForResetFreeSpinAdStr() { return StartKey().GetString(NoFreeSpinStartText()); }
 void set_startTimeForResetFreeSpinAdStr(const std::string& text) { StartKey().SetString(text); }
 std::string NoFreeSpinStartText() { return engine::DateTime().ToString(); }

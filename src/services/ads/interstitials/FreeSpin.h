@@ -27,6 +27,8 @@ inline constexpr int coolDownTimerForFreeSpinInMin = 120;
 // date-time's text while none is recorded).
 bool isTimerStartedForCruseRoyalFreeSpin();
 void set_isTimerStartedForCruseRoyalFreeSpin(bool value);
+// The same, as the rewarded flow asks it: no free-spin ad may be offered.
+bool IsFreeSpinCoolDownRunning();
 std::string startTimeForResetFreeSpinAdStr();
 void set_startTimeForResetFreeSpinAdStr(const std::string& text);
 // The empty date-time value's text: no start recorded.

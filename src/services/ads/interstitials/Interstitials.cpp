@@ -18,6 +18,12 @@
 namespace ads::interstitials {
 namespace {
 
+system::AdsSystemManager*& FrontOverride() {
+  static system::AdsSystemManager* front = nullptr;
+  return front;
+}
+system::AdsSystemManager* FrontInUse() { return FrontOverride() ? FrontOverride() : system::Front(); }
+
 struct FrontHandlers {
   system::AdsSystemManager* front = nullptr;
   int shown = 0, closed = 0, failed = 0;
@@ -70,22 +76,26 @@ void OnInterstitialShowFailed(const system::AdBaseInfo& ad, const system::AdErro
 }
 
 // No interstitial is loaded or shown while the player owns no-ads.
-bool NoAdsOwned() { return offers::noads::IsNoAdsPurchased(); }
+std::optional<bool>& NoAdsOverride() {
+  static std::optional<bool> owned;
+  return owned;
+}
+bool NoAdsOwned() { return NoAdsOverride() ? *NoAdsOverride() : offers::noads::IsNoAdsPurchased(); }
 
 }  // namespace
 
 bool IsInterstitialAdReady(const std::string& placement) {
-  system::AdsSystemManager* front = system::Front();
+  system::AdsSystemManager* front = FrontInUse();
   return front && !NoAdsOwned() && front->IsInterstitialAdReady(placement);
 }
 
 void LoadInterstitialAd(const std::string& placement) {
-  system::AdsSystemManager* front = system::Front();
+  system::AdsSystemManager* front = FrontInUse();
   if (front && !NoAdsOwned()) front->LoadInterstitialAd(placement);
 }
 
 bool ShowInterstitialAd(const std::string& placement) {
-  system::AdsSystemManager* front = system::Front();
+  system::AdsSystemManager* front = FrontInUse();
   if (!front) return false;
   if (NoAdsOwned()) {
     engine::Log::Info("[Ads] [AdManager] No interstitial on " + placement + ": the player owns no-ads");
@@ -153,7 +163,7 @@ std::string InterstitialScreenName() {
 }
 
 void AttachToFront() {
-  system::AdsSystemManager* front = system::Front();
+  system::AdsSystemManager* front = FrontInUse();
   FrontHandlers& handlers = Attached();
   if (!front || handlers.front == front) return;
   handlers.front = front;
@@ -170,7 +180,7 @@ void InstallForRun(engine::Engine& engine) {
 
 void ResetForTests() {
   FrontHandlers& handlers = Attached();
-  if (handlers.front && system::Front() == handlers.front) {
+  if (handlers.front && FrontInUse() == handlers.front) {
     handlers.front->InterstitialAdShownEvent.Remove(handlers.shown);
     handlers.front->InterstitialAdClosedEvent.Remove(handlers.closed);
     handlers.front->InterstitialAdDisplayFailedEvent.Remove(handlers.failed);
@@ -179,5 +189,8 @@ void ResetForTests() {
   ResetFreeSpinForTests();
   ResetTapjoyForTests();
 }
+
+void SetFrontForTests(system::AdsSystemManager* front) { FrontOverride() = front; }
+void SetNoAdsOwnedForTests(std::optional<bool> owned) { NoAdsOverride() = owned; }
 
 }  // namespace ads::interstitials

@@ -6,12 +6,18 @@
 // closed one resets the level attempts counted since the last one
 // (Global::LevelAttemptCountInSession).
 
+#include <optional>
 #include <string>
 
 #include "contracts/Ads.h"
+#include "services/ads/interstitials/FreeSpin.h"
 
 namespace engine {
 class Engine;
+}
+
+namespace ads::system {
+class AdsSystemManager;
 }
 
 namespace ads::interstitials {
@@ -35,5 +41,10 @@ void AttachToFront();
 
 void InstallForRun(engine::Engine& engine);
 void ResetForTests();
+// Tests: the ads module's front the interstitials use (null: the run's).
+void SetFrontForTests(system::AdsSystemManager* front);
+// Tests: whether no-ads is owned, in place of the no-ads offer's answer
+// (nothing: the offer's own).
+void SetNoAdsOwnedForTests(std::optional<bool> owned);
 
 }  // namespace ads::interstitials
