@@ -31,7 +31,7 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
     server_ = std::make_unique<platform::backend::Backend>(
         platform::backend::BackendSettings{.contentRoot = data_.path(),
                                            .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules({})});
+                                           .modules = platform::backend::Modules(BackendModuleSettings())});
     ASSERT_GT(server_->Start(0), 0) << server_->lastError();
     ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
     for (const auto& [name, value] : env_) ::setenv(name.c_str(), value.c_str(), 1);
@@ -49,6 +49,8 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
   // With the back end running, before the program starts (an environment
   // that names the back end's address).
   virtual void BeforeTheProgramStarts() {}
+  // The settings of the back end's modules (the ads' length and offer wall).
+  virtual platform::backend::ModuleSettings BackendModuleSettings() const { return {}; }
 
   std::unique_ptr<platform::backend::Backend> server_;
 
