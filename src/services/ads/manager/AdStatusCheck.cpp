@@ -89,10 +89,16 @@ void MoveToRewardPosition(const ExteriorUpgradeSpeedupObjects& o, engine::GameOb
   if (engine::Transform* at = o.rewardButtonPos(item)) button->transform()->set_position(at->position());
 }
 
-AdStatus Closing(AdPlacement placement, AdManager* manager) {
+// The closing step. A capped TV that gets here undecided is a fault worth an
+// error line; with ads off from the server it gets here on every screen
+// change by design, which a note says once per check.
+AdStatus Closing(AdPlacement placement, AdManager* manager, bool adsOff = false) {
   if (placement != AdPlacement::Capped_TV) return AdStatus::Default;
   if (manager) CappedTvDisabledLook(manager->cappedTVObjects, kAdManagerKeys["isTimerStartedForCappedTV"].GetFlag());
-  engine::Log::Error(Tagged("CappedTV reached the closing step without a decision"));
+  if (adsOff)
+    engine::Log::Info(Tagged("CappedTV: ads are off from the server"));
+  else
+    engine::Log::Error(Tagged("CappedTV reached the closing step without a decision"));
   return AdStatus::Default;
 }
 
@@ -277,7 +283,7 @@ AdStatus CheckAdStatus(AdPlacement placement) {
       manager->EnsureBuilt(AdPlacement::Capped_TV);
       SetShown(manager->cappedTVObjects.ButtonGroup(), false);
     }
-    return Closing(placement, manager);
+    return Closing(placement, manager, /*adsOff=*/true);
   }
   switch (placement) {
     case AdPlacement::Level_Earning_Booster:
