@@ -30,6 +30,8 @@ void set_CappedTvLastAdWatchedTime(const std::string& text);
 bool IsCappedTvFeatureEnabled();
 // Today's quota of capped-TV ads is used up (CappedTvManager.IsDailyQuotaExhausted).
 bool IsDailyQuotaExhausted();
+// The saved wait flag (isTimerStartedForCappedTV).
+bool isTimerStartedForCappedTV();
 
 void InstallForRun(engine::Engine& engine);
 

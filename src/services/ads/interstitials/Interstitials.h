@@ -21,6 +21,11 @@ void set_adTimers(const contracts::AdManagerTimers& timers);
 bool IsCustomizedInterstitialEnabled();
 bool ShallDisplayInterstitial();
 
+// Asked by the ad manager's CheckAdStatus (manager/); a stub body in
+// manager/InterstitialsPending.cpp until the free spin's own lands:
+// the free spin's saved cool-down flag (isTimerStartedForCruseRoyalFreeSpin).
+bool isTimerStartedForCruseRoyalFreeSpin();
+
 void InstallForRun(engine::Engine& engine);
 
 }  // namespace ads::interstitials

@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "services/ads/cappedtv/CappedTv.h"
+#include "services/ads/interstitials/Interstitials.h"
 #include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManager.h"
-#include "services/ads/manager/AdManagerKeys.h"
 #include "services/ads/system/AdsSystem.h"
 #include "state/global/Global.h"
 
@@ -94,7 +94,7 @@ void MoveToRewardPosition(const ExteriorUpgradeSpeedupObjects& o, engine::GameOb
 // change by design, which a note says once per check.
 AdStatus Closing(AdPlacement placement, AdManager* manager, bool adsOff = false) {
   if (placement != AdPlacement::Capped_TV) return AdStatus::Default;
-  if (manager) CappedTvDisabledLook(manager->cappedTVObjects, kAdManagerKeys["isTimerStartedForCappedTV"].GetFlag());
+  if (manager) CappedTvDisabledLook(manager->cappedTVObjects, cappedtv::isTimerStartedForCappedTV());
   if (adsOff)
     engine::Log::Info(Tagged("CappedTV: ads are off from the server"));
   else
@@ -210,7 +210,7 @@ AdStatus CappedTv(AdManager* manager) {
   } else if (manager && manager->capTVPos1) {
     SetShown(o.ButtonGroup(), true);
   }
-  const bool waitRunning = kAdManagerKeys["isTimerStartedForCappedTV"].GetFlag();
+  const bool waitRunning = cappedtv::isTimerStartedForCappedTV();
   if (cappedtv::IsDailyQuotaExhausted() || waitRunning) {
     engine::Log::Info("[Ads] [AdManager] CappedTV either Exhausted or timer started");
     CappedTvDisabledLook(o, waitRunning);
@@ -238,7 +238,7 @@ void MarkFreeSpin(bool available) {
 AdStatus FreeSpin(AdManager* manager) {
   static const FreeSpinObjects kNone;
   const FreeSpinObjects& o = manager ? manager->freeSpinObjects : kNone;
-  if (kAdManagerKeys["isTimerStartedForCruseRoyalFreeSpin"].GetFlag()) {
+  if (interstitials::isTimerStartedForCruseRoyalFreeSpin()) {
     FreeSpinDisabledLook(o);
     MarkFreeSpin(false);
     return AdStatus::limitOver;
