@@ -48,8 +48,8 @@ void ShowAd(AdPlacement placement, std::function<void(bool)> closed) {
 
 // ----- the result screen's earnings booster -----
 
-constexpr Vector2 kBoosterSize{118, 58};
-constexpr Vector2 kBoosterAt{322, -112};  // beside the coins row, inside the panel
+constexpr Vector2 kBoosterSize{96, 58};
+constexpr Vector2 kBoosterAt{328, -112};  // beside the coins row, inside the panel
 
 bool BuildLevelEarningBooster(const engine::Ref<AdManager>& managerRef, GameObject* hostObject) {
   AdManager* manager = managerRef.get();

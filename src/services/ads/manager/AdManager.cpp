@@ -33,7 +33,8 @@ using contracts::AdPlacement;
 struct RunHooks {
   system::AdsSystemManager* front = nullptr;
   int initToken = 0;
-  bool signals = false;
+  // The hub the signal handlers are on (a test's next program has another).
+  Vessik::Core::SignalSystem::SignalManager* hub = nullptr;
   // The player id waits for the back end's login.
   bool userIdPending = false;
 };
@@ -77,11 +78,11 @@ void OnPlayfabIDCreated(const PlayfabIDCreated& /*signal*/) {
 
 void HookUpRun(system::AdsSystemManager* front) {
   RunHooks& hooks = Hooks();
-  if (!hooks.signals) {
+  if (hooks.hub != &Hub::Me()) {
+    hooks.hub = &Hub::Me();
     Hub::Me().SubscribeSignal<GoogleConsentCompletedSignal>(
         engine::Delegate<const GoogleConsentCompletedSignal&>(&OnConsentCompleted));
     Hub::Me().SubscribeSignal<PlayfabIDCreated>(engine::Delegate<const PlayfabIDCreated&>(&OnPlayfabIDCreated));
-    hooks.signals = true;
   }
   if (front && hooks.front != front) {
     hooks.front = front;
@@ -298,7 +299,7 @@ void UseFrontForTests(system::AdsSystemManager* front) { TestFront() = front; }
 void ResetForTests() {
   RunHooks& hooks = Hooks();
   if (hooks.front && hooks.initToken) hooks.front->InitSuccessEvent.Remove(hooks.initToken);
-  if (hooks.signals) {
+  if (hooks.hub == &Hub::Me()) {
     Hub::Me().UnsubscribeSignal<GoogleConsentCompletedSignal>(
         engine::Delegate<const GoogleConsentCompletedSignal&>(&OnConsentCompleted));
     Hub::Me().UnsubscribeSignal<PlayfabIDCreated>(engine::Delegate<const PlayfabIDCreated&>(&OnPlayfabIDCreated));

@@ -1,22 +1,16 @@
 #pragma once
-// The ad manager's saved keys. A progress wipe keeps all five: the wipe
-// reads them first and writes them back (contracts::Ads' adTimers and
-// TotalAdsViewedCount).
+// The ad manager's saved keys. The capped TV's wait and the free spin's
+// cool-down keep theirs with the capped TV (cappedtv/) and the free spin.
 
 #include "core/savedkeys/SavedKeys.h"
 
 namespace ads::manager {
 
 inline constexpr SavedKey kAdManagerKeyList[] = {
-    // Rewarded ads whose reward step ran; the cloud copy's properties record carries it.
-    {"TotalAdsViewedCount"},
-    // The capped TV's wait between two ads runs (1), and its start in Unix
-    // seconds (-2006054656, the empty date cut to 32 bits, when none).
-    {"isTimerStartedForCappedTV"},
-    {"startTimeForCappedTVAdTimeStamp"},
-    // The free spin's cool-down runs (1), and its start as server time text.
-    {"isTimerStartedForCruseRoyalFreeSpin"},
-    {"startTimeForResetFreeSpinAdStr"},
+    // Rewarded ads whose reward step ran. The cloud copy carries it in the
+    // properties record and a progress wipe keeps it, so the raw key stays
+    // on the device.
+    {"TotalAdsViewedCount", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kAdManagerKeys{"AdManager", kAdManagerKeyList};
 

@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "services/ads/cappedtv/CappedTv.h"
+#include "services/ads/interstitials/Interstitials.h"
 #include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManager.h"
-#include "services/ads/manager/AdManagerKeys.h"
 #include "services/ads/system/AdsSystem.h"
 #include "state/global/Global.h"
 
@@ -89,10 +89,16 @@ void MoveToRewardPosition(const ExteriorUpgradeSpeedupObjects& o, engine::GameOb
   if (engine::Transform* at = o.rewardButtonPos(item)) button->transform()->set_position(at->position());
 }
 
-AdStatus Closing(AdPlacement placement, AdManager* manager) {
+// The closing step. A capped TV that gets here undecided is a fault worth an
+// error line; with ads off from the server it gets here on every screen
+// change by design, which a note says once per check.
+AdStatus Closing(AdPlacement placement, AdManager* manager, bool adsOff = false) {
   if (placement != AdPlacement::Capped_TV) return AdStatus::Default;
-  if (manager) CappedTvDisabledLook(manager->cappedTVObjects, kAdManagerKeys["isTimerStartedForCappedTV"].GetFlag());
-  engine::Log::Error(Tagged("CappedTV reached the closing step without a decision"));
+  if (manager) CappedTvDisabledLook(manager->cappedTVObjects, cappedtv::isTimerStartedForCappedTV());
+  if (adsOff)
+    engine::Log::Info(Tagged("CappedTV: ads are off from the server"));
+  else
+    engine::Log::Error(Tagged("CappedTV reached the closing step without a decision"));
   return AdStatus::Default;
 }
 
@@ -204,7 +210,7 @@ AdStatus CappedTv(AdManager* manager) {
   } else if (manager && manager->capTVPos1) {
     SetShown(o.ButtonGroup(), true);
   }
-  const bool waitRunning = kAdManagerKeys["isTimerStartedForCappedTV"].GetFlag();
+  const bool waitRunning = cappedtv::isTimerStartedForCappedTV();
   if (cappedtv::IsDailyQuotaExhausted() || waitRunning) {
     engine::Log::Info("[Ads] [AdManager] CappedTV either Exhausted or timer started");
     CappedTvDisabledLook(o, waitRunning);
@@ -232,7 +238,7 @@ void MarkFreeSpin(bool available) {
 AdStatus FreeSpin(AdManager* manager) {
   static const FreeSpinObjects kNone;
   const FreeSpinObjects& o = manager ? manager->freeSpinObjects : kNone;
-  if (kAdManagerKeys["isTimerStartedForCruseRoyalFreeSpin"].GetFlag()) {
+  if (interstitials::isTimerStartedForCruseRoyalFreeSpin()) {
     FreeSpinDisabledLook(o);
     MarkFreeSpin(false);
     return AdStatus::limitOver;
@@ -277,7 +283,7 @@ AdStatus CheckAdStatus(AdPlacement placement) {
       manager->EnsureBuilt(AdPlacement::Capped_TV);
       SetShown(manager->cappedTVObjects.ButtonGroup(), false);
     }
-    return Closing(placement, manager);
+    return Closing(placement, manager, /*adsOff=*/true);
   }
   switch (placement) {
     case AdPlacement::Level_Earning_Booster:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/manager/FakeFront.h"
 #include "services/ads/revenue/AdRevenue.h"
@@ -141,6 +143,20 @@ TEST_F(AdManagerStartTest, WithoutAFrontNothingStartsAndTheNextManagerStartsOnce
   manager::UseFrontForTests(&front_);
   AddManager("AdManager");
   EXPECT_EQ(front_.calls.size(), 4u);
+}
+
+// The reward amounts come from "AdsData" at each manager's start; without a
+// record the free coins pay their authored amount, never nothing.
+TEST_F(AdManagerStartTest, EachStartTakesTheRewardAmountsAndFreeCoinsNeverPayNothing) {
+  manager::Statics().rewardCoinAmountForFreeCoin = 0;
+  manager::Statics().rewardPercentForLevelEarningBooster = 0;
+  AddManager("AdManager");
+  using contracts::AdPlacement;
+  const std::optional<double> coins = ads::livedata::RewardAmountFor(AdPlacement::Free_Coins);
+  EXPECT_EQ(manager::Statics().rewardCoinAmountForFreeCoin, coins ? static_cast<int>(*coins) : 20);
+  EXPECT_GT(manager::Statics().rewardCoinAmountForFreeCoin, 0);
+  const std::optional<double> percent = ads::livedata::RewardAmountFor(AdPlacement::Level_Earning_Booster);
+  EXPECT_EQ(manager::Statics().rewardPercentForLevelEarningBooster, percent ? static_cast<int>(*percent) : 50);
 }
 
 TEST_F(AdManagerStartTest, TheViewedCountAndTheExteriorItemAreTheRunsAndTheStores) {

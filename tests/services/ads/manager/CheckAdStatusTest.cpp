@@ -15,13 +15,13 @@
 #include "app/localisation/Localization.h"
 #include "app/menusystem/StateID.h"
 #include "contracts/ScreenHost.h"
+#include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManager.h"
-#include "services/ads/manager/AdManagerKeys.h"
 #include "services/ads/manager/FakeFront.h"
 #include "services/ads/revenue/AdRevenue.h"
 #include "state/global/Global.h"
@@ -203,8 +203,8 @@ TEST_F(CheckAdStatusTest, TheAnswerAndTheButtonsLookFollowReadinessConnectionFla
     Global::isPelbinEventGameMode = c.flags & Pelbin;
     Global::set_OpenDemoLevel(c.flags & Demo);
     Global::isAdEnabledFromServer = !(c.flags & AdsOff);
-    manager::kAdManagerKeys["isTimerStartedForCappedTV"].SetFlag(c.flags & Wait);
-    manager::kAdManagerKeys["isTimerStartedForCruseRoyalFreeSpin"].SetFlag(c.flags & Cooldown);
+    SavedKey("isTimerStartedForCappedTV").SetFlag(c.flags & Wait);
+    SavedKey("isTimerStartedForCruseRoyalFreeSpin").SetFlag(c.flags & Cooldown);
     Global::isAdAvailable.reset();
 
     EXPECT_EQ(manager::AdStatusName(manager::CheckAdStatus(c.placement)), manager::AdStatusName(c.status));
