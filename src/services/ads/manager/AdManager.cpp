@@ -229,10 +229,8 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::EnsureBuilt(AdPlacement placement) {
-  auto once = [](bool& built, const std::function<void()>& build) {
-    if (built) return;
-    built = true;
-    if (build) build();
+  auto once = [](bool& built, const std::function<bool()>& build) {
+    if (!built) built = !build || build();
   };
   switch (placement) {
     case AdPlacement::Level_Earning_Booster:

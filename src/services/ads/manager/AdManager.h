@@ -67,8 +67,9 @@ enum class AdNetwork { IronSource = 0, AppLovin = 1, AdMob = 2 };
 std::string_view AdNetworkName(AdNetwork network);
 
 // The scene's button sets: every reference may be absent and is then skipped.
-// `build`, when set, makes the set's objects; the manager calls it once,
-// before it first reads the set.
+// `build`, when set, makes the set's objects and answers whether it could
+// (the screen they hang on may not be made yet); the manager calls it before
+// it reads the set, until it has answered true.
 struct LevelEarningBoosterObjects {
   engine::Ref<engine::GameObject> adEnabledButtton;
   engine::Ref<engine::GameObject> adDisabledButtton;
@@ -80,7 +81,7 @@ struct LevelEarningBoosterObjects {
   // The result screen's labels the reward step reads and writes.
   engine::Ref<engine::ui::Text> totalBalanceLabel;
   engine::Ref<engine::ui::Text> bonusAmountLabel;
-  std::function<void()> build;
+  std::function<bool()> build;
 };
 
 struct FreeCoinObjects {
@@ -88,7 +89,7 @@ struct FreeCoinObjects {
   engine::Ref<engine::GameObject> adDisabledButtton;
   engine::Ref<engine::GameObject> offerWallEnableButton;
   engine::Ref<engine::GameObject> offerWallDisableButton;
-  std::function<void()> build;
+  std::function<bool()> build;
 };
 
 struct ExteriorUpgradeSpeedupObjects {
@@ -99,7 +100,7 @@ struct ExteriorUpgradeSpeedupObjects {
   // Where the selected item's reward button stands (its "RewardButtonPos"),
   // if the exterior screen has one for that item.
   std::function<engine::Transform*(int item)> rewardButtonPos;
-  std::function<void()> build;
+  std::function<bool()> build;
 };
 
 struct CappedTVObjects {
@@ -109,7 +110,7 @@ struct CappedTVObjects {
   engine::Ref<engine::GameObject> NextAdAvailablePopup;
   engine::Ref<engine::ui::Text> NextAdAvailablePopupTimerText;
   engine::Ref<engine::ui::Text> NextAdAvailableTitle;
-  std::function<void()> build;
+  std::function<bool()> build;
   // The button group (the parent of adEnabledButtton) and the timer group
   // (the parent of cappedTVTimer); null when absent.
   engine::GameObject* ButtonGroup() const;
@@ -122,7 +123,7 @@ struct FreeSpinObjects {
   engine::Ref<engine::ui::Text> freeSpinTimer;
   engine::Ref<engine::ui::Text> freeSpinFreeText;
   engine::Ref<engine::ui::Text> freeSpinText;
-  std::function<void()> build;
+  std::function<bool()> build;
 };
 
 // The revenue milestones, ascending (the scene may change them).
@@ -179,7 +180,7 @@ class AdManager : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  // Calls each set's builder once (the first time the set is read).
+  // Calls the placement's set's builder until it has built the set.
   void EnsureBuilt(contracts::AdPlacement placement);
 
  private:

@@ -267,14 +267,24 @@ TEST_F(CheckAdStatusTest, TheButtonsTextsAreTheLocalisedOnesWithTheRewardStepsAm
   EXPECT_EQ(Global::sourceName, std::optional<std::string>(manager::CurrentNetworkName()));
 }
 
-TEST_F(CheckAdStatusTest, ASetsBuilderRunsOnceWhenTheSetIsFirstRead) {
-  int built = 0;
-  m_->freeCoinObjects.build = [&] { ++built; };
-  m_->freeSpinObjects.build = [&] { built += 100; };
+TEST_F(CheckAdStatusTest, ASetsBuilderRunsWhenTheSetIsReadUntilItHasBuiltIt) {
+  int tries = 0, spinTries = 0;
+  bool screenMade = false;
+  m_->freeCoinObjects.build = [&] {
+    ++tries;
+    return screenMade;
+  };
+  m_->freeSpinObjects.build = [&] {
+    ++spinTries;
+    return true;
+  };
   Global::isAdEnabledFromServer = true;
   manager::CheckAdStatus(AdPlacement::Free_Coins);
+  screenMade = true;
   manager::CheckAdStatus(AdPlacement::Free_Coins);
-  EXPECT_EQ(built, 1) << "the free coins' buttons were built again, or the free spin's with them";
+  manager::CheckAdStatus(AdPlacement::Free_Coins);
+  EXPECT_EQ(tries, 2) << "the free coins' builder was not tried again, or ran after it had built";
+  EXPECT_EQ(spinTries, 0) << "another placement's buttons were built with them";
 }
 
 TEST_F(CheckAdStatusTest, WithoutAManagerTheDecisionStillComes) {
