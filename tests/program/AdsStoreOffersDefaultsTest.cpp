@@ -17,6 +17,7 @@
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
 #include "program/Features.h"
+#include "services/ads/manager/AdManager.h"
 #include "state/snapshot/PBGameData.h"
 
 namespace {
@@ -48,7 +49,11 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
       {"no capped-video button", [&] { return ads.adEnabledButtton() == nullptr; }},
       {"customised interstitials are off",
        [&] { return !ads.IsCustomizedInterstitialEnabled() && !ads.ShallDisplayInterstitial(); }},
-      {"the earnings booster leaves the amount", [&] { return ads.GetRewardAmountForLevelEarningBooster(40) == 40; }},
+      {"the earnings booster pays its share of the level's coins",
+       [&] {
+         return ads.GetRewardAmountForLevelEarningBooster(40) ==
+                40 * ads::manager::Statics().rewardPercentForLevelEarningBooster / 100;
+       }},
       {"no ad has been watched", [&] { return ads.TotalAdsViewedCount() == 0; }},
       // Store.
       {"no purchased pack waits for its flight", [&] { return !store.isInApp(); }},

@@ -606,11 +606,23 @@ void UseFrontForTests(system::AdsSystemManager* front) {
 }
 
 void ResetForTests() {
-  Unsubscribe();
+  // Only a test's own front is still there to leave; a run's front went with
+  // its engine.
   Run& run = State();
+  if (run.front && run.front == run.testFront) Unsubscribe();
   run = Run{};
 }
 
-void InstallForRun(engine::Engine& /*engine*/) { Subscribe(FrontInUse()); }
+void InstallForRun(engine::Engine& /*engine*/) {
+  // A new run: the previous run's front, host and showings went with its
+  // engine, so they are forgotten, not touched.
+  Run& run = State();
+  system::AdsSystemManager* testFront = run.testFront;
+  ClaimFunction claim = std::move(run.claim);
+  run = Run{};
+  run.testFront = testFront;
+  run.claim = std::move(claim);
+  Subscribe(FrontInUse());
+}
 
 }  // namespace ads::rewarded

@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "services/ads/cappedtv/CappedTv.h"
+#include "services/ads/interstitials/FreeSpin.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/rewarded/RewardedAds.h"
 #include "services/ads/system/AdsSystem.h"
@@ -425,6 +426,26 @@ TEST_F(RewardedAdsTest, AnOfflineTapLeavesNoGuardBehind) {
     Skip(placement, "imp-" + Name(placement));
     EXPECT_TRUE(Tap(placement)) << "an ad closed without a reward blocks nothing either";
     Skip(placement, "imp-2-" + Name(placement));
+  }
+}
+
+TEST_F(RewardedAdsTest, ARunningWaitHoldsTheCappedTvAndTheFreeSpin) {
+  struct Case {
+    AdPlacement placement;
+    std::function<void(bool)> setWait;
+  };
+  const Case cases[] = {
+      {AdPlacement::Capped_TV, [](bool on) { ads::cappedtv::set_isTimerStartedForCappedTV(on); }},
+      {AdPlacement::Free_Spin, [](bool on) { ads::interstitials::set_isTimerStartedForCruseRoyalFreeSpin(on); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Name(c.placement));
+    front.ready.insert(Name(c.placement));
+    c.setWait(true);
+    EXPECT_FALSE(Tap(c.placement)) << "no ad while its wait runs";
+    c.setWait(false);
+    EXPECT_TRUE(Tap(c.placement)) << "the wait left no guard behind";
+    Skip(c.placement, "imp-" + Name(c.placement));
   }
 }
 
