@@ -36,9 +36,8 @@ void set_CappedTvTotalAdsWatchedInDay(int value);
 std::optional<std::string> CappedTvLastAdWatchedTime();
 void set_CappedTvLastAdWatchedTime(const std::string& text);
 
-// Asked by the ad manager's CheckAdStatus (manager/); stub bodies in
-// manager/CappedTvPending.cpp until the capped TV's own land:
-// the capped-TV configuration's enableFeature.
+// Asked by the ad manager's CheckAdStatus (manager/): the capped-TV
+// configuration's enableFeature.
 bool IsCappedTvFeatureEnabled();
 // Today's quota of capped-TV ads is used up (CappedTvManager.IsDailyQuotaExhausted).
 bool IsDailyQuotaExhausted();

@@ -38,10 +38,6 @@ std::string InterstitialScreenName();
 // The module's interstitial events (shown, closed, failed to show), attached
 // to the ads module's front once per run.
 void AttachToFront();
-// Asked by the ad manager's CheckAdStatus (manager/); a stub body in
-// manager/InterstitialsPending.cpp until the free spin's own lands:
-// the free spin's saved cool-down flag (isTimerStartedForCruseRoyalFreeSpin).
-bool isTimerStartedForCruseRoyalFreeSpin();
 
 void InstallForRun(engine::Engine& engine);
 void ResetForTests();

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "services/ads/cappedtv/CappedTv.h"
+#include "services/ads/interstitials/FreeSpin.h"
 #include "services/ads/interstitials/Interstitials.h"
 #include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManager.h"
