@@ -1,7 +1,8 @@
 // The placeholder ad screen in the running program: the ads module's install
 // hands every ad the mediation stand-in shows to the ad sheet, over the
-// menus, and the sheet's close button decides the ad's outcome: after its
-// countdown the reward comes, before it the ad is hidden without one.
+// menus, a scene load while it is up opens it again on the new scene, and
+// the sheet's close button decides the ad's outcome: after its countdown the
+// reward comes, before it the ad is hidden without one.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include "app/adsheet/AdSheet.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/ads/MediationClient.h"
@@ -67,6 +70,17 @@ TEST_F(AdSheetWiringTest, TheRunsAdsShowOnTheSheetAndItsCloseButtonDecidesTheRew
     ASSERT_TRUE(StepUntil([] { return programtest::Shown("AdSheet"); })) << "the ad is shown on the sheet";
     EXPECT_NE(adsheet::Shown(), nullptr);
     EXPECT_NE(TimerText(), "Ad finished");
+    // The menu scene loads again under the ad: the sheet goes with the old
+    // scene and comes back on the new one.
+    const engine::Ref<engine::GameObject> first = adsheet::Shown();
+    int loads = 0;
+    const engine::Delegate<engine::Scene&, engine::LoadSceneMode> watch(
+        [&](engine::Scene&, engine::LoadSceneMode) { ++loads; });
+    engine::SceneManager::sceneLoaded().Add(watch);
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    ASSERT_TRUE(StepUntil([&] { return loads > 0 && !first && adsheet::Shown(); }));
+    engine::SceneManager::sceneLoaded().Remove(watch);
+    EXPECT_TRUE(programtest::Shown("AdSheet"));
     if (waitForTheEnd) {
       ASSERT_TRUE(StepUntil([] { return TimerText() == "Ad finished"; }, 20000));
     }
