@@ -1,15 +1,27 @@
 // The placeholder ad screen in the running program: the ads module's install
 // hands every ad the mediation stand-in shows to the ad sheet, over the
-// menus, and the sheet's close button decides the ad's outcome: after its
-// countdown the reward comes, before it the ad is hidden without one.
+// menus, a scene load while it is up opens it again on the new scene, and
+// the sheet's close button decides the ad's outcome: after its countdown the
+// reward comes, before it the ad is hidden without one. Screenshots of the
+// sheet over the menu at 1280x720 and 600x800 go to the test's folder, or to
+// $TARVELLO_SCREENSHOT_DIR, where they are kept.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/adsheet/AdSheet.h"
+#include "autoplay/Journey.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/ads/MediationClient.h"
@@ -67,6 +79,17 @@ TEST_F(AdSheetWiringTest, TheRunsAdsShowOnTheSheetAndItsCloseButtonDecidesTheRew
     ASSERT_TRUE(StepUntil([] { return programtest::Shown("AdSheet"); })) << "the ad is shown on the sheet";
     EXPECT_NE(adsheet::Shown(), nullptr);
     EXPECT_NE(TimerText(), "Ad finished");
+    // The menu scene loads again under the ad: the sheet goes with the old
+    // scene and comes back on the new one.
+    const engine::Ref<engine::GameObject> first = adsheet::Shown();
+    int loads = 0;
+    const engine::Delegate<engine::Scene&, engine::LoadSceneMode> watch(
+        [&](engine::Scene&, engine::LoadSceneMode) { ++loads; });
+    engine::SceneManager::sceneLoaded().Add(watch);
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
+    ASSERT_TRUE(StepUntil([&] { return loads > 0 && !first && adsheet::Shown(); }));
+    engine::SceneManager::sceneLoaded().Remove(watch);
+    EXPECT_TRUE(programtest::Shown("AdSheet"));
     if (waitForTheEnd) {
       ASSERT_TRUE(StepUntil([] { return TimerText() == "Ad finished"; }, 20000));
     }
@@ -78,5 +101,54 @@ TEST_F(AdSheetWiringTest, TheRunsAdsShowOnTheSheetAndItsCloseButtonDecidesTheRew
               waitForTheEnd ? (std::vector<std::string>{"reward", "hidden"}) : (std::vector<std::string>{"hidden"}));
   }
 }
+
+struct ShotSize {
+  int width;
+  int height;
+};
+
+class AdSheetOverTheMenuShot : public AdSheetWiringTest, public ::testing::WithParamInterface<ShotSize> {};
+
+TEST_P(AdSheetOverTheMenuShot, CoversTheMenuWithItsCloseButtonWithinReach) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  programtest::ReturningPastaPlayer(1, 2, 1);
+  Global::set_IsDemoLevelCompleted(true);
+  ASSERT_TRUE(ReachTheMenus());
+  ads::Callbacks callbacks;
+  callbacks.onRewardedAdLoaded = [this](const std::string& unit, const ads::AdInfo&) {
+    if (unit == "wiring-unit") events_.push_back("loaded");
+  };
+  token_ = ads::Subscribe(std::move(callbacks));
+  ads::LoadRewardedAd("wiring-unit");
+  ASSERT_TRUE(StepUntil([&] { return !events_.empty(); }));
+  ads::ShowRewardedAd("wiring-unit", "Level_Earning_Booster");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("AdSheet"); }));
+  engine_.Step(1.0f / 60.0f);
+
+  const std::vector<autoplay::Tappable> reachable = autoplay::VisibleTappables();
+  const auto named = [&](const char* name) {
+    return std::any_of(reachable.begin(), reachable.end(),
+                       [&](const autoplay::Tappable& t) { return t.object->name() == name; });
+  };
+  EXPECT_TRUE(named("AdSheetClose")) << "the bot can tap the close button";
+  for (const autoplay::Tappable& t : reachable)
+    EXPECT_EQ(t.object->name(), "AdSheetClose") << t.path << " is reachable under the ad";
+
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  const std::string folder = keep && *keep ? keep : data_.path() + "/shots";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/adsheet_over_menu_" + std::to_string(GetParam().width) + "x" +
+                           std::to_string(GetParam().height) + ".png";
+  ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+  engine::Image shot;
+  ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+  EXPECT_EQ(shot.width(), GetParam().width);
+  EXPECT_EQ(shot.height(), GetParam().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AdSheetOverTheMenuShot, ::testing::Values(ShotSize{1280, 720}, ShotSize{600, 800}),
+                         [](const ::testing::TestParamInfo<ShotSize>& size) {
+                           return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 }  // namespace

@@ -10,9 +10,12 @@ namespace platform::ads {
 void FrameQueue::Post(std::function<void()> fn, double delaySeconds) {
   engine::Engine* current = engine::Engine::TryCurrent();
   if (!current) return;
-  if (current != engine_) {
+  // A new engine (its serial: one may take the address of the last) has
+  // none of the last one's systems.
+  if (current != engine_ || current->serial() != serial_) {
     items_.clear();
     engine_ = current;
+    serial_ = current->serial();
     system_ = -1;
   }
   items_.push_back(
@@ -22,7 +25,8 @@ void FrameQueue::Post(std::function<void()> fn, double delaySeconds) {
 
 void FrameQueue::Clear() {
   items_.clear();
-  if (engine_ && engine_ == engine::Engine::TryCurrent() && system_ >= 0) engine_->RemoveSystem(system_);
+  engine::Engine* current = engine::Engine::TryCurrent();
+  if (engine_ && engine_ == current && current->serial() == serial_ && system_ >= 0) engine_->RemoveSystem(system_);
   engine_ = nullptr;
   system_ = -1;
 }

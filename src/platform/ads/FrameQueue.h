@@ -29,6 +29,7 @@ class FrameQueue {
   void Run();
 
   engine::Engine* engine_ = nullptr;
+  unsigned long long serial_ = 0;
   int system_ = -1;
   std::vector<Item> items_;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
@@ -69,6 +70,9 @@ struct OnScreen {
 };
 
 struct Run {
+  // The engine of this run of the game (its serial): a new one starts the
+  // service afresh.
+  unsigned long long engine = 0;
   // Answers queued before a reset are dropped when they come.
   int epoch = 0;
   std::map<int, Callbacks> subscribers;
@@ -85,8 +89,25 @@ struct Run {
   int impressions = 0;
   int creatives = 0;
 };
+// The service's state, kept for one run of the game: under a new engine
+// (a new run in the same process) the units, the ad on screen and the start
+// are forgotten; the subscribers and the settings stay.
 Run& TheRun() {
   static Run run;
+  engine::Engine* current = engine::Engine::TryCurrent();
+  if (current && current->serial() != run.engine) {
+    Run next;
+    next.engine = current->serial();
+    next.epoch = run.epoch + 1;
+    next.subscribers = std::move(run.subscribers);
+    next.nextToken = run.nextToken;
+    next.consent = run.consent;
+    next.userId = std::move(run.userId);
+    next.script = std::move(run.script);
+    next.backend = std::move(run.backend);
+    next.presenter = std::move(run.presenter);
+    run = std::move(next);
+  }
   return run;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/ads/FrameQueue.h"
 
@@ -13,14 +14,26 @@ namespace {
 constexpr const char* kTag = "[Tapjoy stand-in] ";
 
 struct Run {
+  unsigned long long engine = 0;  // the serial of the run's engine
   int epoch = 0;
   bool connected = false;
   ConnectSettings settings;
   std::optional<OfferWallScript> script;
   std::function<void(const std::string&, int)> onEarned;
 };
+// Kept for one run of the game: under a new engine (a new run in the same
+// process) the connection is forgotten; the script and the handler stay.
 Run& TheRun() {
   static Run run;
+  engine::Engine* current = engine::Engine::TryCurrent();
+  if (current && current->serial() != run.engine) {
+    Run next;
+    next.engine = current->serial();
+    next.epoch = run.epoch + 1;
+    next.script = run.script;
+    next.onEarned = std::move(run.onEarned);
+    run = std::move(next);
+  }
   return run;
 }
 

@@ -40,6 +40,9 @@ struct FakeNetwork {
   double seconds = 0;           // the length each answer names
   nlohmann::json lengthAnswer;  // when set, answered as "seconds" instead
   bool answerWithoutId = false;
+  // The end is recorded, and its answer comes this much later (past the
+  // client's bound: the answer is lost).
+  int stallCompleteSeconds = 0;
 
   backend::BackendModule Module() {
     using backend::Access;
@@ -57,14 +60,17 @@ struct FakeNetwork {
          }});
     m.routes.push_back(
         {"POST", std::string(backend::ads::kCompletePath), Access::Player, Body::Json, [this](BackendCall& c) {
-           std::lock_guard lock(mutex);
+           std::unique_lock lock(mutex);
            const std::string id = c.json.value("impressionId", "");
+           bool rewarded = false;
            for (size_t i = 0; i < impressions.size(); ++i) {
              if ("imp-" + std::to_string(i + 1) != id || impressions[i].player != c.player) continue;
-             impressions[i].completed = true;
-             return backend::JsonReply(200, {{"rewarded", true}});
+             impressions[i].completed = rewarded = true;
            }
-           return backend::JsonReply(200, {{"rewarded", false}});
+           const int stall = stallCompleteSeconds;
+           lock.unlock();
+           std::this_thread::sleep_for(std::chrono::seconds(stall));
+           return backend::JsonReply(200, {{"rewarded", rewarded}});
          }});
     return m;
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,24 @@ TEST_F(MediationClientTest, WithoutARecordOfTheShowingTheRewardStillComesUnderAL
                                "rewarded hidden rv-1"}));
     EXPECT_EQ(r.infos.back().impressionId.rfind("local-", 0), 0u);
   }
+}
+
+TEST_F(MediationClientTest, ABackEndThatDoesNotAnswerTheEndHoldsTheRewardOnlyUntilItsBound) {
+  UseBackend(backend_->baseUrl());
+  network_.stallCompleteSeconds = static_cast<int>(ads::kAnswerTimeoutSeconds) + 1;
+  Script("*:delay=0");
+  Loaded(true, "rv-1");
+  Recorder& r = Subscribed();
+  r.Clear();
+  ads::ShowRewardedAd("rv-1", "Free_Coins");
+  Await([&] { return network_.Completed(0); });
+  const auto asked = std::chrono::steady_clock::now();
+  Await([&] { return r.Info("rewarded hidden rv-1") != nullptr; }, 100000);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+  EXPECT_GT(waited, ads::kAnswerTimeoutSeconds - 1) << "the reward waits for the back end's answer";
+  EXPECT_LT(waited, ads::kAnswerTimeoutSeconds + 1) << "but no longer than its bound";
+  EXPECT_EQ(r.events, (Lines{"rewarded displayed rv-1", "rewarded revenue rv-1", "rewarded reward rv-1",
+                             "rewarded hidden rv-1"}));
 }
 
 TEST_F(MediationClientTest, InterstitialsAreNotRecordedAtTheBackEnd) {
