@@ -47,8 +47,8 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
       {"no exterior item waits for an ad", [&] { return ads.itemSelectedForExterior() == -1; }},
       {"no rewarded ad or offer wall in flight", [&] { return !ads.IsAdOrOfferWallInFlight(); }},
       {"no capped-video button", [&] { return ads.adEnabledButtton() == nullptr; }},
-      {"customised interstitials are off",
-       [&] { return !ads.IsCustomizedInterstitialEnabled() && !ads.ShallDisplayInterstitial(); }},
+      {"customised interstitials are off, and a player who spent nothing may be shown one",
+       [&] { return !ads.IsCustomizedInterstitialEnabled() && ads.ShallDisplayInterstitial(); }},
       {"the earnings booster pays its share of the level's coins",
        [&] {
          return ads.GetRewardAmountForLevelEarningBooster(40) ==
