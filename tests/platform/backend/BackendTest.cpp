@@ -244,7 +244,9 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
-  EXPECT_EQ(res->body, R"({"date":"01/01/2026 12:00:00","timestamp":1767268800})");
+  // The ads' server switches ride on every reply (on by default).
+  EXPECT_EQ(res->body, R"({"date":"01/01/2026 12:00:00","timestamp":1767268800,"android_ad_enabled":"True",)"
+                       R"("android_offerwall_enabled":"True"})");
   EXPECT_EQ(client_->Head("/services/index.php")->status, 200);
   EXPECT_EQ(client_->Post("/services/index.php")->status, 405) << "a GET service";
 

@@ -34,6 +34,11 @@ struct AdsSettings {
   std::string offerWallHost = kOfferWallDefaultHost;
   std::string offerWallKey;
   std::string offerWallSecret;
+  // The server's switches of the ads, sent with every time-service reply
+  // ("android_ad_enabled", "android_offerwall_enabled"): the game offers no
+  // ad while the first is off.
+  bool adsEnabled = true;
+  bool offerWallEnabled = true;
 };
 
 // The wall's address for userId: host + "/earn?appId=..&key=..&uid=..&hash=..",

@@ -19,10 +19,12 @@ namespace platform::backend {
 
 std::vector<BackendModule> Modules(const ModuleSettings& settings) {
   // The store files' published version rides on the time service's reply,
-  // once there is one.
+  // once there is one, and so do the ads' server switches.
   auto storeFilesVersion = std::make_shared<storefiles::LiveVersion>();
-  auto published = [storeFilesVersion] {
+  auto published = [storeFilesVersion, ads = settings.ads] {
     std::map<std::string, std::string> keys;
+    keys.emplace("android_ad_enabled", ads.adsEnabled ? "True" : "False");
+    keys.emplace("android_offerwall_enabled", ads.offerWallEnabled ? "True" : "False");
     if (std::string version = storeFilesVersion->Get(); version != storefiles::kNoVersion)
       keys.emplace(storefiles::kVersionKey, std::move(version));
     return keys;
