@@ -46,8 +46,8 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
       {"no exterior item waits for an ad", [&] { return ads.itemSelectedForExterior() == -1; }},
       {"no rewarded ad or offer wall in flight", [&] { return !ads.IsAdOrOfferWallInFlight(); }},
       {"no capped-video button", [&] { return ads.adEnabledButtton() == nullptr; }},
-      {"customised interstitials are off",
-       [&] { return !ads.IsCustomizedInterstitialEnabled() && !ads.ShallDisplayInterstitial(); }},
+      // The customised decision itself is the interstitials' own now (their tests).
+      {"customised interstitials are off", [&] { return !ads.IsCustomizedInterstitialEnabled(); }},
       {"the earnings booster leaves the amount", [&] { return ads.GetRewardAmountForLevelEarningBooster(40) == 40; }},
       {"no ad has been watched", [&] { return ads.TotalAdsViewedCount() == 0; }},
       // Store.

@@ -30,7 +30,8 @@ class CappedTvViewHost : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> hud;
   engine::Ref<engine::GameObject> group;
-  float sinceCheck = 1.0f;
+  // The first look a second after the scene starts, past the launch itself.
+  float sinceCheck = 0.0f;
 
   void Update() override {
     sinceCheck += engine::Engine::Current().time().unscaledDeltaTime;
