@@ -30,7 +30,8 @@ class CappedTvViewHost : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> hud;
   engine::Ref<engine::GameObject> group;
-  float sinceCheck = 1.0f;
+  // The first look a second after the scene starts, past the launch itself.
+  float sinceCheck = 0.0f;
 
   void Update() override {
     sinceCheck += engine::Engine::Current().time().unscaledDeltaTime;
@@ -56,21 +57,22 @@ class CappedTvViewHost : public engine::Behaviour {
  private:
   void Build() {
     Transform* root = T(hud.get());
-    engine::ui::RectTransform* box = Node("CappedTv", root, {180, 150}, {110, 40}, {0.0f, 0.5f});
+    // Under the level bar, clear of the screens' own rows: the button, then its timer.
+    engine::ui::RectTransform* box = Node("CappedTv", root, {240, 36}, {125, -108}, {0.0f, 1.0f});
     group = box->gameObject();
     ctv::CappedTvObjects& objects = ctv::SceneObjects();
 
     engine::ui::Button* enabled =
-        TextButton("CappedTvAdButton", T(box), "freeGems1", {170, 70}, {0, 30}, palette::kGem, 24);
+        TextButton("CappedTvAdButton", T(box), "freeGems1", {130, 36}, {-50, 0}, palette::kGem, 18);
     enabled->onClick.AddListener(
         [] { contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Capped_TV, nullptr); });
     engine::ui::Button* disabled =
-        TextButton("CappedTvAdButtonDisabled", T(box), "freeGems1", {170, 70}, {0, 30}, palette::kClear, 24);
+        TextButton("CappedTvAdButtonDisabled", T(box), "freeGems1", {130, 36}, {-50, 0}, palette::kClear, 18);
     disabled->onClick.AddListener([] { ctv::OnClickCapTVAdDisabled(); });
 
-    engine::ui::RectTransform* timerGroup = Node("CappedTvTimer", T(box), {170, 40}, {0, -35});
+    engine::ui::RectTransform* timerGroup = Node("CappedTvTimer", T(box), {80, 36}, {70, 0});
     engine::ui::Text* timer =
-        Label("CappedTvTimerText", T(timerGroup), {170, 40}, {}, Style(22), ctv::timeRemainingForCappedTV());
+        Label("CappedTvTimerText", T(timerGroup), {80, 36}, {}, Style(16), ctv::timeRemainingForCappedTV());
     timerGroup->gameObject()->SetActive(ctv::isTimerStartedForCappedTV());
 
     const bool canWatch = !ctv::isTimerStartedForCappedTV();
