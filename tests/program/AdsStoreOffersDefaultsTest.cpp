@@ -54,9 +54,6 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
          return ads.GetRewardAmountForLevelEarningBooster(40) ==
                 40 * ads::manager::Statics().rewardPercentForLevelEarningBooster / 100;
        }},
-      // The customised decision itself is the interstitials' own now (their tests).
-      {"customised interstitials are off", [&] { return !ads.IsCustomizedInterstitialEnabled(); }},
-      {"the earnings booster leaves the amount", [&] { return ads.GetRewardAmountForLevelEarningBooster(40) == 40; }},
       {"no ad has been watched", [&] { return ads.TotalAdsViewedCount() == 0; }},
       // Store.
       {"no purchased pack waits for its flight", [&] { return !store.isInApp(); }},

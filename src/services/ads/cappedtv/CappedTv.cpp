@@ -50,6 +50,7 @@ Hms Split(engine::TimeSpan span) { return {span.Days() * 24 + span.Hours(), span
 }  // namespace
 
 CappedTvObjects& SceneObjects() {
+  if (manager::AdManager* manager = manager::AdManager::instance()) return manager->cappedTVObjects;
   static CappedTvObjects objects;
   return objects;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "services/ads/manager/AdManager.h"
 
 namespace engine {
 class Engine;
@@ -44,17 +45,10 @@ bool IsDailyQuotaExhausted();
 // What the rewarded flow's capped-TV reward step calls: the reward was
 // granted, both counters +1, then the wait starts.
 void OnCappedTvAdRewarded();
-// The scene's capped-TV objects (CappedTVObjects), set by the scene's views;
-// every one may be missing. The button group is the parent of
-// adEnabledButtton, the timer group the parent of cappedTVTimer.
-struct CappedTvObjects {
-  engine::Ref<engine::GameObject> adEnabledButtton;
-  engine::Ref<engine::GameObject> adDisabledButtton;
-  engine::Ref<engine::ui::Text> cappedTVTimer;
-  engine::Ref<engine::GameObject> NextAdAvailablePopup;
-  engine::Ref<engine::ui::Text> NextAdAvailablePopupTimerText;
-  engine::Ref<engine::ui::Text> NextAdAvailableTitle;
-};
+// The scene's capped-TV objects: the scene's ad manager's set
+// (AdManager::cappedTVObjects), filled by the scene's views; every one may be
+// missing. Without a manager in the scene, a set of the run's own.
+using CappedTvObjects = manager::CappedTVObjects;
 CappedTvObjects& SceneObjects();
 // --- What the ad manager's CheckAdStatus(Capped_TV) reads ---
 // The remote record's enableFeature (true without the quota's manager).

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "services/ads/cappedtv/AdClock.h"
 #include "services/ads/cappedtv/CappedTvKeys.h"
+#include "services/ads/manager/AdManager.h"
 #include "state/global/Global.h"
 
 namespace ads::interstitials {
@@ -71,6 +72,7 @@ bool isTimerRunningForSpin() { return SpinState().isTimerRunningForSpin; }
 bool isTimerRunningForFreeSpin() { return SpinState().isTimerRunningForFreeSpin; }
 
 engine::Ref<engine::ui::Text>& freeSpinTimer() {
+  if (manager::AdManager* manager = manager::AdManager::instance()) return manager->freeSpinObjects.freeSpinTimer;
   static engine::Ref<engine::ui::Text> label;
   return label;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "platform/analytics/OutsideServices.h"
+#include "services/ads/interstitials/TapjoyOfferWall.h"
 #include "services/ads/livedata/AdLiveData.h"
 #include "services/ads/manager/AdManagerKeys.h"
 #include "services/ads/revenue/AdRevenue.h"
@@ -278,7 +279,7 @@ void set_itemSelectedForExterior(int item) { Statics().itemSelectedForExterior =
 bool IsAdOrOfferWallInFlight() {
   const AdManagerStatics& run = Statics();
   return run.isAdForExteriorUpgradeClicked || run.isAdForFreeCoinClicked || run.isAdForLevelEarningClicked ||
-         run.offerWallButtonClicked;
+         interstitials::offerWallButtonClicked();
 }
 
 engine::GameObject* coinParticle() {

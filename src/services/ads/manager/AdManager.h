@@ -203,7 +203,6 @@ struct AdManagerStatics {
   bool isAdForLTDOTDRewardsClicked = false;
   bool isAdForExteriorUpgradeClicked = false;
   bool isAdForInteriorUpgradeClicked = false;
-  bool offerWallButtonClicked = false;
   // The reward amounts, read again at every manager's start.
   int rewardCoinAmountForFreeCoin = 20;
   int rewardPercentForLevelEarningBooster = 30;
