@@ -53,8 +53,9 @@ struct ProgramOptions {
   // sheet so (autoplay::JourneyOptions::purchase); empty: no purchase.
   std::string purchase{};
   // --ads watch|skip: the bot's answer to the placeholder ad screen, in a
-  // level and between levels (autoplay::Bot::Options::ads); watch by default.
-  std::string ads = "watch";
+  // level and between levels (autoplay::Bot::Options::ads); empty: watch.
+  // Given as watch, a journey also asks for the result screen's booster ad.
+  std::string ads{};
   // --noads buy|cancel|fail: the journey opens the no-ads offer with the
   // HUD's no-ads icon and answers the store's purchase sheet so
   // (autoplay::JourneyOptions::noads); empty: no purchase.

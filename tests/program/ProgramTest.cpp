@@ -69,7 +69,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey-on", "--consent", "decline", "--consent", "accept"}, {.autoplay = "journey-on"}},
            {{"--autoplay", "journey", "--purchase", "buy"}, {.autoplay = "journey", .purchase = "buy"}},
            {{"--purchase=fail", "--autoplay=journey-5"}, {.autoplay = "journey-5", .purchase = "fail"}},
-           {{"--autoplay", "1-2"}, {.autoplay = "1-2", .ads = "watch"}},
+           {{"--autoplay", "1-2"}, {.autoplay = "1-2"}},
+           {{"--autoplay", "journey", "--ads", "watch"}, {.autoplay = "journey", .ads = "watch"}},
            {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
            {{"--autoplay", "journey", "--noads", "cancel"}, {.autoplay = "journey", .noads = "cancel"}},
        }) {

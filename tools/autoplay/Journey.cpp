@@ -1006,12 +1006,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       noticeShown = std::move(notice);
       if (!noticeShown.empty()) print("notice " + noticeShown);
     }
-    // A result screen's earnings booster, with watch: its ad button tapped
-    // once, before the result is left.
+    // A result screen's earnings booster, when asked for: its ad button
+    // tapped once, before the result is left.
     if (!ResultScreenUp()) {
       resultSince = -1;
       boosterLooked = false;
-    } else if (!lesson && options.bot.ads == AdAnswer::Watch && !boosterLooked) {
+    } else if (!lesson && options.watchBoosterAds && !boosterLooked) {
       if (resultSince < 0) resultSince = now;
       if (const Tappable* booster = Named(shown, kBoosterAdButton)) {
         boosterLooked = true;

@@ -167,6 +167,10 @@ struct JourneyOptions {
   // "buy", "cancel" or "fail": the no-ads offer bought on the way through
   // the HUD's no-ads icon, the store's sheet answered so; empty: none.
   std::string noads;
+  // The result screen's earnings booster: its ad button is tapped once per
+  // result (the player asked for ads with --ads watch). Otherwise the bot
+  // only answers the ads that come.
+  bool watchBoosterAds = false;
 };
 
 struct JourneyOutcome {
