@@ -143,6 +143,11 @@ TRV_DATA_HANDLER_STAND_IN(ForcedWinLiveOpsHandler, "ForcedWinLiveOpsHandler")
 TRV_DATA_HANDLER_STAND_IN(PocketsFullLiveOpsHandler, "PocketsFullLiveOpsHandler")
 TRV_DATA_HANDLER_STAND_IN(MiniStoreLiveOpsDataHandler, "MiniStoreLiveOpsDataHandler")
 
+// The no-ads offer's record of "TRV_NoAds" (services/offers/noads takes it over).
+namespace Corvane::NoAds::Manager {
+TRV_DATA_HANDLER_STAND_IN(LiveOpsDataHandler, "Corvane.NoAds.Manager.LiveOpsDataHandler")
+}  // namespace Corvane::NoAds::Manager
+
 namespace Corvane::Tarvello::CityUnlock::Manager {
 TRV_DATA_HANDLER_STAND_IN(CityUnlockFirebaseDataHandler,
                           "Corvane.Tarvello.CityUnlock.Manager.CityUnlockFirebaseDataHandler")

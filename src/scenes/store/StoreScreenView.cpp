@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/store/FreeRewardViews.h"
+#include "scenes/store/NoAdsSlotViews.h"
 #include "scenes/store/PackSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/screen/IAPMenuUIHandler.h"
@@ -127,6 +128,7 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
   const float listHeight = full ? kPanelHeight - 110 : kPanelHeight - 190;
   Transform* list = List(T(root), listHeight, full ? 0 : 40);
   FillSections(*view, list, full);
+  if (full) AddNoAdsStoreSlots(*view, list);
   if (full) {
     // The free tiles stand in two rows.
     constexpr float kFreeSectionHeight = 340.0f;

@@ -105,6 +105,8 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::ThemesAB, []() -> std::shared_ptr<Handler> { return DD::Get<::ThemesABLiveOpsManager>(); }},
       {rc::ForcedWin, []() -> std::shared_ptr<Handler> { return DD::Get<::ForcedWinLiveOpsHandler>(); }},
       {rc::MiniStore, []() -> std::shared_ptr<Handler> { return DD::Get<::MiniStoreLiveOpsDataHandler>(); }},
+      {rc::NoAds,
+       []() -> std::shared_ptr<Handler> { return DD::Get<::Corvane::NoAds::Manager::LiveOpsDataHandler>(); }},
   };
   auto it = handlers.find(key);
   return it == handlers.end() ? nullptr : it->second();
