@@ -33,8 +33,8 @@ NoAdsSlotUIView* BuildSlot(bool bonus, GameObject* container) {
   if (bonus) {
     slot->coinParentObj = engine::Ref<GameObject>(
         NoAdsRewardRow("Coins", T(card), "Icon_Coin", {0, 40}, palette::kCoin, slot->rewardCoinValue));
-    slot->gemParentObj =
-        engine::Ref<GameObject>(NoAdsRewardRow("Gems", T(card), "Icon_Gem", {0, -15}, palette::kGem, slot->rewardGemValue));
+    slot->gemParentObj = engine::Ref<GameObject>(
+        NoAdsRewardRow("Gems", T(card), "Icon_Gem", {0, -15}, palette::kGem, slot->rewardGemValue));
   } else {
     Picture("Icon", T(card), "Icon_NoAds", {100, 100}, {0, 15});
   }
@@ -46,15 +46,16 @@ NoAdsSlotUIView* BuildSlot(bool bonus, GameObject* container) {
 
 }  // namespace
 
-engine::GameObject* NoAdsRewardRow(const std::string& name, engine::Transform* parent, const std::string& sprite, engine::Vector2 at,
-                      engine::Color color, engine::Ref<engine::ui::Text>& value) {
+engine::GameObject* NoAdsRewardRow(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                                   engine::Vector2 at, engine::Color color, engine::Ref<engine::ui::Text>& value) {
   ui::RectTransform* row = Node(name, parent, {200, 50}, at);
   Picture("Icon", T(row), sprite, {44, 44}, {-60, 0});
   value = engine::Ref<ui::Text>(Label("Value", T(row), {130, 44}, {30, 0}, Style(30, color, true)));
   return Hidden(row->gameObject());
 }
 
-engine::ui::Button* NoAdsBuyButton(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Ref<engine::ui::Text>& price) {
+engine::ui::Button* NoAdsBuyButton(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                   engine::Ref<engine::ui::Text>& price) {
   ui::Button* buy = TextButton(name, parent, "", {220, 64}, at, palette::kGreen, 28);
   price = engine::Ref<ui::Text>(Label("Price", T(buy), {210, 56}, {}, Style(28, palette::kText, true)));
   return buy;

@@ -35,7 +35,8 @@ constexpr const char* kTag = "[No Ads] ";
 
 bool GameCanShowInterstitialAds() {
   int unlockAtXp = InterstitialAdsFirebaseData{}.unlockAtXp;
-  if (auto handler = ::Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler())
+  if (auto handler =
+          ::Corvane::Tarvello::InterstitialAds::InterstitialAdsDependencies::InterstitialAdsFirebaseDataHandler())
     unlockAtXp = handler->InterstitialEventFirebaseData().unlockAtXp;
   double threshold = liveops::handlers::CustomizedInterstitialFirebaseData{}.usdValue;
   if (const auto* record = liveops::handlers::CustomizedInterstitialData())
@@ -54,17 +55,27 @@ void GameBuy(const std::string& skuId) {
   }
   if (!controller->isOperationTimerStart) controller->set_isOperationTimerStart(true);
   controller->ShowLoadingScreen();
-  if (controller->facade.isInitialized()) {
-    controller->facade.buyConsumable(skuId, store::IapPurchaseSource::Others);
-    return;
-  }
-  // Bought once the store has started, and only then: a started store is
-  // never left with a second purchase to make later.
-  if (store::Purchaser* purchaser = store::Purchaser::Instance()) {
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  const auto buyWhenReady = [&] {
+    if (!purchaser) return;
     purchaser->skuIdForAutoPurchaseAfterInitSuccess = skuId;
     purchaser->iapSourceForAutoPurchaseAfterInitSuccess = store::IapPurchaseSource::Others;
+  };
+  if (!controller->facade.isInitialized()) {
+    // Bought once the store has started, and only then: a started store is
+    // never left with a second purchase to make later.
+    buyWhenReady();
+    controller->facade.initializePurchasing();
+    return;
   }
-  controller->facade.initializePurchasing();
+  // A product the record named after the store started, whose fetch has not
+  // answered yet: bought once the fetch has.
+  if (purchaser && purchaser->GetProductStatusBySkuId(skuId) != store::ProductStatus::Available) {
+    buyWhenReady();
+    purchaser->FetchAdditionalProducts({{skuId, platform::store::ProductType::Consumable}});
+    return;
+  }
+  controller->facade.buyConsumable(skuId, store::IapPurchaseSource::Others);
 }
 
 void GameFetchProducts(const std::vector<std::string>& skuIds) {
@@ -103,8 +114,8 @@ NoAdsBinding GameBinding() {
   b.saveToCloud = [] { contracts::Get<contracts::CloudSave>().SaveAllDataToCloud(); };
   b.trackAnalytics = [](const std::string& attrib2) {
     contracts::Get<contracts::Analytics>().TrackEvent(
-        "ui_button_click", contracts::Analytics::CustomData{{"custom_attrib_1", "no_ads"}, {"custom_attrib_2", attrib2}},
-        false);
+        "ui_button_click",
+        contracts::Analytics::CustomData{{"custom_attrib_1", "no_ads"}, {"custom_attrib_2", attrib2}}, false);
   };
   b.buy = &GameBuy;
   b.localizedPrice = [](const std::string& skuId) {

@@ -158,8 +158,7 @@ void NoAdsSlotUIView::SetUI() {
   const LiveOpsData& data = m->liveOpsData();
   SetText(priceText.get(), isBonus ? m->PriceFor(data.bonusOfferData.skuId, data.bonusOfferData.defaultValue)
                                    : m->PriceFor(data.primaryOfferData.skuId, data.primaryOfferData.defaultValue));
-  if (buyButton && !SkuId().empty())
-    buyButton->gameObject()->set_name(store::slots::BuyButtonName(SkuId()));
+  if (buyButton && !SkuId().empty()) buyButton->gameObject()->set_name(store::slots::BuyButtonName(SkuId()));
   if (!isBonus) return;
   const auto [coins, gems] = m->GetRewardValues();
   SetRewardUI(coinParentObj.get(), rewardCoinValue.get(), coins);

@@ -176,7 +176,8 @@ class NoAdsSlotPackHandler : public engine::Behaviour {
 class NoAdsIconHandler : public engine::Behaviour {
   TRV_COMPONENT(NoAdsIconHandler, "NoAdsIconHandler")
  public:
-  std::vector<StateID> allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+  std::vector<StateID> allowedStates = {StateID::MainMenuState, StateID::CitySelectionState,
+                                        StateID::LevelSelectionState};
   // Makes the icon's button (hidden) on the HUD.
   std::function<engine::ui::Button*()> buildIcon;
   engine::GameObject* noAdsIconObj() const { return noAdsIconObj_.get(); }

@@ -195,7 +195,7 @@ TEST(NoAdsInterstitials, ThePlayerGetsInterstitialsFromTheUnlockLevelWhileSpendi
     bool would;
   };
   const std::vector<Case> cases = {
-      {5, 5, 0, 10, true},  {4, 5, 0, 10, false},     {9, 5, 9.99f, 10, true},
+      {5, 5, 0, 10, true},   {4, 5, 0, 10, false},     {9, 5, 9.99f, 10, true},
       {9, 5, 10, 10, false}, {9, 5, 25.5f, 10, false}, {1, 1, 0, 0, false},
   };
   for (const Case& c : cases)
@@ -289,8 +289,7 @@ TEST_F(NoAdsTest, AManagerMadeBeforeRemoteConfigurationSellsTheProductsOfTheReco
       {"the record arrives", kRecord, kPrimary},
       {"an empty value changes nothing", "", kPrimary},
       {"a text that does not read keeps the record", "{not json", kPrimary},
-      {"a new product id is taken", R"({"isFeatureEnabled":true,"primaryOfferData":{"skuId":"no_ads_2"}})",
-       "no_ads_2"},
+      {"a new product id is taken", R"({"isFeatureEnabled":true,"primaryOfferData":{"skuId":"no_ads_2"}})", "no_ads_2"},
   };
   for (const Step& s : steps) {
     NoAdsLiveOpsDataHandler::Resolve()->ReceiveRemoteData(s.text);
