@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -352,6 +353,47 @@ TEST_F(NoAdsTest, TheAutomaticPopupIsQueuedOncePerRunAndTheBackKeyClosesTheLastP
   EXPECT_FALSE(Shown("NoAdsPopup"));
   EXPECT_EQ(closed, 1) << "the first close action runs once, the second show changed nothing";
   EXPECT_FALSE(NoAdsOnBack());
+}
+
+TEST_F(NoAdsTest, TheHudIconShowsOnTheAllowedScreensWhileTheOfferMayShowAndLeavesWithThePurchase) {
+  engine::GameObject* host = engine::GameObject::Create("NoAdsIconHost");
+  auto* icon = host->AddComponent<NoAdsIconHandler>();
+  int built = 0;
+  icon->buildIcon = [&built] {
+    ++built;
+    auto* button = engine::GameObject::Create("NoAdsHudIcon")->AddComponent<engine::ui::Button>();
+    button->gameObject()->SetActive(false);
+    return button;
+  };
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  struct Event {
+    const char* what;
+    std::function<void()> happen;
+    bool shown;
+  };
+  const std::vector<Event> events = {
+      {"the level's result screen", [] { MenuSystem::OnStateChanged.Invoke(StateID::LevelResultState); }, false},
+      {"the city map", [] { MenuSystem::OnStateChanged.Invoke(StateID::CitySelectionState); }, true},
+      {"the player stops getting interstitials",
+       [this] {
+         asked.interstitials = false;
+         Hub::Me().Fire(contracts::SetHUDIconState{});
+       },
+       false},
+      {"and gets them again",
+       [this] {
+         asked.interstitials = true;
+         Hub::Me().Fire(contracts::SetHUDIconState{});
+       },
+       true},
+      {"the offer is bought", [this] { Manager()->TryProcessIAP(kPrimary); }, false},
+      {"the level map", [] { MenuSystem::OnStateChanged.Invoke(StateID::LevelSelectionState); }, false},
+  };
+  for (const Event& e : events) {
+    e.happen();
+    EXPECT_EQ(Shown("NoAdsHudIcon"), e.shown) << e.what;
+  }
+  EXPECT_EQ(built, 1) << "the icon is made once, when it first shows";
 }
 
 }  // namespace
