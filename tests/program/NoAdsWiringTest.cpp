@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Selectable.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "services/offers/noads/NoAds.h"
@@ -142,6 +143,31 @@ TEST_F(NoAdsWiringTest, ThePlayerBuysTheBonusOfferFromTheHudIconIsPaidOnceAndKee
   MenuSystem::OnStateChanged.Invoke(StateID::MainMenuState);
   Frames(2);
   EXPECT_FALSE(programtest::Shown("NoAdsHudIcon"));
+}
+
+TEST_F(NoAdsWiringTest, TheStoresFullViewSellsBothProductsInSlotsOfTheirOwnAndNoMoreOnceBought) {
+  ASSERT_TRUE(ReachTheMenus());
+  offers::noads::NoAdsLiveOpsDataHandler::Resolve()->ReceiveRemoteData(kRecord);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CoinPlusButton"); }, 600));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 120)) << "no store";
+  EXPECT_FALSE(programtest::Shown("StoreNoAdsPacks")) << "the short view sells no-ads";
+  Tap("StoreMoreButton");
+  ASSERT_TRUE(programtest::Shown("StoreFullView"));
+  streetshots::Shots shots("noads-store");
+  ShootBothSizes(shots, "noads-store-slots", {});
+  for (const char* slot : {"StoreBuy_com.corvane.tarvello.no_ads", "StoreBuy_com.corvane.tarvello.no_ads_bonus"})
+    EXPECT_TRUE(programtest::Shown(slot)) << slot << " is not in the store";
+
+  const int coins = GameManagerWallet::TC();
+  engine::GameObject* buy = engine::GameObject::Find("StoreBuy_com.corvane.tarvello.no_ads");
+  ASSERT_TRUE(buy);
+  buy->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  ASSERT_TRUE(StepUntil([] { return offers::noads::IsNoAdsPurchased(); }, 3000, kFrame, true))
+      << "the purchase was not granted";
+  EXPECT_EQ(GameManagerWallet::TC(), coins) << "the primary offer brings no coins";
+  EXPECT_FALSE(programtest::Shown("StoreNoAdsPacks")) << "the store still sells what was bought";
+  EXPECT_TRUE(programtest::Shown("NoAdsPurchasedPopup"));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ engine::ui::Button* NoAdsBuyButton(const std::string& name, engine::Transform* p
 
 void AddNoAdsStoreSlots(store::screen::StoreUIHandler& view, engine::Transform* list) {
   if (!list) return;
-  ui::RectTransform* row = Node("StoreNoAdsPacks", list, {1160, 230}, {}, {0.5f, 1.0f});
+  ui::RectTransform* row = Node("StoreNoAdsPacks", list, {1160, kSlotHeight + 20}, {}, {0.5f, 1.0f});
   T(row)->SetSiblingIndex(0);
   auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_spacing(12);
@@ -73,7 +73,7 @@ void AddNoAdsStoreSlots(store::screen::StoreUIHandler& view, engine::Transform* 
   layout->set_childControlHeight(false);
   layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
   // The slots stand ahead of the row's trailing element.
-  Node("Trailing", T(row), {1, 230});
+  Node("Trailing", T(row), {1, kSlotHeight + 20});
   // Shown while a slot shows.
   row->gameObject()->SetActive(false);
   auto* slots = view.gameObject()->AddComponent<NoAdsSlotPackHandler>();
