@@ -34,9 +34,8 @@ namespace offers::noads {
 
 class NoAdsManager;
 
-// The base of every no-ads popup and slot.
+// The base of every no-ads popup and slot (never made on its own).
 class NoAdsUIView : public engine::Behaviour {
-  TRV_COMPONENT(NoAdsUIView, "Corvane.NoAds.View.NoAdsUIView")
  public:
   // The close button, when the view has one, is wired to OnCloseTapped by
   // the scene that builds it.
