@@ -63,6 +63,7 @@
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/sheets/SheetKeys.h"
 #include "services/offers/OffersService.h"
+#include "services/offers/noads/NoAdsRecords.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -169,7 +170,11 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::freerewards::kFreeRewardKeys));
   // The offers answer for the no-ads offer; the starter packs and the
   // seasonal offers extend that object.
-  m.push_back(Module("offers").AnswersPartOf<contracts::Offers>(kRun).Installs(&offers::InstallOffersForRun));
+  m.push_back(Module("offers")
+                  .AnswersPartOf<contracts::Offers>(kRun)
+                  .TakesRemoteConfig("LiveOpsDataHandler")
+                  .SavesKeys(offers::noads::kNoAdsKeys)
+                  .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
   // The lessons' host serves the tutorial while a scene has one.

@@ -166,7 +166,7 @@ TEST_F(SideHudJourneyTest, TheSideColumnsOrderTheirIconsAndTheDailyQuestIconShow
 }
 
 // With TARVELLO_SHOTS_DIR set, the screens are also written there as PNG files.
-void Shot(const std::string& name) {
+void ShootSideHud(const std::string& name) {
   const char* folder = std::getenv("TARVELLO_SHOTS_DIR");
   if (folder && *folder) engine::Screenshot::Capture(std::string(folder) + "/" + name + ".png");
 }
@@ -184,12 +184,12 @@ TEST_F(SideHudJourneyTest, OnAWideAndATallScreenTheHudsPartsAndTheMapsButtonsAre
     for (const char* name :
          {"XPBar", "DailyQuestIcon", "MapSettingsButton", "MapAchievementsButton", "MapCareerButton", "GpsLoginButton"})
       EXPECT_TRUE(Reachable(name)) << name;
-    Shot("citymap-" + size);
+    ShootSideHud("citymap-" + size);
     ASSERT_TRUE(engine::ui::UiDriver::Tap("XPBar"));
     engine_.Step(kFrame);
     for (const char* name : {"Canvas_XpInfo(Clone)/Panel/OkButton", "Canvas_XpInfo(Clone)/Panel/CloseButton"})
       EXPECT_TRUE(Reachable(name)) << name;
-    Shot("xpinfo-" + size);
+    ShootSideHud("xpinfo-" + size);
     ASSERT_TRUE(engine::ui::UiDriver::Tap("Canvas_XpInfo(Clone)/Panel/CloseButton"));
     engine_.Step(kFrame);
     EXPECT_FALSE(Shown("Canvas_XpInfo(Clone)"));

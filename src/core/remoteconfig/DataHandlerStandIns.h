@@ -148,6 +148,11 @@ TRV_DATA_HANDLER_STAND_IN(MiniStoreLiveOpsDataHandler, "MiniStoreLiveOpsDataHand
 // The ads' reward amounts ("AdsData"; services/ads/livedata takes it over).
 TRV_DATA_HANDLER_STAND_IN(AdsLiveOpsManager, "AdsLiveOpsManager")
 
+// The no-ads offer's record of "TRV_NoAds" (services/offers/noads takes it over).
+namespace Corvane::NoAds::Manager {
+TRV_DATA_HANDLER_STAND_IN(LiveOpsDataHandler, "Corvane.NoAds.Manager.LiveOpsDataHandler")
+}  // namespace Corvane::NoAds::Manager
+
 namespace Corvane::Tarvello::CityUnlock::Manager {
 TRV_DATA_HANDLER_STAND_IN(CityUnlockFirebaseDataHandler,
                           "Corvane.Tarvello.CityUnlock.Manager.CityUnlockFirebaseDataHandler")

@@ -1,6 +1,7 @@
 #pragma once
-// The no-ads offer's popups, its HUD icon and the store's no-ads slots.
-// Built when first shown, not when the scene loads.
+// The no-ads offer's popups and its HUD icon (the store's no-ads slots are
+// the store panel's: scenes/store/NoAdsSlotViews.h). Built when first shown,
+// not when the scene loads.
 
 #include "scenes/ads/AdsScenes.h"
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "scenes/ads/OfferWallViews.h"
 #include "scenes/store/FreeRewardViews.h"
+#include "scenes/store/NoAdsSlotViews.h"
 #include "scenes/store/PackSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/screen/IAPMenuUIHandler.h"
@@ -128,6 +129,7 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
   const float listHeight = full ? kPanelHeight - 110 : kPanelHeight - 190;
   Transform* list = List(T(root), listHeight, full ? 0 : 40);
   FillSections(*view, list, full);
+  if (full) AddNoAdsStoreSlots(*view, list);
   if (full) {
     // The free tiles stand in two rows, the offer wall's button below them.
     constexpr float kFreeSectionHeight = 440.0f;

@@ -107,6 +107,8 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::MiniStore, []() -> std::shared_ptr<Handler> { return DD::Get<::MiniStoreLiveOpsDataHandler>(); }},
       {rc::AdsData, []() -> std::shared_ptr<Handler> { return DD::Get<::AdsLiveOpsManager>(); }},
       {rc::CappedTv, []() -> std::shared_ptr<Handler> { return DD::Get<::CappedTvFirebaseHandler>(); }},
+      {rc::NoAds,
+       []() -> std::shared_ptr<Handler> { return DD::Get<::Corvane::NoAds::Manager::LiveOpsDataHandler>(); }},
   };
   auto it = handlers.find(key);
   return it == handlers.end() ? nullptr : it->second();

@@ -2,7 +2,7 @@
 // The no-ads offer (NoAdsManager and NoAdsUIManager): the product that stops
 // interstitial ads, its progression record, its popups, the HUD icon and the
 // store's no-ads slots. The grant and the no-ads flag are set together, once
-// per validated transaction.
+// per validated transaction (NoAdsManager.h tells the road).
 
 #include <functional>
 #include <optional>
@@ -30,10 +30,16 @@ void InitializeNoAdsDependencies();
 std::optional<std::string> NoAdsProgressData();
 void set_NoAdsProgressData(const std::string& json);
 
-// The player owns no-ads: interstitials are not shown.
+// The player owns no-ads: interstitials are not shown (the saved flag; a
+// purchase is not taken back by the remote switch).
 bool IsNoAdsPurchased();
 // Pending (declared for the interstitials; stub in services/ads/interstitials/NoAdsPending.cpp):
 // after an interstitial closes, the no-ads offer checks and enables its automatic popup.
+void CheckAndEnableAutoPopup();
+
+// The ad manager asks this whenever an interstitial has closed: the
+// automatic no-ads popup is queued, at most once per run, while the offer
+// may show.
 void CheckAndEnableAutoPopup();
 
 void InstallForRun(engine::Engine& engine);

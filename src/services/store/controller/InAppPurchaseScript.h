@@ -238,6 +238,11 @@ class InAppPurchaseScript {
     std::string name;
     std::function<bool(const std::string& sku)> claim;
     std::string claimedLog;
+    // Whether it would pay the product now (PaysFor asks it), and the
+    // products it sells, for the store to declare when it starts; none
+    // while unset.
+    std::function<bool(const std::string& sku)> pays = nullptr;
+    std::function<std::vector<std::string>()> productIds = nullptr;
   };
   static std::vector<PurchaseReceiver> DefaultPurchaseReceivers();
   std::vector<PurchaseReceiver> purchaseReceivers = DefaultPurchaseReceivers();

@@ -204,6 +204,11 @@ std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultP
 void InAppPurchaseScript::TrackCurrencySourcedAnalytics() {
   for (std::string_view skip : kNoCurrencySourced)
     if (tapItemSKU == skip) return;
+  // The feature receivers' products bring none either (the no-ads offer's).
+  for (const PurchaseReceiver& receiver : purchaseReceivers)
+    if (receiver.productIds)
+      for (const std::string& id : receiver.productIds())
+        if (id == tapItemSKU) return;
   Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
 }
 
@@ -226,6 +231,9 @@ bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   // taken as granted either.
   if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) return Global::earlyUnlockBrazilStreet;
   if (catalogue::IAPDependency::Sells(sku)) return true;
+  // The feature receivers that pay it now (the no-ads offer's products).
+  for (const PurchaseReceiver& receiver : purchaseReceivers)
+    if (receiver.pays && receiver.pays(sku)) return true;
   // The mini store pays its packs' products; then the offer tiles shown.
   return ministore::PaysFor(sku) || offers::TilesPay(sku);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "services/store/catalogue/IAPDependency.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/ministore/MiniStore.h"
 #include "services/store/serverfiles/ServerStoreFiles.h"
 #include "services/store/street/StreetPurchase.h"
@@ -90,6 +91,11 @@ class AddProductsFromFirebase final : public IProductAdder {
   void AddProducts(StoreConfiguration& configuration) const override {
     for (const std::string& id : street::ProductIds()) AddConsumable(configuration, id);
     for (const std::string& id : ministore::ProductIds()) AddConsumable(configuration, id);
+    // The feature receivers' products (the no-ads offer's two).
+    if (const InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
+      for (const InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers)
+        if (receiver.productIds)
+          for (const std::string& id : receiver.productIds()) AddConsumable(configuration, id);
   }
 };
 

@@ -177,6 +177,7 @@ void StoreUIHandler::HideEverySlot() {
 void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
                                const std::vector<ComboBundleData>& bundleData, bool isMiniStore) {
   HideEverySlot();
+  if (disableNoAdsSlots) disableNoAdsSlots();
   if (!isMiniStore) {
     // The starter pack and the limited-time deal answer through their
     // contract; while neither holds remote data for the store, their
@@ -197,6 +198,7 @@ void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
     RvfBoosterNoteText->SetActive(false);
   }
   InitPack();
+  if (!isMiniStore && initNoAdsSlots) initNoAdsSlots();
   ShowSectionsWithSlots();
 }
 

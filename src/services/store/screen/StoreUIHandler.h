@@ -87,6 +87,11 @@ class StoreUIHandler : public engine::Behaviour {
   // The note shown with the booster packs.
   engine::Ref<engine::GameObject> RvfBoosterNoteText;
   float waitTime = 0.1f;
+  // The no-ads offer's slots (its NoAdsSlotPackHandler, wired by the no-ads
+  // views on the full view): every fill hides them first, and the main
+  // store's fill then lets the offer show them.
+  std::function<void()> disableNoAdsSlots;
+  std::function<void()> initNoAdsSlots;
 
   // The fill of the view: every section from the lists (the combo list shows
   // only when every pack in it is complete), the short view without the
