@@ -30,16 +30,16 @@
 
 namespace {
 
-namespace ads = platform::ads;
+namespace mediation = platform::ads;
 
 class AdSheetWiringTest : public programtest::ProgramWithBackendTest {
  protected:
   AdSheetWiringTest()
       : ProgramWithBackendTest("adsheet-wiring", "AdSheetWiringPassword#1",
-                               {{ads::kScriptVariable, "wiring-unit:delay=0,seconds=1"}}) {}
+                               {{mediation::kScriptVariable, "wiring-unit:delay=0,seconds=1"}}) {}
 
   void TearDown() override {
-    if (token_) ads::Unsubscribe(token_);
+    if (token_) mediation::Unsubscribe(token_);
     ProgramWithBackendTest::TearDown();
   }
 
@@ -57,25 +57,26 @@ TEST_F(AdSheetWiringTest, TheRunsAdsShowOnTheSheetAndItsCloseButtonDecidesTheRew
   programtest::ReturningPastaPlayer(1, 2, 1);
   Global::set_IsDemoLevelCompleted(true);
   ASSERT_TRUE(ReachTheMenus());
-  ads::Callbacks callbacks;
-  callbacks.onRewardedAdLoaded = [this](const std::string& unit, const ads::AdInfo&) {
+  mediation::Callbacks callbacks;
+  callbacks.onRewardedAdLoaded = [this](const std::string& unit, const mediation::AdInfo&) {
     if (unit == "wiring-unit") events_.push_back("loaded");
   };
-  callbacks.onRewardedAdReceivedReward = [this](const std::string& unit, const ads::Reward&, const ads::AdInfo&) {
+  callbacks.onRewardedAdReceivedReward = [this](const std::string& unit, const mediation::Reward&,
+                                                const mediation::AdInfo&) {
     if (unit == "wiring-unit") events_.push_back("reward");
   };
-  callbacks.onRewardedAdHidden = [this](const std::string& unit, const ads::AdInfo&) {
+  callbacks.onRewardedAdHidden = [this](const std::string& unit, const mediation::AdInfo&) {
     if (unit == "wiring-unit") events_.push_back("hidden");
   };
-  token_ = ads::Subscribe(std::move(callbacks));
+  token_ = mediation::Subscribe(std::move(callbacks));
 
   for (const bool waitForTheEnd : {true, false}) {
     SCOPED_TRACE(waitForTheEnd ? "closed after the countdown" : "closed before it");
     events_.clear();
-    ads::LoadRewardedAd("wiring-unit");
+    mediation::LoadRewardedAd("wiring-unit");
     ASSERT_TRUE(StepUntil([&] { return !events_.empty(); }));
     events_.clear();
-    ads::ShowRewardedAd("wiring-unit", "Free_Coins");
+    mediation::ShowRewardedAd("wiring-unit", "Free_Coins");
     ASSERT_TRUE(StepUntil([] { return programtest::Shown("AdSheet"); })) << "the ad is shown on the sheet";
     EXPECT_NE(adsheet::Shown(), nullptr);
     EXPECT_NE(TimerText(), "Ad finished");
@@ -114,14 +115,14 @@ TEST_P(AdSheetOverTheMenuShot, CoversTheMenuWithItsCloseButtonWithinReach) {
   programtest::ReturningPastaPlayer(1, 2, 1);
   Global::set_IsDemoLevelCompleted(true);
   ASSERT_TRUE(ReachTheMenus());
-  ads::Callbacks callbacks;
-  callbacks.onRewardedAdLoaded = [this](const std::string& unit, const ads::AdInfo&) {
+  mediation::Callbacks callbacks;
+  callbacks.onRewardedAdLoaded = [this](const std::string& unit, const mediation::AdInfo&) {
     if (unit == "wiring-unit") events_.push_back("loaded");
   };
-  token_ = ads::Subscribe(std::move(callbacks));
-  ads::LoadRewardedAd("wiring-unit");
+  token_ = mediation::Subscribe(std::move(callbacks));
+  mediation::LoadRewardedAd("wiring-unit");
   ASSERT_TRUE(StepUntil([&] { return !events_.empty(); }));
-  ads::ShowRewardedAd("wiring-unit", "Level_Earning_Booster");
+  mediation::ShowRewardedAd("wiring-unit", "Level_Earning_Booster");
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("AdSheet"); }));
   engine_.Step(1.0f / 60.0f);
 

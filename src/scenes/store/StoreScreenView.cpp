@@ -6,9 +6,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "scenes/ads/OfferWallViews.h"
 #include "scenes/store/FreeRewardViews.h"
 #include "scenes/store/NoAdsSlotViews.h"
+#include "scenes/store/OfferWallViews.h"
 #include "scenes/store/PackSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/screen/IAPMenuUIHandler.h"
@@ -135,7 +135,7 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
     constexpr float kFreeSectionHeight = 440.0f;
     ui::RectTransform* free = Node("StoreFreeSection", list, {kListWidth, kFreeSectionHeight}, {}, {0.5f, 1.0f});
     BuildFreeRewardTiles(T(free));
-    adsscene::BuildOfferWallButton(T(free));
+    BuildOfferWallButton(T(free));
   }
   root->gameObject()->SetActive(false);
   return view;

@@ -33,10 +33,6 @@ void set_NoAdsProgressData(const std::string& json);
 // The player owns no-ads: interstitials are not shown (the saved flag; a
 // purchase is not taken back by the remote switch).
 bool IsNoAdsPurchased();
-// Pending (declared for the interstitials; stub in services/ads/interstitials/NoAdsPending.cpp):
-// after an interstitial closes, the no-ads offer checks and enables its automatic popup.
-void CheckAndEnableAutoPopup();
-
 // The ad manager asks this whenever an interstitial has closed: the
 // automatic no-ads popup is queued, at most once per run, while the offer
 // may show.

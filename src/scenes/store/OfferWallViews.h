@@ -8,11 +8,11 @@ namespace engine {
 class Transform;
 }
 
-namespace adsscene {
+namespace storescene {
 
 // The button at the bottom of the store's free section; the handler sits on
 // the section, so the button shows or hides with the kill switch each time
 // the store opens.
 void BuildOfferWallButton(engine::Transform* freeSection);
 
-}  // namespace adsscene
+}  // namespace storescene

@@ -1,4 +1,4 @@
-#include "scenes/ads/OfferWallViews.h"
+#include "scenes/store/OfferWallViews.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -6,7 +6,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/ads/pocketsfull/OfferWall.h"
 
-namespace adsscene {
+namespace storescene {
 
 using namespace viewkit;
 
@@ -24,4 +24,4 @@ void BuildOfferWallButton(engine::Transform* freeSection) {
   handler->set_enabled(true);
 }
 
-}  // namespace adsscene
+}  // namespace storescene
