@@ -7,7 +7,7 @@
 
 namespace platform::ads {
 
-void FrameQueue::Post(std::function<void()> fn, double delaySeconds) {
+void FrameQueue::Post(std::function<void()> fn, double delaySeconds, double unscaledDelaySeconds) {
   engine::Engine* current = engine::Engine::TryCurrent();
   if (!current) return;
   // A new engine (its serial: one may take the address of the last) has
@@ -18,8 +18,8 @@ void FrameQueue::Post(std::function<void()> fn, double delaySeconds) {
     serial_ = current->serial();
     system_ = -1;
   }
-  items_.push_back(
-      {engine::Time::frameCount() + 1, engine::Time::realtimeSinceStartupAsDouble() + delaySeconds, std::move(fn)});
+  items_.push_back({engine::Time::frameCount() + 1, engine::Time::realtimeSinceStartupAsDouble() + delaySeconds,
+                    engine::Time::unscaledTime() + unscaledDelaySeconds, std::move(fn)});
   if (system_ < 0) system_ = engine_->AddSystem(engine::FramePhase::EarlyUpdate, [this] { Run(); });
 }
 
@@ -34,9 +34,10 @@ void FrameQueue::Clear() {
 void FrameQueue::Run() {
   const int frame = engine::Time::frameCount();
   const double now = engine::Time::realtimeSinceStartupAsDouble();
+  const double unscaledNow = engine::Time::unscaledTime();
   std::vector<std::function<void()>> due;
   for (auto it = items_.begin(); it != items_.end();) {
-    if (it->frame <= frame && it->time <= now) {
+    if (it->frame <= frame && it->time <= now && it->unscaledTime <= unscaledNow) {
       due.push_back(std::move(it->fn));
       it = items_.erase(it);
     } else {

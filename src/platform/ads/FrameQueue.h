@@ -1,9 +1,12 @@
 #pragma once
 // Work of the ad clients queued for a later frame of the current engine (an
 // internal piece of this folder): each item runs no earlier than the frame
-// after it was queued and not before its real time, so the game's time scale
-// does not hold it back. The frame system is there only while something is
-// queued. Main thread only.
+// after it was queued, not before its real time and not before its time on
+// the game's unscaled clock, so the game's time scale does not hold it back.
+// A network's latency (an ad's load) waits on the unscaled clock: in a
+// window it is real time, and a headless run that steps the game faster than
+// real time meets its ads as a player would, after as many game seconds. The
+// frame system is there only while something is queued. Main thread only.
 
 #include <functional>
 #include <vector>
@@ -16,7 +19,7 @@ namespace platform::ads {
 
 class FrameQueue {
  public:
-  void Post(std::function<void()> fn, double delaySeconds = 0);
+  void Post(std::function<void()> fn, double delaySeconds = 0, double unscaledDelaySeconds = 0);
   // Drops what is queued.
   void Clear();
 
@@ -24,6 +27,7 @@ class FrameQueue {
   struct Item {
     int frame;
     double time;
+    double unscaledTime;
     std::function<void()> fn;
   };
   void Run();

@@ -155,14 +155,16 @@ FrameQueue& Queue() {
   return queue;
 }
 
-// Runs fn on a later frame unless the stand-in was reset in between.
-void Soon(std::function<void()> fn, double delaySeconds = 0) {
+// Runs fn on a later frame unless the stand-in was reset in between; not
+// before delaySeconds of real time and unscaledDelaySeconds of the game's
+// unscaled clock.
+void Soon(std::function<void()> fn, double delaySeconds = 0, double unscaledDelaySeconds = 0) {
   const int epoch = TheRun().epoch;
   Queue().Post(
       [epoch, fn = std::move(fn)] {
         if (TheRun().epoch == epoch) fn();
       },
-      delaySeconds);
+      delaySeconds, unscaledDelaySeconds);
 }
 
 ErrorInfo Error(int code, std::string message) {
@@ -207,7 +209,7 @@ void Load(const FormatCallbacks& f, const std::string& adUnitId) {
         u.ad.latencyMillis = latency;
         Raise(f.loaded, adUnitId, u.ad);
       },
-      script.delaySeconds);
+      0, script.delaySeconds);
 }
 
 // ------------------------------------------------------------------ the back end's half

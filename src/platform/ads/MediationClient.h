@@ -35,7 +35,9 @@
 //   TARVELLO_ADS_SCRIPT="*:fill=yes,delay=0.5,revenue=0.01;rv-unit-1:fill=no;int-unit-1:show=click"
 //
 //   fill=yes|no        no: the load fails with code 204 "No Fill"
-//   delay=<seconds>    real seconds from the load to its answer
+//   delay=<seconds>    seconds of the game's unscaled clock from the load to its answer
+//                      (real time in a window; as many game seconds in a
+//                      headless run that steps faster than real time)
 //   revenue=<usd>      the revenue of each impression (in every AdInfo of
 //                      the showing; the revenue callback follows displayed)
 //   seconds=<seconds>  the ad's length when no back end gives one
