@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/sheetkit/SheetKit.h"
 #include "core/rest/BackendSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,10 @@
 
 namespace adsheet {
 namespace {
+
+using sheetkit::Box;
+using sheetkit::Label;
+using sheetkit::TextButton;
 
 namespace ui = engine::ui;
 namespace ads = platform::ads;
@@ -46,39 +51,6 @@ struct Sheet {
 Sheet& TheSheet() {
   static Sheet sheet;
   return sheet;
-}
-
-ui::RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_anchorMin({0.5f, 0.5f});
-  rt->set_anchorMax({0.5f, 0.5f});
-  rt->set_pivot({0.5f, 0.5f});
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(at);
-  return rt;
-}
-
-ui::Image* Box(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, engine::Color color) {
-  auto* image = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Image>();
-  image->set_color(color);
-  return image;
-}
-
-ui::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
-                const std::string& text) {
-  auto* t = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Text>();
-  t->set_fontSize(fontSize);
-  t->set_alignment(ui::TextAnchor::MiddleCenter);
-  t->set_color({1, 1, 1, 1});
-  t->set_horizontalOverflow(ui::HorizontalWrapMode::Wrap);
-  t->set_verticalOverflow(ui::VerticalWrapMode::Overflow);
-  t->set_resizeTextForBestFit(true);
-  t->set_resizeTextMaxSize(fontSize);
-  t->set_resizeTextMinSize(fontSize / 2);
-  t->set_raycastTarget(false);
-  t->set_text(text);
-  return t;
 }
 
 bool Rewarded(const ads::Presentation& ad) { return ad.adFormat == "REWARDED"; }
@@ -111,36 +83,17 @@ void ShowSecondsLeft() {
 void Close();
 
 void Build(const ads::Presentation& ad) {
-  engine::GameObject* root = engine::GameObject::Create("AdSheet");
-  auto* canvas = root->AddComponent<ui::Canvas>();
-  canvas->set_sortingOrder(kSortingOrder);
-  auto* scaler = root->AddComponent<ui::CanvasScaler>();
-  scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1280, 720};
-  // At least 1280 x 720 units on either side, so the panel fits every shape.
-  scaler->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
-  scaler->matchWidthOrHeight = 0.5f;
-  root->AddComponent<ui::GraphicRaycaster>();
-
   // The ad covers the whole screen and takes every touch: the sheet is modal.
-  engine::GameObject* backdrop = engine::GameObject::Create("AdSheetBackdrop", root->transform());
-  auto* fill = backdrop->AddComponent<ui::RectTransform>();
-  fill->set_anchorMin({0, 0});
-  fill->set_anchorMax({1, 1});
-  fill->set_sizeDelta({0, 0});
-  backdrop->AddComponent<ui::Image>()->set_color({0.04f, 0.05f, 0.08f, 0.96f});
+  engine::Transform* backdrop = nullptr;
+  engine::GameObject* root =
+      sheetkit::ModalRoot("AdSheet", kSortingOrder, "AdSheetBackdrop", {0.04f, 0.05f, 0.08f, 0.96f}, backdrop);
 
-  engine::Transform* panel =
-      Box("AdSheetPanel", backdrop->transform(), kPanelSize, {}, {0.16f, 0.2f, 0.3f, 1})->transform();
+  engine::Transform* panel = Box("AdSheetPanel", backdrop, kPanelSize, {}, {0.16f, 0.2f, 0.3f, 1})->transform();
   Label("AdSheetTitle", panel, {560, 80}, {-80, 200}, 40, Title(ad));
   Box("AdSheetArt", panel, {760, 220}, {0, 10}, {0.26f, 0.32f, 0.46f, 1});
   TheSheet().timer = Label("AdSheetTimer", panel, {700, 90}, {0, -190}, 48, "")->gameObject();
 
-  ui::Image* face = Box("AdSheetClose", panel, {160, 72}, {340, 222}, {0.42f, 0.44f, 0.5f, 1});
-  auto* button = face->gameObject()->AddComponent<ui::Button>();
-  button->set_targetGraphic(face);
-  button->onClick.AddListener([] { Close(); });
-  Label("Label", face->transform(), {140, 72}, {}, 30, "Close");
+  TextButton("AdSheetClose", panel, {160, 72}, {340, 222}, {0.42f, 0.44f, 0.5f, 1}, "Close", [] { Close(); });
 
   TheSheet().root = root;
   TheSheet().shownSeconds = -1;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/sheetkit/SheetKit.h"
 #include "core/rest/BackendSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,10 @@
 
 namespace storesheet {
 namespace {
+
+using sheetkit::Box;
+using sheetkit::Label;
+using sheetkit::TextButton;
 
 namespace ui = engine::ui;
 namespace store = platform::store;
@@ -41,39 +46,6 @@ Sheet& TheSheet() {
   return sheet;
 }
 
-ui::RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<ui::RectTransform>();
-  rt->set_anchorMin({0.5f, 0.5f});
-  rt->set_anchorMax({0.5f, 0.5f});
-  rt->set_pivot({0.5f, 0.5f});
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(at);
-  return rt;
-}
-
-ui::Image* Box(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, engine::Color color) {
-  auto* image = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Image>();
-  image->set_color(color);
-  return image;
-}
-
-ui::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
-                const std::string& text) {
-  auto* t = Node(name, parent, size, at)->gameObject()->AddComponent<ui::Text>();
-  t->set_fontSize(fontSize);
-  t->set_alignment(ui::TextAnchor::MiddleCenter);
-  t->set_color({1, 1, 1, 1});
-  t->set_horizontalOverflow(ui::HorizontalWrapMode::Wrap);
-  t->set_verticalOverflow(ui::VerticalWrapMode::Overflow);
-  t->set_resizeTextForBestFit(true);
-  t->set_resizeTextMaxSize(fontSize);
-  t->set_resizeTextMinSize(fontSize / 2);
-  t->set_raycastTarget(false);
-  t->set_text(text);
-  return t;
-}
-
 void Close();
 
 void Answered(store::SheetAnswer answer) {
@@ -83,35 +55,15 @@ void Answered(store::SheetAnswer answer) {
 
 void AddButton(const std::string& name, engine::Transform* panel, const std::string& label, float x,
                engine::Color color, store::SheetAnswer answer) {
-  ui::Image* face = Box(name, panel, {170, 72}, {x, -110}, color);
-  auto* button = face->gameObject()->AddComponent<ui::Button>();
-  button->set_targetGraphic(face);
-  button->onClick.AddListener([answer] { Answered(answer); });
-  Label("Label", face->transform(), {150, 72}, {}, 30, label);
+  TextButton(name, panel, {170, 72}, {x, -110}, color, label, [answer] { Answered(answer); });
 }
 
 void Build(const store::WaitingPurchase& purchase) {
-  engine::GameObject* root = engine::GameObject::Create("StoreSheet");
-  auto* canvas = root->AddComponent<ui::Canvas>();
-  canvas->set_sortingOrder(kSortingOrder);
-  auto* scaler = root->AddComponent<ui::CanvasScaler>();
-  scaler->uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1280, 720};
-  // At least 1280 x 720 units on either side, so the panel fits every shape.
-  scaler->screenMatchMode = ui::CanvasScaler::ScreenMatchMode::Expand;
-  scaler->matchWidthOrHeight = 0.5f;
-  root->AddComponent<ui::GraphicRaycaster>();
-
   // The dimmer takes every touch outside the panel: the sheet is modal.
-  engine::GameObject* dim = engine::GameObject::Create("StoreSheetDim", root->transform());
-  auto* fill = dim->AddComponent<ui::RectTransform>();
-  fill->set_anchorMin({0, 0});
-  fill->set_anchorMax({1, 1});
-  fill->set_sizeDelta({0, 0});
-  dim->AddComponent<ui::Image>()->set_color({0, 0, 0, 0.6f});
+  engine::Transform* dim = nullptr;
+  engine::GameObject* root = sheetkit::ModalRoot("StoreSheet", kSortingOrder, "StoreSheetDim", {0, 0, 0, 0.6f}, dim);
 
-  engine::Transform* panel =
-      Box("StoreSheetPanel", dim->transform(), kPanelSize, {}, {0.13f, 0.15f, 0.2f, 1})->transform();
+  engine::Transform* panel = Box("StoreSheetPanel", dim, kPanelSize, {}, {0.13f, 0.15f, 0.2f, 1})->transform();
   Label("StoreSheetTitle", panel, {560, 70}, {0, 110}, 40, purchase.title);
   Label("StoreSheetPrice", panel, {560, 60}, {0, 30}, 36, purchase.price);
   AddButton("StoreSheetBuy", panel, "Buy", -200, {0.18f, 0.6f, 0.3f, 1}, store::SheetAnswer::Buy);

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
-#include "platform/ads/FrameQueue.h"
 #include "platform/backend/ads/AdsProtocol.h"
 
 namespace platform::ads {
@@ -150,8 +150,8 @@ std::string Key(const FormatCallbacks& f, const std::string& adUnitId) {
   return std::string(f.format) + "|" + adUnitId;
 }
 
-FrameQueue& Queue() {
-  static FrameQueue queue;
+engine::FrameQueue& Queue() {
+  static engine::FrameQueue queue;
   return queue;
 }
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameQueue.h"
 #include "engine/core/Log.h"
-#include "platform/ads/FrameQueue.h"
 
 namespace platform::offerwall {
 
@@ -37,8 +37,8 @@ Run& TheRun() {
   return run;
 }
 
-platform::ads::FrameQueue& Queue() {
-  static platform::ads::FrameQueue queue;
+engine::FrameQueue& Queue() {
+  static engine::FrameQueue queue;
   return queue;
 }
 

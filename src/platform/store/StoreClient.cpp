@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonNode.h"
@@ -55,66 +56,11 @@ namespace {
 using engine::JsonNode;
 namespace protocol = platform::backend::store;
 
-// Work queued for a later frame of the current engine: each item runs no
-// earlier than the frame after it was queued and not before its real time.
-// The frame system is there only while something is queued.
-class Later {
- public:
-  static Later& Get() {
-    static Later later;
-    return later;
-  }
-
-  void Post(std::function<void()> fn, double delaySeconds = 0) {
-    engine::Engine* current = engine::Engine::TryCurrent();
-    if (!current) return;
-    if (current != engine_) {
-      items_.clear();
-      engine_ = current;
-      system_ = -1;
-    }
-    items_.push_back(
-        {engine::Time::frameCount() + 1, engine::Time::realtimeSinceStartupAsDouble() + delaySeconds, std::move(fn)});
-    if (system_ < 0) system_ = engine_->AddSystem(engine::FramePhase::EarlyUpdate, [this] { Run(); });
-  }
-
-  void Clear() {
-    items_.clear();
-    if (engine_ && engine_ == engine::Engine::TryCurrent() && system_ >= 0) engine_->RemoveSystem(system_);
-    engine_ = nullptr;
-    system_ = -1;
-  }
-
- private:
-  struct Item {
-    int frame;
-    double time;
-    std::function<void()> fn;
-  };
-
-  void Run() {
-    const int frame = engine::Time::frameCount();
-    const double now = engine::Time::realtimeSinceStartupAsDouble();
-    std::vector<std::function<void()>> due;
-    for (auto it = items_.begin(); it != items_.end();) {
-      if (it->frame <= frame && it->time <= now) {
-        due.push_back(std::move(it->fn));
-        it = items_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    if (items_.empty() && system_ >= 0) {
-      engine_->RemoveSystem(system_);
-      system_ = -1;
-    }
-    for (auto& fn : due) fn();
-  }
-
-  engine::Engine* engine_ = nullptr;
-  int system_ = -1;
-  std::vector<Item> items_;
-};
+// The store's answers, each on a later frame of the current engine.
+engine::FrameQueue& Later() {
+  static engine::FrameQueue later;
+  return later;
+}
 
 // ------------------------------------------------------------------ settings of the run
 
@@ -188,7 +134,7 @@ void Launch(const std::shared_ptr<engine::WebRequest>& request, const std::strin
   auto op = request->TrySendWebRequest(reason);
   if (!op) {
     engine::Log::Warning("[IAP] a store request could not go out: " + reason);
-    return Later::Get().Post(std::move(done));
+    return Later().Post(std::move(done));
   }
   op->OnCompleted([done](engine::AsyncOperation&) { done(); });
 }
@@ -276,7 +222,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
     switch (script_.buy) {
       case StoreScript::Buy::Sheet:
         TheSheet() = Sheet{weak, {productId, product->localizedTitle, product->localizedPriceString}};
-        Later::Get().Post([] {
+        Later().Post([] {
           if (TheSheet() && TheRun().presenter) TheRun().presenter();
         });
         return;
@@ -285,7 +231,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
       case StoreScript::Buy::Twice:
         return Buy(productId, 2);
       case StoreScript::Buy::Late:
-        return Later::Get().Post(
+        return Later().Post(
             [weak, productId] {
               if (auto self = weak.lock()) self->Buy(productId, 1);
             },
@@ -309,7 +255,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
   void FetchAdditionalProducts(const std::set<ProductDefinition>& products, std::function<void()> onSuccess,
                                std::function<void(InitializationFailureReason, std::string)> onFailure) override {
     if (!started_) {
-      Later::Get().Post([onFailure] {
+      Later().Post([onFailure] {
         if (onFailure) onFailure(InitializationFailureReason::PurchasingUnavailable, "the store has not started");
       });
       return;
@@ -366,7 +312,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
     Settled();
     engine::Log::Warning(std::string("[IAP] the store did not start: ") + Name(reason) + " (" + message + ")");
     std::weak_ptr<StoreListener> listener = listener_;
-    Later::Get().Post([listener, reason, message] {
+    Later().Post([listener, reason, message] {
       if (auto l = listener.lock()) l->OnInitializeFailed(reason, message);
     });
   }
@@ -374,7 +320,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
   void FailPurchase(const std::string& productId, PurchaseFailureReason reason) {
     const Product product = ProductFor(productId);
     std::weak_ptr<StoreListener> listener = listener_;
-    Later::Get().Post([listener, product, reason] {
+    Later().Post([listener, product, reason] {
       if (auto l = listener.lock()) l->OnPurchaseFailed(product, reason);
     });
   }
@@ -474,7 +420,7 @@ class Client final : public StoreController, public std::enable_shared_from_this
     product.receipt = sale.receipt;
     pending_[sale.orderId] = sale.token;
     std::weak_ptr<Client> weak = weak_from_this();
-    Later::Get().Post([weak, product] {
+    Later().Post([weak, product] {
       auto self = weak.lock();
       if (!self) return;
       auto listener = self->listener_.lock();
@@ -616,7 +562,7 @@ void SetSheetPresenter(std::function<void()> onWaiting) { TheRun().presenter = s
 void ResetForTests() {
   TheRun() = Run{};
   TheSheet().reset();
-  Later::Get().Clear();
+  Later().Clear();
 }
 
 }  // namespace platform::store

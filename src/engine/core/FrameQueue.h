@@ -1,6 +1,6 @@
 #pragma once
-// Work of the ad clients queued for a later frame of the current engine (an
-// internal piece of this folder): each item runs no earlier than the frame
+// Work queued for a later frame of the current engine (the platform
+// stand-ins answer their calls through one): each item runs no earlier than the frame
 // after it was queued, not before its real time and not before its time on
 // the game's unscaled clock, so the game's time scale does not hold it back.
 // A network's latency (an ad's load) waits on the unscaled clock: in a
@@ -12,10 +12,8 @@
 #include <vector>
 
 namespace engine {
-class Engine;
-}
 
-namespace platform::ads {
+class Engine;
 
 class FrameQueue {
  public:
@@ -32,10 +30,10 @@ class FrameQueue {
   };
   void Run();
 
-  engine::Engine* engine_ = nullptr;
+  Engine* engine_ = nullptr;
   unsigned long long serial_ = 0;
   int system_ = -1;
   std::vector<Item> items_;
 };
 
-}  // namespace platform::ads
+}  // namespace engine
