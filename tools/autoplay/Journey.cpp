@@ -262,6 +262,10 @@ void AddNoAdsPurchase(std::vector<Stop>& stops, size_t before, const std::string
 // level's coins), looked for this long once a result screen is up.
 constexpr const char* kBoosterAdButton = "LevelEarningBoosterAdButton";
 constexpr float kBoosterLookSeconds = 2.0f;
+// The booster's reward comes after its ad is closed: the back end's record of
+// the ad is asked for first (real milliseconds, a few frames). Waited for this
+// many wall seconds once the ad screen is gone.
+constexpr float kBoosterOutcomeWallSeconds = 5.0f;
 
 // --- The mini store in a level ---
 // A level that wants gems the player lacks may offer the mini store; the
@@ -887,6 +891,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   AdSheetAnswerer adSheet(options.bot.ads);
   float resultSince = -1;      // since when a result screen is up
   bool boosterLooked = false;  // its booster button tapped, or looked for long enough
+  // The booster tapped: the coins before it, and since when its ad screen is
+  // gone (nothing while it has not shown and closed yet).
+  struct BoosterOutcome {
+    int coinsBefore = 0;
+    int adsClosedBefore = 0;
+    WallClock::time_point tappedAt;
+    std::optional<WallClock::time_point> adGoneAt;
+  };
+  std::optional<BoosterOutcome> boosterAwaited;
   purchaseWatch = {options.purchase, 0};
   bool purchaseAwaited = false;  // the sheet was answered; its outcome not seen yet
   // The level whose result ends the journey; a one-level journey's is the
@@ -1008,6 +1021,25 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     // A result screen's earnings booster, when asked for: its ad button
     // tapped once, before the result is left.
+    // Once its ad has been watched, the result stays until the booster's
+    // outcome is in: the coins changed, or the wait's bound passed.
+    if (boosterAwaited) {
+      BoosterOutcome& awaited = *boosterAwaited;
+      const int coins = GameManagerWallet::TC();
+      if (!awaited.adGoneAt && adSheet.closed() > awaited.adsClosedBefore) awaited.adGoneAt = WallClock::now();
+      const bool paid = coins != awaited.coinsBefore;
+      // No ad screen at all (none was ready after all): the bound runs from the tap.
+      const WallClock::time_point from = awaited.adGoneAt.value_or(awaited.tappedAt);
+      const float bound = awaited.adGoneAt ? kBoosterOutcomeWallSeconds : 2 * kBoosterOutcomeWallSeconds;
+      if (!paid && wallSince(from) < bound && ResultScreenUp()) {
+        progressAt = now;
+        progressAtWall = WallClock::now();
+        continue;
+      }
+      print("booster ad: coins " + std::to_string(awaited.coinsBefore) + " -> " + std::to_string(coins) +
+            (paid ? "" : ", nothing paid"));
+      boosterAwaited.reset();
+    }
     if (!ResultScreenUp()) {
       resultSince = -1;
       boosterLooked = false;
@@ -1017,6 +1049,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         boosterLooked = true;
         ++out.boosterAdsTapped;
         print("result booster ad (" + ActiveScene() + ", " + Seconds(now) + ")");
+        boosterAwaited = BoosterOutcome{GameManagerWallet::TC(), adSheet.closed(), WallClock::now(), std::nullopt};
         tap(*booster);
         progressAt = now;
         continue;

@@ -57,7 +57,10 @@
 //                   closed, or closed at once (Bot::Options::ads, AdBreaks.h);
 //                   with watch, a result screen that shows the earnings
 //                   booster's ad button gets it tapped once, before its next
-//                   (the journey looks for it for two game seconds)
+//                   (the journey looks for it for two game seconds); once
+//                   its ad is closed the result stays until the coins change
+//                   (the reward's claim answered) or five wall seconds pass,
+//                   and "booster ad: coins A -> B" is printed
 //   mini store      in any level, a mini store the level offers is closed
 //                   without a purchase ("mini store closed")
 //   achievements    (claiming the first achievement) the map's trophy button,

@@ -1,0 +1,176 @@
+// The ads as a new user meets them in the built program, against the back end
+// in this process (its ads module's ads last 0 s, so a watched ad's reward
+// is recorded at once): the result screen's earnings booster watched and paid
+// once against the back end's record of the ad; with no ad to show nothing
+// offered and nothing paid; the interstitial on the level map between levels
+// for a player the remote configuration lets have them, and none once no-ads
+// is bought, after a restart and on a profile restored from the saved game;
+// a cancelled or failed no-ads purchase leaving the interstitials on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "JourneyFixture.h"
+#include "platform/backend/Database.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+
+namespace e2e {
+namespace {
+
+class AdsJourney : public E2E {
+ protected:
+  void SetUp() override {
+    backendAds_.adSeconds = 0;
+    E2E::SetUp();
+    ServeTheRealContent();
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+    // Every ad unit fills at once; the placeholder ad screen decides the outcome.
+    env_["TARVELLO_ADS_SCRIPT"] = "*:delay=0";
+  }
+
+  // Interstitials between levels from the first level attempted in a session,
+  // at any player level.
+  void InterstitialsForEveryone() {
+    platform::backend::remoteconfig::SetValue(
+        server_->database(), "InterstitialAdsData",
+        R"({"runningStatus":true,"experimentData":{"enableFeature":true,"adIntervel":1,"unlockAtXp":0}})");
+  }
+
+  // The back end's record of the rewarded ads: shown and recorded as
+  // rewarded, and claimed.
+  struct AdRecord {
+    std::int64_t rewarded = 0, claimed = 0;
+  };
+  AdRecord RewardRecord() {
+    AdRecord record;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      const std::vector<platform::backend::SqlRow> rows =
+          sql.Execute("SELECT COALESCE(SUM(rewarded), 0), COALESCE(SUM(claimed), 0) FROM ad_impressions");
+      record.rewarded = std::get<std::int64_t>(rows.at(0).at(0));
+      record.claimed = std::get<std::int64_t>(rows.at(0).at(1));
+      return true;
+    });
+    return record;
+  }
+
+  // The ad screens a journey closed over the level map (its interstitials:
+  // the journey taps no rewarded ad there).
+  static int Interstitials(const Journey& j) {
+    return static_cast<int>(std::count(j.adScenes.begin(), j.adScenes.end(), "MainMenu"));
+  }
+
+  int SavedCoins() {
+    const std::optional<Saved> saved = Report();
+    return saved ? saved->coins : -1;
+  }
+};
+
+// A new player's level 1 result: the booster's ad watched to its end pays the
+// booster's coins once, before the result is left; a new start holds the
+// level's coins plus the booster's, and the back end holds one reward,
+// claimed once.
+TEST_F(AdsJourney, ANewPlayersWatchedEarningBoosterPaysItsCoinsOnce) {
+  const int plain = [&] {
+    const std::string mine = profile_;
+    UseNewProfile("no-ad");
+    const Journey j = RunJourney("journey", {"--ads", "skip"});
+    EXPECT_EQ(j.exitCode, 0) << j.output;
+    const int coins = SavedCoins();
+    profile_ = mine;
+    return coins;
+  }();
+  ASSERT_GT(plain, 0);
+
+  const Journey watched = RunJourney("journey", {"--ads", "watch"});
+  ASSERT_EQ(watched.exitCode, 0) << watched.output;
+  ASSERT_EQ(watched.boosterTaps, 1) << watched.output;
+  ASSERT_TRUE(watched.booster.has_value()) << watched.output;
+  const int booster = watched.booster->after - watched.booster->before;
+  EXPECT_GT(booster, 0) << "the watched booster paid nothing\n" << watched.output;
+  EXPECT_EQ(SavedCoins(), plain + booster) << watched.output;
+  const AdRecord record = RewardRecord();
+  EXPECT_EQ(record.rewarded, 1);
+  EXPECT_EQ(record.claimed, 1);
+}
+
+// No ad unit fills: the result offers no booster to tap, no ad screen shows,
+// and the coins and the back end's record are as without ads.
+TEST_F(AdsJourney, WithNoFillNoBoosterIsOfferedAndNothingIsGranted) {
+  env_["TARVELLO_ADS_SCRIPT"] = "*:fill=no";
+  InterstitialsForEveryone();
+  const Journey j = RunJourney("journey-on", {"--ads", "watch"});
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_EQ(j.boosterTaps, 0) << j.output;
+  EXPECT_TRUE(j.adScenes.empty()) << j.output;
+  const AdRecord record = RewardRecord();
+  EXPECT_EQ(record.rewarded, 0);
+  EXPECT_EQ(record.claimed, 0);
+}
+
+// The ad screens a journey closed over the level map before its stop named
+// `stop` (-1 when it did not pass it).
+int InterstitialsBefore(const Journey& j, const std::string& stop) {
+  const size_t to = j.output.find("stop " + stop + " (");
+  if (to == std::string::npos) return -1;
+  int count = 0;
+  for (size_t at = j.output.find("ad watched (MainMenu"); at < to; at = j.output.find("ad watched (MainMenu", at + 1))
+    ++count;
+  return count;
+}
+
+// The no-ads offer answered Cancel or Fail on the level map after a
+// returning player's level 2 (the offer is made to a player who may get
+// interstitials): the player is back on the menu without the purchased
+// popup, and the interstitials go on at the next start's return to the map.
+TEST_F(AdsJourney, ACancelledOrFailedNoAdsPurchaseGrantsNothingAndTheInterstitialsGoOn) {
+  InterstitialsForEveryone();
+  for (const char* answer : {"cancel", "fail"}) {
+    SCOPED_TRACE(answer);
+    UseNewProfile(answer);
+    ASSERT_EQ(RunJourney("journey").exitCode, 0);
+    const Journey offered = RunJourney("journey", {"--noads", answer});
+    ASSERT_EQ(offered.exitCode, 0) << offered.output;
+    ASSERT_TRUE(offered.Passed("back from no-ads")) << offered.output;
+    EXPECT_FALSE(offered.Passed("no-ads purchased")) << offered.output;
+    const Journey again = RunJourney("journey-on");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    ASSERT_TRUE(again.Passed("level map again")) << again.output;
+    EXPECT_GE(Interstitials(again), 1) << "no interstitial after a no-ads purchase that was not made\n" << again.output;
+  }
+}
+
+// No-ads bought on the level map after a returning player's level 2, where
+// an interstitial showed on the way (the store's sheet answered Buy): the
+// purchased popup shows, and no interstitial shows again: not on the next
+// start's return to the level map, nor on a second profile of the same
+// account restored from the saved game (a reinstall).
+TEST_F(AdsJourney, BoughtNoAdsStopsTheInterstitialsAfterARestartAndAfterACloudRestore) {
+  InterstitialsForEveryone();
+  UseAccount("noads-account", "noads-device");
+  ASSERT_EQ(RunJourney("journey").exitCode, 0);
+  const Journey bought = RunJourney("journey", {"--noads", "buy"});
+  ASSERT_EQ(bought.exitCode, 0) << bought.output;
+  ASSERT_TRUE(bought.Passed("no-ads purchased")) << bought.output;
+  EXPECT_GE(InterstitialsBefore(bought, "no-ads icon"), 1) << "no interstitial before no-ads\n" << bought.output;
+
+  const Journey again = RunJourney("journey-on");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  ASSERT_TRUE(again.Passed("level map again")) << again.output;
+  EXPECT_EQ(Interstitials(again), 0) << "an interstitial after no-ads was bought\n" << again.output;
+
+  UseNewProfile("restored");
+  const Journey restored = RunJourney("journey-on");
+  ASSERT_EQ(restored.exitCode, 0) << restored.output;
+  ASSERT_FALSE(restored.Passed("level demo")) << "the saved game was not restored\n" << restored.output;
+  ASSERT_TRUE(restored.Passed("level map again")) << restored.output;
+  EXPECT_EQ(Interstitials(restored), 0) << "an interstitial on the restored profile\n" << restored.output;
+}
+
+}  // namespace
+}  // namespace e2e
