@@ -69,8 +69,8 @@ ui::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size
   return t;
 }
 
-ui::Image* TextButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at,
-                      engine::Color color, const std::string& text, std::function<void()> onClick) {
+ui::Image* TextButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 at, engine::Color color,
+                      const std::string& text, std::function<void()> onClick) {
   ui::Image* face = Box(name, parent, size, at, color);
   auto* button = face->gameObject()->AddComponent<ui::Button>();
   button->set_targetGraphic(face);
