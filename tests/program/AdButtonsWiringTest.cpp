@@ -8,16 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
@@ -139,9 +144,24 @@ TEST_F(AdButtonsWiringTest, TheResultScreensDoublingButtonShowsWhenAnAdIsReady) 
     EXPECT_TRUE(contracts::Get<contracts::Ads>().isAdShownOnResultScreen());
     EXPECT_EQ(ActiveSelf("LevelEarningBoosterAdButton"), c.enabled);
     EXPECT_EQ(ActiveSelf("LevelEarningBoosterAdButtonDisabled"), !c.enabled);
-    if (c.enabled) {
-      EXPECT_TRUE(programtest::Shown("LevelEarningBoosterAdButton")) << "the button is not on screen";
+    if (!c.enabled) continue;
+    EXPECT_TRUE(programtest::Shown("LevelEarningBoosterAdButton")) << "the button is not on screen";
+    // On a phone's shape and a desktop's the button stays on the screen and
+    // the bot (a player's thumb) can reach it; the screen is kept for a
+    // person to look at when TARVELLO_SCREENSHOT_DIR is set.
+    for (const auto& [width, height, name] : {std::tuple{1280, 720, "1280x720"}, std::tuple{600, 800, "600x800"}}) {
+      SCOPED_TRACE(name);
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      const std::vector<autoplay::Tappable> reachable = autoplay::VisibleTappables();
+      EXPECT_TRUE(std::any_of(reachable.begin(), reachable.end(), [](const autoplay::Tappable& t) {
+        return t.object->name() == "LevelEarningBoosterAdButton";
+      })) << "the doubling button is covered or off the screen";
+      if (const char* dir = std::getenv("TARVELLO_SCREENSHOT_DIR"); dir && *dir) {
+        EXPECT_TRUE(engine::Screenshot::Capture(std::string(dir) + "/result-booster-" + name + ".png"));
+      }
     }
+    engine::Screen::SetSize(1280, 720);
   }
 }
 
