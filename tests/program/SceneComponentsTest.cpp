@@ -103,7 +103,6 @@ const Absent kAbsent[] = {
     {"Utilities.DataLoader", Why::kOnDemand, "made by BasicUtilities on the first key it caches; no game code reads or writes through BasicUtilities yet"},
     {"Tarvello.Storage.RoutineHost", Why::kOnDemand, "made by SceneObjectRoutines for the write routines of BasicUtilities and EncryptDecryptData; the running game writes through neither here"},
     {"WebRequestHandler", Why::kOnDemand, "made on first use; nothing in the game calls it yet"},
-    {"RewardedAdsClock", Why::kOnDemand, "made on the first tap of a rewarded ad's button, to hold that flow's wait"},
     {"Game", Why::kOnDemand, "made by the city map's stat screen when a street whose art comes by content bundle is opened"},
     {"XpInfoPopup", Why::kOnDemand, "made by XpInfoHandler from its prefab when the experience bar is first tapped"},
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kOnDemand, "made by the audio manager for a sound it plays; the built screens play theirs through the sound manager"},

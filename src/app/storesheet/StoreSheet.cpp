@@ -11,11 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "platform/store/StoreClient.h"
 
 namespace storesheet {
@@ -25,7 +21,6 @@ using sheetkit::Box;
 using sheetkit::Label;
 using sheetkit::TextButton;
 
-namespace ui = engine::ui;
 namespace store = platform::store;
 using engine::Vector2;
 

@@ -16,9 +16,8 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
-#include "engine/core/Component.h"
+#include "core/timing/CoroutineScheduler.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "services/ads/claims/RewardClaims.h"
@@ -28,15 +27,6 @@
 #include "state/global/Global.h"
 
 namespace ads::rewarded {
-
-// The host of the flow's waits and of the reload after an ad closed: one
-// object for the run, kept across scene loads.
-class RewardedAdsClock : public engine::Behaviour {
-  TRV_COMPONENT(RewardedAdsClock, "RewardedAdsClock")
- public:
-  engine::Routine After(float seconds, bool realTime, std::function<void()> then);
-  engine::Routine AfterFrames(int frames, std::function<void()> then);
-};
 
 namespace {
 
@@ -118,7 +108,6 @@ struct Run {
   system::AdsSystemManager* testFront = nullptr;
   std::vector<int> tokens;
   ClaimFunction claim;
-  engine::Ref<RewardedAdsClock> clock;
   std::set<AdPlacement> flowsWaiting;  // tapped, not yet shown or given up
   std::optional<Flight> awaitingDisplay;
   std::map<std::string, std::shared_ptr<Showing>> showings;
@@ -152,21 +141,18 @@ std::string Json(const AdBaseInfo& ad) {
 
 contracts::Analytics& FlowAnalytics() { return contracts::Get<contracts::Analytics>(); }
 
-RewardedAdsClock* Clock() {
-  Run& run = State();
-  if (RewardedAdsClock* clock = run.clock.get(); engine::IsAlive(clock)) return clock;
-  if (!engine::Engine::TryCurrent()) return nullptr;
-  engine::GameObject* host = engine::GameObject::Create("RewardedAdsClock");
-  engine::DontDestroyOnLoad(host);
-  run.clock = host->AddComponent<RewardedAdsClock>();
-  return run.clock.get();
-}
-
+// The flow's waits and the reload after an ad closed run on the game's
+// scheduler, which outlives scene loads; without an engine they run at once.
 void After(float seconds, bool realTime, std::function<void()> then) {
-  if (RewardedAdsClock* clock = Clock())
-    clock->StartCoroutine(clock->After(seconds, realTime, std::move(then)));
+  if (engine::Engine::TryCurrent())
+    CoroutineScheduler::Schedule(std::move(then), seconds, realTime);
   else
     then();
+}
+
+engine::Routine AfterFrames(int frames, std::function<void()> then) {
+  co_yield engine::WaitForFrames(frames);
+  then();
 }
 
 void PlayTapSound() {
@@ -469,8 +455,8 @@ void OnClosed(const AdBaseInfo& ad) {
     AfterBoosterClosed();
     if (!ad.placement.empty()) {
       const std::string placement = ad.placement;
-      if (RewardedAdsClock* clock = Clock()) {
-        clock->StartCoroutine(clock->AfterFrames(2, [placement] {
+      if (engine::Engine::TryCurrent()) {
+        CoroutineScheduler::Schedule(AfterFrames(2, [placement] {
           if (system::AdsSystemManager* front = FrontInUse()) front->LoadRewardedAd(placement);
         }));
       }
@@ -517,19 +503,6 @@ void Start(AdPlacement placement, std::function<void(bool)> onClosed = nullptr) 
 system::AdsSystemManager* FrontInUse() {
   Run& run = State();
   return run.testFront ? run.testFront : system::Front();
-}
-
-engine::Routine RewardedAdsClock::After(float seconds, bool realTime, std::function<void()> then) {
-  if (realTime)
-    co_yield engine::WaitForSecondsRealtime(seconds);
-  else
-    co_yield engine::WaitForSeconds(seconds);
-  then();
-}
-
-engine::Routine RewardedAdsClock::AfterFrames(int frames, std::function<void()> then) {
-  co_yield engine::WaitForFrames(frames);
-  then();
 }
 
 bool IsRewardedAdAvailable(AdPlacement placement) {
