@@ -44,6 +44,8 @@
 #include "progression/achievements/AchievementsService.h"
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/carnival/CarnivalKeys.h"
+#include "progression/dailyquests/DailyQuests.h"
+#include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
 #include "progression/quests/QuestKeys.h"
@@ -62,6 +64,7 @@
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/sheets/SheetKeys.h"
+#include "services/notifications/NotificationsService.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/rewards/RewardsService.h"
@@ -136,7 +139,14 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("XpRewardFirebaseDataHandler")
                   .SavesKeys(liveops::sheets::kSheetKeys)
                   .Installs(&liveops::InstallLiveOpsForRun));
-  notBuilt.push_back(NotBuiltYet<contracts::Notifications>());
+  // The notifications answer for the run: the reminders scheduled when the
+  // player leaves, the permission ask and the announcements.
+  m.push_back(Module("notifications")
+                  .Answers<contracts::Notifications>(kRun)
+                  .TakesRemoteConfig("AnnouncementFirebaseDataHandler")
+                  .TakesRemoteConfig("AnnouncementManager")
+                  .TakesRemoteConfig("AnnouncementBundleHandler")
+                  .Installs(&notifications::InstallNotificationsForRun));
 
   // ----- ads, store and purchases, offers -----
   // The ads answer for the run: the ads module's front over the mediation
@@ -182,13 +192,17 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("missions").Answers<contracts::Missions>(kRun).Installs([](engine::Engine& e) {
     MissionSystemManager::InstallForRun(e);
   }));
-  // The custom quests are the custom-quest side of the quests; the daily
-  // quests extend that object when they come.
-  m.push_back(Module("custom quests")
-                  .AnswersPartOf<contracts::Quests>(kRun)
-                  .SavesKeys(kQuestKeys)
-                  .Installs([](engine::Engine& e) { CustomQuestManager::InstallForRun(e); }));
-  notBuilt.push_back(NotBuiltYet<contracts::DailyReward>());
+  // The quests: the custom-quest manager is the one Quests object, its
+  // daily side the daily quests and their screen.
+  m.push_back(Module("quests").Answers<contracts::Quests>(kRun).SavesKeys(kQuestKeys).Installs([](engine::Engine& e) {
+    dailyquests::InstallDailyQuestsForRun(e);
+    CustomQuestManager::InstallForRun(e);
+  }));
+  // The daily login reward answers for the run, with its reward table.
+  m.push_back(Module("daily reward")
+                  .Answers<contracts::DailyReward>(kRun)
+                  .TakesRemoteConfig("DailyRewardsFirebaseDataHandler")
+                  .Installs(&dailyreward::InstallDailyRewardForRun));
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
   // The cloud save answers for the game services' sign-in and the PlayFab
   // login too; the account module extends that object when it comes.

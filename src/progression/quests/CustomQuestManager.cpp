@@ -223,6 +223,7 @@ void CustomQuestManager::resetQuestProgressVariables() {
 
 // A reset profile holds no cycle: its keys go (absent, they read as none).
 void CustomQuestManager::DeleteDatasOnResetGame() {
+  DailyQuestsSide::DeleteDatasOnResetGame();
   Global::ResetQuestData();
   kQuestKeys["isQuestStarted"].Delete();
   kStartQuestTimer.Delete();

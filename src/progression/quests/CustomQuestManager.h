@@ -25,13 +25,15 @@
 
 #include "contracts/Quests.h"
 #include "engine/text/DateTime.h"
+#include "progression/dailyquests/DailyQuestsSide.h"
 #include "progression/quests/Quest.h"
 
 namespace engine {
 class Engine;
 }
 
-class CustomQuestManager : public contracts::Quests {
+// The daily quests are the other side of the same Quests object.
+class CustomQuestManager : public dailyquests::DailyQuestsSide {
  public:
   // Levels to complete before quests start.
   static constexpr int kLevelsToQualify = 6;
@@ -100,8 +102,12 @@ class CustomQuestManager : public contracts::Quests {
   void CheckQuestUnlockCondition() override;
   bool ClaimQuests(int slot) override;
   contracts::QuestCyclePayout EndQuestCycle(bool giftBoxFull) override;
-  // The level map's start of its quests also looks whether a cycle is due.
-  void SetQuestDataOnGameStart() override { CheckQuestUnlockCondition(); }
+  // The start of play starts the day's daily quests, then looks whether a
+  // custom-quest cycle is due.
+  void SetQuestDataOnGameStart() override {
+    DailyQuestsSide::SetQuestDataOnGameStart();
+    CheckQuestUnlockCondition();
+  }
   void DeleteDatasOnResetGame() override;
 
   static std::shared_ptr<CustomQuestManager> InstallForRun(engine::Engine& engine);

@@ -34,8 +34,11 @@
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/ads/AdsScenes.h"
+#include "scenes/announcements/AnnouncementScenes.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
+#include "scenes/dailyquests/QuestsScreenScenes.h"
+#include "scenes/dailyreward/DailyRewardScenes.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/maps/CasinoView.h"
@@ -412,6 +415,11 @@ void BuildMainMenuScene() {
   // or gems run short, with the server offers and the street purchase.
   storescene::AddStoreToMenuScene(hostObject, host, m.menuHUD);
   adsscene::AddAdsToMenuScene(hostObject, host, m.menuHUD);
+  // The daily login reward's popup, the daily quests' screen and the
+  // announcements' popup host, all opened over the maps.
+  dailyrewardscene::AddDailyRewardToMenuScene(hostObject, host, m.menuHUD);
+  dailyquestsscene::AddQuestsScreenToMenuScene(hostObject, host, m.menuHUD);
+  announcementsscene::AddAnnouncementsToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

@@ -1,0 +1,7 @@
+#include "scenes/dailyquests/QuestsScreenScenes.h"
+
+namespace dailyquestsscene {
+
+void AddQuestsScreenToMenuScene(engine::GameObject*, MenuSystem*, engine::GameObject*) {}
+
+}  // namespace dailyquestsscene
