@@ -91,6 +91,17 @@ class DailyQuestManager {
   void CallEventForProgression();
   void UnlockNextQuest(DailyQuest& questData);
   void ClearContinuousLevelArray(int levelNo);
+
+  // --- Claims on the quests screen (screen/) --------------------------------------
+  // The one claim of slot's quest (m_iQuestID): marked claimed, paid, counted
+  // and saved together. False, with nothing done, when there is no such
+  // quest, it is not completed or it was claimed already.
+  bool ClaimQuestReward(int slot);
+  // The milestone's claim: the current milestone's coins and gems paid, the
+  // milestone counted, the claimed total reduced by its target (7 against 5
+  // leaves 2) and the next target set, saved together. False, with nothing
+  // done, while fewer quests than the target were claimed.
+  bool ClaimMilestoneReward();
 };
 
 }  // namespace dailyquests

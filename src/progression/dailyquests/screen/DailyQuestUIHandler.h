@@ -1,0 +1,130 @@
+#pragma once
+// The quests screen: one panel over the city map and the level map with three
+// tabs, the day's daily quests (with the milestone bar, the time left and the
+// states that explain an empty list), the achievements and the missions of the
+// current street. One is live at a time (Instance()).
+//
+// The achievements and missions rows are the missions-and-achievements
+// screen's own (scenes/achievements): their tabs hand over to that screen,
+// opened on the chosen tab, so those rows and their claims live in one place.
+//
+// A claim goes through the manager's one claim operation, which marks, pays,
+// counts and saves together and refuses a quest already claimed; the reward
+// flights that follow only show it. The milestone is paid the same way when
+// its button is tapped, before its popup shows.
+//
+// Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/dailyquests/DailyQuest.h"
+
+namespace dailyquests {
+
+// One row of the daily tab (UIForDailyQuest): the objects the screen fills.
+struct UIForDailyQuest {
+  engine::Ref<engine::GameObject> row, claimButton, claimedButton, claimButton_gray, go_LockSection, go_RewardBar,
+      coinIcon, gemIcon;
+  engine::Ref<engine::ui::Text> questTitle, questDescription, questRewardAmount, questProgressValue, iconText;
+  engine::Ref<engine::ui::Image> questProgressBar;
+  // The quest icons, indexed as QuestIconIndex answers.
+  std::vector<engine::Ref<engine::GameObject>> questImageType;
+  int slot = 0;  // m_iQuestID of the quest shown, 0 none
+  bool isButtonClicked = false;
+};
+
+class DailyQuestUIHandler : public engine::Behaviour {
+ public:
+  TRV_COMPONENT(DailyQuestUIHandler, "DailyQuestUIHandler")
+
+  enum class eQuestPage { DailyQuest = 0, Achievements = 1, Missions = 2 };
+
+  static DailyQuestUIHandler* Instance();
+  static inline bool isDailyQuestAnimationPlaying = false;
+
+  // --- Scene objects ---
+  engine::Ref<engine::GameObject> go_DailyQuestSystem, questBGScreen, go_DailyQuest, go_Achievements, go_Missions;
+  engine::Ref<engine::GameObject> go_UnClaimedQuestUI, go_NotificationMain, toast;
+  std::vector<engine::Ref<engine::GameObject>> go_NotificationOnQuestButton;
+  // The tab buttons' selected looks, by page.
+  std::vector<engine::Ref<engine::GameObject>> selectedTabs;
+  engine::Ref<engine::GameObject> go_QuestUI, go_QuestDescription, go_NoInternet, go_QuestDisabled,
+      go_AllQuestCompleted, go_QuestABTesting_Disabled, timerParent, milestoneParent;
+  engine::Ref<engine::ui::Text> txt_QuestRefreshTimer, txt_TimerAllQuestComplete;
+  std::vector<UIForDailyQuest> questUIObjects;
+  // The milestone.
+  engine::Ref<engine::ui::Image> img_HUDProgressBar;
+  engine::Ref<engine::ui::Text> txt_TopRewardProgression, txt_HudDescription, txt_grandRewardCoin, txt_grandRewardGem;
+  engine::Ref<engine::GameObject> go_HUDClaimButton_Green, go_HUDClaimButton_Gray, anim_GiftBoxInTopBar,
+      go_GrandRewardPopUp, grandRewardCoinBox, grandRewardGemBox;
+  // Where reward flights land (the HUD's counters), when the scene has them.
+  engine::Ref<engine::GameObject> trans_coinPos, trans_germPos;
+
+  // --- State ---
+  eQuestPage mCurrentPage = eQuestPage::DailyQuest;
+  bool isUIActive = false;
+  bool isInputEnabled = true;
+  bool isOpenedByOnboarding = false;
+  bool isQuestNotify = false;
+  bool OnBoardingShown = false;
+  // The milestone paid, its popup waiting for its OK.
+  int grandRewardCoins = 0, grandRewardGems = 0;
+
+  // --- Life cycle ---
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Start() override;
+
+  // --- The frame ---
+  void EnableDailyQuest();
+  void OnClickShowUIButton();
+  void enableInput() { isInputEnabled = true; }
+  void OnClickQuest();
+  void OnClickAchievements();
+  void OnClickMissions();
+  void SetSelectedPage();
+  // True when the key was taken.
+  bool OnBack();
+  void ShowUnclaimedQuestUI();
+  void CloseUnlockedQuestUI();
+  void SetNotificationVisibility(bool isVisible);
+  void checkForEnablingNotificationBasedOnQuest();
+  void SetGeneralNotification(bool isVisible);
+  bool ShowOnBoardingForDailyQuest();
+  bool OnBoardingClick();
+  void isOpenedThroughOnBoarding(bool isOnboarding) { isOpenedByOnboarding = isOnboarding; }
+
+  // --- The daily tab ---
+  void EnableQuestUI();
+  void OnRetryInternetConnection();
+  void ResetTopProgressBar();
+  void UpdateRefreshTimer(const std::string& remainingTime);
+  void OnClaimQuestButtonClick(int row);
+  // The row redrawn after its reward was paid; nothing is paid or counted here.
+  void OnClaimAfterAddingCoins(int row);
+  void OnGoToButtonClick(int row);
+  void OnHUDClaim();
+  void OnGrandRewardOkClick();
+  void OnShowToast(bool isShow);
+
+  static void ResetForTests();
+
+ private:
+  void SetDailyQuestDatas(UIForDailyQuest& row, const DailyQuest& quest);
+  void Open();
+  void Close();
+  void HandOverToAchievementsScreen(int tab);
+  void FlyReward(const engine::GameObject* from, int coins, int gems);
+  static inline engine::Ref<DailyQuestUIHandler> instance_;
+  bool subscribed_ = false;
+};
+
+}  // namespace dailyquests
