@@ -41,10 +41,13 @@ MilestoneReward MilestoneRewardAt(int index) {
   DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();
   if (!handler || handler->lis_dailyQuestMilestoneData.empty() || index < 0) return r;
   const DailyQuestMilestoneData& row = handler->lis_dailyQuestMilestoneData.front();
-  const auto at = static_cast<size_t>(index);
-  if (at < row.arr_iCoinRewards.size()) r.coins = row.arr_iCoinRewards[at];
-  if (at < row.arr_iGemRewards.size()) r.gems = row.arr_iGemRewards[at];
-  r.found = at < row.arr_iCoinRewards.size() || at < row.arr_iGemRewards.size();
+  // Past the last milestone the last one repeats.
+  auto pick = [index](const std::vector<int>& list) {
+    return list.empty() ? 0 : list[std::min(static_cast<size_t>(index), list.size() - 1)];
+  };
+  r.coins = pick(row.arr_iCoinRewards);
+  r.gems = pick(row.arr_iGemRewards);
+  r.found = !row.arr_iCoinRewards.empty() || !row.arr_iGemRewards.empty();
   return r;
 }
 

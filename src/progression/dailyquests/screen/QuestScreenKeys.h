@@ -26,8 +26,8 @@ inline constexpr SavedKeyTable kQuestScreenKeys{"DailyQuestScreen", kQuestScreen
 
 inline constexpr int kDefaultMilestoneTarget = 5;
 
-// Milestone `index`'s reward from the configuration's first milestone row;
-// 0 for what the row does not hold.
+// Milestone `index`'s reward from the configuration's first milestone row
+// (past its last entry, the last); 0 for what the row does not hold.
 struct MilestoneReward {
   int coins = 0;
   int gems = 0;
