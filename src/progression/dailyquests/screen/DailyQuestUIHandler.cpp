@@ -229,7 +229,7 @@ void DailyQuestUIHandler::HandOverToAchievementsScreen(int tab) {
   const StateID from = CurrentScreen();
   achievements.set_comefromLevelSelection(from == StateID::LevelSelectionState);
   achievements.set_fromCitySelectionState(from == StateID::CitySelectionState);
-  if (host && host->currentStateID != StateID::AchievementState) host->changeState(StateID::AchievementState, false);
+  if (host && host->currentStateID != StateID::AchievementState) host->changeState(StateID::AchievementState, true);
   achievements.OnClickAchievementCategoryType(tab);
   Analytics(contracts::AnalyticsEventName::missions_and_achievements_shown);
 }

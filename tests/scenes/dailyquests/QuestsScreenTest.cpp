@@ -1,0 +1,425 @@
+// The quests screen on its scene objects, over a host and a quest manager of
+// its own: the tabs and what each shows, the daily tab's rows in each state
+// and the states that explain an empty list, a quest and the milestone each
+// claimed once, the back key, and headless screenshots at a desktop's and a
+// phone's shape (kept in $TARVELLO_SCREENSHOT_DIR when set).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "contracts/Achievements.h"
+#include "contracts/Contract.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/system/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiDriver.h"
+#include "progression/dailyquests/config/DailyQuestServerHandler.h"
+#include "progression/dailyquests/manager/DailyQuestManager.h"
+#include "progression/dailyquests/screen/DailyQuestUIHandler.h"
+#include "progression/dailyquests/screen/QuestScreenKeys.h"
+#include "scenes/dailyquests/QuestsScreenScenes.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
+#include "support/ViewTestSupport.h"
+
+namespace dailyquestsscene {
+namespace {
+
+using dailyquests::DailyQuest;
+using dailyquests::DailyQuestManager;
+using dailyquests::DailyQuestUIHandler;
+using engine::GameObject;
+using engine::ui::UiDriver;
+using T = contracts::e_QUEST_TYPE;
+using S = contracts::e_QUEST_SUB_TYPE;
+
+// The achievements and missions screen as the quests screen hands over to it.
+class AchievementsScreen : public contracts::Achievements {
+ public:
+  void OnClickAchievementCategoryType(int category) override { shownTab = category; }
+  void set_comefromLevelSelection(bool value) override { fromLevelMap = value; }
+  int shownTab = -1;
+  bool fromLevelMap = false;
+};
+
+DailyQuest Quest(int slot, T type, S sub, int target, int progress, int gems, int coins = 0) {
+  DailyQuest q;
+  q.m_iQuestID = slot;
+  q.mDailyQuestType = type;
+  q.mDailyQuestSubType = sub;
+  q.m_iTarget = target;
+  q.m_iProgression = progress;
+  q.m_iGemRewards = gems;
+  q.m_iCoinRewards = coins;
+  q.m_bIsCompleted = progress >= target;
+  q.m_strTitleKey = "Quest " + std::to_string(slot);
+  q.m_strDescriptionKey = "Serve [N] customers on [CN]";
+  q.m_cityID = 6;
+  return q;
+}
+
+bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+
+class QuestsScreenTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    achievements_ = std::make_shared<AchievementsScreen>();
+    engine().SetService<contracts::Achievements>(achievements_);
+    manager_ = DailyQuestManager::InstallForRun(engine());
+    handler_ = dailyquests::DailyQuestServerHandler::InstallForRun(engine());
+    handler_->lis_dailyQuestMilestoneData = {{{5, 8}, {300, 0}, {25, 40}}};
+    Global::isDailyQuestEnabledFromSwrve = true;
+    Global::set_isDailyQuestGeneralOnBoardingDone(true);
+    Global::set_isDailyQuestClaimOnBoardingDone(true);
+    Global::set_isDailyQuestAfterClaimInstructionOnBoardingDone(true);
+    Global::set_isDailyQuestClaimProgressReward(true);
+    Global::set_isDailyQuestGrandRewardInstruction(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    dailyquests::kQuestIsEligible.SetInt(1);
+    dailyquests::kQuestPickedAfterRefresh.SetInt(1);
+    // The day's three quests: claimed, completed, open; a fourth would be locked.
+    DailyQuestManager::list_DailyQuest = {Quest(1, T::Dishes, S::None, 20, 20, 10),
+                                          Quest(2, T::ServeCustomers, S::Customer_2, 30, 30, 15),
+                                          Quest(3, T::CityLevels, S::Levels, 12, 0, 0, 250)};
+    DailyQuestManager::list_DailyQuest[0].m_bIsClaimed = true;
+
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    GameObject* hostObject = GameObject::Create("MenuSystem");
+    host_ = hostObject->AddComponent<MenuSystem>();
+    engine::ui::Canvas* hud = viewkit::RootCanvas("MenuHUD", 9);
+    view_ = BuildQuestsScreen(hostObject, hud->gameObject());
+    screen_ = view_.screen;
+    Step();
+    // Over a street's level map.
+    host_->currentStateID = StateID::LevelSelectionState;
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : temp_.path();
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    DailyQuestManager::list_DailyQuest.clear();
+    DailyQuestUIHandler::ResetForTests();
+    manager_.reset();
+    handler_.reset();
+    engine::PlayerPrefs::ResetForTests();
+    ViewTest::TearDown();
+  }
+
+  void Open() {
+    ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton")) << "the opener is on the HUD";
+    Step();
+    ASSERT_TRUE(screen_->isUIActive);
+  }
+  GameObject* Row(int i) { return screen_->questUIObjects[static_cast<size_t>(i)].row.get(); }
+  dailyquests::UIForDailyQuest& RowParts(int i) { return screen_->questUIObjects[static_cast<size_t>(i)]; }
+
+  std::shared_ptr<AchievementsScreen> achievements_;
+  std::shared_ptr<DailyQuestManager> manager_;
+  std::shared_ptr<dailyquests::DailyQuestServerHandler> handler_;
+  MenuSystem* host_ = nullptr;
+  QuestsScreenView view_;
+  DailyQuestUIHandler* screen_ = nullptr;
+  testing_support::TempFolder temp_{"scenes-dailyquests"};
+  std::string folder_;
+};
+
+TEST_F(QuestsScreenTest, TheOpenerOpensTheDailyTabAndTheCloseButtonLeavesIt) {
+  EXPECT_FALSE(Shown(view_.root)) << "built closed";
+  Open();
+  EXPECT_TRUE(Shown(view_.root));
+  EXPECT_TRUE(Shown(screen_->go_DailyQuest.get()));
+  EXPECT_TRUE(Shown(screen_->selectedTabs[0].get())) << "the daily tab is the selected one";
+  EXPECT_FALSE(Shown(screen_->selectedTabs[1].get()));
+  EXPECT_EQ(*Global::newScreenTab, "False") << "opened by the player, not a lesson";
+
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestCloseButton"));
+  Step();
+  EXPECT_FALSE(screen_->isUIActive);
+  EXPECT_FALSE(Shown(view_.root));
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton")) << "the opener takes taps again after closing";
+  EXPECT_TRUE(screen_->isUIActive);
+}
+
+TEST_F(QuestsScreenTest, TheAchievementsAndMissionsTabsShowTheirRowsOnTheirOwnScreen) {
+  struct Case {
+    const char* tab;
+    int shown;
+    const char* screenTab;
+  };
+  for (const Case c : {Case{"QuestTabAchievements", 1, "AchievementsTab"}, Case{"QuestTabMissions", 2, "MissionsTab"}}) {
+    SCOPED_TRACE(c.tab);
+    achievements_->shownTab = -1;
+    Open();
+    ASSERT_TRUE(UiDriver::Tap(c.tab));
+    Step();
+    EXPECT_EQ(achievements_->shownTab, c.shown);
+    EXPECT_TRUE(achievements_->fromLevelMap) << "it goes back to the level map it was opened over";
+    EXPECT_EQ(*Global::newScreenTab, c.screenTab);
+    EXPECT_FALSE(screen_->isUIActive) << "the daily panel gives way";
+    EXPECT_FALSE(Shown(view_.root));
+  }
+  Open();
+  EXPECT_TRUE(Shown(screen_->go_DailyQuest.get())) << "the next opening starts on the daily tab again";
+}
+
+TEST_F(QuestsScreenTest, WithoutTheDailyQuestsTheScreenOpensOnTheAchievements) {
+  dailyquests::kQuestIsEligible.SetInt(0);
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton"));
+  EXPECT_EQ(achievements_->shownTab, 1);
+  EXPECT_FALSE(screen_->isUIActive);
+  screen_->SetNotificationVisibility(true);
+  EXPECT_FALSE(screen_->isQuestNotify) << "no quest dot while the quests are off";
+}
+
+TEST_F(QuestsScreenTest, EachRowShowsItsQuestsState) {
+  DailyQuestManager::list_DailyQuest[2].m_bIsLocked = true;
+  Open();
+  struct Case {
+    int row;
+    bool claim, claimed, grey, locked;
+  };
+  const Case cases[] = {
+      {0, false, true, false, false},  // claimed
+      {1, true, false, false, false},  // completed
+      {2, false, false, true, true},   // locked, not open yet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row + 1));
+    dailyquests::UIForDailyQuest& r = RowParts(c.row);
+    EXPECT_TRUE(Shown(r.row.get()));
+    EXPECT_EQ(Shown(r.claimButton.get()), c.claim);
+    EXPECT_EQ(Shown(r.claimedButton.get()), c.claimed);
+    EXPECT_EQ(Shown(r.claimButton_gray.get()), c.grey);
+    EXPECT_EQ(Shown(r.go_LockSection.get()), c.locked);
+  }
+  EXPECT_EQ(RowParts(1).questDescription->text(), "Serve 30 customers on BBQ Street");
+  EXPECT_TRUE(Shown(RowParts(1).questImageType[6].get())) << "the second named customer's icon";
+  EXPECT_EQ(RowParts(1).questRewardAmount->text(), "x 15");
+  EXPECT_TRUE(Shown(RowParts(1).gemIcon.get()));
+  EXPECT_EQ(RowParts(2).questProgressValue->text(), "0/1") << "a street level's quest is one win";
+  EXPECT_EQ(RowParts(2).iconText->text(), "12") << "its level number on the icon";
+  EXPECT_EQ(RowParts(2).questRewardAmount->text(), "x 250");
+  EXPECT_TRUE(Shown(RowParts(2).coinIcon.get()));
+}
+
+TEST_F(QuestsScreenTest, AQuestIsClaimedOncePaidAndCountedHoweverOftenItsButtonIsTapped) {
+  Open();
+  const int gems = GameManagerWallet::TG();
+  ASSERT_TRUE(UiDriver::Click("DailyQuestClaim2"));
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 15);
+  EXPECT_TRUE(DailyQuestManager::list_DailyQuest[1].m_bIsClaimed);
+  EXPECT_EQ(dailyquests::kQuestClaimedLifeTime.GetInt(), 1);
+  EXPECT_TRUE(Shown(RowParts(1).claimedButton.get())) << "the row shows it claimed at once";
+  EXPECT_FALSE(UiDriver::Click("DailyQuestClaim2")) << "its claim button is gone";
+  screen_->OnClaimQuestButtonClick(1);
+  screen_->OnClaimAfterAddingCoins(1);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 15) << "neither a late tap nor the flight's callback pays again";
+  EXPECT_EQ(dailyquests::kQuestClaimedLifeTime.GetInt(), 1);
+
+  screen_->OnClaimQuestButtonClick(2);
+  EXPECT_FALSE(DailyQuestManager::list_DailyQuest[2].m_bIsClaimed) << "an open quest is not claimed";
+}
+
+TEST_F(QuestsScreenTest, TheMilestoneFillsClaimsOnceAndKeepsTheRest) {
+  dailyquests::kQuestClaimedTotal.SetInt(3);
+  Open();
+  EXPECT_EQ(screen_->txt_TopRewardProgression->text(), "3/5");
+  EXPECT_FALSE(Shown(screen_->go_HUDClaimButton_Green.get())) << "filling: the claim is greyed";
+  EXPECT_TRUE(Shown(screen_->go_HUDClaimButton_Gray.get()));
+  EXPECT_EQ(screen_->txt_HudDescription->text(), "Claim 5 quests to win the milestone reward");
+
+  dailyquests::kQuestClaimedTotal.SetInt(7);
+  screen_->ResetTopProgressBar();
+  EXPECT_EQ(screen_->txt_TopRewardProgression->text(), "5/5");
+  EXPECT_FLOAT_EQ(screen_->img_HUDProgressBar->fillAmount(), 1.0f);
+  const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestMilestoneClaim"));
+  Step();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 300) << "paid when claimed, before its popup";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 25);
+  EXPECT_EQ(dailyquests::kQuestClaimedTotal.GetInt(), 2) << "7 against 5 leaves 2";
+  EXPECT_TRUE(Shown(screen_->go_GrandRewardPopUp.get()));
+  EXPECT_EQ(screen_->txt_grandRewardCoin->text(), "300");
+  EXPECT_EQ(screen_->txt_TopRewardProgression->text(), "2/5");
+
+  screen_->OnHUDClaim();
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestMilestoneOk"));
+  screen_->OnGrandRewardOkClick();
+  screen_->OnHUDClaim();
+  EXPECT_FALSE(Shown(screen_->go_GrandRewardPopUp.get()));
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 300) << "paid once";
+  EXPECT_EQ(dailyquests::kMilestoneClaimedLifeTime.GetInt(), 1);
+}
+
+TEST_F(QuestsScreenTest, AMilestoneWithoutCoinsShowsOnlyItsGems) {
+  dailyquests::kMilestoneRepeatCount.SetInt(1);
+  dailyquests::kQuestClaimedTotal.SetInt(5);
+  Open();
+  screen_->OnHUDClaim();
+  EXPECT_FALSE(Shown(screen_->grandRewardCoinBox.get()));
+  EXPECT_TRUE(Shown(screen_->grandRewardGemBox.get()));
+  EXPECT_EQ(screen_->txt_grandRewardGem->text(), "40");
+}
+
+TEST_F(QuestsScreenTest, TheDailyTabExplainsAnEmptyList) {
+  auto shownState = [this]() -> std::string {
+    if (Shown(screen_->go_QuestABTesting_Disabled.get())) return "unavailable";
+    if (Shown(screen_->go_QuestDisabled.get())) return "off";
+    if (Shown(screen_->go_NoInternet.get())) return "offline";
+    if (Shown(screen_->go_AllQuestCompleted.get())) return "all claimed";
+    if (Shown(screen_->go_QuestUI.get())) return "list";
+    return "nothing";
+  };
+  struct Row {
+    bool swrve, eligible, picked, online;
+    int claimedToday;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {false, true, true, true, 0, "unavailable"}, {true, false, true, true, 0, "off"},
+      {true, true, false, false, 0, "offline"},    {true, true, false, true, 0, "list"},
+      {true, true, true, false, 0, "list"},        {true, true, true, true, 3, "all claimed"},
+  };
+  Open();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.expected);
+    Global::isDailyQuestEnabledFromSwrve = r.swrve;
+    dailyquests::kQuestIsEligible.SetInt(r.eligible ? 1 : 0);
+    dailyquests::kQuestPickedAfterRefresh.SetInt(r.picked ? 1 : 0);
+    dailyquests::kQuestClaimedToday.SetInt(r.claimedToday);
+    engine::Application::set_internetReachability(r.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+    screen_->EnableQuestUI();
+    EXPECT_EQ(shownState(), r.expected);
+  }
+  EXPECT_FALSE(Shown(screen_->timerParent.get())) << "all claimed: the time left shows on its note instead";
+  screen_->UpdateRefreshTimer("03:12:09");
+  EXPECT_EQ(screen_->txt_TimerAllQuestComplete->text(), "03:12:09");
+  EXPECT_EQ(UiDriver::TextOf("DailyQuestRefreshTimer"), "");
+}
+
+TEST_F(QuestsScreenTest, TheBackKeyClosesWhatIsOnTopFirst) {
+  EXPECT_FALSE(screen_->OnBack()) << "nothing open: the key is the map's";
+  Open();
+  dailyquests::kQuestClaimedTotal.SetInt(5);
+  screen_->OnHUDClaim();
+  screen_->ShowUnclaimedQuestUI();
+  ASSERT_TRUE(Shown(screen_->go_GrandRewardPopUp.get()));
+
+  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_FALSE(Shown(screen_->go_UnClaimedQuestUI.get())) << "the unclaimed-quest popup first";
+  EXPECT_TRUE(Shown(screen_->go_GrandRewardPopUp.get()));
+  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_FALSE(Shown(screen_->go_GrandRewardPopUp.get())) << "then the milestone popup, as its OK";
+  EXPECT_TRUE(screen_->isUIActive);
+  EXPECT_TRUE(screen_->OnBack());
+  EXPECT_FALSE(screen_->isUIActive) << "then the screen";
+  EXPECT_FALSE(screen_->OnBack());
+}
+
+TEST_F(QuestsScreenTest, TheQuestDotShowsACompletedQuestWaitingForItsClaim) {
+  screen_->checkForEnablingNotificationBasedOnQuest();
+  EXPECT_TRUE(screen_->isQuestNotify);
+  EXPECT_TRUE(Shown(screen_->go_NotificationOnQuestButton[0].get()));
+  EXPECT_TRUE(Shown(screen_->go_NotificationMain.get()));
+  DailyQuestManager::list_DailyQuest[1].m_bIsClaimed = true;
+  host_->currentStateID = StateID::PauseMenuState;
+  screen_->SetNotificationVisibility(true);
+  EXPECT_FALSE(screen_->isQuestNotify) << "on the pause screen only a quest waiting counts";
+}
+
+TEST_F(QuestsScreenTest, TheQuestToastShowsWhenAQuestCompletesAndGoesAway) {
+  DailyQuestManager::showToastEvent.Invoke(true);
+  EXPECT_TRUE(Shown(screen_->toast.get()));
+  Step(200, 1.0f / 60.0f);
+  EXPECT_FALSE(Shown(screen_->toast.get()));
+}
+
+// --- Screenshots ---------------------------------------------------------------------------------------------
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+
+class QuestsScreenShot : public QuestsScreenTest, public ::testing::WithParamInterface<Shape> {
+ protected:
+  void SetUp() override {
+    QuestsScreenTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+  }
+  engine::Image Shoot(const std::string& name) {
+    Step(3);
+    const std::string path = folder_ + "/" + name + "_" + GetParam().name + ".png";
+    engine::Image image;
+    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
+    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
+    return image;
+  }
+  static bool Inside(const GameObject* go) {
+    std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    return r && r->x >= -0.5f && r->y >= -0.5f && r->x + r->width <= w + 0.5f && r->y + r->height <= h + 0.5f;
+  }
+  // What a tap at the centre of the object reaches first.
+  static GameObject* TapTarget(const GameObject* go) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
+    if (!events || !r) return nullptr;
+    const auto hits = events->RaycastAll(r->center());
+    if (hits.empty()) return nullptr;
+    return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get());
+  }
+};
+
+TEST_P(QuestsScreenShot, TheDailyTabFitsTheScreenAndItsButtonsAreReachable) {
+  dailyquests::kQuestClaimedTotal.SetInt(5);
+  Open();
+  screen_->UpdateRefreshTimer("17:42:05");
+  Shoot("quests_daily_tab");
+  for (const char* name : {"QuestTabDaily", "QuestTabAchievements", "QuestTabMissions", "DailyQuestCloseButton",
+                           "DailyQuestClaim2", "DailyQuestMilestoneClaim"}) {
+    SCOPED_TRACE(name);
+    auto* button = UiDriver::Find<engine::ui::Button>(name);
+    ASSERT_NE(button, nullptr);
+    GameObject* go = button->gameObject();
+    EXPECT_TRUE(Inside(go)) << "on the screen";
+    EXPECT_EQ(TapTarget(go), go) << "nothing covers it";
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Inside(Row(i))) << "row " << i + 1;
+
+  screen_->OnHUDClaim();
+  Shoot("quests_milestone_popup");
+  auto* ok = UiDriver::Find<engine::ui::Button>("DailyQuestMilestoneOk");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(TapTarget(ok->gameObject()), ok->gameObject()) << "the popup can be left";
+  screen_->OnGrandRewardOkClick();
+
+  screen_->ShowUnclaimedQuestUI();
+  Shoot("quests_unclaimed_popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestsScreenShot,
+                         ::testing::Values(Shape{"1280x720", 1280, 720}, Shape{"600x800", 600, 800}),
+                         [](const ::testing::TestParamInfo<Shape>& p) {
+                           std::string n = p.param.name;
+                           return n.replace(n.find('x'), 1, "by");
+                         });
+
+}  // namespace
+}  // namespace dailyquestsscene
