@@ -131,7 +131,7 @@ void BuildDailyPage(Transform* panel, DailyQuestUIHandler& screen) {
   ui::RectTransform* list = Node("QuestList", at, {kRowWidth, 380}, {0, -40});
   screen.go_QuestUI = Hidden(list->gameObject());
   screen.go_QuestDescription =
-      Hidden(LocalisedLabel("QuestDescription", T(list), "questDescription", {kRowWidth, 24}, {0, 176}, Style(18))
+      Hidden(LocalisedLabel("QuestDescription", T(list), "questDescription", {kRowWidth, 24}, {0, 186}, Style(18))
                  ->gameObject());
   for (int i = 0; i < kQuestRows; ++i) BuildRow(T(list), i, screen);
 

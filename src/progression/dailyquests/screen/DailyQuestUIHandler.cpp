@@ -120,6 +120,7 @@ void DailyQuestUIHandler::OnEnable() {
   instance_ = this;
   if (!subscribed_) {
     DailyQuestManager::showToastEvent.Add(engine::Delegate<bool>::Bind(this, &DailyQuestUIHandler::OnShowToast));
+    MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &DailyQuestUIHandler::OnScreenChanged));
     subscribed_ = true;
   }
   DailyQuestManager* manager = DailyQuestManager::Instance();
@@ -129,6 +130,7 @@ void DailyQuestUIHandler::OnEnable() {
 void DailyQuestUIHandler::OnDisable() {
   if (subscribed_) {
     DailyQuestManager::showToastEvent.Remove(engine::Delegate<bool>::Bind(this, &DailyQuestUIHandler::OnShowToast));
+    MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &DailyQuestUIHandler::OnScreenChanged));
     subscribed_ = false;
   }
   if (instance_.get() == this) instance_ = {};
@@ -151,6 +153,14 @@ void DailyQuestUIHandler::EnableDailyQuest() {
   if (!Global::isDailyQuestEnabledFromServer) shown = false;
   SetShown(go_DailyQuestSystem.get(), shown);
   OnBoardingShown = false;
+}
+
+void DailyQuestUIHandler::OnScreenChanged(StateID screen) {
+  // The opener belongs to the maps; every other screen of the menu goes without it.
+  if (screen == StateID::CitySelectionState || screen == StateID::LevelSelectionState)
+    EnableDailyQuest();
+  else
+    SetShown(go_DailyQuestSystem.get(), false);
 }
 
 void DailyQuestUIHandler::OnClickShowUIButton() {

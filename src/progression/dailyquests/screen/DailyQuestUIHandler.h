@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/StateID.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -85,6 +86,8 @@ class DailyQuestUIHandler : public engine::Behaviour {
 
   // --- The frame ---
   void EnableDailyQuest();
+  // Shows the opener on the maps and hides it elsewhere.
+  void OnScreenChanged(StateID screen);
   void OnClickShowUIButton();
   void enableInput() { isInputEnabled = true; }
   void OnClickQuest();
