@@ -176,8 +176,8 @@ void BuildUnclaimedPopup(Transform* root, DailyQuestUIHandler& screen) {
 
 GameObject* BuildOpener(GameObject* menuHUD, DailyQuestUIHandler& screen) {
   if (!menuHUD) return nullptr;
-  // Bottom right of the HUD, clear of the maps' own buttons along the bottom.
-  ui::RectTransform* holder = Node("DailyQuestSystem", T(menuHUD), {120, 120}, {-80, 190}, {1.0f, 0.0f});
+  // Along the bottom bar, after the level map's map, settings and trophy buttons.
+  ui::RectTransform* holder = Node("DailyQuestSystem", T(menuHUD), {120, 120}, {348, 12}, {0.0f, 0.0f});
   ui::Button* button = PictureButton("DailyQuestIconButton", T(holder), "Icon_Missions", {100, 100}, {});
   button->onClick.AddPersistentListener(&screen, &DailyQuestUIHandler::OnClickShowUIButton);
   ui::Image* dot = Panel("Notification", T(button), {28, 28}, {38, 38}, palette::kRed);

@@ -5,8 +5,9 @@
 // ("DailyQuestRow1" ... with their claims "DailyQuestClaim1" ...), the
 // milestone bar and claim, the time left, the states that explain an empty
 // list, the close button, the unclaimed-quest popup, the milestone popup, the
-// toast, and the opener "DailyQuestIconButton" on the menu HUD (the level
-// map's quest system). Layout: 1280 x 720 reference, placeholder art.
+// toast, and the opener "DailyQuestIconButton" on the menu HUD: the level
+// map's quest system (the city map opens the screen from its side column's
+// quest icon). Layout: 1280 x 720 reference, placeholder art.
 
 #include "engine/core/GameObject.h"
 

@@ -148,19 +148,20 @@ void DailyQuestUIHandler::Start() {
 // --- The quest system and its opener -------------------------------------------------------------------------
 
 void DailyQuestUIHandler::EnableDailyQuest() {
-  const bool onCityMap = CurrentScreen() == StateID::CitySelectionState;
-  bool shown = !(onCityMap && !Global::isAchievementOnBoardingDone());
+  const StateID screen = CurrentScreen();
+  bool shown = !(screen == StateID::CitySelectionState && !Global::isAchievementOnBoardingDone());
   if (!Global::isDailyQuestEnabledFromServer) shown = false;
+  // The city map opens the screen from its side column's own quest icon: this
+  // opener is the level map's and the pause screen's.
+  if (screen != StateID::LevelSelectionState && screen != StateID::PauseMenuState) shown = false;
   SetShown(go_DailyQuestSystem.get(), shown);
   OnBoardingShown = false;
 }
 
 void DailyQuestUIHandler::OnScreenChanged(StateID screen) {
-  // The opener belongs to the maps; every other screen of the menu goes without it.
-  if (screen == StateID::CitySelectionState || screen == StateID::LevelSelectionState)
-    EnableDailyQuest();
-  else
-    SetShown(go_DailyQuestSystem.get(), false);
+  // The opener follows the screens: shown where it belongs, hidden elsewhere.
+  (void)screen;
+  EnableDailyQuest();
 }
 
 void DailyQuestUIHandler::OnClickShowUIButton() {

@@ -86,7 +86,7 @@ class DailyQuestUIHandler : public engine::Behaviour {
 
   // --- The frame ---
   void EnableDailyQuest();
-  // Shows the opener on the maps and hides it elsewhere.
+  // Shows the opener on the level map and hides it elsewhere.
   void OnScreenChanged(StateID screen);
   void OnClickShowUIButton();
   void enableInput() { isInputEnabled = true; }

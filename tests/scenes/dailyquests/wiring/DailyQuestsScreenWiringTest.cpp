@@ -113,9 +113,10 @@ TEST_F(DailyQuestsScreenWiringTest, APlayerOnTheCityMapOpensTheQuestsClaimsOnceA
   ASSERT_NE(DailyQuestManager::Instance(), nullptr);
   QuestsOfTheDay();
 
-  ASSERT_TRUE(RunUntil([] { return Reachable("DailyQuestIconButton"); }, 5)) << "the opener on the city map";
+  ASSERT_TRUE(RunUntil([] { return Reachable("DailyQuestIcon"); }, 5)) << "the side column's quest icon";
+  EXPECT_FALSE(Shown("DailyQuestIconButton")) << "one opener on the city map";
   Shoot("quests_city_map_opener");
-  ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton"));
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestIcon"));
   engine_.Step(kFrame);
   EXPECT_TRUE(quests.isUIActive());
   EXPECT_TRUE(Shown("DailyQuestScreen"));
@@ -136,6 +137,32 @@ TEST_F(DailyQuestsScreenWiringTest, APlayerOnTheCityMapOpensTheQuestsClaimsOnceA
   engine_.Step(kFrame);
   EXPECT_FALSE(quests.isUIActive()) << "the back key leaves the screen";
   EXPECT_EQ(Screen(), StateID::CitySelectionState) << "and nothing else";
+}
+
+TEST_F(DailyQuestsScreenWiringTest, OnAStreetsLevelMapItsOpenerShowsAndTheCloseButtonLeavesTheScreen) {
+  ASSERT_TRUE(EnterTheCityMap());
+  QuestsOfTheDay();
+  Global::cityID = 0;
+  MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
+  ASSERT_TRUE(RunUntil([] { return Reachable("DailyQuestIconButton"); }, 5)) << "the level map's opener";
+  Shoot("quests_level_map_opener");
+  for (const char* map : {"QuestsButton", "SettingsButton"})
+    if (Shown(map)) {
+      EXPECT_TRUE(Reachable(map)) << map << " is not covered by the opener";
+    }
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton"));
+  engine_.Step(kFrame);
+  contracts::Quests& quests = contracts::Get<contracts::Quests>();
+  ASSERT_TRUE(quests.isUIActive());
+  EXPECT_TRUE(Reachable("DailyQuestCloseButton"));
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestCloseButton"));
+  engine_.Step(kFrame);
+  EXPECT_FALSE(quests.isUIActive());
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  engine_.Step(kFrame);
+  EXPECT_FALSE(Shown("DailyQuestIconButton")) << "it leaves with the level map";
 }
 
 }  // namespace
