@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
 #include "progression/dailyquests/screen/QuestRows.h"
 #include "progression/levelmap/LevelSelection.h"
@@ -33,8 +33,8 @@ constexpr float kRowHeight = 104.0f;
 
 // The icons' placeholder words, indexed as the rows pick them.
 constexpr const char* kIconWords[dailyquests::kQuestIconCount] = {
-    "Dish",  "Drink", "Special", "Levels", "Serve", "Cust 1", "Cust 2",    "Cust 3",     "Cust 4",      "Cust 5",
-    "Cust 6", "Coins", "Tips",    "Stars",  "Level", "Unique", "Items",     "Appliances", "Ingredients", "Exterior"};
+    "Dish",   "Drink", "Special", "Levels", "Serve", "Cust 1", "Cust 2", "Cust 3",     "Cust 4",      "Cust 5",
+    "Cust 6", "Coins", "Tips",    "Stars",  "Level", "Unique", "Items",  "Appliances", "Ingredients", "Exterior"};
 
 LabelStyle Left(int size, engine::Color color, bool bold = false) {
   LabelStyle s = Style(size, color, bold);
@@ -52,15 +52,14 @@ ui::Image* Filled(ui::Image* image) {
 void BuildRow(Transform* list, int i, DailyQuestUIHandler& screen) {
   UIForDailyQuest r;
   ui::Image* face = Panel("DailyQuestRow" + std::to_string(i + 1), list, {kRowWidth, kRowHeight},
-                         {0, 118 - (kRowHeight + 12) * i}, kRow);
+                          {0, 118 - (kRowHeight + 12) * i}, kRow);
   Transform* at = T(face);
   r.row = face->gameObject();
   // The quest's icon: one of twenty, with the level number on three of them.
   ui::Image* iconPlate = Panel("Icon", at, {84, 84}, {-466, 0}, palette::kPanelLight);
   for (int k = 0; k < dailyquests::kQuestIconCount; ++k) {
-    ui::Text* word =
-        Label("Icon_" + std::to_string(k), T(iconPlate), {84, 30}, {0, 18}, Style(15, palette::kText, true),
-              kIconWords[k]);
+    ui::Text* word = Label("Icon_" + std::to_string(k), T(iconPlate), {84, 30}, {0, 18},
+                           Style(15, palette::kText, true), kIconWords[k]);
     r.questImageType.emplace_back(Hidden(word->gameObject()));
   }
   r.iconText = Label("IconNumber", T(iconPlate), {84, 36}, {0, -16}, Style(26, palette::kLink, true));
@@ -183,8 +182,8 @@ GameObject* BuildOpener(GameObject* menuHUD, DailyQuestUIHandler& screen) {
   ui::Image* dot = Panel("Notification", T(button), {28, 28}, {38, 38}, palette::kRed);
   Label("Text", T(dot), {28, 28}, {}, Style(20, palette::kText, true), "!");
   screen.go_NotificationOnQuestButton.emplace_back(Hidden(dot->gameObject()));
-  screen.go_NotificationMain = Hidden(Panel("NotificationMain", T(holder), {18, 18}, {-44, 44}, palette::kRed)
-                                          ->gameObject());
+  screen.go_NotificationMain =
+      Hidden(Panel("NotificationMain", T(holder), {18, 18}, {-44, 44}, palette::kRed)->gameObject());
   return Hidden(holder->gameObject());
 }
 
@@ -207,8 +206,8 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
   const char* names[] = {"QuestTabDaily", "QuestTabAchievements", "QuestTabMissions"};
   const char* keys[] = {"dailyQuests", "achievements", "missions"};
   void (DailyQuestUIHandler::*handlers[])() = {&DailyQuestUIHandler::OnClickQuest,
-                                              &DailyQuestUIHandler::OnClickAchievements,
-                                              &DailyQuestUIHandler::OnClickMissions};
+                                               &DailyQuestUIHandler::OnClickAchievements,
+                                               &DailyQuestUIHandler::OnClickMissions};
   for (int t = 0; t < 3; ++t) {
     ui::Button* tab = TextButton(names[t], at, keys[t], {240, 60}, {-280.0f + 260.0f * t, 270}, palette::kGrey, 24);
     tab->onClick.AddPersistentListener(screen, handlers[t]);

@@ -105,8 +105,9 @@ class QuestsScreenTest : public viewtest::ViewTest {
     view_ = BuildQuestsScreen(hostObject, hud->gameObject());
     screen_ = view_.screen;
     Step();
-    // Over a street's level map.
+    // Over a street's level map, which shows the quest system on entry.
     host_->currentStateID = StateID::LevelSelectionState;
+    screen_->EnableDailyQuest();
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
     folder_ = keep && *keep ? keep : temp_.path();
     std::filesystem::create_directories(folder_);
@@ -161,7 +162,8 @@ TEST_F(QuestsScreenTest, TheAchievementsAndMissionsTabsShowTheirRowsOnTheirOwnSc
     int shown;
     const char* screenTab;
   };
-  for (const Case c : {Case{"QuestTabAchievements", 1, "AchievementsTab"}, Case{"QuestTabMissions", 2, "MissionsTab"}}) {
+  for (const Case c :
+       {Case{"QuestTabAchievements", 1, "AchievementsTab"}, Case{"QuestTabMissions", 2, "MissionsTab"}}) {
     SCOPED_TRACE(c.tab);
     achievements_->shownTab = -1;
     Open();

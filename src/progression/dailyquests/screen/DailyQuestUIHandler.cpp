@@ -170,8 +170,8 @@ void DailyQuestUIHandler::OnClickShowUIButton() {
   if (!isInputEnabled) return;
   if (ShownInHierarchy(go_GrandRewardPopUp.get())) return;
   const StateID screen = CurrentScreen();
-  if (!isUIActive && (screen == StateID::CitySelectionState ||
-                      (screen == StateID::PauseMenuState && Global::isSuperChefGameMode)) &&
+  if (!isUIActive &&
+      (screen == StateID::CitySelectionState || (screen == StateID::PauseMenuState && Global::isSuperChefGameMode)) &&
       ShowOnBoardingForDailyQuest())
     return;
 
@@ -316,7 +316,9 @@ void DailyQuestUIHandler::CloseUnlockedQuestUI() {
 
 // --- Notification dots ---------------------------------------------------------------------------------------
 
-void DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest() { SetNotificationVisibility(AnyCompletedUnclaimed()); }
+void DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest() {
+  SetNotificationVisibility(AnyCompletedUnclaimed());
+}
 
 void DailyQuestUIHandler::SetNotificationVisibility(bool isVisible) {
   bool dot = false;

@@ -26,10 +26,22 @@ void Add(DailyQuestManager& manager, const SavedKey& key, int amount, int missin
 }
 
 std::string SubTypeName(e_QUEST_SUB_TYPE subType) {
-  static const char* kNames[] = {"None",       "Levels",     "Unique_Levels", "Levels_Without_Losing_Customers",
-                                 "Customers",  "Customer_1", "Customer_2",    "Customer_3",
-                                 "Customer_4", "Customer_5", "Customer_6",    "Stars",
-                                 "Kitchen_Items", "Kitchen_Appliances", "Kitchen_Ingredents", "Exterior_Items"};
+  static const char* kNames[] = {"None",
+                                 "Levels",
+                                 "Unique_Levels",
+                                 "Levels_Without_Losing_Customers",
+                                 "Customers",
+                                 "Customer_1",
+                                 "Customer_2",
+                                 "Customer_3",
+                                 "Customer_4",
+                                 "Customer_5",
+                                 "Customer_6",
+                                 "Stars",
+                                 "Kitchen_Items",
+                                 "Kitchen_Appliances",
+                                 "Kitchen_Ingredents",
+                                 "Exterior_Items"};
   const int i = static_cast<int>(subType);
   return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "";
 }
@@ -105,8 +117,7 @@ bool DailyQuestManager::ClaimMilestoneReward() {
   Global::dailyQuestName = std::string();
   Global::dailyQuestSubTitle = std::string();
   Global::dailyQuestID = target;
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
-      contracts::AnalyticsEventName::quest_weekly_reward_claimed);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::quest_weekly_reward_claimed);
 
   SetMileStoneReward();
   SerlizeDataAndSaveInPlayerPref();

@@ -51,8 +51,7 @@ std::optional<int> QuestIconIndex(e_QUEST_TYPE type, e_QUEST_SUB_TYPE subType) {
 }
 
 bool IconShowsTarget(e_QUEST_TYPE type) {
-  return type == e_QUEST_TYPE::CompleteLevels || type == e_QUEST_TYPE::CityLevels ||
-         type == e_QUEST_TYPE::UniqueLevels;
+  return type == e_QUEST_TYPE::CompleteLevels || type == e_QUEST_TYPE::CityLevels || type == e_QUEST_TYPE::UniqueLevels;
 }
 
 QuestProgress ProgressOf(const DailyQuest& quest) {
@@ -75,8 +74,8 @@ QuestReward RewardOf(const DailyQuest& quest) {
 
 std::optional<StreetNameKey> StreetNameKeyOf(int cityID) {
   static constexpr std::array<const char*, 15> kStreets = {
-      "pasta",   "pizza",     "texMex",    "bakers",       "sandwich",  "oriental", "bbq",  "breakfast",
-      "waffle",  "icecream",  "bubbletea", "fishAndChips", "bratwurst", "tapas",    "Space"};
+      "pasta",  "pizza",    "texMex",    "bakers",       "sandwich",  "oriental", "bbq",  "breakfast",
+      "waffle", "icecream", "bubbletea", "fishAndChips", "bratwurst", "tapas",    "Space"};
   static constexpr std::array<const char*, 6> kNamed = {"ramenStreet",  "tacoStreet",    "tandoorStreet",
                                                         "brazilStreet", "popcornStreet", "donutStreet"};
   if (cityID >= 0 && cityID < static_cast<int>(kStreets.size())) return StreetNameKey{kStreets[cityID], true};

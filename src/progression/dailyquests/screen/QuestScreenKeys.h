@@ -19,8 +19,9 @@ inline constexpr SavedKey kMilestoneClaimedLifeTime{"DailyQuestMilestoneClaimed_
 inline constexpr SavedKey kPartyBusReward{"str_DailyQuestPartyBusReward"};
 
 inline constexpr SavedKey kQuestScreenKeyList[] = {
-    kQuestIsEligible,      kQuestClaimedToday,       kQuestClaimedTotal,    kQuestTotalMilestone,      kMilestoneRepeatCount,
-    kQuestPickedAfterRefresh, kQuestClaimedLifeTime, kMilestoneClaimedLifeTime, kPartyBusReward,
+    kQuestIsEligible,      kQuestClaimedToday,        kQuestClaimedTotal,
+    kQuestTotalMilestone,  kMilestoneRepeatCount,     kQuestPickedAfterRefresh,
+    kQuestClaimedLifeTime, kMilestoneClaimedLifeTime, kPartyBusReward,
 };
 inline constexpr SavedKeyTable kQuestScreenKeys{"DailyQuestScreen", kQuestScreenKeyList};
 
