@@ -234,6 +234,7 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
   BuildUnclaimedPopup(root, *screen);
   Hidden(dim->gameObject());
 
+  screen->showOnBoardingInCitySelection = true;
   v.opener = BuildOpener(menuHUD, *screen);
   screen->go_DailyQuestSystem = v.opener;
   return v;

@@ -13,6 +13,7 @@
 
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -52,6 +53,23 @@ class AchievementsScreen : public contracts::Achievements {
   void set_comefromLevelSelection(bool value) override { fromLevelMap = value; }
   int shownTab = -1;
   bool fromLevelMap = false;
+};
+
+// The lessons as the quests screen drives them: the step shown and whether one plays.
+class Lessons : public contracts::Tutorial {
+ public:
+  bool onBoardingPlaying() override { return playing; }
+  void set_onBoardingPlaying(bool value) override { playing = value; }
+  InGameBoardingIDs currentBoardingID() override { return current; }
+  void set_currentBoardingID(InGameBoardingIDs id) override { current = id; }
+  void DisplayInGameOnBoarding(InGameBoardingIDs id) override {
+    current = id;
+    shown.push_back(id);
+  }
+  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  bool playing = false;
+  InGameBoardingIDs current = InGameBoardingIDs::defaultID;
+  std::vector<InGameBoardingIDs> shown;
 };
 
 DailyQuest Quest(int slot, T type, S sub, int target, int progress, int gems, int coins = 0) {
@@ -350,6 +368,57 @@ TEST_F(QuestsScreenTest, TheQuestToastShowsWhenAQuestCompletesAndGoesAway) {
   EXPECT_TRUE(Shown(screen_->toast.get()));
   Step(200, 1.0f / 60.0f);
   EXPECT_FALSE(Shown(screen_->toast.get()));
+}
+
+TEST_F(QuestsScreenTest, OnTheCityMapAPendingLessonComesFirstThenTheScreenOpensOnItsNextStep) {
+  auto lessons = std::make_shared<Lessons>();
+  engine().SetService<contracts::Tutorial>(lessons);
+  Global::set_isDailyQuestGeneralOnBoardingDone(false);
+  host_->currentStateID = StateID::CitySelectionState;
+
+  screen_->OnClickShowUIButton();
+  EXPECT_FALSE(screen_->isUIActive) << "the first tap starts the lesson instead";
+  ASSERT_EQ(lessons->shown.size(), 1u);
+  EXPECT_EQ(lessons->shown[0], InGameBoardingIDs::dailyQuestEnable);
+  EXPECT_EQ(dailyquests::kPartyBusReward.GetInt(), 1);
+
+  screen_->OnClickShowUIButton();
+  EXPECT_TRUE(screen_->isUIActive) << "the next tap opens the screen";
+  EXPECT_TRUE(Shown(screen_->go_QuestUI.get())) << "the list shows while the lesson plays";
+  Step(20, 1.0f / 60.0f);
+  EXPECT_EQ(lessons->shown.back(), InGameBoardingIDs::dailyQuestEnable) << "not before half a second";
+  Step(20, 1.0f / 60.0f);
+  EXPECT_EQ(lessons->shown.back(), InGameBoardingIDs::dailyQuestScroller);
+
+  // The lesson's taps walk its steps to the end.
+  for (InGameBoardingIDs next : {InGameBoardingIDs::dailyQuestRewardSection,
+                                 InGameBoardingIDs::dailyQuestGrandRewardSection, InGameBoardingIDs::dailyQuestTimer}) {
+    EXPECT_TRUE(screen_->OnBoardingClick());
+    EXPECT_EQ(lessons->current, next);
+  }
+  screen_->OnBoardingClick();
+  EXPECT_TRUE(Global::isDailyQuestGeneralOnBoardingDone());
+  EXPECT_FALSE(lessons->playing);
+  EXPECT_EQ(lessons->current, InGameBoardingIDs::defaultID);
+}
+
+TEST_F(QuestsScreenTest, OfflineANewPlayerIsOfferedNoQuestsLessonAndTheCityMapOffersItAfterAWhile) {
+  auto lessons = std::make_shared<Lessons>();
+  engine().SetService<contracts::Tutorial>(lessons);
+  Global::set_isDailyQuestGeneralOnBoardingDone(false);
+  host_->currentStateID = StateID::CitySelectionState;
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  EXPECT_FALSE(screen_->ShowOnBoardingForDailyQuest());
+  EXPECT_TRUE(lessons->shown.empty());
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Step(9 * 60, 1.0f / 60.0f);
+  EXPECT_TRUE(lessons->shown.empty()) << "the city map waits ten seconds";
+  Step(2 * 60, 1.0f / 60.0f);
+  ASSERT_EQ(lessons->shown.size(), 1u);
+  EXPECT_EQ(lessons->shown[0], InGameBoardingIDs::dailyQuestEnable);
+  Step(20 * 60, 1.0f / 60.0f);
+  EXPECT_EQ(lessons->shown.size(), 1u) << "offered once in the scene";
 }
 
 // --- Screenshots ---------------------------------------------------------------------------------------------

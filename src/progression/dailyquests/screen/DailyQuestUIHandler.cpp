@@ -16,6 +16,7 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "progression/dailyquests/screen/QuestRows.h"
 #include "progression/dailyquests/screen/QuestScreenKeys.h"
@@ -145,6 +146,14 @@ void DailyQuestUIHandler::Start() {
   checkForEnablingNotificationBasedOnQuest();
 }
 
+void DailyQuestUIHandler::Update() {
+  if (CurrentScreen() != StateID::CitySelectionState || OnBoardingShown || !showOnBoardingInCitySelection) return;
+  _timer -= engine::Time::unscaledDeltaTime();
+  if (_timer > 0.0f) return;
+  _timer = 0.0f;
+  if (!ShownInHierarchy(go_UnClaimedQuestUI.get())) ShowOnBoardingForDailyQuest();
+}
+
 // --- The quest system and its opener -------------------------------------------------------------------------
 
 void DailyQuestUIHandler::EnableDailyQuest() {
@@ -227,6 +236,7 @@ void DailyQuestUIHandler::Open() {
 
 void DailyQuestUIHandler::Close() {
   isUIActive = false;
+  if (CurrentScreen() == StateID::CitySelectionState) _timer = 3.0f;
   SetShown(questBGScreen.get(), false);
   SetShown(go_DailyQuest.get(), false);
   SetGeneralNotification(true);
@@ -347,11 +357,15 @@ bool DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
   if (!Global::isDailyQuestGeneralOnBoardingDone() && !Online()) return false;
   DailyQuestManager* manager = DailyQuestManager::Instance();
   if (manager && manager->isDisableOnboardingAfterDataConflict) return false;
+  showOnBoardingInCitySelection = false;
   if (ShownInHierarchy(go_UnClaimedQuestUI.get())) Global::set_showOnBoardingForDailyQuest(false);
   OnBoardingShown = true;
   if (!Global::isDailyQuestGeneralOnBoardingDone()) Global::set_showOnBoardingForDailyQuest(true);
+  // On the city map the side column's quest icon is the quest system.
+  const bool systemShown =
+      CurrentScreen() == StateID::CitySelectionState || ShownInHierarchy(go_DailyQuestSystem.get());
   if (TutorialPlaying() || Global::cityID > kLastStreetWithQuests || !Global::showOnBoardingForDailyQuest() ||
-      !ShownInHierarchy(go_DailyQuestSystem.get()))
+      !systemShown)
     return false;
   if (!Global::isDailyQuestGeneralOnBoardingDone()) {
     if (isUIActive) return false;

@@ -74,6 +74,9 @@ class DailyQuestUIHandler : public engine::Behaviour {
   bool isOpenedByOnboarding = false;
   bool isQuestNotify = false;
   bool OnBoardingShown = false;
+  // The city map's delayed offer of the quests lesson, counted down on real time.
+  bool showOnBoardingInCitySelection = false;
+  float _timer = 10.0f;
   // The milestone paid, its popup waiting for its OK.
   int grandRewardCoins = 0, grandRewardGems = 0;
 
@@ -83,6 +86,7 @@ class DailyQuestUIHandler : public engine::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
   void Start() override;
+  void Update() override;
 
   // --- The frame ---
   void EnableDailyQuest();
