@@ -72,6 +72,7 @@ GameObject* BuildAnnouncementPopup() {
   // The generic view: one of its three parts shows, by the display type.
   GameObject* genericObject = Fill("GenericView", T(canvas))->gameObject();
   auto* generic = genericObject->AddComponent<an::AnnouncementGenericUIView>();
+  handler->genericView = generic;
   ui::Image* genericPanel = Panel("Panel", T(genericObject), kPanelSize, {}, palette::kPanel);
   TopViewParts(generic, genericPanel);
   {
@@ -98,6 +99,7 @@ GameObject* BuildAnnouncementPopup() {
   // The street view: the street's two pictures and title pictures with a description.
   GameObject* streetObject = Fill("StreetView", T(canvas))->gameObject();
   auto* street = streetObject->AddComponent<an::AnnouncementStreetUIView>();
+  handler->streetView = street;
   ui::Image* streetPanel = Panel("Panel", T(streetObject), kPanelSize, {}, palette::kPanel);
   TopViewParts(street, streetPanel);
   street->titleImage_1 = Panel("TitleImage1", T(streetPanel), {360, 70}, {-190, 190}, kPicture);
