@@ -102,11 +102,13 @@ GameObject* BuildAnnouncementPopup() {
   handler->streetView = street;
   ui::Image* streetPanel = Panel("Panel", T(streetObject), kPanelSize, {}, palette::kPanel);
   TopViewParts(street, streetPanel);
-  street->titleImage_1 = Panel("TitleImage1", T(streetPanel), {360, 70}, {-190, 190}, kPicture);
-  street->titleImage_2 = Panel("TitleImage2", T(streetPanel), {360, 70}, {190, 190}, kPicture);
-  street->mainStreetImg = Panel("MainStreetImage", T(streetPanel), {520, 250}, {-160, 20}, kPicture);
-  street->subStreetImg = Panel("SubStreetImage", T(streetPanel), {250, 250}, {250, 20}, kPicture);
-  street->descriptionTxt = Label("Description", T(streetPanel), {820, 90}, {0, -150}, Style(28));
+  // The two title pictures flank the title.
+  street->titleText->rectTransform()->set_sizeDelta({600, 70});
+  street->titleImage_1 = Panel("TitleImage1", T(streetPanel), {120, 40}, {-380, 270}, kPicture);
+  street->titleImage_2 = Panel("TitleImage2", T(streetPanel), {120, 40}, {380, 270}, kPicture);
+  street->mainStreetImg = Panel("MainStreetImage", T(streetPanel), {540, 260}, {-150, 60}, kPicture);
+  street->subStreetImg = Panel("SubStreetImage", T(streetPanel), {260, 260}, {270, 60}, kPicture);
+  street->descriptionTxt = Label("Description", T(streetPanel), {820, 110}, {0, -140}, Style(28));
   Hidden(streetObject);
 
   // Shown by its queue turn: the entry is added while the popup is hidden.

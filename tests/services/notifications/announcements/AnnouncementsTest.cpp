@@ -205,7 +205,7 @@ TEST_F(AnnouncementsTest, AFailedFetchLeavesNoFileNoVersionAndNoPopupAndTheNextL
 
 // --- the popup --------------------------------------------------------------------------------
 
-TEST_F(AnnouncementsTest, TwoBundleLoadsLeaveOnePopupAndAnotherTemplateReplacesIt) {
+TEST_F(AnnouncementsTest, TwoBundleLoadsLeaveOnePopup) {
   PutBundleOnDevice();
   Start(Record({Info("a")}));
   ASSERT_TRUE(LoadAndOffer());
