@@ -64,8 +64,8 @@ class AnnouncementInProgram : public programtest::ProgramWithBackendTest, public
   AnnouncementInProgram() : ProgramWithBackendTest("announcement-program", "AnnouncementInProgram#1") {
     // The shipped bundle, served by the test's back end.
     fs::create_directories(data_.path() + "/EventAssets");
-    fs::copy(engine::Paths::assetsPath() + "/content/EventAssets/Announcement", data_.path() + "/EventAssets/Announcement",
-             fs::copy_options::recursive);
+    fs::copy(engine::Paths::assetsPath() + "/content/EventAssets/Announcement",
+             data_.path() + "/EventAssets/Announcement", fs::copy_options::recursive);
   }
   void BeforeTheProgramStarts() override {
     // The content and the time service are the test's back end.
@@ -156,9 +156,11 @@ TEST_P(AnnouncementInProgram, TheCityMapFetchesTheBundleAndTheQueueShowsTheAnnou
       4000, 1.0f / 30.0f, true))
       << "no announcement over the map; screen " << static_cast<int>(programtest::Screen())
       << ", popup built: " << (contracts::Get<contracts::Notifications>().announcementObj() != nullptr);
-  EXPECT_TRUE(engine::File::Exists(engine::Paths::persistentDataPath() + "/Announcement/EventAssets/announcementbundle"))
+  EXPECT_TRUE(
+      engine::File::Exists(engine::Paths::persistentDataPath() + "/Announcement/EventAssets/announcementbundle"))
       << "fetched from the back end";
-  EXPECT_EQ(contracts::Get<contracts::Notifications>().announcementObj(), engine::GameObject::Find("AnnouncementPopup"));
+  EXPECT_EQ(contracts::Get<contracts::Notifications>().announcementObj(),
+            engine::GameObject::Find("AnnouncementPopup"));
   ExpectOnScreen("AnnouncementCta1");
   ExpectOnScreen("AnnouncementCloseButton");
   Shoot("Announcement");

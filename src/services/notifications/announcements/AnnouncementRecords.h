@@ -54,8 +54,7 @@ struct AnnouncementInfo {
 };
 
 struct AnnouncementFirebaseData {
-  TRV_JSON_FIELDS(AnnouncementFirebaseData, enableFeature, unlockAtXp, bundleVersion, mainPrefabName,
-                  announcementInfo)
+  TRV_JSON_FIELDS(AnnouncementFirebaseData, enableFeature, unlockAtXp, bundleVersion, mainPrefabName, announcementInfo)
   bool enableFeature = false;
   int32_t unlockAtXp = 2;
   std::string bundleVersion;

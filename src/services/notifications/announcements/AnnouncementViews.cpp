@@ -166,9 +166,7 @@ void AnnouncementUiView::TapCta(const std::string& url, std::string_view label, 
   CloseAfterCta();
 }
 
-void AnnouncementUiView::OnTapCTA() {
-  TapCta(info ? info->urlToRedirect : std::string(), "OnTapCTA", "urlToRedirect");
-}
+void AnnouncementUiView::OnTapCTA() { TapCta(info ? info->urlToRedirect : std::string(), "OnTapCTA", "urlToRedirect"); }
 
 void AnnouncementUiView::OnTapCTA2() {
   TapCta(info ? info->urlToRedirect_2 : std::string(), "OnTapCTA2", "urlToRedirect_2");

@@ -123,8 +123,7 @@ TEST_P(AnnouncementShotTest, TheShippedAnnouncementsShowInsideTheScreenAndClose)
   ASSERT_TRUE(LoadAndOffer());
   ShootOpenPopup("AnnouncementStreet", "StreetView", {"AnnouncementCta1", "TitleImage1", "TitleImage2"});
   // The street announcement shows once; the next opening shows the event.
-  ShootOpenPopup("AnnouncementEvent", "GenericView",
-                 {"AnnouncementCta1", "AnnouncementCta2", "ImageNDescView"});
+  ShootOpenPopup("AnnouncementEvent", "GenericView", {"AnnouncementCta1", "AnnouncementCta2", "ImageNDescView"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AnnouncementShotTest,

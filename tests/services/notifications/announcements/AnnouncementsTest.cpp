@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AnnouncementsTestSupport.h"
 #include "app/popups/PopUpManager.h"
 #include "engine/json/JsonRecord.h"
-#include "AnnouncementsTestSupport.h"
 
 namespace announcements_test {
 namespace {
@@ -191,8 +191,10 @@ TEST_F(AnnouncementsTest, AFailedFetchLeavesNoFileNoVersionAndNoPopupAndTheNextL
   Serve("V_1.0", 500);
   Start(Record({Info("a")}));
   bundles->LoadEventBundle();
-  ASSERT_TRUE(Until([&] { return !fake->requests().empty() && !log().messages().empty() && !BundleOnDevice() &&
-                                 log().Contains("could not be fetched"); }));
+  ASSERT_TRUE(Until([&] {
+    return !fake->requests().empty() && !log().messages().empty() && !BundleOnDevice() &&
+           log().Contains("could not be fetched");
+  }));
   Frames(5);
   EXPECT_FALSE(BundleOnDevice());
   EXPECT_FALSE(PlayerPrefs::HasKey("AnnouncementAssetBundleVersion"));
@@ -299,7 +301,9 @@ TEST_F(AnnouncementsTest, ACallToActionReportsItsTapTheCloseButtonItsOwnAndTheBa
   const Case cases[] = {
       {"first call to action", [&] { return Press("AnnouncementCta1"); }, {"announcement_shown", "cta_done"}},
       {"second call to action", [&] { return Press("AnnouncementCta2"); }, {"announcement_shown", "cta_done"}},
-      {"close button", [&] { return Press("AnnouncementCloseButton"); }, {"announcement_shown", "close_button_clicked"}},
+      {"close button",
+       [&] { return Press("AnnouncementCloseButton"); },
+       {"announcement_shown", "close_button_clicked"}},
       {"back key", [&] { return ui->OnBack(); }, {"announcement_shown"}},
   };
   for (const Case& c : cases) {
@@ -321,7 +325,9 @@ TEST_F(AnnouncementsTest, AReportNamesThePopupByItsIdAndTitleWithFallbacks) {
     const char* id;
     const char* name;
   };
-  const Case cases[] = {{"a", "title", "a", "title"}, {"", "title", "unknown", "title"}, {"a", "", "a", "a"},
+  const Case cases[] = {{"a", "title", "a", "title"},
+                        {"", "title", "unknown", "title"},
+                        {"a", "", "a", "a"},
                         {"", "", "unknown", "unknown"}};
   for (const Case& c : cases) {
     an::AnnouncementInfo info;

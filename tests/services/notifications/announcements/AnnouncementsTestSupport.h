@@ -67,7 +67,8 @@ class RecordingAnalytics : public contracts::Analytics {
 };
 
 // An announcement of the given id and type, live around kNow.
-inline an::AnnouncementInfo Info(const std::string& saveId, an::AnnouncemnentType type = an::AnnouncemnentType::ImageNDecs) {
+inline an::AnnouncementInfo Info(const std::string& saveId,
+                                 an::AnnouncemnentType type = an::AnnouncemnentType::ImageNDecs) {
   an::AnnouncementInfo info;
   info.saveId = saveId;
   info.titleKey = "title_" + saveId;
@@ -80,7 +81,8 @@ inline an::AnnouncementInfo Info(const std::string& saveId, an::AnnouncemnentTyp
   return info;
 }
 
-inline an::AnnouncementFirebaseData Record(std::vector<an::AnnouncementInfo> list, const std::string& version = "V_1.0") {
+inline an::AnnouncementFirebaseData Record(std::vector<an::AnnouncementInfo> list,
+                                           const std::string& version = "V_1.0") {
   an::AnnouncementFirebaseData record;
   record.enableFeature = true;
   record.unlockAtXp = 2;
@@ -102,8 +104,8 @@ class AnnouncementsTest : public testing_support::HttpEngineTest {
   void SetUp() override {
     HttpEngineTest::SetUp();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    shipped = ReadFile(engine::Paths::assetsPath() +
-                       "/content/EventAssets/Announcement/Android/V_1.0/announcementbundle");
+    shipped =
+        ReadFile(engine::Paths::assetsPath() + "/content/EventAssets/Announcement/Android/V_1.0/announcementbundle");
     ASSERT_FALSE(shipped.empty()) << "the announcement bundle is missing from assets/content";
     opener = std::make_shared<engine::RecordingUrlOpener>();
     engine::Application::SetUrlOpener(opener);
