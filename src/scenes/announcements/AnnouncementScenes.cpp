@@ -104,8 +104,8 @@ GameObject* BuildAnnouncementPopup() {
   TopViewParts(street, streetPanel);
   // The two title pictures flank the title.
   street->titleText->rectTransform()->set_sizeDelta({600, 70});
-  street->titleImage_1 = Panel("TitleImage1", T(streetPanel), {120, 40}, {-380, 270}, kPicture);
-  street->titleImage_2 = Panel("TitleImage2", T(streetPanel), {120, 40}, {380, 270}, kPicture);
+  street->titleImage_1 = Panel("TitleImage1", T(streetPanel), {64, 64}, {-360, 270}, kPicture);
+  street->titleImage_2 = Panel("TitleImage2", T(streetPanel), {64, 64}, {360, 270}, kPicture);
   street->mainStreetImg = Panel("MainStreetImage", T(streetPanel), {540, 260}, {-150, 60}, kPicture);
   street->subStreetImg = Panel("SubStreetImage", T(streetPanel), {260, 260}, {270, 60}, kPicture);
   street->descriptionTxt = Label("Description", T(streetPanel), {820, 110}, {0, -140}, Style(28));

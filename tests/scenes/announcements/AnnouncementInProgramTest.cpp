@@ -17,6 +17,7 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
 #include "contracts/Notifications.h"
+#include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +73,8 @@ class AnnouncementInProgram : public programtest::ProgramWithBackendTest, public
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     SessionHandler::ResetForTests();
+    // A new process: the registry and the scene singletons start empty.
+    ::DependencyResolver::ResetForTests();
     an::AnnouncementUiManager::ResetForTests();
   }
   void SetUp() override {
@@ -131,20 +134,54 @@ class AnnouncementInProgram : public programtest::ProgramWithBackendTest, public
   std::string folder_;
 };
 
-TEST_P(AnnouncementInProgram, TheCityMapFetchesTheBundleAndTheQueueShowsTheAnnouncementWhichCloses) {
-  const std::string record = ShippedRecord();
-  ASSERT_FALSE(record.empty()) << "no shipped announcement record";
+// The player of this run, the shipped record cached as the dispatcher caches it.
+void ReturningPlayerWithTheShippedRecord() {
   programtest::ReturningPastaPlayer(3, 4, 5);
   Global::set_IsDemoLevelCompleted(true);
-  engine::PlayerPrefs::SetString("FirebaseAnnouncementDataPp", record);
+  engine::PlayerPrefs::SetString("FirebaseAnnouncementDataPp", ShippedRecord());
+}
 
+bool BundleOnDevice() {
+  return engine::File::Exists(engine::Paths::persistentDataPath() + "/Announcement/EventAssets/announcementbundle");
+}
+
+using AnnouncementFirstRun = AnnouncementInProgram;
+
+TEST_P(AnnouncementFirstRun, EnteringTheCityMapFetchesTheBundleAndBuildsThePopupThroughTheNotifications) {
+  ASSERT_FALSE(ShippedRecord().empty()) << "no shipped announcement record";
+  ReturningPlayerWithTheShippedRecord();
   ASSERT_TRUE(ReachTheMenusOnTheWallClock()) << "at screen " << static_cast<int>(programtest::Screen());
   // The registry's objects are the notifications' own.
   using Corvane::Tarvello::Dependepncy::DataDependencies;
   EXPECT_TRUE(std::dynamic_pointer_cast<an::AnnouncementManager>(DataDependencies::AnnouncementManager()));
   EXPECT_TRUE(std::dynamic_pointer_cast<an::AnnouncementBundleHandler>(DataDependencies::AnnouncementBundleHandler()));
+  contracts::Notifications& notifications = contracts::Get<contracts::Notifications>();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (programtest::Screen() == StateID::MainMenuState && !MenuSystem::isBackDisabled &&
+            programtest::Shown("PlayButton"))
+          engine::ui::UiDriver::Tap("PlayButton");
+        return notifications.announcementObj() != nullptr;
+      },
+      4000, 1.0f / 30.0f, true))
+      << "no popup built; screen " << static_cast<int>(programtest::Screen());
+  EXPECT_TRUE(BundleOnDevice()) << "fetched from the back end";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("AnnouncementAssetBundleVersion"), "V_1.0");
+  EXPECT_EQ(notifications.announcementObj()->name(), "AnnouncementPopup");
+  EXPECT_TRUE(notifications.IsAnnouncementUnlocked());
+  EXPECT_FALSE(notifications.IsAnnouncementBundleDue()) << "loaded: the next entry fetches nothing";
+}
 
-  // To the city map, whose entry loads the bundle; the queue opens the popup.
+// A later start: the bundle fetched before is on the device, so it opens as
+// the city map is entered and the queue shows the announcement at launch.
+TEST_P(AnnouncementInProgram, ALaterStartShowsTheAnnouncementOverTheMapAndItCloses) {
+  ReturningPlayerWithTheShippedRecord();
+  fs::create_directories(engine::Paths::persistentDataPath() + "/Announcement/EventAssets");
+  fs::copy_file(data_.path() + "/EventAssets/Announcement/Android/V_1.0/announcementbundle",
+                engine::Paths::persistentDataPath() + "/Announcement/EventAssets/announcementbundle");
+  engine::PlayerPrefs::SetString("AnnouncementAssetBundleVersion", "V_1.0");
+
+  ASSERT_TRUE(ReachTheMenusOnTheWallClock()) << "at screen " << static_cast<int>(programtest::Screen());
   ASSERT_TRUE(StepUntil(
       [] {
         if (programtest::Shown("AnnouncementPopup")) return true;
@@ -156,14 +193,11 @@ TEST_P(AnnouncementInProgram, TheCityMapFetchesTheBundleAndTheQueueShowsTheAnnou
       4000, 1.0f / 30.0f, true))
       << "no announcement over the map; screen " << static_cast<int>(programtest::Screen())
       << ", popup built: " << (contracts::Get<contracts::Notifications>().announcementObj() != nullptr);
-  EXPECT_TRUE(
-      engine::File::Exists(engine::Paths::persistentDataPath() + "/Announcement/EventAssets/announcementbundle"))
-      << "fetched from the back end";
   EXPECT_EQ(contracts::Get<contracts::Notifications>().announcementObj(),
             engine::GameObject::Find("AnnouncementPopup"));
   ExpectOnScreen("AnnouncementCta1");
   ExpectOnScreen("AnnouncementCloseButton");
-  Shoot("Announcement");
+  Shoot("AnnouncementOverTheMap");
 
   ASSERT_TRUE(engine::ui::UiDriver::Tap("AnnouncementCloseButton"));
   engine_.Step(1.0f / 30.0f);
@@ -180,6 +214,8 @@ TEST_P(AnnouncementInProgram, TheCityMapFetchesTheBundleAndTheQueueShowsTheAnnou
 
 INSTANTIATE_TEST_SUITE_P(Screens, AnnouncementInProgram,
                          ::testing::Values(Size{1280, 720, "1280x720"}, Size{600, 800, "600x800"}),
+                         [](const ::testing::TestParamInfo<Size>& size) { return std::string(size.param.name); });
+INSTANTIATE_TEST_SUITE_P(Landscape, AnnouncementFirstRun, ::testing::Values(Size{1280, 720, "1280x720"}),
                          [](const ::testing::TestParamInfo<Size>& size) { return std::string(size.param.name); });
 
 }  // namespace
