@@ -27,7 +27,7 @@ namespace bundles = ::Corvane::Tarvello::NewMapExpansion::AssetBundles;
 
 namespace {
 
-constexpr const char* kTag = "[AnnouncementPopup] ";
+constexpr const char* kAnnouncementTag = "[AnnouncementPopup] ";
 
 AnnouncementClock RealAnnouncementClock() {
   AnnouncementClock clock;
@@ -83,7 +83,7 @@ void AnnouncementFirebaseDataHandler::SetAnnouncementData() {
   if (!parsed) {
     // The switch of a default record is off: no bundle, no popup, and the
     // player's progress stays as saved until a readable record arrives.
-    engine::Log::Warning(std::string(kTag) +
+    engine::Log::Warning(std::string(kAnnouncementTag) +
                          "The announcement record cannot be read; announcements are off. Text: " + text);
     data_ = {};
     return;
@@ -121,7 +121,7 @@ AnnouncementProgressData AnnouncementManager::AnnouncementProgressData() const {
   std::optional<announcements::AnnouncementProgressData> parsed =
       engine::FromJson<announcements::AnnouncementProgressData>(text);
   if (!parsed) {
-    engine::Log::Warning(std::string(kTag) + "The saved announcement progress cannot be read; reading it as empty");
+    engine::Log::Warning(std::string(kAnnouncementTag) + "The saved announcement progress cannot be read; reading it as empty");
     return {};
   }
   return std::move(*parsed);
@@ -208,14 +208,14 @@ class AnnouncementBundleHandler::Unit : public bundles::AssetBundleUnit {
 
 namespace {
 
-announcements::AnnouncementFirebaseData CurrentRecord() {
+announcements::AnnouncementFirebaseData CurrentAnnouncementRecord() {
   std::shared_ptr<AnnouncementFirebaseDataHandler> handler = AnnouncementFirebaseDataHandler::Resolve();
   return handler ? handler->announcementFirebaseData() : announcements::AnnouncementFirebaseData{};
 }
 
 }  // namespace
 
-AnnouncementBundleHandler::AnnouncementBundleHandler() : announcementFirebaseData(CurrentRecord()) {}
+AnnouncementBundleHandler::AnnouncementBundleHandler() : announcementFirebaseData(CurrentAnnouncementRecord()) {}
 
 AnnouncementBundleHandler::~AnnouncementBundleHandler() {
   if (unit_) unit_->owner = nullptr;
@@ -263,14 +263,14 @@ void AnnouncementBundleHandler::LoadEventBundle() {
 
 bool AnnouncementBundleHandler::IsVersionMismatch() const {
   if (!unit_ || unit_->bundleStates.empty()) return false;
-  return LocalBundleVersion() != CurrentRecord().bundleVersion;
+  return LocalBundleVersion() != CurrentAnnouncementRecord().bundleVersion;
 }
 
 bool AnnouncementBundleHandler::IsBundleLoaded() const { return unit_ && unit_->IsBundleLoaded(); }
 
 void AnnouncementBundleHandler::OnDone(engine::AssetBundlePtr bundle) {
   if (!bundle) {
-    engine::Log::Warning(std::string(kTag) + "The announcement bundle did not come; no popup in this run");
+    engine::Log::Warning(std::string(kAnnouncementTag) + "The announcement bundle did not come; no popup in this run");
     return;
   }
   if (bundle == published_) return;
@@ -299,7 +299,7 @@ engine::Routine AnnouncementBundleHandler::LoadAssets(std::weak_ptr<Announcement
       if (!handler) co_return;
       for (const engine::BundleAsset& asset : templates->allAssets())
         handler->loadedObjects_[asset.name] = asset.prefab;
-      engine::Log::Info(std::string(kTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
+      engine::Log::Info(std::string(kAnnouncementTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
                         " images and " + std::to_string(handler->loadedObjects_.size()) + " templates");
     }
   }

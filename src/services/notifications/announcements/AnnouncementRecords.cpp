@@ -6,7 +6,7 @@ namespace notifications::announcements {
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int64_t kAnnouncementSecondsPerDay = 24 * 60 * 60;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ bool AnnouncementProgressData::CanShowPopup(const AnnouncementData* data, const 
     case AnnouncemnentAutoPopupType::Once:
       return !data->hasShownPopup;
     case AnnouncemnentAutoPopupType::EveryDay:
-      return data->lastShownTime < 1 || Global::ConvertToTimestamp(now) > data->lastShownTime + kSecondsPerDay;
+      return data->lastShownTime < 1 || Global::ConvertToTimestamp(now) > data->lastShownTime + kAnnouncementSecondsPerDay;
   }
   // A repeat rule this build does not know: shown as once.
   return !data->hasShownPopup;

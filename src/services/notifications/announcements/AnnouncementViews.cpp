@@ -20,28 +20,28 @@ namespace {
 
 constexpr const char* kViewTag = "[AnnouncementPopup]";
 
-const char* OkOrNull(bool ok) { return ok ? "ok" : "NULL"; }
+const char* AnnouncementOkOrNull(bool ok) { return ok ? "ok" : "NULL"; }
 
 template <class T>
-std::string NameOrNull(const engine::Ref<T>& ref) {
+std::string AnnouncementNameOrNull(const engine::Ref<T>& ref) {
   return ref ? ref->gameObject()->name() : std::string("null");
 }
 
-void SetImage(const engine::Ref<engine::ui::Image>& image, const std::string& name) {
+void SetAnnouncementImage(const engine::Ref<engine::ui::Image>& image, const std::string& name) {
   if (!image) return;
   std::shared_ptr<AnnouncementBundleHandler> bundles = AnnouncementBundleHandler::Resolve();
   image->set_sprite(bundles ? bundles->GetSprite(name) : nullptr);
 }
 
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& key) {
+void SetAnnouncementLabel(const engine::Ref<engine::ui::Text>& label, const std::string& key) {
   if (label) label->set_text(AnnouncementText(key));
 }
 
-void Show(engine::Component* c, bool on) {
+void ShowAnnouncementPart(engine::Component* c, bool on) {
   if (c) c->gameObject()->SetActive(on);
 }
 
-bool IsHttpsAddress(const std::string& url) {
+bool IsAnnouncementHttpsAddress(const std::string& url) {
   constexpr std::string_view scheme = "https://";
   if (url.size() <= scheme.size()) return false;
   for (size_t i = 0; i < scheme.size(); ++i)
@@ -59,7 +59,7 @@ std::string AnnouncementText(const std::string& key) {
 }
 
 bool OpenAnnouncementAddress(const std::string& url) {
-  if (!IsHttpsAddress(url)) {
+  if (!IsAnnouncementHttpsAddress(url)) {
     engine::Log::Warning(std::string(kViewTag) + " Refused to open \"" + url + "\": only https addresses are opened");
     return false;
   }
@@ -91,22 +91,22 @@ void AnnouncementPopupAnalyticsTracker::Track(const std::optional<AnnouncementIn
 
 void AnnouncementImageView::InitView(const std::optional<AnnouncementInfo>& info) {
   if (!info) return;
-  SetImage(mainImg, info->mainImageName);
+  SetAnnouncementImage(mainImg, info->mainImageName);
   gameObject()->SetActive(true);
 }
 void AnnouncementImageView::DisablePopup() { gameObject()->SetActive(false); }
 
 void AnnouncementDescView::InitView(const std::optional<AnnouncementInfo>& info) {
   if (!info) return;
-  SetText(descTxt, info->descriptionKey);
+  SetAnnouncementLabel(descTxt, info->descriptionKey);
   gameObject()->SetActive(true);
 }
 void AnnouncementDescView::DisablePopup() { gameObject()->SetActive(false); }
 
 void AnnouncementImageNDescView::InitView(const std::optional<AnnouncementInfo>& info) {
   if (!info) return;
-  SetImage(mainImg, info->mainImageName);
-  SetText(descTxt, info->descriptionKey);
+  SetAnnouncementImage(mainImg, info->mainImageName);
+  SetAnnouncementLabel(descTxt, info->descriptionKey);
   gameObject()->SetActive(true);
 }
 void AnnouncementImageNDescView::DisablePopup() { gameObject()->SetActive(false); }
@@ -115,7 +115,7 @@ void AnnouncementImageNDescView::DisablePopup() { gameObject()->SetActive(false)
 
 void AnnouncementUiView::OnEnable() {
   engine::Log::Info(std::string(kViewTag) + "[OnEnable] view=" + gameObject()->name() +
-                    ", ctaBtn=" + NameOrNull(ctaBtn) + ", ctaBtn2=" + NameOrNull(ctaBtn2));
+                    ", ctaBtn=" + AnnouncementNameOrNull(ctaBtn) + ", ctaBtn2=" + AnnouncementNameOrNull(ctaBtn2));
   if (closeBtn) closeBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &AnnouncementUiView::OnBack));
   if (ctaBtn) ctaBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &AnnouncementUiView::OnTapCTA));
   if (ctaBtn2) ctaBtn2->onClick.AddListener(engine::Delegate<>::Bind(this, &AnnouncementUiView::OnTapCTA2));
@@ -123,7 +123,7 @@ void AnnouncementUiView::OnEnable() {
 
 void AnnouncementUiView::OnDisable() {
   engine::Log::Info(std::string(kViewTag) + "[OnDisable] view=" + gameObject()->name() +
-                    ", ctaBtn=" + NameOrNull(ctaBtn));
+                    ", ctaBtn=" + AnnouncementNameOrNull(ctaBtn));
   if (closeBtn) closeBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &AnnouncementUiView::OnBack));
   if (ctaBtn) ctaBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &AnnouncementUiView::OnTapCTA));
   if (ctaBtn2) ctaBtn2->onClick.RemoveListener(engine::Delegate<>::Bind(this, &AnnouncementUiView::OnTapCTA2));
@@ -131,24 +131,24 @@ void AnnouncementUiView::OnDisable() {
 
 void AnnouncementUiView::InitView(const std::optional<AnnouncementInfo>& shown) {
   engine::Log::Info(std::string(kViewTag) + "[InitView] view=" + gameObject()->name() +
-                    ", info=" + OkOrNull(shown.has_value()));
+                    ", info=" + AnnouncementOkOrNull(shown.has_value()));
   if (!shown) return;
   info = shown;
   SetCtaText(info->ctaKey);
   SetTitleText(info->titleKey);
   const bool second = info->buttonCount > 1;
   if (ctaBtn2) {
-    Show(ctaBtn2.get(), second);
+    ShowAnnouncementPart(ctaBtn2.get(), second);
     SetCtaText2(info->ctaKey_2);
   }
-  if (ctaTxt2) Show(ctaTxt2.get(), second);
+  if (ctaTxt2) ShowAnnouncementPart(ctaTxt2.get(), second);
   gameObject()->SetActive(true);
   AnnouncementPopupAnalyticsTracker::TrackShown(info);
 }
 
-void AnnouncementUiView::SetCtaText(const std::string& key) { SetText(ctaTxt, key); }
-void AnnouncementUiView::SetCtaText2(const std::string& key) { SetText(ctaTxt2, key); }
-void AnnouncementUiView::SetTitleText(const std::string& key) { SetText(titleText, key); }
+void AnnouncementUiView::SetCtaText(const std::string& key) { SetAnnouncementLabel(ctaTxt, key); }
+void AnnouncementUiView::SetCtaText2(const std::string& key) { SetAnnouncementLabel(ctaTxt2, key); }
+void AnnouncementUiView::SetTitleText(const std::string& key) { SetAnnouncementLabel(titleText, key); }
 
 void AnnouncementUiView::OnBack() {
   if (!suppressCloseButtonAnalytics) AnnouncementPopupAnalyticsTracker::TrackCloseButtonClicked(info);
@@ -160,7 +160,7 @@ void AnnouncementUiView::DisablePopup() { gameObject()->SetActive(false); }
 
 void AnnouncementUiView::TapCta(const std::string& url, std::string_view label, std::string_view urlLabel) {
   engine::Log::Info(std::string(kViewTag) + "[" + std::string(label) + "] view=" + gameObject()->name() +
-                    ", info=" + OkOrNull(info.has_value()) + ", " + std::string(urlLabel) + "=" +
+                    ", info=" + AnnouncementOkOrNull(info.has_value()) + ", " + std::string(urlLabel) + "=" +
                     (url.empty() ? std::string("(empty)") : url));
   if (info && !url.empty()) OpenAnnouncementAddress(url);
   CloseAfterCta();
@@ -214,14 +214,14 @@ void AnnouncementStreetUIView::OnDisable() { AnnouncementUiView::OnDisable(); }
 void AnnouncementStreetUIView::InitView(const std::optional<AnnouncementInfo>& shown) {
   AnnouncementUiView::InitView(shown);
   if (!shown) return;
-  SetImage(mainStreetImg, shown->mainImageName);
-  SetImage(subStreetImg, shown->subImageName);
-  SetImage(titleImage_1, shown->titleImageName1);
-  SetImage(titleImage_2, shown->titleImageName2);
+  SetAnnouncementImage(mainStreetImg, shown->mainImageName);
+  SetAnnouncementImage(subStreetImg, shown->subImageName);
+  SetAnnouncementImage(titleImage_1, shown->titleImageName1);
+  SetAnnouncementImage(titleImage_2, shown->titleImageName2);
   SetDescText(shown->descriptionKey);
 }
 
-void AnnouncementStreetUIView::SetDescText(const std::string& key) { SetText(descriptionTxt, key); }
+void AnnouncementStreetUIView::SetDescText(const std::string& key) { SetAnnouncementLabel(descriptionTxt, key); }
 void AnnouncementStreetUIView::OnTapCTA() { AnnouncementUiView::OnTapCTA(); }
 void AnnouncementStreetUIView::OnTapCTA2() { AnnouncementUiView::OnTapCTA2(); }
 
@@ -236,7 +236,7 @@ void AnnouncementUIHandler::OnEnable() {
 void AnnouncementUIHandler::SetAnnouncement() {
   std::shared_ptr<AnnouncementManager> manager = AnnouncementManager::Resolve();
   std::optional<AnnouncementInfo> info = manager ? manager->GetAvaiableAnnouncementData() : std::nullopt;
-  engine::Log::Info(std::string(kViewTag) + "[SetAnnouncement] data=" + OkOrNull(info.has_value()) +
+  engine::Log::Info(std::string(kViewTag) + "[SetAnnouncement] data=" + AnnouncementOkOrNull(info.has_value()) +
                     ", displayType=" + (info ? std::to_string(static_cast<int>(info->displayType)) : std::string()));
   if (!info) return;
   manager->SetAnnouncementAsShown(*info);
