@@ -121,7 +121,8 @@ AnnouncementProgressData AnnouncementManager::AnnouncementProgressData() const {
   std::optional<announcements::AnnouncementProgressData> parsed =
       engine::FromJson<announcements::AnnouncementProgressData>(text);
   if (!parsed) {
-    engine::Log::Warning(std::string(kAnnouncementTag) + "The saved announcement progress cannot be read; reading it as empty");
+    engine::Log::Warning(std::string(kAnnouncementTag) +
+                         "The saved announcement progress cannot be read; reading it as empty");
     return {};
   }
   return std::move(*parsed);
@@ -299,8 +300,9 @@ engine::Routine AnnouncementBundleHandler::LoadAssets(std::weak_ptr<Announcement
       if (!handler) co_return;
       for (const engine::BundleAsset& asset : templates->allAssets())
         handler->loadedObjects_[asset.name] = asset.prefab;
-      engine::Log::Info(std::string(kAnnouncementTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
-                        " images and " + std::to_string(handler->loadedObjects_.size()) + " templates");
+      engine::Log::Info(std::string(kAnnouncementTag) + "Bundle loaded with " +
+                        std::to_string(handler->loadedImage_.size()) + " images and " +
+                        std::to_string(handler->loadedObjects_.size()) + " templates");
     }
   }
   co_yield nullptr;

@@ -52,7 +52,8 @@ bool AnnouncementProgressData::CanShowPopup(const AnnouncementData* data, const 
     case AnnouncemnentAutoPopupType::Once:
       return !data->hasShownPopup;
     case AnnouncemnentAutoPopupType::EveryDay:
-      return data->lastShownTime < 1 || Global::ConvertToTimestamp(now) > data->lastShownTime + kAnnouncementSecondsPerDay;
+      return data->lastShownTime < 1 ||
+             Global::ConvertToTimestamp(now) > data->lastShownTime + kAnnouncementSecondsPerDay;
   }
   // A repeat rule this build does not know: shown as once.
   return !data->hasShownPopup;
