@@ -66,6 +66,7 @@
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/sheets/SheetKeys.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/notifications/announcements/AnnouncementKeys.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/rewards/RewardsService.h"
@@ -147,6 +148,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("AnnouncementFirebaseDataHandler")
                   .TakesRemoteConfig("AnnouncementManager")
                   .TakesRemoteConfig("AnnouncementBundleHandler")
+                  .SavesKeys(notifications::announcements::kAnnouncementKeys)
                   .Installs(&notifications::InstallNotificationsForRun));
 
   // ----- ads, store and purchases, offers -----

@@ -88,9 +88,9 @@ void DataDependencies::Initialize() {
   R::Register<::SuperChefEventDataDownloadHandler>();
   RegisterUnlessTakenOver<::BalancyFirebaseDataHandler>();
   RegisterUnlessTakenOver<::PlaneFirebaseDataHandler>();
-  R::Register<::AnnouncementFirebaseDataHandler>();
-  R::Register<::AnnouncementManager>();
-  R::Register<::AnnouncementBundleHandler>();
+  RegisterUnlessTakenOver<::AnnouncementFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::AnnouncementManager>();
+  RegisterUnlessTakenOver<::AnnouncementBundleHandler>();
   R::Register<::InterstitialAdsFirebaseDataHandler>();
   // Registers itself in the in-house registry when made; the registry keeps it
   // for the run.

@@ -1,0 +1,134 @@
+// Headless screenshots of the announcement popup built from the shipped
+// bundle and record, at a landscape and a portrait screen: the street view
+// and the generic view with two buttons. Every button and the close cross lie
+// on the screen and inside the panel. The PNG files go to the test's folder,
+// or to $TARVELLO_SCREENSHOT_DIR, where they are kept for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "AnnouncementsTestSupport.h"
+#include "app/localisation/Localization.h"
+#include "engine/json/JsonNode.h"
+#include "engine/render/Image.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiModule.h"
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#endif
+
+namespace announcements_test {
+namespace {
+
+struct Shot {
+  int width;
+  int height;
+  const char* name;
+};
+
+// The shipped record of "AnnouncementPopup", its announcements moved inside
+// the test's window.
+std::optional<an::AnnouncementFirebaseData> ShippedRecord() {
+  const std::optional<std::string> text =
+      engine::File::TryReadAllText(engine::Paths::assetsPath() + "/content/RemoteConfig/RemoteConfigValues.json");
+  engine::JsonNode file, envelope;
+  if (!text || !engine::JsonNode::ParseStrict(*text, file) || !file.Find("AnnouncementPopup")) return std::nullopt;
+  if (!engine::JsonNode::ParseStrict(file.Find("AnnouncementPopup")->text(), envelope)) return std::nullopt;
+  const engine::JsonNode* data = envelope.Find("experimentData");
+  if (!data) return std::nullopt;
+  std::optional<an::AnnouncementFirebaseData> record = engine::FromJson<an::AnnouncementFirebaseData>(data->Dump());
+  if (record)
+    for (an::AnnouncementInfo& info : record->announcementInfo) {
+      info.startTime = kNow - 3600;
+      info.endTime = kNow + 3600;
+    }
+  return record;
+}
+
+class AnnouncementShotTest : public AnnouncementsTest, public ::testing::WithParamInterface<Shot> {
+ protected:
+  void SetUp() override {
+    AnnouncementsTest::SetUp();
+    engine::RenderPipeline::ResetForTests();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    engine::ui::UiModule::Install();
+    Localization::set_language("English");
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+    auto fonts = std::make_shared<engine::SdlFontRasterizer>();
+    if (!fonts->faces().empty()) engine::Painter::SetFontRasterizer(fonts);
+#endif
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : DataFile("shots");
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    engine::Painter::SetFontRasterizer(nullptr);
+    engine::RenderPipeline::ResetForTests();
+    AnnouncementsTest::TearDown();
+  }
+
+  void ExpectInside(const std::string& name, const engine::Rect& panel) {
+    engine::GameObject* go = Shown(name);
+    ASSERT_TRUE(go) << name << " does not show";
+    const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
+    ASSERT_TRUE(r) << name;
+    EXPECT_GE(r->xMin(), std::max(0.0f, panel.xMin()) - 1) << name << " leaves the panel or the screen";
+    EXPECT_LE(r->xMax(), std::min(static_cast<float>(GetParam().width), panel.xMax()) + 1) << name;
+    EXPECT_GE(r->yMin(), std::max(0.0f, panel.yMin()) - 1) << name;
+    EXPECT_LE(r->yMax(), std::min(static_cast<float>(GetParam().height), panel.yMax()) + 1) << name;
+  }
+  void ShootOpenPopup(const std::string& view, const std::string& shownView, std::initializer_list<const char*> parts) {
+    ui->EnablePopup();
+    Frames(2);
+    engine::ui::UiModule::UpdateLayout();
+    engine::GameObject* shown = Shown(shownView);
+    ASSERT_TRUE(shown) << shownView;
+    engine::GameObject* panel = nullptr;
+    for (engine::Transform* t : shown->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject()->name() == "Panel") panel = t->gameObject();
+    ASSERT_TRUE(panel);
+    const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(panel);
+    ASSERT_TRUE(box);
+    for (const char* part : parts) ExpectInside(part, *box);
+    // The close cross sits on the panel's corner: on the screen is enough.
+    const engine::Rect screen(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+    ExpectInside("AnnouncementCloseButton", screen);
+    const std::string path = folder_ + "/" + view + "_" + GetParam().name + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image picture;
+    ASSERT_TRUE(engine::Image::LoadPng(path, picture));
+    EXPECT_EQ(picture.width(), GetParam().width);
+    EXPECT_EQ(picture.height(), GetParam().height);
+    ASSERT_TRUE(Press("AnnouncementCloseButton"));
+    EXPECT_FALSE(Popup()->activeSelf()) << "the popup can be left";
+  }
+
+  std::string folder_;
+};
+
+TEST_P(AnnouncementShotTest, TheShippedAnnouncementsShowInsideTheScreenAndClose) {
+  const std::optional<an::AnnouncementFirebaseData> record = ShippedRecord();
+  ASSERT_TRUE(record && record->announcementInfo.size() >= 2) << "the shipped record has two announcements";
+  PutBundleOnDevice(record->bundleVersion);
+  Start(*record);
+  ASSERT_TRUE(LoadAndOffer());
+  ShootOpenPopup("AnnouncementStreet", "StreetView", {"AnnouncementCta1", "TitleImage1", "TitleImage2"});
+  // The street announcement shows once; the next opening shows the event.
+  ShootOpenPopup("AnnouncementEvent", "GenericView", {"AnnouncementCta1", "AnnouncementCta2", "ImageNDescView"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AnnouncementShotTest,
+                         ::testing::Values(Shot{1280, 720, "1280x720"}, Shot{600, 800, "600x800"}),
+                         [](const ::testing::TestParamInfo<Shot>& shot) { return std::string(shot.param.name); });
+
+}  // namespace
+}  // namespace announcements_test
