@@ -244,7 +244,7 @@ engine::Routine DailyQuestManager::CheckForResettingQuestData() {
 
 void DailyQuestManager::ResetWaitPass() {
   differenceInTime = time_QuestResetTimer - Now();
-  if (differenceInTime.Ticks() <= 0) {
+  if (differenceInTime.Ticks() <= 0 && isRecordSettled()) {
     // A new day waits for a map or the pause menu with no lesson on screen;
     // looked at again on the next pass.
     MenuSystem* menu = engine::FindObjectOfType<MenuSystem>();

@@ -169,6 +169,12 @@ class DailyQuestManager {
   bool isSavePending() const { return pendingSave_.IsRunning(); }
   // A game reset: the save asked for in this frame is not made.
   void DropPendingSave();
+  // The saved record has been read back in this run (at start or from the
+  // cloud copy), or there was none. Until then the record on the device is
+  // not overwritten and no quest day is ended, so nothing saved is lost to
+  // a save or a new day that comes before the restore.
+  bool isRecordSettled() const;
+  void set_recordRestored() { recordRestored_ = true; }
   // How many times the record was written in this run (for the frame check).
   int saveCount() const { return saveCount_; }
   void SetPlayerPrefInDictionary(const std::string& key, contracts::e_DailyQuest_PlayerPrefType type);
@@ -208,6 +214,7 @@ class DailyQuestManager {
   engine::Coroutine restore_;
   int saveCount_ = 0;
   bool inGameStart_ = false;
+  bool recordRestored_ = false;
 };
 
 }  // namespace dailyquests

@@ -105,7 +105,16 @@ void DailyQuestManager::SaveNow() {
   WriteRecordNow();
 }
 
+bool DailyQuestManager::isRecordSettled() const {
+  return recordRestored_ || str_DailyQuestCurrentQuestData().empty();
+}
+
 void DailyQuestManager::WriteRecordNow() {
+  if (!isRecordSettled()) {
+    engine::Log::Info("Daily quests: the saved record is not read back yet; it is kept as it is");
+    return;
+  }
+  recordRestored_ = true;
   DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();
   if (!handler) {
     engine::Log::Warning("Daily quests: no server handler; the quests' record is not saved");
@@ -125,6 +134,7 @@ void DailyQuestManager::DeserlizeDailyQuestDataFromPlayerpref() {
 engine::Routine DailyQuestManager::DeserlizeRoutine() {
   if (DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance()) {
     handler->ReadDailyQuestData();
+    set_recordRestored();
     if (!handler->_quest.empty()) {
       list_DailyQuest = handler->_quest;
       SerlizeDataAndSaveInPlayerPref();
@@ -290,7 +300,10 @@ void DailyQuestServerHandler::LoadDailyQuestData(const std::string& json) {
   isDataLoadedFromPB = true;
   DailyQuestManager* manager = DailyQuestManager::Instance();
   if (!_quest.empty()) DailyQuestManager::list_DailyQuest = _quest;
-  if (manager) manager->SerlizeDataAndSaveInPlayerPref();
+  if (manager) {
+    manager->set_recordRestored();
+    manager->SerlizeDataAndSaveInPlayerPref();
+  }
 }
 
 void DailyQuestServerHandler::DeleteDatasOnResetGame() {

@@ -179,6 +179,34 @@ TEST_F(DailyQuestsTest, ABrokenSavedRecordEndsTheQuestDayAtOnceAndTheNextPassPic
   EXPECT_GT(manager->time_QuestResetTimer, engine::DateTime::Now().AddHours(23));
 }
 
+TEST_F(DailyQuestsTest, BeforeTheStartUpRestoreNoSaveOverwritesTheRecordAndNoDayEndsWithoutItsQuests) {
+  StartDayWithCompleted(1);
+  const int gems = DailyQuestManager::list_DailyQuest[1].m_iGemRewards;
+  Step();
+  const std::string saved = Record();
+  ASSERT_NE(saved.find("\"m_bIsCompleted\":true"), std::string::npos);
+
+  // The next start: a mirrored flag is written and the quest day looked at
+  // before the saved record is read back, a day later.
+  Install();
+  FillConfiguration();
+  DailyQuestManager::list_DailyQuest.clear();
+  ShowScreen(StateID::CitySelectionState);
+  clock().Advance(25 * 3600);
+  Global::set_isDailyQuestGeneralOnBoardingDone(true);
+  manager->SetQuestDataOnGameStart();
+  Step(70);
+  EXPECT_EQ(Record(), saved) << "the record waits for its restore";
+  EXPECT_EQ(Gems(), 0);
+
+  handler->initialiseQuestDatas();
+  Step(90);
+  EXPECT_EQ(Gems(), gems) << "yesterday's completed quest is paid at the day's end";
+  ASSERT_EQ(DailyQuestManager::list_DailyQuest.size(), 3u);
+  EXPECT_FALSE(DailyQuestManager::list_DailyQuest[1].m_bIsCompleted) << "a new day";
+  EXPECT_GT(manager->time_QuestResetTimer, engine::DateTime::Now().AddHours(23));
+}
+
 TEST_F(DailyQuestsTest, AGameResetEmptiesTheDayAndTheMirrorAndStopsTheWait) {
   MakeEligible();
   manager->SetQuestDataOnGameStart();
