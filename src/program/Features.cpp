@@ -45,6 +45,7 @@
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/carnival/CarnivalKeys.h"
 #include "progression/dailyquests/DailyQuests.h"
+#include "progression/dailyquests/manager/DailyQuestKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
@@ -194,10 +195,14 @@ FeatureList BuildFeatureList() {
   }));
   // The quests: the custom-quest manager is the one Quests object, its
   // daily side the daily quests and their screen.
-  m.push_back(Module("quests").Answers<contracts::Quests>(kRun).SavesKeys(kQuestKeys).Installs([](engine::Engine& e) {
-    dailyquests::InstallDailyQuestsForRun(e);
-    CustomQuestManager::InstallForRun(e);
-  }));
+  m.push_back(Module("quests")
+                  .Answers<contracts::Quests>(kRun)
+                  .SavesKeys(kQuestKeys)
+                  .SavesKeys(dailyquests::kDailyQuestKeys)
+                  .Installs([](engine::Engine& e) {
+                    dailyquests::InstallDailyQuestsForRun(e);
+                    CustomQuestManager::InstallForRun(e);
+                  }));
   // The daily login reward answers for the run, with its reward table.
   m.push_back(Module("daily reward")
                   .Answers<contracts::DailyReward>(kRun)

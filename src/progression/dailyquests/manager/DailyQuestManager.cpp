@@ -367,7 +367,15 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
 }
 
 void DailyQuestManager::ClaimQuest(DailyQuest& quest) {
-  (void)quest;
+  // Counted once per claimed quest of the day: today's count never passes
+  // the day's claimed quests, so a claim counted before a restart (or twice
+  // by its caller) is not counted again.
+  const int claimedToday = static_cast<int>(std::count_if(
+      list_DailyQuest.begin(), list_DailyQuest.end(), [](const DailyQuest& q) { return q.m_bIsClaimed; }));
+  if (!quest.m_bIsClaimed || iTotalQuestClaimedPerDay() >= claimedToday) {
+    engine::Log::Info("Daily quest: quest " + std::to_string(quest.m_iQuestID) + " is counted already");
+    return;
+  }
   set_iTotalQuestClaimedOverAll(iTotalQuestClaimedOverAll() + 1);
   set_iTotalQuestClaimedPerDay(iTotalQuestClaimedPerDay() + 1);
   SerlizeDataAndSaveInPlayerPref();

@@ -181,8 +181,9 @@ TEST_F(DailyQuestsTest, AClaimPaysOnceAndIsRefusedAgainAlsoAfterARestart) {
   EXPECT_NE(SavedText("str_DailyQuestCurrentQuestData_v3").find("\"m_bIsClaimed\":true"), std::string::npos);
 
   EXPECT_FALSE(manager->ClaimQuestReward(0)) << "a second tap";
+  manager->ClaimQuest(DailyQuestManager::list_DailyQuest[0]);
   EXPECT_EQ(Gems(), gems);
-  EXPECT_EQ(Saved("Quest_ClaimedTotalQuest_v3"), 1);
+  EXPECT_EQ(Saved("Quest_ClaimedTotalQuest_v3"), 1) << "a claimed quest is counted once";
 
   // A restart restores the claimed quest; its claim stays refused, and the
   // end of the day does not pay it again.
