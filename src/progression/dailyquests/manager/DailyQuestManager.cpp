@@ -125,17 +125,17 @@ void DailyQuestManager::ResetForTests() {
 
 // --- Saved values -----------------------------------------------------------------------------
 
-#define DQM_INT_KEY(name, key, def)                                                           \
-  int DailyQuestManager::name() const { return DqmKey(key).GetInt(def); }                     \
-  void DailyQuestManager::set_##name(int value) {                                             \
-    DqmKey(key).SetInt(value);                                                                \
-    SetPlayerPrefInDictionary(key, contracts::e_DailyQuest_PlayerPrefType::intVal);           \
+#define DQM_INT_KEY(name, key, def)                                                 \
+  int DailyQuestManager::name() const { return DqmKey(key).GetInt(def); }           \
+  void DailyQuestManager::set_##name(int value) {                                   \
+    DqmKey(key).SetInt(value);                                                      \
+    SetPlayerPrefInDictionary(key, contracts::e_DailyQuest_PlayerPrefType::intVal); \
   }
-#define DQM_TEXT_KEY(name, key)                                                               \
-  std::string DailyQuestManager::name() const { return DqmKey(key).GetString(""); }           \
-  void DailyQuestManager::set_##name(const std::string& value) {                              \
-    DqmKey(key).SetString(value);                                                             \
-    SetPlayerPrefInDictionary(key, contracts::e_DailyQuest_PlayerPrefType::StringVal);        \
+#define DQM_TEXT_KEY(name, key)                                                        \
+  std::string DailyQuestManager::name() const { return DqmKey(key).GetString(""); }    \
+  void DailyQuestManager::set_##name(const std::string& value) {                       \
+    DqmKey(key).SetString(value);                                                      \
+    SetPlayerPrefInDictionary(key, contracts::e_DailyQuest_PlayerPrefType::StringVal); \
   }
 
 DQM_TEXT_KEY(str_QuestStartTimer, "Quest_StartTime_v3")
@@ -370,8 +370,8 @@ void DailyQuestManager::ClaimQuest(DailyQuest& quest) {
   // Counted once per claimed quest of the day: today's count never passes
   // the day's claimed quests, so a claim counted before a restart (or twice
   // by its caller) is not counted again.
-  const int claimedToday = static_cast<int>(std::count_if(
-      list_DailyQuest.begin(), list_DailyQuest.end(), [](const DailyQuest& q) { return q.m_bIsClaimed; }));
+  const int claimedToday = static_cast<int>(std::count_if(list_DailyQuest.begin(), list_DailyQuest.end(),
+                                                          [](const DailyQuest& q) { return q.m_bIsClaimed; }));
   if (!quest.m_bIsClaimed || iTotalQuestClaimedPerDay() >= claimedToday) {
     engine::Log::Info("Daily quest: quest " + std::to_string(quest.m_iQuestID) + " is counted already");
     return;

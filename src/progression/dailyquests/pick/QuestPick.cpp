@@ -40,8 +40,7 @@ std::vector<int> QpSplit(const std::string& text, int positions) {
     const char* first = text.data() + from;
     const char* last = text.data() + slash;
     auto [end, error] = std::from_chars(first, last, value);
-    if (first != last && error == std::errc() && end == last && value >= 1 && value <= positions)
-      out.push_back(value);
+    if (first != last && error == std::errc() && end == last && value >= 1 && value <= positions) out.push_back(value);
     from = slash + 1;
   }
   return out;
@@ -215,9 +214,8 @@ int DailyQuestManager::GetPickedDailyQuestForDay() {
     return p;
   }
 
-  int index = isDay1DailyQuestCompleted() == 0
-                  ? getDay1RelatedQuest(static_cast<int>(_currentDayDailyQuestList.size()))
-                  : engine::Random::Range(0, static_cast<int>(remaining.size()));
+  int index = isDay1DailyQuestCompleted() == 0 ? getDay1RelatedQuest(static_cast<int>(_currentDayDailyQuestList.size()))
+                                               : engine::Random::Range(0, static_cast<int>(remaining.size()));
   int p = index < static_cast<int>(remaining.size()) ? remaining[static_cast<size_t>(index)] : -1;
   // Meeting a position already picked today draws again among the new ones:
   // the same odds as drawing until a new one comes, in one step.

@@ -105,9 +105,7 @@ void DailyQuestManager::SaveNow() {
   WriteRecordNow();
 }
 
-bool DailyQuestManager::isRecordSettled() const {
-  return recordRestored_ || str_DailyQuestCurrentQuestData().empty();
-}
+bool DailyQuestManager::isRecordSettled() const { return recordRestored_ || str_DailyQuestCurrentQuestData().empty(); }
 
 void DailyQuestManager::WriteRecordNow() {
   if (!isRecordSettled()) {

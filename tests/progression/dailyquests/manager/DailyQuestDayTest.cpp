@@ -22,12 +22,9 @@ TEST_F(DailyQuestsTest, TheQuestsAreOnOnlyForAPlayerPastLevelTenWithBothServerSw
     bool swrve;
     int expected;
   } cases[] = {
-      {"a new player", 0, 1, true, true, 0},
-      {"a star on level 10", 1, 1, true, true, 1},
-      {"a street at level 11", 0, 11, true, true, 1},
-      {"a street at exactly level 10", 0, 10, true, true, 0},
-      {"server switch off", 1, 11, false, true, 0},
-      {"A/B switch off", 1, 11, true, false, 0},
+      {"a new player", 0, 1, true, true, 0},          {"a star on level 10", 1, 1, true, true, 1},
+      {"a street at level 11", 0, 11, true, true, 1}, {"a street at exactly level 10", 0, 10, true, true, 0},
+      {"server switch off", 1, 11, false, true, 0},   {"A/B switch off", 1, 11, true, false, 0},
   };
   for (const Case& c : cases) {
     Global::starsAchievedPerLevel[9] = c.starsOnLevelTen;

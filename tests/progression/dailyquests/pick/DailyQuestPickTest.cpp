@@ -51,12 +51,9 @@ TEST_F(DailyQuestPickTest, TheRefillLeavesOutTheKindsThatCannotBeDone) {
     bool everythingUpgraded;
     std::vector<int> leftOut;
   } cases[] = {
-      {"everything possible", true, 85, false, {}},
-      {"no special item", false, 0, false, {3}},
-      {"14 stars left", true, 86, false, {7}},
-      {"15 stars left", true, 85, false, {}},
-      {"every upgrade bought", true, 0, true, {10}},
-      {"all three", false, 90, true, {3, 7, 10}},
+      {"everything possible", true, 85, false, {}},  {"no special item", false, 0, false, {3}},
+      {"14 stars left", true, 86, false, {7}},       {"15 stars left", true, 85, false, {}},
+      {"every upgrade bought", true, 0, true, {10}}, {"all three", false, 90, true, {3, 7, 10}},
   };
   for (const Case& c : cases) {
     Global::set_ChurrosUnlocked(c.specialItem ? 1 : 0);
@@ -122,7 +119,9 @@ TEST_F(DailyQuestPickTest, APoolTooSmallForThreeQuestsEndsTheDrawWithFewerQuests
     size_t rows;
     bool firstDay;
     size_t expected;
-  } cases[] = {{"one kind", 1, false, 1}, {"two kinds", 2, false, 2}, {"three kinds, first day", 3, true, 3},
+  } cases[] = {{"one kind", 1, false, 1},
+               {"two kinds", 2, false, 2},
+               {"three kinds, first day", 3, true, 3},
                {"two kinds, first day", 2, true, 2}};
   for (const Case& c : cases) {
     FillConfiguration();
