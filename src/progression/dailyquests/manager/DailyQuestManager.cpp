@@ -47,7 +47,7 @@ struct DqmClaimHold {
 };
 
 void DqmStop(engine::Coroutine& routine) {
-  if (routine && routine.IsRunning() && engine::Engine::TryCurrent()) CoroutineScheduler::Stop(routine);
+  if (routine && engine::Engine::TryCurrent() && routine.IsRunning()) CoroutineScheduler::Stop(routine);
   routine = engine::Coroutine();
 }
 

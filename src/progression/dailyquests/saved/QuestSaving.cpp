@@ -23,7 +23,7 @@ namespace dailyquests {
 
 namespace {
 
-using PrefType = contracts::e_DailyQuest_PlayerPrefType;
+using QsPrefType = contracts::e_DailyQuest_PlayerPrefType;
 
 // Global's row of a mirrored daily-quest flag, or null.
 const GlobalCatalogueEntry* QsMirroredGlobalFlag(std::string_view key) {
@@ -58,16 +58,16 @@ void DailyQuestManager::SetPlayerPrefInDictionary(const std::string& key, contra
   } else if (QsOwnKey(key)) {
     const SavedKeyName saved(key);
     switch (type) {
-      case PrefType::intVal:
+      case QsPrefType::intVal:
         text = std::to_string(saved.GetInt(0));
         break;
-      case PrefType::StringVal:
+      case QsPrefType::StringVal:
         text = saved.GetString("");
         break;
-      case PrefType::BoolVal:
+      case QsPrefType::BoolVal:
         text = saved.GetFlag() ? "True" : "False";
         break;
-      case PrefType::floatVal:
+      case QsPrefType::floatVal:
         text = QsFloatText(saved.GetFloat(0.0f));
         break;
     }
@@ -252,13 +252,13 @@ bool DailyQuestServerHandler::ReadFromStringAndUpendOnList(const std::string& da
     }
     const SavedKeyName saved(key);
     switch (value.type) {
-      case PrefType::BoolVal:
+      case QsPrefType::BoolVal:
         saved.SetFlag(value.value == "True");
         break;
-      case PrefType::StringVal:
+      case QsPrefType::StringVal:
         saved.SetString(value.value);
         break;
-      case PrefType::intVal: {
+      case QsPrefType::intVal: {
         int parsed = 0;
         const char* first = value.value.data();
         const char* last = first + value.value.size();
@@ -270,7 +270,7 @@ bool DailyQuestServerHandler::ReadFromStringAndUpendOnList(const std::string& da
         saved.SetInt(parsed);
         break;
       }
-      case PrefType::floatVal:
+      case QsPrefType::floatVal:
         break;
     }
   }
