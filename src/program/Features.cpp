@@ -45,7 +45,7 @@
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/carnival/CarnivalKeys.h"
 #include "progression/dailyquests/DailyQuests.h"
-#include "progression/dailyquests/screen/QuestScreenKeys.h"
+#include "progression/dailyquests/manager/DailyQuestKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
@@ -200,7 +200,7 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("quests")
                   .Answers<contracts::Quests>(kRun)
                   .SavesKeys(kQuestKeys)
-                  .SavesKeys(dailyquests::kQuestScreenKeys)
+                  .SavesKeys(dailyquests::kDailyQuestKeys)
                   .Installs([](engine::Engine& e) {
                     dailyquests::InstallDailyQuestsForRun(e);
                     CustomQuestManager::InstallForRun(e);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/Quests.h"
+#include "engine/json/JsonRecord.h"
 
 namespace dailyquests {
 
@@ -14,6 +15,11 @@ using contracts::e_QUEST_SUB_TYPE;
 using contracts::e_QUEST_TYPE;
 
 struct DailyQuest {
+  TRV_JSON_FIELDS(DailyQuest, m_strTitleKey, m_strDescriptionKey, m_sPlayerPrefToChange, m_strEnglishTitleForAnalytics,
+                  m_bIsCompleted, m_bIsClaimed, m_bIsCoinReward, m_bIsGemReward, m_bIsLocked, m_bIsCitySpecific,
+                  mDailyQuestType, mDailyQuestSubType, m_iQuestID, m_iTarget, m_iProgression, m_cityID, m_iCoinRewards,
+                  m_iGemRewards, m_iXPRewards, m_iDailyQuestArrayID, m_iDailyQuestSubArrayID, m_iRepeatCount,
+                  m_iLevelNumberForContinuousLevelCount)
   std::string m_strTitleKey;
   std::string m_strDescriptionKey;
   // "DailyQuest_new_" + type + "_" + sub-type: the saved reward tier of this kind of quest.

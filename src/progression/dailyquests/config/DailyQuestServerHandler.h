@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "progression/dailyquests/DailyQuest.h"
+#include "progression/dailyquests/saved/DailyQuestSaveData.h"
 
 namespace engine {
 class Engine;
@@ -48,6 +49,25 @@ class DailyQuestServerHandler {
   // A cloud copy's record read back; the quest list taken over when it holds one.
   void LoadDailyQuestData(const std::string& json);
   void DeleteDatasOnResetGame();
+
+  // The list handed to the last save (the manager's own list), the record
+  // that save built, the list the last read restored, and whether a cloud
+  // copy was restored in this run.
+  std::vector<DailyQuest>* _questList = nullptr;
+  DailyQuestPBSaveData _saveData;
+  std::vector<DailyQuest> _quest;
+  bool isDataLoadedFromPB = false;
+  bool isDailyQuestInitilaised = false;
+  // A record was built in this run (SaveDataOnPBManager).
+  bool saveBuilt_ = false;
+  // Builds the record from the manager's list and mirror into _saveData.
+  void SaveDataOnPBManager();
+  // Restores from the saved text, unless a cloud copy was restored in this
+  // run; true once asked (a broken text ends the quest day at once).
+  bool ReadDailyQuestData();
+  // Reads a record's text into _quest and writes its mirrored values back;
+  // false when the text is no record. The second argument has no effect.
+  bool ReadFromStringAndUpendOnList(const std::string& dataFromFile, bool readDictionaryData);
 };
 
 }  // namespace dailyquests

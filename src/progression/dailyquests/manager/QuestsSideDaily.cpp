@@ -5,10 +5,34 @@
 namespace dailyquests {
 
 int DailyQuestsSide::questCount() { return static_cast<int>(DailyQuestManager::list_DailyQuest.size()); }
-std::optional<contracts::DailyQuestEntry> DailyQuestsSide::quest(int) { return std::nullopt; }
-int DailyQuestsSide::iDailyQuestMilestoneRepeatCount() { return 0; }
-std::optional<int> DailyQuestsSide::milestoneGemRewards(int) { return std::nullopt; }
-std::optional<int> DailyQuestsSide::milestoneCoinRewards(int) { return std::nullopt; }
+std::optional<contracts::DailyQuestEntry> DailyQuestsSide::quest(int index) {
+  const std::vector<DailyQuest>& list = DailyQuestManager::list_DailyQuest;
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  const DailyQuest& q = list[static_cast<size_t>(index)];
+  contracts::DailyQuestEntry entry;
+  entry.m_iGemRewards = q.m_iGemRewards;
+  entry.m_iCoinRewards = q.m_iCoinRewards;
+  entry.m_iXPRewards = q.m_iXPRewards;
+  if (!q.m_strEnglishTitleForAnalytics.empty()) entry.m_strEnglishTitleForAnalytics = q.m_strEnglishTitleForAnalytics;
+  entry.m_bIsClaimed = q.m_bIsClaimed;
+  return entry;
+}
+int DailyQuestsSide::iDailyQuestMilestoneRepeatCount() {
+  DailyQuestManager* manager = DailyQuestManager::Instance();
+  return manager ? manager->iDailyQuestMilestoneRepeatCount() : 0;
+}
+namespace {
+std::optional<int> QsdMilestoneEntry(int index, bool gems) {
+  DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();
+  if (!handler || handler->lis_dailyQuestMilestoneData.empty() || index < 0) return std::nullopt;
+  const DailyQuestMilestoneData& row = handler->lis_dailyQuestMilestoneData.front();
+  const std::vector<int>& list = gems ? row.arr_iGemRewards : row.arr_iCoinRewards;
+  if (index >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<size_t>(index)];
+}
+}  // namespace
+std::optional<int> DailyQuestsSide::milestoneGemRewards(int index) { return QsdMilestoneEntry(index, true); }
+std::optional<int> DailyQuestsSide::milestoneCoinRewards(int index) { return QsdMilestoneEntry(index, false); }
 engine::Event<>* DailyQuestsSide::showQuestUIOnRefresh() { return &DailyQuestManager::showQuestUIOnRefresh; }
 bool DailyQuestsSide::isShowDailyQuestUIOnRefresh() { return DailyQuestManager::isShowDailyQuestUIOnRefresh; }
 void DailyQuestsSide::set_isShowDailyQuestUIOnRefresh(bool value) {

@@ -541,7 +541,11 @@ void DailyQuestUIHandler::OnClaimQuestButtonClick(int rowIndex) {
   row.isButtonClicked = true;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   const int coins = quest->m_iCoinRewards, gems = quest->m_iGemRewards;
-  if (!manager->ClaimQuestReward(row.slot)) {
+  const auto& quests = DailyQuestManager::list_DailyQuest;
+  const auto index = std::find_if(quests.begin(), quests.end(),
+                                  [&row](const DailyQuest& q) { return q.m_iQuestID == row.slot; }) -
+                     quests.begin();
+  if (!manager->ClaimQuestReward(static_cast<int>(index))) {
     row.isButtonClicked = false;
     return;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The daily quests' saved values the quests screen reads and its claims
-// write: eligibility, the claim counts of the day and toward the milestone,
+// The daily quests' saved values the quests screen reads (the manager's
+// key table registers and writes them): eligibility, the claim counts of the day and toward the milestone,
 // the milestone's target and index, whether the last new day picked quests,
 // the lifetime counts and the lesson's party-bus reward.
 
@@ -18,12 +18,6 @@ inline constexpr SavedKey kQuestClaimedLifeTime{"DailyQuestClaimed_LifeTime_v3"}
 inline constexpr SavedKey kMilestoneClaimedLifeTime{"DailyQuestMilestoneClaimed_LifeTime_v3"};
 inline constexpr SavedKey kPartyBusReward{"str_DailyQuestPartyBusReward"};
 
-inline constexpr SavedKey kQuestScreenKeyList[] = {
-    kQuestIsEligible,      kQuestClaimedToday,        kQuestClaimedTotal,
-    kQuestTotalMilestone,  kMilestoneRepeatCount,     kQuestPickedAfterRefresh,
-    kQuestClaimedLifeTime, kMilestoneClaimedLifeTime, kPartyBusReward,
-};
-inline constexpr SavedKeyTable kQuestScreenKeys{"DailyQuestScreen", kQuestScreenKeyList};
 
 inline constexpr int kDefaultMilestoneTarget = 5;
 

@@ -131,6 +131,7 @@ class QuestClaimTest : public testing_support::EngineTest {
     for (int slot = 1; slot <= 3; ++slot) {
       DailyQuest q;
       q.m_iQuestID = slot;
+      q.m_iDailyQuestArrayID = slot;
       q.m_iGemRewards = 10 * slot;
       q.m_iTarget = 3;
       DailyQuestManager::list_DailyQuest.push_back(q);
@@ -150,16 +151,16 @@ class QuestClaimTest : public testing_support::EngineTest {
 
 TEST_F(QuestClaimTest, ACompletedQuestIsPaidOnceAndAnOpenOneNotAtAll) {
   const int gems = GameManagerWallet::TG();
-  EXPECT_FALSE(manager->ClaimQuestReward(2)) << "not completed yet";
+  EXPECT_FALSE(manager->ClaimQuestReward(1)) << "not completed yet";
   EXPECT_EQ(GameManagerWallet::TG(), gems);
 
   DailyQuestManager::list_DailyQuest[1].m_bIsCompleted = true;
-  EXPECT_TRUE(manager->ClaimQuestReward(2));
+  EXPECT_TRUE(manager->ClaimQuestReward(1));
   EXPECT_TRUE(DailyQuestManager::list_DailyQuest[1].m_bIsClaimed);
   EXPECT_EQ(GameManagerWallet::TG(), gems + 20);
   EXPECT_EQ(kQuestClaimedLifeTime.GetInt(), 1);
 
-  EXPECT_FALSE(manager->ClaimQuestReward(2)) << "a second claim of the same quest";
+  EXPECT_FALSE(manager->ClaimQuestReward(1)) << "a second claim of the same quest";
   EXPECT_FALSE(manager->ClaimQuestReward(7)) << "no such slot";
   EXPECT_EQ(GameManagerWallet::TG(), gems + 20);
   EXPECT_EQ(kQuestClaimedLifeTime.GetInt(), 1);
@@ -182,7 +183,7 @@ TEST_F(QuestClaimTest, TheMilestoneKeepsWhatWasClaimedBeyondItsTarget) {
   EXPECT_EQ(GameManagerWallet::TC(), coins + 500);
 }
 
-TEST_F(QuestClaimTest, AMilestoneBeyondTheConfiguredOnesPaysTheLastAndWithoutRewardsNothing) {
+TEST_F(QuestClaimTest, AMilestoneBeyondTheConfiguredOnesPaysTheLastAndWithoutMilestonesNothingIsClaimed) {
   kMilestoneRepeatCount.SetInt(5);
   kQuestClaimedTotal.SetInt(5);
   const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
@@ -193,9 +194,9 @@ TEST_F(QuestClaimTest, AMilestoneBeyondTheConfiguredOnesPaysTheLastAndWithoutRew
 
   handler->lis_dailyQuestMilestoneData.clear();
   kQuestClaimedTotal.SetInt(5);
-  EXPECT_TRUE(manager->ClaimMilestoneReward()) << "counted, paying nothing, with a warning";
+  EXPECT_FALSE(manager->ClaimMilestoneReward()) << "no milestone to claim: nothing counted, a warning";
   EXPECT_EQ(GameManagerWallet::TG(), gems + 40);
-  EXPECT_EQ(kQuestClaimedTotal.GetInt(), 0);
+  EXPECT_EQ(kQuestClaimedTotal.GetInt(), 5);
 }
 
 }  // namespace
