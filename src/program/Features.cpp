@@ -45,6 +45,8 @@
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/carnival/CarnivalKeys.h"
 #include "progression/dailyquests/DailyQuests.h"
+#include "progression/dailyquests/config/DailyQuestConfigKeys.h"
+#include "progression/dailyquests/progress/DailyQuestProgressKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
@@ -194,7 +196,12 @@ FeatureList BuildFeatureList() {
   }));
   // The quests: the custom-quest manager is the one Quests object, its
   // daily side the daily quests and their screen.
-  m.push_back(Module("quests").Answers<contracts::Quests>(kRun).SavesKeys(kQuestKeys).Installs([](engine::Engine& e) {
+  m.push_back(Module("quests")
+                  .Answers<contracts::Quests>(kRun)
+                  .SavesKeys(kQuestKeys)
+                  .SavesKeys(dailyquests::kDailyQuestConfigKeys)
+                  .SavesKeys(dailyquests::kDailyQuestProgressKeys)
+                  .Installs([](engine::Engine& e) {
     dailyquests::InstallDailyQuestsForRun(e);
     CustomQuestManager::InstallForRun(e);
   }));

@@ -48,6 +48,9 @@ class DailyQuestManager {
   static inline engine::Event<bool> showToastEvent;
   static inline engine::Event<bool> isQuestPresentInCurrentSet;
   static inline engine::Event<> showQuestUIOnRefresh;
+  // Raised after every game event the day's quests took (the quests screen
+  // refreshes its notification dot).
+  static inline engine::Event<> questEventTaken;
 
   bool isDailyQuestCheatEnabled = false;
   int iDailyQuestUnlockLevel = 10;

@@ -19,6 +19,10 @@ void DailyQuestsSide::ClearContinuousLevelArray(int value) {
 }
 void DailyQuestsSide::set_str_DailyQuestServerVersionNumber(const std::string& version) {
   DailyQuestServerHandler::str_DailyQuestServerVersionNumber = version;
+  // The first reply that names a version starts the run's one download of the
+  // configuration; what it brings is used from the next start.
+  if (DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance(); handler && !version.empty())
+    handler->DownloadDataFromServer();
 }
 void DailyQuestsSide::set_isWriteToPB(bool value) { DailyQuestServerHandler::isWriteToPB = value; }
 
