@@ -202,9 +202,9 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(dailyquests::kDailyQuestConfigKeys)
                   .SavesKeys(dailyquests::kDailyQuestProgressKeys)
                   .Installs([](engine::Engine& e) {
-    dailyquests::InstallDailyQuestsForRun(e);
-    CustomQuestManager::InstallForRun(e);
-  }));
+                    dailyquests::InstallDailyQuestsForRun(e);
+                    CustomQuestManager::InstallForRun(e);
+                  }));
   // The daily login reward answers for the run, with its reward table.
   m.push_back(Module("daily reward")
                   .Answers<contracts::DailyReward>(kRun)

@@ -132,9 +132,9 @@ bool FillQuestRow(const engine::JsonNode& element, DailyQuestDataFromServer& row
     const char* name;
     std::vector<int>* list;
   };
-  for (const ListMember& member : {ListMember{"coinrewards", &row.arr_iCoinReward},
-                                   ListMember{"gemrewards", &row.arr_iGemReward},
-                                   ListMember{"ABTestingVariant", &row.arr_iABVariantMultiplier}}) {
+  for (const ListMember& member :
+       {ListMember{"coinrewards", &row.arr_iCoinReward}, ListMember{"gemrewards", &row.arr_iGemReward},
+        ListMember{"ABTestingVariant", &row.arr_iABVariantMultiplier}}) {
     if (auto text = MemberText(element, member.name); text && !ReadConfigIntList(*text, *member.list)) {
       why = std::string("\"") + member.name + "\" \"" + *text + "\" is not a list of numbers";
       return false;
@@ -337,9 +337,9 @@ void DailyQuestServerHandler::parseMilestoneDetails() {
       const char* name;
       std::vector<int>* list;
     };
-    for (const ListMember& member : {ListMember{"target", &row.arr_iTargetCount},
-                                     ListMember{"coinreward", &row.arr_iCoinRewards},
-                                     ListMember{"gemreward", &row.arr_iGemRewards}}) {
+    for (const ListMember& member :
+         {ListMember{"target", &row.arr_iTargetCount}, ListMember{"coinreward", &row.arr_iCoinRewards},
+          ListMember{"gemreward", &row.arr_iGemRewards}}) {
       if (!readable) break;
       if (auto text = MemberText(element, member.name); text && !ReadConfigIntList(*text, *member.list))
         readable = false;
@@ -353,8 +353,8 @@ void DailyQuestServerHandler::parseMilestoneDetails() {
 }
 
 e_QUEST_TYPE DailyQuestServerHandler::GetQuestType(const std::string& word) {
-  static const char* const kWords[] = {"dishes", "beverages",  "specialitems", "levels",      "serve",   "coins",
-                                       "tips",   "stars",      "citylevels",   "uniquelevels", "upgrades"};
+  static const char* const kWords[] = {"dishes", "beverages", "specialitems", "levels",       "serve",   "coins",
+                                       "tips",   "stars",     "citylevels",   "uniquelevels", "upgrades"};
   for (int i = 0; i < static_cast<int>(std::size(kWords)); ++i)
     if (word == kWords[i]) return static_cast<e_QUEST_TYPE>(i + 1);
   return e_QUEST_TYPE::none;
@@ -440,9 +440,10 @@ engine::Routine DailyQuestServerHandler::DownloadData(std::string filename) {
       isDownloadingFromServer = true;
       co_yield sent;
       request_.reset();
-      _strDailyQuestJSONDataNewData = request->result() == engine::WebRequestResult::Success && request->downloadHandler()
-                                          ? request->downloadHandler()->text()
-                                          : std::string();
+      _strDailyQuestJSONDataNewData =
+          request->result() == engine::WebRequestResult::Success && request->downloadHandler()
+              ? request->downloadHandler()->text()
+              : std::string();
       isNewFile = true;
       const bool valid = _strDailyQuestJSONDataNewData.find(kVariantAMember) != std::string::npos &&
                          IsReadableConfiguration(_strDailyQuestJSONDataNewData, "A");

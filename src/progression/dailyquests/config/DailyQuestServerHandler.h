@@ -25,7 +25,7 @@
 namespace engine {
 class Engine;
 class WebRequest;
-}
+}  // namespace engine
 namespace Tarvello::Storage {
 class MainThreadRoutines;
 }

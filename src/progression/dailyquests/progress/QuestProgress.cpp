@@ -19,14 +19,14 @@ namespace dailyquests {
 
 namespace {
 
-
 bool DailyQuestsOnForPlayer() { return kDailyQuestProgressKeys["Quest_IsEligible_v3"].GetInt(0) != 0; }
 
 bool LevelStartedFromPlayButton() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
 DailyQuest* DayQuestOfType(e_QUEST_TYPE type) {
   auto& quests = DailyQuestManager::list_DailyQuest;
-  auto it = std::find_if(quests.begin(), quests.end(), [type](const DailyQuest& q) { return q.mDailyQuestType == type; });
+  auto it =
+      std::find_if(quests.begin(), quests.end(), [type](const DailyQuest& q) { return q.mDailyQuestType == type; });
   return it == quests.end() ? nullptr : &*it;
 }
 
@@ -76,12 +76,15 @@ void SendQuestCleared(const DailyQuest& quest) {
 // A report's type or sub-type outside its enumeration counts as none.
 e_QUEST_TYPE ReportedQuestType(e_QUEST_TYPE type) {
   const int v = static_cast<int>(type);
-  return v >= static_cast<int>(e_QUEST_TYPE::none) && v <= static_cast<int>(e_QUEST_TYPE::Upgrades) ? type : e_QUEST_TYPE::none;
+  return v >= static_cast<int>(e_QUEST_TYPE::none) && v <= static_cast<int>(e_QUEST_TYPE::Upgrades)
+             ? type
+             : e_QUEST_TYPE::none;
 }
 e_QUEST_SUB_TYPE ReportedQuestSubType(e_QUEST_SUB_TYPE sub) {
   const int v = static_cast<int>(sub);
-  return v >= static_cast<int>(e_QUEST_SUB_TYPE::None) && v <= static_cast<int>(e_QUEST_SUB_TYPE::Exterior_Items) ? sub
-                                                                                                    : e_QUEST_SUB_TYPE::None;
+  return v >= static_cast<int>(e_QUEST_SUB_TYPE::None) && v <= static_cast<int>(e_QUEST_SUB_TYPE::Exterior_Items)
+             ? sub
+             : e_QUEST_SUB_TYPE::None;
 }
 
 }  // namespace
@@ -102,7 +105,8 @@ void DailyQuestManager::OnEventForQuest(e_QUEST_TYPE questType, e_QUEST_SUB_TYPE
         if (!quest) break;
         if (sub == e_QUEST_SUB_TYPE::Levels) {
           if (quest->mDailyQuestSubType == e_QUEST_SUB_TYPE::Levels) UpdateQuestProgression(type);
-        } else if ((sub == e_QUEST_SUB_TYPE::Unique_Levels || sub == e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers) &&
+        } else if ((sub == e_QUEST_SUB_TYPE::Unique_Levels ||
+                    sub == e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers) &&
                    quest->mDailyQuestSubType == sub) {
           LevelWinningQuestProgression(type, iValueFromGame);
         }

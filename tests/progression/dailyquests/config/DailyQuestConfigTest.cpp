@@ -163,8 +163,8 @@ TEST_F(DailyQuestConfigTest, ARowsMembersAreReadThroughTheirTextForm) {
 // A quest that could never count anything, or a target that does not read,
 // is no quest the day should offer.
 TEST_F(DailyQuestConfigTest, RowsOfNoQuestTypeOrWithUnreadableNumbersAreLeftOutWithALogLine) {
-  DailyQuestServerHandler& h = Parsed(Config(Row("Dishes", "", "capital") + "," + Row("coins", "", "bad", "5/ten") +
-                                             "," + Row("tips", "", "good")));
+  DailyQuestServerHandler& h = Parsed(
+      Config(Row("Dishes", "", "capital") + "," + Row("coins", "", "bad", "5/ten") + "," + Row("tips", "", "good")));
   EXPECT_EQ(Titles(h.lis_dailyQuestDatas), (std::vector<std::string>{"good"}));
   EXPECT_TRUE(log().Contains(engine::LogType::Warning, "\"Dishes\" is not a quest type"));
   EXPECT_TRUE(log().Contains(engine::LogType::Warning, "5/ten"));
@@ -189,8 +189,8 @@ TEST_F(DailyQuestConfigTest, TheVariantChoosesItsArrayAndAMissingMilestoneKeepsT
   EXPECT_EQ(h.lis_dailyQuestMilestoneData[0].arr_iGemRewards, (std::vector<int>{5, 10}));
 
   Global::dailyQuestVariant = "B";
-  h._strDailyQuestJSONData = Config(Row("dishes", "", "A again"), R"(,"Quest_Variant_B":[)" +
-                                                                      Row("tips", "", "B again") + "]");
+  h._strDailyQuestJSONData =
+      Config(Row("dishes", "", "A again"), R"(,"Quest_Variant_B":[)" + Row("tips", "", "B again") + "]");
   h.parseDailyQuestDetails();
   h.parseMilestoneDetails();
   EXPECT_EQ(Titles(h.lis_dailyQuestDatas), (std::vector<std::string>{"B again"}));

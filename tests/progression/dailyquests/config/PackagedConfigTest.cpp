@@ -51,8 +51,7 @@ class PackagedConfigTest : public testing_support::EngineTest {
   }
   static std::string Packaged() { return engine::Resources::LoadText("DailyQuestServerData").value_or(""); }
   static std::string Served() {
-    const std::string path = engine::Paths::assetsPath() +
-                             "/content/Game+Config+Sheets/DailyQuest/V_" +
+    const std::string path = engine::Paths::assetsPath() + "/content/Game+Config+Sheets/DailyQuest/V_" +
                              platform::backend::kDailyQuestConfigVersion + "/DailyQuestServerData.txt";
     return engine::File::TryReadAllText(path).value_or("");
   }
@@ -80,9 +79,10 @@ TEST_F(PackagedConfigTest, TheServedCopyOfThePublishedVersionIsThePackagedOne) {
 // 4, 6 (or 1, 5, 7): the main rows must stand in that order.
 TEST_F(PackagedConfigTest, EachVariantHasOneMainRowPerQuestTypeInThePositionsThePickExpects) {
   const std::vector<e_QUEST_TYPE> order = {
-      e_QUEST_TYPE::Dishes,     e_QUEST_TYPE::Beverages,    e_QUEST_TYPE::SpecialItems, e_QUEST_TYPE::CompleteLevels,
-      e_QUEST_TYPE::ServeCustomers, e_QUEST_TYPE::CoinsCollect, e_QUEST_TYPE::StarsCollect, e_QUEST_TYPE::TipsCollect,
-      e_QUEST_TYPE::CityLevels, e_QUEST_TYPE::Upgrades,     e_QUEST_TYPE::UniqueLevels};
+      e_QUEST_TYPE::Dishes,         e_QUEST_TYPE::Beverages,      e_QUEST_TYPE::SpecialItems,
+      e_QUEST_TYPE::CompleteLevels, e_QUEST_TYPE::ServeCustomers, e_QUEST_TYPE::CoinsCollect,
+      e_QUEST_TYPE::StarsCollect,   e_QUEST_TYPE::TipsCollect,    e_QUEST_TYPE::CityLevels,
+      e_QUEST_TYPE::Upgrades,       e_QUEST_TYPE::UniqueLevels};
   for (const char* variant : {"A", "B"}) {
     const auto owned = Rows(Packaged(), variant);
     const DailyQuestServerHandler& h = *owned;
@@ -140,7 +140,8 @@ TEST_F(PackagedConfigTest, EveryRowPaysGemsOnEveryTierAndAsksForSomethingReachab
     ASSERT_FALSE(h.lis_dailyQuestMilestoneData.empty()) << variant;
     const auto& milestone = h.lis_dailyQuestMilestoneData[0];
     ASSERT_FALSE(milestone.arr_iTargetCount.empty()) << variant;
-    EXPECT_EQ(milestone.arr_iTargetCount.front(), 5) << variant << ": the milestone's first target, as saved by default";
+    EXPECT_EQ(milestone.arr_iTargetCount.front(), 5)
+        << variant << ": the milestone's first target, as saved by default";
     EXPECT_EQ(milestone.arr_iCoinRewards.size(), milestone.arr_iTargetCount.size()) << variant;
     EXPECT_EQ(milestone.arr_iGemRewards.size(), milestone.arr_iTargetCount.size()) << variant;
     for (size_t i = 0; i < milestone.arr_iTargetCount.size(); ++i) {
@@ -162,7 +163,7 @@ TEST_F(PackagedConfigTest, TheStreetsLevelsAndUpgradesTheQuestsAskForExistInTheG
 
   ASSERT_TRUE(UpgradeManager::LoadGameData());
   const auto owned = Rows(Packaged(), "A");
-    const DailyQuestServerHandler& h = *owned;
+  const DailyQuestServerHandler& h = *owned;
   for (const DailyQuestDataFromServer& row : h.lis_dailyQuestSubDatas) {
     if (row.mDailyQuestType != e_QUEST_TYPE::Upgrades) continue;
     for (int street = 0; street < kFirstStreets; ++street) {
