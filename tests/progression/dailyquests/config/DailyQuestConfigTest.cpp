@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/Quests.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"
 #include "engine/net/FakeHttpTransport.h"
@@ -15,7 +17,9 @@
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "platform/backend/modules/Modules.h"
+#include "progression/dailyquests/DailyQuests.h"
 #include "progression/dailyquests/config/DailyQuestServerHandler.h"
+#include "progression/quests/CustomQuestManager.h"
 #include "state/global/Global.h"
 #include "support/HttpEngineTest.h"
 
@@ -335,6 +339,26 @@ TEST_F(DailyQuestConfigTest, TheDownloadStartsOncePerRunAndOnlyWithAVersion) {
   Download("5.0");
   Seconds(2);
   EXPECT_EQ(fake->requests().size(), 1u);
+}
+
+// As the program runs it: the quests module installs the configuration, and
+// the time service's version, handed to the program's Quests object, starts
+// the run's download.
+TEST_F(DailyQuestConfigTest, TheQuestsModuleReadsTheConfigurationAndTheTimeServicesVersionStartsTheDownload) {
+  dailyquests::InstallDailyQuestsForRun(engine());
+  std::shared_ptr<CustomQuestManager> quests = CustomQuestManager::InstallForRun(engine());
+  DailyQuestServerHandler* installed = DailyQuestServerHandler::Instance();
+  ASSERT_NE(installed, nullptr);
+  EXPECT_EQ(installed->lis_dailyQuestDatas.size(), 11u);
+  EXPECT_FALSE(installed->lis_dailyQuestMilestoneData.empty());
+
+  const std::string served = Config(Row("dishes", "", "served"));
+  fake->AddReply(ServerAddress("1.0.1"), {.body = served});
+  contracts::Get<contracts::Quests>().set_str_DailyQuestServerVersionNumber("1.0.1");
+  Seconds(2);
+  ASSERT_EQ(fake->requests().size(), 1u);
+  EXPECT_EQ(fake->requests()[0].url, ServerAddress("1.0.1"));
+  EXPECT_EQ(ReadFile(DataFile(kLocalCopy)), served);
 }
 
 }  // namespace
