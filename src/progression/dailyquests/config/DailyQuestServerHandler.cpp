@@ -33,6 +33,8 @@ std::weak_ptr<DailyQuestServerHandler>& HandlerSlot() {
 
 constexpr std::string_view kConfigLogPrefix = "Daily quests: ";
 constexpr std::string_view kProgressSaveFileName = "/dailyQuestDataNewV3.txt";
+// Every configuration holds this variant's rows; a text without them is none.
+constexpr const char* kEveryConfigurationsVariant = "A";
 
 void ConfigWarning(const std::string& text) { engine::Log::Warning(std::string(kConfigLogPrefix) + text); }
 
@@ -278,7 +280,7 @@ void DailyQuestServerHandler::ReadDataFromPersistanceDataPath() {
     isDownloadCompleted = true;
     std::vector<DailyQuestDataFromServer> mains, subs;
     std::string why;
-    if (!ParseQuestRows(_strDailyQuestJSONData, Global::dailyQuestVariant, mains, subs, why, false)) {
+    if (!ParseQuestRows(_strDailyQuestJSONData, kEveryConfigurationsVariant, mains, subs, why, false)) {
       // The copy is replaced by the packaged one, and the version and address
       // forgotten, so the next start may download a good copy again.
       ConfigWarning("the configuration copy \"" + std::string(kLocalCopyName) + "\" cannot be read (" + why +
@@ -314,9 +316,18 @@ void DailyQuestServerHandler::ParseDailyQuestData() {
 
 void DailyQuestServerHandler::parseDailyQuestDetails() {
   std::string why;
-  if (!ParseQuestRows(_strDailyQuestJSONData, Global::dailyQuestVariant, lis_dailyQuestDatas, lis_dailyQuestSubDatas,
-                      why, true))
-    ConfigWarning("the configuration gives no quests (" + why + ")");
+  if (ParseQuestRows(_strDailyQuestJSONData, Global::dailyQuestVariant, lis_dailyQuestDatas, lis_dailyQuestSubDatas,
+                     why, true))
+    return;
+  // A copy without rows for the player's variant: the packaged rows serve the run.
+  const std::string packaged = BuiltInText();
+  std::string packagedWhy;
+  if (packaged != _strDailyQuestJSONData && ParseQuestRows(packaged, Global::dailyQuestVariant, lis_dailyQuestDatas,
+                                                           lis_dailyQuestSubDatas, packagedWhy, false)) {
+    ConfigWarning("the configuration gives no quests (" + why + "); the packaged configuration's quests are used");
+    return;
+  }
+  ConfigWarning("the configuration gives no quests (" + why + ")");
 }
 
 void DailyQuestServerHandler::parseMilestoneDetails() {
@@ -446,7 +457,7 @@ engine::Routine DailyQuestServerHandler::DownloadData(std::string filename) {
               : std::string();
       isNewFile = true;
       const bool valid = _strDailyQuestJSONDataNewData.find(kVariantAMember) != std::string::npos &&
-                         IsReadableConfiguration(_strDailyQuestJSONDataNewData, "A");
+                         IsReadableConfiguration(_strDailyQuestJSONDataNewData, kEveryConfigurationsVariant);
       if (!valid) {
         // Not stored; the version falls back so that a later pass asks again.
         ConfigWarning("the configuration downloaded from " + filename + " is refused (" +

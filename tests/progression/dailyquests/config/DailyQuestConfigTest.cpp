@@ -244,6 +244,16 @@ TEST_F(DailyQuestConfigTest, AnUnreadableCopyGivesALogLineAndThePackagedConfigur
   }
 }
 
+TEST_F(DailyQuestConfigTest, ACopyWithoutRowsForThePlayersVariantLeavesItToThePackagedRowsAndKeepsTheCopy) {
+  Global::dailyQuestVariant = "B";
+  const std::string onlyA = Config(Row("tips", "", "only A"));
+  WriteFile(DataFile(kLocalCopy), onlyA);
+  DailyQuestServerHandler& h = Start();
+  EXPECT_EQ(h.lis_dailyQuestDatas.size(), 11u);
+  EXPECT_TRUE(log().Contains(engine::LogType::Warning, "the packaged configuration's quests are used"));
+  EXPECT_EQ(ReadFile(DataFile(kLocalCopy)), onlyA);
+}
+
 // ------------------------------------------------------------------ the download
 
 TEST_F(DailyQuestConfigTest, ADownloadedConfigurationIsStoredForTheNextStartAndNotFetchedAgain) {
