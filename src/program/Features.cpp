@@ -46,6 +46,8 @@
 #include "progression/carnival/CarnivalKeys.h"
 #include "progression/dailyquests/DailyQuests.h"
 #include "progression/dailyquests/manager/DailyQuestKeys.h"
+#include "progression/dailyquests/config/DailyQuestConfigKeys.h"
+#include "progression/dailyquests/progress/DailyQuestProgressKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
@@ -201,6 +203,8 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::Quests>(kRun)
                   .SavesKeys(kQuestKeys)
                   .SavesKeys(dailyquests::kDailyQuestKeys)
+                  .SavesKeys(dailyquests::kDailyQuestConfigKeys)
+                  .SavesKeys(dailyquests::kDailyQuestProgressKeys)
                   .Installs([](engine::Engine& e) {
                     dailyquests::InstallDailyQuestsForRun(e);
                     CustomQuestManager::InstallForRun(e);

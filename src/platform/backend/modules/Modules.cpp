@@ -25,6 +25,9 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
     std::map<std::string, std::string> keys;
     keys.emplace("android_ad_enabled", ads.adsEnabled ? "True" : "False");
     keys.emplace("android_offerwall_enabled", ads.offerWallEnabled ? "True" : "False");
+    // The daily-quest configuration served under
+    // "Game+Config+Sheets/DailyQuest/V_<version>/DailyQuestServerData.txt".
+    keys.emplace("DailyQuestVersion_v3", kDailyQuestConfigVersion);
     if (std::string version = storeFilesVersion->Get(); version != storefiles::kNoVersion)
       keys.emplace(storefiles::kVersionKey, std::move(version));
     return keys;

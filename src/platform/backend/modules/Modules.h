@@ -12,6 +12,10 @@
 
 namespace platform::backend {
 
+// The daily-quest configuration version the time service names
+// ("DailyQuestVersion_v3"); the content folder serves that version's copy.
+inline constexpr const char* kDailyQuestConfigVersion = "1.0.1";
+
 struct ModuleSettings {
   // The time service's clock (Unix seconds); the machine's when empty.
   std::function<std::int64_t()> nowUnixSeconds;

@@ -75,6 +75,9 @@ class DailyQuestManager {
   static inline engine::Event<const std::string&> refreshTimerText;
   static inline engine::Event<> questsClaimedAtDayEnd;
   static inline engine::Event<> dailyQuestsChanged;
+  // Raised after every game event the day's quests took (the quests screen
+  // refreshes its notification dot).
+  static inline engine::Event<> questEventTaken;
 
   bool isDailyQuestCheatEnabled = false;
   int iDailyQuestUnlockLevel = 10;

@@ -6,8 +6,7 @@ namespace dailyquests {
 
 void DailyQuestsSide::OnEventForQuest(contracts::e_QUEST_TYPE type, contracts::e_QUEST_SUB_TYPE subType, int value,
                                       int stars) {
-  if (DailyQuestManager* manager = DailyQuestManager::Instance())
-    manager->OnEventForQuest(type, subType, value, stars);
+  if (DailyQuestManager* manager = DailyQuestManager::Instance()) manager->OnEventForQuest(type, subType, value, stars);
 }
 void DailyQuestsSide::set_iCurrentCustomerServed(int id) { DailyQuestManager::iCurrentCustomerServed = id; }
 int DailyQuestsSide::iCurrentCustomerServed() { return DailyQuestManager::iCurrentCustomerServed; }
@@ -19,6 +18,10 @@ void DailyQuestsSide::ClearContinuousLevelArray(int value) {
 }
 void DailyQuestsSide::set_str_DailyQuestServerVersionNumber(const std::string& version) {
   DailyQuestServerHandler::str_DailyQuestServerVersionNumber = version;
+  // The first reply that names a version starts the run's one download of the
+  // configuration; what it brings is used from the next start.
+  if (DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance(); handler && !version.empty())
+    handler->DownloadDataFromServer();
 }
 void DailyQuestsSide::set_isWriteToPB(bool value) { DailyQuestServerHandler::isWriteToPB = value; }
 
