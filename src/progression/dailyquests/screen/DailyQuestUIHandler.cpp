@@ -122,6 +122,9 @@ void DailyQuestUIHandler::OnEnable() {
   if (!subscribed_) {
     DailyQuestManager::showToastEvent.Add(engine::Delegate<bool>::Bind(this, &DailyQuestUIHandler::OnShowToast));
     MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &DailyQuestUIHandler::OnScreenChanged));
+    // Each game event the quests take may light or clear the button's dots.
+    DailyQuestManager::questEventTaken.Add(
+        engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
     subscribed_ = true;
   }
   DailyQuestManager* manager = DailyQuestManager::Instance();
@@ -132,6 +135,8 @@ void DailyQuestUIHandler::OnDisable() {
   if (subscribed_) {
     DailyQuestManager::showToastEvent.Remove(engine::Delegate<bool>::Bind(this, &DailyQuestUIHandler::OnShowToast));
     MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &DailyQuestUIHandler::OnScreenChanged));
+    DailyQuestManager::questEventTaken.Remove(
+        engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
     subscribed_ = false;
   }
   if (instance_.get() == this) instance_ = {};
