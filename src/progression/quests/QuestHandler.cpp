@@ -65,7 +65,7 @@ bool QuestHandler::RefreshDue(bool fileExists, std::optional<engine::DateTime> l
 
 std::string QuestHandler::LoadQuestText() {
   if (ServerDataHandler::IsFileExists(kFileName)) {
-    const std::string saved = TrimmedText(Utilities::BasicUtilities::ReadTextFile(kFileName, false));
+    const std::string saved = TrimmedText(Utilities::BasicUtilities::ReadTextFile(kDataFileName, false));
     const QuestData::Reading reading = QuestData::Read(saved);
     if (reading.ok()) return saved;
     LogProblems("the saved file is not quest data; the packaged copy is read", reading.problems);
@@ -105,7 +105,7 @@ engine::Routine QuestHandler::ReadGameDataFromServer() {
         LogProblems("the fetched file is refused, the old file is kept", reading.problems);
       } else {
         try {
-          Utilities::BasicUtilities::WriteFile(kFileName, text + "\n", false);
+          Utilities::BasicUtilities::WriteFile(kDataFileName, text + "\n", false);
           lastFetch_ = Fetch::Saved;
           engine::Log::Info("Quest data: a new file was fetched and saved");
         } catch (const std::exception& e) {

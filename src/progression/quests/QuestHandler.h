@@ -38,8 +38,10 @@ class Engine;
 
 class QuestHandler {
  public:
-  // "QuestData.txt" in the persistent data folder, and the packaged copy.
+  // The name the data folder's check and the packaged copy go by...
   static constexpr const char* kFileName = "QuestData";
+  // ... and the file in the persistent data folder.
+  static constexpr const char* kDataFileName = "QuestData.txt";
   // Below the content delivery network's root.
   static constexpr const char* kRemoteFileName = "QuestData1.txt";
   // Days since the last counted arrival after which the file is fetched again.
