@@ -64,6 +64,15 @@ struct Journey {
     int before = 0, after = 0;
   };
   std::optional<Booster> booster;
+  // The daily errands on the way: the daily reward's day (or the daily
+  // quest's row) and the coins before its tap and once it was paid.
+  struct DailyPay {
+    int number = 0;
+    int before = 0, after = 0;
+    bool paid = true;  // false: ", nothing paid"
+  };
+  std::vector<DailyPay> dailyRewards;
+  std::vector<DailyPay> dailyQuests;
   std::string output;
   bool Saw(const std::string& lesson) const {
     return std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
@@ -180,6 +189,13 @@ class E2E : public ::testing::Test {
       if (line->rfind("result booster ad (", 0) == 0) ++j.boosterTaps;
       Journey::Booster b;
       if (std::sscanf(line->c_str(), "booster ad: coins %d -> %d", &b.before, &b.after) == 2) j.booster = b;
+      Journey::DailyPay d;
+      d.paid = line->find(", nothing paid") == std::string::npos;
+      if (std::sscanf(line->c_str(), "daily reward: day %d coins %d -> %d", &d.number, &d.before, &d.after) == 3)
+        j.dailyRewards.push_back(d);
+      if (std::sscanf(line->c_str(), "daily quest: quest %d claimed coins %d -> %d", &d.number, &d.before, &d.after) ==
+          3)
+        j.dailyQuests.push_back(d);
       char answer[16] = {};
       Journey::Purchase p;
       if (std::sscanf(line->c_str(), "purchase %15[a-z]: coins %d -> %d", answer, &p.before, &p.after) == 3) {

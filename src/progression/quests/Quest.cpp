@@ -70,7 +70,7 @@ void ReadList(const engine::JsonNode& list, const std::string& where, std::vecto
     for (size_t k = 0; k < entry.Count(); ++k) {
       const std::string& key = entry.KeyAt(k);
       const engine::JsonNode& value = entry[k];
-      std::vector<int> Quest::* field = nullptr;
+      std::vector<int> Quest::*field = nullptr;
       if (key == "quest_target") field = &Quest::targetProgress;
       if (key == "quest_gc") field = &Quest::gc;
       if (key == "quest_pc") field = &Quest::pc;

@@ -263,7 +263,8 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
 // A player who comes back the next day: the test moves the serving back
 // end's clock between two requests, and only the owner of the clock can.
 TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
-  const fs::path temp = fs::temp_directory_path() / ("tarvello_backend_clock_" + std::to_string(std::random_device{}()));
+  const fs::path temp =
+      fs::temp_directory_path() / ("tarvello_backend_clock_" + std::to_string(std::random_device{}()));
   fs::create_directories(temp / "content");
   auto clock = std::make_shared<platform::backend::timeservice::Clock>([] { return kNoon; });
   Backend backend({.contentRoot = (temp / "content").string(),

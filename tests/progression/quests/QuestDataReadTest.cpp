@@ -49,9 +49,10 @@ TEST(QuestDataReadTest, QuestObjectsGiveTheirRecordsWhateverTheKeyOrderAndNumber
 TEST(QuestDataReadTest, EachListFillsItsOwnKindAndASparseQuestKeepsTheNewRecordsLists) {
   const QuestData::Reading r = QuestData::Read(
       "\n  " +
-      File(R"({"Common":[{"quest_id":1},{"quest_id":2},{"quest_id":3,"quest_target":"5"}],"Specific":[{"quest_id":4}]})",
-           R"({"Common":[{"quest_id":5}],"Specific":[{"quest_id":6},{"note":"no known key"},{"quest_id":7}]})",
-           R"({"Common":null,"Specific":[{"quest_id":8}]})") +
+      File(
+          R"({"Common":[{"quest_id":1},{"quest_id":2},{"quest_id":3,"quest_target":"5"}],"Specific":[{"quest_id":4}]})",
+          R"({"Common":[{"quest_id":5}],"Specific":[{"quest_id":6},{"note":"no known key"},{"quest_id":7}]})",
+          R"({"Common":null,"Specific":[{"quest_id":8}]})") +
       "\r\n");
   ASSERT_TRUE(r.ok()) << r.problems.front();
   QuestData data = r.data;
@@ -91,12 +92,14 @@ TEST(QuestDataReadTest, ABadPartStopsOnlyWhatItBelongsTo) {
        File(R"({"Common":[{"quest_id":1},{"quest_id":2},7,{"quest_id":4}],"Specific":[{"quest_id":5}]})"),
        {2, 1, 0, 0, 0, 0},
        true},
-      {"a target list with a word in it", File(Common(R"([{"quest_id":1},{"quest_id":2,"quest_target":"1,x,3"}])")),
+      {"a target list with a word in it",
+       File(Common(R"([{"quest_id":1},{"quest_id":2,"quest_target":"1,x,3"}])")),
        {2, 0, 0, 0, 0, 0},
        true},
       {"an id that is a fraction", File(Common(R"([{"quest_id":1.5}])")), {1, 0, 0, 0, 0, 0}, true},
       {"an empty part of a list", File(Common(R"([{"quest_gc":"10,,30"}])")), {1, 0, 0, 0, 0, 0}, true},
-      {"a reward table without a gc key", File(good, "null", "null", R"("SpecificQuestReward":[{"coins":"1,2"}])"),
+      {"a reward table without a gc key",
+       File(good, "null", "null", R"("SpecificQuestReward":[{"coins":"1,2"}])"),
        {1, 1, 0, 0, 0, 0},
        false},
       {"a reward row longer than the first",

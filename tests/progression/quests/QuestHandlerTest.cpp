@@ -113,9 +113,8 @@ TEST_F(QuestHandlerTest, AKeptFileIsFetchedAgainOnlyADayAfterTheLastArrival) {
                {"no arrival known", std::nullopt, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(QuestHandler::RefreshDue(true, c.hoursAgo ? std::optional(session->now.AddHours(-*c.hoursAgo))
-                                                        : std::nullopt,
-                                       session->now),
+    EXPECT_EQ(QuestHandler::RefreshDue(
+                  true, c.hoursAgo ? std::optional(session->now.AddHours(-*c.hoursAgo)) : std::nullopt, session->now),
               c.fetched);
     EXPECT_TRUE(QuestHandler::RefreshDue(false, std::nullopt, session->now)) << "a missing file is always due";
   }
@@ -166,8 +165,8 @@ TEST_F(QuestHandlerTest, AFailedOrBadFetchKeepsTheOldFile) {
     EXPECT_EQ(handler->lastFetch(), Fetch::Refused);
     EXPECT_EQ(SavedFile(), QuestFile(3) + "\n") << "the old file is untouched";
     EXPECT_EQ(ClearCommonId(), 3) << "the old quests are read";
-    EXPECT_TRUE(log().Contains(c.logged)) ;
-    EXPECT_TRUE(log().Contains("old file is kept")) ;
+    EXPECT_TRUE(log().Contains(c.logged));
+    EXPECT_TRUE(log().Contains("old file is kept"));
     Quit();
   }
 }
