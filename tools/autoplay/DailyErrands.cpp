@@ -7,6 +7,7 @@
 #include "contracts/DailyReward.h"
 #include "engine/core/GameObject.h"
 #include "progression/dailyquests/manager/DailyQuestManager.h"
+#include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace autoplay {
@@ -75,6 +76,12 @@ bool DailyErrands::LookAtReward(const std::vector<Tappable>& shown, float now, c
     return true;
   }
   if (!rewardTappedAt_) {
+    // The city map said the reward will show: the popup is waited for a
+    // moment, so the journey does not tap on under it.
+    if (!up && Global::isShowingDailyReward) {
+      if (!rewardAnnouncedAt_) rewardAnnouncedAt_ = now;
+      return now - *rewardAnnouncedAt_ < kPopupWaitSeconds;
+    }
     if (!up) return false;
     const Tappable* button =
         Button(shown, choice_ == RewardChoice::Double ? "DailyRewardDoubleButton" : "DailyRewardClaimButton");

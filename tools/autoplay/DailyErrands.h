@@ -2,7 +2,9 @@
 // A returning player's daily errands on the menus, done whenever the screen
 // offers them, before the journey's next stop:
 //
-//   daily reward   "DailyRewardPopup" up: its claim button tapped (or, with
+//   daily reward   "DailyRewardPopup" up (waited for up to kPopupWaitSeconds
+//                  while Global::isShowingDailyReward says it comes): its
+//                  claim button tapped (or, with
 //                  RewardChoice::Double, its double button, whose ad screen
 //                  the journey answers as any other); the popup is waited on
 //                  until the wallet changes or it closes (at most
@@ -47,6 +49,8 @@ class DailyErrands {
   static constexpr float kPaymentWallSeconds = 15.0f;
   // Game seconds a tap of an errand's button may take before it is tapped again.
   static constexpr float kRetapSeconds = 4.0f;
+  // Game seconds the popup is waited for once the city map said it will show.
+  static constexpr float kPopupWaitSeconds = 5.0f;
 
   using Tap = std::function<void(const Tappable&)>;
   using Print = std::function<void(const std::string&)>;
@@ -73,6 +77,7 @@ class DailyErrands {
   int rewardDay_ = 0;
   int rewardCoinsBefore_ = 0;
   float rewardClosedAt_ = -100;
+  std::optional<float> rewardAnnouncedAt_;
   int rewardsClaimed_ = 0;
   // The daily quests: the slots tapped this run, and the claim under way.
   std::set<int> questsTapped_;

@@ -88,6 +88,19 @@ TEST_F(DailyErrandsTest, TheRewardPopupIsClaimedOnceAndItsPaymentPrinted) {
   EXPECT_EQ(lines.size(), 1u);
 }
 
+TEST_F(DailyErrandsTest, AnAnnouncedPopupIsWaitedForAMomentOnly) {
+  popup_->SetActive(false);
+  DailyErrands errands(RewardChoice::Claim);
+  EXPECT_FALSE(Look(errands, {}, 0)) << "no popup and none announced";
+  Global::isShowingDailyReward = true;
+  EXPECT_TRUE(Look(errands, {}, 1.0f));
+  EXPECT_TRUE(Look(errands, {}, 5.5f));
+  EXPECT_FALSE(Look(errands, {}, 6.1f)) << "a popup that never comes does not hold the journey";
+  popup_->SetActive(true);
+  Look(errands, {"DailyRewardClaimButton"}, 7.0f);
+  EXPECT_EQ(taps, (std::vector<std::string>{"DailyRewardClaimButton"})) << "a late popup is still claimed";
+}
+
 TEST_F(DailyErrandsTest, TheDoubleIsTappedOnceAndWaitsForTheAdsPayment) {
   DailyErrands errands(RewardChoice::Double);
   const std::vector<std::string> buttons{"DailyRewardDoubleButton", "DailyRewardClaimButton"};
