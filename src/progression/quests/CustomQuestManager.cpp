@@ -219,6 +219,12 @@ void CustomQuestManager::resetQuestProgressVariables() {
   for (const char* key : {"questCleared1Fired", "questCleared2Fired", "questCleared3Fired"}) SetFlag(key, false);
 }
 
+void CustomQuestManager::SetQuestDataOnGameStart() {
+  DailyQuestsSide::SetQuestDataOnGameStart();
+  CheckQuestUnlockCondition();
+  if (QuestHandler* file = QuestHandler::instance()) file->Start();
+}
+
 // A reset profile holds no cycle: its keys go (absent, they read as none).
 void CustomQuestManager::DeleteDatasOnResetGame() {
   DailyQuestsSide::DeleteDatasOnResetGame();

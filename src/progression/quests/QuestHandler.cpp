@@ -51,11 +51,16 @@ std::shared_ptr<QuestHandler> QuestHandler::InstallForRun(engine::Engine& engine
   // instance and starts nothing.
   if (instance() != handler.get()) return handler;
   engine.SetService<QuestHandler>(handler);
-  std::weak_ptr<QuestHandler> weak = handler;
-  CoroutineScheduler::RunInNextFrame([weak] {
-    if (std::shared_ptr<QuestHandler> h = weak.lock()) CoroutineScheduler::Schedule(h->ReadGameDataFromServer());
-  });
   return handler;
+}
+
+void QuestHandler::Start() {
+  if (started_ || instance() != this || !engine::Engine::TryCurrent()) return;
+  started_ = true;
+  // The last counted arrival as the run found it: the city map asks before
+  // its daily check counts today's.
+  lastArrivedAtStart_ = contracts::Get<contracts::DailyReward>().lastTimeUserArrived();
+  CoroutineScheduler::Schedule(ReadGameDataFromServer());
 }
 
 bool QuestHandler::RefreshDue(bool fileExists, std::optional<engine::DateTime> lastArrived, engine::DateTime now) {
@@ -75,8 +80,8 @@ std::string QuestHandler::LoadQuestText() {
 
 engine::Routine QuestHandler::ReadGameDataFromServer() {
   routineDone_ = false;
-  // The last counted arrival before this run's daily check counts today.
-  const std::optional<engine::DateTime> lastArrived = contracts::Get<contracts::DailyReward>().lastTimeUserArrived();
+  // The last counted arrival before this run's daily check counted today.
+  const std::optional<engine::DateTime> lastArrived = lastArrivedAtStart_;
   const bool fileExists = ServerDataHandler::IsFileExists(kFileName);
   contracts::Session& session = contracts::Get<contracts::Session>();
   if (fileExists && lastArrived)
@@ -96,8 +101,13 @@ engine::Routine QuestHandler::ReadGameDataFromServer() {
     if (auto op = request->TrySendWebRequest(reason)) co_yield op;
     lastFetch_ = Fetch::Refused;
     if (request->result() != engine::WebRequestResult::Success || !request->downloadHandler()) {
-      engine::Log::Warning("Quest data: the fetch of " + url + " failed (" +
-                           (reason.empty() ? request->error() : reason) + "); the old file is kept");
+      // No server to reach is the offline case, not bad data: a plain line.
+      const std::string line = "Quest data: the fetch of " + url + " failed (" +
+                               (reason.empty() ? request->error() : reason) + "); the old file is kept";
+      if (request->result() == engine::WebRequestResult::ConnectionError)
+        engine::Log::Info(line);
+      else
+        engine::Log::Warning(line);
     } else {
       const std::string text = TrimmedText(request->downloadHandler()->text());
       const QuestData::Reading reading = QuestData::Read(text);

@@ -51,10 +51,13 @@ class QuestHandler {
 
   // The handler of the run; null before InstallForRun and after it went.
   static QuestHandler* instance();
-  // Makes the run's handler (the engine keeps it) and starts ReadGameDataFromServer at the next
-  // frame (the daily reward's last arrival is read then, before the city
-  // map's check counts today's).
+  // Makes the run's handler (the engine keeps it).
   static std::shared_ptr<QuestHandler> InstallForRun(engine::Engine& engine);
+  // Reads the daily reward's last counted arrival and starts
+  // ReadGameDataFromServer on the game's scheduler, once a run: the quests'
+  // start of play asks for it (the city map's, before its daily check
+  // counts today's arrival, and the level map's).
+  void Start();
   QuestHandler();
   ~QuestHandler();
 
@@ -85,5 +88,7 @@ class QuestHandler {
 
  private:
   std::optional<Fetch> lastFetch_;
+  bool started_ = false;
+  std::optional<engine::DateTime> lastArrivedAtStart_;
   bool routineDone_ = false;
 };

@@ -76,6 +76,9 @@ class QuestHandlerTest : public testing_support::HttpEngineTest {
   void Run() {
     handler = QuestHandler::InstallForRun(engine());
     ASSERT_EQ(QuestHandler::instance(), handler.get());
+    Step(2);
+    EXPECT_FALSE(handler->lastFetch().has_value()) << "nothing starts before the quests' start of play";
+    handler->Start();
     StepUntil([&] { return handler->routineDone(); }, 120, 1.0f, std::chrono::microseconds(200));
   }
   int ClearCommonId() const { return handler->ClearCommon.empty() ? -1 : handler->ClearCommon[0].id; }
@@ -198,6 +201,23 @@ TEST_F(QuestHandlerTest, WithoutAGoodFileThePackagedCopyIsRead) {
   }
 }
 
+// The city map's daily check counts today's arrival before the quests'
+// start of play asks for the file: the arrival the run found is the one the
+// day is measured from.
+TEST_F(QuestHandlerTest, TheDayIsMeasuredFromTheArrivalTheRunFound) {
+  SaveFile(QuestFile(1));
+  fake->AddReply(kUrl, {.status = 200, .body = QuestFile(2)});
+  ArrivedHoursAgo(30);
+  handler = QuestHandler::InstallForRun(engine());
+  handler->Start();
+  ArrivedHoursAgo(0);  // the daily check on the city map, after the quests' start
+  handler->Start();
+  StepUntil([&] { return handler->routineDone(); }, 120, 1.0f, std::chrono::microseconds(200));
+  EXPECT_EQ(handler->lastFetch(), Fetch::Saved);
+  EXPECT_EQ(Requests(), 1u) << "once a run";
+  EXPECT_EQ(SavedFile(), QuestFile(2) + "\n");
+}
+
 TEST_F(QuestHandlerTest, TheTextIsReadOncePerRunAndASecondHandlerIsNotTheInstance) {
   SaveFile(QuestFile(5));
   ArrivedHoursAgo(2);
@@ -209,6 +229,7 @@ TEST_F(QuestHandlerTest, TheTextIsReadOncePerRunAndASecondHandlerIsNotTheInstanc
 
   auto second = QuestHandler::InstallForRun(engine());
   EXPECT_EQ(QuestHandler::instance(), handler.get());
+  second->Start();
   Step(3);
   EXPECT_FALSE(second->routineDone()) << "the second handler starts nothing";
   second.reset();
