@@ -38,6 +38,7 @@ const Tappable* Button(const std::vector<Tappable>& shown, const std::string& na
 }
 
 int Wallet() { return GameManagerWallet::TC(); }
+int Gems() { return GameManagerWallet::TG(); }
 std::string Coins(int before, int after) { return "coins " + std::to_string(before) + " -> " + std::to_string(after); }
 
 // The day's quest shown in row N: its slot of the day, else its place in the list.
@@ -89,13 +90,15 @@ bool DailyErrands::LookAtReward(const std::vector<Tappable>& shown, float now, c
     if (!button) return true;
     rewardDay_ = contracts::Get<contracts::DailyReward>().userCurrentDayInGame();
     rewardCoinsBefore_ = Wallet();
+    rewardGemsBefore_ = Gems();
     tap(*button);
     rewardTappedAt_ = now;
     rewardTappedWall_ = WallNow();
     return true;
   }
   const int coins = Wallet();
-  const bool paid = coins != rewardCoinsBefore_;
+  // A day may pay gems (or gems only).
+  const bool paid = coins != rewardCoinsBefore_ || Gems() != rewardGemsBefore_;
   if (!paid && WallNow() - rewardTappedWall_ < kPaymentWallSeconds) {
     // A claim tap that did not take is tapped again; the double's is not,
     // as a second one would start a second ad.
@@ -117,7 +120,7 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
   const auto& quests = dailyquests::DailyQuestManager::list_DailyQuest;
   if (questAwaited_) {
     const int coins = Wallet();
-    const bool paid = coins != questCoinsBefore_;
+    const bool paid = coins != questCoinsBefore_ || Gems() != questGemsBefore_;
     if (!paid && WallNow() - questTappedWall_ < kPaymentWallSeconds) return true;
     print("daily quest: quest " + std::to_string(*questAwaited_) + " claimed " + Coins(questCoinsBefore_, coins) +
           (paid ? "" : ", nothing paid"));
@@ -172,6 +175,7 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
     return true;
   }
   questCoinsBefore_ = Wallet();
+  questGemsBefore_ = Gems();
   tap(*claim);
   questsTapped_.insert(*due);
   questAwaited_ = *due;

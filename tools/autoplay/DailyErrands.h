@@ -76,6 +76,7 @@ class DailyErrands {
   double rewardTappedWall_ = 0;
   int rewardDay_ = 0;
   int rewardCoinsBefore_ = 0;
+  int rewardGemsBefore_ = 0;
   float rewardClosedAt_ = -100;
   std::optional<float> rewardAnnouncedAt_;
   int rewardsClaimed_ = 0;
@@ -84,6 +85,7 @@ class DailyErrands {
   std::optional<int> questAwaited_;
   double questTappedWall_ = 0;
   int questCoinsBefore_ = 0;
+  int questGemsBefore_ = 0;
   float screenTappedAt_ = -100;
   std::optional<float> openedAt_;  // since when the quests screen is open
   bool dailyTabChosen_ = false;

@@ -88,6 +88,16 @@ TEST_F(DailyErrandsTest, TheRewardPopupIsClaimedOnceAndItsPaymentPrinted) {
   EXPECT_EQ(lines.size(), 1u);
 }
 
+TEST_F(DailyErrandsTest, ADayThatPaysGemsOnlyCountsAsPaid) {
+  DailyErrands errands(RewardChoice::Claim);
+  GameManagerWallet::set_TG(4);
+  Look(errands, {"DailyRewardClaimButton"}, 0);
+  GameManagerWallet::set_TG(9);
+  Look(errands, {"DailyRewardClaimButton"}, 0.2f);
+  EXPECT_EQ(lines, (std::vector<std::string>{"daily reward: day 3 coins 500 -> 500"}));
+  EXPECT_EQ(errands.rewardsClaimed(), 1);
+}
+
 TEST_F(DailyErrandsTest, AnAnnouncedPopupIsWaitedForAMomentOnly) {
   popup_->SetActive(false);
   DailyErrands errands(RewardChoice::Claim);
