@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/storage/Paths.h"
 #include "engine/storage/Resources.h"
 #include "progression/quests/Quest.h"
 #include "support/EngineTest.h"
@@ -142,6 +146,23 @@ TEST_F(PackagedQuestDataTest, ThePackagedFileReadsInFull) {
   EXPECT_FALSE(r.data.ClearCommon.empty());
   EXPECT_FALSE(r.data.ServeSpecific.empty());
   EXPECT_EQ(r.data.cityQuestGC.size(), 21u) << "a row per street";
+}
+
+// The copy the content server hands out where the game fetches it.
+TEST_F(PackagedQuestDataTest, TheServedFileReadsInFullWithTheSameQuests) {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/QuestData1.txt", std::ios::binary);
+  ASSERT_TRUE(in.good());
+  const std::string served((std::istreambuf_iterator<char>(in)), {});
+  const QuestData::Reading r = QuestData::Read(served);
+  ASSERT_TRUE(r.ok()) << r.problems.front();
+  std::optional<QuestData> packaged = QuestData::Parse(engine::Resources::LoadText("QuestData").value_or(""));
+  ASSERT_TRUE(packaged.has_value());
+  for (int kind = 0; kind < 6; ++kind) {
+    std::vector<int> servedIds, packagedIds;
+    for (const Quest& q : *const_cast<QuestData&>(r.data).OfType(kind)) servedIds.push_back(q.id);
+    for (const Quest& q : *packaged->OfType(kind)) packagedIds.push_back(q.id);
+    EXPECT_EQ(servedIds, packagedIds) << "kind " << kind;
+  }
 }
 
 }  // namespace
