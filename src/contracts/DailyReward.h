@@ -35,6 +35,12 @@ class DailyReward {
     return std::nullopt;
   }
   virtual void set_firstLaunchDate(engine::DateTime date) { TARVELLO_DEFAULT_ANSWER(); }
+  // lastTimeUserArrived: the last check that counted a new day (or started
+  // a cycle); nothing when none is known.
+  virtual std::optional<engine::DateTime> lastTimeUserArrived() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyRewardsDependency.Initialize.

@@ -51,6 +51,7 @@
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
+#include "progression/quests/QuestHandler.h"
 #include "progression/quests/QuestKeys.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
@@ -208,6 +209,7 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     dailyquests::InstallDailyQuestsForRun(e);
                     CustomQuestManager::InstallForRun(e);
+                    QuestHandler::InstallForRun(e);
                   }));
   // The daily login reward answers for the run, with its reward table.
   m.push_back(Module("daily reward")

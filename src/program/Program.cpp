@@ -218,8 +218,10 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, aut
 // The journey on the player's own profile; a line per stop and per level.
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
                 std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent,
-                const std::string& purchase, autoplay::AdAnswer ads, bool watchBoosterAds, const std::string& noads) {
+                const std::string& purchase, autoplay::AdAnswer ads, bool watchBoosterAds, const std::string& noads,
+                autoplay::RewardChoice daily) {
   autoplay::JourneyOptions journey;
+  journey.daily = daily;
   journey.declineConsent = declineConsent;
   journey.purchase = purchase;
   journey.bot.ads = ads;
@@ -437,10 +439,12 @@ int Run(const ProgramOptions& options) {
   }
   if (!levels.empty() || journey) {
     const autoplay::AdAnswer ads = autoplay::ParseAdAnswer(options.ads).value_or(autoplay::AdAnswer::Watch);
-    const int code = journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                                           options.giveUpAfterSeconds, lessonsOnly, options.declineConsent,
-                                           options.purchase, ads, !options.ads.empty(), options.noads)
-                             : PlayLevels(levels, options.street, ads, engine, *backends);
+    const int code =
+        journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
+                              options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
+                              !options.ads.empty(), options.noads,
+                              autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim))
+                : PlayLevels(levels, options.street, ads, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -201,6 +201,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.noads = v;
+    } else if (flag == "--daily") {
+      if (!value(v)) return std::nullopt;
+      if (v != "claim" && v != "double") {
+        error = "--daily takes claim or double, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.daily = v;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -263,6 +270,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (adsGiven && o.autoplay.empty()) {
     error = "--ads goes with --autoplay: it is the bot's answer to the ad screen";
+    return std::nullopt;
+  }
+  if (!o.daily.empty() && !journey) {
+    error = "--daily goes with the journeys of --autoplay: it is the bot's answer to the daily reward";
     return std::nullopt;
   }
   if (!o.noads.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -367,6 +378,8 @@ std::string Usage() {
          "  --noads buy|cancel|fail\n"
          "                          on the first menu screen the journey opens the no-ads offer\n"
          "                          with the HUD's icon and answers the store's purchase sheet so\n"
+         "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
+         "                          its double button and the ad that doubles (default claim)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

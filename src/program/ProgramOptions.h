@@ -60,6 +60,10 @@ struct ProgramOptions {
   // HUD's no-ads icon and answers the store's purchase sheet so
   // (autoplay::JourneyOptions::noads); empty: no purchase.
   std::string noads{};
+  // --daily claim|double: the journeys' answer to the daily reward's popup,
+  // its claim or its double button (whose ad the bot answers as --ads says;
+  // autoplay::JourneyOptions::daily); empty: claim.
+  std::string daily{};
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

@@ -64,6 +64,15 @@ struct Journey {
     int before = 0, after = 0;
   };
   std::optional<Booster> booster;
+  // The daily errands on the way: the daily reward's day (or the daily
+  // quest's row) and the coins before its tap and once it was paid.
+  struct DailyPay {
+    int number = 0;
+    int before = 0, after = 0;
+    bool paid = true;  // false: ", nothing paid"
+  };
+  std::vector<DailyPay> dailyRewards;
+  std::vector<DailyPay> dailyQuests;
   std::string output;
   bool Saw(const std::string& lesson) const {
     return std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
@@ -111,14 +120,16 @@ class E2E : public ::testing::Test {
   void UseContentUrl(const std::string& url) { contentUrl_ = url; }
   // The back end in this process over the given content folder, its data in
   // the test's folder; its time service on a fixed day, so the run does not
-  // hang on the machine's date.
+  // hang on the machine's date, moved on by MoveBackEndClockOnDays.
   std::unique_ptr<platform::backend::Backend> BackEnd(const std::string& content) {
     return std::make_unique<platform::backend::Backend>(platform::backend::BackendSettings{
         .contentRoot = content,
         .dataFolder = folder_.path() + "/backend" + std::to_string(++backends_),
-        .modules = platform::backend::Modules(
-            {.nowUnixSeconds = [] { return std::int64_t{1749983400}; }, .ads = backendAds_})});
+        .modules = platform::backend::Modules({.clock = backendClock_, .ads = backendAds_})});
   }
+  // The back ends' time service answers that many days later from now on
+  // (between two runs of the program: the player comes back the next day).
+  void MoveBackEndClockOnDays(int days) { backendClock_->MoveOnDays(days); }
   // The packaged content folder, served by the back end in this process.
   void ServeTheRealContent() {
     const char* assets = std::getenv("TARVELLO_ASSETS");
@@ -178,6 +189,13 @@ class E2E : public ::testing::Test {
       if (line->rfind("result booster ad (", 0) == 0) ++j.boosterTaps;
       Journey::Booster b;
       if (std::sscanf(line->c_str(), "booster ad: coins %d -> %d", &b.before, &b.after) == 2) j.booster = b;
+      Journey::DailyPay d;
+      d.paid = line->find(", nothing paid") == std::string::npos;
+      if (std::sscanf(line->c_str(), "daily reward: day %d coins %d -> %d", &d.number, &d.before, &d.after) == 3)
+        j.dailyRewards.push_back(d);
+      if (std::sscanf(line->c_str(), "daily quest: quest %d claimed coins %d -> %d", &d.number, &d.before, &d.after) ==
+          3)
+        j.dailyQuests.push_back(d);
       char answer[16] = {};
       Journey::Purchase p;
       if (std::sscanf(line->c_str(), "purchase %15[a-z]: coins %d -> %d", answer, &p.before, &p.after) == 3) {
@@ -227,6 +245,9 @@ class E2E : public ::testing::Test {
   std::map<std::string, std::string> env_;
   // The back end's ads module (its ad length) for the back ends started next.
   platform::backend::ads::AdsSettings backendAds_;
+  // The back ends' time service: 06/15/2025 10:30:00 UTC and the days moved on.
+  std::shared_ptr<platform::backend::timeservice::Clock> backendClock_ =
+      std::make_shared<platform::backend::timeservice::Clock>([] { return std::int64_t{1749983400}; });
   std::unique_ptr<platform::backend::Backend> server_;
   int runs_ = 0;
   int backends_ = 0;

@@ -73,6 +73,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey", "--ads", "watch"}, {.autoplay = "journey", .ads = "watch"}},
            {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
            {{"--autoplay", "journey", "--noads", "cancel"}, {.autoplay = "journey", .noads = "cancel"}},
+           {{"--autoplay", "journey-on", "--daily", "double"}, {.autoplay = "journey-on", .daily = "double"}},
+           {{"--daily=claim", "--autoplay=journey"}, {.autoplay = "journey", .daily = "claim"}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -100,6 +102,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->purchase, c.expect.purchase);
     EXPECT_EQ(o->ads, c.expect.ads);
     EXPECT_EQ(o->noads, c.expect.noads);
+    EXPECT_EQ(o->daily, c.expect.daily);
   }
 }
 
@@ -160,6 +163,8 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey", "--noads", "refund"}, "--noads takes buy, cancel or fail, not 'refund'"},
            {{"--autoplay", "1-3", "--noads", "buy"}, "--noads goes with the journeys of --autoplay that play"},
            {{"--autoplay", "exterior", "--noads", "buy"}, "--noads goes with the journeys"},
+           {{"--autoplay", "journey", "--daily", "triple"}, "--daily takes claim or double, not 'triple'"},
+           {{"--autoplay", "1-3", "--daily", "double"}, "--daily goes with the journeys of --autoplay"},
            {{"--seed"}, "--seed needs a value"},
            {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
            {{"--seed", "4294967296"}, "not '4294967296'"},

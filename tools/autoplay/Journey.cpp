@@ -643,6 +643,10 @@ Act ActAt(const Stop& stop, const JourneyOptions& options) {
 
 // What a player closes when a popup stands between them and the next screen.
 // A lesson's dark screen that waits for a tap is tapped on, as a new player does.
+// Game seconds the journey's end waits for the quests' icon while a
+// completed daily quest waits for its claim.
+constexpr float kFinishHoldSeconds = 5.0f;
+
 constexpr std::array<std::string_view, 7> kDismissButtons{
     "CloseButton", "OkButton", "CollectButton", "LaterButton", "ClaimButton", "ContinueButton", "Dark Screen"};
 
@@ -889,6 +893,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     AddNoAdsPurchase(stops, static_cast<size_t>(map - stops.begin()), options.noads);
   }
   AdSheetAnswerer adSheet(options.bot.ads);
+  DailyErrands errands(options.daily);
+  float finishHeldSince = -1;  // since when the end waits for a quest's claim
   float resultSince = -1;      // since when a result screen is up
   bool boosterLooked = false;  // its booster button tapped, or looked for long enough
   // The booster tapped: the coins before it, and since when its ad screen is
@@ -1004,6 +1010,17 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         continue;
       }
     }
+    // The daily errands a menu screen offers (DailyErrands.h): nothing else
+    // is tapped while one is under way, and doing one is progress.
+    if (!lesson && errands.Look(shown, now, tap, print)) {
+      out.dailyRewardsClaimed = errands.rewardsClaimed();
+      out.dailyQuestsClaimed = errands.questsClaimed();
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
+    }
+    out.dailyRewardsClaimed = errands.rewardsClaimed();
+    out.dailyQuestsClaimed = errands.questsClaimed();
     // The lessons of the screens between the levels (the level map's
     // prompts): "lesson <step>" as each shows, as the Bot does in a level.
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
@@ -1076,6 +1093,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         if (t.object->name().rfind("OkButton", 0) == 0 || t.object->name().rfind("CloseButton", 0) == 0)
           out.purchasePopupClosed = true;
 
+    // The end waits a little while a completed daily quest waits for its
+    // claim: the quests' icon may come a moment after the screen.
+    if (found >= 0 && ActAt(stops[static_cast<size_t>(found)], options) == Act::Finish &&
+        DailyErrands::QuestToClaim()) {
+      if (finishHeldSince < 0) finishHeldSince = now;
+      if (now - finishHeldSince < kFinishHoldSeconds) continue;
+    }
     if (found >= 0) {
       const Stop& stop = stops[static_cast<size_t>(found)];
       const Act act = ActAt(stop, options);

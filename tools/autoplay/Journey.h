@@ -66,6 +66,12 @@
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
+//   daily errands   whenever a menu screen offers them, before the next stop:
+//                   the daily reward's popup claimed (or doubled), and a
+//                   completed daily quest claimed on the quests screen
+//                   (DailyErrands.h); the journey's end waits a few game
+//                   seconds for the quests' icon while a quest waits for its
+//                   claim
 //
 // Only the last two must come. The others are passed by when the game opens
 // a later one by itself: a new player goes from the demo's result straight
@@ -105,6 +111,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
 #include "engine/core/Math.h"
 
@@ -174,6 +181,8 @@ struct JourneyOptions {
   // result (the player asked for ads with --ads watch). Otherwise the bot
   // only answers the ads that come.
   bool watchBoosterAds = false;
+  // The daily reward's popup: claimed, or doubled through its ad (--daily).
+  RewardChoice daily = RewardChoice::Claim;
 };
 
 struct JourneyOutcome {
@@ -200,6 +209,9 @@ struct JourneyOutcome {
   // ad button was tapped.
   int adsClosed = 0;
   int boosterAdsTapped = 0;
+  // Daily rewards and daily quests claimed on the way (paid).
+  int dailyRewardsClaimed = 0;
+  int dailyQuestsClaimed = 0;
   // Mini stores a level offered on the way, each closed without a purchase.
   int miniStoresClosed = 0;
   bool interrupted = false;  // the frame runner stopped the run

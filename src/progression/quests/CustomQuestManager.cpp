@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Random.h"
+#include "progression/quests/QuestHandler.h"
 #include "progression/quests/QuestKeys.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kRunning = 3;
 constexpr int kCompletedIds = 10;
-constexpr const char* kQuestDataName = "QuestData";
 
 int Int(const char* key, int fallback = 0) { return kQuestKeys.at(key).GetInt(fallback); }
 void SetInt(const char* key, int value) { kQuestKeys.at(key).SetInt(value); }
@@ -172,9 +172,7 @@ std::shared_ptr<CustomQuestManager> CustomQuestManager::InstallForRun(engine::En
 bool CustomQuestManager::EnsureQuestData() {
   if (quests_) return true;
   if (!Global::questData || Global::questData->empty()) {
-    std::string text = Utilities::BasicUtilities::ReadTextFile(kQuestDataName, false);
-    const auto first = text.find_first_not_of(" \t\r\n");
-    text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    std::string text = QuestHandler::LoadQuestText();
     if (text.empty()) {
       engine::Log::Warning("Quests: no quest data");
       return false;
@@ -219,6 +217,12 @@ void CustomQuestManager::resetQuestProgressVariables() {
   for (const char* key : kLevelLists) kQuestKeys.at(key).SetString("");
   Global::set_isGiftBoxClaimed(false);
   for (const char* key : {"questCleared1Fired", "questCleared2Fired", "questCleared3Fired"}) SetFlag(key, false);
+}
+
+void CustomQuestManager::SetQuestDataOnGameStart() {
+  DailyQuestsSide::SetQuestDataOnGameStart();
+  CheckQuestUnlockCondition();
+  if (QuestHandler* file = QuestHandler::instance()) file->Start();
 }
 
 // A reset profile holds no cycle: its keys go (absent, they read as none).

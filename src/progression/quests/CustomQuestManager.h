@@ -103,11 +103,9 @@ class CustomQuestManager : public dailyquests::DailyQuestsSide {
   bool ClaimQuests(int slot) override;
   contracts::QuestCyclePayout EndQuestCycle(bool giftBoxFull) override;
   // The start of play starts the day's daily quests, then looks whether a
-  // custom-quest cycle is due.
-  void SetQuestDataOnGameStart() override {
-    DailyQuestsSide::SetQuestDataOnGameStart();
-    CheckQuestUnlockCondition();
-  }
+  // custom-quest cycle is due, and has the quest data file refreshed when
+  // it is due (once a run).
+  void SetQuestDataOnGameStart() override;
   void DeleteDatasOnResetGame() override;
 
   static std::shared_ptr<CustomQuestManager> InstallForRun(engine::Engine& engine);

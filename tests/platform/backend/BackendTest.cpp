@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -258,6 +259,54 @@ TEST_F(BackendTest, TheTimeServiceAnswersAsTheSessionReadsIt) {
   for (const auto& c : cases)
     EXPECT_EQ(platform::backend::timeservice::Reply(c.seconds),
               std::string(R"({"date":")") + c.date + R"(","timestamp":)" + std::to_string(c.seconds) + "}");
+}
+
+// A player who comes back the next day: the test moves the serving back
+// end's clock between two requests, and only the owner of the clock can.
+TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
+  const fs::path temp =
+      fs::temp_directory_path() / ("tarvello_backend_clock_" + std::to_string(std::random_device{}()));
+  fs::create_directories(temp / "content");
+  auto clock = std::make_shared<platform::backend::timeservice::Clock>([] { return kNoon; });
+  Backend backend({.contentRoot = (temp / "content").string(),
+                   .dataFolder = (temp / "data").string(),
+                   .modules = platform::backend::Modules({.clock = clock})});
+  ASSERT_GT(backend.Start(0), 0) << backend.lastError();
+  httplib::Client client("127.0.0.1", backend.port());
+  auto timestamp = [&] {
+    auto res = client.Get("/services/index.php");
+    EXPECT_TRUE(res);
+    return res ? json::parse(res->body)["timestamp"].get<std::int64_t>() : -1;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::int64_t expected;
+  } steps[] = {
+      {"unmoved", [] {}, kNoon},
+      {"a day on", [&] { clock->MoveOnDays(1); }, kNoon + 86400},
+      {"another day on", [&] { clock->MoveOnDays(1); }, kNoon + 2 * 86400},
+      {"set back an hour", [&] { clock->SetOffsetSeconds(-3600); }, kNoon - 3600},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(timestamp(), step.expected) << step.what;
+  }
+  for (const char* method : {"POST", "PUT", "DELETE"}) {
+    auto res = client.send([&] {
+      httplib::Request r;
+      r.method = method;
+      r.path = "/services/index.php";
+      r.body = R"({"offset":86400})";
+      return r;
+    }());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 405) << method << ": the clock is not set over HTTP";
+  }
+  EXPECT_EQ(timestamp(), kNoon - 3600);
+  backend.Stop();
+  std::error_code ec;
+  fs::remove_all(temp, ec);
 }
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {

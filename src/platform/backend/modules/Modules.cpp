@@ -33,7 +33,8 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
     return keys;
   };
   return {
-      timeservice::Module(settings.nowUnixSeconds, published),
+      settings.clock ? timeservice::Module(settings.clock, published)
+                     : timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
       remoteconfig::Module(),

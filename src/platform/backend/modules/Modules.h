@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/backend/BackendModule.h"
 #include "platform/backend/ads/AdsModule.h"
+#include "platform/backend/timeservice/TimeServiceModule.h"
 
 namespace platform::backend {
 
@@ -18,7 +20,10 @@ inline constexpr const char* kDailyQuestConfigVersion = "1.0.1";
 
 struct ModuleSettings {
   // The time service's clock (Unix seconds); the machine's when empty.
-  std::function<std::int64_t()> nowUnixSeconds;
+  std::function<std::int64_t()> nowUnixSeconds{};
+  // In its place, a clock whose offset the owner moves while the back end
+  // serves (a test's "the next day", the --clock-offset start option).
+  std::shared_ptr<const timeservice::Clock> clock{};
   // The ads module: the length of a rewarded showing and the offer wall partner.
   ads::AdsSettings ads = {};
 };

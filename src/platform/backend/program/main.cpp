@@ -1,7 +1,7 @@
 // tarvello_backend: the local back end, serving until stopped.
 //
 //   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]
-//                    [--ad-seconds <n>] [--quiet]
+//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--quiet]
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
@@ -19,7 +19,10 @@
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL, and its clients with
 // TARVELLO_BACKEND_URL). --ad-seconds is how long a rewarded ad must run
-// before the ads module records its reward (default 5). The offer wall's
+// before the ads module records its reward (default 5). --clock-offset moves
+// the time service's clock by that many seconds from this machine's (86400:
+// the next day), to try the game's daily features; it is a start option
+// only, never reachable over the network. The offer wall's
 // partner settings come from the environment: TARVELLO_POCKETSFULL_KEY (the
 // partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
 // the command line, where every user of the machine could read it) and
@@ -45,7 +48,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
-    " [--ad-seconds <n>] [--quiet]\n";
+    " [--ad-seconds <n>] [--clock-offset <seconds>] [--quiet]\n";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
   int port = 0;
   bool quiet = false;
   platform::backend::ModuleSettings moduleSettings;
+  long long clockOffset = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -84,6 +88,16 @@ int main(int argc, char** argv) {
         return 2;
       }
       moduleSettings.ads.adSeconds = static_cast<int>(value);
+    } else if (arg == "--clock-offset" && hasValue) {
+      // Ten years either way is more than any trial needs.
+      constexpr long long kLimit = 10LL * 366 * platform::backend::timeservice::Clock::kDaySeconds;
+      char* end = nullptr;
+      const long long value = std::strtoll(argv[++i], &end, 10);
+      if (!end || *end != '\0' || value < -kLimit || value > kLimit) {
+        std::cerr << "tarvello_backend: --clock-offset takes seconds within ten years\n";
+        return 2;
+      }
+      clockOffset = value;
     } else if (arg == "--quiet") {
       quiet = true;
     } else {
@@ -97,6 +111,11 @@ int main(int argc, char** argv) {
   moduleSettings.ads.offerWallSecret = Environment(platform::backend::ads::kOfferWallSecretVariable);
   if (std::string host = Environment(platform::backend::ads::kOfferWallHostVariable); !host.empty())
     moduleSettings.ads.offerWallHost = std::move(host);
+  if (clockOffset != 0) {
+    auto clock = std::make_shared<platform::backend::timeservice::Clock>();
+    clock->SetOffsetSeconds(clockOffset);
+    moduleSettings.clock = std::move(clock);
+  }
   settings.modules = platform::backend::Modules(moduleSettings);
 
   // Block the stop signals before any thread starts, so only sigwait sees them.

@@ -17,12 +17,22 @@ std::string Reply(std::int64_t unixSeconds, const std::map<std::string, std::str
   return reply + "}";
 }
 
-BackendModule Module(std::function<std::int64_t()> nowUnixSeconds, PublishedKeys published) {
-  if (!nowUnixSeconds)
-    nowUnixSeconds = [] {
+Clock::Clock(std::function<std::int64_t()> baseUnixSeconds) : base_(std::move(baseUnixSeconds)) {
+  if (!base_)
+    base_ = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
     };
+}
+
+std::int64_t Clock::Now() const { return base_() + offset_.load(); }
+
+BackendModule Module(std::function<std::int64_t()> nowUnixSeconds, PublishedKeys published) {
+  return Module(std::make_shared<const Clock>(std::move(nowUnixSeconds)), std::move(published));
+}
+
+BackendModule Module(std::shared_ptr<const Clock> clock, PublishedKeys published) {
+  auto nowUnixSeconds = [clock = std::move(clock)] { return clock->Now(); };
   auto answer = [now = std::move(nowUnixSeconds), published = std::move(published)](BackendCall&) {
     ContentResponse r;
     r.contentType = "application/json";
