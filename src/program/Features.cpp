@@ -45,6 +45,7 @@
 #include "progression/carnival/CarnivalChallenge.h"
 #include "progression/carnival/CarnivalKeys.h"
 #include "progression/dailyquests/DailyQuests.h"
+#include "progression/dailyreward/DailyRewardKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
@@ -202,6 +203,7 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("daily reward")
                   .Answers<contracts::DailyReward>(kRun)
                   .TakesRemoteConfig("DailyRewardsFirebaseDataHandler")
+                  .SavesKeys(dailyreward::kDailyRewardKeys)
                   .Installs(&dailyreward::InstallDailyRewardForRun));
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
   // The cloud save answers for the game services' sign-in and the PlayFab
