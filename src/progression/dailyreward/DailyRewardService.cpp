@@ -102,6 +102,11 @@ DailyRewardService* DailyRewardService::Current() {
   return engine ? dynamic_cast<DailyRewardService*>(engine->FindService<contracts::DailyReward>()) : nullptr;
 }
 
+DailyRewardService::~DailyRewardService() {
+  for (auto& timer : timers_)
+    if (timer) timer->DeleteTimer();
+}
+
 // --- The clock and the saved cycle ------------------------------------------------------
 
 engine::DateTime DailyRewardService::Now() const {
@@ -311,6 +316,9 @@ void DailyRewardService::SetPopupShown(bool shown) {
 void DailyRewardService::SetUI() {
   SetRewardValueText();
   if (userCurrentDayInGame() < 1) {
+    // Nothing is due: the queue must not open the popup on an earlier flag
+    // (it would offer day 1 again).
+    PopUpManager::SetEnabledForUser(PopupItemList::DailyRewards, false);
     SetPopupShown(false);
     Global::isShowingDailyReward = false;
     contracts::CityMapLive& live = contracts::Get<contracts::CityMapLive>();
@@ -419,8 +427,9 @@ void DailyRewardService::ClaimAmount() {
       partnerClaimInFlight_ = true;
       const int day = userCurrentDayInGame();
       const std::string eventId = "DailyReward#" + std::to_string(day);
-      contracts::Get<contracts::Partners>().ClaimRewardEvent(eventId, [this, row, day](contracts::PartnerRewardAnswer answer) {
+      contracts::Get<contracts::Partners>().ClaimRewardEvent(eventId, [this, alive = std::weak_ptr<bool>(alive_), row, day](contracts::PartnerRewardAnswer answer) {
         using Outcome = contracts::PartnerRewardAnswer::Outcome;
+        if (alive.expired()) return;
         partnerClaimInFlight_ = false;
         ShowLoader(false);
         if (userCurrentDayInGame() != day) {
@@ -582,7 +591,9 @@ void DailyRewardService::OnDoubleRewardButtonTap() {
   timers_.push_back(Utilities::Scheduler::Schedule(2.5f, {}, [this] { Show(parts_.tooltip, false); }, false));
   if (!online || isRewardClaimed() || IsClaimedToday() || partnerClaimInFlight_) return;
   GreyClaimButtons();
-  contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Daily_Reward, [this](bool granted) {
+  contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Daily_Reward,
+                                                  [this, alive = std::weak_ptr<bool>(alive_)](bool granted) {
+    if (alive.expired()) return;
     if (granted) {
       OnDailyRewardAdWatched();
       return;

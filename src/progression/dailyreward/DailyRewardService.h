@@ -83,6 +83,12 @@ class DailyRewardService final : public contracts::DailyReward {
   // The run's object; null outside a run that installed it.
   static DailyRewardService* Current();
 
+  DailyRewardService() = default;
+  // Its timers go with it; a partner answer arriving later finds nothing.
+  ~DailyRewardService() override;
+  DailyRewardService(const DailyRewardService&) = delete;
+  DailyRewardService& operator=(const DailyRewardService&) = delete;
+
   // --- contracts::DailyReward ---
   bool rewardRecieved() override { return rewardRecieved_; }
   void UpdateDailyRewardRecieved() override;
@@ -169,6 +175,7 @@ class DailyRewardService final : public contracts::DailyReward {
   int currentTC_ = 0;
   int currentTG_ = 0;
   std::vector<std::shared_ptr<Utilities::Scheduler::TimerInstance>> timers_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 void InstallDailyRewardForRun(engine::Engine& engine);
