@@ -20,9 +20,9 @@ inline constexpr SavedKey kDailyRewardsDataVersion{"DailyRewardsDataVersion", Sa
 inline constexpr SavedKey kDailyRewardsFirebase{"DailyRewardsFirebase", SavedKeyScope::DeviceOnly};
 
 inline constexpr SavedKey kDailyRewardKeyList[] = {
-    kUserCurrentDayInGame,   kDateInitialized,  kLastTimeUserArrived,     kIsRewardClaimed,
-    kIsGoingOnlineFirstTime, kFirstLaunchDate,  kDailyRewardClaimedDate, kDailyRewardsDataVersion,
-    kDailyRewardsFirebase,
+    kUserCurrentDayInGame,   kDateInitialized,         kLastTimeUserArrived,
+    kIsRewardClaimed,        kIsGoingOnlineFirstTime,  kFirstLaunchDate,
+    kDailyRewardClaimedDate, kDailyRewardsDataVersion, kDailyRewardsFirebase,
 };
 inline constexpr SavedKeyTable kDailyRewardKeys{"DailyReward", kDailyRewardKeyList};
 

@@ -113,9 +113,7 @@ engine::DateTime DailyRewardService::Now() const {
   return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
 }
 
-int DailyRewardService::userCurrentDayInGame() {
-  return std::clamp(kUserCurrentDayInGame.GetInt(0), 0, kRewardDays);
-}
+int DailyRewardService::userCurrentDayInGame() { return std::clamp(kUserCurrentDayInGame.GetInt(0), 0, kRewardDays); }
 
 bool DailyRewardService::isRewardClaimed() const { return kIsRewardClaimed.GetFlag(); }
 
@@ -187,8 +185,9 @@ void DailyRewardService::ParseDailyRewardData(const std::string& json) {
     claimAmount_ = std::move(*table);
     tableRead_ = true;
   } else {
-    engine::Log::Error("Daily reward: the reward table \"" + std::string(DailyRewardsConstants::DailyRewardsDataFileName) +
-                       "\" does not read (" + why + "); using the packaged table");
+    engine::Log::Error("Daily reward: the reward table \"" +
+                       std::string(DailyRewardsConstants::DailyRewardsDataFileName) + "\" does not read (" + why +
+                       "); using the packaged table");
     const std::string packaged =
         engine::Resources::LoadText(DailyRewardsConstants::DailyRewardsDataFileName).value_or(std::string());
     std::string packagedWhy;
@@ -203,14 +202,13 @@ void DailyRewardService::ParseDailyRewardData(const std::string& json) {
     }
   }
   if (claimAmount_.size() != kRewardDays)
-    engine::Log::Warning("Daily reward: the reward table has " + std::to_string(claimAmount_.size()) +
-                         " rows for " + std::to_string(kRewardDays) + " reward days");
+    engine::Log::Warning("Daily reward: the reward table has " + std::to_string(claimAmount_.size()) + " rows for " +
+                         std::to_string(kRewardDays) + " reward days");
 }
 
 void DailyRewardService::EnsureTable() {
   if (tableRead_) return;
-  ParseDailyRewardData(
-      Utilities::BasicUtilities::ReadTextFile(DailyRewardsConstants::DailyRewardsDataFileName, true));
+  ParseDailyRewardData(Utilities::BasicUtilities::ReadTextFile(DailyRewardsConstants::DailyRewardsDataFileName, true));
 }
 
 const DailyRewardAmount* DailyRewardService::TodayRow() const {
@@ -385,7 +383,8 @@ void DailyRewardService::ShowDailyRewardPopup() {
   Global::gcSourcedDouble = row.coins;
   Global::pcSourcedDouble = row.golds;
   MainMenuState::dontUpdateHUD = true;
-  if (static_cast<size_t>(day - 1) < parts_.days.size()) Show(parts_.days[static_cast<size_t>(day - 1)].unlockImage, true);
+  if (static_cast<size_t>(day - 1) < parts_.days.size())
+    Show(parts_.days[static_cast<size_t>(day - 1)].unlockImage, true);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::daily_reward_shown);
   Global::isShowingDailyReward = true;
   kIsRewardClaimed.SetFlag(false);
@@ -427,7 +426,8 @@ void DailyRewardService::ClaimAmount() {
       partnerClaimInFlight_ = true;
       const int day = userCurrentDayInGame();
       const std::string eventId = "DailyReward#" + std::to_string(day);
-      contracts::Get<contracts::Partners>().ClaimRewardEvent(eventId, [this, alive = std::weak_ptr<bool>(alive_), row, day](contracts::PartnerRewardAnswer answer) {
+      contracts::Get<contracts::Partners>().ClaimRewardEvent(eventId, [this, alive = std::weak_ptr<bool>(alive_), row,
+                                                                       day](contracts::PartnerRewardAnswer answer) {
         using Outcome = contracts::PartnerRewardAnswer::Outcome;
         if (alive.expired()) return;
         partnerClaimInFlight_ = false;
@@ -552,7 +552,8 @@ bool DailyRewardService::DailyRewardClaimAction(const DailyRewardAmount& row, in
 }
 
 void DailyRewardService::ClosePopupLater(float seconds) {
-  timers_.push_back(Utilities::Scheduler::Schedule(seconds, {}, [this] { InvokeDisableDailyRewardPopup(); }, false));
+  timers_.push_back(Utilities::Scheduler::Schedule(
+      seconds, {}, [this] { InvokeDisableDailyRewardPopup(); }, false));
 }
 
 void DailyRewardService::InvokeDisableDailyRewardPopup() {
@@ -561,8 +562,8 @@ void DailyRewardService::InvokeDisableDailyRewardPopup() {
   if (hasDoubleRewardReceived_) {
     hasDoubleRewardReceived_ = false;
     if (auto ui = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi())
-      ui->ShowPopup("Congratulations! You have received " + std::to_string(MultiplyWith()) + "x Daily Reward.",
-                    false, nullptr);
+      ui->ShowPopup("Congratulations! You have received " + std::to_string(MultiplyWith()) + "x Daily Reward.", false,
+                    nullptr);
   }
   SetPopupShown(false);
   Global::isShowingDailyReward = false;
@@ -588,19 +589,20 @@ void DailyRewardService::OnDoubleRewardButtonTap() {
   const bool online = Online();
   if (parts_.tooltipText) parts_.tooltipText->set_text(Localization::Get(online ? "streakTooltip4" : "streakTooltip3"));
   Show(parts_.tooltip, true);
-  timers_.push_back(Utilities::Scheduler::Schedule(2.5f, {}, [this] { Show(parts_.tooltip, false); }, false));
+  timers_.push_back(Utilities::Scheduler::Schedule(
+      2.5f, {}, [this] { Show(parts_.tooltip, false); }, false));
   if (!online || isRewardClaimed() || IsClaimedToday() || partnerClaimInFlight_) return;
   GreyClaimButtons();
-  contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Daily_Reward,
-                                                  [this, alive = std::weak_ptr<bool>(alive_)](bool granted) {
-    if (alive.expired()) return;
-    if (granted) {
-      OnDailyRewardAdWatched();
-      return;
-    }
-    engine::Log::Info("Daily reward: the doubling ad ended without a reward; the claim stays open");
-    EnableDisableClaimButton();
-  });
+  contracts::Get<contracts::Ads>().ShowRewardedAd(
+      contracts::AdPlacement::Daily_Reward, [this, alive = std::weak_ptr<bool>(alive_)](bool granted) {
+        if (alive.expired()) return;
+        if (granted) {
+          OnDailyRewardAdWatched();
+          return;
+        }
+        engine::Log::Info("Daily reward: the doubling ad ended without a reward; the claim stays open");
+        EnableDisableClaimButton();
+      });
 }
 
 void DailyRewardService::OnDailyRewardAdWatched() {
@@ -623,8 +625,8 @@ void DailyRewardService::OnDailyRewardAdWatched() {
     if (item.rewardValueText && row.kCash < 1) item.rewardValueText->set_text(std::to_string(Times(c, m)));
   }
   DailyRewardClaimAction(DailyRewardAmount{row.coins, row.golds, 0}, m);
-  timers_.push_back(
-      Utilities::Scheduler::Schedule(kParticleDelay, {}, [this] { Show(parts_.rewardDoubledParticle, true); }, false));
+  timers_.push_back(Utilities::Scheduler::Schedule(
+      kParticleDelay, {}, [this] { Show(parts_.rewardDoubledParticle, true); }, false));
   contracts::Get<contracts::CityMapLive>().CheckNextCarnivalOnSameSession();
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 using Corvane::Tarvello::DataVersioning::VersionedDataFile;
 
-
 }  // namespace
 
 int32_t DailyRewardsFirebaseDataHandler::MultiplyWith() const {
@@ -57,8 +56,9 @@ void DailyRewardsDataDownloader::DownloadData() {
       [](bool success, VersionedDataFile::AssetCacheType source) {
         engine::Log::Info("Reward data => " + std::string(VersionedDataFile::AnswerName(source)));
         if (!success)
-          engine::Log::Warning("Daily reward: the reward table was not updated; the copy held stays and the next "
-                               "start asks again");
+          engine::Log::Warning(
+              "Daily reward: the reward table was not updated; the copy held stays and the next "
+              "start asks again");
       },
       [](const std::string& text, std::string& why) { return ParseDailyRewardDataLite(text, &why).has_value(); });
 }

@@ -2,8 +2,6 @@
 
 namespace dailyreward {
 
-int CalendarDaysBetween(engine::DateTime from, engine::DateTime to) {
-  return (to.Date() - from.Date()).Days();
-}
+int CalendarDaysBetween(engine::DateTime from, engine::DateTime to) { return (to.Date() - from.Date()).Days(); }
 
 }  // namespace dailyreward

@@ -39,9 +39,8 @@ DailyRewardDayItem BuildDay(int index, ui::Image* panel) {
   const std::string number = std::to_string(index + 1);
   const engine::Vector2 at = DayPosition(index);
   // The highlight of the day that is due, behind the item.
-  day.unlockImage = engine::Ref<GameObject>(
-      Hidden(Panel("Highlight" + number, T(panel), {kDaySize.x + 14, kDaySize.y + 14}, at, palette::kOrange)
-                 ->gameObject()));
+  day.unlockImage = engine::Ref<GameObject>(Hidden(
+      Panel("Highlight" + number, T(panel), {kDaySize.x + 14, kDaySize.y + 14}, at, palette::kOrange)->gameObject()));
   ui::Image* item = Panel("DailyRewardDay" + number, T(panel), kDaySize, at, palette::kPanelLight);
   day.item = engine::Ref<GameObject>(item->gameObject());
   Label("DayLabel", T(item), {180, 34}, {0, 62}, Style(24, palette::kText, true), "Day " + number);
@@ -56,10 +55,10 @@ DailyRewardDayItem BuildDay(int index, ui::Image* panel) {
   day.gemGrey = icon("GemsGrey", "Icon_Gem", true);
   day.kCash = icon("KCash", "Icon_KCash", false);
   day.kCashGrey = icon("KCashGrey", "Icon_KCash", true);
-  day.rewardValueText = engine::Ref<ui::Text>(Label("Amount", T(item), {180, 36}, {0, -55}, Style(28, palette::kCoin, true)));
+  day.rewardValueText =
+      engine::Ref<ui::Text>(Label("Amount", T(item), {180, 36}, {0, -55}, Style(28, palette::kCoin, true)));
   // A lock over the days still to come, a tick over those paid.
-  day.lockImage = engine::Ref<GameObject>(
-      Panel("Lock", T(item), {36, 36}, {-70, 62}, palette::kGrey)->gameObject());
+  day.lockImage = engine::Ref<GameObject>(Panel("Lock", T(item), {36, 36}, {-70, 62}, palette::kGrey)->gameObject());
   ui::Image* tick = Panel("Claimed", T(item), {44, 44}, {70, 62}, palette::kGreen);
   Label("Tick", T(tick), {44, 44}, {}, Style(26, palette::kText, true), "OK");
   day.claimedImage = engine::Ref<GameObject>(Hidden(tick->gameObject()));
@@ -89,10 +88,10 @@ void AddDailyRewardToMenuScene(engine::GameObject*, MenuSystem*, engine::GameObj
   for (int i = 0; i < DailyRewardService::kRewardDays; ++i) parts.days.push_back(BuildDay(i, panel));
 
   // The balances, top left of the panel.
-  parts.menuHUDCoins = engine::Ref<ui::Text>(
-      Label("Coins", T(panel), {200, 36}, {-390, 250}, Style(26, palette::kCoin, true)));
-  parts.menuHUDGold = engine::Ref<ui::Text>(
-      Label("Gems", T(panel), {200, 36}, {-390, 212}, Style(26, palette::kGem, true)));
+  parts.menuHUDCoins =
+      engine::Ref<ui::Text>(Label("Coins", T(panel), {200, 36}, {-390, 250}, Style(26, palette::kCoin, true)));
+  parts.menuHUDGold =
+      engine::Ref<ui::Text>(Label("Gems", T(panel), {200, 36}, {-390, 212}, Style(26, palette::kGem, true)));
 
   ui::Button* claim =
       TextButton("DailyRewardClaimButton", T(panel), "claim", {300, 80}, {-170, -235}, palette::kGreen, 30);

@@ -67,8 +67,7 @@ class DailyRewardTableDownloadTest : public testing_support::HttpEngineTest {
 TEST_F(DailyRewardTableDownloadTest, ANewerWantedVersionIsFetchedAndReadFromTheNextStart) {
   Utilities::BasicUtilities::WriteFile(kName, kHeld, true);
   DailyRewardsDataHandler::set_DailyRewardsDataVersion("V_1.0");
-  DailyRewardsDependency::DailyRewardsFirebaseDataHandler()->ReceiveRemoteData(
-      R"({"dailyRewardDataVersion":"V_1.2"})");
+  DailyRewardsDependency::DailyRewardsFirebaseDataHandler()->ReceiveRemoteData(R"({"dailyRewardDataVersion":"V_1.2"})");
   fake->AddReply(Url("V_1.2"), {.status = 200, .body = kNewer});
   // The data pass reaches the download through the run's object.
   contracts::Get<contracts::DailyReward>().DownloadData();
@@ -81,8 +80,8 @@ TEST_F(DailyRewardTableDownloadTest, ANewerWantedVersionIsFetchedAndReadFromTheN
 }
 
 TEST_F(DailyRewardTableDownloadTest, AFetchedTextThatIsNoRewardTableLeavesTheCopyAndItsVersion) {
-  for (const char* body : {"<html>Service Unavailable</html>", R"({"Daily reward":[]})",
-                           R"({"Daily reward":[{"Coins":"many"}]})"}) {
+  for (const char* body :
+       {"<html>Service Unavailable</html>", R"({"Daily reward":[]})", R"({"Daily reward":[{"Coins":"many"}]})"}) {
     SCOPED_TRACE(body);
     log().Clear();
     Utilities::BasicUtilities::WriteFile(kName, kHeld, true);
@@ -104,8 +103,7 @@ TEST_F(DailyRewardTableDownloadTest, ANewerPackagedTableReplacesTheCopyWithoutAF
   DailyRewardsDataHandler::set_DailyRewardsDataVersion("V_1.0");
   Corvane::Tarvello::DataVersioning::DataVersionDependency::DataVersionHandler()
       ->AssetVersioning.ProductionDailyRewardDataVersion = "V_2.0";
-  DailyRewardsDependency::DailyRewardsFirebaseDataHandler()->ReceiveRemoteData(
-      R"({"dailyRewardDataVersion":"V_1.0"})");
+  DailyRewardsDependency::DailyRewardsFirebaseDataHandler()->ReceiveRemoteData(R"({"dailyRewardDataVersion":"V_1.0"})");
   DailyRewardsDependency::DailyRewardsDataDownloader()->DownloadData();
   Step(3);
   EXPECT_TRUE(log().Contains("Reward data => Local"));
@@ -117,8 +115,7 @@ TEST_F(DailyRewardTableDownloadTest, ANewerPackagedTableReplacesTheCopyWithoutAF
 TEST_F(DailyRewardTableDownloadTest, TheWantedVersionHeldInPlaceIsKept) {
   Utilities::BasicUtilities::WriteFile(kName, kHeld, true);
   DailyRewardsDataHandler::set_DailyRewardsDataVersion("V_1.0");
-  DailyRewardsDependency::DailyRewardsFirebaseDataHandler()->ReceiveRemoteData(
-      R"({"dailyRewardDataVersion":"V_1.0"})");
+  DailyRewardsDependency::DailyRewardsFirebaseDataHandler()->ReceiveRemoteData(R"({"dailyRewardDataVersion":"V_1.0"})");
   DailyRewardsDependency::DailyRewardsDataDownloader()->DownloadData();
   Step(3);
   EXPECT_TRUE(log().Contains("Reward data => Old"));

@@ -19,8 +19,8 @@
 #include "contracts/Session.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
 #include "progression/dailyreward/DailyRewardKeys.h"
@@ -57,7 +57,7 @@ TEST(DailyRewardDayCount, WholeCalendarDaysBetweenServerDates) {
       {DateTime(2026, 1, 15), DateTime(2026, 3, 20), 64},
       {DateTime(2025, 6, 5), DateTime(2026, 6, 5), 365},  // was counted as 0
       {DateTime(2025, 12, 31), DateTime(2026, 1, 1), 1},
-      {DateTime(2024, 2, 28), DateTime(2024, 3, 1), 2},  // a leap year
+      {DateTime(2024, 2, 28), DateTime(2024, 3, 1), 2},    // a leap year
       {DateTime(2026, 3, 12), DateTime(2026, 3, 10), -2},  // a clock set back
   };
   for (const Case& c : cases) {
@@ -74,10 +74,8 @@ TEST(DailyRewardTable, RowsReadFromNumbersAndNumberTexts) {
     DailyRewardAmount amount;
   };
   const Case cases[] = {
-      {R"({"Coins":"150","Gems":null})", {150, 0, 0}},
-      {R"({"Coins":200,"Gems":3,"KCash":10})", {200, 3, 10}},
-      {R"({"Coins":" 75 ","KCash":"null"})", {75, 0, 0}},
-      {R"({})", {0, 0, 0}},
+      {R"({"Coins":"150","Gems":null})", {150, 0, 0}},    {R"({"Coins":200,"Gems":3,"KCash":10})", {200, 3, 10}},
+      {R"({"Coins":" 75 ","KCash":"null"})", {75, 0, 0}}, {R"({})", {0, 0, 0}},
       {R"({"Gems":"2147483647"})", {0, 2147483647, 0}},
   };
   for (const Case& c : cases) {
@@ -135,7 +133,8 @@ class FakeClock : public contracts::Session {
 // for later when `hold` is set.
 class FakePartners : public contracts::Partners {
  public:
-  void ClaimRewardEvent(const std::string& eventId, std::function<void(contracts::PartnerRewardAnswer)> answer) override {
+  void ClaimRewardEvent(const std::string& eventId,
+                        std::function<void(contracts::PartnerRewardAnswer)> answer) override {
     eventIds.push_back(eventId);
     contracts::PartnerRewardAnswer a{outcome, outcome == Outcome::Granted ? 10 : 0, "refused"};
     if (hold) {
@@ -208,7 +207,7 @@ class DailyRewardTest : public testing_support::EngineTest {
   }
   static void Online(bool on) {
     engine::Application::set_internetReachability(on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                      : engine::NetworkReachability::NotReachable);
+                                                     : engine::NetworkReachability::NotReachable);
   }
   void At(int year, int month, int day, int hour = 10) { clock_->now = DateTime(year, month, day, hour, 0, 0); }
   // The city map's entry: the check, then the queue's turn when the popup is due.
