@@ -90,8 +90,19 @@ class DailyRewardWiringTest : public programtest::ProgramWithBackendTest {
     engine::InputFeed::PointerUp(at);
     Frames(1);
   }
+  // Through the menus' play button onto the city map, whose entry runs the
+  // day's check; the popup queue then opens the popup.
   bool PopupOpens() {
-    return ReachTheMenus() && StepUntil([] { return programtest::Shown("DailyRewardPopup"); }, 3000);
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Shown("DailyRewardPopup")) return true;
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
   }
 };
 

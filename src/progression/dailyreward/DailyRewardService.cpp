@@ -255,6 +255,8 @@ void DailyRewardService::CheckDailyReward() {
       contracts::Get<contracts::Achievements>().CheckGPAchievement(GPAchievementID::playTheGame10DaysInARow);
     }
   }
+  engine::Log::Info("Daily reward: checked on " + now.ToString() + ", day " + std::to_string(userCurrentDayInGame()) +
+                    (showUI_ ? ", a new day" : ""));
   if ((showUI_ || !isRewardClaimed()) && !IsClaimedToday()) {
     SetUI();
   } else {
@@ -388,7 +390,11 @@ void DailyRewardService::ShowDailyRewardPopup() {
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::daily_reward_shown);
   Global::isShowingDailyReward = true;
   kIsRewardClaimed.SetFlag(false);
-  for (size_t i = 0; i < parts_.days.size(); ++i) Show(parts_.days[i].claimedImage, static_cast<int>(i) < day - 1);
+  for (size_t i = 0; i < parts_.days.size(); ++i) {
+    Show(parts_.days[i].claimedImage, static_cast<int>(i) < day - 1);
+    // Only the days still to come carry the lock.
+    Show(parts_.days[i].lockImage, static_cast<int>(i) >= day);
+  }
 }
 
 void DailyRewardService::OnClickCloseButton() {

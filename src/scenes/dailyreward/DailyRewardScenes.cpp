@@ -88,10 +88,11 @@ void AddDailyRewardToMenuScene(engine::GameObject*, MenuSystem*, engine::GameObj
   for (int i = 0; i < DailyRewardService::kRewardDays; ++i) parts.days.push_back(BuildDay(i, panel));
 
   // The balances, top left of the panel.
-  parts.menuHUDCoins =
-      engine::Ref<ui::Text>(Label("Coins", T(panel), {200, 36}, {-390, 250}, Style(26, palette::kCoin, true)));
-  parts.menuHUDGold =
-      engine::Ref<ui::Text>(Label("Gems", T(panel), {200, 36}, {-390, 212}, Style(26, palette::kGem, true)));
+  const LabelStyle left{26, ui::TextAnchor::MiddleLeft, palette::kText, ui::FontStyle::Bold};
+  Picture("CoinIcon", T(panel), "Icon_Coin", {32, 32}, {-440, 250});
+  parts.menuHUDCoins = engine::Ref<ui::Text>(Label("Coins", T(panel), {160, 36}, {-340, 250}, left));
+  Picture("GemIcon", T(panel), "Icon_Gem", {32, 32}, {-440, 212});
+  parts.menuHUDGold = engine::Ref<ui::Text>(Label("Gems", T(panel), {160, 36}, {-340, 212}, left));
 
   ui::Button* claim =
       TextButton("DailyRewardClaimButton", T(panel), "claim", {300, 80}, {-170, -235}, palette::kGreen, 30);
