@@ -6,7 +6,8 @@ namespace dailyquests {
 
 void DailyQuestsSide::OnEventForQuest(contracts::e_QUEST_TYPE type, contracts::e_QUEST_SUB_TYPE subType, int value,
                                       int stars) {
-  if (DailyQuestManager* manager = DailyQuestManager::Instance()) manager->OnEventForQuest(type, subType, value, stars);
+  if (DailyQuestManager* manager = DailyQuestManager::Instance())
+    manager->OnEventForQuest(type, subType, value, stars);
 }
 void DailyQuestsSide::set_iCurrentCustomerServed(int id) { DailyQuestManager::iCurrentCustomerServed = id; }
 int DailyQuestsSide::iCurrentCustomerServed() { return DailyQuestManager::iCurrentCustomerServed; }
