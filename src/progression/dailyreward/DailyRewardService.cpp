@@ -231,8 +231,11 @@ void DailyRewardService::CheckDailyReward() {
   SetStartDate(now);
   const int n = CalendarDaysBetween(startDate().value_or(now), now);
   if (n == 0) {
-    kUserCurrentDayInGame.SetInt(0);
-    kLastTimeUserArrived.SetString(DateText(now));
+    // Only the dates count: a check later the same date leaves the keys as
+    // they are (no write for every entry of the map).
+    if (kUserCurrentDayInGame.GetInt(0) != 0) kUserCurrentDayInGame.SetInt(0);
+    const std::optional<engine::DateTime> last = lastTimeUserArrived();
+    if (!last || CalendarDaysBetween(*last, now) != 0) kLastTimeUserArrived.SetString(DateText(now));
     ResetDailyRewardUI();
   } else {
     // A last arrival that does not read counts as the day before, so the

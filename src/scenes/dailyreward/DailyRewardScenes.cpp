@@ -53,12 +53,12 @@ DailyRewardDayItem BuildDay(int index, ui::Image* panel) {
   day.coinsGrey = icon("CoinsGrey", "Icon_Coin", true);
   day.gems = icon("Gems", "Icon_Gem", false);
   day.gemGrey = icon("GemsGrey", "Icon_Gem", true);
-  day.kCash = icon("KCash", "Icon_KCash", false);
-  day.kCashGrey = icon("KCashGrey", "Icon_KCash", true);
+  day.kCash = icon("KCash", "Icon_Trophy", false);
+  day.kCashGrey = icon("KCashGrey", "Icon_Trophy", true);
   day.rewardValueText =
       engine::Ref<ui::Text>(Label("Amount", T(item), {180, 36}, {0, -55}, Style(28, palette::kCoin, true)));
   // A lock over the days still to come, a tick over those paid.
-  day.lockImage = engine::Ref<GameObject>(Panel("Lock", T(item), {36, 36}, {-70, 62}, palette::kGrey)->gameObject());
+  day.lockImage = engine::Ref<GameObject>(Picture("Lock", T(item), "Icon_Lock", {36, 36}, {-70, 62})->gameObject());
   ui::Image* tick = Panel("Claimed", T(item), {44, 44}, {70, 62}, palette::kGreen);
   Label("Tick", T(tick), {44, 44}, {}, Style(26, palette::kText, true), "OK");
   day.claimedImage = engine::Ref<GameObject>(Hidden(tick->gameObject()));
