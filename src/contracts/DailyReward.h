@@ -5,6 +5,7 @@
 // no saved first launch date.
 
 #include <optional>
+#include <string>
 
 #include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +58,14 @@ class DailyReward {
   virtual void ShowOfferPopup() { TARVELLO_DEFAULT_ANSWER(); }
   // ClaimAmount: today's reward, as the popup's claim button takes it.
   virtual void ClaimAmount() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // --- The reward table ---
+  // DailyRewardSystem.ParseDailyRewardData: the table text read at start-up
+  // ("DailyReward/DailyRewardData"); the first table of the run stays.
+  virtual void ParseDailyRewardData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // DailyRewardsDataDownloader.DownloadData: the versioned download of the
+  // table, once remote configuration is applied.
+  virtual void DownloadData() { TARVELLO_DEFAULT_ANSWER(); }
 };
 
 }  // namespace contracts

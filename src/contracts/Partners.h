@@ -5,6 +5,7 @@
 // web shop as the tutorial lifts them. Without them no partner call is made,
 // nothing is recorded and no icon is on the screen.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,12 +17,40 @@ namespace contracts {
 // steps.
 enum class OnBoardingHudIcon { ridoveHud = 0, xsollaHud = 1, xsollaPack = 2 };
 
+// How the partner wallet answered a reward claim for an event id.
+struct PartnerRewardAnswer {
+  enum class Outcome {
+    // The wallet's live-ops data is inactive, or its unlock level not passed:
+    // nothing was asked of the partner's back end.
+    Unavailable,
+    // No reward token is mapped to the event id: nothing was asked.
+    NoToken,
+    // The partner's back end granted the reward (rewardAmount of D-Ized).
+    Granted,
+    // The partner's back end refused or failed; message is its text.
+    Failed,
+  };
+  Outcome outcome = Outcome::Unavailable;
+  int rewardAmount = 0;
+  std::string message;
+};
+
 class Partners {
  public:
   virtual ~Partners() = default;
 
   // Reports the partner challenge of the level just won.
   virtual void PerformChallenge() { TARVELLO_DEFAULT_ANSWER(); }
+
+  // Claims the partner reward of eventId ("DailyReward#3") through the
+  // partner's back end (its CreateRewardEvent for the event's token); answer
+  // is called once, at once or when the back end replies. Only a Granted
+  // answer means the partner credited anything. Without the partner wallet
+  // nothing is claimed: Unavailable at once.
+  virtual void ClaimRewardEvent(const std::string& /*eventId*/, std::function<void(PartnerRewardAnswer)> answer) {
+    TARVELLO_DEFAULT_ANSWER();
+    if (answer) answer(PartnerRewardAnswer{});
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // RidoveDependencies.Initialize: registers the partner wallet's services.

@@ -48,6 +48,7 @@
 #include "progression/dailyquests/manager/DailyQuestKeys.h"
 #include "progression/dailyquests/config/DailyQuestConfigKeys.h"
 #include "progression/dailyquests/progress/DailyQuestProgressKeys.h"
+#include "progression/dailyreward/DailyRewardKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
 #include "progression/quests/CustomQuestManager.h"
@@ -215,6 +216,7 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("daily reward")
                   .Answers<contracts::DailyReward>(kRun)
                   .TakesRemoteConfig("DailyRewardsFirebaseDataHandler")
+                  .SavesKeys(dailyreward::kDailyRewardKeys)
                   .Installs(&dailyreward::InstallDailyRewardForRun));
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
   // The cloud save answers for the game services' sign-in and the PlayFab

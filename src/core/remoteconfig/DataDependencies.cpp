@@ -64,7 +64,7 @@ void DataDependencies::Initialize() {
   R::Register<::DebugToolFirebaseDataHandler>();
   RegisterUnlessTakenOver<::PlatformVariablesFirebaseDataHandler>();
   RegisterUnlessTakenOver<::WelcomeBackFirebaseDataHandler>();
-  R::Register<::DailyRewardsFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::DailyRewardsFirebaseDataHandler>();
   R::Register<::LTDFirebaseDataHandler>();
   R::Register<::StarterPackFirebaseDataHandler>();
   R::Register<::RateUsFirebaseDataHandler>();

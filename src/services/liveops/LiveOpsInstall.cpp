@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "core/rest/BackendSession.h"
@@ -66,6 +68,8 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
     if (auto downloader = dynamicdata::DynamicDataDependency::DynamicProductDataDownloader())
       downloader->DownloadData();
   });
+  // The daily login reward's table, by its remote record's version.
+  run->setup->dynamicDownloads.push_back([] { contracts::Get<contracts::DailyReward>().DownloadData(); });
   engine.SetService<RemoteConfigForRun>(run);
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [] {
     engine::Engine* current = engine::Engine::TryCurrent();

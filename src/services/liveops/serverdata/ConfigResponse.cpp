@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/splash/SplashGameData.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Missions.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/storage/BasicUtilities.h"
@@ -81,8 +83,8 @@ void ConfigResponse::ParseGameDataResult(const std::string& json) {
   LoadingDailyRewardData();
   const std::string& data = Global::gameData;
   Step("100 ", [&] { UpgradeManager::ParseUpgradeData(data); });
-  // The daily-reward table and the store packs wait in Global for their owners.
-  Step("200 ", [] {});
+  // The daily-reward table goes to its owner; the store packs wait in Global.
+  Step("200 ", [] { contracts::Get<contracts::DailyReward>().ParseDailyRewardData(Global::dailyRewardData); });
   Step("300 ", [] {});
   Step("400 ", [&] { Products::ParseProductDetails(data); });
   SplashGameDataProgress::reachedCounter += "500 ";

@@ -1,0 +1,168 @@
+// The daily login reward in the running program, against the local back end:
+// a returning player whose next reward day has come enters the city map, the
+// map's check and the popup queue open the popup with its seven days, the
+// city map's back key claims the day once, and the doubling button's ad on
+// the placeholder ad screen pays the day twice over once the back end grants
+// it. The popup is shot on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR
+// keeps the shots).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/adsheet/AdSheet.h"
+#include "autoplay/Journey.h"
+#include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/text/DateTime.h"
+#include "engine/ui/UiDriver.h"
+#include "program/ProgramWithBackend.h"
+#include "progression/dailyreward/DailyRewardKeys.h"
+#include "progression/dailyreward/DailyRewardService.h"
+#include "services/ads/manager/AdManager.h"
+#include "services/ads/revenue/AdRevenue.h"
+#include "services/ads/rewarded/RewardedAds.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
+
+namespace {
+
+using programtest::kFrame;
+
+class DailyRewardWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  DailyRewardWiringTest()
+      : ProgramWithBackendTest("dailyreward-wiring", "DailyRewardWiringPassword#1",
+                               {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+  void SetUp() override {
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+    ads::rewarded::ResetForTests();
+    ProgramWithBackendTest::SetUp();
+    Global::isAdEnabledFromServer = true;
+    programtest::ReturningPastaPlayer(2, 3, 4);
+    Global::set_IsDemoLevelCompleted(true);
+    // Day 1 was counted yesterday (the cycle began the day before) and paid,
+    // so today's first entry of the city map counts day 2.
+    const engine::DateTime today = engine::DateTime::Now().Date().AddHours(12);
+    dailyreward::kDateInitialized.SetString(today.AddDays(-2).ToString());
+    dailyreward::kLastTimeUserArrived.SetString(today.AddDays(-1).ToString());
+    dailyreward::kUserCurrentDayInGame.SetInt(1);
+    dailyreward::kIsRewardClaimed.SetFlag(true);
+    dailyreward::kIsGoingOnlineFirstTime.SetInt(0);
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    ads::rewarded::ResetForTests();
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+  }
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
+  }
+  static const autoplay::Tappable* Find(const std::string& name) {
+    static std::vector<autoplay::Tappable> shown;
+    shown = autoplay::VisibleTappables();
+    for (const autoplay::Tappable& t : shown)
+      if (t.object && t.object->name() == name) return &t;
+    return nullptr;
+  }
+  // A player's tap: the button must be on the screen and uncovered.
+  void Tap(const std::string& name) {
+    const autoplay::Tappable* t = Find(name);
+    ASSERT_TRUE(t) << name << " cannot be tapped";
+    const engine::Vector2 at = t->screen.center();
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    Frames(1);
+    engine::InputFeed::PointerUp(at);
+    Frames(1);
+  }
+  // Through the menus' play button onto the city map, whose entry runs the
+  // day's check; the popup queue then opens the popup.
+  bool PopupOpens() {
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Shown("DailyRewardPopup")) return true;
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
+  }
+};
+
+TEST_F(DailyRewardWiringTest, TheCityMapOpensTheDaysPopupAndItsBackKeyClaimsTheDayOnce) {
+  ASSERT_TRUE(PopupOpens()) << "the city map's entry did not bring the daily reward";
+  EXPECT_EQ(contracts::Get<contracts::DailyReward>().userCurrentDayInGame(), 2);
+  EXPECT_TRUE(Global::isShowingDailyReward);
+
+  streetshots::Shots shots("dailyreward");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    for (const char* button : {"DailyRewardClaimButton", "DailyRewardDoubleButton", "DailyRewardCloseButton"})
+      EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
+    for (int d = 1; d <= 7; ++d) {
+      engine::GameObject* day = engine::GameObject::Find("DailyRewardDay" + std::to_string(d));
+      EXPECT_TRUE(day && day->activeInHierarchy()) << "day " << d;
+    }
+    shots.Shoot("dailyreward-popup-" + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+
+  const int coins = GameManagerWallet::TC();
+  engine::LogCapture log;
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  Frames(1);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  Frames(1);
+  // The packaged table's second day: 150 coins.
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 150);
+  EXPECT_TRUE(log.Contains("Daily reward: day 2 paid 150 coins 0 gems"));
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("DailyRewardPopup"); }, 600)) << "the popup stays open";
+  EXPECT_FALSE(Global::isShowingDailyReward);
+
+  // Whatever asks again that date, nothing more is paid.
+  contracts::Get<contracts::DailyReward>().ShowDailyRewardPopup();
+  contracts::Get<contracts::DailyReward>().ClaimAmount();
+  Frames(120);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 150);
+}
+
+TEST_F(DailyRewardWiringTest, TheDoublingAdOnTheAdScreenPaysTheDayTwiceOverOnceGranted) {
+  ASSERT_TRUE(PopupOpens());
+  const int coins = GameManagerWallet::TC();
+  engine::LogCapture log;
+  Tap("DailyRewardDoubleButton");
+  EXPECT_TRUE(programtest::Shown("DailyRewardTooltip"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "no ad on the ad screen";
+  // Run to the back end's length, then closed: the grant pays.
+  RunFor(6.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TC() != coins; }, 3000)) << "the doubling was not paid";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 300);
+  EXPECT_TRUE(log.Contains("Daily reward: day 2 paid 300 coins 0 gems (doubled x2)"));
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("DailyRewardPopup"); }, 600));
+  // The claim button after it pays nothing more.
+  contracts::Get<contracts::DailyReward>().ClaimAmount();
+  Frames(10);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 300);
+}
+
+}  // namespace
