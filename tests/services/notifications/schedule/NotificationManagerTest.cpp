@@ -10,6 +10,7 @@
 #include <set>
 
 #include "services/notifications/NotificationTestSupport.h"
+#include "contracts/Contract.h"
 #include "services/notifications/NotificationsService.h"
 
 namespace notifications_test {
