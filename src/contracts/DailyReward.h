@@ -5,6 +5,7 @@
 // no saved first launch date.
 
 #include <optional>
+#include <string>
 
 #include "contracts/Defaults.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,12 @@ class DailyReward {
     return std::nullopt;
   }
   virtual void set_firstLaunchDate(engine::DateTime date) { TARVELLO_DEFAULT_ANSWER(); }
+  // The saved text of "LastTimeUserArrived" (the last check that counted a
+  // new day); nothing when none is saved or without the daily reward.
+  virtual std::optional<std::string> LastTimeUserArrived() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   // --- While the session service wakes (in the session's fixed order) ---
   // DailyRewardsDependency.Initialize.

@@ -65,6 +65,7 @@
 #include "services/liveops/LiveOpsInstall.h"
 #include "services/liveops/sheets/SheetKeys.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/rewards/RewardsService.h"
@@ -146,6 +147,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("AnnouncementFirebaseDataHandler")
                   .TakesRemoteConfig("AnnouncementManager")
                   .TakesRemoteConfig("AnnouncementBundleHandler")
+                  .SavesKeys(notifications::kNotificationKeys)
                   .Installs(&notifications::InstallNotificationsForRun));
 
   // ----- ads, store and purchases, offers -----

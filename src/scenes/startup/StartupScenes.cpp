@@ -58,6 +58,8 @@
 #include "services/liveops/themes/ThemeSprites.h"
 #include "services/liveops/utility/LiveOpsUtilities.h"
 #include "services/liveops/utility/RandomGenerator.h"
+#include "services/notifications/datafile/LocalNotificationManager.h"
+#include "services/notifications/schedule/NotificationManager.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/trails/RewardTrails.h"
 #include "state/global/Global.h"
@@ -69,8 +71,6 @@
 #include "ui/sidehud/HUDScrollContent.h"
 #include "ui/sidehud/XpInfoHandler.h"
 #include "ui/views/ViewsModule.h"
-#include "services/notifications/datafile/LocalNotificationManager.h"
-#include "services/notifications/schedule/NotificationManager.h"
 
 namespace startup {
 

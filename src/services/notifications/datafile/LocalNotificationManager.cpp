@@ -6,6 +6,7 @@
 
 #include "app/popups/PNPermissionManager.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Session.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -144,7 +145,7 @@ void LocalNotificationManager::SetNotifications() {
   CancelAllNotification();
 
   // Counted from the last arrival the daily reward saw; from now without one.
-  std::string arrived = kNotificationKeys["LastTimeUserArrived"].GetString();
+  std::string arrived = contracts::Get<contracts::DailyReward>().LastTimeUserArrived().value_or(std::string());
   if (arrived.empty()) arrived = contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp().ToString();
   const engine::DateTime base = Global::ConvertDate(arrived);
   for (const LapsedNotification& r : data.LapsedNotificationList)

@@ -15,8 +15,12 @@ DaysNotification Days(int day, const char* name, const char* title, const char* 
 
 void NotificationManager::UseDefaultReminders() {
   notificationSound = "honk";
-  dailyRewardNotification = {
-      {1, "DailyReward", "PN_DailyReward_Title", "PN_DailyReward_Desc1", {"PN_DailyReward_Desc1", "PN_DailyReward_Desc2"}, "3"}};
+  dailyRewardNotification = {{1,
+                              "DailyReward",
+                              "PN_DailyReward_Title",
+                              "PN_DailyReward_Desc1",
+                              {"PN_DailyReward_Desc1", "PN_DailyReward_Desc2"},
+                              "3"}};
   incompleteOnboardingNotification = {{30,
                                        "IncompleteOnboarding",
                                        "PN_Onboarding_Title",
@@ -35,7 +39,8 @@ void NotificationManager::UseDefaultReminders() {
                                Days(7, "NudgeLocation3", "PN_NudgeLocation_Title", "PN_NudgeLocation_Desc3")};
   autoCookerNotification = {
       {0, "AutoCooker", "PN_AutoCooker_Title", "", {"PN_AutoCooker_Desc1", "PN_AutoCooker_Desc2"}, "4"}};
-  challengeNotification = {{0, "Challenge", "PN_Challenge_Title", "", {"PN_Challenge_Desc1", "PN_Challenge_Desc2"}, "4"}};
+  challengeNotification = {
+      {0, "Challenge", "PN_Challenge_Title", "", {"PN_Challenge_Desc1", "PN_Challenge_Desc2"}, "4"}};
   upgradeNotification = {{0,
                           "UpgradeDone",
                           "PN_Upgrade_Title",

@@ -188,8 +188,8 @@ void NotificationManager::SetIncompleteOnboardingNotification() {
   const IncompleteOnboardingNotification& r = incompleteOnboardingNotification[0];
   const long long second = static_cast<long long>(dailyRewardNotification[0].day) * kDay;
   if (second < 1) return;
-  Send(r.notificationName, r.notificationTitle, Pick(r.notificationDescription),
-       static_cast<long long>(r.minutes) * 60, Global::incompleteOnboardingNotificationID1);
+  Send(r.notificationName, r.notificationTitle, Pick(r.notificationDescription), static_cast<long long>(r.minutes) * 60,
+       Global::incompleteOnboardingNotificationID1);
   Send(r.notificationName, r.notificationTitle, Pick(r.notificationDescription), second,
        Global::incompleteOnboardingNotificationID2);
 }
@@ -214,7 +214,8 @@ void NotificationManager::SetLimitedEventNotification() {
     const long long timeOfDay = static_cast<long long>(start.TimeOfDay().TotalSeconds());
     const long long first = timeOfDay + kDay;
     if (first < 1) return;
-    Send(ObjectName(), r.notificationTitle, Pick(r.notificationDescription), first, Global::limitedEventNotificationID1);
+    Send(ObjectName(), r.notificationTitle, Pick(r.notificationDescription), first,
+         Global::limitedEventNotificationID1);
     Send(ObjectName(), r.notificationTitle, Pick(r.notificationDescription), timeOfDay + 2 * kDay,
          Global::limitedEventNotificationID2);
     return;
@@ -247,8 +248,8 @@ void NotificationManager::SetNudgeNotification() {
   int n = 0;
   for (bool unlocked : Global::citiesUnlocked) n += unlocked ? 1 : 0;
   const int last = n - 1;
-  const bool finished =
-      At(Global::lastLevelPopUpShowedPerCityWithAll3StarComplete, last) || At(Global::lastLevelPopUpShowedPerCity, last);
+  const bool finished = At(Global::lastLevelPopUpShowedPerCityWithAll3StarComplete, last) ||
+                        At(Global::lastLevelPopUpShowedPerCity, last);
   if (!finished) return;
   const bool gemsKnown = static_cast<size_t>(n) < Global::unlockCityGemsRequired.size();
   if (gemsKnown && Global::TG() < Global::unlockCityGemsRequired[static_cast<size_t>(n)]) {
@@ -321,7 +322,8 @@ void NotificationManager::SetNotificationAccordingToOverallPriority() {
   } else {
     const bool pasta = Global::isAutoCookerUnlockedForPasta() && !Global::isAutoCookerPurchased();
     const bool texMex = Global::isAutoCookerUnlockedForMaxicon() && !Global::isAutoCookerPurchasedForMaxicon();
-    const bool challenge = city == -1 ? isTriggerChallenge : (At(Global::isChallangeUnlocked, city) || isTriggerChallenge);
+    const bool challenge =
+        city == -1 ? isTriggerChallenge : (At(Global::isChallangeUnlocked, city) || isTriggerChallenge);
     if (pasta || texMex || challenge) SetLimitedEventNotification();
   }
 

@@ -20,9 +20,6 @@ namespace notifications {
 inline constexpr SavedKey kNotificationKeyList[] = {
     // The moment the time away is measured from, as an invariant date text.
     {"notificationStartDate", SavedKeyScope::DeviceOnly},
-    // The daily reward's last counted arrival; the data-file reminders for a
-    // player who stays away count from it (read only here).
-    {"LastTimeUserArrived"},
 };
 inline constexpr SavedKeyTable kNotificationKeys{"Notifications", kNotificationKeyList};
 

@@ -3,16 +3,16 @@
 // the last arrival, the street played last, the run's start, the weekly
 // ones), and the permission question with each status the platform gives.
 
-#include "services/notifications/datafile/LocalNotificationManager.h"
-
 #include <gtest/gtest.h>
 
 #include "app/popups/PNPermissionManager.h"
 #include "contracts/Contract.h"
+#include "contracts/DailyReward.h"
 #include "contracts/Notifications.h"
 #include "engine/core/Log.h"
 #include "services/notifications/NotificationTestSupport.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/notifications/datafile/LocalNotificationManager.h"
 #include "services/notifications/schedule/NotificationManager.h"
 
 namespace notifications_test {
@@ -24,6 +24,11 @@ using notifications::NotificationData;
 using Status = platform::NotificationPermissionStatus;
 
 constexpr long long kDay = 86400;
+
+struct FakeDailyReward : contracts::DailyReward {
+  std::optional<std::string> arrived;
+  std::optional<std::string> LastTimeUserArrived() override { return arrived; }
+};
 
 LapsedNotification Reminder(int day, int hours, int minutes, int id) {
   LapsedNotification r;
@@ -91,7 +96,9 @@ class DataFileTest : public ReminderTest {
 TEST_F(DataFileTest, LapsedRemindersCountFromTheLastArrival) {
   NotificationData data;
   data.LapsedNotificationList = {Reminder(3, 0, 0, 310), Reminder(7, 0, 0, 311)};
-  notifications::kNotificationKeys["LastTimeUserArrived"].SetString(engine::DateTime(2027, 1, 5, 8, 0, 0).ToString());
+  auto reward = std::make_shared<FakeDailyReward>();
+  engine().SetService<contracts::DailyReward>(reward);
+  reward->arrived = engine::DateTime(2027, 1, 5, 8, 0, 0).ToString();
   Schedule(data);
   EXPECT_EQ(phone->cancelAllScheduledCalls, 1);  // cancelled first
   EXPECT_EQ(SentIds(), (std::vector<int>{310, 311}));
@@ -100,7 +107,7 @@ TEST_F(DataFileTest, LapsedRemindersCountFromTheLastArrival) {
   EXPECT_EQ(Sent(310)->title, "title310");
 
   // Without a saved arrival: from now.
-  notifications::kNotificationKeys["LastTimeUserArrived"].Delete();
+  reward->arrived.reset();
   Schedule(data);
   EXPECT_EQ(DelayOf(310), 3 * kDay);
 }
@@ -133,11 +140,11 @@ TEST_F(DataFileTest, StreetReminderIsTheLastPlayedStreetsAtItsTimeOfDay) {
 TEST_F(DataFileTest, RetentionRemindersCountFromNowAndWeeklyOnesFallOnTheirDay) {
   NotificationData data;
   data.RetentionNotificationList = {Reminder(3, 0, 0, 301), Reminder(1, 0, 0, 300)};
-  data.GenericStarHaulNotification = Reminder(5, 18, 0, 320);      // Friday 18:00
-  data.SuperChefNotification = Reminder(3, 19, 0, 321);            // Wednesday 19:00: today
+  data.GenericStarHaulNotification = Reminder(5, 18, 0, 320);        // Friday 18:00
+  data.SuperChefNotification = Reminder(3, 19, 0, 321);              // Wednesday 19:00: today
   data.CarnivalChallengeStartNotification = Reminder(3, 9, 0, 322);  // Wednesday 9:00: passed, next week
-  data.CarnivalChallengeEndNotification = Reminder(0, 18, 0, 323);  // Sunday 18:00
-  Schedule(data);  // Wednesday 10:00
+  data.CarnivalChallengeEndNotification = Reminder(0, 18, 0, 323);   // Sunday 18:00
+  Schedule(data);                                                    // Wednesday 10:00
   EXPECT_EQ(SentIds(), (std::vector<int>{301, 300, 320, 321, 322, 323}));
   EXPECT_EQ(DelayOf(301), 3 * kDay);
   EXPECT_EQ(DelayOf(300), kDay);

@@ -3,15 +3,14 @@
 // range beside the party bus's; the time away that decides which reminder
 // brought the player back; the leaving and returning hooks of the app.
 
-#include "services/notifications/schedule/NotificationManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "services/notifications/NotificationTestSupport.h"
 #include "contracts/Contract.h"
+#include "services/notifications/NotificationTestSupport.h"
 #include "services/notifications/NotificationsService.h"
+#include "services/notifications/schedule/NotificationManager.h"
 
 namespace notifications_test {
 namespace {
