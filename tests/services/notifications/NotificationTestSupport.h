@@ -13,6 +13,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Session.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/GameObject.h"
@@ -39,8 +40,15 @@ struct FakeSession : contracts::Session {
 struct FakeBus : contracts::Offers {
   bool coolDown = false;
   std::optional<std::int64_t> endTicks;
+  std::optional<std::string> chineseStart;
+  std::optional<std::string> startDateChineseEvent() override { return chineseStart; }
   bool IsCoolDownPeriodOn() override { return coolDown; }
   std::optional<std::int64_t> ConverterTimerEndTime() override { return endTicks; }
+};
+
+struct FakeSeason : contracts::SeasonalEvent {
+  std::optional<engine::DateTime> start;
+  std::optional<engine::DateTime> seasonalEventStartDate() override { return start; }
 };
 
 struct FakeTower : contracts::TowerEvent {
@@ -75,6 +83,7 @@ class ReminderTest : public testing_support::EngineTest {
     engine().SetService<contracts::Session>(session);
     engine().SetService<contracts::Offers>(bus);
     engine().SetService<contracts::TowerEvent>(tower);
+    engine().SetService<contracts::SeasonalEvent>(season);
     engine().SetService<contracts::VoredEvent>(vored);
     bridgeObject = engine::GameObject::Create("AndroidNative");
     bridgeObject->AddComponent<AndroidNative>();
@@ -114,6 +123,7 @@ class ReminderTest : public testing_support::EngineTest {
   std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
   std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>();
   std::shared_ptr<FakeBus> bus = std::make_shared<FakeBus>();
+  std::shared_ptr<FakeSeason> season = std::make_shared<FakeSeason>();
   std::shared_ptr<FakeTower> tower = std::make_shared<FakeTower>();
   std::shared_ptr<FakeVored> vored = std::make_shared<FakeVored>();
   engine::GameObject* bridgeObject = nullptr;

@@ -51,6 +51,16 @@ void NotificationManager::UseDefaultReminders() {
                           "",
                           {"PN_Upgrade_Desc1", "PN_Upgrade_Desc2"},
                           "2"}};
+  seasonalEventNotification = {{"SeasonalStart", "PN_Seasonal_Title", "PN_Seasonal_Desc1", "", 50},
+                               {"SeasonalLater", "PN_Seasonal_Title", "PN_Seasonal_Desc2", "", 51}};
+  // The Chinese New Year offer reads entries 0 to 3 and 6.
+  eventReminderNotification = {{"ChineseStart", "PN_Chinese_Title", "PN_Chinese_Desc1", "", 0},
+                               {"ChineseDay2", "PN_Chinese_Title", "PN_Chinese_Desc2", "", 0},
+                               {"ChineseDay3", "PN_Chinese_Title", "PN_Chinese_Desc3", "", 0},
+                               {"ChineseLastDay", "PN_Chinese_Title", "PN_Chinese_Desc4", "", 0},
+                               {"ChineseUnused5", "PN_Chinese_Title", "PN_Chinese_Desc2", "", 0},
+                               {"ChineseUnused6", "PN_Chinese_Title", "PN_Chinese_Desc2", "", 0},
+                               {"ChineseEndsSoon", "PN_Chinese_Title", "PN_Chinese_Desc5", "", 0}};
   converterNotification = {{"Converter1", "PN_Converter_Title", "PN_Converter_Desc1", "100"},
                            {"Converter2", "PN_Converter_Title", "PN_Converter_Desc2", "101"},
                            {"Converter3", "PN_Converter_Title", "PN_Converter_Desc3", "102"}};

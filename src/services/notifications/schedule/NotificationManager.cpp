@@ -11,6 +11,7 @@
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/Engine.h"
@@ -20,6 +21,8 @@
 #include "engine/system/Random.h"
 #include "platform/android/AndroidNative.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "services/liveops/sheets/ServerDataConfigHandler.h"
+#include "services/store/offers/OfferKeys.h"
 #include "state/global/Global.h"
 
 namespace notifications {
@@ -276,6 +279,48 @@ void NotificationManager::SetKitchenUpgradeNotification() {
        Global::KitchenUpgradeNotificationTime(), Global::kitchenUpgradeDoneNotificationID);
 }
 
+void NotificationManager::SetSeasonalEventNotification() {
+  const std::optional<engine::DateTime> start = contracts::Get<contracts::SeasonalEvent>().seasonalEventStartDate();
+  if (!start || !IsSet(*start)) return;
+  const engine::DateTime now = engine::DateTime::Now();
+  auto send = [this, now](size_t entry, engine::DateTime moment) {
+    if (entry >= seasonalEventNotification.size() || moment <= now) return;
+    const SeasonalEventNotification& r = seasonalEventNotification[entry];
+    Send(r.notificationName, r.notificationTitle, r.notificationMessage, SecondsBetween(now, moment), r.notificationId);
+  };
+  send(0, *start);
+  send(1, start->AddDays(2));
+}
+
+void NotificationManager::SetChineseEventNotification() {
+  try {
+    if (!liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired()) return;
+    const std::optional<std::string> startText = contracts::Get<contracts::Offers>().startDateChineseEvent();
+    if (!startText) return;
+    Global::chineseNotificationStartID = 60;
+    const engine::DateTime start = Global::ConvertDate(*startText);
+    const engine::DateTime now = engine::DateTime::Now();
+    auto send = [this, now](size_t entry, engine::DateTime moment) {
+      if (moment <= now) return;
+      const SeasonalEventNotification& r = eventReminderNotification.at(entry);
+      Send(r.notificationName, r.notificationTitle, r.notificationMessage, SecondsBetween(now, moment),
+           Global::chineseNotificationStartID);
+      ++Global::chineseNotificationStartID;
+    };
+    if (store::offers::kOfferKeys["IsChineseEventOfferShownOnce"].GetFlag()) {
+      send(3, start.AddDays(8).AddHours(9));
+      send(6, start.AddDays(7).AddHours(9));
+    } else {
+      send(0, start);
+      send(1, start.AddDays(1));
+      send(2, start.AddDays(2));
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Exception(e, "NotificationManager");
+    engine::Log::Error(std::string("SetChineseEventNotification Exception\t") + e.what());
+  }
+}
+
 void NotificationManager::SetConverterNotification() {
   contracts::Offers& bus = contracts::Get<contracts::Offers>();
   if (Global::TRV_Feature_Enabled() != 0 || !bus.IsCoolDownPeriodOn()) return;
@@ -330,6 +375,8 @@ void NotificationManager::SetNotificationAccordingToOverallPriority() {
   SetNudgeNotification();
   SetUpgradeNotification();
   SetKitchenUpgradeNotification();
+  SetSeasonalEventNotification();
+  SetChineseEventNotification();
   SetConverterNotification();
   SetTowerNotifications();
   contracts::Get<contracts::VoredEvent>().SetVoredNotification();

@@ -39,6 +39,8 @@ class NotificationManager : public engine::Behaviour {
   std::vector<LimitedEventNotification> autoCookerNotification;
   std::vector<LimitedEventNotification> challengeNotification;
   std::vector<UpgradeNotification> upgradeNotification;
+  std::vector<SeasonalEventNotification> seasonalEventNotification;
+  std::vector<SeasonalEventNotification> eventReminderNotification;
   std::vector<ConverterNotification> converterNotification;
   // Puts the built-in reminder records on this object.
   void UseDefaultReminders();
@@ -99,6 +101,8 @@ class NotificationManager : public engine::Behaviour {
   void SetNudgeNotification();
   void SetUpgradeNotification();
   void SetKitchenUpgradeNotification();
+  void SetSeasonalEventNotification();
+  void SetChineseEventNotification();
   void SetConverterNotification();
   void SetTowerNotifications();
 

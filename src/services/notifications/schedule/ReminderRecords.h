@@ -58,6 +58,14 @@ struct UpgradeNotification {
   std::string notificationId;
 };
 
+struct SeasonalEventNotification {
+  std::string notificationName;
+  std::string notificationTitle;
+  std::string notificationMessage;
+  std::string notificationImageName;
+  int notificationId = 0;
+};
+
 struct ConverterNotification {
   std::string notificationName;
   std::string notificationTitle;

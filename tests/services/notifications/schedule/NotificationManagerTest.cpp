@@ -8,9 +8,12 @@
 #include <set>
 
 #include "contracts/Contract.h"
+#include "engine/core/Log.h"
+#include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/notifications/NotificationTestSupport.h"
 #include "services/notifications/NotificationsService.h"
 #include "services/notifications/schedule/NotificationManager.h"
+#include "services/store/offers/OfferKeys.h"
 
 namespace notifications_test {
 namespace {
@@ -175,6 +178,50 @@ TEST_F(ScheduleTest, ChallengeReminderOnceARunTwoDaysAfterItsTrigger) {
   manager->firedChallengeNotification1 = false;
   Leave();
   EXPECT_EQ(DelayOf(4), 2 * kDay - 2 * 3600);
+}
+
+TEST_F(ScheduleTest, SeasonalEventRemindersOfItsStartAndTwoDaysOn) {
+  season->start = Now().AddHours(5);
+  Leave();
+  EXPECT_EQ(SentIds(), (std::vector<int>{3, 50, 51}));
+  EXPECT_EQ(DelayOf(50), 5 * 3600);
+  EXPECT_EQ(DelayOf(51), 2 * kDay + 5 * 3600);
+  season->start = Now().AddDays(-1);  // started yesterday: only the later one
+  Leave();
+  EXPECT_EQ(SentIds(), (std::vector<int>{3, 51}));
+  EXPECT_EQ(DelayOf(51), kDay);
+}
+
+TEST_F(ScheduleTest, ChineseNewYearRemindersTakeTheNextIdsAfterTheStarterPack) {
+  bus->chineseStart = Now().AddHours(-12).ToString();  // began last night
+  Leave();
+  EXPECT_EQ(SentIds(), (std::vector<int>{3})) << "the starter pack has not expired";
+
+  liveops::sheets::ServerDataConfigHandler::set_IsStarterPackExpired(true);
+  Leave();  // the start has passed: day 2 and day 3 only, numbered from 60
+  EXPECT_EQ(SentIds(), (std::vector<int>{3, 60, 61}));
+  EXPECT_EQ(DelayOf(60), 12 * 3600);
+  EXPECT_EQ(DelayOf(61), 36 * 3600);
+  EXPECT_EQ(Sent(60)->text, "PN_Chinese_Desc2");
+
+  store::offers::kOfferKeys["IsChineseEventOfferShownOnce"].SetFlag(true);
+  Leave();  // the offer was shown: its last days, later one first
+  EXPECT_EQ(SentIds(), (std::vector<int>{3, 60, 61}));
+  EXPECT_EQ(DelayOf(60), 8 * kDay + 9 * 3600 - 12 * 3600);
+  EXPECT_EQ(DelayOf(61), 7 * kDay + 9 * 3600 - 12 * 3600);
+  EXPECT_EQ(Sent(61)->text, "PN_Chinese_Desc5");
+}
+
+TEST_F(ScheduleTest, AFailingChineseNewYearStepIsLoggedAndThePassGoesOn) {
+  liveops::sheets::ServerDataConfigHandler::set_IsStarterPackExpired(true);
+  bus->chineseStart = Now().AddHours(1).ToString();
+  manager->eventReminderNotification.resize(1);  // entries 1 and 2 missing
+  bus->coolDown = true;
+  bus->endTicks = Now().AddMinutes(10).Ticks();
+  engine::LogCapture log;
+  Leave();
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "SetChineseEventNotification Exception\t"));
+  EXPECT_EQ(SentIds(), (std::vector<int>{3, 60, 100, 101, 102}));
 }
 
 TEST_F(ScheduleTest, RewardTowerRemindersFollowItsState) {
