@@ -394,6 +394,12 @@ class Offers {
     return -1;
   }
   virtual void DisplayChineseOfferPopUp() { TARVELLO_DEFAULT_ANSWER(); }
+  // ChineseNewYearEvent.startDateChineseEvent, the event's start as a date
+  // text; nothing while the event is not set (no reminders of it).
+  virtual std::optional<std::string> startDateChineseEvent() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   // --- The cross-promotion (Promotion.IsDownloaded) ---
   virtual bool PromotionIsDownloaded() {

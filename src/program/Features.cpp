@@ -71,6 +71,7 @@
 #include "services/liveops/sheets/SheetKeys.h"
 #include "services/notifications/NotificationsService.h"
 #include "services/notifications/announcements/AnnouncementKeys.h"
+#include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/rewards/RewardsService.h"
@@ -153,6 +154,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("AnnouncementManager")
                   .TakesRemoteConfig("AnnouncementBundleHandler")
                   .SavesKeys(notifications::announcements::kAnnouncementKeys)
+                  .SavesKeys(notifications::kNotificationKeys)
                   .Installs(&notifications::InstallNotificationsForRun));
 
   // ----- ads, store and purchases, offers -----

@@ -5,9 +5,11 @@
 // no event sprite.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "contracts/Defaults.h"
+#include "engine/text/DateTime.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +21,13 @@ namespace contracts {
 class SeasonalEvent {
  public:
   virtual ~SeasonalEvent() = default;
+
+  // SeasonalEventManager.seasonalEventStartDate; nothing while no event is
+  // set (the reminders of its start are then skipped).
+  virtual std::optional<engine::DateTime> seasonalEventStartDate() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
+  }
 
   virtual bool EventParticipated() {
     TARVELLO_DEFAULT_ANSWER();

@@ -3,6 +3,7 @@
 // analytics manager and ZadudUvAruziraUiManager) with its skillets. Missing:
 // no skillet, nothing tracked, no popup.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,18 @@ enum class TowerAttemptResult {
   LevelCleared = 0,
   LevelAbandoned = 1,
   LevelFailed = 2,
+};
+
+// What the reminder pass reads of the reward tower when the player leaves:
+// the timer record's flags, the local event start (Unix milliseconds) and the
+// remote record's announcement cool-down and run time (hours).
+struct TowerNotificationState {
+  bool isComingSoonPopupShown = false;
+  bool isEventRunning = false;
+  bool isEventEnded = false;
+  std::int64_t localEventStartTimeMs = 0;
+  double announcementCooldownHours = 0;
+  double eventRuntimeHours = 0;
 };
 
 class TowerEvent {
@@ -74,6 +87,14 @@ class TowerEvent {
   virtual bool OnBack() {
     TARVELLO_DEFAULT_ANSWER();
     return false;
+  }
+
+  // --- When the player leaves the game ---
+  // The tower's state for its live, two-hours-left and reminder
+  // notifications. Missing: nothing, and none of them is scheduled.
+  virtual std::optional<TowerNotificationState> NotificationState() {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
   }
 
   // --- While the session service wakes (in the session's fixed order) ---

@@ -46,6 +46,11 @@ class VoredEvent {
     return false;
   }
 
+  // --- When the player leaves the game ---
+  // VoredEventNotificationManager.SetVoredNotification: the delivery event's
+  // own reminders, scheduled last in the reminder pass. Missing: none.
+  virtual void SetVoredNotification() { TARVELLO_DEFAULT_ANSWER(); }
+
   // --- While the session service wakes (in the session's fixed order) ---
   // VoredEventDependencies.Initialize.
   virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }

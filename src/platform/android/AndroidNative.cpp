@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "contracts/Contract.h"
@@ -128,7 +129,7 @@ void AndroidNative::SendNotification(const std::string& /*name*/, const std::str
     case platform::NotificationStatus::Delivered:
       // The earlier one is in the tray: take it away and leave it at that.
       layer.CancelNotification(notificationId);
-      break;
+      return;
     case platform::NotificationStatus::Scheduled:
       layer.UpdateScheduledNotification(n);
       break;
@@ -136,6 +137,13 @@ void AndroidNative::SendNotification(const std::string& /*name*/, const std::str
       layer.SendNotification(n);
       break;
   }
+  engine::Log::Info("Reminder scheduled: id " + std::to_string(notificationId) + " in " +
+                    std::to_string(secondsFromNow) + " s \"" + n.title + "\"");
+}
+
+void AndroidNative::RequestNotificationPermission() {
+  if (engine::Application::isEditor()) return;
+  Layer().RequestNotificationPermission();
 }
 
 int AndroidNative::AreNotificationsEnabledForAndroid() {

@@ -48,11 +48,14 @@ class AndroidNative : public engine::Behaviour {
   // Schedules title/message (localised when they are keys) secondsFromNow
   // seconds ahead under notificationId; skipped below 1 s or without the
   // permission. Only title, message, the delay, the id and the small icon are
-  // used. Editor: nothing.
+  // used; each one scheduled is logged as
+  // `Reminder scheduled: id N in S s "TITLE"`. Editor: nothing.
   void SendNotification(const std::string& name, const std::string& title, const std::string& message,
                         int secondsFromNow, int notificationId, const std::string& largeIconResource,
                         const std::string& smallIconResource, const std::string& soundResource,
                         const std::string& imagePath, bool vibrate);
+  // Shows the system's permission question. Editor: nothing.
+  void RequestNotificationPermission();
   // A NotificationPermissionStatus value. Editor: 1 (allowed).
   int AreNotificationsEnabledForAndroid();
   // Scheduled and shown ones alike, also in the editor.

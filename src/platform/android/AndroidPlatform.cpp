@@ -9,6 +9,12 @@
 
 namespace platform {
 
+void DesktopAndroidPlatform::RequestNotificationPermission() {
+  if (permission_ == NotificationPermissionStatus::NotRequested ||
+      permission_ == NotificationPermissionStatus::RequestPending)
+    permission_ = NotificationPermissionStatus::Allowed;
+}
+
 void DesktopAndroidPlatform::RegisterNotificationChannel(const NotificationChannel& channel) {
   for (auto& c : channels_)
     if (c.id == channel.id) {

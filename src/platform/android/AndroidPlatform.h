@@ -78,6 +78,9 @@ class AndroidPlatform {
   // Local notifications.
   virtual void RegisterNotificationChannel(const NotificationChannel& channel) = 0;
   virtual NotificationPermissionStatus notificationPermission() = 0;
+  // Shows the system's permission question; its answer shows in
+  // notificationPermission, RequestPending until the player has answered.
+  virtual void RequestNotificationPermission() = 0;
   virtual NotificationStatus CheckNotificationStatus(int id) = 0;
   // Schedules with the notification's own id.
   virtual void SendNotification(const LocalNotification& n) = 0;
@@ -108,6 +111,8 @@ class DesktopAndroidPlatform : public AndroidPlatform {
   std::string getAdvertisingId() override { return {}; }
   void RegisterNotificationChannel(const NotificationChannel& channel) override;
   NotificationPermissionStatus notificationPermission() override { return permission_; }
+  // A desktop player is not asked: a question never asked reads as allowed.
+  void RequestNotificationPermission() override;
   // Scheduled while one of that id is pending, else Delivered while one is in
   // the tray, else Unknown; Unavailable while status queries are switched off.
   NotificationStatus CheckNotificationStatus(int id) override;
@@ -170,6 +175,10 @@ class ScriptedAndroidPlatform : public AndroidPlatform {
   int googleAccountCalls = 0;
   int referrerCalls = 0;
   int permissionCalls = 0;
+  int permissionRequests = 0;
+  // What the permission becomes when the question is shown (RequestPending to
+  // keep the player thinking); nothing leaves it as it is.
+  std::optional<NotificationPermissionStatus> permissionOnRequest;
   std::vector<NotificationChannel> channels;
   std::vector<int> statusQueries;
   std::vector<LocalNotification> sent;
@@ -197,6 +206,10 @@ class ScriptedAndroidPlatform : public AndroidPlatform {
   NotificationPermissionStatus notificationPermission() override {
     ++permissionCalls;
     return permission;
+  }
+  void RequestNotificationPermission() override {
+    ++permissionRequests;
+    if (permissionOnRequest) permission = *permissionOnRequest;
   }
   NotificationStatus CheckNotificationStatus(int id) override;
   void SendNotification(const LocalNotification& n) override { sent.push_back(n); }

@@ -58,6 +58,8 @@
 #include "services/liveops/themes/ThemeSprites.h"
 #include "services/liveops/utility/LiveOpsUtilities.h"
 #include "services/liveops/utility/RandomGenerator.h"
+#include "services/notifications/datafile/LocalNotificationManager.h"
+#include "services/notifications/schedule/NotificationManager.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/trails/RewardTrails.h"
 #include "state/global/Global.h"
@@ -122,6 +124,10 @@ void BuildAgreementScene() {
   GameObject* bridge = GameObject::Create("AndroidNative");
   bridge->AddComponent<AndroidNative>();
   engine::DontDestroyOnLoad(bridge);
+  // The reminders: the main schedule first, whose start cancels everything,
+  // then the data file's, which then last until the player first comes back.
+  GameObject::Create("NotificationManager")->AddComponent<notifications::NotificationManager>();
+  GameObject::Create("LocalNotificationManager")->AddComponent<notifications::LocalNotificationManager>();
   GameObject::Create("InitPlugins")->AddComponent<InitPlugins>()->initFB = true;
   AddRunWatchers();
   // The consent flow starts with the first objects and runs beside the

@@ -231,6 +231,40 @@ TEST_F(AndroidNativeTest, NetworkTypeNamesEachReachability) {
   }
 }
 
+TEST_F(AndroidNativeTest, EachScheduledReminderIsLoggedAndADroppedOneIsNot) {
+  auto* bridge = MakeBridge();
+  engine::LogCapture log;
+  Notify(*bridge, 90, 7);
+  EXPECT_TRUE(log.Contains(engine::LogType::Log, "Reminder scheduled: id 7 in 90 s \"Your food is ready\""));
+  log.Clear();
+  Notify(*bridge, 0, 8);  // too soon
+  layer->permission = NotificationPermissionStatus::Denied;
+  Notify(*bridge, 90, 9);
+  EXPECT_FALSE(log.Contains("Reminder scheduled"));
+}
+
+TEST_F(AndroidNativeTest, ThePermissionQuestionGoesToThePhone) {
+  auto* bridge = MakeBridge();
+  layer->permission = NotificationPermissionStatus::NotRequested;
+  layer->permissionOnRequest = NotificationPermissionStatus::RequestPending;
+  bridge->RequestNotificationPermission();
+  EXPECT_EQ(layer->permissionRequests, 1);
+  EXPECT_EQ(bridge->AreNotificationsEnabledForAndroid(), 4);
+
+  engine::Application::SetPlatformForTests(engine::RuntimePlatform::LinuxEditor);
+  bridge->RequestNotificationPermission();  // nobody to ask in the editor
+  EXPECT_EQ(layer->permissionRequests, 1);
+
+  // A desktop player is never asked: an unasked question reads as allowed.
+  platform::DesktopAndroidPlatform desktop;
+  desktop.set_notificationPermission(NotificationPermissionStatus::NotRequested);
+  desktop.RequestNotificationPermission();
+  EXPECT_EQ(desktop.notificationPermission(), NotificationPermissionStatus::Allowed);
+  desktop.set_notificationPermission(NotificationPermissionStatus::Denied);
+  desktop.RequestNotificationPermission();
+  EXPECT_EQ(desktop.notificationPermission(), NotificationPermissionStatus::Denied);
+}
+
 TEST_F(AndroidNativeTest, EditorAnswersDefaultsWithoutAskingThePhone) {
   engine::Application::SetPlatformForTests(engine::RuntimePlatform::LinuxEditor);
   auto* bridge = MakeBridge();
