@@ -1,9 +1,9 @@
 #include "services/notifications/datafile/LocalNotificationManager.h"
 
-#include <optional>
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <optional>
 
 #include "app/popups/PNPermissionManager.h"
 #include "contracts/Contract.h"

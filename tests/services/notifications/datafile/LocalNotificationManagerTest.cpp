@@ -13,8 +13,8 @@
 #include "services/notifications/NotificationTestSupport.h"
 #include "services/notifications/NotificationsService.h"
 #include "services/notifications/datafile/LocalNotificationManager.h"
-#include "state/global/Global.h"
 #include "services/notifications/schedule/NotificationManager.h"
+#include "state/global/Global.h"
 
 namespace notifications_test {
 namespace {
