@@ -47,7 +47,6 @@
 #include "progression/dailyquests/DailyQuests.h"
 #include "progression/dailyquests/config/DailyQuestConfigKeys.h"
 #include "progression/dailyquests/manager/DailyQuestKeys.h"
-#include "progression/dailyquests/progress/DailyQuestProgressKeys.h"
 #include "progression/dailyreward/DailyRewardKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "progression/missions/MissionSystemManager.h"
@@ -208,7 +207,6 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(kQuestKeys)
                   .SavesKeys(dailyquests::kDailyQuestKeys)
                   .SavesKeys(dailyquests::kDailyQuestConfigKeys)
-                  .SavesKeys(dailyquests::kDailyQuestProgressKeys)
                   .Installs([](engine::Engine& e) {
                     dailyquests::InstallDailyQuestsForRun(e);
                     CustomQuestManager::InstallForRun(e);

@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int kLevels = 5;
-constexpr int kMostRowsPerLevel = 100;
+// A hundred, and the daily reward's first launch date on the first launch.
+constexpr int kMostRowsPerLevel = 101;
 
 // Rows per key, by the level being played when they were committed
 // (Global::levelNumber, which the level map sets before the level's scene
@@ -64,7 +65,7 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 // lessons' steps and every lifetime counter's first value (at most 95 rows,
 // on the pizza street); levels 2 to 5 write at most 79. Each level's rows are
 // recorded as rows_level_<n>.
-TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreThanAHundredRows) {
+TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreRowsThanItsLimit) {
   testing::internal::CaptureStdout();
   const int exit = program::Main(
       {"--headless", "--autoplay", "1-" + std::to_string(kLevels), "--street", std::to_string(GetParam())});

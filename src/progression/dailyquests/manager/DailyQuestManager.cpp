@@ -206,7 +206,8 @@ void DailyQuestManager::checkQuestEnabledOrNot() {
     }
   }
   if (!Global::isDailyQuestEnabledFromServer || !Global::isDailyQuestEnabledFromSwrve) enabled = 0;
-  set_isDailyQuestEnabled(enabled);
+  // Written when it changes: a missing key reads as off.
+  if (isDailyQuestEnabled() != enabled) set_isDailyQuestEnabled(enabled);
 }
 
 // --- The quest day ----------------------------------------------------------------------------

@@ -12,14 +12,14 @@
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
 #include "progression/dailyquests/manager/DailyQuestManager.h"
-#include "progression/dailyquests/progress/DailyQuestProgressKeys.h"
+#include "progression/dailyquests/manager/DailyQuestKeys.h"
 #include "state/global/Global.h"
 
 namespace dailyquests {
 
 namespace {
 
-bool DailyQuestsOnForPlayer() { return kDailyQuestProgressKeys["Quest_IsEligible_v3"].GetInt(0) != 0; }
+bool DailyQuestsOnForPlayer() { return kDailyQuestKeys["Quest_IsEligible_v3"].GetInt(0) != 0; }
 
 bool LevelStartedFromPlayButton() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
@@ -60,7 +60,7 @@ int AnalyticsQuestID(const DailyQuest& quest) {
 // The kind's reward tier: its saved value (1 when there is none) plus one.
 void RaiseRewardTier(const DailyQuest& quest) {
   const std::string& key = quest.m_sPlayerPrefToChange;
-  if (key.empty() || !kDailyQuestProgressKeyFamilies[0].Matches(key)) return;
+  if (key.rfind("DailyQuest_new_", 0) != 0 || !kDailyQuestKeys.ScopeOf(key)) return;
   SavedKeyName tier(key);
   tier.SetInt(tier.GetInt(1) + 1);
 }
