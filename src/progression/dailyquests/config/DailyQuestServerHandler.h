@@ -127,6 +127,7 @@ class DailyQuestServerHandler {
   // Reads a record's text into _quest and writes its mirrored values back;
   // false when the text is no record. The second argument has no effect.
   bool ReadFromStringAndUpendOnList(const std::string& dataFromFile, bool readDictionaryData);
+
  private:
   engine::Routine GetDataFromServer();
   engine::Routine DownloadData(std::string filename);

@@ -547,9 +547,9 @@ void DailyQuestUIHandler::OnClaimQuestButtonClick(int rowIndex) {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   const int coins = quest->m_iCoinRewards, gems = quest->m_iGemRewards;
   const auto& quests = DailyQuestManager::list_DailyQuest;
-  const auto index = std::find_if(quests.begin(), quests.end(),
-                                  [&row](const DailyQuest& q) { return q.m_iQuestID == row.slot; }) -
-                     quests.begin();
+  const auto index =
+      std::find_if(quests.begin(), quests.end(), [&row](const DailyQuest& q) { return q.m_iQuestID == row.slot; }) -
+      quests.begin();
   if (!manager->ClaimQuestReward(static_cast<int>(index))) {
     row.isButtonClicked = false;
     return;

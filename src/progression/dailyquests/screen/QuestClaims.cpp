@@ -7,7 +7,6 @@
 
 namespace dailyquests {
 
-
 MilestoneReward MilestoneRewardAt(int index) {
   MilestoneReward r;
   DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();

@@ -18,7 +18,6 @@ inline constexpr SavedKey kQuestClaimedLifeTime{"DailyQuestClaimed_LifeTime_v3"}
 inline constexpr SavedKey kMilestoneClaimedLifeTime{"DailyQuestMilestoneClaimed_LifeTime_v3"};
 inline constexpr SavedKey kPartyBusReward{"str_DailyQuestPartyBusReward"};
 
-
 inline constexpr int kDefaultMilestoneTarget = 5;
 
 // Milestone `index`'s reward from the configuration's first milestone row
