@@ -20,6 +20,10 @@ RunObjects& Run() {
 void InstallDailyQuestsForRun(engine::Engine& engine) {
   Run().manager = DailyQuestManager::InstallForRun(engine);
   Run().handler = DailyQuestServerHandler::InstallForRun(engine);
+  // The saved record is read back against the configuration just parsed;
+  // the quest day is looked at once it is restored, so neither a save nor a
+  // new day comes before it.
+  Run().handler->initialiseQuestDatas();
 }
 
 }  // namespace dailyquests

@@ -75,6 +75,7 @@ class Lessons : public contracts::Tutorial {
 DailyQuest Quest(int slot, T type, S sub, int target, int progress, int gems, int coins = 0) {
   DailyQuest q;
   q.m_iQuestID = slot;
+  q.m_iDailyQuestArrayID = slot;  // its row of the configuration
   q.mDailyQuestType = type;
   q.mDailyQuestSubType = sub;
   q.m_iTarget = target;
@@ -108,6 +109,9 @@ class QuestsScreenTest : public viewtest::ViewTest {
     Global::set_isDailyQuestClaimProgressReward(true);
     Global::set_isDailyQuestGrandRewardInstruction(true);
     Global::set_isAchievementOnBoardingDone(true);
+    // A player past level 10: the manager finds the quests on whenever it
+    // looks at the day.
+    Global::starsAchievedPerLevel[9] = 1;
     dailyquests::kQuestIsEligible.SetInt(1);
     dailyquests::kQuestPickedAfterRefresh.SetInt(1);
     // The day's three quests: claimed, completed, open; a fourth would be locked.
@@ -275,7 +279,7 @@ TEST_F(QuestsScreenTest, TheMilestoneFillsClaimsOnceAndKeepsTheRest) {
   EXPECT_EQ(dailyquests::kQuestClaimedTotal.GetInt(), 2) << "7 against 5 leaves 2";
   EXPECT_TRUE(Shown(screen_->go_GrandRewardPopUp.get()));
   EXPECT_EQ(screen_->txt_grandRewardCoin->text(), "300");
-  EXPECT_EQ(screen_->txt_TopRewardProgression->text(), "2/5");
+  EXPECT_EQ(screen_->txt_TopRewardProgression->text(), "2/8") << "2 toward the next milestone's 8";
 
   screen_->OnHUDClaim();
   ASSERT_TRUE(UiDriver::Tap("DailyQuestMilestoneOk"));
@@ -288,7 +292,7 @@ TEST_F(QuestsScreenTest, TheMilestoneFillsClaimsOnceAndKeepsTheRest) {
 
 TEST_F(QuestsScreenTest, AMilestoneWithoutCoinsShowsOnlyItsGems) {
   dailyquests::kMilestoneRepeatCount.SetInt(1);
-  dailyquests::kQuestClaimedTotal.SetInt(5);
+  dailyquests::kQuestClaimedTotal.SetInt(8);  // the second milestone's target
   Open();
   screen_->OnHUDClaim();
   EXPECT_FALSE(Shown(screen_->grandRewardCoinBox.get()));

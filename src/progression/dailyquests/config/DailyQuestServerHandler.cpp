@@ -19,7 +19,6 @@
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "progression/dailyquests/config/DailyQuestConfigKeys.h"
-#include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "state/global/Global.h"
 
 namespace dailyquests {
@@ -310,8 +309,9 @@ void DailyQuestServerHandler::ParseDailyQuestData() {
   isParsingCompleted = true;
   parseDailyQuestDetails();
   parseMilestoneDetails();
-  if (DailyQuestManager* manager = DailyQuestManager::Instance()) manager->SetQuestDataOnGameStart();
-  initialiseQuestDatas();
+  // The saved record is read back by the run's installer once both the
+  // manager and these rows are there; the quest day is looked at after that
+  // restore, never before it.
 }
 
 void DailyQuestServerHandler::parseDailyQuestDetails() {

@@ -226,7 +226,12 @@ void DailyQuestManager::SetQuestDataOnGameStart() {
   const bool screen = quests.HasQuestPanel();
   if (screen) quests.EnableDailyQuest();
   if (isDailyQuestEnabled() == 0 || resetWait_.IsRunning() || !Global::isDailyQuestEnabledFromSwrve || !screen) return;
-  if (str_QuestStartTimer().empty() && !ResetQuestData()) return;
+  if (str_QuestStartTimer().empty()) {
+    // A saved record not read back yet brings its own day: none is opened
+    // over it.
+    if (!isRecordSettled()) return;
+    if (!ResetQuestData()) return;
+  }
   SetResetTimerValue();
   StartResetWait();
 }

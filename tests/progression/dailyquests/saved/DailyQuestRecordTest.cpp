@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "progression/dailyquests/DailyQuests.h"
 #include "progression/dailyquests/manager/DailyQuestsFixture.h"
 
 namespace dailyquesttest {
@@ -205,6 +206,30 @@ TEST_F(DailyQuestsTest, BeforeTheStartUpRestoreNoSaveOverwritesTheRecordAndNoDay
   ASSERT_EQ(DailyQuestManager::list_DailyQuest.size(), 3u);
   EXPECT_FALSE(DailyQuestManager::list_DailyQuest[1].m_bIsCompleted) << "a new day";
   EXPECT_GT(manager->time_QuestResetTimer, engine::DateTime::Now().AddHours(23));
+}
+
+TEST_F(DailyQuestsTest, TheRunsInstallReadsTheSavedRecordBackAndTheRestoredDayGoesOn) {
+  StartDayWithCompleted(1);
+  Step();
+  const std::vector<int> picked = Positions();
+  const std::string start = kDailyQuestKeys["Quest_StartTime_v3"].GetString("");
+
+  // The next start: nothing in memory, the quests installed as the program
+  // installs them (on the packaged configuration).
+  manager.reset();
+  handler.reset();
+  DailyQuestManager::list_DailyQuest.clear();
+  dailyquests::InstallDailyQuestsForRun(engine());
+  DailyQuestManager* restored = DailyQuestManager::Instance();
+  ASSERT_NE(restored, nullptr);
+  EXPECT_TRUE(restored->isRecordSettled());
+  ASSERT_EQ(DailyQuestManager::list_DailyQuest.size(), 3u);
+  EXPECT_EQ(Positions(), picked);
+  EXPECT_TRUE(DailyQuestManager::list_DailyQuest[1].m_bIsCompleted);
+  Step(30);
+  EXPECT_TRUE(restored->isResetWaitRunning()) << "the day is looked at once restored";
+  EXPECT_EQ(kDailyQuestKeys["Quest_StartTime_v3"].GetString(""), start) << "no new day over the restored one";
+  EXPECT_EQ(Positions(), picked);
 }
 
 TEST_F(DailyQuestsTest, AGameResetEmptiesTheDayAndTheMirrorAndStopsTheWait) {

@@ -187,10 +187,15 @@ TEST_F(QuestClaimTest, AMilestoneBeyondTheConfiguredOnesPaysTheLastAndWithoutMil
   kMilestoneRepeatCount.SetInt(5);
   kQuestClaimedTotal.SetInt(5);
   const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+  EXPECT_FALSE(manager->ClaimMilestoneReward()) << "the last milestone's target (8) repeats, not the first's";
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+
+  kQuestClaimedTotal.SetInt(8);
   EXPECT_TRUE(manager->ClaimMilestoneReward());
   EXPECT_EQ(GameManagerWallet::TC(), coins) << "the last milestone pays no coins";
   EXPECT_EQ(GameManagerWallet::TG(), gems + 40);
   EXPECT_EQ(kQuestClaimedTotal.GetInt(), 0);
+  EXPECT_EQ(kMilestoneRepeatCount.GetInt(), 1) << "it stays on the last milestone";
 
   handler->lis_dailyQuestMilestoneData.clear();
   kQuestClaimedTotal.SetInt(5);

@@ -86,6 +86,7 @@ class DailyQuestsScreenWiringTest : public programtest::ProgramInProcessTest {
     dailyquests::kQuestPickedAfterRefresh.SetInt(1);
     dailyquests::DailyQuest done;
     done.m_iQuestID = 1;
+    done.m_iDailyQuestArrayID = 1;  // its row of the configuration
     done.mDailyQuestType = contracts::e_QUEST_TYPE::Dishes;
     done.m_iTarget = done.m_iProgression = 10;
     done.m_bIsCompleted = true;
@@ -93,6 +94,7 @@ class DailyQuestsScreenWiringTest : public programtest::ProgramInProcessTest {
     done.m_strTitleKey = "questTitle";
     dailyquests::DailyQuest open = done;
     open.m_iQuestID = 2;
+    open.m_iDailyQuestArrayID = 2;
     open.m_iProgression = 3;
     open.m_bIsCompleted = false;
     DailyQuestManager::list_DailyQuest = {done, open};
