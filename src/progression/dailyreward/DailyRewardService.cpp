@@ -359,6 +359,10 @@ void DailyRewardService::ShowDailyRewardPopup() {
     engine::Log::Warning("Daily reward: no reward table; the popup stays closed");
     return;
   }
+  if (parts_.days.empty() && parts_.buildDays) {
+    parts_.days = parts_.buildDays();
+    parts_.buildDays = nullptr;
+  }
   // The day's reward was paid: a second opening that date would clear the
   // claim's flag and pay it again.
   if (IsClaimedToday()) {

@@ -72,6 +72,9 @@ struct DailyRewardPopupParts {
   engine::Ref<engine::GameObject> rewardDoubledParticle;
   engine::Ref<engine::ui::Text> menuHUDCoins;
   engine::Ref<engine::ui::Text> menuHUDGold;
+  // Makes the day items the first time the popup opens (every look of a day
+  // is set at each opening); a launch that shows no popup makes none.
+  std::function<std::vector<DailyRewardDayItem>()> buildDays;
 };
 
 class DailyRewardService final : public contracts::DailyReward {

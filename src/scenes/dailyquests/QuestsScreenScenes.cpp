@@ -220,7 +220,13 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
   screen->go_Achievements = Hidden(Node("Page_Achievements", at, {1, 1}, {})->gameObject());
   screen->go_Missions = Hidden(Node("Page_Missions", at, {1, 1}, {})->gameObject());
 
-  BuildDailyPage(at, *screen);
+  // The daily page is made when the screen first opens, behind the close button.
+  screen->buildDailyPage = [panel = engine::Ref<ui::Image>(panel)](DailyQuestUIHandler& s) {
+    if (ui::Image* shown = panel.get()) {
+      BuildDailyPage(T(shown), s);
+      if (engine::Transform* close = T(shown)->Find("DailyQuestCloseButton")) close->SetAsLastSibling();
+    }
+  };
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("DailyQuestCloseButton");
   close->onClick.AddPersistentListener(screen, &DailyQuestUIHandler::OnClickShowUIButton);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/popups/PopUp.h"
 #include "engine/anim/Animator.h"
@@ -85,7 +86,17 @@ void AddDailyRewardToMenuScene(engine::GameObject*, MenuSystem*, engine::GameObj
 
   DailyRewardPopupParts parts;
   parts.dailyRewardPopUp = engine::Ref<GameObject>(popup);
-  for (int i = 0; i < DailyRewardService::kRewardDays; ++i) parts.days.push_back(BuildDay(i, panel));
+  // The days are made at the popup's first opening, under its buttons, balances and tooltip.
+  parts.buildDays = [at = engine::Ref<ui::Image>(panel)] {
+    std::vector<DailyRewardDayItem> days;
+    ui::Image* shown = at.get();
+    if (!shown) return days;
+    for (int i = 0; i < DailyRewardService::kRewardDays; ++i) days.push_back(BuildDay(i, shown));
+    for (const char* above : {"CoinIcon", "Coins", "GemIcon", "Gems", "DailyRewardClaimButton",
+                              "DailyRewardDoubleButton", "DailyRewardCloseButton", "DailyRewardTooltip", "DoubledEffect"})
+      if (engine::Transform* t = T(shown)->Find(above)) t->SetAsLastSibling();
+    return days;
+  };
 
   // The balances, top left of the panel.
   const LabelStyle left{26, ui::TextAnchor::MiddleLeft, palette::kText, ui::FontStyle::Bold};

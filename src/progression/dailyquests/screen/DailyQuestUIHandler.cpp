@@ -203,7 +203,16 @@ void DailyQuestUIHandler::OnClickShowUIButton() {
   isInputEnabled = true;
 }
 
+void DailyQuestUIHandler::EnsureDailyPage() {
+  if (!buildDailyPage) return;
+  auto build = std::move(buildDailyPage);
+  buildDailyPage = nullptr;
+  build(*this);
+  ResetTopProgressBar();
+}
+
 void DailyQuestUIHandler::Open() {
+  EnsureDailyPage();
   mCurrentPage = QuestsOnForPlayer() ? Page::DailyQuest : Page::Achievements;
   const bool achievementLesson = StepIs(Step::achievementTapOnMissionBtn) && !Global::isAchievementOnBoardingDone();
   if (achievementLesson) mCurrentPage = Page::Achievements;

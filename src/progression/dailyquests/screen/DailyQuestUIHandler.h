@@ -15,6 +15,7 @@
 //
 // Main thread only.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ class DailyQuestUIHandler : public engine::Behaviour {
       go_GrandRewardPopUp, grandRewardCoinBox, grandRewardGemBox;
   // Where reward flights land (the HUD's counters), when the scene has them.
   engine::Ref<engine::GameObject> trans_coinPos, trans_germPos;
+  // Makes the daily tab's page (its rows, milestone and notes) the first
+  // time the screen opens; the scene's builder sets it, so a launch that
+  // never opens the screen makes none of it.
+  std::function<void(DailyQuestUIHandler&)> buildDailyPage;
+  void EnsureDailyPage();
 
   // --- State ---
   eQuestPage mCurrentPage = eQuestPage::DailyQuest;
