@@ -92,8 +92,9 @@ void AddDailyRewardToMenuScene(engine::GameObject*, MenuSystem*, engine::GameObj
     ui::Image* shown = at.get();
     if (!shown) return days;
     for (int i = 0; i < DailyRewardService::kRewardDays; ++i) days.push_back(BuildDay(i, shown));
-    for (const char* above : {"CoinIcon", "Coins", "GemIcon", "Gems", "DailyRewardClaimButton",
-                              "DailyRewardDoubleButton", "DailyRewardCloseButton", "DailyRewardTooltip", "DoubledEffect"})
+    for (const char* above :
+         {"CoinIcon", "Coins", "GemIcon", "Gems", "DailyRewardClaimButton", "DailyRewardDoubleButton",
+          "DailyRewardCloseButton", "DailyRewardTooltip", "DoubledEffect"})
       if (engine::Transform* t = T(shown)->Find(above)) t->SetAsLastSibling();
     return days;
   };
