@@ -25,6 +25,9 @@ class DailyJourney : public E2E {
   void SetUp() override {
     E2E::SetUp();
     ServeTheRealContent();
+    // The doubling ad is paid only on the back end's record of it: the game
+    // is told where the back end is.
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
   }
   // The log the last run left in the profile folder.
   std::string ProfileLog() const {
