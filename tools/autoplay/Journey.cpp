@@ -652,10 +652,12 @@ constexpr std::array<std::string_view, 7> kDismissButtons{
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
-constexpr std::array<InGameBoardingIDs, 6> kMenuLessons{
+// The daily quests' first lessons point at the quests' icon on the maps.
+constexpr std::array<InGameBoardingIDs, 8> kMenuLessons{
     InGameBoardingIDs::tapOnTheUpgradeBtn,   InGameBoardingIDs::achievementTapOnMissionBtn,
     InGameBoardingIDs::achievementClaimBtn,  InGameBoardingIDs::selectAnExteriorItem,
-    InGameBoardingIDs::purchaseExteriorItem, InGameBoardingIDs::instantExteriorItemDelivery};
+    InGameBoardingIDs::purchaseExteriorItem, InGameBoardingIDs::instantExteriorItemDelivery,
+    InGameBoardingIDs::dailyQuestEnable,     InGameBoardingIDs::dailyQuestClaimEnable};
 
 // The tutorial's tap hand.
 constexpr const char* kTutorialHand = "Tapping_Hand";
