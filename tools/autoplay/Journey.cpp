@@ -115,6 +115,10 @@ struct Stop {
   bool onTheWay = false;
   // Tapped once only: a second tap would start a second purchase.
   bool once = false;
+  // Once tapped, tapped again while its button shows, also when `when` no
+  // longer holds (a lesson on its screen that took the tap changed what
+  // `when` looks at).
+  bool retapWhileShown = false;
 };
 
 // The highest open level of the first street.
@@ -311,6 +315,10 @@ void AddKitchenVisit(std::vector<Stop>& stops) {
   buy.when = &OnTheIngredientsTab;
   Stop next{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
   next.when = &NoIngredientToBuy;
+  // The first visit's lesson may take the next's tap and, once followed,
+  // leave an ingredient to buy behind the stops passed: the next is tapped
+  // again all the same.
+  next.retapWhileShown = true;
   stops.push_back(tab);
   stops.push_back(buy);
   stops.push_back(next);
@@ -1179,8 +1187,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
         !stops[static_cast<size_t>(at)].once && now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() &&
         !CurtainRuns()) {
+      const Stop& current = stops[static_cast<size_t>(at)];
       const Tappable* again = nullptr;
-      if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
+      if (!Shows(current, shown, &again) && current.retapWhileShown &&
+          (current.scene == nullptr || ActiveScene() == current.scene))
+        again = Named(shown, current.button);
+      if (again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         print("retap " + again->path);
         tap(*again);
