@@ -25,6 +25,9 @@ class DailyJourney : public E2E {
   void SetUp() override {
     E2E::SetUp();
     ServeTheRealContent();
+    // The doubling ad is paid only on the back end's record of it: the game
+    // is told where the back end is.
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
   }
   // The log the last run left in the profile folder.
   std::string ProfileLog() const {
@@ -79,6 +82,13 @@ TEST_F(DailyJourney, TheInstallDayPaysNothingAndEachLaterDayPaysItsRewardOnce) {
 }
 
 TEST_F(DailyJourney, AQuestALevelCompletesIsClaimedOnceAlsoAfterARestart) {
+  // The daily quests open for a player with a star on level 10: the pasta
+  // street's levels are played up to it, a level a run.
+  for (int level = 1; level <= 10; ++level) {
+    const Journey j = Played();
+    ASSERT_EQ(j.levels.count(level), 1u) << "level " << level << "\n" << j.output;
+    ASSERT_GE(j.levels.at(level).stars, 1) << j.output;
+  }
   // Levels are played, each run going on to the level map after its result,
   // until a run claims a completed quest of the day.
   std::optional<Journey::DailyPay> claimed;

@@ -140,7 +140,9 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
   if (!Up("DailyQuestScreen")) {
     openedAt_.reset();
     if (!due) return false;
+    // The level map's opener, or the city map's icon in its side column.
     const Tappable* icon = Button(shown, "DailyQuestIconButton");
+    if (!icon) icon = Button(shown, "DailyQuestIcon");
     // Not on a screen with the quests' icon: the errand waits for one.
     if (!icon) return false;
     if (now - screenTappedAt_ < kRetapSeconds) return true;

@@ -14,7 +14,8 @@
 //                  with "DailyRewardCloseButton" if it is still up. Once a run.
 //   daily quest    a quest of the day completed and not claimed (what the
 //                  quests icon's dot tells the player): "DailyQuestIconButton"
-//                  opens "DailyQuestScreen", its daily tab is chosen, the
+//                  (the level map's) or "DailyQuestIcon" (the city map's side
+//                  column) opens "DailyQuestScreen", its daily tab is chosen, the
 //                  quest's "DailyQuestClaim<N>" tapped and the wallet waited on
 //                  as above, "daily quest: quest N claimed coins A -> B"
 //                  printed; "DailyQuestUnclaimedOk" is answered where it shows,

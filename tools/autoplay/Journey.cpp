@@ -115,6 +115,10 @@ struct Stop {
   bool onTheWay = false;
   // Tapped once only: a second tap would start a second purchase.
   bool once = false;
+  // Once tapped, tapped again while its button shows, also when `when` no
+  // longer holds (a lesson on its screen that took the tap changed what
+  // `when` looks at).
+  bool retapWhileShown = false;
 };
 
 // The highest open level of the first street.
@@ -311,6 +315,10 @@ void AddKitchenVisit(std::vector<Stop>& stops) {
   buy.when = &OnTheIngredientsTab;
   Stop next{"kitchen upgrades", Act::Tap, false, nullptr, "UpgradeScreen/NextButton"};
   next.when = &NoIngredientToBuy;
+  // The first visit's lesson may take the next's tap and, once followed,
+  // leave an ingredient to buy behind the stops passed: the next is tapped
+  // again all the same.
+  next.retapWhileShown = true;
   stops.push_back(tab);
   stops.push_back(buy);
   stops.push_back(next);
@@ -652,10 +660,12 @@ constexpr std::array<std::string_view, 7> kDismissButtons{
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
-constexpr std::array<InGameBoardingIDs, 6> kMenuLessons{
+// The daily quests' first lessons point at the quests' icon on the maps.
+constexpr std::array<InGameBoardingIDs, 8> kMenuLessons{
     InGameBoardingIDs::tapOnTheUpgradeBtn,   InGameBoardingIDs::achievementTapOnMissionBtn,
     InGameBoardingIDs::achievementClaimBtn,  InGameBoardingIDs::selectAnExteriorItem,
-    InGameBoardingIDs::purchaseExteriorItem, InGameBoardingIDs::instantExteriorItemDelivery};
+    InGameBoardingIDs::purchaseExteriorItem, InGameBoardingIDs::instantExteriorItemDelivery,
+    InGameBoardingIDs::dailyQuestEnable,     InGameBoardingIDs::dailyQuestClaimEnable};
 
 // The tutorial's tap hand.
 constexpr const char* kTutorialHand = "Tapping_Hand";
@@ -1177,8 +1187,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (!lesson && at >= 0 && ActAt(stops[static_cast<size_t>(at)], options) == Act::Tap &&
         !stops[static_cast<size_t>(at)].once && now - tappedAt >= options.retapSeconds && !StreetArtOnItsWay() &&
         !CurtainRuns()) {
+      const Stop& current = stops[static_cast<size_t>(at)];
       const Tappable* again = nullptr;
-      if (Shows(stops[static_cast<size_t>(at)], shown, &again) && again != nullptr) {
+      if (!Shows(current, shown, &again) && current.retapWhileShown &&
+          (current.scene == nullptr || ActiveScene() == current.scene))
+        again = Named(shown, current.button);
+      if (again != nullptr) {
         engine::Log::Info("journey: tapping " + again->path + " again");
         print("retap " + again->path);
         tap(*again);

@@ -154,4 +154,18 @@ TEST_F(DailyErrandsTest, ACompletedQuestIsClaimedOnTheQuestsScreenAndAClaimedOne
   EXPECT_TRUE(taps.empty());
 }
 
+// On the city map the quests open from the side column's icon.
+TEST_F(DailyErrandsTest, OnTheCityMapTheSideColumnsIconOpensTheQuests) {
+  popup_->SetActive(false);
+  DailyErrands errands(RewardChoice::Claim);
+  DailyQuestManager::list_DailyQuest[0].m_bIsCompleted = true;
+  EXPECT_TRUE(Look(errands, {"SideHud/Right/DailyQuestIcon", "PlayButton"}, 0));
+  EXPECT_EQ(taps, (std::vector<std::string>{"SideHud/Right/DailyQuestIcon"}));
+  screen_->SetActive(true);
+  const std::vector<std::string> screen{"QuestTabDaily", "DailyQuestClaim1", "DailyQuestCloseButton"};
+  EXPECT_TRUE(Look(errands, screen, 0.2f));
+  EXPECT_TRUE(Look(errands, screen, 0.4f));
+  EXPECT_EQ(taps.back(), "DailyQuestClaim1");
+}
+
 }  // namespace
