@@ -11,8 +11,8 @@
 #include "contracts/Analytics.h"
 #include "contracts/CityMapStatics.h"
 #include "contracts/Contract.h"
-#include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "progression/dailyquests/manager/DailyQuestKeys.h"
+#include "progression/dailyquests/manager/DailyQuestManager.h"
 #include "state/global/Global.h"
 
 namespace dailyquests {
