@@ -169,8 +169,13 @@ void LevelSelection::CheckForOnBoarding() {
         PromptAt(Step::tapHereForExteriorUpgrade, exteriorUpgradeButton.get()))
       return;
   }
+  // The daily quests' lessons wait for the street's own map too: on the
+  // carnival or seasonal track the player has come for the event's levels,
+  // which take no tap while a lesson waits.
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
-  if (street >= 0 && street <= levelmap::kLastStreet && quests.HasQuestPanel()) quests.ShowOnBoardingForDailyQuest();
+  if (street >= 0 && street <= levelmap::kLastStreet && levelmap::ShownTrack(street) == levelmap::LevelTrack::Normal &&
+      quests.HasQuestPanel())
+    quests.ShowOnBoardingForDailyQuest();
 }
 
 // The map hides its upgrade buttons until the kitchen screen's lesson is

@@ -324,12 +324,15 @@ void CopyPlacement(GameObject* to, GameObject* from, bool rotation) {
   if (rotation) to->transform()->set_localRotation(from->transform()->localRotation());
 }
 
+// The daily quests' lessons, on the way to the quests screen and on it.
+bool DailyQuestStep(int id) { return id >= 273 && id <= 287; }
+
 }  // namespace
 
 const char* OnBoarding::MissingScreenOf(int id) const {
   const bool achievements = id >= 64 && id <= 68;
   const bool upgrades = (id >= 41 && id <= 44) || (id >= 54 && id <= 63) || (id >= 79 && id <= 84) || id == 89;
-  const bool quests = (id >= 197 && id <= 203) || (id >= 273 && id <= 287);
+  const bool quests = (id >= 197 && id <= 203) || DailyQuestStep(id);
   if (achievements && !contracts::Served<contracts::Achievements>()) return "achievements";
   if (upgrades && !contracts::Served<contracts::UpgradeScreens>()) return "upgrade";
   if (quests && !contracts::Get<contracts::Quests>().hasQuestsScreen()) return "quests";
@@ -380,6 +383,13 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
     const onboarding::TimedStep* timed = onboarding::FindTimedStep(id);
     if (timed && timed->rule == onboarding::TimedRule::EveryFrame) {
       SkipStep(id, "it has no message object, and nothing else would end it");
+      return;
+    }
+    // The quests screen holds the player for its lessons: only the message
+    // shows what the step waits for (the opener to tap, the screen's parts
+    // it explains while it holds the screen).
+    if (DailyQuestStep(n)) {
+      SkipStep(id, "it has no message object, and only its message shows the player the way on");
       return;
     }
     // The step goes on without a face: the kitchens still wait for its touch

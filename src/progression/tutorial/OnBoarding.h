@@ -155,6 +155,8 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   // Makes the main hand a child of target (keeping its world placement);
   // false, with a log line naming what was missing, when it cannot.
   bool PlaceHandOn(InGameBoardingIDs id, engine::GameObject* target, const char* what);
+  // The hand on a screen's opener (a lesson hand place on it), drawn above the message.
+  void PlaceHandOnOpener(InGameBoardingIDs id, engine::GameObject* opener, const char* what);
   void PlaceGarlicBreadHand(InGameBoardingIDs id);
   // The placement the step's own rule gives the hand (SetHandTapPosition then
   // aims it at what the step names, where that shows).
@@ -309,7 +311,13 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   engine::Ref<engine::GameObject> pelbin3xButton;
   engine::Ref<engine::GameObject> pelbinTicketsPanel;
   engine::Ref<engine::GameObject> CookbookIconforOnboarding;
+  // The achievement and mission lessons' hand goes on this (the level map's
+  // trophy, which opens the achievements screen); the daily-quest lessons'
+  // on the quests screen's opener: the level map's (the pause screen's too),
+  // or on the city map the side column's quest icon.
   engine::Ref<engine::GameObject> dailyQuestIconObject;
+  engine::Ref<engine::GameObject> dailyQuestOpenerObject;
+  engine::Ref<engine::GameObject> dailyQuestCityMapOpenerObject;
   engine::Ref<engine::GameObject> streakEventIcon;
   engine::Ref<engine::GameObject> raceEventIcon;
   engine::Ref<engine::GameObject> onBoardingLevelSelectionCity1Level1Button;

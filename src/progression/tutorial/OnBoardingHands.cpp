@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
@@ -625,6 +626,13 @@ bool OnBoarding::PlaceHandOn(InGameBoardingIDs id, GameObject* target, const cha
   return true;
 }
 
+void OnBoarding::PlaceHandOnOpener(InGameBoardingIDs id, GameObject* opener, const char* what) {
+  if (!PlaceHandOn(id, opener, what)) return;
+  GameObject* hand = handTapObject.get();
+  SetAnchored(hand, {-108.5f, -55.0f});
+  LiftedCanvas(hand, kKitchenOrder);
+}
+
 void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
   // Common opening.
   GameObject* hand2 = handTapObject2.get();
@@ -670,15 +678,17 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
     case ID::achievementTapOnMissionBtn:
     case ID::missionTapHereMsg1:
       if (HUDScrollContent* hud = HUDRef.get()) hud->dailyQuestAddCanvas();
-      [[fallthrough]];
+      return PlaceHandOnOpener(step, dailyQuestIconObject.get(), "trophy");
     case ID::dailyQuestEnable:
     case ID::dailyQuestClaimEnable:
     case ID::dailyQuestProgressRewardClaimOpen:
-    case ID::dailyQuestGrandRewardClaimOpen:
-      if (!PlaceHandOn(step, dailyQuestIconObject.get(), "daily-quest icon")) return;
-      SetAnchored(hand, {-108.5f, -55.0f});
-      LiftedCanvas(hand, kKitchenOrder);
-      return;
+    case ID::dailyQuestGrandRewardClaimOpen: {
+      // The screen the lesson shows on has its own opener of the quests screen.
+      MenuSystem* menu = MenuSystem::instance();
+      const bool cityMap = menu && menu->currentStateID == StateID::CitySelectionState;
+      GameObject* opener = cityMap ? dailyQuestCityMapOpenerObject.get() : dailyQuestOpenerObject.get();
+      return PlaceHandOnOpener(step, opener, "daily-quest opener");
+    }
     case ID::LevelSelectionTapLevel1Again:
     case ID::LevelSelectionTapLevel2: {
       const bool first = step == ID::LevelSelectionTapLevel1Again;

@@ -246,11 +246,12 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
   return v;
 }
 
-void AddQuestsScreenToMenuScene(GameObject* hostObject, MenuSystem* host, GameObject* menuHUD) {
+QuestsScreenView AddQuestsScreenToMenuScene(GameObject* hostObject, MenuSystem* host, GameObject* menuHUD) {
   (void)host;
   QuestsScreenView v = BuildQuestsScreen(hostObject, menuHUD);
   // The level map shows its quest system on entry and hides it on leaving.
   if (auto* levelMap = hostObject->GetComponent<LevelSelection>()) levelMap->dailyQuestSystemScreen = v.opener;
+  return v;
 }
 
 }  // namespace dailyquestsscene

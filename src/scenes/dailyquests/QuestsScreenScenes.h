@@ -32,6 +32,7 @@ struct QuestsScreenView {
 // `hostObject`, and puts the opener on `menuHUD` (when given).
 QuestsScreenView BuildQuestsScreen(engine::GameObject* hostObject, engine::GameObject* menuHUD);
 
-void AddQuestsScreenToMenuScene(engine::GameObject* hostObject, MenuSystem* host, engine::GameObject* menuHUD);
+QuestsScreenView AddQuestsScreenToMenuScene(engine::GameObject* hostObject, MenuSystem* host,
+                                            engine::GameObject* menuHUD);
 
 }  // namespace dailyquestsscene

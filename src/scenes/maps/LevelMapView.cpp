@@ -138,9 +138,7 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.cityMapButton = HudButton("CityMapButton", screen, "Icon_CityMap", {24, 24});
   v.settingsButton = HudButton("SettingsButton", screen, "Icon_Settings", {136, 24});
   v.questsButton = HudButton("QuestsButton", screen, "Icon_Trophy", {248, 24});
-  // The lessons' offset (-108.5, -55) plus the finger tip's (-14, 40) from
-  // the hand's centre, undone.
-  Node(kLessonHandPlace, T(v.questsButton), {10, 10}, {122.5f, 15});
+  Node(kLessonHandPlace, T(v.questsButton), {10, 10}, kLessonHandPlaceAt);
   // The upgrade buttons keep to the bottom-right corner, whatever the screen's width.
   v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {-136, 24}, {1, 0});
   v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {-24, 24}, {1, 0});

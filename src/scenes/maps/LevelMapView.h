@@ -43,10 +43,14 @@ inline constexpr int kLevelMapSortingOrder = 6;
 inline constexpr float kLevelPlaceWidth = 150.0f;
 inline constexpr float kLevelPlaceStep = 170.0f;
 inline constexpr float kLevelRowMargin = 60.0f;
-// The trophy's child that the achievement and quest lessons hang the tap
-// hand on: the lessons set the hand at a fixed offset from it, and it stands
-// where that offset brings the hand's finger tip onto the trophy.
+// The child of a lesson's target (the trophy for the achievement and mission
+// lessons, the quests screen's openers for the daily-quest lessons) that the
+// lesson hangs the tap hand on: the lessons set the hand at a fixed offset
+// from it, and it stands where that offset brings the hand's finger tip onto
+// the target's centre: the lessons' offset (-108.5, -55) plus the finger
+// tip's (-14, 40) from the hand's centre, undone.
 inline constexpr const char* kLessonHandPlace = "LessonHandPlace";
+inline constexpr engine::Vector2 kLessonHandPlaceAt{122.5f, 15};
 
 // One level's place on the row.
 struct LevelPlaceView {

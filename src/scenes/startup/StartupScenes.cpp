@@ -54,6 +54,7 @@
 #include "scenes/startup/SupportSettings.h"
 #include "scenes/store/StoreScenes.h"
 #include "scenes/tutorial/TutorialView.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "services/liveops/themes/SplashUIHandler.h"
 #include "services/liveops/themes/ThemeSprites.h"
 #include "services/liveops/utility/LiveOpsUtilities.h"
@@ -296,6 +297,16 @@ void WireHostWidgets(MenuSystem* host, const HostView& h) {
 
 namespace {
 
+// The place on a lesson's target that the lesson hangs the tap hand on (the
+// target's own when its view made one), which brings the hand's finger tip
+// onto the target's centre.
+GameObject* LessonHandPlaceOn(GameObject* target) {
+  if (!target) return nullptr;
+  if (engine::Transform* place = target->transform()->Find(mapscene::kLessonHandPlace)) return place->gameObject();
+  return viewkit::Node(mapscene::kLessonHandPlace, target->transform(), {10, 10}, mapscene::kLessonHandPlaceAt)
+      ->gameObject();
+}
+
 void WireHost(MenuSystem* host, const HostView& h, const MainMenuView& m) {
   host->nextRewardTextPosition = m.nextRewardTextPosition;
   host->nextRewardCoinTextPosition = m.nextRewardCoinTextPosition;
@@ -424,7 +435,8 @@ void BuildMainMenuScene() {
   // The daily login reward's popup, the daily quests' screen and the
   // announcements' popup host, all opened over the maps.
   dailyrewardscene::AddDailyRewardToMenuScene(hostObject, host, m.menuHUD);
-  dailyquestsscene::AddQuestsScreenToMenuScene(hostObject, host, m.menuHUD);
+  const dailyquestsscene::QuestsScreenView quests =
+      dailyquestsscene::AddQuestsScreenToMenuScene(hostObject, host, m.menuHUD);
   announcementsscene::AddAnnouncementsToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
@@ -494,11 +506,13 @@ void BuildMainMenuScene() {
   SideHudView sideHud = BuildSideHud(m.menuHUD->transform());
   AddXpInfo(m.menuHudXpBar);
   tutorial->HUDRef = sideHud.right;
-  // The achievement and quest lessons point at the level map's trophy.
-  if (levelMap->questsButton) {
-    engine::Transform* place = levelMap->questsButton->transform()->Find(mapscene::kLessonHandPlace);
-    tutorial->dailyQuestIconObject = place ? place->gameObject() : levelMap->questsButton->gameObject();
-  }
+  // The achievement and mission lessons point at the level map's trophy,
+  // which opens the achievements screen; the daily-quest lessons at the
+  // quests screen's openers: the level map's (the pause screen's too) and the
+  // city map's side column's quest icon.
+  if (levelMap->questsButton) tutorial->dailyQuestIconObject = LessonHandPlaceOn(levelMap->questsButton->gameObject());
+  tutorial->dailyQuestOpenerObject = LessonHandPlaceOn(quests.opener);
+  tutorial->dailyQuestCityMapOpenerObject = LessonHandPlaceOn(sideHud.dailyQuestIcon);
   AddZuzePopup();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();

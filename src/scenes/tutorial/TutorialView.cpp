@@ -314,6 +314,23 @@ constexpr StepText kStepTexts[] = {
     {270, "onboardingDragStarSteakOnPlate"},
     {271, "onboardingDragStarSteakToCustomer"},
     {272, "onboardingResultExplanation"},
+    // The daily quests' lessons: the map's pointer to the quests screen's
+    // opener, the screen's explanation, the first claim and the milestone.
+    {273, "onboardingDailyQuestEnable"},
+    {274, "onboardingDailyQuestScroller"},
+    {275, "onboardingDailyQuestRewardSection"},
+    {276, "onboardingDailyQuestGrandRewardSection"},
+    {277, "onboardingDailyQuestTimer"},
+    {278, "onboardingDailyQuestGoto"},
+    {279, "onboardingDailyQuestClaimEnable"},
+    {280, "onboardingDailyQuestClaim"},
+    {281, "onboardingDailyQuestClaimIns1"},
+    {282, "onboardingDailyQuestClaimIns2"},
+    {283, "onboardingDailyQuestProgressRewardClaimOpen"},
+    {284, "onboardingDailyQuestProgressRewardClaim"},
+    {285, "onboardingDailyQuestGrandRewardClaimOpen"},
+    {286, "onboardingDailyQuestGrandRewardIns2"},
+    {287, "onboardingDailyQuestGrandRewardInstruction"},
     // The ramen street's first lesson (an onigiri, then a bowl of ramen), its boiled-egg note and its
     // gyoza-with-kombucha and takoyaki-with-nori lessons.
     {289, "onboardingRamenStreetFirstCustomer"},
@@ -517,17 +534,23 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
   ui::RectTransform* root = Fill(InGameBoarding::ToString(id), parent);
   GameObject* message = root->gameObject();
   if (key) {
-    // The upgrade and achievement lessons end with a tap on a button of the
-    // screen beneath them (the buy button, the trophy, the claim button, the
-    // level map's kitchen and decor buttons, the decor lesson's decoration,
-    // its price and its install for gems), so their dark screen lets that
-    // tap through.
+    // The upgrade, achievement and daily-quest lessons end with a tap on a
+    // button of the screen beneath them (the buy button, the trophy, the
+    // claim button, the level map's kitchen and decor buttons, the decor
+    // lesson's decoration, its price and its install for gems, the quests
+    // screen's opener, a quest's go and claim buttons, the milestone's
+    // claim), so their dark screen lets that tap through.
     const bool endsBeneath =
         id == InGameBoardingIDs::tapOnTheUpgradeBtn || id == InGameBoardingIDs::achievementTapOnMissionBtn ||
         id == InGameBoardingIDs::achievementClaimBtn || id == InGameBoardingIDs::missionTapHereMsg1 ||
         id == InGameBoardingIDs::missionTapHereMsg2 || id == InGameBoardingIDs::tapHereForUpgrade ||
         id == InGameBoardingIDs::tapHereForExteriorUpgrade || id == InGameBoardingIDs::selectAnExteriorItem ||
-        id == InGameBoardingIDs::purchaseExteriorItem || id == InGameBoardingIDs::instantExteriorItemDelivery;
+        id == InGameBoardingIDs::purchaseExteriorItem || id == InGameBoardingIDs::instantExteriorItemDelivery ||
+        id == InGameBoardingIDs::dailyQuestEnable || id == InGameBoardingIDs::dailyQuestGoto ||
+        id == InGameBoardingIDs::dailyQuestClaimEnable || id == InGameBoardingIDs::dailyQuestClaim ||
+        id == InGameBoardingIDs::dailyQuestProgressRewardClaimOpen ||
+        id == InGameBoardingIDs::dailyQuestProgressRewardClaim ||
+        id == InGameBoardingIDs::dailyQuestGrandRewardClaimOpen;
     const bool waitsForTap = (onboarding_steps::ShowRowOf(step).effects & onboarding_steps::kTapReset) != 0 &&
                              !endsBeneath && !KitchenEndsStep(id);
     ui::Image* dark = Dimmer("Dark Screen", T(message));

@@ -2,7 +2,8 @@
 // The tutorial's objects in a scene: one OnBoarding on its own canvas, above
 // the screens, with the messages of the steps this build has content for
 // (the first street's lessons and the map, stats, result and achievement
-// steps on its way), each hidden, with its "Text", its dark screen and the
+// steps on its way, the later streets' kitchen lessons, the daily quests'
+// lessons), each hidden, with its "Text", its dark screen and the
 // places of the guide and the hands; the guide girl, the two tap hands, the
 // hour glass, the drag hint, the level-button overlays of the level map's
 // prompts, and how long a timed lesson stays up. Steps without a message

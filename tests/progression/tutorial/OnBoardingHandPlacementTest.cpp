@@ -109,11 +109,13 @@ TEST_F(HandsTest, TheChickenWingsStepOffThePizzaStreetOnlyRunsTheOpening) {
 }
 
 TEST_F(HandsTest, TheHudStepsPointAtTheirIcons) {
-  GameObject* questIcon = GameObject::Create("Daily Quest Icon", canvas->transform());
+  GameObject* questIcon = GameObject::Create("Trophy", canvas->transform());
+  GameObject* questsOpener = GameObject::Create("Daily Quest Opener", canvas->transform());
   GameObject* chefIcon = GameObject::Create("Super Chef Icon", canvas->transform());
   GameObject* pastry = GameObject::Create("Super Tasty Pastry", canvas->transform());
   GameObject* noBurn = GameObject::Create("No Burn", canvas->transform());
   tutorial->dailyQuestIconObject = questIcon;
+  tutorial->dailyQuestOpenerObject = questsOpener;
   tutorial->superChefIconObject = chefIcon;
   tutorial->superTastyPastryObject = pastry;
   tutorial->pelbinEventNoBurnObject = noBurn;
@@ -125,9 +127,12 @@ TEST_F(HandsTest, TheHudStepsPointAtTheirIcons) {
     int lift;
   };
   const Case cases[] = {
-      {ID::dailyQuestEnable, questIcon, false, kHandLift},
+      // The daily-quest lessons on the quests screen's opener, not on the
+      // trophy, which opens the achievements screen.
+      {ID::dailyQuestEnable, questsOpener, false, kHandLift},
       {ID::achievementTapOnMissionBtn, questIcon, false, kHandLift},  // without the HUD column
-      {ID::dailyQuestGrandRewardClaimOpen, questIcon, false, kHandLift},
+      {ID::dailyQuestClaimEnable, questsOpener, false, kHandLift},
+      {ID::dailyQuestGrandRewardClaimOpen, questsOpener, false, kHandLift},
       {ID::superChefIntro, chefIcon, false, kMenuLift},
       {ID::superChefVedazaPastryIntro, pastry, true, kHandLift},
       {ID::pelbinNoBurnIntro, noBurn, true, kHandLift},

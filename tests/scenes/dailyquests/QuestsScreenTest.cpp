@@ -67,6 +67,8 @@ class Lessons : public contracts::Tutorial {
     shown.push_back(id);
   }
   void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  bool IsStepObjectShown(InGameBoardingIDs id) override { return showsMessages && id == current; }
+  bool showsMessages = true;
   bool playing = false;
   InGameBoardingIDs current = InGameBoardingIDs::defaultID;
   std::vector<InGameBoardingIDs> shown;
@@ -404,6 +406,23 @@ TEST_F(QuestsScreenTest, OnTheCityMapAPendingLessonComesFirstThenTheScreenOpensO
   EXPECT_TRUE(Global::isDailyQuestGeneralOnBoardingDone());
   EXPECT_FALSE(lessons->playing);
   EXPECT_EQ(lessons->current, InGameBoardingIDs::defaultID);
+}
+
+// A lesson the tutorial cannot show holds nothing: the opener opens the
+// screen at the first tap and nothing plays.
+TEST_F(QuestsScreenTest, ALessonWithoutItsMessageIsNotStartedAndTheOpenerOpensTheScreen) {
+  auto lessons = std::make_shared<Lessons>();
+  lessons->showsMessages = false;
+  engine().SetService<contracts::Tutorial>(lessons);
+  Global::set_isDailyQuestGeneralOnBoardingDone(false);
+  host_->currentStateID = StateID::CitySelectionState;
+
+  EXPECT_FALSE(screen_->ShowOnBoardingForDailyQuest());
+  EXPECT_FALSE(lessons->playing) << "a lesson that shows nothing holds the player";
+  EXPECT_EQ(dailyquests::kPartyBusReward.GetInt(0), 0) << "the lesson did not begin";
+  screen_->OnClickShowUIButton();
+  EXPECT_TRUE(screen_->isUIActive) << "the first tap opens the screen";
+  EXPECT_FALSE(lessons->playing);
 }
 
 TEST_F(QuestsScreenTest, OfflineANewPlayerIsOfferedNoQuestsLessonAndTheCityMapOffersItAfterAWhile) {

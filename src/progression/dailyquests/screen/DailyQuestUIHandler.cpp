@@ -43,9 +43,14 @@ void PlaySfx(SoundState state) {
 contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
 bool TutorialPlaying() { return Tutorial().onBoardingPlaying(); }
 bool StepIs(Step id) { return Tutorial().currentBoardingID() == id; }
-void StartStep(Step id, bool playing = true) {
+// Shows a lesson step, which holds the player (`playing`) while its message
+// shows; false when the tutorial could not show it: then nothing is held.
+bool StartStep(Step id, bool playing = true) {
   if (playing) Tutorial().set_onBoardingPlaying(true);
   Tutorial().DisplayInGameOnBoarding(id);
+  if (Tutorial().IsStepObjectShown(id)) return true;
+  if (playing) Tutorial().set_onBoardingPlaying(false);
+  return false;
 }
 void EndStep(Step id) {
   Tutorial().set_onBoardingPlaying(false);
@@ -381,20 +386,16 @@ bool DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
   if (TutorialPlaying() || Global::cityID > kLastStreetWithQuests || !Global::showOnBoardingForDailyQuest() ||
       !systemShown)
     return false;
+  // A lesson the tutorial cannot show is not started: the opener then opens
+  // the screen as it does for a player who has seen the lessons.
   if (!Global::isDailyQuestGeneralOnBoardingDone()) {
-    if (isUIActive) return false;
+    if (isUIActive || !StartStep(Step::dailyQuestEnable)) return false;
     kPartyBusReward.SetInt(1);
-    StartStep(Step::dailyQuestEnable);
     return true;
   }
-  if (!Global::isDailyQuestClaimOnBoardingDone()) {
-    StartStep(Step::dailyQuestClaimEnable);
-    return true;
-  }
-  if (!Global::isDailyQuestClaimProgressReward()) {
-    StartStep(isUIActive ? Step::dailyQuestProgressRewardClaim : Step::dailyQuestProgressRewardClaimOpen);
-    return true;
-  }
+  if (!Global::isDailyQuestClaimOnBoardingDone()) return StartStep(Step::dailyQuestClaimEnable);
+  if (!Global::isDailyQuestClaimProgressReward())
+    return StartStep(isUIActive ? Step::dailyQuestProgressRewardClaim : Step::dailyQuestProgressRewardClaimOpen);
   return false;
 }
 

@@ -1,0 +1,214 @@
+// The daily quests' first lesson as the program plays it for a player who
+// has earned the quests (a star on the pasta street's level 10): on the
+// street's level map, and on the city map after a while, its message shows
+// with the hand on the quests screen's opener (not on the trophy, which
+// opens the achievements screen); the tap where the hand points opens the
+// quests screen, whose explanation steps show one after the other and end
+// the lesson; the player then leaves the screen and is held by nothing.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/system/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiDriver.h"
+#include "program/ProgramInProcess.h"
+#include "program/Scenes.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
+#include "scenes/startup/StartupViews.h"
+#include "state/global/Global.h"
+
+namespace dailyquestlesson {
+
+using Step = InGameBoardingIDs;
+using engine::GameObject;
+using programtest::Screen;
+
+constexpr float kFrame = 1.0f / 30.0f;
+
+engine::Rect BoundsOf(GameObject* go) {
+  return engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go), nullptr);
+}
+engine::Vector2 CentreOf(GameObject* go) {
+  const engine::Rect r = BoundsOf(go);
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+// Whether what the event system hits first at the point is `target` or lies inside it.
+bool TapReaches(engine::Vector2 at, GameObject* target) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  if (!events) return false;
+  const auto hits = events->RaycastAll(at);
+  if (hits.empty()) return false;
+  for (engine::Transform* t = hits.front().gameObject ? hits.front().gameObject->transform() : nullptr; t;
+       t = t->parent())
+    if (t->gameObject() == target) return true;
+  return false;
+}
+GameObject* ShownFingerTip() {
+  GameObject* hand = GameObject::Find("Tapping_Hand");
+  if (!hand || !hand->activeInHierarchy()) return nullptr;
+  engine::Transform* tip = hand->transform()->Find("Corrected Tapping Palm/Tap With Ripple");
+  return tip && tip->gameObject()->activeInHierarchy() ? tip->gameObject() : nullptr;
+}
+bool QuestsScreenShown() {
+  GameObject* screen = GameObject::Find("DailyQuestScreen");
+  return screen && screen->activeInHierarchy();
+}
+
+class DailyQuestLessonJourney : public programtest::ProgramInProcessTest {
+ protected:
+  DailyQuestLessonJourney() : ProgramInProcessTest("daily-quest-lesson-journey", "DailyQuestLessonPassword#1") {}
+
+  static contracts::Tutorial& Tutorial() { return contracts::Get<contracts::Tutorial>(); }
+
+  bool RunUntil(const std::function<bool()>& done, float seconds, std::initializer_list<const char*> onTheWay = {}) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (done()) return true;
+      for (const char* name : onTheWay)
+        if (GameObject* go = GameObject::Find(name); go && go->activeInHierarchy() && !MenuSystem::isBackDisabled)
+          engine::ui::UiDriver::Tap(name);
+      engine_.Step(kFrame);
+    }
+    return done();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+  }
+
+  // A returning player of the pasta street, online, with its first 18 levels
+  // won (level 10 with its stars), at player level 10, the street's other
+  // lessons behind and the daily quests' lessons ahead.
+  void QuestsEarned() {
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    programtest::ReturningPastaPlayer(18, 19, 10);
+    Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
+    Global::SaveCurrentLevelOfCities();
+    Global::levelNumber = 19;
+    pastastreet::MarkLessonsDone();
+    Global::set_IsDemoLevelCompleted(true);
+    Global::set_isLetsStartCookingOnBoardingDone(true);
+    Global::set_isUpgradeScreenOnBoardingDone(true);
+    Global::set_isExteriorUpgradeOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isDailyQuestGeneralOnBoardingDone(false);
+  }
+
+  bool ReachTheCityMap() {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
+    return RunUntil(onCityMap, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"});
+  }
+
+  bool OpenPastaStreetLevelMap() {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    auto inMenu = [] { return engine::SceneManager::GetActiveScene().name() == startup::kMainMenuSceneName; };
+    if (!RunUntil(inMenu, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton"})) return false;
+    Frames(3);
+    Global::cityID = 0;
+    CitySelectionState::isPlayButtonClicked = false;
+    Global::loadLevelSelectionScreen = true;
+    engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+    Frames(1);
+    auto onMap = [] { return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; };
+    return RunUntil(onMap, 30);
+  }
+
+  // The lesson's first step shows its message with the hand's finger on
+  // `opener`; the tap there opens the quests screen over the map.
+  void TheHandLeadsToTheQuestsScreen(const char* openerName, StateID map) {
+    auto shows = [] {
+      return Tutorial().currentBoardingID() == Step::dailyQuestEnable &&
+             Tutorial().IsStepObjectShown(Step::dailyQuestEnable) && ShownFingerTip();
+    };
+    ASSERT_TRUE(RunUntil(shows, 20)) << "the lesson's message with its hand";
+    EXPECT_TRUE(Tutorial().onBoardingPlaying());
+    GameObject* opener = GameObject::Find(openerName);
+    ASSERT_TRUE(opener && opener->activeInHierarchy()) << openerName;
+    const engine::Vector2 tip = CentreOf(ShownFingerTip());
+    EXPECT_TRUE(BoundsOf(opener).Contains(tip))
+        << "the hand is not on " << opener->name() << ": its finger at " << tip.x << "," << tip.y;
+    if (GameObject* trophy = GameObject::Find("QuestsButton"); trophy && trophy->activeInHierarchy()) {
+      EXPECT_FALSE(BoundsOf(trophy).Contains(tip)) << "the hand points at the achievements' trophy";
+    }
+    auto reachable = [opener, tip] { return !MenuSystem::isBackDisabled && TapReaches(tip, opener); };
+    ASSERT_TRUE(RunUntil(reachable, 5)) << "the tap where the hand points does not reach " << opener->name();
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(tip));
+    Frames(2);
+    EXPECT_TRUE(QuestsScreenShown()) << "the quests screen";
+    EXPECT_EQ(Screen(), map) << "not the achievements screen";
+    EXPECT_FALSE(Tutorial().IsStepObjectShown(Step::dailyQuestEnable));
+  }
+
+  // The screen's explanation steps show their messages one after the other,
+  // then the lesson is done, nothing holds the player and the screen's close
+  // leaves it.
+  void TheExplanationEndsAndTheScreenCloses() {
+    for (Step step : {Step::dailyQuestScroller, Step::dailyQuestRewardSection, Step::dailyQuestGrandRewardSection,
+                      Step::dailyQuestTimer}) {
+      auto shows = [step] { return Tutorial().currentBoardingID() == step && Tutorial().IsStepObjectShown(step); };
+      EXPECT_TRUE(RunUntil(shows, 10)) << "step " << InGameBoarding::ToString(step) << " shows its message";
+    }
+    ASSERT_TRUE(RunUntil([] { return Global::isDailyQuestGeneralOnBoardingDone(); }, 15)) << "the lesson ends";
+    Frames(5);
+    EXPECT_FALSE(Tutorial().onBoardingPlaying()) << "the ended lesson still holds the player";
+    EXPECT_FALSE(Tutorial().IsStepObjectShown(Step::dailyQuestTimer));
+    ASSERT_TRUE(QuestsScreenShown());
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("DailyQuestCloseButton"));
+    Frames(2);
+    EXPECT_FALSE(QuestsScreenShown()) << "the screen's close";
+  }
+};
+
+TEST_F(DailyQuestLessonJourney, OnTheLevelMapTheHandLeadsToTheQuestsScreenAndTheMapThenStartsALevel) {
+  QuestsEarned();
+  ASSERT_TRUE(OpenPastaStreetLevelMap());
+  TheHandLeadsToTheQuestsScreen("DailyQuestIconButton", StateID::LevelSelectionState);
+  ASSERT_FALSE(HasFatalFailure());
+  TheExplanationEndsAndTheScreenCloses();
+  ASSERT_FALSE(HasFatalFailure());
+  // Back on the map, its next level starts at the first tap.
+  ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+  GameObject* level = GameObject::Find("Level_19/Button");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntil([level] { return TapReaches(CentreOf(level), level); }, 5));
+  ASSERT_TRUE(engine::ui::UiDriver::TapAt(CentreOf(level)));
+  Frames(1);
+  EXPECT_TRUE(Global::isGamePlayState) << "the map did not take the tap on level 19";
+}
+
+TEST_F(DailyQuestLessonJourney, OnTheCityMapTheSideColumnsQuestIconLeadsToTheQuestsScreenAndTheBackKeyLeavesIt) {
+  QuestsEarned();
+  ASSERT_TRUE(ReachTheCityMap());
+  // The city map offers the lesson after a while.
+  TheHandLeadsToTheQuestsScreen("DailyQuestIcon", StateID::CitySelectionState);
+  ASSERT_FALSE(HasFatalFailure());
+  TheExplanationEndsAndTheScreenCloses();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+  // Opened again, the back key closes it: the lesson does not come again.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("DailyQuestIcon"));
+  Frames(2);
+  ASSERT_TRUE(QuestsScreenShown());
+  EXPECT_NE(Tutorial().currentBoardingID(), Step::dailyQuestEnable);
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  engine_.Step(kFrame);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  Frames(2);
+  EXPECT_FALSE(QuestsScreenShown()) << "the back key";
+  EXPECT_EQ(Screen(), StateID::CitySelectionState);
+}
+
+}  // namespace dailyquestlesson
