@@ -133,7 +133,9 @@ class DailyQuestLessonJourney : public programtest::ProgramInProcessTest {
       return Tutorial().currentBoardingID() == Step::dailyQuestEnable &&
              Tutorial().IsStepObjectShown(Step::dailyQuestEnable) && ShownFingerTip();
     };
-    ASSERT_TRUE(RunUntil(shows, 20)) << "the lesson's message with its hand";
+    // A popup of the queue in front (Zuze's on a first visit) holds the
+    // lesson back until the player takes it away with its OK.
+    ASSERT_TRUE(RunUntil(shows, 20, {"OkButton"})) << "the lesson's message with its hand";
     EXPECT_TRUE(Tutorial().onBoardingPlaying());
     GameObject* opener = GameObject::Find(openerName);
     ASSERT_TRUE(opener && opener->activeInHierarchy()) << openerName;

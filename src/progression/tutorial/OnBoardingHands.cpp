@@ -687,6 +687,8 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       MenuSystem* menu = MenuSystem::instance();
       const bool cityMap = menu && menu->currentStateID == StateID::CitySelectionState;
       GameObject* opener = cityMap ? dailyQuestCityMapOpenerObject.get() : dailyQuestOpenerObject.get();
+      // The side column scrolls its quests icon into view first.
+      if (HUDScrollContent* hud = HUDRef.get(); hud && cityMap) hud->dailyQuestAddCanvas();
       return PlaceHandOnOpener(step, opener, "daily-quest opener");
     }
     case ID::LevelSelectionTapLevel1Again:

@@ -6,6 +6,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
 #include "contracts/Achievements.h"
@@ -161,6 +162,9 @@ void DailyQuestUIHandler::Update() {
   _timer -= engine::Time::unscaledDeltaTime();
   if (_timer > 0.0f) return;
   _timer = 0.0f;
+  // A popup of the queue (the daily reward, Zuze, an offer) has the screen:
+  // the lesson waits until it closes.
+  if (PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) return;
   if (!ShownInHierarchy(go_UnClaimedQuestUI.get())) ShowOnBoardingForDailyQuest();
 }
 
