@@ -18,6 +18,10 @@ namespace {
 // button before the quest is given up on for the run.
 constexpr float kClaimButtonWaitSeconds = 10.0f;
 
+// Wall seconds the quests' lesson may take on the quests screen (its steps
+// time out on the wall clock) before the screen is left all the same.
+constexpr double kLessonWallSeconds = 40.0;
+
 // The bot is a tool, not game logic: its waits on payments are the wall clock's.
 double WallNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -151,7 +155,14 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
     dailyTabChosen_ = false;
     return true;
   }
-  if (!openedAt_) openedAt_ = now;
+  if (!openedAt_) {
+    openedAt_ = now;
+    openedWall_ = WallNow();
+  }
+  // The quests' lesson opened the screen and shows its parts one by one, each
+  // for a while of the wall clock: nothing is tapped until it ends, as a
+  // player watches it.
+  if (!Global::isDailyQuestGeneralOnBoardingDone() && WallNow() - openedWall_ < kLessonWallSeconds) return true;
   if (!due) {
     // Nothing left to claim: the screen is closed.
     if (const Tappable* close = Button(shown, "DailyQuestCloseButton");

@@ -89,6 +89,7 @@ class DailyErrands {
   int questGemsBefore_ = 0;
   float screenTappedAt_ = -100;
   std::optional<float> openedAt_;  // since when the quests screen is open
+  double openedWall_ = 0;          // the same on the wall clock
   bool dailyTabChosen_ = false;
   int questsClaimed_ = 0;
 };

@@ -660,12 +660,21 @@ constexpr std::array<std::string_view, 7> kDismissButtons{
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
+// The level map offers one lesson at a time, the daily quests' last: the
+// missions' lesson (the trophy, then the missions tab) and the decor screen's
+// (its button on the map, then the screen's steps) are followed first, or the
+// quests' lesson never shows.
 // The daily quests' first lessons point at the quests' icon on the maps.
-constexpr std::array<InGameBoardingIDs, 8> kMenuLessons{
-    InGameBoardingIDs::tapOnTheUpgradeBtn,   InGameBoardingIDs::achievementTapOnMissionBtn,
-    InGameBoardingIDs::achievementClaimBtn,  InGameBoardingIDs::selectAnExteriorItem,
-    InGameBoardingIDs::purchaseExteriorItem, InGameBoardingIDs::instantExteriorItemDelivery,
-    InGameBoardingIDs::dailyQuestEnable,     InGameBoardingIDs::dailyQuestClaimEnable};
+constexpr std::array<InGameBoardingIDs, 11> kMenuLessons{
+    InGameBoardingIDs::tapOnTheUpgradeBtn,          InGameBoardingIDs::achievementTapOnMissionBtn,
+    InGameBoardingIDs::achievementClaimBtn,         InGameBoardingIDs::missionTapHereMsg1,
+    InGameBoardingIDs::missionTapHereMsg2,          InGameBoardingIDs::tapHereForExteriorUpgrade,
+    InGameBoardingIDs::selectAnExteriorItem,        InGameBoardingIDs::purchaseExteriorItem,
+    InGameBoardingIDs::instantExteriorItemDelivery, InGameBoardingIDs::dailyQuestEnable,
+    InGameBoardingIDs::dailyQuestClaimEnable};
+
+// The decor screen's button back to the level map.
+constexpr std::string_view kDecorScreenNext = "ExteriorUpgradeScreen/NextButton";
 
 // The tutorial's tap hand.
 constexpr const char* kTutorialHand = "Tapping_Hand";
@@ -1207,6 +1216,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         const std::string_view name = t.object->name();
         bool dismiss = false;
         for (std::string_view d : kDismissButtons) dismiss = dismiss || name.rfind(d, 0) == 0;
+        // The decor screen a lesson opened from the level map is left by its
+        // next button, as a player leaves it once the lesson is over.
+        dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
         if (!dismiss) continue;
         engine::Log::Info("journey: closing " + t.path);
         tap(t);
