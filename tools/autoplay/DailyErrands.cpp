@@ -162,7 +162,9 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
   // The quests' lesson opened the screen and shows its parts one by one, each
   // for a while of the wall clock: nothing is tapped until it ends, as a
   // player watches it.
-  if (!Global::isDailyQuestGeneralOnBoardingDone() && WallNow() - openedWall_ < kLessonWallSeconds) return true;
+  if (Global::showOnBoardingForDailyQuest() && !Global::isDailyQuestGeneralOnBoardingDone() &&
+      WallNow() - openedWall_ < kLessonWallSeconds)
+    return true;
   if (!due) {
     // Nothing left to claim: the screen is closed.
     if (const Tappable* close = Button(shown, "DailyQuestCloseButton");
