@@ -411,23 +411,28 @@ bool DailyQuestManager::ClaimQuestReward(int slot) {
   return true;
 }
 
-bool DailyQuestManager::ClaimMilestoneReward() {
+std::optional<int> DailyQuestManager::MilestoneEntry(int index, bool gems) {
+  DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();
+  if (!handler || handler->lis_dailyQuestMilestoneData.empty() || index < 0) return std::nullopt;
+  const DailyQuestMilestoneData& row = handler->lis_dailyQuestMilestoneData.front();
+  const std::vector<int>& list = gems ? row.arr_iGemRewards : row.arr_iCoinRewards;
+  if (index >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<size_t>(index)];
+}
+
+std::optional<DailyQuestManager::MilestoneReward> DailyQuestManager::ClaimMilestoneReward() {
   DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();
   if (!handler || handler->lis_dailyQuestMilestoneData.empty()) {
     engine::Log::Warning("Daily quest: no milestone rows to claim from");
-    return false;
+    return std::nullopt;
   }
   SetMileStoneReward();
   const int target = iTotalDailyQuesForMilestone();
   const int claimed = iTotalQuestClaimedOverAll();
-  if (target <= 0 || claimed < target) return false;
-  const DailyQuestMilestoneData& row = handler->lis_dailyQuestMilestoneData.front();
+  if (target <= 0 || claimed < target) return std::nullopt;
   const int index = std::max(iDailyQuestMilestoneRepeatCount(), 0);
-  auto entry = [index](const std::vector<int>& list) {
-    return index < static_cast<int>(list.size()) ? std::max(list[static_cast<size_t>(index)], 0) : 0;
-  };
-  const int coins = entry(row.arr_iCoinRewards);
-  const int gems = entry(row.arr_iGemRewards);
+  const int coins = std::max(MilestoneEntry(index, false).value_or(0), 0);
+  const int gems = std::max(MilestoneEntry(index, true).value_or(0), 0);
   DqmClaimHold hold;
   if (coins > 0) GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
   if (gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
@@ -446,7 +451,7 @@ bool DailyQuestManager::ClaimMilestoneReward() {
   Global::dailyQuestSubTitle = std::string();
   Global::dailyQuestID = target;
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::quest_weekly_reward_claimed);
-  return true;
+  return MilestoneReward{coins, gems};
 }
 
 void DailyQuestManager::SetMileStoneReward() {

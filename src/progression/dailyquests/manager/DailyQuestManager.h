@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,11 +113,19 @@ class DailyQuestManager {
   // second tap, a cut-short reward flight or a claim replayed after a
   // restart never pays twice.
   bool ClaimQuestReward(int slot);
+  // What one milestone pays.
+  struct MilestoneReward {
+    int coins = 0;
+    int gems = 0;
+  };
   // The milestone's claim: pays entry [repeat count] of the first milestone
   // row, moves on to the next milestone and keeps the claims beyond the
-  // target toward it. False, paying nothing, while fewer quests are claimed
-  // than the milestone needs.
-  bool ClaimMilestoneReward();
+  // target toward it, and answers what it paid. Nothing, paying nothing,
+  // while fewer quests are claimed than the milestone needs.
+  std::optional<MilestoneReward> ClaimMilestoneReward();
+  // Entry `index` of the first milestone row's gem or coin rewards; nothing
+  // without a milestone row or such an entry.
+  static std::optional<int> MilestoneEntry(int index, bool gems);
   // The reset-wait routine (started by SetQuestDataOnGameStart): one pass
   // (ResetWaitPass) per second of real time.
   engine::Routine CheckForResettingQuestData();

@@ -21,18 +21,12 @@ int DailyQuestsSide::iDailyQuestMilestoneRepeatCount() {
   DailyQuestManager* manager = DailyQuestManager::Instance();
   return manager ? manager->iDailyQuestMilestoneRepeatCount() : 0;
 }
-namespace {
-std::optional<int> QsdMilestoneEntry(int index, bool gems) {
-  DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance();
-  if (!handler || handler->lis_dailyQuestMilestoneData.empty() || index < 0) return std::nullopt;
-  const DailyQuestMilestoneData& row = handler->lis_dailyQuestMilestoneData.front();
-  const std::vector<int>& list = gems ? row.arr_iGemRewards : row.arr_iCoinRewards;
-  if (index >= static_cast<int>(list.size())) return std::nullopt;
-  return list[static_cast<size_t>(index)];
+std::optional<int> DailyQuestsSide::milestoneGemRewards(int index) {
+  return DailyQuestManager::MilestoneEntry(index, true);
 }
-}  // namespace
-std::optional<int> DailyQuestsSide::milestoneGemRewards(int index) { return QsdMilestoneEntry(index, true); }
-std::optional<int> DailyQuestsSide::milestoneCoinRewards(int index) { return QsdMilestoneEntry(index, false); }
+std::optional<int> DailyQuestsSide::milestoneCoinRewards(int index) {
+  return DailyQuestManager::MilestoneEntry(index, false);
+}
 engine::Event<>* DailyQuestsSide::showQuestUIOnRefresh() { return &DailyQuestManager::showQuestUIOnRefresh; }
 bool DailyQuestsSide::isShowDailyQuestUIOnRefresh() { return DailyQuestManager::isShowDailyQuestUIOnRefresh; }
 void DailyQuestsSide::set_isShowDailyQuestUIOnRefresh(bool value) {

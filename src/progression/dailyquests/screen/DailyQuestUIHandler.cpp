@@ -394,7 +394,11 @@ bool DailyQuestUIHandler::ShowOnBoardingForDailyQuest() {
   // the screen as it does for a player who has seen the lessons.
   if (!Global::isDailyQuestGeneralOnBoardingDone()) {
     if (isUIActive || !StartStep(Step::dailyQuestEnable)) return false;
-    kPartyBusReward.SetInt(1);
+    // A mirrored value: through the manager, so the quests' record carries it.
+    if (manager)
+      manager->set_iDailyQuestPartyBusReward(1);
+    else
+      kPartyBusReward.SetInt(1);
     return true;
   }
   if (!Global::isDailyQuestClaimOnBoardingDone()) return StartStep(Step::dailyQuestClaimEnable);
@@ -610,21 +614,21 @@ void DailyQuestUIHandler::OnHUDClaim() {
   if (ShownInHierarchy(go_GrandRewardPopUp.get())) return;
   DailyQuestManager* manager = DailyQuestManager::Instance();
   if (!manager) return;
-  const int index = kMilestoneRepeatCount.GetInt(0);
-  if (!manager->ClaimMilestoneReward()) return;
+  const std::optional<DailyQuestManager::MilestoneReward> paid = manager->ClaimMilestoneReward();
+  if (!paid) return;
   if (TutorialPlaying() && StepIs(Step::dailyQuestProgressRewardClaim)) {
     EndStep(Step::dailyQuestProgressRewardClaim);
     Global::set_showOnBoardingForDailyQuest(false);
     Global::set_isDailyQuestClaimProgressReward(true);
   }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
-  const MilestoneReward paid = MilestoneRewardAt(index);
-  grandRewardCoins = paid.coins;
-  grandRewardGems = paid.gems;
-  SetText(txt_grandRewardCoin.get(), std::to_string(paid.coins));
-  SetText(txt_grandRewardGem.get(), std::to_string(paid.gems));
-  SetShown(grandRewardCoinBox.get(), paid.coins != 0);
-  SetShown(grandRewardGemBox.get(), paid.coins == 0 || paid.gems != 0);
+  // The popup shows what the claim paid.
+  grandRewardCoins = paid->coins;
+  grandRewardGems = paid->gems;
+  SetText(txt_grandRewardCoin.get(), std::to_string(paid->coins));
+  SetText(txt_grandRewardGem.get(), std::to_string(paid->gems));
+  SetShown(grandRewardCoinBox.get(), paid->coins != 0);
+  SetShown(grandRewardGemBox.get(), paid->coins == 0 || paid->gems != 0);
   SetShown(go_GrandRewardPopUp.get(), true);
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   ResetTopProgressBar();
