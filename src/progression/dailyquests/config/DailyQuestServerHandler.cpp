@@ -147,14 +147,13 @@ bool FillQuestRow(const engine::JsonNode& element, DailyQuestDataFromServer& row
 // The quest rows of `variant` in `text`: false (with why) when the text is
 // not a JSON object or holds no array for the variant. Rows whose numbers do
 // not read, or whose type is not a quest type, are left out with a log line.
-bool ParseQuestRows(const std::string& text, const std::string& variant, std::vector<DailyQuestDataFromServer>& mains,
-                    std::vector<DailyQuestDataFromServer>& subs, std::string& why, bool logRows) {
+bool ParseQuestRows(const engine::JsonNode& root, const std::string& variant,
+                    std::vector<DailyQuestDataFromServer>& mains, std::vector<DailyQuestDataFromServer>& subs,
+                    std::string& why, bool logRows) {
   mains.clear();
   subs.clear();
-  engine::JsonNode root;
-  std::string error;
-  if (!engine::JsonNode::TryParse(text, root, &error) || !root.IsObject()) {
-    why = error.empty() ? "it is not a JSON object" : "it is not a JSON object (" + error + ")";
+  if (!root.IsObject()) {
+    why = "it is not a JSON object";
     return false;
   }
   const std::string member = "Quest_Variant_" + variant;
@@ -194,6 +193,20 @@ bool ParseQuestRows(const std::string& text, const std::string& variant, std::ve
     return false;
   }
   return true;
+}
+
+// The same from the text.
+bool ParseQuestRows(const std::string& text, const std::string& variant, std::vector<DailyQuestDataFromServer>& mains,
+                    std::vector<DailyQuestDataFromServer>& subs, std::string& why, bool logRows) {
+  engine::JsonNode root;
+  std::string error;
+  if (!engine::JsonNode::TryParse(text, root, &error) || !root.IsObject()) {
+    mains.clear();
+    subs.clear();
+    why = error.empty() ? "it is not a JSON object" : "it is not a JSON object (" + error + ")";
+    return false;
+  }
+  return ParseQuestRows(root, variant, mains, subs, why, logRows);
 }
 
 }  // namespace
@@ -307,17 +320,22 @@ void DailyQuestServerHandler::ReadDataFromPersistanceDataPath() {
 void DailyQuestServerHandler::ParseDailyQuestData() {
   if (!isDownloadCompleted || isParsingCompleted) return;
   isParsingCompleted = true;
-  parseDailyQuestDetails();
-  parseMilestoneDetails();
+  // The text is read once for both lists.
+  engine::JsonNode root;
+  const bool read = engine::JsonNode::TryParse(_strDailyQuestJSONData, root);
+  parseDailyQuestDetails(read ? &root : nullptr);
+  parseMilestoneDetails(read ? &root : nullptr);
   // The saved record is read back by the run's installer once both the
   // manager and these rows are there; the quest day is looked at after that
   // restore, never before it.
 }
 
-void DailyQuestServerHandler::parseDailyQuestDetails() {
+void DailyQuestServerHandler::parseDailyQuestDetails(const engine::JsonNode* parsed) {
   std::string why;
-  if (ParseQuestRows(_strDailyQuestJSONData, Global::dailyQuestVariant, lis_dailyQuestDatas, lis_dailyQuestSubDatas,
-                     why, true))
+  if (parsed
+          ? ParseQuestRows(*parsed, Global::dailyQuestVariant, lis_dailyQuestDatas, lis_dailyQuestSubDatas, why, true)
+          : ParseQuestRows(_strDailyQuestJSONData, Global::dailyQuestVariant, lis_dailyQuestDatas,
+                           lis_dailyQuestSubDatas, why, true))
     return;
   // A copy without rows for the player's variant: the packaged rows serve the run.
   const std::string packaged = BuiltInText();
@@ -330,10 +348,14 @@ void DailyQuestServerHandler::parseDailyQuestDetails() {
   ConfigWarning("the configuration gives no quests (" + why + ")");
 }
 
-void DailyQuestServerHandler::parseMilestoneDetails() {
-  engine::JsonNode root;
-  if (!engine::JsonNode::TryParse(_strDailyQuestJSONData, root) || !root.IsObject()) return;
-  const engine::JsonNode* milestones = root.Find("Milestone");
+void DailyQuestServerHandler::parseMilestoneDetails(const engine::JsonNode* parsed) {
+  engine::JsonNode read;
+  if (!parsed) {
+    if (!engine::JsonNode::TryParse(_strDailyQuestJSONData, read)) return;
+    parsed = &read;
+  }
+  if (!parsed->IsObject()) return;
+  const engine::JsonNode* milestones = parsed->Find("Milestone");
   if (!milestones) return;
   if (!milestones->IsArray()) {
     ConfigWarning("\"Milestone\" is not an array; the milestone rows are kept");

@@ -25,6 +25,7 @@
 
 namespace engine {
 class Engine;
+class JsonNode;
 class WebRequest;
 }  // namespace engine
 namespace Tarvello::Storage {
@@ -90,9 +91,10 @@ class DailyQuestServerHandler {
   void setPathForFiles();
   void ReadDataFromPersistanceDataPath();
   void ParseDailyQuestData();
-  // Fill the row lists from _strDailyQuestJSONData.
-  void parseDailyQuestDetails();
-  void parseMilestoneDetails();
+  // Fill the row lists from _strDailyQuestJSONData; `parsed` is its tree
+  // when the caller has read it already (else the text is read here).
+  void parseDailyQuestDetails(const engine::JsonNode* parsed = nullptr);
+  void parseMilestoneDetails(const engine::JsonNode* parsed = nullptr);
   // Starts the download once per run (needs the time service's version).
   void DownloadDataFromServer();
   static e_QUEST_TYPE GetQuestType(const std::string& word);
