@@ -162,6 +162,8 @@ class DailyQuestLessonJourney : public programtest::ProgramInProcessTest {
                       Step::dailyQuestTimer}) {
       auto shows = [step] { return Tutorial().currentBoardingID() == step && Tutorial().IsStepObjectShown(step); };
       EXPECT_TRUE(RunUntil(shows, 10)) << "step " << InGameBoarding::ToString(step) << " shows its message";
+      // The explanation names a part of the screen; no hand points elsewhere.
+      EXPECT_EQ(ShownFingerTip(), nullptr) << "step " << InGameBoarding::ToString(step) << " shows a hand";
     }
     ASSERT_TRUE(RunUntil([] { return Global::isDailyQuestGeneralOnBoardingDone(); }, 15)) << "the lesson ends";
     Frames(5);

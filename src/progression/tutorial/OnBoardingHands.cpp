@@ -691,6 +691,18 @@ void OnBoarding::PlaceHandByRule(InGameBoardingIDs step) {
       if (HUDScrollContent* hud = HUDRef.get(); hud && cityMap) hud->dailyQuestAddCanvas();
       return PlaceHandOnOpener(step, opener, "daily-quest opener");
     }
+    // The quests screen's explanations name a part of the screen and move on
+    // by themselves: no hand is left pointing at another part.
+    case ID::dailyQuestScroller:
+    case ID::dailyQuestRewardSection:
+    case ID::dailyQuestGrandRewardSection:
+    case ID::dailyQuestTimer:
+    case ID::dailyQuestClaim_ins1:
+    case ID::dailyQuestClaim_ins2:
+    case ID::dailyQuestGrandRewardIns_2:
+    case ID::dailyQuestGrandRewardInstruction:
+      HideHandForStep();
+      return;
     case ID::LevelSelectionTapLevel1Again:
     case ID::LevelSelectionTapLevel2: {
       const bool first = step == ID::LevelSelectionTapLevel1Again;
