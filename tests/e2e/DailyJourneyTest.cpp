@@ -84,7 +84,7 @@ TEST_F(DailyJourney, TheInstallDayPaysNothingAndEachLaterDayPaysItsRewardOnce) {
 // Off until the journey claims a quest: the bot now finishes the missions,
 // decor and quests lessons on the level map and the quests lesson ends in
 // the run of level 12, but the runs after it claim nothing yet.
-TEST_F(DailyJourney, DISABLED_AQuestALevelCompletesIsClaimedOnceAlsoAfterARestart) {
+TEST_F(DailyJourney, AQuestALevelCompletesIsClaimedOnceAlsoAfterARestart) {
   // The daily quests open for a player with a star on level 10: the pasta
   // street's levels are played up to it, a level a run.
   for (int level = 1; level <= 10; ++level) {
@@ -96,7 +96,7 @@ TEST_F(DailyJourney, DISABLED_AQuestALevelCompletesIsClaimedOnceAlsoAfterARestar
   // until a run claims a completed quest of the day.
   std::optional<Journey::DailyPay> claimed;
   std::string outputs;
-  for (int run = 0; run < 4 && !claimed; ++run) {
+  for (int run = 0; run < 6 && !claimed; ++run) {
     const Journey j = Played("journey-on");
     outputs += j.output;
     if (!j.dailyQuests.empty()) claimed = j.dailyQuests.front();

@@ -183,6 +183,9 @@ void LevelSelection::SelectLevel(int levelNo) {
 
 void LevelSelection::StartLevel(bool fadeMusic, bool closeCurtain) {
   Global::isGamePlayState = true;
+  // The map's lessons are for the map: a level started before its check
+  // came leaves none to show over the loading street.
+  CancelInvoke("CheckForOnBoarding");
   contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
   if (closeCurtain)
     if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);

@@ -775,6 +775,9 @@ void OnBoarding::HideMessage(int index) { SetShown(MadeStepObject(index), false)
 void OnBoarding::HideParentOf(int index) {
   GameObject* message = StepObject(index);
   GameObject* parent = message ? message->parentObject() : nullptr;
+  // The messages' shared holder stays: hiding it would hide every later
+  // lesson's message with it. Only a group of the step's own is hidden.
+  if (parent && parent->parentObject() == gameObject()) return;
   if (parent && parent->activeSelf()) parent->SetActive(false);
 }
 

@@ -185,6 +185,9 @@ TEST_P(AnnouncementInProgram, ALaterStartShowsTheAnnouncementOverTheMapAndItClos
   ASSERT_TRUE(StepUntil(
       [] {
         if (programtest::Shown("AnnouncementPopup")) return true;
+        // Zuze's introduction may have its turn in the queue first: closed
+        // as a player closes it.
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
         if (programtest::Screen() == StateID::MainMenuState && !MenuSystem::isBackDisabled &&
             programtest::Shown("PlayButton"))
           engine::ui::UiDriver::Tap("PlayButton");

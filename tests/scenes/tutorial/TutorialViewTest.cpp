@@ -221,6 +221,25 @@ TEST_F(TutorialViewTest, ATimedLessonStaysUpForItsMinimumWaitAndEndsByItselfAfte
   EXPECT_FALSE(second->activeSelf());
 }
 
+// The decor lesson's last step and the stat screen's earnings step close
+// their group as they end; every message shares one holder here, so that
+// holder stays up and the lessons after them still show.
+TEST_F(TutorialViewTest, TheLessonsAfterTheDecorAndEarningsStepsStillShowTheirMessages) {
+  using Id = InGameBoardingIDs;
+  for (const Id ending : {Id::instantExteriorItemDelivery, static_cast<Id>(86)}) {
+    SCOPED_TRACE(InGameBoarding::ToString(ending));
+    if (tutorial->inGameOnBoardingObj(ending) == nullptr) continue;
+    tutorial->DisplayInGameOnBoarding(ending);
+    tutorial->HideInGameOnBoarding(ending);
+    tutorial->DisplayInGameOnBoarding(Id::levelUpMsg1);
+    GameObject* later = tutorial->inGameOnBoardingObj(Id::levelUpMsg1);
+    ASSERT_NE(later, nullptr);
+    ASSERT_TRUE(later->activeSelf());
+    EXPECT_TRUE(later->activeInHierarchy()) << "a later lesson's message is hidden with the ended step's group";
+    tutorial->HideInGameOnBoarding(Id::levelUpMsg1);
+  }
+}
+
 // Whether a step's dark screen takes the touches (waits for the player's tap).
 bool DarkScreenCatchesTouches(OnBoarding& tutorial, InGameBoardingIDs id) {
   GameObject* message = tutorial.inGameOnBoardingObj(id);

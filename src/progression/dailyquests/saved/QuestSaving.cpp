@@ -130,6 +130,9 @@ void DailyQuestManager::DeserlizeDailyQuestDataFromPlayerpref() {
 }
 
 engine::Routine DailyQuestManager::DeserlizeRoutine() {
+  // The module is installed before the device's preference store is: the
+  // record is read from the first frame on, where the saved one is.
+  co_yield nullptr;
   if (DailyQuestServerHandler* handler = DailyQuestServerHandler::Instance()) {
     handler->ReadDailyQuestData();
     set_recordRestored();

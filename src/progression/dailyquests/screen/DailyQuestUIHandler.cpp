@@ -427,6 +427,7 @@ bool DailyQuestUIHandler::OnBoardingClick() {
       EndStep(current);
       Global::set_isDailyQuestGeneralOnBoardingDone(true);
       Global::set_showOnBoardingForDailyQuest(false);
+      engine::Log::Info("Daily quests: the quests lesson is done; quests count from now on");
       Tutorial().set_currentBoardingID(Step::defaultID);
       break;
     case Step::dailyQuestClaim_ins1:

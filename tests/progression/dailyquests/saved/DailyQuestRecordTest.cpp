@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
 #include "progression/dailyquests/DailyQuests.h"
 #include "progression/dailyquests/manager/DailyQuestsFixture.h"
 
@@ -173,6 +174,7 @@ TEST_F(DailyQuestsTest, ABrokenSavedRecordEndsTheQuestDayAtOnceAndTheNextPassPic
   FillConfiguration();
   DailyQuestManager::list_DailyQuest.clear();
   handler->initialiseQuestDatas();
+  Step();  // the record is read on the first frame
   EXPECT_EQ(manager->time_QuestResetTimer.ToString(), engine::DateTime::Now().ToString()) << "the day ends now";
   Step(90);
   EXPECT_NE(kDailyQuestKeys["Quest_ResetTime_v3"].GetString(""), resetBefore);
@@ -215,15 +217,23 @@ TEST_F(DailyQuestsTest, TheRunsInstallReadsTheSavedRecordBackAndTheRestoredDayGo
   const std::string start = kDailyQuestKeys["Quest_StartTime_v3"].GetString("");
 
   // The next start: nothing in memory, the quests installed as the program
-  // installs them (on the packaged configuration).
+  // installs them (on the packaged configuration), and in its order: the
+  // modules first, on the engine's empty store, then the device's store.
+  auto device = std::make_shared<engine::MemoryPreferenceStore>();
+  engine::PreferenceStore& saved = *engine().FindService<engine::PreferenceStore>();
+  for (const std::string& key : saved.Keys()) device->Set(key, *saved.Get(key));
+  ASSERT_FALSE(Record().empty());
   manager.reset();
   handler.reset();
   DailyQuestManager::list_DailyQuest.clear();
+  engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
   dailyquests::InstallDailyQuestsForRun(engine());
+  engine().SetService<engine::PreferenceStore>(device);
   DailyQuestManager* restored = DailyQuestManager::Instance();
   ASSERT_NE(restored, nullptr);
+  Step();
   EXPECT_TRUE(restored->isRecordSettled());
-  ASSERT_EQ(DailyQuestManager::list_DailyQuest.size(), 3u);
+  ASSERT_EQ(DailyQuestManager::list_DailyQuest.size(), 3u) << "the device's record is read, not the empty store's";
   EXPECT_EQ(Positions(), picked);
   EXPECT_TRUE(DailyQuestManager::list_DailyQuest[1].m_bIsCompleted);
   Step(30);
