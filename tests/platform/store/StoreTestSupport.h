@@ -40,6 +40,7 @@ struct FakeStore {
   };
   std::vector<Purchase> purchases;
   int confirms = 0;
+  int pendingAsks = 0;  // answered asks for the pending purchases
   // A purchase is made, and its answer comes this much later (past the
   // client's bound: the answer is lost).
   int stallPurchaseSeconds = 0;
@@ -85,6 +86,7 @@ struct FakeStore {
                         }});
     m.routes.push_back({"GET", backend::store::kPendingPath, Access::Player, Body::None, [this](BackendCall& c) {
                           std::lock_guard lock(mutex);
+                          ++pendingAsks;
                           nlohmann::json list = nlohmann::json::array();
                           for (const Purchase& p : purchases)
                             if (p.player == c.player && !p.confirmed) list.push_back(p.answer);
@@ -181,12 +183,20 @@ class StoreBackendTest : public testing_support::HttpEngineTest {
     return *listeners_.back();
   }
   Recorder& Started(const std::string& script) {
+    const int asked = PendingAsks();
     Recorder& r = Start(script);
     Await([&] { return !r.events.empty(); });
+    // The start asks for the purchases left pending: once that is answered,
+    // a purchase made next cannot come in its list as well.
+    Await([&] { return PendingAsks() > asked; });
     EXPECT_EQ(r.events, std::vector<std::string>{"initialized"});
     r.events.clear();
     r.frames.clear();
     return r;
+  }
+  int PendingAsks() {
+    std::lock_guard lock(fake_.mutex);
+    return fake_.pendingAsks;
   }
   void Await(const std::function<bool()>& done, int frames = 1500) {
     ASSERT_TRUE(StepUntil(done, frames, 1.0f / 60, std::chrono::milliseconds(2)));
