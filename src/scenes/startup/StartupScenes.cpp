@@ -41,10 +41,13 @@
 #include "scenes/dailyreward/DailyRewardScenes.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/limitedtime/LimitedTimeScenes.h"
 #include "scenes/maps/CasinoView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
+#include "scenes/persistentpack/PersistentPackScenes.h"
 #include "scenes/settings/SettingsView.h"
+#include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/startup/AppScreens.h"
 #include "scenes/startup/ConsentDialogView.h"
 #include "scenes/startup/PermissionPopupView.h"
@@ -438,6 +441,11 @@ void BuildMainMenuScene() {
   const dailyquestsscene::QuestsScreenView quests =
       dailyquestsscene::AddQuestsScreenToMenuScene(hostObject, host, m.menuHUD);
   announcementsscene::AddAnnouncementsToMenuScene(hostObject, host, m.menuHUD);
+  // The starter packs' popups and icon, the persistent starter pack's popup
+  // and tiles, and the limited-time deal's popup, opened over the maps.
+  starterpackscene::AddStarterPackToMenuScene(hostObject, host, m.menuHUD);
+  persistentpackscene::AddPersistentPackToMenuScene(hostObject, host, m.menuHUD);
+  limitedtimescene::AddLimitedTimeToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

@@ -4,7 +4,12 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "services/offers/limitedtime/LimitedTimeInstall.h"
 #include "services/offers/noads/NoAds.h"
+#include "services/offers/persistentpack/PersistentPackInstall.h"
+#include "services/offers/pitch/PitchInstall.h"
+#include "services/offers/starterpack/offer/StarterPackOfferInstall.h"
+#include "services/offers/starterpack/popups/StarterPackPopupsInstall.h"
 
 namespace offers {
 
@@ -20,6 +25,11 @@ void OffersService::InitializeNoAdsDependencies() { noads::InitializeNoAdsDepend
 
 void InstallOffersForRun(engine::Engine& engine) {
   noads::InstallForRun(engine);
+  starterpack::InstallStarterPackOfferForRun(engine);
+  starterpack::InstallStarterPackPopupsForRun(engine);
+  persistentpack::InstallPersistentPackForRun(engine);
+  pitch::InstallPitchForRun(engine);
+  limitedtime::InstallLimitedTimeForRun(engine);
   engine.SetService<contracts::Offers>(std::make_shared<OffersService>());
 }
 
