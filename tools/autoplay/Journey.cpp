@@ -289,8 +289,8 @@ bool StarterPackOver() { return StarterPackAnswered() || NoStarterPackOnTheCityM
 // city map there), then the end once the starter pack is answered or the
 // city map showed none.
 void AddStarterPackVisit(std::vector<Stop>& stops, size_t after) {
-  Stop map{"city map of the starter pack", Act::Tap, true, "MainMenu", "LevelSelectScreen/CityMapButton"};
-  map.when = &NoLessonAfterTheDemo;
+  // Passed by when the starter pack was met and answered on the way.
+  Stop map{"city map of the starter pack", Act::Tap, false, "MainMenu", "LevelSelectScreen/CityMapButton"};
   Stop over{"starter pack answered", Act::Finish, true, nullptr, ""};
   over.reached = &StarterPackOver;
   stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(after), {map, over});
