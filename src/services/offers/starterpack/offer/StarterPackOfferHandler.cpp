@@ -296,6 +296,16 @@ void StarterPackOfferHandler::EndBoughtOffer(int index) {
   else
     offerTimerEnded.Invoke(index);
   ProcessData();
+  // Nothing left to sell: the queue must not open a starter pack for it.
+  if (!IsOfferActive()) PopUpManager::set_IsStarterPackEnabledForUser(false);
+}
+
+bool StarterPackOfferHandler::IsStarterPackPopupAllowed() { return PopUpManager::IsStarterPackEnabledForUser(); }
+
+void StarterPackOfferHandler::AllowStarterPackPopup(std::string_view reason) {
+  if (PopUpManager::IsStarterPackEnabledForUser()) return;
+  engine::Log::Info("[StarterPack Priority 1] the starter-pack popup is allowed: " + std::string(reason));
+  PopUpManager::set_IsStarterPackEnabledForUser(true);
 }
 
 // ----- Countdowns and the tick -----

@@ -105,6 +105,14 @@ class StarterPackOfferHandler : public engine::Behaviour {
 
   int CurrentDisplayCycleIndex = 0;
 
+  // --- The popup queue's starter-pack switch ---
+  // The manager owns PopUpManager's IsStarterPackEnabledForUser: it sets it
+  // while an active cycle may pop up and clears it when the offers do not
+  // qualify or the last active offer was bought. The persistent starter pack
+  // asks for the popup here and never clears the switch itself.
+  static bool IsStarterPackPopupAllowed();
+  static void AllowStarterPackPopup(std::string_view reason);
+
   // --- Bought offers ---
   // The cycle's offer was bought: it is over for good (saved).
   bool IsOfferBought(int offerId) const;
