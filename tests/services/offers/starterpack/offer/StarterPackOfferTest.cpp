@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/connectivity/InternetChecker.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -18,6 +19,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
+#include "core/remoteconfig/IVarWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -333,6 +335,34 @@ TEST_F(StarterPackOfferTest, APurchaseDeliveredAgainAfterARestartIsGrantedBefore
   Deliver(Record({Cycle(1, kNow - 60, kNow + 3600)}));
   EXPECT_FALSE(Manager()->IsOfferActive(Manager()->GetCycleData(1)));
   EXPECT_FALSE(Manager()->HasCountdown(0));
+}
+
+// ----- The connection checker's re-read after a reconnect -----
+
+class CachedRemoteConfig : public IVarWrapper {
+ public:
+  std::string starterPack;
+  void RequestFetchAndActivate() override {}
+  ConfigValue GetValue(std::string_view key) override {
+    return ConfigValue(key == "TRV_NewStarterPack" ? starterPack : std::string());
+  }
+};
+
+TEST_F(StarterPackOfferTest, AReconnectReadsTheCachedRecordIntoTheOffers) {
+  auto remoteConfig = std::make_shared<CachedRemoteConfig>();
+  remoteConfig->starterPack =
+      R"({"runningStatus":false,"experimentData":)" + Record({Cycle(1, kNow - 60, kNow + 3600)}) + "}";
+  ::DependencyResolver::Register<IVarWrapper>(std::shared_ptr<IVarWrapper>(remoteConfig));
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  auto* checker = engine::GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
+  checker->CheckRound();
+  ASSERT_FALSE(Manager()->HasOfferCycles());
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  checker->CheckRound();
+  ASSERT_TRUE(Manager()->HasOfferCycles());
+  EXPECT_TRUE(Manager()->IsOfferActive(Manager()->GetCycleData(1)));
+  EXPECT_TRUE(Manager()->HasCountdown(0));
 }
 
 // ----- The HUD icon -----
