@@ -18,6 +18,7 @@
 #include "contracts/Session.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/remoteconfig/IVarWrapper.h"
 #include "engine/core/GameObject.h"
@@ -270,6 +271,30 @@ TEST_F(StarterPackOfferTest, AnUnreadableRecordKeepsTheOneHeldAndDisplayIndexFal
   EXPECT_EQ(Manager()->GetTimeRemainingForDisplay().TotalSeconds(), 60);
 }
 
+// The local scheduler's alarms read the same server clock as the offers.
+struct ServerClock : Utilities::IServerDateTime {
+  engine::DateTime Now() override { return LLUtilities::ServerDateTime::Now(); }
+};
+
+TEST_F(StarterPackOfferTest, TwoCountdownsRunAndOnlyTheOneThatEndsReportsIt) {
+  Utilities::ServerDateTimeSource::Install(std::make_shared<ServerClock>());
+  Deliver(Record({Cycle(1, kNow - 60, kNow + 2), Cycle(2, kNow - 60, kNow + 30, true, "coins", "b")}));
+  ASSERT_EQ(Manager()->CountdownCount(), 2u);
+  std::vector<int> ended;
+  int ticks = 0;
+  Manager()->offerTimerEnded.Add([&ended](int i) { ended.push_back(i); });
+  Manager()->onOfferTimerRefresh.Add([&ticks] { ++ticks; });
+
+  Step(4 * 10, 0.1f);
+  EXPECT_EQ(ended, (std::vector<int>{0}));
+  EXPECT_FALSE(Manager()->HasCountdown(0));
+  EXPECT_TRUE(Manager()->HasCountdown(1));
+  // The tick runs once a second while a window is live.
+  EXPECT_GE(ticks, 3);
+  EXPECT_LE(ticks, 4);
+  Utilities::ServerDateTimeSource::ResetForTests();
+}
+
 // ----- The grant -----
 
 TEST_F(StarterPackOfferTest, BuyingAPackGrantsItsRewardsEndsTheOfferAndSavesIt) {
@@ -402,6 +427,35 @@ TEST_F(StarterPackOfferTest, HudIconHidesOnItsOwnCycleEndAndIgnoresTapsUnderTheK
   handler->OnIconTap();
   EXPECT_EQ(opened.size(), 1u);
   StarterPackIconHandler::openOfferPopup = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StarterPackOfferTest, PopupTimerShowsItsCycleOrTheDisplayedOneAndRelaysEachPurchaseOnce) {
+  Deliver(Record({Cycle(1, kNow - 60, kNow + 90), Cycle(2, kNow - 60, kNow + 2 * 86400 + 3600, true, "coins", "b")}));
+  engine::GameObject* popup = engine::GameObject::Create("StarterPackPopup_2");
+  popup->SetActive(false);
+  auto* timer = popup->AddComponent<StarterPackEventHandler>();
+  timer->timerTxt = engine::GameObject::Create("StarterPackTimer", popup->transform())->AddComponent<engine::ui::Text>();
+  std::vector<std::string> notices;
+  StarterPackEventHandler::onPurchaseNotice = [&notices](const std::string& sku) { notices.push_back(sku); };
+
+  timer->SetCycleIndex(1);
+  popup->SetActive(true);
+  EXPECT_EQ(timer->timerTxt->text(), "02d:01h:00m");
+  // An index outside the list falls back to the cycle the popups display.
+  timer->SetCycleIndex(7);
+  Manager()->CurrentDisplayCycleIndex = 0;
+  Manager()->RefreshOfferTimers();
+  EXPECT_EQ(timer->timerTxt->text(), "00h:01m:30s");
+
+  StaterPackPurchaseCallbackReceiver::OnProcessIAPPurchase("b_gem");
+  popup->SetActive(false);
+  StaterPackPurchaseCallbackReceiver::OnProcessIAPPurchase("sp_gem");
+  EXPECT_EQ(notices, (std::vector<std::string>{"b_gem"}));
+  StarterPackEventHandler::onPurchaseNotice = nullptr;
 }
 
 }  // namespace
