@@ -18,6 +18,7 @@
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
+#include "services/offers/starterpack/offer/StarterPackPurchase.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -50,6 +51,7 @@ void StarterPackFirebaseDataHandler::SetStarterPackFirebaseData(std::string_view
   // Kept for the grant of a purchase the store delivers again before the next
   // run's record arrives.
   kStarterPackOfferKeys["StarterPackLastRecord"].SetString(json);
+  FetchNewProducts(*record_, fetchedProducts_);
   StarterPackOfferHandler* manager = StarterPackOfferHandler::Instance();
   manager->InitOfferData(*record_);
   manager->ProcessData();

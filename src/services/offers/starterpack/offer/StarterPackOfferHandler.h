@@ -55,6 +55,7 @@ class StarterPackFirebaseDataHandler : public ::StarterPackFirebaseDataHandler {
 
  private:
   std::optional<StarterPackFirebaseData> record_;
+  std::set<std::string> fetchedProducts_;
 };
 
 class StarterPackOfferHandler : public engine::Behaviour {

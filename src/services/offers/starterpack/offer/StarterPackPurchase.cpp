@@ -1,5 +1,7 @@
 #include "services/offers/starterpack/offer/StarterPackPurchase.h"
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "app/mainmenu/MainMenuState.h"
@@ -11,6 +13,7 @@
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "state/global/Global.h"
 
 namespace offers::starterpack {
@@ -94,6 +97,16 @@ bool StaterPackPurchaseCallbackReceiver::OnProcessIAPPurchase(const std::string&
   if (Global::isPlayerLevelUp())
     if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
   return true;
+}
+
+void FetchNewProducts(const StarterPackFirebaseData& record, std::set<std::string>& asked) {
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  if (!purchaser || !purchaser->IsInitialized()) return;
+  std::map<std::string, platform::store::ProductType> products;
+  for (const StaterPackCycleData& cycle : record.cycleData)
+    for (const std::string& id : cycle.GetAllSkuIds())
+      if (!id.empty() && asked.insert(id).second) products[id] = platform::store::ProductType::Consumable;
+  if (!products.empty()) purchaser->FetchAdditionalProducts(products);
 }
 
 void JoinThePurchaseChain() {

@@ -14,6 +14,7 @@
 // money is taken for nothing.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class StaterPackPurchaseCallbackReceiver {
   // The record the grant reads: the one held now, else the last one read.
   static std::optional<StarterPackFirebaseData> GrantRecord();
 };
+
+// Asks the started store for the record's products not in `asked` yet, and
+// adds them there (a store not started declares them when it starts).
+void FetchNewProducts(const StarterPackFirebaseData& record, std::set<std::string>& asked);
 
 // Takes the "starter pack" place in the store controller's purchase chain.
 void JoinThePurchaseChain();
