@@ -25,8 +25,7 @@ StateID StarterPackIconHandler::CurrentState() {
 }
 
 void StarterPackIconHandler::OnEnable() {
-  if (offerButton)
-    offerButton->onClick.AddListener(engine::Delegate<>::Bind(this, &StarterPackIconHandler::OnIconTap));
+  if (offerButton) offerButton->onClick.AddListener(engine::Delegate<>::Bind(this, &StarterPackIconHandler::OnIconTap));
   StarterPackOfferHandler* manager = StarterPackOfferHandler::Instance();
   manager->onOfferTimerRefresh.Add(engine::Delegate<>::Bind(this, &StarterPackIconHandler::RedrawCountdown));
   manager->offerTimerEnded.Add(engine::Delegate<int>::Bind(this, &StarterPackIconHandler::OnOfferTimerEnded));

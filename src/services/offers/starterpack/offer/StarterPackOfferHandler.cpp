@@ -146,11 +146,11 @@ bool StarterPackOfferHandler::IsCycleActive(const StaterPackCycleData& cycle, bo
     engine::Log::Info(engine::Format(
         "[SP_GATE] offerId={0} isEvent={1} isOfferValid={2} hasData={3} starterActive={4} xpOk={5} skuOk={6} "
         "rewardOk={7} pl={8} reqXp={9}",
-        cycle.offerId, Bool(eventOk), Bool(valid), Bool(hasData), Bool(gates), Bool(xpOk), Bool(skuOk),
-        Bool(rewardOk), PlayerExperience::PL(), firebaseData_ ? firebaseData_->requiredXP : -1));
+        cycle.offerId, Bool(eventOk), Bool(valid), Bool(hasData), Bool(gates), Bool(xpOk), Bool(skuOk), Bool(rewardOk),
+        PlayerExperience::PL(), firebaseData_ ? firebaseData_->requiredXP : -1));
     if (!rewardOk)
-      engine::Log::Warning("[StarterPack Priority 1] offer " + std::to_string(cycle.offerId) + " stays off: reward id " +
-                           cycle.FirstUnresolvedRewardId() + " does not resolve");
+      engine::Log::Warning("[StarterPack Priority 1] offer " + std::to_string(cycle.offerId) +
+                           " stays off: reward id " + cycle.FirstUnresolvedRewardId() + " does not resolve");
     if (bought) engine::Log::Info("[StarterPack Priority 1] offer " + std::to_string(cycle.offerId) + " was bought");
   }
   return active;
@@ -230,8 +230,8 @@ engine::TimeSpan StarterPackOfferHandler::GetTimeRemaining(const StaterPackCycle
 engine::TimeSpan StarterPackOfferHandler::GetTimeRemainingForDisplay() const {
   const int count = CycleCount();
   if (count == 0) return engine::TimeSpan();
-  const int index = CurrentDisplayCycleIndex >= 0 && CurrentDisplayCycleIndex < count ? CurrentDisplayCycleIndex
-                                                                                        : count - 1;
+  const int index =
+      CurrentDisplayCycleIndex >= 0 && CurrentDisplayCycleIndex < count ? CurrentDisplayCycleIndex : count - 1;
   return GetTimeRemaining(CycleAt(index));
 }
 
@@ -317,8 +317,8 @@ void StarterPackOfferHandler::StartCountdown(int index) {
   if (!cycle) return;
   const engine::DateTime end = cycle->GetOfferEndDateTime();
   if (end.Ticks() <= engine::DateTime::MinValue.AddSeconds(1).Ticks() || ServerNow().Ticks() >= end.Ticks()) return;
-  auto alarm = Utilities::SchedulerLocal::Schedule(LocalOf(cycle->GetOfferStartDateTime()), LocalOf(end), {}, {}, {},
-                                                   0.01f);
+  auto alarm =
+      Utilities::SchedulerLocal::Schedule(LocalOf(cycle->GetOfferStartDateTime()), LocalOf(end), {}, {}, {}, 0.01f);
   alarm->Frequency = 1.0f;
   alarm->Difference = [this](engine::TimeSpan left) {
     offerTimerDifference.Invoke(left.Ticks() < 0 ? engine::TimeSpan() : left);

@@ -30,7 +30,8 @@ std::optional<StarterPackFirebaseData> StaterPackPurchaseCallbackReceiver::Grant
   const std::string saved = kStarterPackOfferKeys["StarterPackLastRecord"].GetString();
   if (saved.empty()) return std::nullopt;
   std::optional<StarterPackFirebaseData> record = ReadStarterPackFirebaseData(saved);
-  if (!record) engine::Log::Error(std::string(kPurchaseTag) + "the saved starter-pack record does not read; no pack is granted");
+  if (!record)
+    engine::Log::Error(std::string(kPurchaseTag) + "the saved starter-pack record does not read; no pack is granted");
   return record;
 }
 

@@ -57,8 +57,7 @@ struct StaterPackCycleData {
 };
 
 struct StarterPackFirebaseData {
-  TRV_JSON_FIELDS(StarterPackFirebaseData, killSwitch, bundleVersion, requiredXP, cycleDuration, gapInterval,
-                  cycleData)
+  TRV_JSON_FIELDS(StarterPackFirebaseData, killSwitch, bundleVersion, requiredXP, cycleDuration, gapInterval, cycleData)
   bool killSwitch = false;
   std::string bundleVersion;
   // Compared with the player level, not with experience points.

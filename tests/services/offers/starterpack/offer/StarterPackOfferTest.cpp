@@ -18,9 +18,9 @@
 #include "contracts/Session.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
-#include "core/timing/ServerDateTimeSource.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "core/remoteconfig/IVarWrapper.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -74,20 +74,19 @@ struct FakeSession : contracts::Session {
 // One cycle's JSON: a coin pack, a gem pack and a combo pack.
 std::string Cycle(int offerId, int64_t start, int64_t end, bool canShow = true, const std::string& coinReward = "coins",
                   const std::string& prefix = "sp") {
-  return R"({"offerId":)" + std::to_string(offerId) + R"(,"startTime":)" + std::to_string(start) +
-         R"(,"endTime":)" + std::to_string(end) + R"(,"canShow":)" + (canShow ? "true" : "false") +
-         R"(,"prefabName":"StarterPackPopup_)" + std::to_string(offerId) +
-         R"(","offerData":[{"packType":"CoinsPack","skuId":")" + prefix + R"(_coin","rewardId":")" + coinReward +
-         R"("},{"packType":"GemsPack","skuId":")" + prefix + R"(_gem","rewardId":"gems"}],)" +
-         R"("comboData":[{"packType":"Pack_1","skuId":")" + prefix + R"(_combo","rewardId":"combo"}]})";
+  return R"({"offerId":)" + std::to_string(offerId) + R"(,"startTime":)" + std::to_string(start) + R"(,"endTime":)" +
+         std::to_string(end) + R"(,"canShow":)" + (canShow ? "true" : "false") + R"(,"prefabName":"StarterPackPopup_)" +
+         std::to_string(offerId) + R"(","offerData":[{"packType":"CoinsPack","skuId":")" + prefix +
+         R"(_coin","rewardId":")" + coinReward + R"("},{"packType":"GemsPack","skuId":")" + prefix +
+         R"(_gem","rewardId":"gems"}],)" + R"("comboData":[{"packType":"Pack_1","skuId":")" + prefix +
+         R"(_combo","rewardId":"combo"}]})";
 }
 
 std::string Record(const std::vector<std::string>& cycles, int requiredXP = 3, bool killSwitch = false) {
   std::string list;
   for (const std::string& c : cycles) list += (list.empty() ? "" : ",") + c;
   return R"({"killSwitch":)" + std::string(killSwitch ? "true" : "false") +
-         R"(,"bundleVersion":"V_1.0","requiredXP":)" + std::to_string(requiredXP) + R"(,"cycleData":[)" + list +
-         "]}";
+         R"(,"bundleVersion":"V_1.0","requiredXP":)" + std::to_string(requiredXP) + R"(,"cycleData":[)" + list + "]}";
 }
 
 class StarterPackOfferTest : public testing_support::EngineTest {
@@ -208,15 +207,14 @@ TEST_F(StarterPackOfferTest, OfferWindowTable) {
       {"a running cycle", Record({running}), 3, true, true, false, true, true, true, true},
       {"the start second: valid but its window not yet live", Record({Cycle(1, kNow, kNow + 3600)}), 3, true, true,
        false, true, false, false, false},
-      {"an end of 0: open window, never active", Record({Cycle(1, kNow - 3600, 0)}), 3, true, true, false, false,
-       false, false, true},
+      {"an end of 0: open window, never active", Record({Cycle(1, kNow - 3600, 0)}), 3, true, true, false, false, false,
+       false, true},
       {"canShow off", Record({Cycle(1, kNow - 3600, kNow + 3600, false)}), 3, true, true, false, true, false, false,
        false},
       {"the kill switch", Record({running}, 3, true), 3, true, true, false, false, false, false, true},
       {"one level below the gate", Record({running}, 3), 2, true, true, false, false, false, false, true},
       {"one level above the gate", Record({running}, 3), 4, true, true, false, true, true, true, true},
-      {"the quests screen open: countdown, no popup", Record({running}), 3, true, true, true, true, true, false,
-       true},
+      {"the quests screen open: countdown, no popup", Record({running}), 3, true, true, true, true, true, false, true},
       {"offline", Record({running}), 3, false, true, false, false, false, false, true},
       {"server time not fetched", Record({running}), 3, true, false, false, false, false, false, true},
       {"a reward id that does not resolve", Record({Cycle(1, kNow - 3600, kNow + 3600, true, "missing")}), 3, true,
@@ -399,8 +397,8 @@ TEST_F(StarterPackOfferTest, HudIconHidesOnItsOwnCycleEndAndIgnoresTapsUnderTheK
   auto* handler = icon->AddComponent<StarterPackIconHandler>();
   handler->iconObj = icon;
   handler->offerButton = engine::GameObject::Create("Button", icon->transform())->AddComponent<engine::ui::Button>();
-  handler->timerTxt =
-      engine::GameObject::Create(StarterPackIconHandler::kTimerName, icon->transform())->AddComponent<engine::ui::Text>();
+  handler->timerTxt = engine::GameObject::Create(StarterPackIconHandler::kTimerName, icon->transform())
+                          ->AddComponent<engine::ui::Text>();
   handler->allowedStates = {StateID::NullStateID};
   handler->SetOfferIndex(1);
   std::vector<int> opened;
@@ -438,7 +436,8 @@ TEST_F(StarterPackOfferTest, PopupTimerShowsItsCycleOrTheDisplayedOneAndRelaysEa
   engine::GameObject* popup = engine::GameObject::Create("StarterPackPopup_2");
   popup->SetActive(false);
   auto* timer = popup->AddComponent<StarterPackEventHandler>();
-  timer->timerTxt = engine::GameObject::Create("StarterPackTimer", popup->transform())->AddComponent<engine::ui::Text>();
+  timer->timerTxt =
+      engine::GameObject::Create("StarterPackTimer", popup->transform())->AddComponent<engine::ui::Text>();
   std::vector<std::string> notices;
   StarterPackEventHandler::onPurchaseNotice = [&notices](const std::string& sku) { notices.push_back(sku); };
 
