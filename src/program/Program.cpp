@@ -219,7 +219,7 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, aut
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
                 std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent,
                 const std::string& purchase, autoplay::AdAnswer ads, bool watchBoosterAds, const std::string& noads,
-                autoplay::RewardChoice daily) {
+                autoplay::RewardChoice daily, const std::string& starterPack) {
   autoplay::JourneyOptions journey;
   journey.daily = daily;
   journey.declineConsent = declineConsent;
@@ -227,6 +227,7 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.bot.ads = ads;
   journey.watchBoosterAds = ads == autoplay::AdAnswer::Watch && watchBoosterAds;
   journey.noads = noads;
+  journey.starterPack = starterPack;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -251,6 +252,11 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   }
   if (!noads.empty() && !outcome.noAdsAnswered) {
     journey.print("journey: the no-ads purchase was not answered" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!starterPack.empty() && !outcome.starterPackAnswered && !outcome.noStarterPack) {
+    journey.print("journey: the starter pack was not answered" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
     return kExitLevelLost;
   }
@@ -443,7 +449,8 @@ int Run(const ProgramOptions& options) {
         journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
                               options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
                               !options.ads.empty(), options.noads,
-                              autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim))
+                              autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim),
+                              options.starterPack)
                 : PlayLevels(levels, options.street, ads, engine, *backends);
     engine.Quit();
     return code;

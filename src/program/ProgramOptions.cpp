@@ -201,6 +201,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.noads = v;
+    } else if (flag == "--starterpack") {
+      if (!value(v)) return std::nullopt;
+      if (v != "buy" && v != "cancel" && v != "fail") {
+        error = "--starterpack takes buy, cancel or fail, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.starterPack = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -278,6 +285,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (!o.noads.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
     error = "--noads goes with the journeys of --autoplay that play levels: the bot buys no-ads on the way";
+    return std::nullopt;
+  }
+  if (!o.starterPack.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
+    error =
+        "--starterpack goes with the journeys of --autoplay that play levels: the bot meets the starter pack "
+        "on the city map";
     return std::nullopt;
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -378,6 +391,11 @@ std::string Usage() {
          "  --noads buy|cancel|fail\n"
          "                          on the first menu screen the journey opens the no-ads offer\n"
          "                          with the HUD's icon and answers the store's purchase sheet so\n"
+         "  --starterpack buy|cancel|fail\n"
+         "                          the journey goes on to the city map, buys the starter pack\n"
+         "                          that shows with its first slot and answers the store's\n"
+         "                          purchase sheet so (\"starter pack: none on the city map\" when\n"
+         "                          none shows)\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"

@@ -60,6 +60,11 @@ struct ProgramOptions {
   // HUD's no-ads icon and answers the store's purchase sheet so
   // (autoplay::JourneyOptions::noads); empty: no purchase.
   std::string noads{};
+  // --starterpack buy|cancel|fail: the journey goes on to the city map and
+  // buys the starter pack that shows there (or on the way) with its first
+  // slot, answering the store's purchase sheet so
+  // (autoplay::JourneyOptions::starterPack); empty: starter packs are closed.
+  std::string starterPack{};
   // --daily claim|double: the journeys' answer to the daily reward's popup,
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.

@@ -73,6 +73,7 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey", "--ads", "watch"}, {.autoplay = "journey", .ads = "watch"}},
            {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
            {{"--autoplay", "journey", "--noads", "cancel"}, {.autoplay = "journey", .noads = "cancel"}},
+           {{"--autoplay", "journey", "--starterpack", "buy"}, {.autoplay = "journey", .starterPack = "buy"}},
            {{"--autoplay", "journey-on", "--daily", "double"}, {.autoplay = "journey-on", .daily = "double"}},
            {{"--daily=claim", "--autoplay=journey"}, {.autoplay = "journey", .daily = "claim"}},
        }) {
@@ -103,6 +104,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->ads, c.expect.ads);
     EXPECT_EQ(o->noads, c.expect.noads);
     EXPECT_EQ(o->daily, c.expect.daily);
+    EXPECT_EQ(o->starterPack, c.expect.starterPack);
   }
 }
 
@@ -163,6 +165,9 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey", "--noads", "refund"}, "--noads takes buy, cancel or fail, not 'refund'"},
            {{"--autoplay", "1-3", "--noads", "buy"}, "--noads goes with the journeys of --autoplay that play"},
            {{"--autoplay", "exterior", "--noads", "buy"}, "--noads goes with the journeys"},
+           {{"--autoplay", "journey", "--starterpack", "later"},
+            "--starterpack takes buy, cancel or fail, not 'later'"},
+           {{"--autoplay", "1-3", "--starterpack", "buy"}, "--starterpack goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--daily", "triple"}, "--daily takes claim or double, not 'triple'"},
            {{"--autoplay", "1-3", "--daily", "double"}, "--daily goes with the journeys of --autoplay"},
            {{"--seed"}, "--seed needs a value"},

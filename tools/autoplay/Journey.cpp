@@ -14,6 +14,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "autoplay/AdBreaks.h"
 #include "autoplay/LessonHint.h"
+#include "autoplay/OfferPopups.h"
 #include "autoplay/Streets.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
@@ -260,6 +261,39 @@ void AddNoAdsPurchase(std::vector<Stop>& stops, size_t before, const std::string
   Stop back{"back from no-ads", Act::Tap, true, nullptr, ""};
   back.reached = &BackFromNoAds;
   stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {icon, buy, sheet, purchased, closed, back});
+}
+
+// --- The starter pack on the city map ---
+// The starter pack met on the way: answered (its outcome seen), or the city
+// map up this long without one.
+struct StarterPackWatch {
+  const OfferPopups* popups = nullptr;
+  float cityMapSince = -1;  // game seconds; -1 while the city map is not up
+  float now = 0;
+};
+StarterPackWatch starterPackWatch;
+
+bool OnTheCityMap() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
+}
+bool StarterPackAnswered() { return starterPackWatch.popups && starterPackWatch.popups->answered(); }
+bool NoStarterPackOnTheCityMap() {
+  return starterPackWatch.cityMapSince >= 0 && !OfferPopups::ShownStarterPack() &&
+         starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
+}
+bool StarterPackOver() { return StarterPackAnswered() || NoStarterPackOnTheCityMap(); }
+
+// The starter pack's stops, put in after the level map with the next level
+// open: its city map button (a player who has just won a level meets the
+// city map there), then the end once the starter pack is answered or the
+// city map showed none.
+void AddStarterPackVisit(std::vector<Stop>& stops, size_t after) {
+  Stop map{"city map of the starter pack", Act::Tap, true, "MainMenu", "LevelSelectScreen/CityMapButton"};
+  map.when = &NoLessonAfterTheDemo;
+  Stop over{"starter pack answered", Act::Finish, true, nullptr, ""};
+  over.reached = &StarterPackOver;
+  stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(after), {map, over});
 }
 
 // The result screen's earnings booster (a rewarded ad that doubles the
@@ -643,9 +677,12 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
-  const bool goOn = options.goOn || options.claimFirstAchievement ||
-                    ((!options.purchase.empty() || !options.noads.empty()) && !options.exterior);
-  if (options.claimFirstAchievement && stop.name == "level map again") return Act::Pass;
+  const bool goOn =
+      options.goOn || options.claimFirstAchievement ||
+      ((!options.purchase.empty() || !options.noads.empty() || !options.starterPack.empty()) && !options.exterior);
+  if ((options.claimFirstAchievement || (!options.starterPack.empty() && !options.exterior)) &&
+      stop.name == "level map again")
+    return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
 
@@ -911,6 +948,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     AddNoAdsPurchase(stops, static_cast<size_t>(map - stops.begin()), options.noads);
   }
+  OfferPopups offerPopups(options.exterior ? std::string() : options.starterPack);
+  starterPackWatch = {&offerPopups, -1, 0};
+  if (!options.starterPack.empty() && !options.exterior && !options.claimFirstAchievement) {
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    if (map != stops.end()) AddStarterPackVisit(stops, static_cast<size_t>(map - stops.begin()) + 1);
+  }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
   float finishHeldSince = -1;  // since when the end waits for a quest's claim
@@ -1040,6 +1084,28 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     out.dailyRewardsClaimed = errands.rewardsClaimed();
     out.dailyQuestsClaimed = errands.questsClaimed();
+    // A starter pack that shows is answered (OfferPopups.h); nothing else is
+    // tapped meanwhile, and answering it is progress.
+    starterPackWatch.now = now;
+    if (OnTheCityMap()) {
+      if (starterPackWatch.cityMapSince < 0) starterPackWatch.cityMapSince = now;
+    } else {
+      starterPackWatch.cityMapSince = -1;
+    }
+    const bool offerHandled = !lesson && offerPopups.Look(shown, now, tap, print);
+    out.starterPacksShown = offerPopups.starterPacksShown();
+    if (offerPopups.answered() && !out.starterPackAnswered) {
+      out.starterPackAnswered = true;
+      out.starterPackCoinsBefore = offerPopups.coinsBefore();
+      out.starterPackCoinsAfter = offerPopups.coinsAfter();
+      out.starterPackGemsBefore = offerPopups.gemsBefore();
+      out.starterPackGemsAfter = offerPopups.gemsAfter();
+    }
+    if (offerHandled) {
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
+    }
     // The lessons of the screens between the levels (the level map's
     // prompts): "lesson <step>" as each shows, as the Bot does in a level.
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
@@ -1130,6 +1196,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
       if (stop.name == "purchase sheet") purchaseAwaited = true;
       if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
+      if (stop.reached == &StarterPackOver && !StarterPackAnswered()) {
+        out.noStarterPack = true;
+        print("starter pack: none on the city map");
+      }
       if (stop.reached == &BackFromNoAds) {
         out.noAdsAnswered = true;
         print("no-ads " + options.noads + ": back on a menu screen");
@@ -1216,6 +1286,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         const std::string_view name = t.object->name();
         bool dismiss = false;
         for (std::string_view d : kDismissButtons) dismiss = dismiss || name.rfind(d, 0) == 0;
+        // The offers' popups, which a player closes to go on.
+        for (const std::string& d : OfferPopups::CloseButtons()) dismiss = dismiss || name == d;
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
@@ -1237,6 +1309,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
   }
   if (releaseDue) engine::InputFeed::PointerUp(tapPoint);
+  starterPackWatch = {};
   return out;
 }
 

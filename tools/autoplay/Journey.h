@@ -63,6 +63,16 @@
 //                   and "booster ad: coins A -> B" is printed
 //   mini store      in any level, a mini store the level offers is closed
 //                   without a purchase ("mini store closed")
+//   starter pack    whenever a starter-pack popup shows on the menus, it is
+//                   answered (OfferPopups.h): with JourneyOptions::starterPack
+//                   its first slot bought and the store's sheet answered Buy,
+//                   Cancel or Fail, else closed; with the option the journey
+//                   goes on past the last level's result to the city map (the
+//                   level map's city map button) and ends there once the
+//                   purchase is answered, or with "starter pack: none on the
+//                   city map" when none shows there for kNoStarterPackSeconds.
+//                   The other offers' popups are closed when they stand in
+//                   the way.
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
@@ -183,7 +193,18 @@ struct JourneyOptions {
   bool watchBoosterAds = false;
   // The daily reward's popup: claimed, or doubled through its ad (--daily).
   RewardChoice daily = RewardChoice::Claim;
+  // "buy", "cancel" or "fail": the starter pack a player meets on the menus
+  // (OfferPopups.h), its first slot bought and the store's sheet answered
+  // so; the journey goes on past the last level's result to the city map
+  // and ends once it is answered, or once the city map has shown no
+  // starter pack for kNoStarterPackSeconds. Empty: every starter pack that
+  // shows is closed.
+  std::string starterPack;
 };
+
+// Game seconds the city map is watched for a starter pack before the
+// journey ends without one.
+constexpr float kNoStarterPackSeconds = 20.0f;
 
 struct JourneyOutcome {
   std::vector<std::string> stops;  // the stops reached, in order
@@ -214,6 +235,14 @@ struct JourneyOutcome {
   int dailyQuestsClaimed = 0;
   // Mini stores a level offered on the way, each closed without a purchase.
   int miniStoresClosed = 0;
+  // The starter-pack popups shown on the way, and the purchase of one
+  // answered (JourneyOptions::starterPack) with the wallet before and after;
+  // noStarterPack: the city map showed none.
+  int starterPacksShown = 0;
+  bool starterPackAnswered = false;
+  bool noStarterPack = false;
+  int starterPackCoinsBefore = -1, starterPackCoinsAfter = -1;
+  int starterPackGemsBefore = -1, starterPackGemsAfter = -1;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   // The demo, then each level played (those on the way first).

@@ -222,8 +222,11 @@ class InAppPurchaseScript {
   // One purchase the back end found valid: the older packs, street
   // purchases, event tickets and the festival pass are paid in this call
   // (the reward flight that follows only shows it); then the feature
-  // receivers, the analytics and the spender segments.
-  void purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool streetPurchase);
+  // receivers, the analytics and the spender segments. True when some part
+  // of the game paid the product; false when nothing took it (no older pack,
+  // no street, no receiver claimed it), so the purchase road leaves it with
+  // the store instead of taking it as granted.
+  bool purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool streetPurchase);
   // Whether some part of the success handling pays the product (an older pack,
   // a street, a ticket pack, the pass, or a receiver's product). A purchase
   // nothing pays is never taken as granted.

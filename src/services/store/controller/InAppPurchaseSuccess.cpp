@@ -238,8 +238,9 @@ bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   return ministore::PaysFor(sku) || offers::TilesPay(sku);
 }
 
-void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,
+bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,
                                                  bool streetPurchase) {
+  bool paid = false;
   tapItemSKU = sku;
   kInAppPurchaseSuccessKeys["Added"].SetFlag(true);
   SetSource(sku);
@@ -260,6 +261,7 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     const engine::Vector3 from = CoinStartPos(o->slot);
     PayOlderPack(o->pack, from.x, from.y, from.z, o->flies != Flies::Gems, o->flies != Flies::Coins);
     ResetPitchRecord();
+    paid = true;
   }
 
   // Streets, event tickets and the pass: completed now, no flight.
@@ -272,6 +274,7 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     if (Global::earlyUnlockBrazilStreet) {
       contracts::Get<contracts::CityMapLive>().PurchaseSuccesfullUnlockBrazilStreet();
       Global::earlyUnlockBrazilStreet = false;
+      paid = true;
     } else {
       completeAtOnce(PackRequested::location_purchase);
       Analytics().SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
@@ -286,12 +289,19 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     engine::Log::Warning("Store: festival pass " + sku + " bought with no festival to take it");
   }
 
+  // Asked also after an older pack's grant. The first receiver that claims
+  // the product has paid it; one that cannot pay it (its record unread, its
+  // reward id unknown) answers false.
   for (const PurchaseReceiver& receiver : purchaseReceivers) {
     if (receiver.claim && receiver.claim(sku)) {
       engine::Log::Info(receiver.claimedLog);
+      paid = true;
       break;
     }
   }
+  // The street product of the street purchase under way is the street
+  // screen's to complete.
+  if (!paid && street::PaysFor(sku)) paid = true;
   // Play Points come last, when they run; no product is theirs until then.
 
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
@@ -319,6 +329,7 @@ void InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
   }
 
   tapItemSKU.clear();
+  return paid;
 }
 
 }  // namespace store

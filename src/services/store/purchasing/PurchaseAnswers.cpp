@@ -153,10 +153,21 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
         signal.skuId, platform::store::Name(platform::store::PurchaseFailureReason::ProductUnavailable)});
     return;
   }
+  bool paid = false;
   try {
-    GrantPurchase(signal);
+    paid = GrantPurchase(signal);
   } catch (const std::exception& e) {
     engine::Log::Error("[IAP] The grant of " + signal.skuId + " failed: " + e.what());
+  }
+  if (!paid) {
+    // No receiver claimed it: the money's worth was not given, so the
+    // purchase stays unconfirmed at the back end and with the store, and is
+    // delivered (and tried) again.
+    engine::Log::Error("[IAP] No receiver claimed " + signal.skuId + " (transaction " + signal.transactionId +
+                       "); it stays unconfirmed and is not consumed");
+    OnPurchaseFailed(OnPurchaseFailedSignal{
+        signal.skuId, platform::store::Name(platform::store::PurchaseFailureReason::ProductUnavailable)});
+    return;
   }
   // The same frame as the grant: the list is committed with the wallet.
   RecordGranted(signal.transactionId, signal.skuId);
@@ -169,15 +180,30 @@ void Purchaser::ConsumeAndConfirm(const std::string& transactionId, std::shared_
   });
 }
 
-void Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal) {
+bool Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal) {
+  // The purchase counts before the routing (the receivers read the payer
+  // type); one that nothing paid is taken back out of the counts.
+  const int32_t purchasesBefore = Global::noOfPurchasesDone();
+  const int32_t firstBefore = Global::FirstPurchaseTimestamp();
+  const int32_t lastBefore = Global::LastPurchaseTimestamp();
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  const contracts::TypeOfPayer payerBefore = controller ? controller->typeOfPayer : contracts::TypeOfPayer::NonPayer;
   SetPurchaseTimestamps();
   SetPrePurchaseData(signal);
-  TrackAnalytics(signal);
-  HandlePurchaseSuccessSignals(signal.skuId);
-  SetSceneName();
-  TrackUsdSpent(signal.skuId);
+  const bool paid = TrackAnalytics(signal);
+  if (paid) {
+    HandlePurchaseSuccessSignals(signal.skuId);
+    SetSceneName();
+    TrackUsdSpent(signal.skuId);
+  } else {
+    Global::set_noOfPurchasesDone(purchasesBefore);
+    Global::set_FirstPurchaseTimestamp(firstBefore);
+    Global::set_LastPurchaseTimestamp(lastBefore);
+    if (controller) controller->typeOfPayer = payerBefore;
+  }
   SetDefaultValues();
-  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) controller->set_isOperationTimerStart(false);
+  if (controller) controller->set_isOperationTimerStart(false);
+  return paid;
 }
 
 void Purchaser::SetPurchaseTimestamps() {
@@ -200,7 +226,7 @@ void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
   }
 }
 
-void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
+bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
   const std::string receipt =
       signal.receipt && !engine::jsontext::Trim(*signal.receipt).empty() ? *signal.receipt : std::string("null");
   // The purchase event names the product, its price and currency; the
@@ -213,27 +239,28 @@ void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
   Global::iap_product_price = contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(signal.skuId);
   Global::iap_product_bought = signal.skuId;
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_iap);
-  TrackPurchaseSuccessEvent(signal.skuId, receipt);
+  return TrackPurchaseSuccessEvent(signal.skuId, receipt);
 }
 
-void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
+bool Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
   // The limited-time deal claims its products here once it sells; the
   // catalogue's products take its road. Then the mini store (the pack view
   // of the last tap, else a mini-store product that no tap this run started)
   // and the offer tiles (each tile selling it pays it). Every other product
   // takes the older controller's road, which ends the same way.
   const bool catalogueSells = catalogue::IAPDependency::Sells(sku);
-  if (!catalogueSells && ministore::TryProcessMiniStorePurchase(sku)) return;
-  if (!catalogueSells && ministore::PayUntappedMiniStorePurchase(sku)) return;
-  if (!catalogueSells && offers::ClaimTilePurchase(sku)) return;
-  ProcessPurchaseAndTrackEvent(sku, receipt);
+  if (!catalogueSells && ministore::TryProcessMiniStorePurchase(sku)) return true;
+  if (!catalogueSells && ministore::PayUntappedMiniStorePurchase(sku)) return true;
+  if (!catalogueSells && offers::ClaimTilePurchase(sku)) return true;
+  const bool paid = ProcessPurchaseAndTrackEvent(sku, receipt);
   if (catalogue::IAPDependency::Sells(sku)) engine::Log::Info("Processing IAP Purchase");
+  return paid;
 }
 
-void Purchaser::ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt) {
+bool Purchaser::ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt) {
   engine::Log::Info("ProcessPurchase: PASS. Product: '" + sku + "'");
-  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
-    controller->purchaseSucceededEvent(sku, receipt, false);
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  return controller && controller->purchaseSucceededEvent(sku, receipt, false);
 }
 
 void Purchaser::HandlePurchaseSuccessSignals(const std::string& sku) {

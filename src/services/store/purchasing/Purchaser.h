@@ -16,7 +16,10 @@
 //                     invalid  -> the failure road; never granted
 //                     valid    -> record, analytics, routing (the grant pays
 //      the wallet), the transaction into the granted list in the same frame,
-//      then consume at the back end, then confirm to the store.
+//      then consume at the back end, then confirm to the store. A product
+//      that no part of the game paid (nothing sells it now, or its receiver
+//      answered that it could not pay it) is reported, never put in the
+//      granted list, consumed or confirmed: the store delivers it again.
 
 #include <map>
 #include <memory>
@@ -114,12 +117,15 @@ class Purchaser {
   // The success road after the receipt check accepted the purchase.
   void OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::shared_ptr<IBillingSystem> deliveredBy,
                         const ReceiptVerdict& verdict);
-  void GrantPurchase(const OnPurchaseSuccessSignal& signal);
+  // True when some part of the game paid the product.
+  bool GrantPurchase(const OnPurchaseSuccessSignal& signal);
   void SetPurchaseTimestamps();
   void SetPrePurchaseData(const OnPurchaseSuccessSignal& signal);
-  void TrackAnalytics(const OnPurchaseSuccessSignal& signal);
-  void TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt);
-  void ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt);
+  // The purchase's analytics, then its routing to the part of the game
+  // that sold it; true when that part paid it.
+  bool TrackAnalytics(const OnPurchaseSuccessSignal& signal);
+  bool TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt);
+  bool ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt);
   void HandlePurchaseSuccessSignals(const std::string& sku);
   void SetSceneName();
   void TrackUsdSpent(const std::string& sku);

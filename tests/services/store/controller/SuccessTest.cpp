@@ -54,7 +54,9 @@ class SuccessTest : public StoreControllerTest {
     // The catalogue is not under test: its receiver claims nothing here.
     controller->purchaseReceivers.clear();
   }
-  void Buy(const std::string& sku, bool street = false) { controller->purchaseSucceededEvent(sku, "receipt", street); }
+  bool Buy(const std::string& sku, bool street = false) {
+    return controller->purchaseSucceededEvent(sku, "receipt", street);
+  }
 
   std::shared_ptr<TrackingAnalytics> tracking;
   std::shared_ptr<FakeCityMap> cityMap;
@@ -177,26 +179,31 @@ TEST_F(SuccessTest, ReceiversAreAskedInOrderUntilOneClaims) {
                                                  },
                                                  name + " claimed"};
   };
+  // Whether the purchase was paid: by a receiver's claim; with none
+  // claiming, nothing was (the purchase road then keeps it unconfirmed).
   struct Case {
     std::vector<bool> claims;
     std::vector<std::string> asked;
+    bool paid;
   } cases[] = {
-      {{false, true, true}, {"a:p", "b:p"}},
-      {{true, true, false}, {"a:p"}},
-      {{false, false, false}, {"a:p", "b:p", "c:p"}},
+      {{false, true, true}, {"a:p", "b:p"}, true},
+      {{true, true, false}, {"a:p"}, true},
+      {{false, false, false}, {"a:p", "b:p", "c:p"}, false},
   };
   for (const Case& c : cases) {
     asked.clear();
     controller->purchaseReceivers = {receiver("a", c.claims[0]), receiver("b", c.claims[1]),
                                      receiver("c", c.claims[2])};
-    Buy("p");
+    EXPECT_EQ(Buy("p"), c.paid);
     EXPECT_EQ(asked, c.asked);
   }
   // An older pack is paid and still offered to the receivers.
   asked.clear();
   controller->purchaseReceivers = {receiver("a", false)};
-  Buy("starter_coin_pack");
+  EXPECT_TRUE(Buy("starter_coin_pack"));
   EXPECT_EQ(asked, std::vector<std::string>{"a:starter_coin_pack"});
+  // Event tickets with no event to take them are not paid.
+  EXPECT_FALSE(Buy("ticket_pack1"));
 }
 
 TEST(SuccessReceivers, TheCatalogueKeepsItsPlaceAmongTheFeatures) {

@@ -450,6 +450,64 @@ TEST_F(PurchaseRoadTest, ValidPurchaseThatNothingPaysIsLeftWithTheStore) {
   EXPECT_EQ(GrantedList().find("GPA.20"), std::string::npos);
 }
 
+// An offer's receiver that sells the product but cannot pay it when it is
+// delivered (its record not read yet, its reward id unknown) answers that
+// it is not its own: the purchase is reported, counts for nothing, stays
+// unconfirmed at the back end and with the store, and is granted once at
+// its next delivery, when the receiver can pay it.
+TEST_F(PurchaseRoadTest, PurchaseNoReceiverClaimsStaysUnconfirmedAndIsGrantedOnceAtItsRedelivery) {
+  constexpr const char* kPack = "sp_pack_road";
+  controller_->Sell(kPack, "$4.99", 4.99);
+  bool canPay = false;
+  int paidOut = 0;
+  InAppPurchaseScript* script = InAppPurchaseScript::Instance();
+  ASSERT_NE(script, nullptr);
+  for (InAppPurchaseScript::PurchaseReceiver& receiver : script->purchaseReceivers) {
+    if (receiver.name != "starter pack") continue;
+    receiver.pays = [](const std::string& sku) { return sku == kPack; };
+    receiver.claim = [&](const std::string& sku) {
+      if (sku != kPack || !canPay) return false;
+      ++paidOut;
+      return true;
+    };
+  }
+  auto wrapper = StartStore();
+  ASSERT_TRUE(wrapper);
+  const int purchasesBefore = Global::noOfPurchasesDone();
+
+  Deliver(*wrapper, kPack, "GPA.30", Receipt("GPA.30", kPack));
+  Settle();
+  EXPECT_EQ(paidOut, 0);
+  EXPECT_TRUE(granted_.empty()) << "the screens were told of a purchase nothing paid";
+  EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{kPack, "ProductUnavailable"}}));
+  EXPECT_TRUE(log().Contains("No receiver claimed sp_pack_road"));
+  EXPECT_TRUE(controller_->confirmed.empty()) << "the store was told to forget a purchase nothing paid";
+  EXPECT_EQ(ledger_.StateOf("GPA.30"), "granted") << "consumed at the back end with nothing granted";
+  EXPECT_EQ(GrantedList().find("GPA.30"), std::string::npos);
+  EXPECT_EQ(Global::noOfPurchasesDone(), purchasesBefore) << "a purchase nothing paid counts";
+  EXPECT_TRUE(purchaser().iapData().purchaseDataList.empty());
+  EXPECT_EQ(InAppPurchaseScript::Instance()->typeOfPayer, contracts::TypeOfPayer::NonPayer);
+
+  // The next start: the receiver can pay, the store delivers it again.
+  canPay = true;
+  failed_.clear();
+  Deliver(*wrapper, kPack, "GPA.30", Receipt("GPA.30", kPack));
+  Settle();
+  EXPECT_EQ(paidOut, 1);
+  EXPECT_EQ(granted_, std::vector<std::string>{kPack});
+  EXPECT_TRUE(failed_.empty());
+  EXPECT_EQ(controller_->confirmed, std::vector<std::string>{"GPA.30"});
+  EXPECT_EQ(ledger_.StateOf("GPA.30"), "consumed");
+  EXPECT_NE(GrantedList().find("GPA.30"), std::string::npos);
+  EXPECT_EQ(Global::noOfPurchasesDone(), purchasesBefore + 1);
+
+  // Its confirmation lost, the store delivers it once more: not paid again.
+  Deliver(*wrapper, kPack, "GPA.30", Receipt("GPA.30", kPack));
+  Settle();
+  EXPECT_EQ(paidOut, 1);
+  EXPECT_EQ(Global::noOfPurchasesDone(), purchasesBefore + 1);
+}
+
 // A purchase made in a street's scene records that street as the last one
 // played ("City12" is street 11); elsewhere the record stays.
 TEST_F(PurchaseRoadTest, PurchaseInAStreetSceneRecordsThatStreet) {
