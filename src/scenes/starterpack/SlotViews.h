@@ -5,8 +5,8 @@
 //
 //   auto* container = starterpackscene::BuildCallToActionVariants(root, T(panel), layouts, {0, -60});
 //
-// Each slot is "StarterPackSlot1", "StarterPackSlot2", ... (numbered over the
-// popup, so a test or the bot finds it by name), with its "BuyButton" (the
+// Each slot is "StarterPackSlot1", "StarterPackSlot2", ... (numbered within
+// its variant, so the shown variant's slots are always 1, 2, 3), with its "BuyButton" (the
 // price, the gem cost or the watch-ad label by the offer's buttonBehavior),
 // "Price" and the "Rewards" row. Variants are built hidden; configuring the
 // popup for its offer shows one.
@@ -33,16 +33,15 @@ inline constexpr engine::Vector2 kStarterPackSlotSize{250, 300};
 // StarterPackComboSlotHandler.
 engine::Behaviour* BuildSlot(engine::Transform* parent, int number, SlotKind kind, engine::Vector2 at = {});
 
-// One variant: a row of slots of the layout's kinds under a hidden object,
-// numbered from *nextNumber on (advanced past them). The record points at the
-// row and its slots.
+// One variant: a row "CTAVariant<index + 1>" of slots of the layout's kinds,
+// hidden. The record points at the row and its first slot of each kind.
 offers::starterpack::StarterPack_CTA_Data BuildCallToActionVariant(
     engine::Transform* parent, const offers::starterpack::StarterPackCTAVariantLayout& layout, int variantIndex,
-    int* nextNumber, engine::Vector2 at = {});
+    engine::Vector2 at = {});
 
 // The container on the popup root with a variant for each layout, in order,
 // their rows at `at` of slotArea. A root that has a container keeps it and
-// gets the variants added.
+// gets the variants added after its own.
 offers::starterpack::StarterPack_CTA_Container* BuildCallToActionVariants(
     engine::GameObject* popupRoot, engine::Transform* slotArea,
     const std::vector<offers::starterpack::StarterPackCTAVariantLayout>& layouts, engine::Vector2 at = {});

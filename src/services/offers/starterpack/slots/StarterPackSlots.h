@@ -92,6 +92,9 @@ class StarterPackSlotHandler : public store::slots::IAPSpecialComboSlotData {
   engine::Ref<engine::GameObject> watchAdGreyObj;
   engine::Ref<engine::ui::Text> gemTextObj;
 
+  // The base's fill for the store's price; the buy button keeps the name the
+  // popup gave it.
+  void InitSkuId(const store::catalogue::SpecialBundleData& pack, const std::string& purchaseSource) override;
   // Fills the slot for a gem price: rewards, look and value badge, and the
   // cost; no store price is read.
   void InitSkuIdWithGemCost(const std::optional<store::catalogue::SpecialBundleData>& bundle, int gemCost);
@@ -126,6 +129,7 @@ class StarterPackComboSlotHandler : public store::slots::IAPComboSlotData {
   engine::Ref<engine::GameObject> watchAdGreyObj;
   engine::Ref<engine::ui::Text> gemTextObj;
 
+  void InitSkuId(const store::catalogue::ComboBundleData& pack, const std::string& purchaseSource) override;
   void InitSkuIdWithGemCost(const std::optional<store::catalogue::ComboBundleData>& bundle, int gemCost);
   void SetGemText(const std::string& text);
   void EnableGemCostDisplay(bool show);

@@ -1,0 +1,165 @@
+#include "scenes/starterpack/SlotViews.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace starterpackscene {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using offers::starterpack::StarterPack_CTA_Container;
+using offers::starterpack::StarterPack_CTA_Data;
+using offers::starterpack::StarterPackComboSlotHandler;
+using offers::starterpack::StarterPackCTAVariantLayout;
+using offers::starterpack::StarterPackSlotHandler;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr float kSlotGap = 16;
+constexpr engine::Color kGreyCover{0.2f, 0.2f, 0.22f, 0.78f};
+
+// The buy button and what it may show: the store's price, a gem cost with
+// its icon, or the watch-an-ad label; the grey cover lies over it while no
+// ad can be watched. Only the price shows until the slot is filled.
+struct BuyParts {
+  ui::Button* button = nullptr;
+  ui::Text* price = nullptr;
+  GameObject* gemIcon = nullptr;
+  ui::Text* gemCost = nullptr;
+  GameObject* watchAd = nullptr;
+  GameObject* grey = nullptr;
+};
+
+BuyParts BuyButtonParts(Transform* body) {
+  BuyParts parts;
+  constexpr Vector2 size{210, 60};
+  parts.button = TextButton("BuyButton", body, "", size, {0, -112}, palette::kGreen, 26);
+  Transform* b = T(parts.button);
+  parts.price = Label("Price", b, size, {}, Style(26, palette::kText, true));
+  parts.gemIcon = Hidden(Picture("GemIcon", b, "Icon_Gem", {40, 40}, {-45, 0})->gameObject());
+  parts.gemCost = Label("GemCost", b, {110, 50}, {25, 0}, Style(26, palette::kGem, true));
+  Hidden(parts.gemCost->gameObject());
+  parts.watchAd = Hidden(LocalisedLabel("WatchAd", b, "watchAndEarn", size, {}, Style(24, palette::kText, true))->gameObject());
+  ui::Image* grey = Panel("WatchAdGrey", b, size, {}, kGreyCover);
+  parts.grey = Hidden(grey->gameObject());
+  return parts;
+}
+
+// The reward numbers, one per line, with the pack's look above them.
+void RewardsRow(Transform* body, int lines, std::vector<engine::Ref<ui::Text>>& labels, ui::RectTransform** row) {
+  *row = Node("Rewards", body, {230, 30.0f * lines + 10}, {0, -20});
+  for (int i = 0; i < lines; ++i)
+    labels.emplace_back(Label("RewardText_" + std::to_string(i), T(*row), {220, 30},
+                              {0, 15.0f * (lines - 1) - 30.0f * i}, Style(26, i == 0 ? palette::kCoin : palette::kGem, true)));
+}
+
+StarterPackSlotHandler* SingleSlot(GameObject* card, Transform* body) {
+  auto* s = card->AddComponent<StarterPackSlotHandler>();
+  s->SlotObj = body->gameObject();
+  s->timerTxt = Label("Timer", body, {230, 28}, {0, 125}, Style(20, palette::kLink, true));
+  s->coinObj.emplace_back(Hidden(Picture("CoinLook", body, "Icon_Coin", {90, 70}, {0, 40})->gameObject()));
+  s->gemsObj.emplace_back(Hidden(Picture("GemLook", body, "Icon_Gem", {90, 70}, {0, 40})->gameObject()));
+  ui::RectTransform* row = nullptr;
+  RewardsRow(body, 1, s->rewardTxt, &row);
+  BuyParts buy = BuyButtonParts(body);
+  s->buyBtn = buy.button;
+  s->priceTxt = buy.price;
+  s->gemCost_gemIconObj = buy.gemIcon;
+  s->gemTextObj = buy.gemCost;
+  s->watchAdTextObj = buy.watchAd;
+  s->watchAdGreyObj = buy.grey;
+  return s;
+}
+
+StarterPackComboSlotHandler* ComboSlot(GameObject* card, Transform* body) {
+  auto* s = card->AddComponent<StarterPackComboSlotHandler>();
+  s->SlotObj = body->gameObject();
+  s->timerTxt = Label("Timer", body, {230, 28}, {0, 125}, Style(20, palette::kLink, true));
+  ui::Image* tag = Panel("PopularTag", body, {120, 26}, {0, 60}, palette::kOrange);
+  Label("Text", T(tag), {120, 26}, {}, Style(13, palette::kText, true), "MOST POPULAR");
+  s->popularTagObj = Hidden(tag->gameObject());
+  // Gems first, then coins: the combo slot sorts its rewards so.
+  ui::RectTransform* row = nullptr;
+  RewardsRow(body, 2, s->rewardTxt, &row);
+  BuyParts buy = BuyButtonParts(body);
+  s->buyBtn = buy.button;
+  s->priceTxt = buy.price;
+  s->gemCost_gemIconObj = buy.gemIcon;
+  s->gemTextObj = buy.gemCost;
+  s->watchAdTextObj = buy.watchAd;
+  s->watchAdGreyObj = buy.grey;
+  return s;
+}
+
+}  // namespace
+
+engine::Behaviour* BuildSlot(Transform* parent, int number, SlotKind kind, Vector2 at) {
+  if (!parent) return nullptr;
+  ui::Image* card =
+      Panel("StarterPackSlot" + std::to_string(number), parent, kStarterPackSlotSize, at, palette::kPanelLight);
+  Transform* body = T(Fill("Body", T(card)));
+  if (kind == SlotKind::Combo) return ComboSlot(card->gameObject(), body);
+  return SingleSlot(card->gameObject(), body);
+}
+
+StarterPack_CTA_Data BuildCallToActionVariant(Transform* parent, const StarterPackCTAVariantLayout& layout,
+                                              int variantIndex, Vector2 at) {
+  StarterPack_CTA_Data variant;
+  if (!parent) return variant;
+  std::vector<SlotKind> kinds;
+  for (const std::string& slot : layout.slots) {
+    if (slot == "coins") {
+      kinds.push_back(SlotKind::Coins);
+    } else if (slot == "gems") {
+      kinds.push_back(SlotKind::Gems);
+    } else if (slot == "combo") {
+      kinds.push_back(SlotKind::Combo);
+    } else {
+      engine::Log::Warning("[StarterPack] a call-to-action variant names the slot kind \"" + slot +
+                           "\", which is none of coins, gems or combo: the slot is left out");
+    }
+  }
+  const float step = kStarterPackSlotSize.x + kSlotGap;
+  const float width = kinds.empty() ? kStarterPackSlotSize.x : step * static_cast<float>(kinds.size()) - kSlotGap;
+  ui::RectTransform* row =
+      Node("CTAVariant" + std::to_string(variantIndex + 1), parent, {width, kStarterPackSlotSize.y}, at);
+  variant.SetVariantSceneObject(Hidden(row->gameObject()));
+  int number = 1;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const Vector2 slotAt{-width / 2 + kStarterPackSlotSize.x / 2 + step * static_cast<float>(i), 0};
+    engine::Behaviour* slot = BuildSlot(T(row), number++, kinds[i], slotAt);
+    // A second slot of a kind is shown but not filled: a variant sells each
+    // of the offer's packs once.
+    if (kinds[i] == SlotKind::Combo) {
+      if (!variant.slotHandler_combo) variant.SetSlotHandler_ComboPack(static_cast<StarterPackComboSlotHandler*>(slot));
+    } else if (kinds[i] == SlotKind::Gems) {
+      if (!variant.slotHandler_gems) variant.SetSlotHandler_Gems(static_cast<StarterPackSlotHandler*>(slot));
+    } else if (!variant.slotHandler_coins) {
+      variant.SetSlotHandler_Coins(static_cast<StarterPackSlotHandler*>(slot));
+    }
+  }
+  return variant;
+}
+
+StarterPack_CTA_Container* BuildCallToActionVariants(GameObject* popupRoot, Transform* slotArea,
+                                                     const std::vector<StarterPackCTAVariantLayout>& layouts,
+                                                     Vector2 at) {
+  if (!popupRoot) return nullptr;
+  engine::ConstructionScope scope;
+  auto* container = popupRoot->GetComponent<StarterPack_CTA_Container>();
+  if (!container) container = popupRoot->AddComponent<StarterPack_CTA_Container>();
+  if (!slotArea) slotArea = T(popupRoot);
+  for (const StarterPackCTAVariantLayout& layout : layouts)
+    container->starterPack_CTA_Datas.push_back(BuildCallToActionVariant(
+        slotArea, layout, static_cast<int>(container->starterPack_CTA_Datas.size()), at));
+  return container;
+}
+
+}  // namespace starterpackscene
