@@ -7,6 +7,11 @@
 #include "engine/core/Log.h"
 #include "scenes/viewkit/ViewKit.h"
 
+#if __has_include("services/offers/starterpack/popups/StarterPackPopupHandler.h")
+#include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
+#define TARVELLO_SLOTS_JOIN_POPUPS 1
+#endif
+
 namespace starterpackscene {
 
 using namespace viewkit;
@@ -98,6 +103,16 @@ StarterPackComboSlotHandler* ComboSlot(GameObject* card, Transform* body) {
   return s;
 }
 
+engine::Transform* FindNamed(engine::Transform* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->childCount(); ++i) {
+    engine::Transform* child = root->GetChild(i);
+    if (child->gameObject()->name() == name) return child;
+    if (engine::Transform* deeper = FindNamed(child, name)) return deeper;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 engine::Behaviour* BuildSlot(Transform* parent, int number, SlotKind kind, Vector2 at) {
@@ -160,6 +175,33 @@ StarterPack_CTA_Container* BuildCallToActionVariants(GameObject* popupRoot, Tran
     container->starterPack_CTA_Datas.push_back(BuildCallToActionVariant(
         slotArea, layout, static_cast<int>(container->starterPack_CTA_Datas.size()), at));
   return container;
+}
+
+void ConfigureStarterPackPopup(GameObject* popup, int offerId) {
+  if (!engine::IsAlive(popup)) return;
+  auto* container = popup->GetComponent<StarterPack_CTA_Container>();
+  if (!container || container->GetCTADataList().empty()) {
+    const offers::starterpack::StarterPackSlotOffers& source = offers::starterpack::StarterPackSlotOffers::Current();
+    const std::optional<std::string> text = source.ctaVariantsText ? source.ctaVariantsText() : std::nullopt;
+    Transform* row = FindNamed(T(popup), "StarterPackSlots");
+    container =
+        BuildCallToActionVariants(popup, row, offers::starterpack::CTAVariantLayoutsFor(text, popup->name()), {});
+  }
+  container->SetOfferIndex(offerId);
+  offers::starterpack::EnableOfferPacks_ByCTA_Count(offerId, {engine::Ref<GameObject>(popup)},
+                                                    {container->GetCTADataList()});
+}
+
+void AddStarterPackSlotsToMenuScene() {
+#ifdef TARVELLO_SLOTS_JOIN_POPUPS
+  offers::starterpack::SetOfferPopupConfigurer(&ConfigureStarterPackPopup);
+  StarterPack_CTA_Container::disablePopup() = [] {
+    offers::starterpack::StarterPackPopupHandler* popups = offers::starterpack::StarterPackPopupHandler::instance();
+    if (!popups) return false;
+    popups->DisablePopup();
+    return true;
+  };
+#endif
 }
 
 }  // namespace starterpackscene

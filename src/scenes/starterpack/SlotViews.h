@@ -46,4 +46,15 @@ offers::starterpack::StarterPack_CTA_Container* BuildCallToActionVariants(
     engine::GameObject* popupRoot, engine::Transform* slotArea,
     const std::vector<offers::starterpack::StarterPackCTAVariantLayout>& layouts, engine::Vector2 at = {});
 
+// Configures an offer popup for its offer. The first call builds the
+// popup's variants, laid out as the art bundle describes the popup's
+// template (found by the popup's name, its prefabName), into the popup's
+// "StarterPackSlots" row, or under the root when it has none; every call
+// then shows and fills the variant CTA_count picks. Null does nothing.
+void ConfigureStarterPackPopup(engine::GameObject* popup, int offerId);
+
+// Hands the menu scene's starter-pack popups the slots: their configuration
+// and the variants' close button.
+void AddStarterPackSlotsToMenuScene();
+
 }  // namespace starterpackscene

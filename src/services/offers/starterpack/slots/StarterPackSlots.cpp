@@ -214,6 +214,26 @@ void StarterPackSlotOffers::ResetForTests() {
   offerTimerEnded().Clear();
 }
 
+std::vector<StarterPackCTAVariantLayout> DefaultCTAVariantLayouts() {
+  return {{{"combo"}}, {{"coins", "gems"}}, {{"coins", "gems", "combo"}}};
+}
+
+std::vector<StarterPackCTAVariantLayout> CTAVariantLayoutsFor(const std::optional<std::string>& entryText,
+                                                              const std::string& prefabName) {
+  if (!entryText) return DefaultCTAVariantLayouts();
+  const std::optional<StarterPackCTAVariantsFile> file = engine::FromJson<StarterPackCTAVariantsFile>(*entryText);
+  if (!file) {
+    engine::Log::Warning(std::string("[StarterPack] the bundle's ") + kCTAVariantsEntry +
+                         " does not read; the popups show the default call-to-action variants");
+    return DefaultCTAVariantLayouts();
+  }
+  for (const StarterPackCTAPopupLayout& popup : file->popups)
+    if (popup.prefabName == prefabName && !popup.variants.empty()) return popup.variants;
+  engine::Log::Info("[StarterPack] the bundle describes no call-to-action variants of \"" + prefabName +
+                    "\"; it shows the default ones");
+  return DefaultCTAVariantLayouts();
+}
+
 bool WatchAdGreyWanted(bool logDecision) {
   auto log = [logDecision](const std::string& text) {
     if (logDecision) engine::Log::Info(std::string(kGreyTag) + " " + text);

@@ -62,6 +62,9 @@ struct StarterPackSlotOffers {
   std::function<int()> CurrentDisplayCycleIndex;
   // StarterPackOfferHandler.GetTimeRemainingForDisplay, in seconds.
   std::function<double()> GetTimeRemainingForDisplay;
+  // The loaded art bundle's "StarterPackCTAVariants" text; none before the
+  // bundle is loaded or when it has no such entry.
+  std::function<std::optional<std::string>()> ctaVariantsText;
 
   static StarterPackSlotOffers& Current();
   // The manager's clock as the slots hear it: the once-a-second refresh and
@@ -157,6 +160,31 @@ struct StarterPackCTAVariantLayout {
   TRV_JSON_FIELDS(StarterPackCTAVariantLayout, slots)
   std::vector<std::string> slots;
 };
+
+// The art bundle's text entry "StarterPackCTAVariants": the variants of each
+// popup template, by its prefabName:
+//   {"popups": [{"prefabName": "StarterPackPopup_1",
+//                "variants": [{"slots": ["combo"]}, {"slots": ["coins", "gems"]}, ...]}]}
+struct StarterPackCTAPopupLayout {
+  TRV_JSON_FIELDS(StarterPackCTAPopupLayout, prefabName, variants)
+  std::string prefabName;
+  std::vector<StarterPackCTAVariantLayout> variants;
+};
+struct StarterPackCTAVariantsFile {
+  TRV_JSON_FIELDS(StarterPackCTAVariantsFile, popups)
+  std::vector<StarterPackCTAPopupLayout> popups;
+};
+inline constexpr const char* kCTAVariantsEntry = "StarterPackCTAVariants";
+
+// The three variants of a template the bundle does not describe: one call to
+// action (the combo pack), two (the coin and gem packs), three (all of them),
+// so the default CTA_count of 3 shows every pack.
+std::vector<StarterPackCTAVariantLayout> DefaultCTAVariantLayouts();
+// The variants of the template of that name in the bundle's entry text; the
+// default variants, with a log line, when there is no text, it does not
+// read or it does not name the template.
+std::vector<StarterPackCTAVariantLayout> CTAVariantLayoutsFor(const std::optional<std::string>& entryText,
+                                                              const std::string& prefabName);
 
 // One call-to-action variant of a popup, as the popup is built.
 struct StarterPack_CTA_Data {
