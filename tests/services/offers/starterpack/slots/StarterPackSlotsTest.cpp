@@ -518,6 +518,68 @@ TEST_F(StarterPackSlotsTest, ABoughtProductsTrailStartsFromASinglePackBeforeACom
   EXPECT_EQ(offers::starterpack::SlotSellingSku(variant, kComboSku), variant.slotHandler_combo.get());
 }
 
+// --- The variants a popup is built with ---
+
+TEST_F(StarterPackSlotsTest, APopupGetsTheVariantsTheBundleDescribesForItsTemplateOnItsFirstConfiguration) {
+  const std::string bundleText =
+      R"({"popups": [{"prefabName": "StarterPackPopup_2", "variants": [{"slots": ["gems"]}]},
+                     {"prefabName": "StarterPackPopup_1",
+                      "variants": [{"slots": ["combo"]}, {"slots": ["coins", "hat", "gems", "combo"]}]}]})";
+  struct Case {
+    const char* label;
+    std::optional<std::string> text;
+    std::vector<size_t> slotsPerVariant;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"the popup's own variants", bundleText, {1, 3}, "names the slot kind \"hat\""},
+      {"no bundle text", std::nullopt, {1, 2, 3}, ""},
+      {"an unreadable text", std::string("{not json"), {1, 2, 3}, "does not read"},
+      {"a text naming other popups", std::string(R"({"popups": [{"prefabName": "Other", "variants": [{"slots": []}]}]})"),
+       {1, 2, 3}, "describes no call-to-action variants of \"StarterPackPopup_1\""},
+  };
+  offer.CTA_count = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    StarterPackSlotOffers::Current().ctaVariantsText = [&c] { return c.text; };
+    engine::LogCapture log;
+    // A popup as the popups make it: the root named after its template, its
+    // slot row inside the panel.
+    engine::GameObject* root = nullptr;
+    engine::GameObject* row = nullptr;
+    {
+      engine::ConstructionScope scope;
+      root = engine::GameObject::Create("StarterPackPopup_1");
+      engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
+      row = engine::GameObject::Create("StarterPackSlots", panel->transform());
+    }
+    starterpackscene::ConfigureStarterPackPopup(root, kOfferId);
+    auto* container = root->GetComponent<StarterPack_CTA_Container>();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->GetOfferIndex(), kOfferId);
+    const std::vector<StarterPack_CTA_Data>& variants = container->GetCTADataList();
+    ASSERT_EQ(variants.size(), c.slotsPerVariant.size());
+    for (size_t i = 0; i < variants.size(); ++i) {
+      const engine::GameObject* variant = variants[i].cta_VariantGameobject.get();
+      ASSERT_NE(variant, nullptr);
+      EXPECT_EQ(variant->transform()->parent(), row->transform()) << "built into the popup's slot row";
+      EXPECT_EQ(static_cast<size_t>(variant->transform()->childCount()), c.slotsPerVariant[i]) << "variant " << i;
+      EXPECT_EQ(variant->activeSelf(), i == 1) << "CTA_count 2 shows the second variant";
+    }
+    if (*c.logged) { EXPECT_TRUE(log.Contains(c.logged)) << c.logged; }
+
+    // Configured again (shown again, the store ready): the same variants, refilled.
+    starterpackscene::ConfigureStarterPackPopup(root, kOfferId);
+    EXPECT_EQ(container->GetCTADataList().size(), c.slotsPerVariant.size());
+    ASSERT_TRUE(variants[1].slotHandler_gems);
+    ASSERT_TRUE(variants[1].slotHandler_gems->offerData());
+    EXPECT_EQ(variants[1].slotHandler_gems->offerData()->GetSkuID(), kGemSku);
+    engine::Destroy(root);
+    Step();
+  }
+  starterpackscene::ConfigureStarterPackPopup(nullptr, kOfferId);
+}
+
 // --- The countdown and the offer's end ---
 
 TEST_F(StarterPackSlotsTest, SlotsShowTheDisplayedOffersTimeLeftAndHideWhenThatOfferEnds) {
