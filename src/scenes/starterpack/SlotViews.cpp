@@ -49,20 +49,28 @@ BuyParts BuyButtonParts(Transform* body) {
   Transform* b = T(parts.button);
   parts.price = Label("Price", b, size, {}, Style(26, palette::kText, true));
   parts.gemIcon = Hidden(Picture("GemIcon", b, "Icon_Gem", {40, 40}, {-45, 0})->gameObject());
-  parts.gemCost = Label("GemCost", b, {110, 50}, {25, 0}, Style(26, palette::kGem, true));
+  parts.gemCost = Label("GemCost", b, {110, 50}, {25, 0}, Style(26, palette::kText, true));
   Hidden(parts.gemCost->gameObject());
-  parts.watchAd = Hidden(LocalisedLabel("WatchAd", b, "watchAndEarn", size, {}, Style(24, palette::kText, true))->gameObject());
+  parts.watchAd =
+      Hidden(LocalisedLabel("WatchAd", b, "watchAndEarn", size, {}, Style(24, palette::kText, true))->gameObject());
   ui::Image* grey = Panel("WatchAdGrey", b, size, {}, kGreyCover);
   parts.grey = Hidden(grey->gameObject());
   return parts;
 }
 
-// The reward numbers, one per line, with the pack's look above them.
-void RewardsRow(Transform* body, int lines, std::vector<engine::Ref<ui::Text>>& labels, ui::RectTransform** row) {
-  *row = Node("Rewards", body, {230, 30.0f * lines + 10}, {0, -20});
-  for (int i = 0; i < lines; ++i)
-    labels.emplace_back(Label("RewardText_" + std::to_string(i), T(*row), {220, 30},
-                              {0, 15.0f * (lines - 1) - 30.0f * i}, Style(26, i == 0 ? palette::kCoin : palette::kGem, true)));
+// The reward numbers, one per line, below the pack's look; a combo's lines
+// are its gems, then its coins (the combo slot sorts its rewards so), each
+// with its icon.
+void RewardsRow(Transform* body, bool combo, std::vector<engine::Ref<ui::Text>>& labels) {
+  const int lines = combo ? 2 : 1;
+  ui::RectTransform* row = Node("Rewards", body, {230, 34.0f * lines + 6}, {0, combo ? 0.0f : -20.0f});
+  for (int i = 0; i < lines; ++i) {
+    const float y = 17.0f * (lines - 1) - 34.0f * i;
+    if (combo) Picture(i == 0 ? "GemIcon" : "CoinIcon", T(row), i == 0 ? "Icon_Gem" : "Icon_Coin", {30, 30}, {-60, y});
+    const engine::Color colour = !combo ? palette::kText : i == 0 ? palette::kGem : palette::kCoin;
+    labels.emplace_back(Label("RewardText_" + std::to_string(i), T(row), {combo ? 130.0f : 220.0f, 32},
+                              {combo ? 20.0f : 0.0f, y}, Style(26, colour, true)));
+  }
 }
 
 StarterPackSlotHandler* SingleSlot(GameObject* card, Transform* body) {
@@ -71,8 +79,7 @@ StarterPackSlotHandler* SingleSlot(GameObject* card, Transform* body) {
   s->timerTxt = Label("Timer", body, {230, 28}, {0, 125}, Style(20, palette::kLink, true));
   s->coinObj.emplace_back(Hidden(Picture("CoinLook", body, "Icon_Coin", {90, 70}, {0, 40})->gameObject()));
   s->gemsObj.emplace_back(Hidden(Picture("GemLook", body, "Icon_Gem", {90, 70}, {0, 40})->gameObject()));
-  ui::RectTransform* row = nullptr;
-  RewardsRow(body, 1, s->rewardTxt, &row);
+  RewardsRow(body, false, s->rewardTxt);
   BuyParts buy = BuyButtonParts(body);
   s->buyBtn = buy.button;
   s->priceTxt = buy.price;
@@ -90,9 +97,7 @@ StarterPackComboSlotHandler* ComboSlot(GameObject* card, Transform* body) {
   ui::Image* tag = Panel("PopularTag", body, {120, 26}, {0, 60}, palette::kOrange);
   Label("Text", T(tag), {120, 26}, {}, Style(13, palette::kText, true), "MOST POPULAR");
   s->popularTagObj = Hidden(tag->gameObject());
-  // Gems first, then coins: the combo slot sorts its rewards so.
-  ui::RectTransform* row = nullptr;
-  RewardsRow(body, 2, s->rewardTxt, &row);
+  RewardsRow(body, true, s->rewardTxt);
   BuyParts buy = BuyButtonParts(body);
   s->buyBtn = buy.button;
   s->priceTxt = buy.price;
@@ -172,8 +177,8 @@ StarterPack_CTA_Container* BuildCallToActionVariants(GameObject* popupRoot, Tran
   if (!container) container = popupRoot->AddComponent<StarterPack_CTA_Container>();
   if (!slotArea) slotArea = T(popupRoot);
   for (const StarterPackCTAVariantLayout& layout : layouts)
-    container->starterPack_CTA_Datas.push_back(BuildCallToActionVariant(
-        slotArea, layout, static_cast<int>(container->starterPack_CTA_Datas.size()), at));
+    container->starterPack_CTA_Datas.push_back(
+        BuildCallToActionVariant(slotArea, layout, static_cast<int>(container->starterPack_CTA_Datas.size()), at));
   return container;
 }
 

@@ -289,7 +289,9 @@ void StarterPackSlotHandler::EnableWatchAdTextObject(bool show) { ShowSlotPart(w
 void StarterPackSlotHandler::EnableWatchAdGreyObject(bool show) { ShowSlotPart(watchAdGreyObj, show); }
 void StarterPackSlotHandler::EnablePriceText(bool show) { IAPSpecialComboSlotData::EnablePriceText(show); }
 
-void StarterPackSlotHandler::RefreshWatchAdGreyState() { EnableWatchAdGreyObject(GreyWantedFor(GetCurrentCycleData())); }
+void StarterPackSlotHandler::RefreshWatchAdGreyState() {
+  EnableWatchAdGreyObject(GreyWantedFor(GetCurrentCycleData()));
+}
 
 std::optional<SlotOffer> StarterPackSlotHandler::GetCurrentCycleData() const { return OfferAbove(*this); }
 
@@ -438,7 +440,8 @@ void StarterPack_CTA_Container::CloseGO() {
 
 // --- Configuring a popup for its offer ---
 
-void EnableOfferPacks_ByCTA_Count(int offerId, const std::vector<engine::Ref<engine::GameObject>>& activeOfferGameObjects,
+void EnableOfferPacks_ByCTA_Count(int offerId,
+                                  const std::vector<engine::Ref<engine::GameObject>>& activeOfferGameObjects,
                                   const std::vector<std::vector<StarterPack_CTA_Data>>& starterPack_CTA_Datas) {
   const StarterPackSlotOffers& offers = StarterPackSlotOffers::Current();
   if (!offers.GetCycleData) return;
@@ -539,9 +542,9 @@ void GrantWatchedAdPacks(const SlotOffer& offer, const std::string& rewardId) {
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::incent_video_playback_finished);
   analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_ad_watch);
-  engine::Log::Info("[Ads][AdManager] LTD_OTD_Rewards: reward distributed — reward value: coins=" +
-                    std::to_string(coins) + ", gems=" + std::to_string(gems) +
-                    ", total=" + std::to_string(coins + gems) + ".");
+  engine::Log::Info(
+      "[Ads][AdManager] LTD_OTD_Rewards: reward distributed — reward value: coins=" + std::to_string(coins) +
+      ", gems=" + std::to_string(gems) + ", total=" + std::to_string(coins + gems) + ".");
   RefreshWalletAndLevelUp();
 }
 

@@ -226,7 +226,8 @@ class StarterPack_CTA_Container : public engine::Behaviour {
 // filled, the others hidden. A CTA_count outside 1 to 3, an unknown offer or
 // an offer without a popup leaves the popup as it is. The two lists pair by
 // position (the popup at k has the variants at k).
-void EnableOfferPacks_ByCTA_Count(int offerId, const std::vector<engine::Ref<engine::GameObject>>& activeOfferGameObjects,
+void EnableOfferPacks_ByCTA_Count(int offerId,
+                                  const std::vector<engine::Ref<engine::GameObject>>& activeOfferGameObjects,
                                   const std::vector<std::vector<StarterPack_CTA_Data>>& starterPack_CTA_Datas);
 void EnableVariant_WithRightIndex_And_DisableOthers(int index, const std::vector<StarterPack_CTA_Data>& variants,
                                                     const SlotOffer& offer);

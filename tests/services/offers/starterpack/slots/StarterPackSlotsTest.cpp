@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,14 +20,27 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "scenes/starterpack/SlotViews.h"
-#include "services/store/controller/InAppPurchaseScript.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "services/offers/starterpack/slots/StarterPackSlots.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#endif
 #include "ui/rewards/RewardsTestSupport.h"
 
 namespace {
@@ -176,7 +191,9 @@ class StarterPackSlotsTest : public rewards_test::RewardsTest {
     offer.offerData = {*offer.coinBundle, *offer.gemsBundle};
     offer.comboData = {Combo(kComboSku, "starterPackCombo_1", 60)};
     StarterPackSlotOffers& source = StarterPackSlotOffers::Current();
-    source.GetCycleData = [this](int id) { return id == offer.offerId ? std::optional<SlotOffer>(offer) : std::nullopt; };
+    source.GetCycleData = [this](int id) {
+      return id == offer.offerId ? std::optional<SlotOffer>(offer) : std::nullopt;
+    };
     source.CurrentDisplayCycleIndex = [this] { return displayIndex; };
     source.GetTimeRemainingForDisplay = [this] { return timeLeft; };
   }
@@ -196,7 +213,8 @@ class StarterPackSlotsTest : public rewards_test::RewardsTest {
       root = engine::GameObject::Create("StarterPackPopup_1");
       root->SetActive(false);
     }
-    StarterPack_CTA_Container* container = starterpackscene::BuildCallToActionVariants(root, root->transform(), layouts);
+    StarterPack_CTA_Container* container =
+        starterpackscene::BuildCallToActionVariants(root, root->transform(), layouts);
     container->SetOfferIndex(kOfferId);
     root->SetActive(true);
     popups.emplace_back(root);
@@ -230,9 +248,9 @@ class StarterPackSlotsTest : public rewards_test::RewardsTest {
 
 struct BuyCase {
   const char* label;
-  bool combo;           // the combo slot, else the gem slot
+  bool combo;  // the combo slot, else the gem slot
   int buttonBehavior;
-  int gemCost;          // the tapped slot's pack
+  int gemCost;  // the tapped slot's pack
   int gemsHeld;
   int gemsAfter;
   std::vector<std::string> granted;  // reward ids given, in order
@@ -249,7 +267,15 @@ TEST_F(StarterPackSlotsTest, ABuyTapFollowsTheButtonBehaviorAgainstTheGemWallet)
       {"gems, plenty", false, 1, 40, 1000, 960, {"jj_gems"}, false, {}, ""},
       {"combo for gems, exactly enough", true, 1, 60, 60, 0, {"starterPackCombo_1"}, false, {}, ""},
       {"combo for gems, one short", true, 1, 60, 59, 59, {}, true, {}, "StarterPackComboSlotHandler: insufficient"},
-      {"combo, a negative cost", true, 1, -1, 10, 10, {}, false, {},
+      {"combo, a negative cost",
+       true,
+       1,
+       -1,
+       10,
+       10,
+       {},
+       false,
+       {},
        "StarterPackComboSlotHandler: gemCost must not be less than zero"},
       {"store price asks the store only", false, 0, 40, 40, 40, {}, false, {kGemSku}, ""},
       {"store price, combo", true, 0, 60, 0, 0, {}, false, {kComboSku}, ""},
@@ -284,10 +310,14 @@ TEST_F(StarterPackSlotsTest, ABuyTapFollowsTheButtonBehaviorAgainstTheGemWallet)
     EXPECT_EQ(GameManagerWallet::TG(), c.gemsAfter);
     EXPECT_EQ(rewardTable->GivenIds(), c.granted);
     EXPECT_EQ(!tabStore->tabs.empty(), c.storeOpened);
-    if (c.storeOpened) { EXPECT_EQ(tabStore->tabs, std::vector<int>{1}); }
+    if (c.storeOpened) {
+      EXPECT_EQ(tabStore->tabs, std::vector<int>{1});
+    }
     EXPECT_EQ(bought, c.askedStore);
     EXPECT_EQ(ads->shows.size(), c.buttonBehavior == 2 ? 1u : 0u);
-    if (*c.logged) { EXPECT_TRUE(log.Contains(c.logged)) << c.logged; }
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    }
     popups.front()->SetActive(false);
     ads->shows.clear();
   }
@@ -409,7 +439,9 @@ TEST_F(StarterPackSlotsTest, TheWatchAdCoverShowsWhileNoAdCanBeWatchedAndEveryRe
     const StarterPack_CTA_Data& variant = popup->GetCTADataList()[0];
     EXPECT_EQ(Shown(variant.slotHandler_coins->watchAdGreyObj), c.grey);
     EXPECT_EQ(Shown(variant.slotHandler_combo->watchAdGreyObj), c.grey);
-    if (*c.logged) { EXPECT_TRUE(log.Contains(c.logged)) << c.logged; }
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    }
     popups.front()->SetActive(false);
   }
 
@@ -427,8 +459,12 @@ TEST_F(StarterPackSlotsTest, TheWatchAdCoverShowsWhileNoAdCanBeWatchedAndEveryRe
   ads->manager = ads->ready = true;
   offers::starterpack::RefreshAllWatchAdSlots(variantLists);
   for (const StarterPack_CTA_Data& variant : popup->GetCTADataList()) {
-    if (variant.slotHandler_gems) { EXPECT_FALSE(Shown(variant.slotHandler_gems->watchAdGreyObj)); }
-    if (variant.slotHandler_combo) { EXPECT_FALSE(Shown(variant.slotHandler_combo->watchAdGreyObj)); }
+    if (variant.slotHandler_gems) {
+      EXPECT_FALSE(Shown(variant.slotHandler_gems->watchAdGreyObj));
+    }
+    if (variant.slotHandler_combo) {
+      EXPECT_FALSE(Shown(variant.slotHandler_combo->watchAdGreyObj));
+    }
   }
   ads->ready = false;
   offers::starterpack::RefreshAllWatchAdSlots(variantLists);
@@ -442,9 +478,8 @@ TEST_F(StarterPackSlotsTest, CTACountShowsOneVariantAndFillsOnlyItsSlots) {
     int count;
     std::vector<bool> shown;  // the three variants
   };
-  const std::vector<Case> cases = {
-      {1, {true, false, false}}, {2, {false, true, false}}, {3, {false, false, true}},
-      {0, {false, false, false}}, {4, {false, false, false}}, {-1, {false, false, false}}};
+  const std::vector<Case> cases = {{1, {true, false, false}},  {2, {false, true, false}},  {3, {false, false, true}},
+                                   {0, {false, false, false}}, {4, {false, false, false}}, {-1, {false, false, false}}};
   for (const Case& c : cases) {
     SCOPED_TRACE("CTA_count " + std::to_string(c.count));
     popups.clear();
@@ -535,8 +570,10 @@ TEST_F(StarterPackSlotsTest, APopupGetsTheVariantsTheBundleDescribesForItsTempla
       {"the popup's own variants", bundleText, {1, 3}, "names the slot kind \"hat\""},
       {"no bundle text", std::nullopt, {1, 2, 3}, ""},
       {"an unreadable text", std::string("{not json"), {1, 2, 3}, "does not read"},
-      {"a text naming other popups", std::string(R"({"popups": [{"prefabName": "Other", "variants": [{"slots": []}]}]})"),
-       {1, 2, 3}, "describes no call-to-action variants of \"StarterPackPopup_1\""},
+      {"a text naming other popups",
+       std::string(R"({"popups": [{"prefabName": "Other", "variants": [{"slots": []}]}]})"),
+       {1, 2, 3},
+       "describes no call-to-action variants of \"StarterPackPopup_1\""},
   };
   offer.CTA_count = 2;
   for (const Case& c : cases) {
@@ -566,7 +603,9 @@ TEST_F(StarterPackSlotsTest, APopupGetsTheVariantsTheBundleDescribesForItsTempla
       EXPECT_EQ(static_cast<size_t>(variant->transform()->childCount()), c.slotsPerVariant[i]) << "variant " << i;
       EXPECT_EQ(variant->activeSelf(), i == 1) << "CTA_count 2 shows the second variant";
     }
-    if (*c.logged) { EXPECT_TRUE(log.Contains(c.logged)) << c.logged; }
+    if (*c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    }
 
     // Configured again (shown again, the store ready): the same variants, refilled.
     starterpackscene::ConfigureStarterPackPopup(root, kOfferId);
@@ -626,5 +665,124 @@ TEST_F(StarterPackSlotsTest, TheCloseButtonAsksThePopupsAndHidesItsOwnPopupWitho
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the popups close it themselves";
 }
+
+// --- Headless screenshots ---
+
+struct SlotShot {
+  int width;
+  int height;
+  const char* name;
+};
+
+// A popup as the starter-pack popups frame it (a 1000 x 620 panel with a
+// 920 x 380 slot row laid out left to right), on an overlay canvas, with
+// every kind of buy button: the store's price, gems and a greyed watch-ad.
+class StarterPackSlotShotTest : public StarterPackSlotsTest, public ::testing::WithParamInterface<SlotShot> {
+ protected:
+  void SetUp() override {
+    StarterPackSlotsTest::SetUp();
+    engine::RenderPipeline::ResetForTests();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    engine::ui::UiModule::Install();
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+    auto fonts = std::make_shared<engine::SdlFontRasterizer>();
+    if (!fonts->faces().empty()) engine::Painter::SetFontRasterizer(fonts);
+#endif
+  }
+  void TearDown() override {
+    engine::Painter::SetFontRasterizer(nullptr);
+    engine::RenderPipeline::ResetForTests();
+    StarterPackSlotsTest::TearDown();
+  }
+
+  engine::GameObject* FramedPopup() {
+    using namespace viewkit;
+    engine::ConstructionScope scope;
+    engine::ui::Canvas* canvas = RootCanvas("StarterPackCanvas", 110);
+    Dimmer("StarterPackBG", T(canvas));
+    engine::GameObject* root = Fill("StarterPackPopup_1", T(canvas))->gameObject();
+    engine::ui::Image* panel = Panel("Panel", T(root), {1000, 620}, {}, palette::kPanel);
+    Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), "Starter Pack");
+    engine::ui::RectTransform* row = Node("StarterPackSlots", T(panel), {920, 380}, {0, -70});
+    auto* layout = row->gameObject()->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout->set_spacing(24);
+    layout->set_childAlignment(engine::ui::TextAnchor::MiddleCenter);
+    layout->set_childControlWidth(false);
+    layout->set_childControlHeight(false);
+    layout->set_childForceExpandWidth(false);
+    layout->set_childForceExpandHeight(false);
+    return root;
+  }
+
+  static void ExpectInside(const engine::GameObject* part, const engine::Rect& box, const std::string& what) {
+    const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(part);
+    ASSERT_TRUE(r) << what;
+    EXPECT_GE(r->xMin(), box.xMin() - 1) << what << " leaves its box";
+    EXPECT_LE(r->xMax(), box.xMax() + 1) << what;
+    EXPECT_GE(r->yMin(), box.yMin() - 1) << what;
+    EXPECT_LE(r->yMax(), box.yMax() + 1) << what;
+  }
+};
+
+TEST_P(StarterPackSlotShotTest, EverySlotsButtonAndTextLieInsideItsSlotThePanelAndTheScreen) {
+  testing_support::TempFolder temp("starterpack-slot-shots");
+  const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+  const std::string folder = keep && *keep ? keep : temp.path();
+  std::filesystem::create_directories(folder);
+  struct Look {
+    const char* name;
+    int buttonBehavior;
+    bool online;
+  };
+  for (const Look look : {Look{"price", 0, true}, Look{"gems", 1, true}, Look{"watchad", 2, false}}) {
+    SCOPED_TRACE(look.name);
+    engine::Application::set_internetReachability(look.online
+                                                      ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                      : engine::NetworkReachability::NotReachable);
+    offer.buttonBehavior = look.buttonBehavior;
+    offer.CTA_count = 3;
+    timeLeft = 2 * 86400 + 5 * 3600 + 3 * 60;
+    engine::GameObject* root = FramedPopup();
+    starterpackscene::ConfigureStarterPackPopup(root, kOfferId);
+    Step(2);
+    engine::ui::UiModule::UpdateLayout();
+
+    const engine::Rect screen(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+    engine::GameObject* panel = root->transform()->GetChild(0)->gameObject();
+    const std::optional<engine::Rect> panelBox = engine::ui::ScreenRectOf(panel);
+    ASSERT_TRUE(panelBox);
+    ExpectInside(panel, screen, "the panel");
+    const StarterPack_CTA_Data& variant = root->GetComponent<StarterPack_CTA_Container>()->GetCTADataList()[2];
+    ASSERT_TRUE(Shown(variant.cta_VariantGameobject));
+    std::vector<engine::Rect> slots;
+    for (engine::Behaviour* slot : {static_cast<engine::Behaviour*>(variant.slotHandler_coins.get()),
+                                    static_cast<engine::Behaviour*>(variant.slotHandler_gems.get()),
+                                    static_cast<engine::Behaviour*>(variant.slotHandler_combo.get())}) {
+      ASSERT_NE(slot, nullptr);
+      const std::string name = slot->gameObject()->name();
+      const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(slot->gameObject());
+      ASSERT_TRUE(box) << name;
+      ExpectInside(slot->gameObject(), *panelBox, name);
+      for (const engine::Rect& other : slots)
+        EXPECT_FALSE(box->xMin() < other.xMax() - 1 && other.xMin() < box->xMax() - 1) << name << " overlaps a slot";
+      slots.push_back(*box);
+      for (engine::Transform* t : slot->GetComponentsInChildren<engine::Transform>(false))
+        if (t->gameObject() != slot->gameObject() && t->gameObject()->GetComponent<engine::ui::RectTransform>())
+          ExpectInside(t->gameObject(), *box, name + "/" + t->gameObject()->name());
+    }
+    const std::string path = folder + "/starterpack_slots_" + look.name + "_" + GetParam().name + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image picture;
+    ASSERT_TRUE(engine::Image::LoadPng(path, picture));
+    EXPECT_EQ(picture.width(), GetParam().width);
+    EXPECT_EQ(picture.height(), GetParam().height);
+    engine::Destroy(root->transform()->parent()->gameObject());
+    Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StarterPackSlotShotTest,
+                         ::testing::Values(SlotShot{1280, 720, "1280x720"}, SlotShot{600, 800, "600x800"}),
+                         [](const ::testing::TestParamInfo<SlotShot>& shot) { return std::string(shot.param.name); });
 
 }  // namespace
