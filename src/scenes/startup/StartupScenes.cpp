@@ -47,7 +47,6 @@
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/persistentpack/PersistentPackScenes.h"
 #include "scenes/settings/SettingsView.h"
-#include "scenes/starterpack/SlotViews.h"
 #include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/startup/AppScreens.h"
 #include "scenes/startup/ConsentDialogView.h"
@@ -445,7 +444,6 @@ void BuildMainMenuScene() {
   // The starter packs' popups and icon, the persistent starter pack's popup
   // and tiles, and the limited-time deal's popup, opened over the maps.
   starterpackscene::AddStarterPackToMenuScene(hostObject, host, m.menuHUD);
-  starterpackscene::AddStarterPackSlotsToMenuScene();
   persistentpackscene::AddPersistentPackToMenuScene(hostObject, host, m.menuHUD);
   limitedtimescene::AddLimitedTimeToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
