@@ -20,8 +20,9 @@
 // The popup handler keeps the popups and their variant lists and calls
 // EnableOfferPacks_ByCTA_Count whenever a popup shows or the store becomes
 // ready, and RefreshAllWatchAdSlots when the connection or an ad changes.
-// The slots read their offer through StarterPackSlotOffers, which the offer
-// manager fills; until it does every slot finds no offer and stays as built.
+// The slots read their offer through StarterPackSlotOffers, which the run's
+// install points at the offer manager; without it every slot finds no offer
+// and stays as built.
 // Main thread only.
 
 #include <functional>
