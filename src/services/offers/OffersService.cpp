@@ -10,6 +10,7 @@
 #include "services/offers/pitch/PitchInstall.h"
 #include "services/offers/starterpack/offer/StarterPackOfferInstall.h"
 #include "services/offers/starterpack/popups/StarterPackPopupsInstall.h"
+#include "services/offers/starterpack/slots/StarterPackSlotsInstall.h"
 
 namespace offers {
 
@@ -27,6 +28,7 @@ void InstallOffersForRun(engine::Engine& engine) {
   noads::InstallForRun(engine);
   starterpack::InstallStarterPackOfferForRun(engine);
   starterpack::InstallStarterPackPopupsForRun(engine);
+  starterpack::InstallStarterPackSlotsForRun(engine);
   persistentpack::InstallPersistentPackForRun(engine);
   pitch::InstallPitchForRun(engine);
   limitedtime::InstallLimitedTimeForRun(engine);

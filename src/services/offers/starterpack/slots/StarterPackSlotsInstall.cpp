@@ -1,0 +1,91 @@
+#include "services/offers/starterpack/slots/StarterPackSlotsInstall.h"
+
+#include "engine/core/Engine.h"
+#include "services/offers/starterpack/slots/StarterPackSlots.h"
+
+// The slots build and test without the offer manager; when it is part of the
+// build they read it, otherwise every slot finds no offer.
+#if __has_include("services/offers/starterpack/offer/StarterPackOfferHandler.h")
+#include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
+#define TARVELLO_SLOTS_READ_OFFER_MANAGER 1
+#endif
+#if __has_include("services/offers/starterpack/popups/StarterPackBundleHandler.h")
+#include "engine/bundle/AssetBundle.h"
+#include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
+#define TARVELLO_SLOTS_READ_ART_BUNDLE 1
+#endif
+
+namespace offers::starterpack {
+
+#ifdef TARVELLO_SLOTS_READ_OFFER_MANAGER
+namespace {
+
+void ForwardTimerRefresh() { StarterPackSlotOffers::onOfferTimerRefresh().Invoke(); }
+void ForwardTimerEnded(int position) { StarterPackSlotOffers::offerTimerEnded().Invoke(position); }
+
+// The manager the slots listen to. It lives for the run, but a later copy
+// may take over as the instance; the forwarders follow it.
+StarterPackOfferHandler* ListenedManager() {
+  static engine::Ref<StarterPackOfferHandler> listened;
+  StarterPackOfferHandler* now = StarterPackOfferHandler::Existing();
+  if (listened.get() == now) return now;
+  if (StarterPackOfferHandler* before = listened.get()) {
+    before->onOfferTimerRefresh.Remove(&ForwardTimerRefresh);
+    before->offerTimerEnded.Remove(&ForwardTimerEnded);
+  }
+  listened = engine::Ref<StarterPackOfferHandler>(now);
+  if (now) {
+    now->onOfferTimerRefresh.Add(&ForwardTimerRefresh);
+    now->offerTimerEnded.Add(&ForwardTimerEnded);
+  }
+  return now;
+}
+
+std::optional<SlotOffer> SlotOfferOf(int offerId) {
+  StarterPackOfferHandler* manager = ListenedManager();
+  if (!manager) return std::nullopt;
+  const StaterPackCycleData* cycle = manager->GetCycleData(offerId);
+  if (!cycle) return std::nullopt;
+  SlotOffer offer;
+  offer.offerId = cycle->offerId;
+  offer.CTA_count = cycle->CTA_count;
+  offer.buttonBehavior = cycle->buttonBehavior;
+  if (const store::catalogue::SpecialBundleData* coins = manager->GetCoinBundle(offerId)) offer.coinBundle = *coins;
+  if (const store::catalogue::SpecialBundleData* gems = manager->GetGemsBundle(offerId)) offer.gemsBundle = *gems;
+  offer.offerData = cycle->offerData;
+  offer.comboData = cycle->comboData;
+  return offer;
+}
+
+}  // namespace
+#endif
+
+void InstallStarterPackSlotsForRun(engine::Engine& /*engine*/) {
+  // A new run: nothing of the last run's manager is kept.
+  StarterPackSlotOffers::Current() = StarterPackSlotOffers{};
+  StarterPackSlotOffers::onOfferTimerRefresh().Clear();
+  StarterPackSlotOffers::offerTimerEnded().Clear();
+  [[maybe_unused]] StarterPackSlotOffers& offers = StarterPackSlotOffers::Current();
+#ifdef TARVELLO_SLOTS_READ_OFFER_MANAGER
+  offers.GetCycleData = &SlotOfferOf;
+  offers.CurrentDisplayCycleIndex = [] {
+    StarterPackOfferHandler* manager = ListenedManager();
+    return manager ? manager->CurrentDisplayCycleIndex : 0;
+  };
+  offers.GetTimeRemainingForDisplay = [] {
+    StarterPackOfferHandler* manager = ListenedManager();
+    return manager ? manager->GetTimeRemainingForDisplay().TotalSeconds() : 0.0;
+  };
+#endif
+#ifdef TARVELLO_SLOTS_READ_ART_BUNDLE
+  offers.ctaVariantsText = []() -> std::optional<std::string> {
+    std::shared_ptr<StarterPack_BundleHandler> handler = StarterPack_BundleHandler::Resolve();
+    engine::AssetBundlePtr bundle = handler ? handler->bundleData() : nullptr;
+    std::shared_ptr<engine::TextAsset> text = bundle ? bundle->LoadTextAsset(kCTAVariantsEntry) : nullptr;
+    if (!text) return std::nullopt;
+    return text->text();
+  };
+#endif
+}
+
+}  // namespace offers::starterpack
