@@ -1,9 +1,59 @@
 #include "services/offers/persistentpack/PersistentPackInstall.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "services/offers/persistentpack/PersistentPackData.h"
+#include "services/offers/persistentpack/PersistentStarterPackSystem.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/OfferStack.h"
 
 namespace offers::persistentpack {
 
-void InstallPersistentPackForRun(engine::Engine& engine) { (void)engine; }
+namespace {
+
+// The sale is asked first in the store's purchase chain, for its own products only.
+void JoinThePurchaseChain() {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (!controller) return;
+  for (store::InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers) {
+    if (receiver.name != "persistent starter pack") continue;
+    receiver.claim = [](const std::string& sku) {
+      PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
+      return sale && sale->ClaimPurchase(sku);
+    };
+    receiver.pays = [](const std::string& sku) {
+      PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
+      return sale && sale->Pays(sku);
+    };
+    receiver.productIds = [] {
+      std::vector<std::string> ids;
+      for (std::string_view sku : PersistentStarterPackSkus()) ids.emplace_back(sku);
+      return ids;
+    };
+  }
+}
+
+}  // namespace
+
+void InstallPersistentPackForRun(engine::Engine& engine) {
+  auto sale = std::make_shared<PersistentStarterPackSystem>(engine);
+  engine.SetService<PersistentStarterPackSystem>(sale);
+  sale->LoadData();
+  // A tile of the store's grid selling one of the sale's products buys it here.
+  store::offers::OfferStack::saleRoute = [](const std::string& sku) {
+    PersistentStarterPackSystem* s = PersistentStarterPackSystem::Instance();
+    if (!s || !IsPersistentStarterPackSku(sku)) return false;
+    s->callingFromOfferStack = true;
+    s->BuyConsumable(sku);
+    return true;
+  };
+  engine.AddSystem(engine::FramePhase::PreLateUpdate, [] {
+    if (PersistentStarterPackSystem* s = PersistentStarterPackSystem::Instance())
+      s->Update(engine::Time::unscaledDeltaTime());
+  });
+  JoinThePurchaseChain();
+}
 
 }  // namespace offers::persistentpack
