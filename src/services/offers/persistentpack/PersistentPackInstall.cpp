@@ -8,6 +8,7 @@
 #include "services/offers/persistentpack/PersistentStarterPackSystem.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/offers/OfferStack.h"
+#include "services/store/offers/ServerOffers.h"
 
 namespace offers::persistentpack {
 
@@ -53,6 +54,12 @@ void InstallPersistentPackForRun(engine::Engine& engine) {
     if (PersistentStarterPackSystem* s = PersistentStarterPackSystem::Instance())
       s->Update(engine::Time::unscaledDeltaTime());
   });
+  // The store's server offers keep off the grid while a window runs.
+  if (store::offers::ServerOffers* serverOffers = store::offers::ServerOffers::Instance())
+    serverOffers->saleHoldsGrid = [] {
+      PersistentStarterPackSystem* s = PersistentStarterPackSystem::Instance();
+      return s && s->isTimerRunning();
+    };
   JoinThePurchaseChain();
 }
 

@@ -428,6 +428,13 @@ void PersistentStarterPackSystem::AutomaticShowings() {
 
 // --- Views -------------------------------------------------------------------------------------------------
 
+void PersistentStarterPackSystem::AttachViews(PersistentPackViews* views) {
+  views_ = views;
+  if (!views_) return;
+  views_->FillPopup(GetCycleDataBySku({}));
+  views_->ShowFloatingButton(isTimerRunning_ && Online() && ScreenAllowsShowing());
+}
+
 void PersistentStarterPackSystem::EnableOfferPopup() {
   if (!isPersistentStarterPackEnabled) return;
   if (engine::SceneManager::GetActiveScene().name().find("RVF") != std::string::npos) return;

@@ -113,7 +113,7 @@ class PersistentStarterPackSystem {
   std::optional<engine::TimeSpan> Remaining() const;
 
   // --- Views ---
-  void AttachViews(PersistentPackViews* views) { views_ = views; }
+  void AttachViews(PersistentPackViews* views);
   void DetachViews(PersistentPackViews* views) {
     if (views_ == views) views_ = nullptr;
   }
