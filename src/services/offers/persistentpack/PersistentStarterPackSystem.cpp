@@ -657,10 +657,9 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
   Global::sourceType = calledFromPopup ? "starter_popup_iap_purchase" : "IAP Purchase";
   Global::sourceName = "SKU_" + pack.skuName;
   Send(AnalyticsEventName::currency_sourced);
-  if (controller) {
-    controller->set_isOperationTimerStart(false);
-    controller->tapItemSKU.clear();
-  }
+  // The controller's road goes on after this claim and clears the product
+  // itself; it still needs it to know the currency was reported here.
+  if (controller) controller->set_isOperationTimerStart(false);
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
   if (MainMenuState* menu = MainMenuState::instance()) {
     menu->UpdateTreasury();
