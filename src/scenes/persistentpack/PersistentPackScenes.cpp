@@ -62,6 +62,7 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
   }
   bool IsPopupShown() const override { return popup_ && popup_->activeInHierarchy(); }
   void SetPopupTimer(const std::string& text) override {
+    popupTimerText_ = text;
     if (popupTimer_) popupTimer_->set_text(text);
   }
   void ShowFloatingButton(bool shown) override {
@@ -69,6 +70,7 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     if (GameObject* b = button_.get()) b->SetActive(shown);
   }
   void SetFloatingTimer(const std::string& text) override {
+    buttonTimerText_ = text;
     if (buttonTimer_) buttonTimer_->set_text(text);
   }
   void LocalizeLabels() override {
@@ -90,7 +92,8 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     Popup p = MakePopup("PersistentPackPopup", T(canvas), kPanelSize);
     popup_ = p.root;
     LocalisedLabel("PersistentPackTitle", T(p.panel), "psp_title", {760, 60}, {0, 235}, Style(40, palette::kLink, true));
-    popupTimer_ = Label("PersistentPackTimer", T(p.panel), {600, 40}, {0, 185}, Style(26));
+    // The countdown ticks before the popup is first made: it starts from the last text.
+    popupTimer_ = Label("PersistentPackTimer", T(p.panel), {600, 40}, {0, 185}, Style(26), popupTimerText_);
     const char* names[] = {"PersistentPackCoinPack", "PersistentPackGemPack", "PersistentPackComboPack"};
     const char* buttons[] = {"PersistentPackCoinBuyButton", "PersistentPackGemBuyButton", "PersistentPackBuyButton"};
     for (int i = 0; i < 3; ++i) {
@@ -148,7 +151,7 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     buttonLabel_ = Label("Label", T(b), {150, 28}, {0, 40}, Style(20, palette::kOrange, true));
     buttonLabel_->set_text(Localization::Get("psp_best_deal"));
     Badge("TimerPlate", T(b), {150, 30}, {0, -62});
-    buttonTimer_ = Label("PersistentPackOfferTimer", T(b), {150, 30}, {0, -62}, Style(20));
+    buttonTimer_ = Label("PersistentPackOfferTimer", T(b), {150, 30}, {0, -62}, Style(20), buttonTimerText_);
     b->onClick.AddListener([] {
       if (PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance()) sale->EnableOfferPopup();
     });
@@ -158,6 +161,7 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
   engine::Ref<GameObject> canvas_, popup_, button_;
   engine::Ref<ui::Text> popupTimer_, buttonTimer_, buttonLabel_;
   std::vector<Card> cards_;
+  std::string popupTimerText_, buttonTimerText_;
 };
 
 }  // namespace
