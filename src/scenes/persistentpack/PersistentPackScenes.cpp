@@ -29,9 +29,7 @@ void Buy(const std::string& sku) {
   }
 }
 
-std::string Plain(const std::string& number) {
-  return std::to_string(offers::persistentpack::Number(number));
-}
+std::string Plain(const std::string& number) { return std::to_string(offers::persistentpack::Number(number)); }
 
 // The popup's three pack cards, the floating offer button and their texts;
 // each part is made the first time it is needed.
@@ -91,7 +89,8 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     canvas_ = canvas->gameObject();
     Popup p = MakePopup("PersistentPackPopup", T(canvas), kPanelSize);
     popup_ = p.root;
-    LocalisedLabel("PersistentPackTitle", T(p.panel), "psp_title", {760, 60}, {0, 235}, Style(40, palette::kLink, true));
+    LocalisedLabel("PersistentPackTitle", T(p.panel), "psp_title", {760, 60}, {0, 235},
+                   Style(40, palette::kLink, true));
     // The countdown ticks before the popup is first made: it starts from the last text.
     popupTimer_ = Label("PersistentPackTimer", T(p.panel), {600, 40}, {0, 185}, Style(26), popupTimerText_);
     const char* names[] = {"PersistentPackCoinPack", "PersistentPackGemPack", "PersistentPackComboPack"};
@@ -99,8 +98,9 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     for (int i = 0; i < 3; ++i) {
       const float x = (i - 1) * (kCardSize.x + 30);
       ui::Image* card = Panel(names[i], T(p.panel), kCardSize, {x, -40}, palette::kPanelLight);
-      if (i == 2) Label("BestDeal", T(card), {260, 30}, {0, 145}, Style(22, palette::kOrange, true))
-                      ->set_text(Localization::Get("psp_best_deal"));
+      if (i == 2)
+        Label("BestDeal", T(card), {260, 30}, {0, 145}, Style(22, palette::kOrange, true))
+            ->set_text(Localization::Get("psp_best_deal"));
       Card c;
       Picture("CoinIcon", T(card), "Icon_Coin", {56, 56}, {-80, i == 1 ? 200.0f : 80.0f});
       c.coins = Label("Coins", T(card), {170, 44}, {30, 80}, Style(30, palette::kCoin, true));

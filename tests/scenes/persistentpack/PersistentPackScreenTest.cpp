@@ -87,7 +87,8 @@ class PersistentPackScreenTest : public viewtest::ViewTest, public ::testing::Wi
     engine::ui::Canvas* hud = viewkit::RootCanvas("MenuHUD", 9);
     // The store panel with its special-offer grid, and the store's tile template.
     engine::ui::Canvas* store = viewkit::RootCanvas("StoreCanvas", 20);
-    engine::ui::Image* panel = viewkit::Panel("StorePanel", viewkit::T(store), {1200, 640}, {}, viewkit::palette::kPanel);
+    engine::ui::Image* panel =
+        viewkit::Panel("StorePanel", viewkit::T(store), {1200, 640}, {}, viewkit::palette::kPanel);
     storescene::BuildPackListsView(panel->gameObject(), viewkit::T(panel), {1160, 330}, {0, 80});
     storeCanvas_ = store->gameObject();
     storescene::AddServerOfferViews(hostObject, hud->gameObject());
@@ -173,7 +174,11 @@ TEST_P(PersistentPackScreenTest, TheButtonOpensThePopupOfTheDaysPacksAndItsClose
   ASSERT_GE(list.size(), 3u);
   GameObject* combo = Named("PersistentPackComboPack");
   ASSERT_NE(combo, nullptr);
-  auto* price = combo->transform()->Find("PersistentPackBuyButton")->Find("Price")->gameObject()->GetComponent<engine::ui::Text>();
+  auto* price = combo->transform()
+                    ->Find("PersistentPackBuyButton")
+                    ->Find("Price")
+                    ->gameObject()
+                    ->GetComponent<engine::ui::Text>();
   EXPECT_EQ(price->text(), list[2].price);
 
   ASSERT_TRUE(UiDriver::Tap("PersistentPackCloseButton"));

@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 12> kListKeysInFileOrder = {
     "Large_Cycle1_Day3",    "Large_Cycle2_Day1",    "Large_Cycle2_Day2",    "Large_Cycle2_Day3"};
 
 constexpr std::array<std::string_view, 10> kSkus = {
-    "starter_v3_gem_pack3",     "starter_v3_coin_pack2",    "starter_v3_coin_pack1",   "starter_v3_gem_pack5",
-    "starter_v3_coin_pack3",    "starter_v3_combo_pack_20", "starter_v3_combo_pack_10", "starter_v3_combo_pack_5",
+    "starter_v3_gem_pack3",      "starter_v3_coin_pack2",    "starter_v3_coin_pack1",    "starter_v3_gem_pack5",
+    "starter_v3_coin_pack3",     "starter_v3_combo_pack_20", "starter_v3_combo_pack_10", "starter_v3_combo_pack_5",
     "starter_v3_combo_pack_100", "starter_v3_gem_pack2"};
 
 // The record's fields by their file names.
@@ -161,8 +161,8 @@ PersistentPackCycle ChooseCycle(PersistentStarterPackType type, contracts::Start
 }
 
 std::string TileCountdownText(engine::TimeSpan remaining) {
-  return std::to_string(remaining.Days()) + "d:" + std::to_string(remaining.Hours()) + "h:" +
-         std::to_string(remaining.Minutes()) + "m";
+  return std::to_string(remaining.Days()) + "d:" + std::to_string(remaining.Hours()) +
+         "h:" + std::to_string(remaining.Minutes()) + "m";
 }
 
 std::string PopupCountdownText(std::string templateText, engine::TimeSpan remaining, bool arabic) {

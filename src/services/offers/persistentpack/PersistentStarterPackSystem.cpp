@@ -582,7 +582,8 @@ void PersistentStarterPackSystem::BuyConsumable(const std::string& sku) {
     controller->set_isOperationTimerStart(true);
     controller->ShowLoadingScreen();
   }
-  if (store::Purchaser* purchaser = store::Purchaser::Instance()) purchaser->BuyConsumable(sku, store::IapPurchaseSource::Others);
+  if (store::Purchaser* purchaser = store::Purchaser::Instance())
+    purchaser->BuyConsumable(sku, store::IapPurchaseSource::Others);
 }
 
 const PersistentPackCycleData* PersistentStarterPackSystem::FindPack(const std::string& sku) const {

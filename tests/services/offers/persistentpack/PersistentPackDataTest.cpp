@@ -118,9 +118,8 @@ TEST(PersistentPackDataTest, BadTextsReadAsNoRecord) {
 }
 
 TEST(PersistentPackDataTest, LocalizedPricesReplaceOnlyTheListsTheVariantUses) {
-  const std::string text =
-      R"({"Escalate_Cycle1_Day1":[{"skuName":"starter_v3_coin_pack1","price":"$0.99"}],)"
-      R"("Large_Cycle2_Day3":[{"skuName":"starter_v3_coin_pack1","price":"$0.99"}]})";
+  const std::string text = R"({"Escalate_Cycle1_Day1":[{"skuName":"starter_v3_coin_pack1","price":"$0.99"}],)"
+                           R"("Large_Cycle2_Day3":[{"skuName":"starter_v3_coin_pack1","price":"$0.99"}]})";
   const auto price = [](const std::string& sku) { return sku == "starter_v3_coin_pack1" ? "0,89 €" : ""; };
   const std::optional<std::string> var1 = LocalizePrices(text, V::Var1, price);
   ASSERT_TRUE(var1.has_value());
