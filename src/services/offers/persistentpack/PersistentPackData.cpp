@@ -168,9 +168,13 @@ std::string TileCountdownText(engine::TimeSpan remaining) {
 std::string PopupCountdownText(std::string templateText, engine::TimeSpan remaining, bool arabic) {
   const int d = remaining.Days();
   const int hours = remaining.Hours() + (d >= 1 && d <= 4 ? 24 * d : 0);
-  ReplaceAll(templateText, arabic ? "[]HH" : "[HH]", std::to_string(hours));
-  ReplaceAll(templateText, arabic ? "[]MM" : "[MM]", std::to_string(remaining.Minutes()));
-  ReplaceAll(templateText, arabic ? "[]SS" : "[SS]", std::to_string(remaining.Seconds()));
+  // Right-to-left shaping turns "[HH]" into "[]HH"; either form is filled.
+  for (bool shaped : {true, false}) {
+    if (shaped && !arabic) continue;
+    ReplaceAll(templateText, shaped ? "[]HH" : "[HH]", std::to_string(hours));
+    ReplaceAll(templateText, shaped ? "[]MM" : "[MM]", std::to_string(remaining.Minutes()));
+    ReplaceAll(templateText, shaped ? "[]SS" : "[SS]", std::to_string(remaining.Seconds()));
+  }
   return templateText;
 }
 

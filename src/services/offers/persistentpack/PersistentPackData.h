@@ -89,8 +89,8 @@ PersistentPackCycle ChooseCycle(PersistentStarterPackType type, contracts::Start
 
 // The tiles' and the floating button's countdown: "1d:5h:3m".
 std::string TileCountdownText(engine::TimeSpan remaining);
-// The popup's countdown: the localized template with "[HH]" (or "[]HH" in
-// Arabic) the hours plus 24 for each whole day from 1 to 4, "[MM]" the
+// The popup's countdown: the localized template with "[HH]" (also "[]HH",
+// its right-to-left shaped form, in Arabic) the hours plus 24 for each whole day from 1 to 4, "[MM]" the
 // minutes and "[SS]" the seconds.
 std::string PopupCountdownText(std::string templateText, engine::TimeSpan remaining, bool arabic);
 

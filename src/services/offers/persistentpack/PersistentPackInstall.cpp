@@ -1,6 +1,9 @@
 #include "services/offers/persistentpack/PersistentPackInstall.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -14,26 +17,31 @@ namespace offers::persistentpack {
 
 namespace {
 
+constexpr const char* kReceiverName = "persistent starter pack";
+
 // The sale is asked first in the store's purchase chain, for its own products only.
 void JoinThePurchaseChain() {
   store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
   if (!controller) return;
-  for (store::InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers) {
-    if (receiver.name != "persistent starter pack") continue;
-    receiver.claim = [](const std::string& sku) {
-      PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
-      return sale && sale->ClaimPurchase(sku);
-    };
-    receiver.pays = [](const std::string& sku) {
-      PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
-      return sale && sale->Pays(sku);
-    };
-    receiver.productIds = [] {
-      std::vector<std::string> ids;
-      for (std::string_view sku : PersistentStarterPackSkus()) ids.emplace_back(sku);
-      return ids;
-    };
-  }
+  auto& receivers = controller->purchaseReceivers;
+  if (std::any_of(receivers.begin(), receivers.end(), [](const auto& r) { return r.name == kReceiverName; })) return;
+  store::InAppPurchaseScript::PurchaseReceiver receiver;
+  receiver.name = kReceiverName;
+  receiver.claimedLog = "Persistent starter pack purchase is completed successfully";
+  receiver.claim = [](const std::string& sku) {
+    PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
+    return sale && sale->ClaimPurchase(sku);
+  };
+  receiver.pays = [](const std::string& sku) {
+    PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
+    return sale && sale->Pays(sku);
+  };
+  receiver.productIds = [] {
+    std::vector<std::string> ids;
+    for (std::string_view sku : PersistentStarterPackSkus()) ids.emplace_back(sku);
+    return ids;
+  };
+  receivers.insert(receivers.begin(), std::move(receiver));
 }
 
 }  // namespace

@@ -381,6 +381,9 @@ void PersistentStarterPackSystem::DisableOffer() {
   SetFlagOf("IsPersistentStarterPackTimerEnded", true);
   if (views_) views_->ShowFloatingButton(false);
   rememberedRemaining_.reset();
+  // A showing asked for the window that just ended is dropped.
+  pendingAutoPopup_ = false;
+  fromAutoPopup = false;
 }
 
 void PersistentStarterPackSystem::RequestAutoPopup() {

@@ -191,9 +191,7 @@ std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultP
   // The starter pack, the limited-time deal, the rolling offers, the no-ads
   // offer and the piggy bank take their products when they run; until then
   // they claim nothing and keep their place in the order.
-  // The persistent starter pack is asked first, for its own products.
   return {
-      {"persistent starter pack", nullptr, "Persistent starter pack purchase is completed successfully"},
       {"starter pack", nullptr, "OFFER purchase is completed successfully"},
       {"limited-time deal", nullptr, "OFFER purchase is completed successfully"},
       {"store catalogue", &catalogue::IAPDependency::OnProcessIAPPurchase, "IAP purchase is completed successfully"},

@@ -58,6 +58,7 @@ TEST(PersistentPackDataTest, CountdownTextsOfTheTilesAndThePopup) {
   // The popup counts hours past a day: 1 day 5 hours is 29 hours.
   EXPECT_EQ(PopupCountdownText("Ends in [HH]:[MM]:[SS]", left, false), "Ends in 29:3:7");
   EXPECT_EQ(PopupCountdownText("[]HH-[]MM-[]SS", left, true), "29-3-7");
+  EXPECT_EQ(PopupCountdownText("[HH]-[MM]", left, true), "29-3");
   // Under a day nothing is added.
   EXPECT_EQ(PopupCountdownText("[HH]", Hours(5), false), "5");
 }
