@@ -321,4 +321,38 @@ TEST_F(PersistentStarterPackTest, ThePopupsBuyReportsThePopupAndACancelledSheetP
   EXPECT_EQ(SourcedAt("sourceName"), "SKU_starter_v3_gem_pack2");
 }
 
+TEST_F(PersistentStarterPackTest, APurchaseDeliveredWithNoWindowRunningIsStillPaidFromTheSalesLists) {
+  // As a purchase the store delivers again at a start, before any window of
+  // this run resumed: the first list selling the product pays it.
+  ASSERT_TRUE(store.Start());
+  const int coinsBefore = GameManagerWallet::TC(), gemsBefore = GameManagerWallet::TG();
+  const offer_kit::Purchase p = store.Buy("starter_v3_combo_pack_5");
+  EXPECT_TRUE(p.granted) << p.failure;
+  const auto& first = sale()->data()->List(PersistentPackCycle::EscalateCycle1Day1);
+  ASSERT_GE(first.size(), 3u);
+  ASSERT_EQ(first[2].skuName, "starter_v3_combo_pack_5");
+  EXPECT_EQ(GameManagerWallet::TC(), coinsBefore + offers::persistentpack::Number(first[2].coinDisplay));
+  EXPECT_EQ(GameManagerWallet::TG(), gemsBefore + offers::persistentpack::Number(first[2].gemDisplay));
+  EXPECT_TRUE(saved().IsPurchasedPersistentStarterPack);
+}
+
+TEST_F(PersistentStarterPackTest, GoingOfflineClosesThePopupAndHidesTheTilesUntilTheNextOnlineTick) {
+  StoreGrid grid(6);
+  sale()->StartPackTimer();
+  ASSERT_FALSE(sale()->offerStackElements().empty());
+  sale()->EnableOfferPopup();
+  ASSERT_TRUE(views.popup);
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  sale()->Tick();
+  EXPECT_FALSE(views.popup);
+  EXPECT_FALSE(views.button);
+  for (const auto& tile : sale()->offerStackElements()) EXPECT_FALSE(tile->activeSelf());
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  sale()->Tick();
+  for (const auto& tile : sale()->offerStackElements()) EXPECT_TRUE(tile->activeSelf());
+  EXPECT_FALSE(views.buttonTimer.empty());
+}
+
 }  // namespace
