@@ -148,7 +148,7 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     ui::Button* b = PictureButton("PersistentPackOfferButton", T(hud.get()), "Icon_StarterPack", {110, 110},
                                   {-190, -170}, {1.0f, 1.0f});
     button_ = b->gameObject();
-    buttonLabel_ = Label("Label", T(b), {150, 28}, {0, 40}, Style(20, palette::kOrange, true));
+    buttonLabel_ = Label("Label", T(b), {150, 28}, {0, 70}, Style(20, palette::kOrange, true));
     buttonLabel_->set_text(Localization::Get("psp_best_deal"));
     Badge("TimerPlate", T(b), {150, 30}, {0, -62});
     buttonTimer_ = Label("PersistentPackOfferTimer", T(b), {150, 30}, {0, -62}, Style(20), buttonTimerText_);
