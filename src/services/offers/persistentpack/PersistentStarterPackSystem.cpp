@@ -25,6 +25,7 @@
 #include "services/store/freerewards/FreeRewards.h"
 #include "services/store/offers/OfferStack.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/serverfiles/ServerIAPHandler.h"
 #include "services/store/slots/StoreLists.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
@@ -89,6 +90,10 @@ std::string Trimmed(std::string text) {
   if (first == std::string::npos) return {};
   const size_t last = text.find_last_not_of(" \t\r\n");
   return text.substr(first, last - first + 1);
+}
+
+void OnServerDataReady() {
+  if (PersistentStarterPackSystem* s = PersistentStarterPackSystem::Instance()) s->OnServerOfferData();
 }
 
 }  // namespace
@@ -674,7 +679,22 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
   DisableOffer();
 }
 
+void PersistentStarterPackSystem::OnServerOfferData() {
+  if (RightStarterPackType()) {
+    CheckPersistentOfferTrigger(0);
+    return;
+  }
+  DestroyAllPersistentOfferStacks();
+  DisableOffer();
+}
+
 void PersistentStarterPackSystem::Update(float unscaledDelta) {
+  // The store's server-control handler is made after the run's objects.
+  if (store::serverfiles::ServerIAPHandler* serverData = store::serverfiles::ServerIAPHandler::Instance();
+      serverData && serverData != followedServerData_) {
+    followedServerData_ = serverData;
+    serverData->onDataReady += &OnServerDataReady;
+  }
   if (triggerIn_) {
     *triggerIn_ -= unscaledDelta;
     if (*triggerIn_ <= 0) {

@@ -109,6 +109,9 @@ class PersistentStarterPackSystem {
   void DisableOffer();
   // One countdown tick (the run's frame hook calls it each second).
   void Tick();
+  // The store's server offer data arrived: for the new starter pack's group
+  // a check at the next frame, for any other group the sale's end.
+  void OnServerOfferData();
   // The remaining time of the running window; none while none runs.
   std::optional<engine::TimeSpan> Remaining() const;
 
@@ -169,6 +172,8 @@ class PersistentStarterPackSystem {
   std::optional<engine::TimeSpan> rememberedRemaining_;
   std::optional<float> triggerIn_;
   bool pendingAutoPopup_ = false;
+  // The store's server-control handler whose data arrivals are followed.
+  const void* followedServerData_ = nullptr;
   float sinceTick_ = 0;
   std::vector<engine::Ref<engine::GameObject>> tiles_;
   std::vector<PersistentPackCycleData> tileData_;

@@ -41,7 +41,8 @@ const engine::DateTime kStart(2027, 3, 1, 10, 0, 0);
 
 // The analytics of a player in the new starter pack's group.
 struct NewStarterPackAnalytics : offer_kit::AnalyticsRecorder {
-  contracts::StarterPackType starterPackType() override { return contracts::StarterPackType::var_new_starter_pack; }
+  contracts::StarterPackType type = contracts::StarterPackType::var_new_starter_pack;
+  contracts::StarterPackType starterPackType() override { return type; }
 };
 
 // The popup and the floating button, as texts and flags.
@@ -101,6 +102,8 @@ class PersistentStarterPackTest : public offer_kit::OfferKitTest {
       if (it->fields.at("sourceName").rfind("SKU_starter_v3", 0) == 0) return it->fields.at(field);
     return "<no send>";
   }
+
+  NewStarterPackAnalytics& group() { return static_cast<NewStarterPackAnalytics&>(*analytics); }
 
   RecordedViews views;
 };
@@ -179,6 +182,25 @@ TEST_F(PersistentStarterPackTest, NothingStartsOfflineBeforeTheServerTimeOrForAn
   store::InAppPurchaseScript::Instance()->typeOfPayer = contracts::TypeOfPayer::NonPayer;
   sale()->StartPackTimer();
   EXPECT_FALSE(sale()->isTimerRunning());
+}
+
+TEST_F(PersistentStarterPackTest, ServerOfferDataChecksTheSaleForTheNewGroupAndEndsItForAnother) {
+  sale()->OnServerOfferData();
+  EXPECT_FALSE(sale()->isTimerRunning()) << "the check comes at the next frame";
+  Step();
+  EXPECT_TRUE(sale()->isTimerRunning());
+
+  group().type = contracts::StarterPackType::var_old_starter_pack;
+  sale()->OnServerOfferData();
+  EXPECT_FALSE(sale()->isTimerRunning());
+  EXPECT_EQ(saved().PersistentStarterPackStartTime, "-1");
+  EXPECT_EQ(saved().PersistentStarterPackEndTime, "-1");
+  EXPECT_TRUE(saved().IsPersistentStarterPackTimerEnded);
+  // Back in the new group, the next check starts a window at once: no gap.
+  group().type = contracts::StarterPackType::var_new_starter_pack;
+  sale()->StartPackTimer();
+  EXPECT_TRUE(sale()->isTimerRunning());
+  EXPECT_EQ(saved().PersistentStarterPackCycleNumber, 2);
 }
 
 TEST_F(PersistentStarterPackTest, TheCountdownShowsDaysHoursAndMinutesAndThePopupCountsHours) {
