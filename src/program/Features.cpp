@@ -74,6 +74,7 @@
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
+#include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -195,6 +196,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("StarterPackFirebaseDataHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
+                  .SavesKeys(kPersistentPackKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

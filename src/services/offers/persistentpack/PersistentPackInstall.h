@@ -1,5 +1,6 @@
 #pragma once
-// The persistent starter pack: its system, the offer-stack tiles and their purchase: the run's objects, made once at the program's start.
+// The persistent starter pack: its system, the offer-stack tiles and their purchase: the run's objects, made once at
+// the program's start.
 
 namespace engine {
 class Engine;

@@ -47,6 +47,7 @@ void OfferStack::Apply(const TileFill& f) {
 }
 
 void OfferStack::IAPPurchasing() {
+  if (saleRoute && saleRoute(sku)) return;
   if (ServerOffers* offers = ServerOffers::Instance()) offers->BuyTile(sku);
 }
 

@@ -31,8 +31,13 @@ class OfferStack : public engine::Behaviour {
 
   // Shows the tile's values; the buy button is renamed after the product.
   void Apply(const TileFill& fill);
-  // A tap: buys the tile's product through the store's purchase road.
+  // A tap: buys the tile's product through the store's purchase road; a
+  // product a sale of its own sells (the persistent starter pack's) goes to
+  // that sale.
   void IAPPurchasing();
+  // Takes the tap when the product is the sale's (true); unset, every tile
+  // buys through the store's offers.
+  static inline std::function<bool(const std::string& sku)> saleRoute;
 };
 
 class OfferPopupHost : public engine::Behaviour {

@@ -214,6 +214,7 @@ void ServerOffers::ReplaceCounters(IAPElementList counters) {
 }
 
 void ServerOffers::CheckCascadeData() {
+  if (saleHoldsGrid && saleHoldsGrid()) return;
   RefreshDocument();
   // The store panel is made when the store first opens, and made again with
   // each scene: a new grid gets the offers' tiles.

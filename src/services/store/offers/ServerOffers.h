@@ -52,6 +52,9 @@ class ServerOffers {
   // The store panel's special-offer grid (its children are the slots).
   std::function<engine::GameObject*()> specialOfferGrid;
 
+  // While a sale of its own holds the grid (the persistent starter pack's
+  // window runs), the cascade is not built.
+  std::function<bool()> saleHoldsGrid;
   // One cascade check on the current document.
   void CheckCascadeData();
   // Every frame: the popups queued last frame, the periodic check (each
