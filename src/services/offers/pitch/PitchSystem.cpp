@@ -156,6 +156,9 @@ engine::GameObject* PitchSystem::OpenPopup() const {
 }
 
 void PitchSystem::ShowPopup(engine::GameObject* popup, bool show) {
+  // Without its popup the city map stays as it is: hiding it would leave the
+  // player on an empty screen.
+  if (!popup) return;
   ShowWithParent(popup, show);
   SetCityMapShown(!show);
 }
