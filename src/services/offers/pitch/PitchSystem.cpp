@@ -96,10 +96,13 @@ void PitchSystem::ResetForTests() {
   isOfferTimerEnded = false;
 }
 
+// The views live on the menu scene; after a scene load they are made again.
 void PitchSystem::EnsureView() {
-  if (viewBuilt_) return;
-  viewBuilt_ = true;
-  if (buildView) buildView(*this);
+  if (starterPack || offerPopup || citySelectionOfferButton || !buildView) return;
+  priceTexts.clear();
+  pitchPriceLoadingIndicator.clear();
+  buildView(*this);
+  LocalizeBestOfferText();
 }
 
 // --- The saved history ---

@@ -15,7 +15,8 @@
 // validated the receipt. Nothing is granted here.
 //
 // One object for the run, on a hidden scene object made on first use; its
-// popups are made by buildView the first time one is shown.
+// popups are made by buildView the first time one is shown, and again after
+// a scene load took them.
 
 #include <functional>
 #include <string>
@@ -133,7 +134,6 @@ class PitchSystem : public engine::Behaviour {
   engine::Routine PriceCheck();
   engine::Coroutine countdown_;
   engine::Coroutine priceCheck_;
-  bool viewBuilt_ = false;
   static inline engine::Ref<PitchSystem> instance_;
 };
 
