@@ -75,11 +75,11 @@ void BuildPitchViews(PitchSystem& pitch) {
   pitch.offerPopup = engine::Ref<GameObject>(monthly->gameObject());
   Hidden(root);
 
-  // The offer button rides on the city map's main layer, so it hides with
-  // the map; on its own canvas when the map has none.
+  // The offer button rides on the street map's screen, so it hides with the
+  // map (and under the popup); on the popup's canvas when there is no map.
   CitySelectionState* map = CitySelectionState::instance();
-  engine::Transform* buttonParent =
-      map && map->safeArea_MainObject ? map->safeArea_MainObject->transform() : T(canvas);
+  GameObject* streets = map && !map->CityMapScreenCanvas.empty() ? map->CityMapScreenCanvas.front().get() : nullptr;
+  engine::Transform* buttonParent = streets ? streets->transform() : T(canvas);
   ui::Button* button =
       PictureButton("PitchOfferButton", buttonParent, "Icon_StarterPack", {96, 96}, {-24, -260}, {1, 1});
   button->onClick.AddPersistentListener(&pitch, &PitchSystem::EnableOfferPopup);
