@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/Selectable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -25,8 +25,8 @@ constexpr int kPitchSortingOrder = 95;
 constexpr engine::Vector2 kPanelSize{900, 540};
 
 // One pack: its picture, its amount label, its price and its buy button.
-void PackTile(PitchSystem& pitch, ui::Image* panel, const std::string& name, const std::string& sprite,
-              const char* sku, engine::Vector2 at) {
+void PackTile(PitchSystem& pitch, ui::Image* panel, const std::string& name, const std::string& sprite, const char* sku,
+              engine::Vector2 at) {
   ui::Image* tile = Panel(name, T(panel), {190, 300}, at, palette::kPanelLight);
   Picture("Icon", T(tile), sprite, {120, 120}, {0, 60});
   ui::Button* buy = TextButton("PitchBuyButton", T(tile), "", {160, 60}, {0, -100}, palette::kGreen, 24);
@@ -65,13 +65,14 @@ void BuildPitchViews(PitchSystem& pitch) {
   PackTile(pitch, starter, "PitchPack2", "Icon_GemPack", offers::pitch::kStarterGemSku, {110, -20});
   pitch.starterPack = engine::Ref<GameObject>(starter->gameObject());
 
-  ui::Image* monthly = PhasePanel(pitch, root, "PitchMonthlyOffer", "pitchMonthlyOfferTitle", pitch.pitchPopupTimerText);
+  ui::Image* monthly =
+      PhasePanel(pitch, root, "PitchMonthlyOffer", "pitchMonthlyOfferTitle", pitch.pitchPopupTimerText);
   PackTile(pitch, monthly, "PitchPack1", "Icon_CoinPack", offers::pitch::kOfferCoinSkus[0], {-315, -20});
   PackTile(pitch, monthly, "PitchPack2", "Icon_CoinPack", offers::pitch::kOfferCoinSkus[1], {-105, -20});
   PackTile(pitch, monthly, "PitchPack3", "Icon_GemPack", offers::pitch::kOfferGemSkus[0], {105, -20});
   PackTile(pitch, monthly, "PitchPack4", "Icon_GemPack", offers::pitch::kOfferGemSkus[1], {315, -20});
-  pitch.bestoffertext = engine::Ref<ui::Text>(
-      Label("BestValue", T(monthly), {300, 36}, {0, 125}, Style(24, palette::kGreen, true)));
+  pitch.bestoffertext =
+      engine::Ref<ui::Text>(Label("BestValue", T(monthly), {300, 36}, {0, 125}, Style(24, palette::kGreen, true)));
   pitch.offerPopup = engine::Ref<GameObject>(monthly->gameObject());
   Hidden(root);
 

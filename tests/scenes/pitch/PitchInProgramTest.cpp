@@ -87,8 +87,8 @@ class PitchOfferWiringTest : public programtest::ProgramWithBackendTest {
 TEST_F(PitchOfferWiringTest, TheCityMapOpensTheStarterPackOnceAndItsButtonOpensItAgain) {
   ASSERT_TRUE(StarterPackOpens()) << "the city map did not open the pitch starter pack: screen "
                                   << static_cast<int>(programtest::Screen()) << ", switch "
-                                  << Global::isStarterPackSwitchOn << ", level " << PlayerExperience::PL()
-                                  << ", open " << contracts::Get<contracts::Offers>().IsOfferAvailable() << ", ads "
+                                  << Global::isStarterPackSwitchOn << ", level " << PlayerExperience::PL() << ", open "
+                                  << contracts::Get<contracts::Offers>().IsOfferAvailable() << ", ads "
                                   << Global::isAdEnabledFromServer << ", time "
                                   << contracts::Get<contracts::Session>().isServerTimeFetched();
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
@@ -106,8 +106,8 @@ TEST_F(PitchOfferWiringTest, TheCityMapOpensTheStarterPackOnceAndItsButtonOpensI
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
     engine::Screen::SetSize(width, height);
     Frames(2);
-    EXPECT_TRUE(Find("PitchCloseButton")) << "the close button is covered or off the screen at " << width << "x"
-                                          << height;
+    EXPECT_TRUE(Find("PitchCloseButton"))
+        << "the close button is covered or off the screen at " << width << "x" << height;
     EXPECT_TRUE(Find("PitchBuyButton")) << "no buy button can be tapped at " << width << "x" << height;
     shots.Shoot("pitch-starterpack-" + std::to_string(width) + "x" + std::to_string(height));
   }

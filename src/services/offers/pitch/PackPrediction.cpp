@@ -159,8 +159,8 @@ bool PackPrediction::ShowComboPack(const ComboBundleData& pack) {
 std::string PackPrediction::PriceText(const BundleData& pack) const {
   store::Purchaser* purchaser = store::Purchaser::Instance();
   const bool ready = purchaser && purchaser->IsInitialized();
-  return PackPriceText(pack, ready, ready && pack.HasSkuID() ? purchaser->GetLocalizedIapStringValue(pack.GetSkuID())
-                                                             : std::string());
+  return PackPriceText(
+      pack, ready, ready && pack.HasSkuID() ? purchaser->GetLocalizedIapStringValue(pack.GetSkuID()) : std::string());
 }
 
 void PackPrediction::BuyPack() {
@@ -182,7 +182,8 @@ void PackPrediction::OnPurchaseCallback(std::string sku) {
   const engine::Rect from =
       price ? engine::ui::ScreenRectOf(price->gameObject()).value_or(engine::Rect{}) : engine::Rect{};
   store::trails::PlayTrailEffect(pack->rewardId, from, [] {
-    if (store::ministore::MiniStoreScript* mini = store::ministore::MiniStoreScript::instance()) mini->ProcessComplete();
+    if (store::ministore::MiniStoreScript* mini = store::ministore::MiniStoreScript::instance())
+      mini->ProcessComplete();
   });
 }
 
@@ -215,9 +216,8 @@ void PackPrediction::EnablePacks(const std::string& response) {
       if (comboPackCoinValue) comboPackCoinValue->set_text(std::to_string(2 * value.coins));
       if (comboPackGemValue) comboPackGemValue->set_text(std::to_string(2 * value.gems));
     }
-    std::string price = storeScript && storeScript->localizedPriceValue.size() > 5
-                            ? storeScript->localizedPriceValue[5]
-                            : std::string();
+    std::string price = storeScript && storeScript->localizedPriceValue.size() > 5 ? storeScript->localizedPriceValue[5]
+                                                                                   : std::string();
     if (price.empty() || price == "null") {
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, "$%g", static_cast<double>(static_cast<float>(answer->amount_paid + 0.1)));

@@ -42,9 +42,9 @@ std::optional<contracts::RewardsData> FirstReward(const BundleData& pack);
 // packs whose packType names the wanted type ("CoinsPack", "GemsPack"), the
 // first whose first reward is strictly greater than requiredAmt, else the
 // last of them; none when no pack has that type.
-std::optional<BundleData> FetchPack(const std::vector<BundleData>& packs, PackType type, int requiredAmt,
-                                    const std::function<std::optional<contracts::RewardsData>(const BundleData&)>&
-                                        firstReward = FirstReward);
+std::optional<BundleData> FetchPack(
+    const std::vector<BundleData>& packs, PackType type, int requiredAmt,
+    const std::function<std::optional<contracts::RewardsData>(const BundleData&)>& firstReward = FirstReward);
 
 // The price shown on a tile: the store's localized price of the pack's
 // product when the store is ready and knows one, else "$" and the pack's

@@ -53,8 +53,8 @@ engine::TimeSpan OfferRemaining(const engine::DateTime& start, const engine::Dat
 }
 
 std::string CountdownText(const engine::TimeSpan& remaining) {
-  return std::to_string(remaining.Days()) + "d:" + std::to_string(remaining.Hours()) + "h:" +
-         std::to_string(remaining.Minutes()) + "m";
+  return std::to_string(remaining.Days()) + "d:" + std::to_string(remaining.Hours()) +
+         "h:" + std::to_string(remaining.Minutes()) + "m";
 }
 
 bool CountdownEnded(const engine::TimeSpan& remaining) {

@@ -72,9 +72,7 @@ store::InAppPurchaseScript* Store() { return store::InAppPurchaseScript::Instanc
 
 }  // namespace
 
-bool PitchOnline() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
+bool PitchOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 PitchSystem& PitchSystem::instance() {
   if (!instance_) {
@@ -112,9 +110,7 @@ void PitchSystem::set_IsOfferAvailable(bool value) { kPitchKeys["IsOfferAvailabl
 bool PitchSystem::IsStarterPackShown() { return kPitchKeys["IsStarterPackShown"].GetFlag(); }
 void PitchSystem::set_IsStarterPackShown(bool value) { kPitchKeys["IsStarterPackShown"].SetFlag(value); }
 bool PitchSystem::IsStarterPackTimerStarted() { return kPitchKeys["IsStarterPackTimerStarted"].GetFlag(); }
-void PitchSystem::set_IsStarterPackTimerStarted(bool value) {
-  kPitchKeys["IsStarterPackTimerStarted"].SetFlag(value);
-}
+void PitchSystem::set_IsStarterPackTimerStarted(bool value) { kPitchKeys["IsStarterPackTimerStarted"].SetFlag(value); }
 bool PitchSystem::IsStarterPackTimerEnded() { return kPitchKeys["IsStarterPackTimerEnded"].GetFlag(); }
 void PitchSystem::set_IsStarterPackTimerEnded(bool value) { kPitchKeys["IsStarterPackTimerEnded"].SetFlag(value); }
 std::string PitchSystem::StarterPackStartTime() { return kPitchKeys["StarterPackStartTime"].GetString(); }
@@ -208,7 +204,8 @@ void PitchSystem::CheckOfferPackTriggerCondition() {
     ShowPopup(offerPopup.get(), true);
     SetOfferBadgeText(kMonthlyBadge);
     if (PitchOnline()) StartPriceCheck();
-    engine::Log::Info(std::string(kPitchLogTag) + "The monthly offer opens, triggered at " + Global::OfferTriggerTime());
+    engine::Log::Info(std::string(kPitchLogTag) + "The monthly offer opens, triggered at " +
+                      Global::OfferTriggerTime());
   } else {
     // The starter pack, once.
     set_IsOfferAvailable(true);

@@ -40,8 +40,8 @@ TEST(PackPrediction, ShortfallPicksTheFirstPackAboveIt) {
     if (b.skuId == "broken") return std::nullopt;
     return contracts::RewardsData{RewardDataType::Coins, amounts.at(b.skuId), b.rewardId, "", ""};
   };
-  const std::vector<BundleData> catalogue = {Pack("CoinsPack", "coin1000"), Pack("GemsPack", "gem100"),
-                                             Pack("CoinsPack", "coin3000"), Pack("GemsPack", "gem500"),
+  const std::vector<BundleData> catalogue = {Pack("CoinsPack", "coin1000"),  Pack("GemsPack", "gem100"),
+                                             Pack("CoinsPack", "coin3000"),  Pack("GemsPack", "gem500"),
                                              Pack("BoostersPack", "broken"), Pack("GemsPack", "gem1200")};
   struct Case {
     const char* name;

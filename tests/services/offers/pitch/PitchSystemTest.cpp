@@ -56,7 +56,8 @@ class PitchOfferTest : public testing_support::EngineTest {
       };
       p.starterPack = popup("PitchStarterCanvas", "PitchStarterPack");
       p.offerPopup = popup("PitchOfferCanvas", "PitchOfferPopup");
-      p.starterPackTimerText = GameObject::Create("Timer", p.starterPack->transform())->AddComponent<engine::ui::Text>();
+      p.starterPackTimerText =
+          GameObject::Create("Timer", p.starterPack->transform())->AddComponent<engine::ui::Text>();
       p.pitchPopupTimerText = GameObject::Create("Timer", p.offerPopup->transform())->AddComponent<engine::ui::Text>();
       p.citySelectionOfferButton = GameObject::Create("PitchOfferButton");
       p.citySelectionOfferButton->SetActive(false);
