@@ -156,8 +156,9 @@ engine::GameObject* PitchSystem::OpenPopup() const {
 
 void PitchSystem::ShowPopup(engine::GameObject* popup, bool show) {
   // Without its popup the city map stays as it is: hiding it would leave the
-  // player on an empty screen.
-  if (!popup) return;
+  // player on an empty screen. A popup already closed leaves the map alone
+  // too: the window may end while the player is on another screen.
+  if (!popup || (!show && !popup->activeInHierarchy())) return;
   ShowWithParent(popup, show);
   SetCityMapShown(!show);
 }

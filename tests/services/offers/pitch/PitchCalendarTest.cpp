@@ -9,6 +9,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
 #include "services/offers/pitch/PitchCalendar.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ TEST(PitchCalendar, SavedTimesReadBackMonthFirst) {
     EXPECT_EQ(read->Month(), month);
     EXPECT_EQ(read->Day(), FirstThursday(2026, month));
     EXPECT_EQ(read->Hour(), 14);
+  }
+  // The store's offer countdown reads the same saved text with the game's
+  // date helper: it must see the same moment.
+  for (const char* text : {"2/1/2024 2:0:0 PM", "12/5/2024 2:0:0 PM", "1/2/2025 2:0:0 PM"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Global::ConvertDate(text), *ReadTriggerTime(text));
   }
   EXPECT_FALSE(ReadTriggerTime("").has_value());
   EXPECT_FALSE(ReadTriggerTime("not a date").has_value());

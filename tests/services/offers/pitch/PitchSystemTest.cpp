@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "contracts/Analytics.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,12 @@ using engine::GameObject;
 using offers::pitch::kPitchKeys;
 using offers::pitch::PitchSystem;
 
+// The city map's screen switch, as the pitch popups ask it.
+struct MapScreens : contracts::CityMapLive {
+  std::vector<bool> shown;
+  void SetCurrentCityMapScreen(bool enableState, bool) override { shown.push_back(enableState); }
+};
+
 class PitchOfferTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -43,6 +51,8 @@ class PitchOfferTest : public testing_support::EngineTest {
     clocks.Attach(engine(), clock());
     analytics = std::make_shared<offer_kit::AnalyticsRecorder>();
     engine().SetService<contracts::Analytics>(analytics);
+    map = std::make_shared<MapScreens>();
+    engine().SetService<contracts::CityMapLive>(map);
     store::InAppPurchaseScript::InstallForRun(engine());
     offers::InstallOffersForRun(engine());
     // The popups as the scenes make them: each popup under a canvas of its own.
@@ -79,6 +89,7 @@ class PitchOfferTest : public testing_support::EngineTest {
 
   offer_kit::Clocks clocks;
   std::shared_ptr<offer_kit::AnalyticsRecorder> analytics;
+  std::shared_ptr<MapScreens> map;
 };
 
 TEST_F(PitchOfferTest, StarterPackOpensOnceFromLevelThreeAndEndsAfter96Hours) {
@@ -140,6 +151,23 @@ TEST_F(PitchOfferTest, StarterPackOpensOnceFromLevelThreeAndEndsAfter96Hours) {
   // monthly offer follows.
   Offers().CheckOfferPackTriggerCondition();
   EXPECT_FALSE(Offers().IsOfferAvailable());
+}
+
+// The popup hides the map and its close brings the map back; a window that
+// ends after the player closed the popup (and went on to another screen)
+// does not bring the map back over that screen.
+TEST_F(PitchOfferTest, TheMapComesBackOnlyWithThePopupsClose) {
+  clocks.SetAll(DateTime(2024, 5, 10, 9, 0, 0));
+  Global::isStarterPackSwitchOn = true;
+  PlayerExperience::set_PL(4);
+  Offers().CheckOfferPackTriggerCondition();
+  EXPECT_EQ(map->shown, std::vector<bool>{false});
+  Pitch().CloseOfferPopup();
+  EXPECT_EQ(map->shown, (std::vector<bool>{false, true}));
+  clocks.Advance(96 * 3600.0);
+  Tick();
+  EXPECT_TRUE(Offers().isOfferTimerEnded());
+  EXPECT_EQ(map->shown, (std::vector<bool>{false, true}));
 }
 
 TEST_F(PitchOfferTest, AStreetChallengeKeepsTheOfferOpenPastItsEnd) {
