@@ -28,7 +28,10 @@ constexpr engine::Vector2 kPanelSize{900, 540};
 void PackTile(PitchSystem& pitch, ui::Image* panel, const std::string& name, const std::string& sprite, const char* sku,
               engine::Vector2 at) {
   ui::Image* tile = Panel(name, T(panel), {190, 300}, at, palette::kPanelLight);
-  Picture("Icon", T(tile), sprite, {120, 120}, {0, 60});
+  Picture("Icon", T(tile), sprite, {120, 120}, {0, 70});
+  pitch.packValueTexts.emplace_back(
+      Label("Amount", T(tile), {180, 44}, {0, -20},
+            Style(30, sprite.find("Gem") != std::string::npos ? palette::kGem : palette::kCoin, true)));
   ui::Button* buy = TextButton("PitchBuyButton", T(tile), "", {160, 60}, {0, -100}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&pitch, &PitchSystem::BuyPack, std::string(sku));
   ui::Text* price = Label("Price", T(buy), {150, 50}, {}, Style(24, palette::kText, true));
@@ -44,8 +47,8 @@ void PackTile(PitchSystem& pitch, ui::Image* panel, const std::string& name, con
 ui::Image* PhasePanel(PitchSystem& pitch, GameObject* root, const std::string& name, const std::string& titleKey,
                       engine::Ref<ui::Text>& timer) {
   ui::Image* panel = Panel(name, T(root), kPanelSize, {}, palette::kPanel);
-  LocalisedLabel("PitchTitle", T(panel), titleKey, {700, 60}, {0, 220}, Style(38, palette::kText, true));
-  timer = engine::Ref<ui::Text>(Label("PitchTimer", T(panel), {400, 40}, {0, 170}, Style(28, palette::kCoin, true)));
+  LocalisedLabel("PitchTitle", T(panel), titleKey, {700, 60}, {0, 225}, Style(38, palette::kText, true));
+  timer = engine::Ref<ui::Text>(Label("PitchTimer", T(panel), {400, 40}, {0, 175}, Style(28, palette::kCoin, true)));
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("PitchCloseButton");
   close->onClick.AddPersistentListener(&pitch, &PitchSystem::CloseOfferPopup);
@@ -61,18 +64,18 @@ void BuildPitchViews(PitchSystem& pitch) {
   GameObject* root = dim->gameObject();
 
   ui::Image* starter = PhasePanel(pitch, root, "PitchStarterPack", "pitchStarterPackTitle", pitch.starterPackTimerText);
-  PackTile(pitch, starter, "PitchPack1", "Icon_CoinPack", offers::pitch::kStarterCoinSku, {-110, -20});
-  PackTile(pitch, starter, "PitchPack2", "Icon_GemPack", offers::pitch::kStarterGemSku, {110, -20});
+  PackTile(pitch, starter, "PitchPack1", "Icon_CoinPack", offers::pitch::kStarterCoinSku, {-110, -55});
+  PackTile(pitch, starter, "PitchPack2", "Icon_GemPack", offers::pitch::kStarterGemSku, {110, -55});
   pitch.starterPack = engine::Ref<GameObject>(starter->gameObject());
 
   ui::Image* monthly =
       PhasePanel(pitch, root, "PitchMonthlyOffer", "pitchMonthlyOfferTitle", pitch.pitchPopupTimerText);
-  PackTile(pitch, monthly, "PitchPack1", "Icon_CoinPack", offers::pitch::kOfferCoinSkus[0], {-315, -20});
-  PackTile(pitch, monthly, "PitchPack2", "Icon_CoinPack", offers::pitch::kOfferCoinSkus[1], {-105, -20});
-  PackTile(pitch, monthly, "PitchPack3", "Icon_GemPack", offers::pitch::kOfferGemSkus[0], {105, -20});
-  PackTile(pitch, monthly, "PitchPack4", "Icon_GemPack", offers::pitch::kOfferGemSkus[1], {315, -20});
+  PackTile(pitch, monthly, "PitchPack1", "Icon_CoinPack", offers::pitch::kOfferCoinSkus[0], {-315, -55});
+  PackTile(pitch, monthly, "PitchPack2", "Icon_CoinPack", offers::pitch::kOfferCoinSkus[1], {-105, -55});
+  PackTile(pitch, monthly, "PitchPack3", "Icon_GemPack", offers::pitch::kOfferGemSkus[0], {105, -55});
+  PackTile(pitch, monthly, "PitchPack4", "Icon_GemPack", offers::pitch::kOfferGemSkus[1], {315, -55});
   pitch.bestoffertext =
-      engine::Ref<ui::Text>(Label("BestValue", T(monthly), {300, 36}, {0, 125}, Style(24, palette::kGreen, true)));
+      engine::Ref<ui::Text>(Label("BestValue", T(monthly), {300, 36}, {0, 130}, Style(24, palette::kGreen, true)));
   pitch.offerPopup = engine::Ref<GameObject>(monthly->gameObject());
   Hidden(root);
 

@@ -101,6 +101,10 @@ TEST_F(PitchOfferWiringTest, TheCityMapOpensTheStarterPackOnceAndItsButtonOpensI
   ASSERT_TRUE(timer);
   ASSERT_TRUE(timer->GetComponent<engine::ui::Text>());
   EXPECT_EQ(timer->GetComponent<engine::ui::Text>()->text().substr(0, 7), "3d:23h:");
+  // Each pack shows what its grant pays, from the store's value tables.
+  engine::GameObject* amount = engine::GameObject::Find("Amount");
+  ASSERT_TRUE(amount && amount->GetComponent<engine::ui::Text>());
+  EXPECT_FALSE(amount->GetComponent<engine::ui::Text>()->text().empty());
 
   streetshots::Shots shots("pitch");
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
@@ -134,6 +138,25 @@ TEST_F(PitchOfferWiringTest, TheCityMapOpensTheStarterPackOnceAndItsButtonOpensI
   Tap("PitchOfferButton");
   EXPECT_TRUE(offers.IsPitchPopupShown());
   EXPECT_TRUE(programtest::Shown("PitchStarterPack"));
+
+  // Once the starter pack has ended the same button opens the monthly
+  // offer's popup, four packs wide.
+  Tap("PitchCloseButton");
+  offers.set_IsStarterPackTimerEnded(true);
+  ASSERT_TRUE(StepUntil([] { return Find("PitchOfferButton") != nullptr; }, 300));
+  Tap("PitchOfferButton");
+  EXPECT_TRUE(programtest::Shown("PitchMonthlyOffer"));
+  EXPECT_FALSE(programtest::Shown("PitchStarterPack"));
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    EXPECT_TRUE(Find("PitchCloseButton")) << width << "x" << height;
+    shots.Shoot("pitch-monthly-" + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+  Tap("PitchCloseButton");
+  EXPECT_FALSE(offers.IsPitchPopupShown());
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ void PitchSystem::ResetForTests() {
 void PitchSystem::EnsureView() {
   if (starterPack || offerPopup || citySelectionOfferButton || !buildView) return;
   priceTexts.clear();
+  packValueTexts.clear();
   pitchPriceLoadingIndicator.clear();
   buildView(*this);
   LocalizeBestOfferText();
+  FillPackValues();
 }
 
 // --- The saved history ---
@@ -328,6 +330,18 @@ void PitchSystem::BuyPack(const std::string& sku) {
 
 // --- Prices ---
 
+void PitchSystem::FillPackValues() {
+  const store::InAppPurchaseScript* store = Store();
+  if (!store) return;
+  for (size_t i = 0; i < packValueTexts.size() && i < std::size(kPitchPackValues); ++i) {
+    const PitchPackValue& pack = kPitchPackValues[i];
+    const auto& table = pack.coins ? store->purchaseValueForCoinPack : store->purchaseValueForGemPack;
+    if (!packValueTexts[i] || pack.row < 0 || static_cast<size_t>(pack.row) >= table.size()) continue;
+    const auto& value = table[static_cast<size_t>(pack.row)];
+    packValueTexts[i]->set_text(std::to_string(pack.coins ? value.coins : value.gems));
+  }
+}
+
 void PitchSystem::StartPriceCheck() {
   if (priceCheck_ && priceCheck_.IsRunning()) return;
   priceCheck_ = StartCoroutine(PriceCheck());
@@ -344,6 +358,7 @@ engine::Routine PitchSystem::PriceCheck() {
   };
   co_yield engine::WaitUntil(ready);
   for (const engine::Ref<engine::GameObject>& indicator : pitchPriceLoadingIndicator) Show(indicator.get(), false);
+  FillPackValues();
   store::InAppPurchaseScript* store = Store();
   for (size_t i = 0; i < priceTexts.size() && i < std::size(kPitchPriceEntries); ++i) {
     if (!priceTexts[i]) continue;

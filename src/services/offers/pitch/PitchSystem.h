@@ -39,6 +39,20 @@ inline constexpr const char* kStarterGemSku = "starter_gem_pack1";
 inline constexpr const char* kOfferCoinSkus[] = {"offer_coin_pack1", "offer_coin_pack2"};
 inline constexpr const char* kOfferGemSkus[] = {"offer_gem_pack1", "offer_gem_pack2"};
 
+// The amount a pitch pack pays: the row of the store's coin or gem value
+// table its grant reads.
+struct PitchPackValue {
+  const char* sku;
+  bool coins;
+  int row;
+};
+// In the order of the popups' price texts: the starter pack's coin and gem
+// packs, then the monthly offer's two coin and two gem packs.
+inline constexpr PitchPackValue kPitchPackValues[] = {
+    {kStarterCoinSku, true, 7},   {kStarterGemSku, false, 7},   {kOfferCoinSkus[0], true, 8},
+    {kOfferCoinSkus[1], true, 9}, {kOfferGemSkus[0], false, 8}, {kOfferGemSkus[1], false, 9},
+};
+
 class PitchSystem : public engine::Behaviour {
   TRV_COMPONENT(PitchSystem, "PitchSystem")
  public:
@@ -60,6 +74,8 @@ class PitchSystem : public engine::Behaviour {
   // The starter popup's coin and gem prices, then the monthly popup's two
   // coin and two gem prices.
   std::vector<engine::Ref<engine::ui::Text>> priceTexts;
+  // The packs' amounts, in the same order.
+  std::vector<engine::Ref<engine::ui::Text>> packValueTexts;
   // Shown while the store's prices load.
   std::vector<engine::Ref<engine::GameObject>> pitchPriceLoadingIndicator;
   // Makes the popups, the offer button and the texts above; run once, the
@@ -130,6 +146,8 @@ class PitchSystem : public engine::Behaviour {
   void StartCountdown();
   void EndCountdown();
   void StartPriceCheck();
+  // The packs' amounts from the store's value tables, once it has them.
+  void FillPackValues();
   engine::Routine Countdown();
   engine::Routine PriceCheck();
   engine::Coroutine countdown_;
