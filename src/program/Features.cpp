@@ -75,6 +75,7 @@
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
+#include "services/offers/pitch/PitchKeys.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -197,6 +198,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
                   .SavesKeys(kPersistentPackKeys)
+                  .SavesKeys(offers::pitch::kPitchKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

@@ -46,6 +46,7 @@
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
 #include "scenes/persistentpack/PersistentPackScenes.h"
+#include "scenes/pitch/PitchScenes.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/startup/AppScreens.h"
@@ -446,6 +447,8 @@ void BuildMainMenuScene() {
   starterpackscene::AddStarterPackToMenuScene(hostObject, host, m.menuHUD);
   persistentpackscene::AddPersistentPackToMenuScene(hostObject, host, m.menuHUD);
   limitedtimescene::AddLimitedTimeToMenuScene(hostObject, host, m.menuHUD);
+  // The city map's pitch offers: its offer button and the pitch popup.
+  pitchscene::AddPitchToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

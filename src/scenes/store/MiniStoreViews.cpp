@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/offers/pitch/PackPrediction.h"
 #include "services/store/ministore/MiniStoreScript.h"
 #include "services/store/street/StreetPurchase.h"
 
@@ -61,6 +62,40 @@ MiniStorePackUIView* MiniStorePackView(Transform* parent, int index) {
   return view;
 }
 
+// The recommended pack for the shortfall that opened the mini store, in a
+// strip under the panel: one coin or gem pack, or a combo pack, with its
+// price on its buy button; the loader stays while no pack is found.
+void PackPredictionStrip(Transform* root) {
+  ui::Image* strip = Panel("PackPrediction", root, {640, 72}, {0, -320}, palette::kPanelLight);
+  auto* panel = strip->gameObject()->AddComponent<offers::pitch::PackPrediction>();
+  ui::Text* loading = Label("PackPredictionLoading", T(strip), {600, 60}, {}, Style(26), "...");
+  panel->packLoading = engine::Ref<GameObject>(loading->gameObject());
+
+  ui::RectTransform* single = Node("PackPredictionPack", T(strip), {640, 72});
+  panel->coinNGemTile = engine::Ref<GameObject>(single->gameObject());
+  panel->coinNGemImage = engine::Ref<ui::Image>(Picture("Icon", T(single), "gem", {52, 52}, {-260, 0}));
+  panel->coinNGemValue =
+      engine::Ref<ui::Text>(Label("Value", T(single), {200, 60}, {-110, 0}, Style(30, palette::kText, true)));
+  ui::Button* buy = TextButton("PackPredictionBuy", T(single), "", {200, 56}, {200, 0}, palette::kGreen, 26);
+  buy->onClick.AddPersistentListener(panel, &offers::pitch::PackPrediction::BuyPack);
+  panel->coinNGemPrice = engine::Ref<ui::Text>(Label("Price", T(buy), {190, 50}, {}, Style(26, palette::kText, true)));
+  Hidden(single->gameObject());
+
+  ui::RectTransform* combo = Node("PackPredictionCombo", T(strip), {640, 72});
+  panel->comboTile = engine::Ref<GameObject>(combo->gameObject());
+  Picture("Coins", T(combo), "coin", {44, 44}, {-280, 0});
+  panel->comboPackCoinValue =
+      engine::Ref<ui::Text>(Label("CoinValue", T(combo), {130, 60}, {-185, 0}, Style(28, palette::kCoin, true)));
+  Picture("Gems", T(combo), "gem", {44, 44}, {-90, 0});
+  panel->comboPackGemValue =
+      engine::Ref<ui::Text>(Label("GemValue", T(combo), {110, 60}, {5, 0}, Style(28, palette::kGem, true)));
+  ui::Button* comboBuy = TextButton("PackPredictionBuy", T(combo), "", {200, 56}, {200, 0}, palette::kGreen, 26);
+  comboBuy->onClick.AddPersistentListener(panel, &offers::pitch::PackPrediction::BuyPack);
+  panel->comboPackPrice =
+      engine::Ref<ui::Text>(Label("Price", T(comboBuy), {190, 50}, {}, Style(26, palette::kText, true)));
+  Hidden(combo->gameObject());
+}
+
 // The overlay: a dimmer over the level with the packs in a row and a close
 // cross; made the first time the mini store opens.
 void BuildMiniStore(MiniStoreScript& script) {
@@ -74,6 +109,7 @@ void BuildMiniStore(MiniStoreScript& script) {
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("MiniStoreClose");
   close->onClick.AddPersistentListener(&script, &MiniStoreScript::DisableMiniStore, true);
+  PackPredictionStrip(T(root));
   script.childObjectsToEnable.emplace_back(root);
   script.parentImg = engine::Ref<ui::Image>(dim);
   root->SetActive(false);

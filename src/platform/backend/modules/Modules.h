@@ -26,6 +26,11 @@ struct ModuleSettings {
   std::shared_ptr<const timeservice::Clock> clock{};
   // The ads module: the length of a rewarded showing and the offer wall partner.
   ads::AdsSettings ads = {};
+  // The time service's pitch-offer switches: "android_offer" (the city map's
+  // monthly offer) and "android_starterpack" (its starter pack). Each is sent
+  // as "True" only when turned on; the game reads a missing one as off.
+  bool pitchOfferSwitch = false;
+  bool pitchStarterPackSwitch = false;
 };
 
 std::vector<BackendModule> Modules(const ModuleSettings& settings);
