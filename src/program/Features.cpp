@@ -72,6 +72,7 @@
 #include "services/notifications/announcements/AnnouncementKeys.h"
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
+#include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
@@ -191,7 +192,9 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("offers")
                   .AnswersPartOf<contracts::Offers>(kRun)
                   .TakesRemoteConfig("LiveOpsDataHandler")
+                  .TakesRemoteConfig("LTDFirebaseDataHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
+                  .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

@@ -65,7 +65,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::PlatformVariablesFirebaseDataHandler>();
   RegisterUnlessTakenOver<::WelcomeBackFirebaseDataHandler>();
   RegisterUnlessTakenOver<::DailyRewardsFirebaseDataHandler>();
-  R::Register<::LTDFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::LTDFirebaseDataHandler>();
   R::Register<::StarterPackFirebaseDataHandler>();
   R::Register<::RateUsFirebaseDataHandler>();
   R::Register<::RateUsNativeFirebaseDataHandler>();
