@@ -25,10 +25,14 @@ std::optional<T> ReadSaleEntry(const std::string& text, std::string_view what) {
   return entry;
 }
 
-// A missing list is made empty; a member that is not a list is left alone
-// and nothing is added to it.
-engine::JsonNode* SaleListOf(engine::JsonNode& root, std::string_view key) {
+// Makes a missing list empty. Adding a member may move the others, so the
+// lists are looked up only once both exist.
+void EnsureSaleList(engine::JsonNode& root, std::string_view key) {
   if (!root.HasKey(key)) root.Set(key, engine::JsonNode::Parse("[]"));
+}
+
+// A member that is not a list is left alone and nothing is added to it.
+engine::JsonNode* SaleListOf(engine::JsonNode& root, std::string_view key) {
   engine::JsonNode* list = root.Find(key);
   if (list && !list->IsArray()) {
     engine::Log::Warning("Limited time sale: \"" + std::string(key) + "\" is not a list; nothing is added to it");
@@ -55,6 +59,8 @@ std::string LimitedTimeSaleHandler::UpdateServerControlJsonData(std::string_view
   }
   engine::Log::Info("InAppPurchaseScript.OfferBuyCount" + std::to_string(store::InAppPurchaseScript::OfferBuyCount()));
 
+  EnsureSaleList(root, "offerData");
+  EnsureSaleList(root, "autoPopupData");
   engine::JsonNode* offers = SaleListOf(root, "offerData");
   engine::JsonNode* popups = SaleListOf(root, "autoPopupData");
 
