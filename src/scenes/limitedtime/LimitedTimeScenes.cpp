@@ -83,8 +83,9 @@ void AddLimitedTimeToMenuScene(engine::GameObject* hostObject, MenuSystem* host,
   // deal is live. Its handler stays on an object that is always on.
   engine::ConstructionScope scope;
   ui::Button* icon =
-      TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", {150, 56}, {95, -290}, palette::kOrange, 20, {0.0f, 1.0f});
-  ui::Text* timer = Label("LTDHudTimer", T(icon), {150, 26}, {0, -42}, Style(18, palette::kLink, true));
+      TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", {200, 56}, {95, -290}, palette::kOrange, 20, {0.0f, 1.0f});
+  ui::Image* plate = Panel("LTDHudTimerPlate", T(icon), {200, 28}, {0, -44}, palette::kTrack);
+  ui::Text* timer = Label("LTDHudTimer", T(plate), {196, 26}, {}, Style(18, palette::kLink, true));
   icon->gameObject()->SetActive(false);
   GameObject* iconHost = GameObject::Create("LTDIconHost", hostObject->transform());
   auto* handler = iconHost->AddComponent<LTDIconHandler>();

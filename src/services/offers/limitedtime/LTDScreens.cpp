@@ -184,6 +184,7 @@ void LTDIconHandler::OnStateChanged(StateID state) {
 
 void LTDIconHandler::OnTimerUpdated() {
   if (MenuSystem* menu = MenuSystem::instance()) OnStateChanged(menu->currentStateID);
+  if (LTDOfferHandler* handler = LTDOfferHandler::Instance()) Write(handler->GetTimeRemaining());
 }
 
 void LTDIconHandler::OnTap() {
