@@ -82,8 +82,8 @@ void AddLimitedTimeToMenuScene(engine::GameObject* hostObject, MenuSystem* host,
   // The HUD icon with its countdown, on the maps; it shows only while the
   // deal is live. Its handler stays on an object that is always on.
   engine::ConstructionScope scope;
-  ui::Button* icon =
-      TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", {200, 56}, {95, -290}, palette::kOrange, 20, {0.0f, 1.0f});
+  ui::Button* icon = TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", {200, 56}, {95, -290}, palette::kOrange,
+                                20, {0.0f, 1.0f});
   ui::Image* plate = Panel("LTDHudTimerPlate", T(icon), {200, 28}, {0, -44}, palette::kTrack);
   ui::Text* timer = Label("LTDHudTimer", T(plate), {196, 26}, {}, Style(18, palette::kLink, true));
   icon->gameObject()->SetActive(false);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "contracts/Rewards.h"
 #include "contracts/Contract.h"
+#include "contracts/Rewards.h"
 #include "engine/core/Log.h"
 
 namespace offers::limitedtime {

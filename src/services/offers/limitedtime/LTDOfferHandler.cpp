@@ -14,8 +14,8 @@
 #include "engine/core/Log.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
-#include "state/global/CurrencySourced.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace offers::limitedtime {
@@ -66,9 +66,7 @@ void LTDOfferHandler::DestroyInstance() { LTDHandlerSlot().reset(); }
 
 bool LTDOfferHandler::IsEventActive() const { return firebaseData && !firebaseData->killSwitch; }
 
-bool LTDOfferHandler::IsReachedXP() const {
-  return firebaseData && PlayerExperience::PL() >= firebaseData->unlockAtXp;
-}
+bool LTDOfferHandler::IsReachedXP() const { return firebaseData && PlayerExperience::PL() >= firebaseData->unlockAtXp; }
 
 bool LTDOfferHandler::IsOfferHasAllRewards() const { return firebaseData && firebaseData->HasRewardData(); }
 bool LTDOfferHandler::IsOfferHasProperSkuId() const { return firebaseData && firebaseData->HasProperSkuID(); }

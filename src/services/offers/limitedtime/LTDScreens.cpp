@@ -10,8 +10,8 @@
 #include "contracts/Offers.h"
 #include "engine/core/Log.h"
 #include "services/offers/limitedtime/LTDOfferHandler.h"
-#include "services/store/slots/PackSlots.h"
 #include "services/store/serverfiles/ServerControlLocalization.h"
+#include "services/store/slots/PackSlots.h"
 #include "services/store/trails/RewardTrails.h"
 #include "state/global/Global.h"
 #include "ui/views/AnimationViews.h"
@@ -158,7 +158,8 @@ void LTDIconHandler::OnEnable() {
     Write(handler->GetTimeRemaining());
   }
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &LTDIconHandler::OnStateChanged));
-  if (engine::ui::Button* button = ltdOfferButton.get()) button->onClick.AddListener(engine::Delegate<>::Bind(this, &LTDIconHandler::OnTap));
+  if (engine::ui::Button* button = ltdOfferButton.get())
+    button->onClick.AddListener(engine::Delegate<>::Bind(this, &LTDIconHandler::OnTap));
 }
 
 void LTDIconHandler::OnDisable() {
@@ -168,7 +169,8 @@ void LTDIconHandler::OnDisable() {
     handler->timerUpdated.Remove(engine::Delegate<>::Bind(this, &LTDIconHandler::OnTimerUpdated));
   }
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &LTDIconHandler::OnStateChanged));
-  if (engine::ui::Button* button = ltdOfferButton.get()) button->onClick.RemoveListener(engine::Delegate<>::Bind(this, &LTDIconHandler::OnTap));
+  if (engine::ui::Button* button = ltdOfferButton.get())
+    button->onClick.RemoveListener(engine::Delegate<>::Bind(this, &LTDIconHandler::OnTap));
 }
 
 void LTDIconHandler::OnStateChanged(StateID state) {

@@ -24,25 +24,24 @@ struct OfferDataStructure {
                   offerPercentImageName, price, usdPrice)
   std::string id, type, priority, startDate, validDays, endDate, minLevel, maxCount, frequency, skuName, coinRewarded,
       gemRewarded, showCount, showTimer, showPopUp, offerEndPopup, popUpId, isEnabled, isOfferEnabled, offerPercent,
-      offerCoinMultipier, offerGemMultipier, increaseCoinMultiplierAfter, increaseGemMultiplierAfter,
-      offerCoinRewarded, offerGemRewarded, coinImageName, gemImageName, bgImageName, labelImageName,
-      offerMultipierImageName, offerPercentImageName, price, usdPrice;
+      offerCoinMultipier, offerGemMultipier, increaseCoinMultiplierAfter, increaseGemMultiplierAfter, offerCoinRewarded,
+      offerGemRewarded, coinImageName, gemImageName, bgImageName, labelImageName, offerMultipierImageName,
+      offerPercentImageName, price, usdPrice;
 };
 
 // One entry of the server-control automatic-popup list; every field is text.
 struct OfferAutoPopupStructure {
   TRV_JSON_FIELDS(OfferAutoPopupStructure, id, type, startDate, validDays, Title, SubTitle, iconImage, CoinImage,
                   GemImage, CoinMultiplier, GemMultiplier, CoinBonus, GemBonus, CoinBG, GemBG, Label, CoinAmount,
-                  GemAmount, EndingInText, showOfferEndPopup, showTimer, showDecorations, decorationsName,
-                  showOnLaunch, showIcon, showWhenIconClicked, coinMultiplierShow, gemMultiplierShow, coinBonusShow,
-                  gemBonusShow, coinOffShow75, gemOffShow75, coinOffShow50, gemOffShow50, ButtonText, popUpPos,
-                  image0, image1, image2, image3, image4, image5, image6, image7, image8, image9)
+                  GemAmount, EndingInText, showOfferEndPopup, showTimer, showDecorations, decorationsName, showOnLaunch,
+                  showIcon, showWhenIconClicked, coinMultiplierShow, gemMultiplierShow, coinBonusShow, gemBonusShow,
+                  coinOffShow75, gemOffShow75, coinOffShow50, gemOffShow50, ButtonText, popUpPos, image0, image1,
+                  image2, image3, image4, image5, image6, image7, image8, image9)
   std::string id, type, startDate, validDays, Title, SubTitle, iconImage, CoinImage, GemImage, CoinMultiplier,
-      GemMultiplier, CoinBonus, GemBonus, CoinBG, GemBG, Label, CoinAmount, GemAmount, EndingInText,
-      showOfferEndPopup, showTimer, showDecorations, decorationsName, showOnLaunch, showIcon, showWhenIconClicked,
-      coinMultiplierShow, gemMultiplierShow, coinBonusShow, gemBonusShow, coinOffShow75, gemOffShow75, coinOffShow50,
-      gemOffShow50, ButtonText, popUpPos, image0, image1, image2, image3, image4, image5, image6, image7, image8,
-      image9;
+      GemMultiplier, CoinBonus, GemBonus, CoinBG, GemBG, Label, CoinAmount, GemAmount, EndingInText, showOfferEndPopup,
+      showTimer, showDecorations, decorationsName, showOnLaunch, showIcon, showWhenIconClicked, coinMultiplierShow,
+      gemMultiplierShow, coinBonusShow, gemBonusShow, coinOffShow75, gemOffShow75, coinOffShow50, gemOffShow50,
+      ButtonText, popUpPos, image0, image1, image2, image3, image4, image5, image6, image7, image8, image9;
 };
 
 class LimitedTimeSaleHandler {

@@ -69,9 +69,9 @@ struct StarterPackOffers : contracts::Offers {
 class LimitedTimeDealTest : public offer_kit::OfferKitTest {
  protected:
   LimitedTimeDealTest()
-      : OfferKitTest("limited-time-deal", {{kCoins, "Deal Coins", 4990000},
-                                           {kGems, "Deal Gems", 9990000},
-                                           {kThird, "Deal Third", 1990000}}) {}
+      : OfferKitTest(
+            "limited-time-deal",
+            {{kCoins, "Deal Coins", 4990000}, {kGems, "Deal Gems", 9990000}, {kThird, "Deal Third", 1990000}}) {}
 
   void SetUp() override {
     OfferKitTest::SetUp();
@@ -238,8 +238,7 @@ TEST_F(LimitedTimeDealTest, ABoughtBundleIsGrantedOncePerTransactionAlsoAfterARe
   ASSERT_TRUE(afterRestart.granted) << afterRestart.failure;
   EXPECT_EQ(rewards->Calls(), 2);
   EXPECT_EQ(rewards->Given(T::Coins), 12500);
-  EXPECT_EQ(store.GrantedTransactions(),
-            (std::vector<std::string>{bought.transactionId, afterRestart.transactionId}));
+  EXPECT_EQ(store.GrantedTransactions(), (std::vector<std::string>{bought.transactionId, afterRestart.transactionId}));
 }
 
 TEST_F(LimitedTimeDealTest, ABundleWhoseRewardIdResolvesToNothingIsNotTakenAndStaysWithTheStore) {
