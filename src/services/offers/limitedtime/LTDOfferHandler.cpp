@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/slots/PackSlots.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
@@ -58,7 +59,14 @@ LTDOfferHandler::~LTDOfferHandler() {
 LTDOfferHandler* LTDOfferHandler::Instance() { return LTDHandlerSlot().get(); }
 
 LTDOfferHandler& LTDOfferHandler::EnsureInstance() {
-  if (!LTDHandlerSlot()) LTDHandlerSlot() = std::make_unique<LTDOfferHandler>();
+  if (!LTDHandlerSlot()) {
+    LTDHandlerSlot() = std::make_unique<LTDOfferHandler>();
+    store::slots::DealTimer::timeRemaining() = []() -> std::optional<double> {
+      const LTDOfferHandler* handler = Instance();
+      if (!handler || !handler->IsOfferActive()) return std::nullopt;
+      return handler->GetTimeRemaining().TotalSeconds();
+    };
+  }
   return *LTDHandlerSlot();
 }
 
@@ -115,13 +123,16 @@ void LTDOfferHandler::StartOfferTimer() {
 }
 
 void LTDOfferHandler::OnTick() {
-  if (offerTimerDifference.empty()) return;
-  const engine::TimeSpan left = endDate - LLUtilities::ServerDateTime::Now();
-  offerTimerDifference.Invoke(left < engine::TimeSpan::Zero ? engine::TimeSpan::Zero : left);
+  engine::TimeSpan left = endDate - LLUtilities::ServerDateTime::Now();
+  if (left < engine::TimeSpan::Zero) left = engine::TimeSpan::Zero;
+  if (!offerTimerDifference.empty()) offerTimerDifference.Invoke(left);
+  // The store's special slots showing the deal's bundles count down with it.
+  store::slots::DealTimer::offerTimerDifference().Invoke(left.TotalSeconds());
 }
 
 void LTDOfferHandler::OnEnded() {
   offerTimerEnded.Invoke();
+  store::slots::DealTimer::offerTimerEnded().Invoke();
   DropAlarm();
 }
 
