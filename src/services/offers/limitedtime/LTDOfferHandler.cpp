@@ -1,6 +1,7 @@
 #include "services/offers/limitedtime/LTDOfferHandler.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "services/store/slots/PackSlots.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/CurrencySourced.h"
@@ -40,6 +42,18 @@ std::optional<LTDFirebaseData> RecordForPurchases() {
 }
 
 }  // namespace
+
+void FetchTheDealsProducts() {
+  // A store started before the record came does not know its products yet;
+  // one not started declares them when it starts.
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  if (!purchaser || !purchaser->IsInitialized()) return;
+  std::map<std::string, platform::store::ProductType> products;
+  for (const std::string& sku : LTDPurchaseCallbackReceiver::ProductIds())
+    if (purchaser->GetProductStatusBySkuId(sku) == store::ProductStatus::NotFetched)
+      products[sku] = platform::store::ProductType::Consumable;
+  if (!products.empty()) purchaser->FetchAdditionalProducts(products);
+}
 
 bool StarterPackRuns() {
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
@@ -107,6 +121,7 @@ void LTDOfferHandler::ProcessData() {
   if (firebaseData->startDate != 0)
     startDate = LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(firebaseData->startDate);
   if (!IsOfferVaild()) return;
+  FetchTheDealsProducts();
   StartOfferTimer();
   if (!isShownOnce && !StarterPackRuns()) {
     isShownOnce = true;
@@ -148,10 +163,17 @@ void LTDOfferHandler::DropAlarm() {
 
 void LTDFirebaseDataHandler::SetLTDFirebaseData(std::string_view json) {
   std::optional<offers::limitedtime::LTDFirebaseData> record = offers::limitedtime::LTDFirebaseData::Parse(json);
-  if (!record) return;
+  if (!record) {
+    // An unreadable record switches the deal off for the run; the record
+    // saved for purchases stays as it was.
+    LTDFirebaseData.reset();
+    if (LTDOfferHandler* handler = LTDOfferHandler::Instance()) handler->firebaseData.reset();
+    return;
+  }
   LTDFirebaseData = record;
   LTDOfferHandler::EnsureInstance().InitOfferData(*record);
   kLimitedTimeKeys["LTDPurchaseRecord"].SetString(json);
+  FetchTheDealsProducts();
   if (!record->HasRewardData())
     engine::Log::Warning(std::string(kLTDTag) + "a bundle's reward id resolves to nothing; the deal stays off");
 }

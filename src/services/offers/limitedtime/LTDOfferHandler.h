@@ -88,6 +88,9 @@ class LTDFirebaseDataHandler : public ::LTDFirebaseDataHandler {
   static std::shared_ptr<LTDFirebaseDataHandler> Resolve();
 };
 
+// Asks a started store for the deal's products it has not fetched yet.
+void FetchTheDealsProducts();
+
 // A starter pack runs now: the deal does not start and its icon hides.
 bool StarterPackRuns();
 

@@ -84,6 +84,8 @@ void LTDPopupHandler::OpenOfferPopup() {
     if (store::slots::IAPSpecialComboSlotData* s = slot.get())
       if (engine::ui::Button* buy = s->buyBtn.get()) buy->gameObject()->set_name("LTDBuyButton");
   PopUpManager::set_IsServerOfferEnabledForUser(false);
+  // A store that started before the deal's record came learns its products now.
+  FetchTheDealsProducts();
   if (AnimatorsCascadeManager* cascade = AnimatorsCascadeManager::Instance()) cascade->TriggerCascade(false);
 }
 

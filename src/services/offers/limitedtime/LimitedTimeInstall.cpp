@@ -1,5 +1,6 @@
 #include "services/offers/limitedtime/LimitedTimeInstall.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ void JoinTheDealToThePurchaseChain() {
     receiver.pays = &LTDPurchaseCallbackReceiver::PaysFor;
     receiver.productIds = &LTDPurchaseCallbackReceiver::ProductIds;
   }
+}
+
+// The deal's buy buttons name their bundle's product: the store buys it as it is.
+void LetTheStoreBuyTheDealsBundles() {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (!controller) return;
+  controller->packResolvers.push_back([](const std::string& packId) -> std::optional<std::string> {
+    for (const std::string& sku : LTDPurchaseCallbackReceiver::ProductIds())
+      if (sku == packId) return packId;
+    return std::nullopt;
+  });
 }
 
 // Every screen change gives the deal its chance to start.
@@ -52,6 +64,7 @@ void InstallLimitedTimeForRun(engine::Engine& engine) {
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>(&ProcessDealOnScreenChange));
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>(&ProcessDealOnScreenChange));
   JoinTheDealToThePurchaseChain();
+  LetTheStoreBuyTheDealsBundles();
 }
 
 }  // namespace offers::limitedtime

@@ -151,6 +151,12 @@ TEST_F(LimitedTimeDealTest, WithoutARecordAKillSwitchOrAMissingDateTheDealStaysO
   Deliver(Record(0, kEndMs));
   Deal().ProcessData();
   EXPECT_TRUE(Deal().IsOfferActive()) << "a start of 0";
+
+  // An unreadable record switches the running deal off; the record saved
+  // for purchases is kept.
+  Deliver("{not a record");
+  EXPECT_FALSE(Deal().IsOfferActive()) << "an unreadable record";
+  EXPECT_TRUE(LTDPurchaseCallbackReceiver::PaysFor(kCoins));
 }
 
 TEST_F(LimitedTimeDealTest, ARunningStarterPackHoldsTheDealBackAndThePopupIsAskedForOncePerRun) {
