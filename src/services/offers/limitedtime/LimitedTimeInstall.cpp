@@ -59,6 +59,8 @@ void InitializeLTDDependencies() {
 void InstallLimitedTimeForRun(engine::Engine& engine) {
   (void)engine;
   LTDFirebaseDataHandler::Register();
+  // Each run starts without a deal until remote configuration delivers one.
+  LTDOfferHandler::DestroyInstance();
   LTDOfferHandler::EnsureInstance();
   LTDOfferHandler::isShownOnce = false;
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>(&ProcessDealOnScreenChange));
