@@ -72,6 +72,7 @@
 #include "services/notifications/announcements/AnnouncementKeys.h"
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
+#include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
@@ -199,6 +200,9 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
                   .SavesKeys(kPersistentPackKeys)
                   .SavesKeys(offers::pitch::kPitchKeys)
+                  .TakesRemoteConfig("LTDFirebaseDataHandler")
+                  .SavesKeys(offers::noads::kNoAdsKeys)
+                  .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

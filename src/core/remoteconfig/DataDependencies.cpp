@@ -67,6 +67,8 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::DailyRewardsFirebaseDataHandler>();
   R::Register<::LTDFirebaseDataHandler>();
   RegisterUnlessTakenOver<::StarterPackFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::LTDFirebaseDataHandler>();
+  R::Register<::StarterPackFirebaseDataHandler>();
   R::Register<::RateUsFirebaseDataHandler>();
   R::Register<::RateUsNativeFirebaseDataHandler>();
   R::Register<::StarHaulFirebaseDataHandler>();

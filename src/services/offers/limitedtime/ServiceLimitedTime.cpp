@@ -1,14 +1,32 @@
 // The limited-time deal and sale (limitedtime/): the Offers contract's members this family answers.
 #include "services/offers/OffersService.h"
+#include "services/offers/limitedtime/LTDOfferHandler.h"
+#include "services/offers/limitedtime/LTDScreens.h"
 
 namespace offers {
 
-bool OffersService::LTDHasFirebaseData() { return contracts::Offers::LTDHasFirebaseData(); }
-bool OffersService::IsLTDOfferActive() { return contracts::Offers::IsLTDOfferActive(); }
-void OffersService::OpenLTDOfferPopup() { contracts::Offers::OpenLTDOfferPopup(); }
-bool OffersService::IsLTDPopupShown() { return contracts::Offers::IsLTDPopupShown(); }
-void OffersService::DisableLTDPopup() { contracts::Offers::DisableLTDPopup(); }
-void OffersService::InitializeLTDDependencies() { contracts::Offers::InitializeLTDDependencies(); }
-void OffersService::ProcessLTDData() { contracts::Offers::ProcessLTDData(); }
+using limitedtime::LTDOfferHandler;
+using limitedtime::LTDPopupHandler;
+
+bool OffersService::LTDHasFirebaseData() {
+  const LTDOfferHandler* handler = LTDOfferHandler::Instance();
+  return handler && handler->firebaseData.has_value();
+}
+bool OffersService::IsLTDOfferActive() {
+  const LTDOfferHandler* handler = LTDOfferHandler::Instance();
+  return handler && handler->IsOfferActive();
+}
+void OffersService::OpenLTDOfferPopup() {
+  if (LTDPopupHandler* popup = LTDPopupHandler::instance()) popup->OpenOfferPopup();
+}
+// Only a popup already made can be shown: asking never builds it.
+bool OffersService::IsLTDPopupShown() { return limitedtime::IsLTDPopupShown(); }
+void OffersService::DisableLTDPopup() {
+  if (limitedtime::IsLTDPopupShown()) LTDPopupHandler::instance()->DisablePopup();
+}
+void OffersService::InitializeLTDDependencies() { limitedtime::InitializeLTDDependencies(); }
+void OffersService::ProcessLTDData() {
+  if (LTDOfferHandler* handler = LTDOfferHandler::Instance()) handler->ProcessData();
+}
 
 }  // namespace offers
