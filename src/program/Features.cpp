@@ -196,12 +196,11 @@ FeatureList BuildFeatureList() {
                   .AnswersPartOf<contracts::Offers>(kRun)
                   .TakesRemoteConfig("LiveOpsDataHandler")
                   .TakesRemoteConfig("StarterPackFirebaseDataHandler")
+                  .TakesRemoteConfig("LTDFirebaseDataHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
                   .SavesKeys(kPersistentPackKeys)
                   .SavesKeys(offers::pitch::kPitchKeys)
-                  .TakesRemoteConfig("LTDFirebaseDataHandler")
-                  .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .Installs(&offers::InstallOffersForRun));
 

@@ -65,10 +65,8 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::PlatformVariablesFirebaseDataHandler>();
   RegisterUnlessTakenOver<::WelcomeBackFirebaseDataHandler>();
   RegisterUnlessTakenOver<::DailyRewardsFirebaseDataHandler>();
-  R::Register<::LTDFirebaseDataHandler>();
-  RegisterUnlessTakenOver<::StarterPackFirebaseDataHandler>();
   RegisterUnlessTakenOver<::LTDFirebaseDataHandler>();
-  R::Register<::StarterPackFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::StarterPackFirebaseDataHandler>();
   R::Register<::RateUsFirebaseDataHandler>();
   R::Register<::RateUsNativeFirebaseDataHandler>();
   R::Register<::StarHaulFirebaseDataHandler>();

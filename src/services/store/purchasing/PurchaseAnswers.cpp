@@ -243,15 +243,12 @@ bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
 }
 
 bool Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
-  // The limited-time deal claims its products here once it sells; the
-  // catalogue's products take its road. Then the mini store (the pack view
-void Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
   // The limited-time deal's products go first to the older controller's
   // road, where its receiver grants them; the catalogue's products take its
-  // road. Then the mini store (the pack view
-  // of the last tap, else a mini-store product that no tap this run started)
-  // and the offer tiles (each tile selling it pays it). Every other product
-  // takes the older controller's road, which ends the same way.
+  // road. Then the mini store (the pack view of the last tap, else a
+  // mini-store product that no tap this run started) and the offer tiles
+  // (each tile selling it pays it). Every other product takes the older
+  // controller's road, which ends the same way. True when something paid it.
   if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) {
     for (const InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers)
       if (receiver.name == "limited-time deal" && receiver.pays && receiver.pays(sku))
