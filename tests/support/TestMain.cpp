@@ -18,6 +18,11 @@
 //                         (with --case-processes: is killed and fails) (default 120)
 //   --case-processes      a process per case
 //
+// A test program never writes into the player's own data folder: unless
+// TARVELLO_DATA_DIR names one, the program's default data folder is a private
+// folder of its own under $TMPDIR, removed when the program ends. Fixtures
+// that need a fresh folder still set their own.
+//
 // TARVELLO_TEST_TALLY names a file to which each shard appends one line,
 // "<program> <passed> <skipped> <failed>", so a whole run can count its cases.
 
@@ -36,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -413,7 +419,35 @@ int RunShardInOneProcess(const char* program, const ShardChoice& shard, const Op
 
 }  // namespace
 
+// The program's default data folder, made at the start and removed by the
+// process that made it (a forked case process leaves it to its parent).
+class DefaultDataFolder {
+ public:
+  DefaultDataFolder() {
+    const char* given = std::getenv("TARVELLO_DATA_DIR");
+    if (given && *given) return;
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarvello-testdata-XXXXXX";
+    if (!mkdtemp(pattern.data())) return;
+    path_ = pattern;
+    owner_ = getpid();
+    setenv("TARVELLO_DATA_DIR", path_.c_str(), 1);
+  }
+  ~DefaultDataFolder() {
+    if (path_.empty() || getpid() != owner_) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  DefaultDataFolder(const DefaultDataFolder&) = delete;
+  DefaultDataFolder& operator=(const DefaultDataFolder&) = delete;
+
+ private:
+  std::string path_;
+  pid_t owner_ = 0;
+};
+
 int main(int argc, char** argv) {
+  const DefaultDataFolder dataFolder;
   Options options;
   if (!TakeOwnFlags(argc, argv, options)) return 2;
   ::testing::InitGoogleMock(&argc, argv);
