@@ -73,6 +73,7 @@
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
+#include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -192,6 +193,7 @@ FeatureList BuildFeatureList() {
                   .AnswersPartOf<contracts::Offers>(kRun)
                   .TakesRemoteConfig("LiveOpsDataHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
+                  .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

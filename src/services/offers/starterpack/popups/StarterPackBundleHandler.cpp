@@ -81,7 +81,7 @@ class StarterPack_BundleHandler::Unit : public bundles::AssetBundleUnit {
   }
 };
 
-StarterPack_BundleHandler::StarterPack_BundleHandler() : fileName(bundleUrl_.GetFileNameWithFolderName()) {}
+StarterPack_BundleHandler::StarterPack_BundleHandler() : fileName(StarterPack_Bundle_URL().GetFileNameWithFolderName()) {}
 
 StarterPack_BundleHandler::~StarterPack_BundleHandler() {
   if (unit_) {

@@ -25,6 +25,8 @@ namespace offers::starterpack {
 namespace {
 
 constexpr const char* kPriorityTag = "[StarterPack Priority 1] ";
+// Every running offer's icon answers to this name on the HUD.
+constexpr const char* kHudIconName = "StarterPackHudIcon";
 
 OfferPopupConfigurer& Configurer() {
   static OfferPopupConfigurer configure;
@@ -248,6 +250,7 @@ void StarterPackPopupHandler::InstantiateOfferPrefabsFromBundle() {
     view->cycleIndex = static_cast<int>(i);
     if (iconTemplate) {
       engine::GameObject* icon = engine::Instantiate(iconTemplate, eventOfferIconParent.get(), false);
+      icon->set_name(kHudIconName);
       StarterPackIconView* iconView = icon->GetComponent<StarterPackIconView>();
       if (!iconView) iconView = icon->AddComponent<StarterPackIconView>();
       iconView->offerIndex = static_cast<int>(i);
