@@ -54,13 +54,17 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   return root;
 }
 
-// The HUD icon: a picture button with its countdown under it.
+// The HUD icon: a root that stays active holding the picture button
+// "StarterPackHudIcon" with its countdown "StarterPackHudTimer" under it.
 GameObject* BuildIcon() {
-  ui::Button* button = PictureButton("StarterPackHudIcon", nullptr, "StarterPack_Icon", {110, 110}, {});
-  GameObject* root = button->gameObject();
+  GameObject* root = Node(std::string(kIconTemplate), nullptr, {150, 150})->gameObject();
   auto* view = root->AddComponent<sp::StarterPackIconView>();
-  Panel("TimerPlate", T(root), {150, 34}, {0, -72}, palette::kTrack);
-  view->timerText = Label("StarterPackHudTimer", T(root), {150, 32}, {0, -72}, Style(22, palette::kLink, true));
+  ui::Button* button = PictureButton("StarterPackHudIcon", T(root), "StarterPack_Icon", {110, 110}, {0, 16});
+  GameObject* icon = button->gameObject();
+  Panel("TimerPlate", T(icon), {150, 34}, {0, -72}, palette::kTrack);
+  view->timerText = Label("StarterPackHudTimer", T(icon), {150, 32}, {0, -72}, Style(22, palette::kLink, true));
+  view->iconObj = icon;
+  view->button = button;
   root->SetActive(false);
   return root;
 }

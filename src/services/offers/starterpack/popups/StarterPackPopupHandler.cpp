@@ -25,13 +25,8 @@ namespace offers::starterpack {
 namespace {
 
 constexpr const char* kPriorityTag = "[StarterPack Priority 1] ";
-// Every running offer's icon answers to this name on the HUD.
-constexpr const char* kHudIconName = "StarterPackHudIcon";
 
-OfferPopupConfigurer& Configurer() {
-  static OfferPopupConfigurer configure;
-  return configure;
-}
+
 
 bool Online() { return MenuSystem::CheckInternetConnection(); }
 
@@ -65,13 +60,23 @@ void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
+// The shown part of an icon: its icon object, else its root.
+engine::GameObject* IconOf(engine::GameObject* root) {
+  if (!engine::IsAlive(root)) return nullptr;
+  StarterPackIconView* view = root->GetComponent<StarterPackIconView>();
+  return view ? view->Icon() : root;
+}
+
 StarterPackPopupView* ViewOf(const engine::GameObject* go) {
   return engine::IsAlive(go) ? const_cast<engine::GameObject*>(go)->GetComponent<StarterPackPopupView>() : nullptr;
 }
 
 }  // namespace
 
-void SetOfferPopupConfigurer(OfferPopupConfigurer configure) { Configurer() = std::move(configure); }
+StarterPackPopupHooks& StarterPackPopupHooks::Current() {
+  static StarterPackPopupHooks hooks;
+  return hooks;
+}
 
 void StarterPackPopupView::Awake() {
   if (closeButton) closeButton->onClick.AddListener([] {
@@ -80,7 +85,6 @@ void StarterPackPopupView::Awake() {
 }
 
 void StarterPackIconView::Awake() {
-  engine::ui::Button* button = gameObject()->GetComponent<engine::ui::Button>();
   if (!button) return;
   button->onClick.AddListener([this] {
     StarterPackPopupHandler* handler = StarterPackPopupHandler::instance();
@@ -110,7 +114,7 @@ void StarterPackPopupHandler::ResetForTests() {
   pendingShowOfferOnCitySelectionEnter_ = false;
   pendingShowOfferAfterLevelResult_ = false;
   instance_ = nullptr;
-  Configurer() = {};
+  StarterPackPopupHooks::Current() = {};
 }
 
 void StarterPackPopupHandler::OnEnable() {
@@ -248,21 +252,26 @@ void StarterPackPopupHandler::InstantiateOfferPrefabsFromBundle() {
     if (!view) view = popup->AddComponent<StarterPackPopupView>();
     view->offerIndex = offer.offerId;
     view->cycleIndex = static_cast<int>(i);
+    if (const auto& built = StarterPackPopupHooks::Current().popupBuilt) built(popup, offer.offerId, static_cast<int>(i));
     if (iconTemplate) {
       engine::GameObject* icon = engine::Instantiate(iconTemplate, eventOfferIconParent.get(), false);
-      icon->set_name(kHudIconName);
+      icon->set_name(offer.eventIconName);
       StarterPackIconView* iconView = icon->GetComponent<StarterPackIconView>();
       if (!iconView) iconView = icon->AddComponent<StarterPackIconView>();
       iconView->offerIndex = static_cast<int>(i);
       iconView->allowedStates = bundleHandler_->AllowedStates(offer.eventIconName);
-      icon->SetActive(false);
+      if (const auto& built = StarterPackPopupHooks::Current().iconBuilt)
+        built(icon, static_cast<int>(i), iconView->allowedStates);
+      engine::GameObject* shownPart = iconView->Icon();
+      shownPart->SetActive(false);
+      if (shownPart != icon) icon->SetActive(true);
       eventOfferIcons.emplace_back(icon);
     }
     activeOfferGameObjects.emplace_back(popup);
   }
   RegisterOfferPopupsWithPopupManager();
   if (!source->KillSwitch())
-    for (auto& icon : eventOfferIcons) SetShown(icon.get(), true);
+    for (auto& icon : eventOfferIcons) SetShown(IconOf(icon.get()), true);
   RefreshOfferIconsForCurrentState();
   FireHudLayout();
 }
@@ -292,7 +301,7 @@ void StarterPackPopupHandler::OnMenuStateChangedForIcons(StateID stateID) {
   StarterPackOfferSource* source = OfferSource();
   if (eventOfferIcons.empty() || !source) return;
   if (!Online() || !source->HasRecord() || source->KillSwitch()) {
-    for (auto& icon : eventOfferIcons) SetShown(icon.get(), false);
+    for (auto& icon : eventOfferIcons) SetShown(IconOf(icon.get()), false);
   } else {
     const int count = static_cast<int>(source->Offers().size());
     for (auto& icon : eventOfferIcons) {
@@ -305,7 +314,7 @@ void StarterPackPopupHandler::OnMenuStateChangedForIcons(StateID stateID) {
         const int position = view ? view->offerIndex : -1;
         shown = position >= 0 && position < count ? source->IsOfferActive(position) : source->IsAnyOfferActive();
       }
-      SetShown(icon.get(), shown);
+      SetShown(IconOf(icon.get()), shown);
     }
     if (stateID == StateID::CitySelectionState && pendingShowOfferOnCitySelectionEnter_)
       TryShowOfferPopupOnCitySelectionEnter();
@@ -411,7 +420,8 @@ bool StarterPackPopupHandler::TryShowNextQueuedAutoPopup() {
 }
 
 void StarterPackPopupHandler::ConfigurePopup(int offerId) {
-  if (Configurer()) Configurer()(GetOfferPopUpByOfferIndex(offerId), offerId);
+  if (const auto& configure = StarterPackPopupHooks::Current().configure)
+    configure(GetOfferPopUpByOfferIndex(offerId), offerId);
 }
 
 // --- Opening and closing ----------------------------------------------------------------------------
@@ -516,10 +526,7 @@ void StarterPackPopupHandler::SetEligibleOfferIdsForGameStart(const std::vector<
 }
 
 void StarterPackPopupHandler::RefreshAllWatchAdSlots() {
-  // The watch-ad slots grey themselves by the ad's readiness when configured.
-  for (const auto& popup : activeOfferGameObjects)
-    if (StarterPackPopupView* view = ViewOf(popup.get()); view && engine::ShownSelf(popup.get()))
-      ConfigurePopup(view->offerIndex);
+  if (const auto& refresh = StarterPackPopupHooks::Current().refreshWatchAdSlots) refresh();
 }
 
 void StarterPackPopupHandler::OnInternetConnectionRestored() {

@@ -47,7 +47,8 @@ class StarterPackPopupView : public engine::Behaviour {
   void Awake() override;
 };
 
-// At the root of every HUD icon.
+// At the root of every HUD icon; the root stays active and its icon object
+// shows or hides.
 class StarterPackIconView : public engine::Behaviour {
   TRV_COMPONENT(StarterPackIconView, "StarterPackIconView")
  public:
@@ -55,13 +56,28 @@ class StarterPackIconView : public engine::Behaviour {
   int offerIndex = -1;
   // The screens it may show on; empty means every screen.
   std::vector<StateID> allowedStates;
+  // The icon shown on the HUD ("StarterPackHudIcon"); the root when unset.
+  engine::Ref<engine::GameObject> iconObj;
   engine::Ref<engine::ui::Text> timerText;
+  // Opens the offer when set; an icon whose countdown handler opens it leaves it unset.
+  engine::Ref<engine::ui::Button> button;
   void Awake() override;
+  engine::GameObject* Icon() { return iconObj ? iconObj.get() : gameObject(); }
 };
 
-// Configures one offer's popup (its call-to-action variant and slots).
-using OfferPopupConfigurer = std::function<void(engine::GameObject* popup, int offerId)>;
-void SetOfferPopupConfigurer(OfferPopupConfigurer configure);
+// What the neighbouring features do with the popups and icons once made:
+// their countdowns and the slots inside, set at the program's start.
+struct StarterPackPopupHooks {
+  // A popup was made for the offer of that id at that list position.
+  std::function<void(engine::GameObject* popup, int offerId, int position)> popupBuilt;
+  // An icon was made for the offer at that list position.
+  std::function<void(engine::GameObject* icon, int position, const std::vector<StateID>& allowedStates)> iconBuilt;
+  // Configures the shown popup of an offer (its call-to-action variant and slots).
+  std::function<void(engine::GameObject* popup, int offerId)> configure;
+  // Greys the watch-ad slots of every popup by the ad's readiness.
+  std::function<void()> refreshWatchAdSlots;
+  static StarterPackPopupHooks& Current();
+};
 
 class StarterPackPopupHandler : public engine::Behaviour {
   TRV_COMPONENT(StarterPackPopupHandler, "StarterPackPopupHandler")

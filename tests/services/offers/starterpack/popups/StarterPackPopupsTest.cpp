@@ -166,9 +166,9 @@ TEST_F(StarterPackPopupsTest, AnIconTapOpensItsOfferAndAnUnknownIdOnlyTheBackgro
   BuildMenuScene(StateID::CitySelectionState);
   ASSERT_TRUE(LoadContents());
   ASSERT_EQ(popups->eventOfferIcons.size(), 1u);
-  engine::GameObject* icon = popups->eventOfferIcons[0].get();
+  engine::GameObject* icon = popups->eventOfferIcons[0]->GetComponent<sp::StarterPackIconView>()->Icon();
   EXPECT_EQ(icon->name(), "StarterPackHudIcon");
-  EXPECT_TRUE(icon->activeSelf()) << "shown on the city map, one of its screens";
+  EXPECT_TRUE(icon->activeInHierarchy()) << "shown on the city map, one of its screens";
   icon->GetComponent<engine::ui::Button>()->Press();
   EXPECT_EQ(ShownOffer(), 11);
   popups->DisablePopup();
@@ -181,7 +181,7 @@ TEST_F(StarterPackPopupsTest, AnIconTapOpensItsOfferAndAnUnknownIdOnlyTheBackgro
 TEST_F(StarterPackPopupsTest, IconsHideOnTheStoreAndOnScreensTheBundleDoesNotListForThem) {
   BuildMenuScene(StateID::CitySelectionState);
   ASSERT_TRUE(LoadContents());
-  engine::GameObject* icon = popups->eventOfferIcons.at(0).get();
+  engine::GameObject* icon = popups->eventOfferIcons.at(0)->GetComponent<sp::StarterPackIconView>()->Icon();
   for (auto [screen, shown] : {std::pair{StateID::StoreMenuState, false}, {StateID::UpgradeMenuState, false},
                                {StateID::LevelSelectionState, true}, {StateID::CitySelectionState, true}}) {
     popups->OnMenuStateChangedForIcons(screen);
