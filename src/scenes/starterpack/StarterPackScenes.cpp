@@ -1,12 +1,26 @@
 #include "scenes/starterpack/StarterPackScenes.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
+
+// The offer manager's countdowns and the slot views join the popups when
+// they are part of the build.
+#if __has_include("services/offers/starterpack/offer/StarterPackIcons.h")
+#define TARVELLO_STARTER_PACK_MANAGER 1
+#include "services/offers/starterpack/offer/StarterPackIcons.h"
+#endif
+#if __has_include("scenes/starterpack/SlotViews.h")
+#define TARVELLO_STARTER_PACK_SLOTS 1
+#include "scenes/starterpack/SlotViews.h"
+#endif
 
 namespace starterpackscene {
 
@@ -38,15 +52,12 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   view->titleText = Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), look.title);
   Panel("TimerPlate", T(panel), {300, 52}, {0, 176}, palette::kTrack);
   view->timerText = Label("StarterPackTimer", T(panel), {280, 48}, {0, 176}, Style(30, palette::kLink, true));
-  ui::RectTransform* row = Node("StarterPackSlots", T(panel), {920, 380}, {0, -70});
-  auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
-  layout->set_spacing(24);
-  layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
-  layout->set_childControlWidth(false);
-  layout->set_childControlHeight(false);
-  layout->set_childForceExpandWidth(false);
-  layout->set_childForceExpandHeight(false);
-  view->slotRow = row->gameObject();
+  // The call-to-action variants the bundle lays out go here once the popup is made.
+  view->slotRow = Node("StarterPackSlots", T(panel), {920, 380}, {0, -70})->gameObject();
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+  auto* countdown = view->timerText->gameObject()->AddComponent<sp::StarterPackEventHandler>();
+  countdown->timerTxt = view->timerText;
+#endif
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("StarterPackCloseButton");
   view->closeButton = close;
@@ -64,9 +75,79 @@ GameObject* BuildIcon() {
   Panel("TimerPlate", T(icon), {150, 34}, {0, -72}, palette::kTrack);
   view->timerText = Label("StarterPackHudTimer", T(icon), {150, 32}, {0, -72}, Style(22, palette::kLink, true));
   view->iconObj = icon;
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+  // Its countdown handler shows it and opens its offer when tapped.
+  auto* handler = root->AddComponent<sp::StarterPackIconHandler>();
+  handler->offerButton = button;
+  handler->iconObj = icon;
+  handler->timerTxt = view->timerText;
+#else
   view->button = button;
+#endif
   root->SetActive(false);
   return root;
+}
+
+#if defined(TARVELLO_STARTER_PACK_SLOTS)
+// The variants a popup shows when the bundle lays out none: one, two and three slots.
+std::vector<std::vector<std::string>> DefaultLayouts() { return {{"combo"}, {"coins", "combo"}, {"coins", "gems", "combo"}}; }
+#endif
+
+// What the slot views and the countdowns do with each popup and icon made.
+void LinkTheNeighbours() {
+  sp::StarterPackPopupHooks& hooks = sp::StarterPackPopupHooks::Current();
+  hooks.popupBuilt = [](GameObject* popup, int offerId, int position) {
+    (void)offerId;
+    (void)position;
+#if defined(TARVELLO_STARTER_PACK_SLOTS)
+    std::shared_ptr<sp::StarterPack_BundleHandler> bundle = sp::StarterPack_BundleHandler::Resolve();
+    std::vector<std::vector<std::string>> kinds = bundle ? bundle->PopupLayouts(popup->name()) : DefaultLayouts();
+    if (kinds.empty()) kinds = DefaultLayouts();
+    std::vector<sp::StarterPackCTAVariantLayout> layouts;
+    for (auto& slots : kinds) layouts.push_back({std::move(slots)});
+    auto* view = popup->GetComponent<sp::StarterPackPopupView>();
+    engine::Transform* area = view && view->slotRow ? T(view->slotRow.get()) : T(popup);
+    sp::StarterPack_CTA_Container* container = BuildCallToActionVariants(popup, area, layouts, {});
+    container->SetOfferIndex(offerId);
+#endif
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+    for (auto* countdown : popup->GetComponentsInChildren<sp::StarterPackEventHandler>(true))
+      countdown->SetCycleIndex(position);
+#endif
+  };
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+  hooks.iconBuilt = [](GameObject* icon, int position, const std::vector<StateID>& allowedStates) {
+    if (auto* handler = icon->GetComponent<sp::StarterPackIconHandler>()) {
+      handler->SetOfferIndex(position);
+      handler->allowedStates = allowedStates;
+    }
+  };
+#endif
+#if defined(TARVELLO_STARTER_PACK_SLOTS)
+  // The variants of every popup, paired with the popups by position.
+  static auto variantsOf = [](sp::StarterPackPopupHandler* popups) {
+    std::vector<std::vector<sp::StarterPack_CTA_Data>> lists;
+    for (const auto& popup : popups->activeOfferGameObjects) {
+      auto* container = popup ? popup->GetComponent<sp::StarterPack_CTA_Container>() : nullptr;
+      lists.push_back(container ? container->GetCTADataList() : std::vector<sp::StarterPack_CTA_Data>{});
+    }
+    return lists;
+  };
+  hooks.configure = [](GameObject*, int offerId) {
+    if (sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance())
+      sp::EnableOfferPacks_ByCTA_Count(offerId, popups->activeOfferGameObjects, variantsOf(popups));
+  };
+  hooks.refreshWatchAdSlots = [] {
+    if (sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance())
+      sp::RefreshAllWatchAdSlots(variantsOf(popups));
+  };
+  sp::StarterPack_CTA_Container::disablePopup() = [] {
+    sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance();
+    if (!popups) return false;
+    popups->DisablePopup();
+    return true;
+  };
+#endif
 }
 
 }  // namespace
@@ -84,6 +165,7 @@ void RegisterStarterPackTemplates() {
 
 void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject*) {
   RegisterStarterPackTemplates();
+  LinkTheNeighbours();
   // The popups themselves are made from the bundle's templates once it has loaded.
   ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder);
   GameObject* host = canvas->gameObject();

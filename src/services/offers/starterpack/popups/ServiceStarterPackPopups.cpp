@@ -3,7 +3,6 @@
 #include "services/offers/OffersService.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
-#include "services/offers/starterpack/popups/StarterPackOfferSource.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 
 namespace offers {
@@ -12,15 +11,6 @@ namespace {
 using starterpack::StarterPackPopupHandler;
 StarterPackPopupHandler* Popups() { return StarterPackPopupHandler::instance(); }
 
-// The bundle is asked for while none is loaded or its version is outdated,
-// as the offer manager does on each of its checks.
-void LoadBundleWhenMissing() {
-  starterpack::StarterPackOfferSource* source = starterpack::OfferSource();
-  if (!source || !source->HasRecord() || source->KillSwitch()) return;
-  std::shared_ptr<starterpack::StarterPack_BundleHandler> bundle = starterpack::StarterPack_BundleHandler::Resolve();
-  if (!bundle || bundle->IsLoadingAssets()) return;
-  if (!bundle->bundleData() || bundle->IsVersionMismatch()) bundle->LoadEventBundle(true);
-}
 }  // namespace
 
 void OffersService::OnInternetConnectionRestored() {
@@ -58,7 +48,7 @@ void OffersService::MarkPendingShowOfferOnCitySelectionEnter() {
   StarterPackPopupHandler* popups = Popups();
   if (!popups) return;
   popups->MarkPendingShowOfferOnCitySelectionEnter();
-  LoadBundleWhenMissing();
+  starterpack::StarterPack_BundleHandler::CheckBundle();
 }
 
 }  // namespace offers

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace offers::starterpack {
 
 // One cycle of the record, as the popups need it.
@@ -44,6 +46,8 @@ class StarterPackOfferSource {
   virtual void SetCurrentDisplayCycleIndex(int position) = 0;
   // Re-evaluates the offers and restarts their timers.
   virtual void ProcessData() = 0;
+  // Raised with a cycle's position when its countdown ends (or it was bought).
+  virtual engine::Event<int>* OfferTimerEnded() { return nullptr; }
 };
 
 // The installed source; null when none is installed.

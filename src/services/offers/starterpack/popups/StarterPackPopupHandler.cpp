@@ -121,6 +121,11 @@ void StarterPackPopupHandler::OnEnable() {
   if (!listening_) {
     onStateChanged_ = engine::Event<StateID>::Handler::Bind(this, &StarterPackPopupHandler::OnMenuStateChangedForIcons);
     MenuSystem::OnStateChanged += onStateChanged_;
+    if (StarterPackOfferSource* source = OfferSource()) offerTimerEnded_ = source->OfferTimerEnded();
+    if (offerTimerEnded_) {
+      onOfferEnds_ = engine::Event<int>::Handler::Bind(this, &StarterPackPopupHandler::OnOfferEnds);
+      *offerTimerEnded_ += onOfferEnds_;
+    }
     listening_ = true;
   }
   if (std::optional<StateID> screen = CurrentScreen()) OnMenuStateChangedForIcons(*screen);
@@ -130,6 +135,8 @@ void StarterPackPopupHandler::OnEnable() {
 void StarterPackPopupHandler::OnDisable() {
   if (listening_) {
     MenuSystem::OnStateChanged -= onStateChanged_;
+    if (offerTimerEnded_) *offerTimerEnded_ -= onOfferEnds_;
+    offerTimerEnded_ = nullptr;
     listening_ = false;
   }
 }

@@ -144,6 +144,8 @@ class StarterPackPopupHandler : public engine::Behaviour {
   std::deque<int> autoPopupOfferQueue_;
   bool isAutoPopupSequenceRunning_ = false;
   engine::Event<StateID>::Handler onStateChanged_;
+  engine::Event<int>::Handler onOfferEnds_;
+  engine::Event<int>* offerTimerEnded_ = nullptr;
   bool listening_ = false;
 
   static inline bool hasTriedShowOfferOnCitySelectionEnter_ = false;
