@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "scenes/viewkit/ViewKit.h"
-#include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 
 // The offer manager's countdowns and the slot views join the popups when
@@ -88,28 +87,12 @@ GameObject* BuildIcon() {
   return root;
 }
 
-#if defined(TARVELLO_STARTER_PACK_SLOTS)
-// The variants a popup shows when the bundle lays out none: one, two and three slots.
-std::vector<std::vector<std::string>> DefaultLayouts() { return {{"combo"}, {"coins", "combo"}, {"coins", "gems", "combo"}}; }
-#endif
-
 // What the slot views and the countdowns do with each popup and icon made.
 void LinkTheNeighbours() {
   sp::StarterPackPopupHooks& hooks = sp::StarterPackPopupHooks::Current();
   hooks.popupBuilt = [](GameObject* popup, int offerId, int position) {
     (void)offerId;
     (void)position;
-#if defined(TARVELLO_STARTER_PACK_SLOTS)
-    std::shared_ptr<sp::StarterPack_BundleHandler> bundle = sp::StarterPack_BundleHandler::Resolve();
-    std::vector<std::vector<std::string>> kinds = bundle ? bundle->PopupLayouts(popup->name()) : DefaultLayouts();
-    if (kinds.empty()) kinds = DefaultLayouts();
-    std::vector<sp::StarterPackCTAVariantLayout> layouts;
-    for (auto& slots : kinds) layouts.push_back({std::move(slots)});
-    auto* view = popup->GetComponent<sp::StarterPackPopupView>();
-    engine::Transform* area = view && view->slotRow ? T(view->slotRow.get()) : T(popup);
-    sp::StarterPack_CTA_Container* container = BuildCallToActionVariants(popup, area, layouts, {});
-    container->SetOfferIndex(offerId);
-#endif
 #if defined(TARVELLO_STARTER_PACK_MANAGER)
     for (auto* countdown : popup->GetComponentsInChildren<sp::StarterPackEventHandler>(true))
       countdown->SetCycleIndex(position);
@@ -133,20 +116,12 @@ void LinkTheNeighbours() {
     }
     return lists;
   };
-  hooks.configure = [](GameObject*, int offerId) {
-    if (sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance())
-      sp::EnableOfferPacks_ByCTA_Count(offerId, popups->activeOfferGameObjects, variantsOf(popups));
-  };
   hooks.refreshWatchAdSlots = [] {
     if (sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance())
       sp::RefreshAllWatchAdSlots(variantsOf(popups));
   };
-  sp::StarterPack_CTA_Container::disablePopup() = [] {
-    sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance();
-    if (!popups) return false;
-    popups->DisablePopup();
-    return true;
-  };
+  // The slot views configure each shown popup and close them by their handler.
+  AddStarterPackSlotsToMenuScene();
 #endif
 }
 

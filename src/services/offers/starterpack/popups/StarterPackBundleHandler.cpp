@@ -52,37 +52,6 @@ std::map<std::string, std::vector<StateID>> ReadIconStates(engine::AssetBundle& 
   return states;
 }
 
-// The popups' variants as the bundle writes them.
-struct VariantEntry {
-  TRV_JSON_FIELDS(VariantEntry, slots)
-  std::vector<std::string> slots;
-};
-struct PopupLayoutEntry {
-  TRV_JSON_FIELDS(PopupLayoutEntry, prefabName, variants)
-  std::string prefabName;
-  std::vector<VariantEntry> variants;
-};
-struct PopupLayoutsFile {
-  TRV_JSON_FIELDS(PopupLayoutsFile, popups)
-  std::vector<PopupLayoutEntry> popups;
-};
-
-std::map<std::string, std::vector<std::vector<std::string>>> ReadPopupLayouts(engine::AssetBundle& bundle) {
-  std::map<std::string, std::vector<std::vector<std::string>>> layouts;
-  std::shared_ptr<engine::TextAsset> text = bundle.LoadTextAsset(StarterPack_BundleHandler::kPopupLayoutsEntry);
-  if (!text) return layouts;
-  std::optional<PopupLayoutsFile> file = engine::FromJson<PopupLayoutsFile>(text->text());
-  if (!file) {
-    engine::Log::Warning(std::string(kTag) + "The popups' layouts cannot be read; each popup shows its own");
-    return layouts;
-  }
-  for (const PopupLayoutEntry& popup : file->popups) {
-    std::vector<std::vector<std::string>>& variants = layouts[popup.prefabName];
-    for (const VariantEntry& variant : popup.variants) variants.push_back(variant.slots);
-  }
-  return layouts;
-}
-
 std::string RecordVersion() {
   StarterPackOfferSource* source = OfferSource();
   return source && source->HasRecord() ? source->BundleVersion() : std::string{};
@@ -263,7 +232,7 @@ engine::Routine StarterPack_BundleHandler::LoadAssets(std::weak_ptr<StarterPack_
       for (const engine::BundleAsset& asset : templates->allAssets())
         handler->loadedObjects_[asset.name] = asset.prefab;
       handler->iconStates_ = ReadIconStates(*bundle);
-      handler->popupLayouts_ = ReadPopupLayouts(*bundle);
+
       engine::Log::Info(std::string(kTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
                         " images and " + std::to_string(handler->loadedObjects_.size()) + " templates");
     }
@@ -295,11 +264,6 @@ engine::SpritePtr StarterPack_BundleHandler::GetSprite(std::string_view name) co
 std::vector<StateID> StarterPack_BundleHandler::AllowedStates(std::string_view iconName) const {
   auto it = iconStates_.find(std::string(iconName));
   return it == iconStates_.end() ? std::vector<StateID>{} : it->second;
-}
-
-std::vector<std::vector<std::string>> StarterPack_BundleHandler::PopupLayouts(std::string_view prefabName) const {
-  auto it = popupLayouts_.find(std::string(prefabName));
-  return it == popupLayouts_.end() ? std::vector<std::vector<std::string>>{} : it->second;
 }
 
 std::shared_ptr<StarterPack_BundleHandler> StarterPack_BundleHandler::Resolve() {

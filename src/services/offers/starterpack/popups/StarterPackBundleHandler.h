@@ -65,8 +65,7 @@ class StarterPack_BundleHandler : public std::enable_shared_from_this<StarterPac
   static constexpr std::string_view kDefaultVersion = "V_1.0";
   // The bundle's data entry naming the screens each HUD icon may show on.
   static constexpr std::string_view kIconStatesEntry = "StarterPackIconStates";
-  // The bundle's data entry laying out each popup's call-to-action variants.
-  static constexpr std::string_view kPopupLayoutsEntry = "StarterPackPopupLayouts";
+
   static constexpr int kMaxRefetches = 4;
 
   StarterPack_BundleHandler();
@@ -96,9 +95,7 @@ class StarterPack_BundleHandler : public std::enable_shared_from_this<StarterPac
   engine::SpritePtr GetSprite(std::string_view name) const;
   // The screens the icon of that name may show on; empty means every screen.
   std::vector<StateID> AllowedStates(std::string_view iconName) const;
-  // The call-to-action variants of the popup of that name, in order, each its
-  // slots' kinds ("coins", "gems", "combo"); empty when the bundle lays out none.
-  std::vector<std::vector<std::string>> PopupLayouts(std::string_view prefabName) const;
+
   bool IsLoadingAssets() const { return loading_.IsRunning(); }
   // The last bundle opened failed its hash.
   bool IsRefused() const { return refused_; }
@@ -131,7 +128,7 @@ class StarterPack_BundleHandler : public std::enable_shared_from_this<StarterPac
   std::map<std::string, engine::SpritePtr> loadedImage_;
   std::map<std::string, engine::Ref<engine::GameObject>> loadedObjects_;
   std::map<std::string, std::vector<StateID>> iconStates_;
-  std::map<std::string, std::vector<std::vector<std::string>>> popupLayouts_;
+
   engine::Coroutine loading_;
   engine::Coroutine refetch_;
   engine::AssetBundlePtr published_;

@@ -78,6 +78,10 @@ StarterPackPopupHooks& StarterPackPopupHooks::Current() {
   return hooks;
 }
 
+void SetOfferPopupConfigurer(OfferPopupConfigurer configure) {
+  StarterPackPopupHooks::Current().configure = std::move(configure);
+}
+
 void StarterPackPopupView::Awake() {
   if (closeButton) closeButton->onClick.AddListener([] {
       if (StarterPackPopupHandler* handler = StarterPackPopupHandler::instance()) handler->DisablePopup();
@@ -109,7 +113,7 @@ StarterPackPopupHandler* StarterPackPopupHandler::instance() {
   return found;
 }
 
-void StarterPackPopupHandler::ResetForTests() {
+void StarterPackPopupHandler::ResetRun() {
   hasTriedShowOfferOnCitySelectionEnter_ = false;
   pendingShowOfferOnCitySelectionEnter_ = false;
   pendingShowOfferAfterLevelResult_ = false;

@@ -79,6 +79,10 @@ struct StarterPackPopupHooks {
   static StarterPackPopupHooks& Current();
 };
 
+// Sets the hooks' configure (the slot views do, when they are built in).
+using OfferPopupConfigurer = std::function<void(engine::GameObject* popup, int offerId)>;
+void SetOfferPopupConfigurer(OfferPopupConfigurer configure);
+
 class StarterPackPopupHandler : public engine::Behaviour {
   TRV_COMPONENT(StarterPackPopupHandler, "StarterPackPopupHandler")
  public:
@@ -125,8 +129,9 @@ class StarterPackPopupHandler : public engine::Behaviour {
   // Offer ids still queued behind the shown one.
   const std::deque<int>& AutoPopupQueue() const { return autoPopupOfferQueue_; }
 
-  // The run's flags back to their start.
-  static void ResetForTests();
+  // The run's flags and hooks back to their start (a new run).
+  static void ResetRun();
+  static void ResetForTests() { ResetRun(); }
   static bool HasTriedShowOfferOnCitySelectionEnter() { return hasTriedShowOfferOnCitySelectionEnter_; }
   static bool PendingShowOfferOnCitySelectionEnter() { return pendingShowOfferOnCitySelectionEnter_; }
 

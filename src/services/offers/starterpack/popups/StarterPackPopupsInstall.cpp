@@ -91,7 +91,7 @@ void InstallStarterPackPopupsForRun(engine::Engine& engine) {
   (void)engine;
   // Built on its first use (the offer manager's first check).
   StarterPack_BundleHandler::Register();
-  StarterPackPopupHandler::ResetForTests();
+  StarterPackPopupHandler::ResetRun();
 #if defined(TARVELLO_STARTER_PACK_MANAGER)
   LinkTheOfferManager();
 #endif
