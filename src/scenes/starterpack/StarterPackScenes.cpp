@@ -67,9 +67,9 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
 // The HUD icon: a root that stays active holding the picture button
 // "StarterPackHudIcon" with its countdown "StarterPackHudTimer" under it.
 GameObject* BuildIcon() {
-  GameObject* root = Node(std::string(kIconTemplate), nullptr, {150, 150})->gameObject();
+  GameObject* root = Node(std::string(kIconTemplate) + "Holder", nullptr, {150, 150})->gameObject();
   auto* view = root->AddComponent<sp::StarterPackIconView>();
-  ui::Button* button = PictureButton("StarterPackHudIcon", T(root), "StarterPack_Icon", {110, 110}, {0, 16});
+  ui::Button* button = PictureButton(std::string(kIconTemplate), T(root), "StarterPack_Icon", {110, 110}, {0, 16});
   GameObject* icon = button->gameObject();
   Panel("TimerPlate", T(icon), {150, 34}, {0, -72}, palette::kTrack);
   view->timerText = Label("StarterPackHudTimer", T(icon), {150, 32}, {0, -72}, Style(22, palette::kLink, true));

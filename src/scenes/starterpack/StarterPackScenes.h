@@ -11,9 +11,9 @@ class MenuSystem;
 namespace starterpackscene {
 
 // The templates the art bundle names: the popups "StarterPackPopup_1" and
-// "StarterPackPopup_2" and the HUD icon "StarterPackIcon_1".
+// "StarterPackPopup_2" and the HUD icon "StarterPackHudIcon".
 inline constexpr std::string_view kPopupTemplates[] = {"StarterPackPopup_1", "StarterPackPopup_2"};
-inline constexpr std::string_view kIconTemplate = "StarterPackIcon_1";
+inline constexpr std::string_view kIconTemplate = "StarterPackHudIcon";
 void RegisterStarterPackTemplates();
 
 void AddStarterPackToMenuScene(engine::GameObject* hostObject, MenuSystem* host, engine::GameObject* menuHUD);

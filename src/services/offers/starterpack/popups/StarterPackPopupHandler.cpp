@@ -266,7 +266,8 @@ void StarterPackPopupHandler::InstantiateOfferPrefabsFromBundle() {
     if (const auto& built = StarterPackPopupHooks::Current().popupBuilt) built(popup, offer.offerId, static_cast<int>(i));
     if (iconTemplate) {
       engine::GameObject* icon = engine::Instantiate(iconTemplate, eventOfferIconParent.get(), false);
-      icon->set_name(offer.eventIconName);
+      // The shown part inside carries the template's name.
+      icon->set_name(offer.eventIconName + "Holder");
       StarterPackIconView* iconView = icon->GetComponent<StarterPackIconView>();
       if (!iconView) iconView = icon->AddComponent<StarterPackIconView>();
       iconView->offerIndex = static_cast<int>(i);

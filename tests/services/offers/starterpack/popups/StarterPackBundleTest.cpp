@@ -30,10 +30,10 @@ TEST_F(StarterPackBundleTest, FirstRunFetchesTheRecordsVersionAndSavesItOnlyOnce
   EXPECT_TRUE(BundleOnDevice());
   EXPECT_EQ(engine::PlayerPrefs::GetString(kVersionKey), "V_1.0");
   EXPECT_TRUE(bundles->GetPrefab("StarterPackPopup_2"));
-  EXPECT_TRUE(bundles->GetPrefab("StarterPackIcon_1"));
+  EXPECT_TRUE(bundles->GetPrefab("StarterPackHudIcon"));
   EXPECT_TRUE(bundles->GetSprite("StarterPack_Icon"));
   EXPECT_FALSE(bundles->GetPrefab("NoSuchPopup"));
-  EXPECT_EQ(bundles->AllowedStates("StarterPackIcon_1"),
+  EXPECT_EQ(bundles->AllowedStates("StarterPackHudIcon"),
             (std::vector<StateID>{StateID::CitySelectionState, StateID::LevelSelectionState,
                                   StateID::LevelResultState}));
   EXPECT_TRUE(bundles->AllowedStates("StarterPackPopup_1").empty()) << "an icon not listed shows everywhere";

@@ -22,7 +22,7 @@ class StarterPackPopupsTest : public StarterPackTest {
   void ThreeOffers() {
     sp::StarterPackPopupOffer late = Offer(13, "StarterPackPopup_1");
     late.canDisplayAtGameStart = false;
-    source->offers = {Offer(11, "StarterPackPopup_1", "StarterPackIcon_1"), Offer(12, "StarterPackPopup_2"), late};
+    source->offers = {Offer(11, "StarterPackPopup_1", "StarterPackHudIcon"), Offer(12, "StarterPackPopup_2"), late};
   }
 };
 
@@ -227,7 +227,7 @@ TEST_F(StarterPackPopupsTest, TheKillSwitchBuildsNothing) {
 }
 
 TEST_F(StarterPackPopupsTest, AnOfferWhoseIconTemplateIsMissingIsSkippedWhole) {
-  source->offers = {Offer(11, "StarterPackPopup_1", "NoSuchIcon"), Offer(12, "StarterPackPopup_2", "StarterPackIcon_1"),
+  source->offers = {Offer(11, "StarterPackPopup_1", "NoSuchIcon"), Offer(12, "StarterPackPopup_2", "StarterPackHudIcon"),
                     Offer(13, "NoSuchPopup")};
   BuildMenuScene(StateID::CitySelectionState);
   ASSERT_TRUE(LoadContents());

@@ -96,7 +96,7 @@ class StarterPackTest : public testing_support::HttpEngineTest {
     shipped = ReadFile(engine::Paths::assetsPath() + "/content/EventAssets/StarterPack/Android/V_1.0/starterpackbundle");
     ASSERT_FALSE(shipped.empty()) << "the starter-pack bundle is missing from assets/content";
     source = std::make_shared<FakeOfferSource>();
-    source->offers = {Offer(11, "StarterPackPopup_1", "StarterPackIcon_1"), Offer(12, "StarterPackPopup_2")};
+    source->offers = {Offer(11, "StarterPackPopup_1", "StarterPackHudIcon"), Offer(12, "StarterPackPopup_2")};
     sp::SetStarterPackOfferSource(source);
     // The templates the bundle names are the program's own.
     starterpackscene::RegisterStarterPackTemplates();
