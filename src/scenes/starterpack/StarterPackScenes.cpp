@@ -74,6 +74,8 @@ GameObject* BuildIcon() {
   Panel("TimerPlate", T(icon), {150, 34}, {0, -72}, palette::kTrack);
   view->timerText = Label("StarterPackHudTimer", T(icon), {150, 32}, {0, -72}, Style(22, palette::kLink, true));
   view->iconObj = icon;
+  view->picture = icon->GetComponent<ui::Image>();
+  view->pictureSprite = "StarterPack_Icon";
 #if defined(TARVELLO_STARTER_PACK_MANAGER)
   // Its countdown handler shows it and opens its offer when tapped.
   auto* handler = root->AddComponent<sp::StarterPackIconHandler>();
@@ -145,11 +147,11 @@ void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject*) {
   ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder);
   GameObject* host = canvas->gameObject();
   auto* handler = host->AddComponent<sp::StarterPackPopupHandler>();
+  // Under the HUD's top bar, at the screen's left edge, beneath an open popup's dimmer.
+  handler->eventOfferIconParent = T(Node("StarterPackIcons", T(canvas), {140, 150}, {90, 140}, {0.0f, 0.5f}));
   handler->offerBG = Hidden(Dimmer("StarterPackBG", T(canvas))->gameObject());
   handler->eventDecorations = Hidden(Fill("StarterPackDecorations", T(canvas))->gameObject());
   handler->offerPopup = Hidden(Fill("StarterPackMainPopup", T(canvas))->gameObject());
-  // Under the HUD's top bar, at the screen's left edge.
-  handler->eventOfferIconParent = T(Node("StarterPackIcons", T(canvas), {140, 150}, {90, 140}, {0.0f, 0.5f}));
 }
 
 }  // namespace starterpackscene

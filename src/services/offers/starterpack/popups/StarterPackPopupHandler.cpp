@@ -272,6 +272,8 @@ void StarterPackPopupHandler::InstantiateOfferPrefabsFromBundle() {
       if (!iconView) iconView = icon->AddComponent<StarterPackIconView>();
       iconView->offerIndex = static_cast<int>(i);
       iconView->allowedStates = bundleHandler_->AllowedStates(offer.eventIconName);
+      if (iconView->picture)
+        if (engine::SpritePtr art = bundleHandler_->GetSprite(iconView->pictureSprite)) iconView->picture->set_sprite(art);
       if (const auto& built = StarterPackPopupHooks::Current().iconBuilt)
         built(icon, static_cast<int>(i), iconView->allowedStates);
       engine::GameObject* shownPart = iconView->Icon();

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/menusystem/StateID.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -61,6 +63,9 @@ class StarterPackIconView : public engine::Behaviour {
   engine::Ref<engine::ui::Text> timerText;
   // Opens the offer when set; an icon whose countdown handler opens it leaves it unset.
   engine::Ref<engine::ui::Button> button;
+  // The picture drawn with the bundle's sprite of that name.
+  engine::Ref<engine::ui::Image> picture;
+  std::string pictureSprite;
   void Awake() override;
   engine::GameObject* Icon() { return iconObj ? iconObj.get() : gameObject(); }
 };
