@@ -48,7 +48,8 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   auto* view = root->AddComponent<sp::StarterPackPopupView>();
   ui::Image* panel = Panel("Panel", T(root), kPanelSize, {}, look.panel);
   Panel("TitleBand", T(panel), {kPanelSize.x, 110}, {0, 255}, look.band);
-  view->titleText = Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), look.title);
+  view->titleText =
+      Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), look.title);
   Panel("TimerPlate", T(panel), {300, 52}, {0, 176}, palette::kTrack);
   view->timerText = Label("StarterPackTimer", T(panel), {280, 48}, {0, 176}, Style(30, palette::kLink, true));
   // The call-to-action variants the bundle lays out go here once the popup is made.
@@ -135,7 +136,8 @@ void RegisterStarterPackTemplates() {
                              {"Mega Starter Pack", palette::kPanel, palette::kBlue}};
   for (size_t i = 0; i < std::size(kPopupTemplates); ++i) {
     const std::string name(kPopupTemplates[i]);
-    if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(name, [name, look = looks[i]] { return BuildPopup(name, look); });
+    if (!engine.PrefabTemplate(name))
+      engine.RegisterPrefab(name, [name, look = looks[i]] { return BuildPopup(name, look); });
   }
   if (!engine.PrefabTemplate(kIconTemplate)) engine.RegisterPrefab(std::string(kIconTemplate), BuildIcon);
 }

@@ -1,7 +1,7 @@
 // The starter-pack popups and their queue (starterpack/popups/): the Offers contract's members this family answers,
 // each through the scene's popup handler when the scene has one.
-#include "services/offers/OffersService.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
+#include "services/offers/OffersService.h"
 #include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 

@@ -81,7 +81,8 @@ class StarterPack_BundleHandler::Unit : public bundles::AssetBundleUnit {
   }
 };
 
-StarterPack_BundleHandler::StarterPack_BundleHandler() : fileName(StarterPack_Bundle_URL().GetFileNameWithFolderName()) {}
+StarterPack_BundleHandler::StarterPack_BundleHandler()
+    : fileName(StarterPack_Bundle_URL().GetFileNameWithFolderName()) {}
 
 StarterPack_BundleHandler::~StarterPack_BundleHandler() {
   if (unit_) {

@@ -26,8 +26,6 @@ namespace {
 
 constexpr const char* kPriorityTag = "[StarterPack Priority 1] ";
 
-
-
 bool Online() { return MenuSystem::CheckInternetConnection(); }
 
 std::optional<StateID> CurrentScreen() {
@@ -83,7 +81,8 @@ void SetOfferPopupConfigurer(OfferPopupConfigurer configure) {
 }
 
 void StarterPackPopupView::Awake() {
-  if (closeButton) closeButton->onClick.AddListener([] {
+  if (closeButton)
+    closeButton->onClick.AddListener([] {
       if (StarterPackPopupHandler* handler = StarterPackPopupHandler::instance()) handler->DisablePopup();
     });
 }
@@ -172,7 +171,8 @@ void StarterPackPopupHandler::SetShown(engine::GameObject* go, bool shown) const
 
 void StarterPackPopupHandler::EnsureOfferPrefabsInstantiated() {
   if (!offerPopup || !eventOfferIconParent) return;
-  std::shared_ptr<StarterPack_BundleHandler> bundle = bundleHandler_ ? bundleHandler_ : StarterPack_BundleHandler::Resolve();
+  std::shared_ptr<StarterPack_BundleHandler> bundle =
+      bundleHandler_ ? bundleHandler_ : StarterPack_BundleHandler::Resolve();
   if (!bundle) return;
   StarterPackOfferSource* source = LiveSource();
   if (!source) return;
@@ -263,7 +263,8 @@ void StarterPackPopupHandler::InstantiateOfferPrefabsFromBundle() {
     if (!view) view = popup->AddComponent<StarterPackPopupView>();
     view->offerIndex = offer.offerId;
     view->cycleIndex = static_cast<int>(i);
-    if (const auto& built = StarterPackPopupHooks::Current().popupBuilt) built(popup, offer.offerId, static_cast<int>(i));
+    if (const auto& built = StarterPackPopupHooks::Current().popupBuilt)
+      built(popup, offer.offerId, static_cast<int>(i));
     if (iconTemplate) {
       engine::GameObject* icon = engine::Instantiate(iconTemplate, eventOfferIconParent.get(), false);
       // The shown part inside carries the template's name.
@@ -273,7 +274,8 @@ void StarterPackPopupHandler::InstantiateOfferPrefabsFromBundle() {
       iconView->offerIndex = static_cast<int>(i);
       iconView->allowedStates = bundleHandler_->AllowedStates(offer.eventIconName);
       if (iconView->picture)
-        if (engine::SpritePtr art = bundleHandler_->GetSprite(iconView->pictureSprite)) iconView->picture->set_sprite(art);
+        if (engine::SpritePtr art = bundleHandler_->GetSprite(iconView->pictureSprite))
+          iconView->picture->set_sprite(art);
       if (const auto& built = StarterPackPopupHooks::Current().iconBuilt)
         built(icon, static_cast<int>(i), iconView->allowedStates);
       engine::GameObject* shownPart = iconView->Icon();
@@ -357,9 +359,10 @@ void StarterPackPopupHandler::TryShowOfferPopupOnCitySelectionEnter() {
   const std::vector<StarterPackPopupOffer> offers = source->Offers();
   if (offers.empty()) return;
   PopUpManager* queue = PopUpManager::Instance();
-  engine::Log::Info(std::string(kPriorityTag) +
-                    "TryShowOfferPopupOnCitySelectionEnter: Displaying Starter Pack with PRIORITY 1. otherPopupsActive=" +
-                    ((queue && queue->isAnyPopupActive) ? "True" : "False") + " (this popup takes precedence).");
+  engine::Log::Info(
+      std::string(kPriorityTag) +
+      "TryShowOfferPopupOnCitySelectionEnter: Displaying Starter Pack with PRIORITY 1. otherPopupsActive=" +
+      ((queue && queue->isAnyPopupActive) ? "True" : "False") + " (this popup takes precedence).");
   autoPopupOfferQueue_.clear();
   for (const auto& popup : activeOfferGameObjects) {
     StarterPackPopupView* view = ViewOf(popup.get());

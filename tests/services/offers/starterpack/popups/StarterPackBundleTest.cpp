@@ -33,9 +33,9 @@ TEST_F(StarterPackBundleTest, FirstRunFetchesTheRecordsVersionAndSavesItOnlyOnce
   EXPECT_TRUE(bundles->GetPrefab("StarterPackHudIcon"));
   EXPECT_TRUE(bundles->GetSprite("StarterPack_Icon"));
   EXPECT_FALSE(bundles->GetPrefab("NoSuchPopup"));
-  EXPECT_EQ(bundles->AllowedStates("StarterPackHudIcon"),
-            (std::vector<StateID>{StateID::CitySelectionState, StateID::LevelSelectionState,
-                                  StateID::LevelResultState}));
+  EXPECT_EQ(
+      bundles->AllowedStates("StarterPackHudIcon"),
+      (std::vector<StateID>{StateID::CitySelectionState, StateID::LevelSelectionState, StateID::LevelResultState}));
   EXPECT_TRUE(bundles->AllowedStates("StarterPackPopup_1").empty()) << "an icon not listed shows everywhere";
 }
 

@@ -187,8 +187,10 @@ TEST_F(StarterPackPopupsTest, IconsHideOnTheStoreAndOnScreensTheBundleDoesNotLis
   BuildMenuScene(StateID::CitySelectionState);
   ASSERT_TRUE(LoadContents());
   engine::GameObject* icon = popups->eventOfferIcons.at(0)->GetComponent<sp::StarterPackIconView>()->Icon();
-  for (auto [screen, shown] : {std::pair{StateID::StoreMenuState, false}, {StateID::UpgradeMenuState, false},
-                               {StateID::LevelSelectionState, true}, {StateID::CitySelectionState, true}}) {
+  for (auto [screen, shown] : {std::pair{StateID::StoreMenuState, false},
+                               {StateID::UpgradeMenuState, false},
+                               {StateID::LevelSelectionState, true},
+                               {StateID::CitySelectionState, true}}) {
     popups->OnMenuStateChangedForIcons(screen);
     EXPECT_EQ(icon->activeSelf(), shown) << StateIDName(screen);
   }
@@ -202,9 +204,9 @@ TEST_F(StarterPackPopupsTest, ThePopupsJoinThePopupQueueWithTheirGameStartFilter
   ASSERT_EQ(entries.size(), 2u);
   for (PopUp* e : entries) {
     EXPECT_EQ(e->popUpName, PopupItemList::StarterPack);
-    EXPECT_TRUE(std::any_of(queue->popUpList.begin(), queue->popUpList.end(),
-                            [e](const engine::Ref<PopUp>& listed) { return listed.get() == e; }))
-        << "each popup is in the queue's list";
+    EXPECT_TRUE(std::any_of(queue->popUpList.begin(), queue->popUpList.end(), [e](const engine::Ref<PopUp>& listed) {
+      return listed.get() == e;
+    })) << "each popup is in the queue's list";
   }
   EXPECT_FALSE(popups->HasEligibleOffersForGameStart());
   EXPECT_TRUE(popups->IsPopUpEligibleForGameStart(entries[1]));
@@ -227,8 +229,8 @@ TEST_F(StarterPackPopupsTest, TheKillSwitchBuildsNothing) {
 }
 
 TEST_F(StarterPackPopupsTest, AnOfferWhoseIconTemplateIsMissingIsSkippedWhole) {
-  source->offers = {Offer(11, "StarterPackPopup_1", "NoSuchIcon"), Offer(12, "StarterPackPopup_2", "StarterPackHudIcon"),
-                    Offer(13, "NoSuchPopup")};
+  source->offers = {Offer(11, "StarterPackPopup_1", "NoSuchIcon"),
+                    Offer(12, "StarterPackPopup_2", "StarterPackHudIcon"), Offer(13, "NoSuchPopup")};
   BuildMenuScene(StateID::CitySelectionState);
   ASSERT_TRUE(LoadContents());
   EXPECT_TRUE(log().Contains(engine::LogType::Error, "[SP_ICON_PREFAB_MISSING] offerId=11 eventIconName=NoSuchIcon"));

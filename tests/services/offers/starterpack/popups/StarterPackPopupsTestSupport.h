@@ -93,7 +93,8 @@ class StarterPackTest : public testing_support::HttpEngineTest {
   void SetUp() override {
     HttpEngineTest::SetUp();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    shipped = ReadFile(engine::Paths::assetsPath() + "/content/EventAssets/StarterPack/Android/V_1.0/starterpackbundle");
+    shipped =
+        ReadFile(engine::Paths::assetsPath() + "/content/EventAssets/StarterPack/Android/V_1.0/starterpackbundle");
     ASSERT_FALSE(shipped.empty()) << "the starter-pack bundle is missing from assets/content";
     source = std::make_shared<FakeOfferSource>();
     source->offers = {Offer(11, "StarterPackPopup_1", "StarterPackHudIcon"), Offer(12, "StarterPackPopup_2")};
@@ -133,7 +134,9 @@ class StarterPackTest : public testing_support::HttpEngineTest {
   bool BundleOnDevice() const { return DataFileExists(kDeviceFile); }
   void Serve(const std::string& version, int status = 200, int delayFrames = 0, const std::string& body = {}) {
     fake->AddReply(BundleUrl(version), {.status = status,
-                                        .body = !body.empty() ? body : status == 200 ? shipped : "Server error",
+                                        .body = !body.empty()   ? body
+                                                : status == 200 ? shipped
+                                                                : "Server error",
                                         .delayFrames = delayFrames});
   }
   int RequestsTo(const std::string& url) const {
