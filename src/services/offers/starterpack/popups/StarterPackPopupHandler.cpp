@@ -135,6 +135,12 @@ void StarterPackPopupHandler::OnEnable() {
   EnsureOfferPrefabsInstantiated();
 }
 
+void StarterPackPopupHandler::Start() {
+  EnsureOfferPrefabsInstantiated();
+  if (pendingShowOfferOnCitySelectionEnter_ && OnScreen(StateID::CitySelectionState))
+    TryShowOfferPopupOnCitySelectionEnter();
+}
+
 void StarterPackPopupHandler::OnDisable() {
   if (listening_) {
     MenuSystem::OnStateChanged -= onStateChanged_;

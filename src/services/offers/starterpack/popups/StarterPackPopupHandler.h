@@ -105,6 +105,9 @@ class StarterPackPopupHandler : public engine::Behaviour {
   static StarterPackPopupHandler* instance();
 
   void OnEnable() override;
+  // The scene has set the handler's objects: a bundle loaded earlier in the
+  // run gives this scene its popups, and a pending game-start ask is tried.
+  void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
 

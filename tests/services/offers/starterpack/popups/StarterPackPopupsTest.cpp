@@ -74,6 +74,22 @@ TEST_F(StarterPackPopupsTest, GameStartSkipsInactiveOffersAndWaitsForTheCityMap)
                !sp::StarterPackPopupHandler::HasTriedShowOfferOnCitySelectionEnter());
 }
 
+TEST_F(StarterPackPopupsTest, ALaterMenuSceneBuildsItsPopupsFromTheBundleLoadedBefore) {
+  BuildMenuScene(StateID::LevelSelectionState);
+  popups->MarkPendingShowOfferOnCitySelectionEnter();
+  ASSERT_TRUE(LoadContents());
+  ASSERT_EQ(ShownOffer(), -1);
+  // The player plays a level: the menu scene is built again, on the city map.
+  engine::Destroy(popups->gameObject());
+  engine::Destroy(host->gameObject());
+  Frames(1);
+  BuildMenuScene(StateID::CitySelectionState);
+  EXPECT_TRUE(popups->activeOfferGameObjects.empty()) << "made when the scene starts, not while it is built";
+  Frames(1);
+  EXPECT_EQ(popups->activeOfferGameObjects.size(), 2u);
+  EXPECT_EQ(ShownOffer(), 11) << "the game-start ask still pending shows now";
+}
+
 TEST_F(StarterPackPopupsTest, GameStartWaitsForTheConnection) {
   BuildMenuScene(StateID::CitySelectionState);
   ASSERT_TRUE(LoadContents());
