@@ -49,7 +49,10 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
   StarterPackInProgram() : ProgramWithBackendTest("starterpack-program", "StarterPackInProgram#1") {
     // The shipped bundle, served by the test's back end.
     fs::create_directories(data_.path() + "/EventAssets");
-    fs::copy(engine::Paths::assetsPath() + "/content/EventAssets/StarterPack", data_.path() + "/EventAssets/StarterPack",
+    fs::copy(engine::Paths::assetsPath() + "/content/EventAssets/StarterPack",
+             data_.path() + "/EventAssets/StarterPack", fs::copy_options::recursive);
+    // The shipped remote configuration, with its starter-pack record.
+    fs::copy(engine::Paths::assetsPath() + "/content/RemoteConfig", data_.path() + "/RemoteConfig",
              fs::copy_options::recursive);
   }
   void BeforeTheProgramStarts() override {
@@ -130,6 +133,7 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
 
   engine::GameObject* popup = popups->ShownOfferPopup();
   EXPECT_EQ(popup->name(), "StarterPackPopup_1");
+  EXPECT_TRUE(engine::ShownInHierarchy(popups->offerBG.get())) << "the map is dimmed behind it";
   engine_.Step(1.0f / 60.0f);
   engine::ui::UiModule::UpdateLayout();
   ExpectOnScreen(Below(popup, "StarterPackCloseButton"), "StarterPackCloseButton");
