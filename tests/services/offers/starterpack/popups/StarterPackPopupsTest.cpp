@@ -163,6 +163,22 @@ TEST_F(StarterPackPopupsTest, TheBackKeyClosesTheShownPopupAndShowsTheNext) {
   EXPECT_FALSE(popups->OnBack());
 }
 
+TEST_F(StarterPackPopupsTest, AnOfferThatEndsClosesItsPopupAndTheNextQueuedOneShows) {
+  BuildMenuScene(StateID::CitySelectionState);
+  ASSERT_TRUE(LoadContents());
+  popups->MarkPendingShowOfferOnCitySelectionEnter();
+  ASSERT_EQ(ShownOffer(), 11);
+  // The first offer's countdown ends (or it was bought): it may not show again.
+  source->inactivePositions = {0};
+  source->timerEnded.Invoke(0);
+  EXPECT_EQ(ShownOffer(), 12);
+  source->inactivePositions = {0, 1};
+  source->timerEnded.Invoke(1);
+  EXPECT_EQ(ShownOffer(), -1);
+  EXPECT_FALSE(BackgroundShown());
+  EXPECT_EQ(source->processed, 1);
+}
+
 TEST_F(StarterPackPopupsTest, TheCloseButtonClosesThePopup) {
   source->offers = {Offer(11, "StarterPackPopup_1")};
   BuildMenuScene(StateID::CitySelectionState);

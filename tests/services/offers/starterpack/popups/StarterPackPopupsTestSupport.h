@@ -68,6 +68,8 @@ class FakeOfferSource : public sp::StarterPackOfferSource {
   }
   void SetCurrentDisplayCycleIndex(int position) override { displayIndex = position; }
   void ProcessData() override { ++processed; }
+  engine::Event<int>* OfferTimerEnded() override { return &timerEnded; }
+  engine::Event<int> timerEnded;
 };
 
 inline sp::StarterPackPopupOffer Offer(int id, const std::string& prefab, const std::string& icon = {}) {
