@@ -142,15 +142,17 @@ void RegisterStarterPackTemplates() {
   if (!engine.PrefabTemplate(kIconTemplate)) engine.RegisterPrefab(std::string(kIconTemplate), BuildIcon);
 }
 
-void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject*) {
+void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject* menuHUD) {
   RegisterStarterPackTemplates();
   LinkTheNeighbours();
   // The popups themselves are made from the bundle's templates once it has loaded.
   ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder);
   GameObject* host = canvas->gameObject();
   auto* handler = host->AddComponent<sp::StarterPackPopupHandler>();
-  // Under the HUD's top bar, at the screen's left edge, beneath an open popup's dimmer.
-  handler->eventOfferIconParent = T(Node("StarterPackIcons", T(canvas), {140, 150}, {90, 140}, {0.0f, 0.5f}));
+  // On the menu HUD beside the no-ads icon, clear of the street cards' buttons, so the icons go
+  // with the HUD and lie beneath an open popup's dimmer.
+  engine::Transform* iconHost = menuHUD ? T(menuHUD) : T(canvas);
+  handler->eventOfferIconParent = T(Node("StarterPackIcons", iconHost, {140, 150}, {255, -150}, {0.0f, 1.0f}));
   handler->offerBG = Hidden(Dimmer("StarterPackBG", T(canvas))->gameObject());
   handler->eventDecorations = Hidden(Fill("StarterPackDecorations", T(canvas))->gameObject());
   handler->offerPopup = Hidden(Fill("StarterPackMainPopup", T(canvas))->gameObject());

@@ -148,6 +148,11 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   engine_.Step(1.0f / 30.0f);
   EXPECT_FALSE(popups->IsAnyOfferPopupActive()) << "the close cross closes it";
   EXPECT_FALSE(offers.StarterPackOnBack()) << "a closed popup leaves the back key alone";
+  // The running offer's HUD icon stays on the map.
+  engine::ui::UiModule::UpdateLayout();
+  ExpectOnScreen(engine::GameObject::Find("StarterPackHudIcon"), "StarterPackHudIcon");
+  const std::string iconPath = folder_ + "/StarterPackIconOnTheMap_" + std::string(GetParam().name) + ".png";
+  ASSERT_TRUE(engine::Screenshot::Capture(iconPath)) << iconPath;
   // Entering the city map again in the same run opens nothing.
   offers.MarkPendingShowOfferOnCitySelectionEnter();
   engine_.Step(1.0f / 30.0f);
