@@ -77,6 +77,7 @@
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
+#include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -202,6 +203,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(kPersistentPackKeys)
                   .SavesKeys(offers::pitch::kPitchKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
+                  .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
