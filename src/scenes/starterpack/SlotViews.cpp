@@ -6,11 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "scenes/viewkit/ViewKit.h"
-
-#if __has_include("services/offers/starterpack/popups/StarterPackPopupHandler.h")
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
-#define TARVELLO_SLOTS_JOIN_POPUPS 1
-#endif
 
 namespace starterpackscene {
 
@@ -198,7 +194,6 @@ void ConfigureStarterPackPopup(GameObject* popup, int offerId) {
 }
 
 void AddStarterPackSlotsToMenuScene() {
-#ifdef TARVELLO_SLOTS_JOIN_POPUPS
   offers::starterpack::SetOfferPopupConfigurer(&ConfigureStarterPackPopup);
   StarterPack_CTA_Container::disablePopup() = [] {
     offers::starterpack::StarterPackPopupHandler* popups = offers::starterpack::StarterPackPopupHandler::instance();
@@ -206,7 +201,6 @@ void AddStarterPackSlotsToMenuScene() {
     popups->DisablePopup();
     return true;
   };
-#endif
 }
 
 }  // namespace starterpackscene

@@ -7,19 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Layout.h"
-#include "scenes/viewkit/ViewKit.h"
-#include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
-
-// The offer manager's countdowns and the slot views join the popups when
-// they are part of the build.
-#if __has_include("services/offers/starterpack/offer/StarterPackIcons.h")
-#define TARVELLO_STARTER_PACK_MANAGER 1
-#include "services/offers/starterpack/offer/StarterPackIcons.h"
-#endif
-#if __has_include("scenes/starterpack/SlotViews.h")
-#define TARVELLO_STARTER_PACK_SLOTS 1
 #include "scenes/starterpack/SlotViews.h"
-#endif
+#include "scenes/viewkit/ViewKit.h"
+#include "services/offers/starterpack/offer/StarterPackIcons.h"
+#include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 
 namespace starterpackscene {
 
@@ -54,10 +45,8 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   view->timerText = Label("StarterPackTimer", T(panel), {280, 48}, {0, 176}, Style(30, palette::kLink, true));
   // The call-to-action variants the bundle lays out go here once the popup is made.
   view->slotRow = Node("StarterPackSlots", T(panel), {920, 380}, {0, -70})->gameObject();
-#if defined(TARVELLO_STARTER_PACK_MANAGER)
   auto* countdown = view->timerText->gameObject()->AddComponent<sp::StarterPackEventHandler>();
   countdown->timerTxt = view->timerText;
-#endif
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("StarterPackCloseButton");
   view->closeButton = close;
@@ -77,15 +66,11 @@ GameObject* BuildIcon() {
   view->iconObj = icon;
   view->picture = icon->GetComponent<ui::Image>();
   view->pictureSprite = "StarterPack_Icon";
-#if defined(TARVELLO_STARTER_PACK_MANAGER)
   // Its countdown handler shows it and opens its offer when tapped.
   auto* handler = root->AddComponent<sp::StarterPackIconHandler>();
   handler->offerButton = button;
   handler->iconObj = icon;
   handler->timerTxt = view->timerText;
-#else
-  view->button = button;
-#endif
   root->SetActive(false);
   return root;
 }
@@ -96,20 +81,15 @@ void LinkTheNeighbours() {
   hooks.popupBuilt = [](GameObject* popup, int offerId, int position) {
     (void)offerId;
     (void)position;
-#if defined(TARVELLO_STARTER_PACK_MANAGER)
     for (auto* countdown : popup->GetComponentsInChildren<sp::StarterPackEventHandler>(true))
       countdown->SetCycleIndex(position);
-#endif
   };
-#if defined(TARVELLO_STARTER_PACK_MANAGER)
   hooks.iconBuilt = [](GameObject* icon, int position, const std::vector<StateID>& allowedStates) {
     if (auto* handler = icon->GetComponent<sp::StarterPackIconHandler>()) {
       handler->SetOfferIndex(position);
       handler->allowedStates = allowedStates;
     }
   };
-#endif
-#if defined(TARVELLO_STARTER_PACK_SLOTS)
   // The variants of every popup, paired with the popups by position.
   static auto variantsOf = [](sp::StarterPackPopupHandler* popups) {
     std::vector<std::vector<sp::StarterPack_CTA_Data>> lists;
@@ -125,7 +105,6 @@ void LinkTheNeighbours() {
   };
   // The slot views configure each shown popup and close them by their handler.
   AddStarterPackSlotsToMenuScene();
-#endif
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The limited-time deal and sale (limitedtime/): the Offers contract's members this family answers.
 #include "services/offers/OffersService.h"
 #include "services/offers/limitedtime/LTDOfferHandler.h"
-#include "services/offers/limitedtime/LimitedTimeInstall.h"
 #include "services/offers/limitedtime/LTDScreens.h"
+#include "services/offers/limitedtime/LimitedTimeInstall.h"
 
 namespace offers {
 

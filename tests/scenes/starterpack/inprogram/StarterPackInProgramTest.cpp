@@ -109,9 +109,6 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
 };
 
 TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
-#if !__has_include("services/offers/starterpack/offer/StarterPackOfferHandler.h")
-  GTEST_SKIP() << "the starter-pack offer manager is not part of this build";
-#endif
   programtest::ReturningPastaPlayer(3, 4, 5);
   Global::set_IsDemoLevelCompleted(true);
   ASSERT_TRUE(ReachTheCityMap()) << "at screen " << static_cast<int>(programtest::Screen());

@@ -4,23 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
+#include "services/offers/starterpack/offer/StarterPackIcons.h"
+#include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
 #include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
 #include "services/offers/starterpack/popups/StarterPackOfferSource.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 
-// The offer manager, its countdowns and its icons live beside the popups;
-// while they are not part of the build the popups have no offers.
-#if __has_include("services/offers/starterpack/offer/StarterPackOfferHandler.h")
-#define TARVELLO_STARTER_PACK_MANAGER 1
-#include "core/net/LLServerDateTime.h"
-#include "services/offers/starterpack/offer/StarterPackIcons.h"
-#include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
-#endif
-
 namespace offers::starterpack {
 
-#if defined(TARVELLO_STARTER_PACK_MANAGER)
 namespace {
 
 // The popups' view of the offer manager (StarterPackOfferHandler).
@@ -85,16 +78,13 @@ void LinkTheOfferManager() {
 }
 
 }  // namespace
-#endif
 
 void InstallStarterPackPopupsForRun(engine::Engine& engine) {
   (void)engine;
   // Built on its first use (the offer manager's first check).
   StarterPack_BundleHandler::Register();
   StarterPackPopupHandler::ResetRun();
-#if defined(TARVELLO_STARTER_PACK_MANAGER)
   LinkTheOfferManager();
-#endif
 }
 
 }  // namespace offers::starterpack

@@ -1,23 +1,13 @@
 #include "services/offers/starterpack/slots/StarterPackSlotsInstall.h"
 
-#include "engine/core/Engine.h"
-#include "services/offers/starterpack/slots/StarterPackSlots.h"
-
-// The slots build and test without the offer manager; when it is part of the
-// build they read it, otherwise every slot finds no offer.
-#if __has_include("services/offers/starterpack/offer/StarterPackOfferHandler.h")
-#include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
-#define TARVELLO_SLOTS_READ_OFFER_MANAGER 1
-#endif
-#if __has_include("services/offers/starterpack/popups/StarterPackBundleHandler.h")
 #include "engine/bundle/AssetBundle.h"
+#include "engine/core/Engine.h"
+#include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
 #include "services/offers/starterpack/popups/StarterPackBundleHandler.h"
-#define TARVELLO_SLOTS_READ_ART_BUNDLE 1
-#endif
+#include "services/offers/starterpack/slots/StarterPackSlots.h"
 
 namespace offers::starterpack {
 
-#ifdef TARVELLO_SLOTS_READ_OFFER_MANAGER
 namespace {
 
 void ForwardTimerRefresh() { StarterPackSlotOffers::onOfferTimerRefresh().Invoke(); }
@@ -58,7 +48,6 @@ std::optional<SlotOffer> SlotOfferOf(int offerId) {
 }
 
 }  // namespace
-#endif
 
 void InstallStarterPackSlotsForRun(engine::Engine& /*engine*/) {
   // A new run: nothing of the last run's manager is kept.
@@ -66,7 +55,6 @@ void InstallStarterPackSlotsForRun(engine::Engine& /*engine*/) {
   StarterPackSlotOffers::onOfferTimerRefresh().Clear();
   StarterPackSlotOffers::offerTimerEnded().Clear();
   [[maybe_unused]] StarterPackSlotOffers& offers = StarterPackSlotOffers::Current();
-#ifdef TARVELLO_SLOTS_READ_OFFER_MANAGER
   offers.GetCycleData = &SlotOfferOf;
   offers.CurrentDisplayCycleIndex = [] {
     StarterPackOfferHandler* manager = ListenedManager();
@@ -76,8 +64,6 @@ void InstallStarterPackSlotsForRun(engine::Engine& /*engine*/) {
     StarterPackOfferHandler* manager = ListenedManager();
     return manager ? manager->GetTimeRemainingForDisplay().TotalSeconds() : 0.0;
   };
-#endif
-#ifdef TARVELLO_SLOTS_READ_ART_BUNDLE
   offers.ctaVariantsText = []() -> std::optional<std::string> {
     std::shared_ptr<StarterPack_BundleHandler> handler = StarterPack_BundleHandler::Resolve();
     engine::AssetBundlePtr bundle = handler ? handler->bundleData() : nullptr;
@@ -85,7 +71,6 @@ void InstallStarterPackSlotsForRun(engine::Engine& /*engine*/) {
     if (!text) return std::nullopt;
     return text->text();
   };
-#endif
 }
 
 }  // namespace offers::starterpack
