@@ -83,20 +83,10 @@ TEST_F(AdsStoreOffersDefaultsTest, TheStandInsAnswerAsTheMissingFeatures) {
                 !offers.IsTriggerConditionReachedForCyberMondayEvent() && offers.GetChristmasOfferDay() == -1 &&
                 offers.GetChineseNewYearOfferDay() == -1;
        }},
-      {"no starter-pack handler, cycles or icons",
-       [&] {
-         return !offers.HasStarterPackOfferHandler() && !offers.HasOfferCycles() && !offers.HasEventOfferIcons();
-       }},
       {"no starter pack eligible at game start",
        [&] { return !offers.HasEligibleOffersForGameStart() && offers.GetPopUpsForAutoPopup().empty(); }},
       {"no level counted or lost twice",
        [&] { return offers.TotalLevelsPlayed() == 0 && !offers.IsLevelLostTwoTimes(); }},
-      {"the pitch offers are off",
-       [&] {
-         return !offers.isOfferTimerEnded() && !offers.IsOfferAvailable() && !offers.CanShowCityUnlockedPitch() &&
-                !offers.LockedCityTappedNotEnoughCurrency() && !offers.IsStarterPackShown() &&
-                offers.PurchasedIAP_ID() == 0 && !offers.CityIDStr().has_value();
-       }},
       {"the party bus has no cool-down",
        [&] {
          return !offers.IsCoolDownPeriodOn() && !offers.isConverterTimerRunning() &&

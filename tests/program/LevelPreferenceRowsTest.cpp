@@ -21,8 +21,10 @@
 namespace {
 
 constexpr int kLevels = 5;
-// A hundred, and the daily reward's first launch date on the first launch.
-constexpr int kMostRowsPerLevel = 101;
+// A hundred, the daily reward's first launch date on the first launch, and
+// the two counters the offers keep per level played (the persistent starter
+// pack's levels played, the pitch's run of wins).
+constexpr int kMostRowsPerLevel = 103;
 
 // Rows per key, by the level being played when they were committed
 // (Global::levelNumber, which the level map sets before the level's scene

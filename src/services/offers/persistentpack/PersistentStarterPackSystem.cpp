@@ -140,7 +140,7 @@ void PersistentStarterPackSystem::set_savedValues(const contracts::PersistentSta
 int PersistentStarterPackSystem::TotalLevelsPlayed() const { return Key("ScTotalLevelsPlayed").GetInt(0); }
 
 void PersistentStarterPackSystem::set_TotalLevelsPlayed(int value) {
-  engine::Log::Warning("<color=yellow>Starter pack TotalLevelsPlayed  : " + std::to_string(value) + "</color>");
+  engine::Log::Info("<color=yellow>Starter pack TotalLevelsPlayed  : " + std::to_string(value) + "</color>");
   Key("ScTotalLevelsPlayed").SetInt(value);
   // Every tenth level makes the queue's starter-pack item due. The item's
   // switch is shared with the remote starter packs, so the other levels
