@@ -49,7 +49,6 @@ void JoinThePurchaseChain() {
 void InstallPersistentPackForRun(engine::Engine& engine) {
   auto sale = std::make_shared<PersistentStarterPackSystem>(engine);
   engine.SetService<PersistentStarterPackSystem>(sale);
-  sale->LoadData();
   // A tile of the store's grid selling one of the sale's products buys it here.
   store::offers::OfferStack::saleRoute = [](const std::string& sku) {
     PersistentStarterPackSystem* s = PersistentStarterPackSystem::Instance();

@@ -170,6 +170,7 @@ PersistentStarterPackType PersistentStarterPackSystem::Variant() const {
 }
 
 void PersistentStarterPackSystem::LoadData() {
+  dataRead_ = true;
   const PersistentStarterPackType variant = Variant();
   loadedVariant_ = variant;
   const std::string file = FileNameAccordingToVariant(variant);
@@ -201,6 +202,7 @@ void PersistentStarterPackSystem::LoadData() {
 
 const std::vector<PersistentPackCycleData>& PersistentStarterPackSystem::GetCycleDataBySku(const std::string&) const {
   static const std::vector<PersistentPackCycleData> kNone;
+  EnsureData();
   return data_ ? data_->List(cycle_) : kNone;
 }
 
@@ -439,7 +441,9 @@ void PersistentStarterPackSystem::AutomaticShowings() {
 void PersistentStarterPackSystem::AttachViews(PersistentPackViews* views) {
   views_ = views;
   if (!views_) return;
-  views_->FillPopup(GetCycleDataBySku({}));
+  // The lists are read when the sale first needs them: a menu scene made
+  // before then gets them as the popup is filled to show.
+  if (dataRead_) views_->FillPopup(GetCycleDataBySku({}));
   views_->ShowFloatingButton(isTimerRunning_ && Online() && ScreenAllowsShowing());
 }
 
@@ -595,7 +599,9 @@ void PersistentStarterPackSystem::BuyConsumable(const std::string& sku) {
 }
 
 const PersistentPackCycleData* PersistentStarterPackSystem::FindPack(const std::string& sku) const {
-  if (!data_ || !IsPersistentStarterPackSku(sku)) return nullptr;
+  if (!IsPersistentStarterPackSku(sku)) return nullptr;
+  EnsureData();
+  if (!data_) return nullptr;
   for (const PersistentPackCycleData& pack : data_->List(cycle_))
     if (pack.skuName == sku) return &pack;
   // A purchase the store delivers again after a restart, or after the day's

@@ -89,7 +89,14 @@ class PersistentStarterPackSystem {
   // folder when there is one, else the packaged file. A text that does not
   // read keeps the sale off, with a log line.
   void LoadData();
-  const std::optional<PersistentStarterPack>& data() const { return data_; }
+  // The lists are read the first time they are needed, not at launch.
+  void EnsureData() const {
+    if (!dataRead_) const_cast<PersistentStarterPackSystem*>(this)->LoadData();
+  }
+  const std::optional<PersistentStarterPack>& data() const {
+    EnsureData();
+    return data_;
+  }
   const std::string& dataText() const { return dataText_; }
   bool fileExistAtPersistentPath() const { return fileExistAtPersistentPath_; }
   PersistentPackCycle persistentStarterPackCycle() const { return cycle_; }
@@ -162,6 +169,7 @@ class PersistentStarterPackSystem {
   engine::Engine& engine_;
   PersistentPackViews* views_ = nullptr;
   std::optional<PersistentStarterPack> data_;
+  bool dataRead_ = false;
   std::string dataText_;
   std::optional<PersistentStarterPackType> loadedVariant_;
   bool fileExistAtPersistentPath_ = false;
