@@ -73,6 +73,8 @@
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/noads/NoAdsRecords.h"
+#include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
+#include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
@@ -191,7 +193,10 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("offers")
                   .AnswersPartOf<contracts::Offers>(kRun)
                   .TakesRemoteConfig("LiveOpsDataHandler")
+                  .TakesRemoteConfig("StarterPackFirebaseDataHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
+                  .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
+                  .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

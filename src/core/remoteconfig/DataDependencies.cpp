@@ -66,7 +66,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::WelcomeBackFirebaseDataHandler>();
   RegisterUnlessTakenOver<::DailyRewardsFirebaseDataHandler>();
   R::Register<::LTDFirebaseDataHandler>();
-  R::Register<::StarterPackFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::StarterPackFirebaseDataHandler>();
   R::Register<::RateUsFirebaseDataHandler>();
   R::Register<::RateUsNativeFirebaseDataHandler>();
   R::Register<::StarHaulFirebaseDataHandler>();

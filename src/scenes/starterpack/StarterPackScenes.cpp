@@ -1,11 +1,161 @@
 #include "scenes/starterpack/StarterPackScenes.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "scenes/viewkit/ViewKit.h"
+#include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
+
+// The offer manager's countdowns and the slot views join the popups when
+// they are part of the build.
+#if __has_include("services/offers/starterpack/offer/StarterPackIcons.h")
+#define TARVELLO_STARTER_PACK_MANAGER 1
+#include "services/offers/starterpack/offer/StarterPackIcons.h"
+#endif
+#if __has_include("scenes/starterpack/SlotViews.h")
+#define TARVELLO_STARTER_PACK_SLOTS 1
+#include "scenes/starterpack/SlotViews.h"
+#endif
+
 namespace starterpackscene {
 
-void AddStarterPackToMenuScene(engine::GameObject* hostObject, MenuSystem* host, engine::GameObject* menuHUD) {
-  (void)hostObject;
-  (void)host;
-  (void)menuHUD;
+using namespace viewkit;
+using engine::GameObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+namespace sp = offers::starterpack;
+
+namespace {
+
+// Above the maps, their HUD and the announcements, below the generic message popups.
+constexpr int kStarterPackSortingOrder = 110;
+constexpr Vector2 kPanelSize{1000, 620};
+
+struct PopupLook {
+  std::string title;
+  engine::Color panel;
+  engine::Color band;
+};
+
+// One offer popup: the title band, the countdown, the row the slots fill and
+// the close cross. The slot feature puts its slots into "StarterPackSlots".
+GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
+  GameObject* root = Fill(name, nullptr)->gameObject();
+  auto* view = root->AddComponent<sp::StarterPackPopupView>();
+  ui::Image* panel = Panel("Panel", T(root), kPanelSize, {}, look.panel);
+  Panel("TitleBand", T(panel), {kPanelSize.x, 110}, {0, 255}, look.band);
+  view->titleText =
+      Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), look.title);
+  Panel("TimerPlate", T(panel), {300, 52}, {0, 176}, palette::kTrack);
+  view->timerText = Label("StarterPackTimer", T(panel), {280, 48}, {0, 176}, Style(30, palette::kLink, true));
+  // The call-to-action variants the bundle lays out go here once the popup is made.
+  view->slotRow = Node("StarterPackSlots", T(panel), {920, 380}, {0, -70})->gameObject();
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+  auto* countdown = view->timerText->gameObject()->AddComponent<sp::StarterPackEventHandler>();
+  countdown->timerTxt = view->timerText;
+#endif
+  ui::Button* close = CloseCross(panel);
+  close->gameObject()->set_name("StarterPackCloseButton");
+  view->closeButton = close;
+  root->SetActive(false);
+  return root;
+}
+
+// The HUD icon: a root that stays active holding the picture button
+// "StarterPackHudIcon" with its countdown "StarterPackHudTimer" under it.
+GameObject* BuildIcon() {
+  GameObject* root = Node(std::string(kIconTemplate) + "Holder", nullptr, {150, 150})->gameObject();
+  auto* view = root->AddComponent<sp::StarterPackIconView>();
+  ui::Button* button = PictureButton(std::string(kIconTemplate), T(root), "StarterPack_Icon", {110, 110}, {0, 16});
+  GameObject* icon = button->gameObject();
+  Panel("TimerPlate", T(icon), {150, 34}, {0, -72}, palette::kTrack);
+  view->timerText = Label("StarterPackHudTimer", T(icon), {150, 32}, {0, -72}, Style(22, palette::kLink, true));
+  view->iconObj = icon;
+  view->picture = icon->GetComponent<ui::Image>();
+  view->pictureSprite = "StarterPack_Icon";
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+  // Its countdown handler shows it and opens its offer when tapped.
+  auto* handler = root->AddComponent<sp::StarterPackIconHandler>();
+  handler->offerButton = button;
+  handler->iconObj = icon;
+  handler->timerTxt = view->timerText;
+#else
+  view->button = button;
+#endif
+  root->SetActive(false);
+  return root;
+}
+
+// What the slot views and the countdowns do with each popup and icon made.
+void LinkTheNeighbours() {
+  sp::StarterPackPopupHooks& hooks = sp::StarterPackPopupHooks::Current();
+  hooks.popupBuilt = [](GameObject* popup, int offerId, int position) {
+    (void)offerId;
+    (void)position;
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+    for (auto* countdown : popup->GetComponentsInChildren<sp::StarterPackEventHandler>(true))
+      countdown->SetCycleIndex(position);
+#endif
+  };
+#if defined(TARVELLO_STARTER_PACK_MANAGER)
+  hooks.iconBuilt = [](GameObject* icon, int position, const std::vector<StateID>& allowedStates) {
+    if (auto* handler = icon->GetComponent<sp::StarterPackIconHandler>()) {
+      handler->SetOfferIndex(position);
+      handler->allowedStates = allowedStates;
+    }
+  };
+#endif
+#if defined(TARVELLO_STARTER_PACK_SLOTS)
+  // The variants of every popup, paired with the popups by position.
+  static auto variantsOf = [](sp::StarterPackPopupHandler* popups) {
+    std::vector<std::vector<sp::StarterPack_CTA_Data>> lists;
+    for (const auto& popup : popups->activeOfferGameObjects) {
+      auto* container = popup ? popup->GetComponent<sp::StarterPack_CTA_Container>() : nullptr;
+      lists.push_back(container ? container->GetCTADataList() : std::vector<sp::StarterPack_CTA_Data>{});
+    }
+    return lists;
+  };
+  hooks.refreshWatchAdSlots = [] {
+    if (sp::StarterPackPopupHandler* popups = sp::StarterPackPopupHandler::instance())
+      sp::RefreshAllWatchAdSlots(variantsOf(popups));
+  };
+  // The slot views configure each shown popup and close them by their handler.
+  AddStarterPackSlotsToMenuScene();
+#endif
+}
+
+}  // namespace
+
+void RegisterStarterPackTemplates() {
+  engine::Engine& engine = engine::Engine::Current();
+  const PopupLook looks[] = {{"Starter Pack", palette::kPanel, palette::kOrange},
+                             {"Mega Starter Pack", palette::kPanel, palette::kBlue}};
+  for (size_t i = 0; i < std::size(kPopupTemplates); ++i) {
+    const std::string name(kPopupTemplates[i]);
+    if (!engine.PrefabTemplate(name))
+      engine.RegisterPrefab(name, [name, look = looks[i]] { return BuildPopup(name, look); });
+  }
+  if (!engine.PrefabTemplate(kIconTemplate)) engine.RegisterPrefab(std::string(kIconTemplate), BuildIcon);
+}
+
+void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject* menuHUD) {
+  RegisterStarterPackTemplates();
+  LinkTheNeighbours();
+  // The popups themselves are made from the bundle's templates once it has loaded.
+  ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder);
+  GameObject* host = canvas->gameObject();
+  auto* handler = host->AddComponent<sp::StarterPackPopupHandler>();
+  // On the menu HUD beside the no-ads icon, clear of the street cards' buttons, so the icons go
+  // with the HUD and lie beneath an open popup's dimmer.
+  engine::Transform* iconHost = menuHUD ? T(menuHUD) : T(canvas);
+  handler->eventOfferIconParent = T(Node("StarterPackIcons", iconHost, {140, 150}, {255, -150}, {0.0f, 1.0f}));
+  handler->offerBG = Hidden(Dimmer("StarterPackBG", T(canvas))->gameObject());
+  handler->eventDecorations = Hidden(Fill("StarterPackDecorations", T(canvas))->gameObject());
+  handler->offerPopup = Hidden(Fill("StarterPackMainPopup", T(canvas))->gameObject());
 }
 
 }  // namespace starterpackscene

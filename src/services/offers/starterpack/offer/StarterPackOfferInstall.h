@@ -1,5 +1,6 @@
 #pragma once
-// The remote starter-pack offers: the record handler, the offer manager, the grant in the purchase chain and the HUD icon: the run's objects, made once at the program's start.
+// The remote starter-pack offers: the record handler, the offer manager, the grant in the purchase chain and the HUD
+// icon: the run's objects, made once at the program's start.
 
 namespace engine {
 class Engine;
