@@ -91,6 +91,7 @@ bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap&
   if (popup != seen_) {
     seen_ = popup;
     tappedAt_.reset();
+    shownAt_ = now;
     if (popup) {
       ++shown_;
       print("starter pack shown (" + popup->name() + ", " + engine::SceneManager::GetActiveScene().name() + ")");
@@ -101,7 +102,16 @@ bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap&
       if (!popup) return false;
       if (answer_.empty() || answered_) return CloseStarterPack(popup, shown, now, tap, print);
       const Tappable* buy = Inside(shown, popup, "BuyButton", "StarterPackSlot1");
-      if (!buy) return true;  // the slots are still being laid out
+      if (!buy) {
+        // The slots may still be laid out; a popup without them is left.
+        if (now - shownAt_ < kSheetWaitSeconds) return true;
+        coinsBefore_ = coinsAfter_ = GameManagerWallet::TC();
+        gemsBefore_ = gemsAfter_ = GameManagerWallet::TG();
+        print("starter pack " + answer_ + ": no buy button on " + popup->name() + "; " +
+              Wallet(coinsBefore_, coinsAfter_, gemsBefore_, gemsAfter_));
+        answered_ = true;
+        return CloseStarterPack(popup, shown, now, tap, print);
+      }
       coinsBefore_ = GameManagerWallet::TC();
       gemsBefore_ = GameManagerWallet::TG();
       print("starter pack buy (" + buy->path + ")");

@@ -79,6 +79,7 @@ class OfferPopups {
   // The popup seen at the last look (a new showing once it is gone and back).
   const engine::GameObject* seen_ = nullptr;
   std::optional<float> tappedAt_;
+  float shownAt_ = 0;  // game seconds when the popup seen last came
   double outcomeWallStart_ = 0;
   int coinsBefore_ = -1, coinsAfter_ = -1, gemsBefore_ = -1, gemsAfter_ = -1;
 };

@@ -565,6 +565,9 @@ void RegisterStartupScenes() {
   RegisterGenericPopupTemplates();
   // The experience info popup, made on its first use.
   RegisterXpInfoTemplate();
+  // The starter packs' popup and icon templates, which their art bundle
+  // names: registered before the bundle can load, in the loading scene.
+  starterpackscene::RegisterStarterPackTemplates();
   // The settings' flags and language answer the agreement scene and the main
   // menu for the whole run, also while no settings screen exists.
   SettingScript::InstallRunLinks();
