@@ -19,6 +19,16 @@ namespace {
 
 constexpr const char* kReceiverName = "persistent starter pack";
 
+// The remote starter packs sell some of the same products: while one of
+// their running offers pays the product, the purchase is theirs.
+bool RemoteStarterPackPays(const std::string& sku) {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (!controller) return false;
+  for (const store::InAppPurchaseScript::PurchaseReceiver& r : controller->purchaseReceivers)
+    if (r.name == "starter pack" && r.pays && r.pays(sku)) return true;
+  return false;
+}
+
 // The sale is asked first in the store's purchase chain, for its own products only.
 void JoinThePurchaseChain() {
   store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
@@ -30,11 +40,11 @@ void JoinThePurchaseChain() {
   receiver.claimedLog = "Persistent starter pack purchase is completed successfully";
   receiver.claim = [](const std::string& sku) {
     PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
-    return sale && sale->ClaimPurchase(sku);
+    return sale && !RemoteStarterPackPays(sku) && sale->ClaimPurchase(sku);
   };
   receiver.pays = [](const std::string& sku) {
     PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance();
-    return sale && sale->Pays(sku);
+    return sale && !RemoteStarterPackPays(sku) && sale->Pays(sku);
   };
   receiver.productIds = [] {
     std::vector<std::string> ids;

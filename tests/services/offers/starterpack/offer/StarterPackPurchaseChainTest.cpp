@@ -11,10 +11,12 @@
 #include "core/remoteconfig/DataDependencies.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/kit/OfferTestKit.h"
+#include "services/offers/persistentpack/PersistentStarterPackSystem.h"
 #include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -34,8 +36,9 @@ std::string ChainRecord(const std::string& coinReward) {
 class StarterPackPurchaseChainTest : public offer_kit::OfferKitTest {
  protected:
   StarterPackPurchaseChainTest()
-      : OfferKitTest("starterpack-chain",
-                     {{"sp_chain_coin", "Starter Coins", 1990000}, {"sp_chain_combo", "Starter Combo", 4990000}}) {}
+      : OfferKitTest("starterpack-chain", {{"sp_chain_coin", "Starter Coins", 1990000},
+                                           {"sp_chain_combo", "Starter Combo", 4990000},
+                                           {"starter_v3_coin_pack2", "Starter Coins", 1990000}}) {}
 
   void SetUp() override {
     OfferKitTest::SetUp();
@@ -77,6 +80,28 @@ TEST_F(StarterPackPurchaseChainTest, ABoughtPackIsGrantedOncePerTransactionAndEn
   // Settling again delivers nothing new: the transaction is paid once.
   store.Settle();
   EXPECT_EQ(rewards->Calls(), 1);
+}
+
+// The persistent starter pack sells some of the same products and is asked
+// first in the chain: a product a running starter-pack offer pays is the
+// starter pack's, paid with its reward alone.
+TEST_F(StarterPackPurchaseChainTest, AProductTheRunningOfferSharesWithThePersistentPackIsPaidByTheOfferAlone) {
+  std::string record = ChainRecord("sp_coins");
+  record.replace(record.find("sp_chain_coin"), std::string("sp_chain_coin").size(), "starter_v3_coin_pack2");
+  Deliver(record);
+  ASSERT_TRUE(store.Start());
+  ASSERT_TRUE(Manager()->IsOfferActive());
+  const int coinsBefore = GameManagerWallet::TC();
+
+  const offer_kit::Purchase bought = store.Buy("starter_v3_coin_pack2");
+  ASSERT_TRUE(bought.granted) << bought.failure;
+  EXPECT_EQ(rewards->Calls(), 1);
+  EXPECT_EQ(rewards->Given(R::Coins), 5000);
+  EXPECT_EQ(BoughtOfferIds(), std::vector<int>{7});
+  const auto* sale = offers::persistentpack::PersistentStarterPackSystem::Instance();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_FALSE(sale->IsPurchasedPersistentStarterPack()) << "the persistent pack paid the starter pack's product too";
+  EXPECT_LE(GameManagerWallet::TC() - coinsBefore, 5000);
 }
 
 TEST_F(StarterPackPurchaseChainTest, AnUnresolvedRewardIdLeavesThePurchaseUnconfirmedAndPaysNothing) {
