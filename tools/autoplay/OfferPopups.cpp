@@ -117,6 +117,7 @@ bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap&
       print("starter pack buy (" + buy->path + ")");
       tap(*buy);
       tappedAt_ = now;
+      tappedWall_ = WallSeconds();
       step_ = Step::Sheet;
       return true;
     }
@@ -131,7 +132,7 @@ bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap&
         step_ = Step::Outcome;
         return true;
       }
-      if (tappedAt_ && now - *tappedAt_ > kSheetWaitSeconds) {
+      if (tappedAt_ && now - *tappedAt_ > kSheetWaitSeconds && WallSeconds() - tappedWall_ > kSheetWallSeconds) {
         // The slot sells for gems or an ad, or the store did not start.
         coinsAfter_ = GameManagerWallet::TC();
         gemsAfter_ = GameManagerWallet::TG();

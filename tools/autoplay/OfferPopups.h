@@ -42,6 +42,10 @@ class OfferPopups {
   static constexpr float kOutcomeWallSeconds = 15.0f;
   // Game seconds the purchase sheet may take to come after the slot's tap.
   static constexpr float kSheetWaitSeconds = 10.0f;
+  // The store asks for the purchase a moment of real time after the tap;
+  // the bot's frames run far ahead of it, so the sheet is waited for on the
+  // wall clock.
+  static constexpr float kSheetWallSeconds = 30.0f;
   // Game seconds a tap may take before it is tapped again.
   static constexpr float kRetapSeconds = 4.0f;
 
@@ -81,6 +85,7 @@ class OfferPopups {
   std::optional<float> tappedAt_;
   float shownAt_ = 0;  // game seconds when the popup seen last came
   double outcomeWallStart_ = 0;
+  double tappedWall_ = 0;
   int coinsBefore_ = -1, coinsAfter_ = -1, gemsBefore_ = -1, gemsAfter_ = -1;
 };
 
