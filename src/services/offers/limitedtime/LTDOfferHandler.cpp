@@ -14,11 +14,11 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
+#include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/slots/PackSlots.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace offers::limitedtime {
@@ -215,20 +215,7 @@ bool LTDPurchaseCallbackReceiver::OnProcessIAPPurchase(const std::string& sku) {
                        " resolves to nothing; the purchase is not taken");
     return false;
   }
-  contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, engine::Vector3{}, false, 1);
-  if (store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance()) controller->isInApp = true;
-  contracts::Get<contracts::Offers>().set_IsPurchasedHigherThanStarterPack(true);
-
-  int64_t coins = 0;
-  int64_t gems = 0;
-  for (const contracts::RewardsData& reward : rewards) {
-    if (reward.rewardType == contracts::RewardDataType::Coins) coins += reward.rewardValue;
-    if (reward.rewardType == contracts::RewardDataType::Gems) gems += reward.rewardValue;
-  }
-  SetCurrencySourced(coins, gems);
-  Global::offerID = "null";
-  Global::pitchResult = "null";
-
+  store::catalogue::IAPCallBackManager::PayBoughtPack(rewards);
   onPurchaseCallback.Invoke(sku);
   return true;
 }

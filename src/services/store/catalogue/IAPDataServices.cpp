@@ -160,6 +160,13 @@ bool IAPCallBackManager::OnProcessIAPPurchase(const std::string& skuId) {
   if (rewards.empty())
     engine::Log::Error(std::string(kTag) + "the bought pack " + skuId + " names the reward id \"" + pack->rewardId +
                        "\", which gives no rewards; nothing is granted");
+  PayBoughtPack(rewards);
+  onPurchaseCallback.Invoke(skuId);
+  updateUI.Invoke();
+  return true;
+}
+
+void IAPCallBackManager::PayBoughtPack(const std::vector<contracts::RewardsData>& rewards) {
   contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, engine::Vector3::zero(), false, 1);
   if (InAppPurchaseScript* script = InAppPurchaseScript::Instance()) script->isInApp = true;
   contracts::Get<contracts::Offers>().set_IsPurchasedHigherThanStarterPack(true);
@@ -173,10 +180,6 @@ bool IAPCallBackManager::OnProcessIAPPurchase(const std::string& skuId) {
   SetCurrencySourced(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
-
-  onPurchaseCallback.Invoke(skuId);
-  updateUI.Invoke();
-  return true;
 }
 
 }  // namespace store::catalogue

@@ -122,6 +122,11 @@ class IAPCallBackManager : public ::IAPCallBackManager {
   // Grants a bought catalogue pack at once; false (nothing done) when the SKU
   // is not the catalogue's.
   bool OnProcessIAPPurchase(const std::string& skuId);
+  // Pays a bought pack's rewards as a store purchase pays them: the rewards
+  // given, the purchase marked as in-app and above the starter pack, and the
+  // currencies it sourced noted for the analytics. The limited-time deal's
+  // packs are paid the same way.
+  static void PayBoughtPack(const std::vector<contracts::RewardsData>& rewards);
 
   // After a catalogue pack was granted (with its SKU), and after every
   // catalogue purchase.
