@@ -69,6 +69,18 @@ void RewardsRow(Transform* body, bool combo, std::vector<engine::Ref<ui::Text>>&
   }
 }
 
+// Hands the buy button's parts to a single or combo slot, which both keep them
+// under the same names.
+template <class Slot>
+void AttachBuyButton(Slot& slot, const BuyParts& buy) {
+  slot.buyBtn = buy.button;
+  slot.priceTxt = buy.price;
+  slot.gemCost_gemIconObj = buy.gemIcon;
+  slot.gemTextObj = buy.gemCost;
+  slot.watchAdTextObj = buy.watchAd;
+  slot.watchAdGreyObj = buy.grey;
+}
+
 StarterPackSlotHandler* SingleSlot(GameObject* card, Transform* body) {
   auto* s = card->AddComponent<StarterPackSlotHandler>();
   s->SlotObj = body->gameObject();
@@ -76,13 +88,7 @@ StarterPackSlotHandler* SingleSlot(GameObject* card, Transform* body) {
   s->coinObj.emplace_back(Hidden(Picture("CoinLook", body, "Icon_Coin", {90, 70}, {0, 40})->gameObject()));
   s->gemsObj.emplace_back(Hidden(Picture("GemLook", body, "Icon_Gem", {90, 70}, {0, 40})->gameObject()));
   RewardsRow(body, false, s->rewardTxt);
-  BuyParts buy = BuyButtonParts(body);
-  s->buyBtn = buy.button;
-  s->priceTxt = buy.price;
-  s->gemCost_gemIconObj = buy.gemIcon;
-  s->gemTextObj = buy.gemCost;
-  s->watchAdTextObj = buy.watchAd;
-  s->watchAdGreyObj = buy.grey;
+  AttachBuyButton(*s, BuyButtonParts(body));
   return s;
 }
 
@@ -94,13 +100,7 @@ StarterPackComboSlotHandler* ComboSlot(GameObject* card, Transform* body) {
   Label("Text", T(tag), {120, 26}, {}, Style(13, palette::kText, true), "MOST POPULAR");
   s->popularTagObj = Hidden(tag->gameObject());
   RewardsRow(body, true, s->rewardTxt);
-  BuyParts buy = BuyButtonParts(body);
-  s->buyBtn = buy.button;
-  s->priceTxt = buy.price;
-  s->gemCost_gemIconObj = buy.gemIcon;
-  s->gemTextObj = buy.gemCost;
-  s->watchAdTextObj = buy.watchAd;
-  s->watchAdGreyObj = buy.grey;
+  AttachBuyButton(*s, BuyButtonParts(body));
   return s;
 }
 
