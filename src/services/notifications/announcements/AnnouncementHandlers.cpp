@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/popups/PopUpManager.h"
+#include "content/bundles/BundleContents.h"
 #include "content/bundles/BundleFetch.h"
 #include "content/islands/AssetBundleUnit.h"
 #include "content/paths/AwsUrl.h"
@@ -283,28 +284,28 @@ void AnnouncementBundleHandler::OnDone(engine::AssetBundlePtr bundle) {
 
 engine::Routine AnnouncementBundleHandler::LoadAssets(std::weak_ptr<AnnouncementBundleHandler> self,
                                                       engine::AssetBundlePtr bundle) {
-  if (bundle && bundle->isLoaded()) {
-    std::shared_ptr<engine::AssetBundleRequest> images = bundle->LoadAllAssetsAsync(engine::BundleEntryKind::Sprite);
-    co_yield std::static_pointer_cast<engine::AsyncOperation>(images);
-    {
-      std::shared_ptr<AnnouncementBundleHandler> handler = self.lock();
-      if (!handler) co_return;
-      for (const engine::BundleAsset& asset : images->allAssets()) handler->loadedImage_[asset.name] = asset.sprite;
-    }
-    co_yield nullptr;
-    std::shared_ptr<engine::AssetBundleRequest> templates =
-        bundle->LoadAllAssetsAsync(engine::BundleEntryKind::Template);
-    co_yield std::static_pointer_cast<engine::AsyncOperation>(templates);
-    {
-      std::shared_ptr<AnnouncementBundleHandler> handler = self.lock();
-      if (!handler) co_return;
-      for (const engine::BundleAsset& asset : templates->allAssets())
-        handler->loadedObjects_[asset.name] = asset.prefab;
-      engine::Log::Info(std::string(kAnnouncementTag) + "Bundle loaded with " +
-                        std::to_string(handler->loadedImage_.size()) + " images and " +
-                        std::to_string(handler->loadedObjects_.size()) + " templates");
-    }
-  }
+  bool finished = false;
+  // The takers are named first: the build refuses a lambda kept in a
+  // coroutine's frame (it has no linkage).
+  const std::function<bool(const std::vector<engine::BundleAsset>&)> takePictures =
+      [self](const std::vector<engine::BundleAsset>& images) {
+        std::shared_ptr<AnnouncementBundleHandler> handler = self.lock();
+        if (!handler) return false;
+        for (const engine::BundleAsset& asset : images) handler->loadedImage_[asset.name] = asset.sprite;
+        return true;
+      };
+  const std::function<bool(const std::vector<engine::BundleAsset>&)> takeTemplates =
+      [self](const std::vector<engine::BundleAsset>& templates) {
+        std::shared_ptr<AnnouncementBundleHandler> handler = self.lock();
+        if (!handler) return false;
+        for (const engine::BundleAsset& asset : templates) handler->loadedObjects_[asset.name] = asset.prefab;
+        engine::Log::Info(std::string(kAnnouncementTag) + "Bundle loaded with " +
+                          std::to_string(handler->loadedImage_.size()) + " images and " +
+                          std::to_string(handler->loadedObjects_.size()) + " templates");
+        return true;
+      };
+  co_yield content::bundles::LoadPicturesAndTemplates(std::move(bundle), takePictures, takeTemplates, finished);
+  if (!finished) co_return;
   co_yield nullptr;
   std::shared_ptr<AnnouncementBundleHandler> handler = self.lock();
   if (!handler) co_return;

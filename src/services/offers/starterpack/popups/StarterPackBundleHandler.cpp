@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "content/bundles/BundleContents.h"
 #include "content/bundles/BundleFetch.h"
 #include "content/islands/AssetBundleUnit.h"
 #include "content/islands/BundleStates.h"
@@ -214,31 +215,32 @@ engine::Routine StarterPack_BundleHandler::Refetch(std::weak_ptr<StarterPack_Bun
 
 engine::Routine StarterPack_BundleHandler::LoadAssets(std::weak_ptr<StarterPack_BundleHandler> self,
                                                       engine::AssetBundlePtr bundle) {
-  if (bundle && bundle->isLoaded()) {
-    std::shared_ptr<engine::AssetBundleRequest> images = bundle->LoadAllAssetsAsync(engine::BundleEntryKind::Sprite);
-    co_yield std::static_pointer_cast<engine::AsyncOperation>(images);
-    {
-      std::shared_ptr<StarterPack_BundleHandler> handler = self.lock();
-      if (!handler) co_return;
-      // A later asset of the same name replaces the earlier one.
-      for (const engine::BundleAsset& asset : images->allAssets()) handler->loadedImage_[asset.name] = asset.sprite;
-    }
-    co_yield nullptr;
-    std::shared_ptr<engine::AssetBundleRequest> templates =
-        bundle->LoadAllAssetsAsync(engine::BundleEntryKind::Template);
-    co_yield std::static_pointer_cast<engine::AsyncOperation>(templates);
-    {
-      std::shared_ptr<StarterPack_BundleHandler> handler = self.lock();
-      if (!handler) co_return;
-      for (const engine::BundleAsset& asset : templates->allAssets())
-        handler->loadedObjects_[asset.name] = asset.prefab;
-      handler->iconStates_ = ReadIconStates(*bundle);
+  const bool loaded = bundle && bundle->isLoaded();
+  bool finished = false;
+  // The takers are named first: the build refuses a lambda kept in a
+  // coroutine's frame (it has no linkage).
+  const std::function<bool(const std::vector<engine::BundleAsset>&)> takePictures =
+      [self](const std::vector<engine::BundleAsset>& images) {
+        std::shared_ptr<StarterPack_BundleHandler> handler = self.lock();
+        if (!handler) return false;
+        // A later asset of the same name replaces the earlier one.
+        for (const engine::BundleAsset& asset : images) handler->loadedImage_[asset.name] = asset.sprite;
+        return true;
+      };
+  const std::function<bool(const std::vector<engine::BundleAsset>&)> takeTemplates =
+      [self, bundle](const std::vector<engine::BundleAsset>& templates) {
+        std::shared_ptr<StarterPack_BundleHandler> handler = self.lock();
+        if (!handler) return false;
+        for (const engine::BundleAsset& asset : templates) handler->loadedObjects_[asset.name] = asset.prefab;
+        handler->iconStates_ = ReadIconStates(*bundle);
 
-      engine::Log::Info(std::string(kTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
-                        " images and " + std::to_string(handler->loadedObjects_.size()) + " templates");
-    }
-    co_yield nullptr;
-  }
+        engine::Log::Info(std::string(kTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
+                          " images and " + std::to_string(handler->loadedObjects_.size()) + " templates");
+        return true;
+      };
+  co_yield content::bundles::LoadPicturesAndTemplates(bundle, takePictures, takeTemplates, finished);
+  if (!finished) co_return;
+  if (loaded) co_yield nullptr;
   std::shared_ptr<StarterPack_BundleHandler> handler = self.lock();
   if (!handler) co_return;
   if (StarterPackPopupHandler* popups = StarterPackPopupHandler::instance()) {
