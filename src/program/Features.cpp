@@ -195,6 +195,7 @@ FeatureList BuildFeatureList() {
   // seasonal offers extend that object.
   m.push_back(Module("offers")
                   .AnswersPartOf<contracts::Offers>(kRun)
+                  .AnswersPartOf<contracts::HolidayEvents>(kRun)
                   .TakesRemoteConfig("LiveOpsDataHandler")
                   .TakesRemoteConfig("StarterPackFirebaseDataHandler")
                   .TakesRemoteConfig("LTDFirebaseDataHandler")
@@ -259,7 +260,6 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
   notBuilt.push_back(NotBuiltYet<contracts::Festival>());
-  notBuilt.push_back(NotBuiltYet<contracts::HolidayEvents>());
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());

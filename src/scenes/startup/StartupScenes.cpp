@@ -37,6 +37,7 @@
 #include "scenes/announcements/AnnouncementScenes.h"
 #include "scenes/career/CareerView.h"
 #include "scenes/carnival/CookOffView.h"
+#include "scenes/crosspromotion/CrossPromotionScenes.h"
 #include "scenes/dailyquests/QuestsScreenScenes.h"
 #include "scenes/dailyreward/DailyRewardScenes.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
@@ -45,8 +46,14 @@
 #include "scenes/maps/CasinoView.h"
 #include "scenes/maps/CityMapView.h"
 #include "scenes/maps/LevelMapView.h"
+#include "scenes/partybus/PartyBusScenes.h"
 #include "scenes/persistentpack/PersistentPackScenes.h"
+#include "scenes/piggybank/PiggyBankScenes.h"
 #include "scenes/pitch/PitchScenes.h"
+#include "scenes/playpoints/PlayPointsScenes.h"
+#include "scenes/restaurant/RestaurantScenes.h"
+#include "scenes/rollingoffers/RollingOffersScenes.h"
+#include "scenes/seasonal/SeasonalScenes.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/startup/AppScreens.h"
@@ -449,6 +456,16 @@ void BuildMainMenuScene() {
   limitedtimescene::AddLimitedTimeToMenuScene(hostObject, host, m.menuHUD);
   // The city map's pitch offers: its offer button and the pitch popup.
   pitchscene::AddPitchToMenuScene(hostObject, host, m.menuHUD);
+  // The seasonal offers, the piggy bank, the party bus, the restaurant
+  // unlock, the rolling offers, the cross-promotion and the Play Points
+  // announcement, opened over the maps.
+  seasonalscene::AddSeasonalToMenuScene(hostObject, host, m.menuHUD);
+  piggybankscene::AddPiggyBankToMenuScene(hostObject, host, m.menuHUD);
+  partybusscene::AddPartyBusToMenuScene(hostObject, host, m.menuHUD);
+  restaurantscene::AddRestaurantToMenuScene(hostObject, host, m.menuHUD);
+  rollingoffersscene::AddRollingOffersToMenuScene(hostObject, host, m.menuHUD);
+  crosspromotionscene::AddCrossPromotionToMenuScene(hostObject, host, m.menuHUD);
+  playpointsscene::AddPlayPointsToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

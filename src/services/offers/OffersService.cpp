@@ -4,10 +4,17 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "services/offers/crosspromotion/CrossPromotionInstall.h"
 #include "services/offers/limitedtime/LimitedTimeInstall.h"
 #include "services/offers/noads/NoAds.h"
+#include "services/offers/partybus/PartyBusInstall.h"
 #include "services/offers/persistentpack/PersistentPackInstall.h"
+#include "services/offers/piggybank/PiggyBankInstall.h"
 #include "services/offers/pitch/PitchInstall.h"
+#include "services/offers/playpoints/PlayPointsInstall.h"
+#include "services/offers/restaurant/RestaurantInstall.h"
+#include "services/offers/rollingoffers/RollingOffersInstall.h"
+#include "services/offers/seasonal/SeasonalInstall.h"
 #include "services/offers/starterpack/offer/StarterPackOfferInstall.h"
 #include "services/offers/starterpack/popups/StarterPackPopupsInstall.h"
 #include "services/offers/starterpack/slots/StarterPackSlotsInstall.h"
@@ -32,6 +39,13 @@ void InstallOffersForRun(engine::Engine& engine) {
   persistentpack::InstallPersistentPackForRun(engine);
   pitch::InstallPitchForRun(engine);
   limitedtime::InstallLimitedTimeForRun(engine);
+  piggybank::InstallPiggyBankForRun(engine);
+  restaurant::InstallRestaurantForRun(engine);
+  seasonal::InstallSeasonalForRun(engine);
+  rollingoffers::InstallRollingOffersForRun(engine);
+  partybus::InstallPartyBusForRun(engine);
+  crosspromotion::InstallCrossPromotionForRun(engine);
+  playpoints::InstallPlayPointsForRun(engine);
   engine.SetService<contracts::Offers>(std::make_shared<OffersService>());
 }
 

@@ -4,8 +4,10 @@
 // offer (noads/), the starter packs (starterpack/), the persistent starter
 // pack (persistentpack/), the pitch offers (pitch/) and the limited-time
 // deal (limitedtime/). Each family defines its members in its own folder.
-// The seasonal offers extend this object; until then their members keep the
-// contract's answers.
+// The seasonal offers (seasonal/), the piggy bank (piggybank/), the party
+// bus (partybus/), the restaurant unlock (restaurant/), the rolling offers
+// (rollingoffers/), the cross-promotion (crosspromotion/) and the Play
+// Points products (playpoints/) do the same.
 
 #include <functional>
 #include <optional>
@@ -96,6 +98,95 @@ class OffersService final : public contracts::Offers {
   void set_IsStarterPackTimerStarted(bool value) override;
   void StartPitchTimer() override;
   void SetOfferBadgeText(const std::string& text) override;
+  // The piggy bank (piggybank/).
+  void OnStartCustom(bool showAutoPopup, bool letIconDisappear) override;
+  void set_PiggyGemsAdded(bool value) override;
+  bool IsPiggyBankInfoPopUpShown() override;
+  void ClosePiggyBankInfoPopUp() override;
+  bool IsPiggyBankPopUpShown() override;
+  void ClosePiggyBankPopUp() override;
+  void AddGemsToPiggyBank(float seconds) override;
+  void ShowPiggyBankAutoPopUp() override;
+  void ResetPiggyBank() override;
+  void set_IsPayerPiggyBankActive(bool value) override;
+  void UpdateDataAndUI() override;
+  void OnTapCheat() override;
+  void StartPiggyBank() override;
+  std::optional<contracts::PiggyBankProgress> piggyBankProgress() override;
+  void set_piggyBankProgress(const contracts::PiggyBankProgress& progress) override;
+  // The restaurant-unlock offer (restaurant/).
+  int CityIDForResturantOffer() override;
+  void RunRestaurantOfferStartUp() override;
+  void CheckRestUnlockCondition() override;
+  void ClearOfferShownForCities() override;
+  std::optional<std::vector<bool>> isResturantOfferShownForCity() override;
+  void set_isResturantOfferShownForCity(const std::vector<bool>& shown) override;
+  bool IsRestaurantOfferPopupShown() override;
+  void CloseRestaurantOfferPopup() override;
+  // The seasonal offers and the store's offer stack (seasonal/).
+  std::optional<std::vector<contracts::IAPElementData>> elementDataList() override;
+  int OfferBuyCount() override;
+  bool IsTriggerConditionReachedForThanksGivingEvent() override;
+  bool IsTriggerConditionReachedForCyberMondayEvent() override;
+  void DisplayThanksGivingPopUp() override;
+  void ShowHolidayOffersAutomatically() override;
+  bool IsThanksgivingPopUpAutoShownOnce() override;
+  void DisplayCyberMondayPopUp() override;
+  bool IsThanksGivingPopUpShown() override;
+  void DisableThanksGivingPopUp() override;
+  bool IsCyberMondayPopUpShown() override;
+  void DisableCyberMondayPopUp() override;
+  bool IsThanksGivingEventOverPopUpShown() override;
+  int GetChristmasOfferDay() override;
+  void DisplayChristmasOfferPopUp() override;
+  int GetChineseNewYearOfferDay() override;
+  void DisplayChineseOfferPopUp() override;
+  std::optional<std::string> startDateChineseEvent() override;
+  // The rolling offers (rollingoffers/).
+  std::vector<PopUp*> GetRollingOffersPopUpForAutoPopup() override;
+  void ShowRollingOffersPopup(contracts::RollingOffersPopup popup) override;
+  void MarkAutoPopupShownOnEventStart() override;
+  void ResetRollingOffersProgressionData() override;
+  void StartRollingOffersProcess() override;
+  bool RollingOffersOnBack() override;
+  void InitializeRollingOffersDependencies() override;
+  void CheckForRollingOfferEventRunning() override;
+  std::optional<std::string> RollingOffersProgressData() override;
+  void set_RollingOffersProgressData(const std::string& json) override;
+  // The party bus's converter (partybus/).
+  void set_partyBusCapEnabled(bool enabled) override;
+  void set_capLimit(int limit) override;
+  int coinsOffered() override;
+  int gemsOffered() override;
+  void OnEnableCustom() override;
+  void CancelCheckAdsBtnStatus() override;
+  engine::GameObject* converterErrorPopUp() override;
+  bool IsCoolDownPeriodOn() override;
+  engine::GameObject* cityMapTimerObj() override;
+  bool isConverterTimerRunning() override;
+  engine::Routine RunConverterTimer() override;
+  std::optional<std::int64_t> ConverterTimerStaredTime() override;
+  std::optional<std::int64_t> ConverterTimerEndTime() override;
+  void set_ConverterTimerStaredTime(std::optional<std::int64_t> ticks) override;
+  void set_ConverterTimerEndTime(std::optional<std::int64_t> ticks) override;
+  bool CanClaimConvertedReward() override;
+  void set_CanClaimConvertedReward(bool value) override;
+  bool SeenBanner() override;
+  void set_SeenBanner(bool value) override;
+  bool ConverterOwesVariantReward() override;
+  void SettleVariantReward() override;
+  // The cross-promotion (crosspromotion/).
+  bool PromotionIsDownloaded() override;
+  void set_PromotionIsDownloaded(bool value) override;
+  std::optional<contracts::Offers::CrossPromotionRecord> crossPromotion() override;
+  void set_PromotionStartDate(const std::string& date) override;
+  void set_SwkPromotionStartDate(const std::string& date) override;
+  engine::GameObject* promotionStaticPopUp() override;
+  std::optional<std::string> CrossPromotionProgressData() override;
+  void set_CrossPromotionProgressData(const std::string& json) override;
+  // The Play Points announcement's saved products (playpoints/).
+  std::optional<std::string> GooglePlayPointsSkuData() override;
+  void set_GooglePlayPointsSkuData(const std::string& json) override;
 };
 
 // The offers' run objects and the one OffersService, once at the program's start.

@@ -11,6 +11,7 @@
 #include "services/store/freerewards/FreeRewards.h"
 #include "services/store/ministore/MiniStore.h"
 #include "services/store/offers/ServerOffers.h"
+#include "services/store/playpoints/PlayPointsInstall.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/screen/StoreScreen.h"
 #include "services/store/serverfiles/ServerStoreFiles.h"
@@ -152,6 +153,7 @@ void InstallStoreForRun(engine::Engine& engine) {
   serverfiles::InstallForRun(engine);
   freerewards::InstallForRun(engine);
   trails::InstallForRun(engine);
+  playpoints::InstallForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 

@@ -87,6 +87,10 @@ class StoreService final : public contracts::Store {
   std::string serverControlFileLocalVersion() override;
   std::string serverControlFileLiveVersion() override;
   void StartServerControlDownload() override;
+  // The Play Points announcement (playpoints/).
+  void LoadGooglePlayPointsAutoPopPrefabsToScene() override;
+  void OpenGooglePlayPointsAnnouncementScreen() override;
+  void InitializeGooglePlayPointsDependencies() override;
 };
 
 // Puts the store's run objects and this object in.
