@@ -74,6 +74,7 @@
 #include "services/offers/OffersService.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/offers/noads/NoAdsRecords.h"
+#include "services/offers/partybus/PartyBusKeys.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
@@ -204,6 +205,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(kPersistentPackKeys)
                   .SavesKeys(offers::pitch::kPitchKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
+                  .SavesKeys(offers::partybus::kPartyBusKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .Installs(&offers::InstallOffersForRun));
 

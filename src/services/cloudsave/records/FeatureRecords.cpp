@@ -125,7 +125,12 @@ void RestorePartyBus(const PartyBusData& r) {
   const std::optional<int64_t> start = PartyBusStartFromText(r.startTime);
   bus.set_ConverterTimerStaredTime(start);
   if (!start) return;
-  // The trip ends its cool-down after the start.
+  // The document's saved keys came back first: an end after this start and
+  // within a day of it is this trip's own saved end, and stays.
+  if (const std::optional<int64_t> saved = bus.ConverterTimerEndTime();
+      saved && *saved > *start && *saved <= *start + engine::TimeSpan::TicksPerDay)
+    return;
+  // Else the trip ends its cool-down after the start.
   if (const std::optional<int64_t> coolDown = CoolDownTicks()) {
     bus.set_ConverterTimerEndTime(*start + *coolDown);
   } else {
