@@ -21,7 +21,7 @@ using offers::partybus::CoinToGemConverter;
 
 constexpr int kBusLevels = 5;
 constexpr engine::Color kSea{0.10f, 0.30f, 0.52f, 1};
-constexpr engine::Color kWheel{0.10f, 0.10f, 0.12f, 1};
+constexpr engine::Color kWheel{0.55f, 0.55f, 0.60f, 1};
 // Over the bus screen (its canvas) while it shows.
 constexpr int kErrorCanvasOrder = 61;
 
@@ -42,9 +42,9 @@ void BuildBusScreen(CoinToGemConverter& bus, SlotMachineState* screenState) {
   for (int level = 0; level < kBusLevels; ++level) {
     CoinToGemConverter::PartyBusWheel wheel;
     wheel.frontWheel =
-        Panel("FrontWheel_" + std::to_string(level + 1), truck, {44, 44}, {70, -112}, kWheel)->gameObject();
+        Panel("FrontWheel_" + std::to_string(level + 1), truck, {18, 18}, {62, -82}, kWheel)->gameObject();
     wheel.backWheel =
-        Panel("BackWheel_" + std::to_string(level + 1), truck, {44, 44}, {-70, -112}, kWheel)->gameObject();
+        Panel("BackWheel_" + std::to_string(level + 1), truck, {18, 18}, {-60, -82}, kWheel)->gameObject();
     bus.partyBusWheel.push_back(wheel);
   }
 

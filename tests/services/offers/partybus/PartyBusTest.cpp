@@ -19,6 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Text.h"
+#include "services/cloudsave/records/FeatureRecords.h"
+#include "services/offers/OffersService.h"
 #include "services/offers/kit/OfferTestKit.h"
 #include "services/offers/partybus/CoinToGemConverter.h"
 #include "services/offers/partybus/PartyBusKeys.h"
@@ -250,6 +252,54 @@ TEST_F(PartyBusTest, OfflineTheSendButtonShowsTheErrorAndAsksForNoAd) {
   bus->ConvertCoinsToGems();
   EXPECT_TRUE(Shown(bus->errorPopUp));
   EXPECT_TRUE(ads->shows.empty());
+}
+
+// A cloud copy made during a trip: its saved keys come back first, then the
+// bus's record. The trip ends at its saved end, not a minute after its start
+// and not after another level's trip length; a copy that carries no end
+// (written before the end was kept) ends the trip length after its start.
+TEST_F(PartyBusTest, ACloudRestoreDuringATripKeepsItsSavedEnd) {
+  engine().SetService<contracts::Offers>(std::make_shared<offers::OffersService>());
+  // The bus level reads the sheet's second trip (2.5 hours) on a restore with no end.
+  Global::set_partyBusLevel(1);
+  bus->OnEnableCustom();
+  SendTheBus(true);
+  const std::int64_t savedEnd = kNow.Ticks() + 2 * TimeSpan::TicksPerHour;
+  ASSERT_EQ(PartyBusState::ConverterTimerEndTime(), savedEnd);
+  const auto keys = SavedKeyTables::StoredProgress();
+  const std::optional<std::string> record = cloudsave::records::CaptureFeatureRecord("PARTY_BUS_DATA");
+  ASSERT_TRUE(record);
+
+  const struct {
+    const char* copy;
+    bool carriesEnd;
+    std::int64_t end;
+  } cases[] = {
+      {"with its saved keys", true, savedEnd},
+      {"without them", false, kNow.Ticks() + 5 * TimeSpan::TicksPerHour / 2},
+  };
+  for (const auto& c : cases) {
+    // Another device: nothing of the trip.
+    offer_kit::KeptPreferences fresh;
+    fresh.InstallOn(engine());
+    Global::ResetForTests();
+    Global::set_partyBusLevel(1);
+    if (c.carriesEnd) SavedKeyTables::RestoreProgress(keys, {});
+    cloudsave::records::RestoreFeatureRecord("PARTY_BUS_DATA", *record);
+    EXPECT_TRUE(PartyBusState::IsCoolDownPeriodOn()) << c.copy;
+    EXPECT_EQ(PartyBusState::ConverterTimerStaredTime(), kNow.Ticks()) << c.copy;
+    EXPECT_EQ(PartyBusState::ConverterTimerEndTime(), c.end) << c.copy;
+  }
+
+  // The restored trip counts down to its end: an hour in, it is still away.
+  offer_kit::KeptPreferences fresh;
+  fresh.InstallOn(engine());
+  SavedKeyTables::RestoreProgress(keys, {});
+  cloudsave::records::RestoreFeatureRecord("PARTY_BUS_DATA", *record);
+  clocks.SetSession(kNow.AddHours(1));
+  Play(2);
+  EXPECT_TRUE(PartyBusState::IsCoolDownPeriodOn());
+  EXPECT_EQ(bus->cooldownTimer->text(), "00H:59M:58S");
 }
 
 }  // namespace
