@@ -24,6 +24,7 @@
 #include "services/offers/kit/OfferTestKit.h"
 #include "services/offers/partybus/CoinToGemConverter.h"
 #include "services/offers/partybus/PartyBusKeys.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
@@ -252,6 +253,53 @@ TEST_F(PartyBusTest, OfflineTheSendButtonShowsTheErrorAndAsksForNoAd) {
   bus->ConvertCoinsToGems();
   EXPECT_TRUE(Shown(bus->errorPopUp));
   EXPECT_TRUE(ads->shows.empty());
+}
+
+// The bus on the city map: the countdown while it is away, the gems' sparkle
+// when they wait, the plain truck at the stop; offline past level 6 the map
+// shows the plain truck whatever the bus does, below it the countdown.
+TEST_F(PartyBusTest, TheCityMapShowsTheBusByItsStateAndConnection) {
+  bus->cityMapTruckObject = GameObject::Create("Truck");
+  bus->cityMapTimerObj = GameObject::Create("Timer");
+  bus->cityMapTimerImage = GameObject::Create("TimerImage");
+  bus->cityMapCoinGemsAnimation = GameObject::Create("Sparkle");
+  bus->cityMapDDPlayButton = GameObject::Create("Play");
+  bus->cityMapTimerText = Text("TimerText");
+  Global::set_isCruiseRoyaleOnBoardingDone(true);
+  const struct {
+    const char* state;
+    bool away, waiting, online;
+    int level;
+    bool truck, timer, sparkle;
+  } cases[] = {
+      {"at the stop", false, false, true, 9, true, false, false},
+      {"away", true, false, true, 9, false, true, false},
+      {"back", false, true, true, 9, true, false, true},
+      {"away offline at level 7", true, false, false, 7, true, false, false},
+      {"away offline at level 6", true, false, false, 6, false, true, false},
+  };
+  for (const auto& c : cases) {
+    host->currentStateID = StateID::CitySelectionState;
+    PartyBusState::set_IsCoolDownPeriodOn(c.away);
+    PartyBusState::set_CanClaimConvertedReward(c.waiting);
+    PartyBusState::set_ConverterTimerEndTime(kNow.AddHours(1).Ticks());
+    PlayerExperience::set_PL(c.level);
+    engine::Application::set_internetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+    bus->OnEnableCustom();
+    EXPECT_EQ(Shown(bus->cityMapTruckObject), c.truck) << c.state;
+    EXPECT_EQ(Shown(bus->cityMapTimerObj), c.timer) << c.state;
+    EXPECT_EQ(Shown(bus->cityMapCoinGemsAnimation), c.sparkle) << c.state;
+    EXPECT_EQ(Shown(bus->cityMapDDPlayButton), c.truck) << c.state;
+  }
+
+  // With the casino in the bus's place, an open trip is owed its fixed reward once.
+  PartyBusState::set_IsCoolDownPeriodOn(true);
+  EXPECT_TRUE(PartyBusState::OwesVariantReward());
+  PartyBusState::SettleVariantReward();
+  EXPECT_FALSE(PartyBusState::IsCoolDownPeriodOn());
+  EXPECT_FALSE(PartyBusState::CanClaimConvertedReward());
+  EXPECT_FALSE(PartyBusState::OwesVariantReward());
 }
 
 // A cloud copy made during a trip: its saved keys come back first, then the
