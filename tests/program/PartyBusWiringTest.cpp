@@ -7,15 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "program/ProgramWithBackend.h"
 #include "services/offers/partybus/CoinToGemConverter.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -54,6 +57,14 @@ TEST_F(PartyBusWiringTest, TheBusScreensEntryReachesTheConverterAndMakesItsViews
   EXPECT_FALSE(contracts::Get<contracts::Offers>().IsCoolDownPeriodOn());
   EXPECT_EQ(contracts::Get<contracts::Offers>().gemsOffered(), bus->gemsOffered);
   EXPECT_EQ(CountNamed("PartyBusSendButton"), 1);
+  // The screen over the running program's menus, at a desktop's and a phone's shape.
+  streetshots::Shots shots("partybus");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    StepUntil([] { return false; }, 3, kFrame, true);
+    shots.Shoot("partybus-screen-" + std::to_string(width) + "x" + std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
 
   // The back key: the city map, with the bus's face beside its venue.
   host->onBackClicked();
