@@ -202,7 +202,12 @@ bool CoinToGemConverter::IsTripAllowed() const {
 int CoinToGemConverter::GemsPerTrip() const { return GoldenKeyDoubles() ? gemsOffered * 2 : gemsOffered; }
 
 void CoinToGemConverter::SayLocalized(const char* key) {
-  if (engine::ui::Text* callout = npcCalloutTextReference.get()) callout->set_text(LocalizedText(key));
+  engine::ui::Text* callout = npcCalloutTextReference.get();
+  if (!callout) return;
+  callout->set_text(LocalizedText(key));
+  // Arabic reads from the right: a callout set middle-left is set middle-right.
+  if (IsArabic() && callout->alignment() == engine::ui::TextAnchor::MiddleLeft)
+    callout->set_alignment(engine::ui::TextAnchor::MiddleRight);
 }
 
 void CoinToGemConverter::SayTripTimeLeft(const std::string& left) {
@@ -340,8 +345,9 @@ void CoinToGemConverter::OpenConverterPage() {
     return;
   }
   SetShown(participateButtonParent.get(), false);
+  SayLocalized(kIntractionOff);
   if (engine::ui::Text* callout = npcCalloutTextReference.get())
-    callout->set_text(CapMessage(LocalizedText(kIntractionOff), capLimit, IsArabic()));
+    callout->set_text(CapMessage(callout->text(), capLimit, IsArabic()));
 }
 
 void CoinToGemConverter::OpenConvertingPage() {
