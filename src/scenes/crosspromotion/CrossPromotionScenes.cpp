@@ -54,8 +54,8 @@ GameObject* BuildCard(Transform* grid, CrossPromotionType type, bool arabic) {
   Label("Title", at, {190, 40}, {side * -95, 0}, name, GameName(type));
   Picture("Gem", at, "Icon_Gem", {30, 30}, {side * 40, 0});
   card->rewardText = Label("Reward", at, {70, 36}, {side * 92, 0}, Style(22, kCardText, true));
-  ui::Button* claim = TextButton("CrossPromotionClaim_" + id, at, "claim", {110, 46}, {side * 190, 0},
-                                 palette::kGreen, 22);
+  ui::Button* claim =
+      TextButton("CrossPromotionClaim_" + id, at, "claim", {110, 46}, {side * 190, 0}, palette::kGreen, 22);
   claim->onClick.AddPersistentListener(card, &CrossPromotionUI::OnButtonClick);
   card->claimButton = claim->gameObject();
   card->claimed = Hidden(Picture("Claimed", at, "Check_On", {46, 46}, {side * 190, 0})->gameObject());

@@ -70,8 +70,8 @@ std::string Promotion(const std::string& type, bool on, const std::string& url, 
 std::string Record(const std::vector<std::string>& promotions, bool feature = true, int unlockXp = 5) {
   std::string list;
   for (const std::string& p : promotions) list += (list.empty() ? "" : ",") + p;
-  return std::string(R"({"enableFeature":)") + (feature ? "true" : "false") +
-         R"(,"unlockXp":)" + std::to_string(unlockXp) + R"(,"crosspromotions":[)" + list + "]}";
+  return std::string(R"({"enableFeature":)") + (feature ? "true" : "false") + R"(,"unlockXp":)" +
+         std::to_string(unlockXp) + R"(,"crosspromotions":[)" + list + "]}";
 }
 const std::string kSwk = Promotion("SWK", true, kSwkLink, 25);
 const std::string kDaz = Promotion("DazorerUzizodu", true, kDazLink, 20);
@@ -190,7 +190,9 @@ class CrossPromotionCardsTest : public viewtest::ViewTest {
     return q;
   }
 
-  static void Deliver(const std::string& record) { CrossPromotionFirebaseHandler::Resolve()->ReceiveRemoteData(record); }
+  static void Deliver(const std::string& record) {
+    CrossPromotionFirebaseHandler::Resolve()->ReceiveRemoteData(record);
+  }
   // Opens the screen and waits out the cards' short delay.
   void OpenAndWait() {
     ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton"));
@@ -285,8 +287,9 @@ TEST_F(CrossPromotionCardsTest, AClaimPaysNothingOfflineOrWithoutItsRecordAndThe
   // The claims were replaced meanwhile (a cloud restore) with the type paid:
   // the card already shown cannot pay it again.
   engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  CrossPromotionProgressHandler::Resolve()->ProgressionData.GetPromotionStatus(CrossPromotionType::SWK).isQuestCompleted =
-      true;
+  CrossPromotionProgressHandler::Resolve()
+      ->ProgressionData.GetPromotionStatus(CrossPromotionType::SWK)
+      .isQuestCompleted = true;
   ASSERT_TRUE(UiDriver::Tap("CrossPromotionClaim_SWK"));
   Step(3);
   EXPECT_EQ(rewards_->calls, 0) << "a claim of a type already paid";
@@ -446,7 +449,9 @@ TEST_P(CrossPromotionCardsShot, BothCardsFitAboveTheQuestsWithTheirClaimsReachab
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CrossPromotionCardsShot,
                          ::testing::Values(Shape{"1280x720", 1280, 720}, Shape{"600x800", 600, 800}),
-                         [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name) == "1280x720" ? "Wide" : "Tall"; });
+                         [](const ::testing::TestParamInfo<Shape>& p) {
+                           return std::string(p.param.name) == "1280x720" ? "Wide" : "Tall";
+                         });
 
 }  // namespace
 }  // namespace crosspromotionscene

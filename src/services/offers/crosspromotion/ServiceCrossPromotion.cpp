@@ -14,9 +14,7 @@ using crosspromotion::kCrossPromotionKeys;
 }
 
 bool OffersService::PromotionIsDownloaded() { return kCrossPromotionKeys["IsVLPromoDownloaded"].GetFlag(); }
-void OffersService::set_PromotionIsDownloaded(bool value) {
-  kCrossPromotionKeys["IsVLPromoDownloaded"].SetFlag(value);
-}
+void OffersService::set_PromotionIsDownloaded(bool value) { kCrossPromotionKeys["IsVLPromoDownloaded"].SetFlag(value); }
 
 std::optional<contracts::Offers::CrossPromotionRecord> OffersService::crossPromotion() {
   CrossPromotionRecord record;

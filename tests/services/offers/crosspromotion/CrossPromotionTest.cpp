@@ -111,9 +111,10 @@ TEST_F(CrossPromotionTest, TheTypeIsReadByItsExactName) {
     const char* text;
     CrossPromotionType type;
   };
-  for (const Case& c : {Case{"SWK", CrossPromotionType::SWK}, Case{"DazorerUzizodu", CrossPromotionType::DazorerUzizodu},
-                        Case{"swk", CrossPromotionType::None}, Case{"2", CrossPromotionType::None},
-                        Case{"None", CrossPromotionType::None}, Case{"", CrossPromotionType::None}}) {
+  for (const Case& c :
+       {Case{"SWK", CrossPromotionType::SWK}, Case{"DazorerUzizodu", CrossPromotionType::DazorerUzizodu},
+        Case{"swk", CrossPromotionType::None}, Case{"2", CrossPromotionType::None},
+        Case{"None", CrossPromotionType::None}, Case{"", CrossPromotionType::None}}) {
     SCOPED_TRACE(c.text);
     CrossPromotionData data;
     data.promotionType = c.text;
@@ -163,7 +164,8 @@ TEST_F(CrossPromotionTest, ClaimsAreKeptByTypeAndSurviveARestart) {
   status.isQuestCompleted = true;
   Progress()->SaveData(false);
   EXPECT_EQ(cloud_->saves, 0);
-  EXPECT_EQ(Saved(kCrossPromotionKeys["CrossPromotionProgression"]), R"({"crossPromotionStatus":[{"promotionType":2,"isQuestCompleted":true}]})");
+  EXPECT_EQ(Saved(kCrossPromotionKeys["CrossPromotionProgression"]),
+            R"({"crossPromotionStatus":[{"promotionType":2,"isQuestCompleted":true}]})");
   Progress()->SaveData(true);
   EXPECT_EQ(cloud_->saves, 1) << "asked for, the cloud copy saves too";
 
@@ -182,7 +184,8 @@ TEST_F(CrossPromotionTest, TheCloudCopyCarriesTheClaimsAndABadRecordLeavesTheDev
 
   offers_.set_CrossPromotionProgressData(R"({"crossPromotionStatus":[{"promotionType":2,"isQuestCompleted":true}]})");
   EXPECT_TRUE(Progress()->ProgressionData.GetPromotionStatus(CrossPromotionType::SWK).isQuestCompleted);
-  EXPECT_EQ(Saved(kCrossPromotionKeys["CrossPromotionProgression"]), R"({"crossPromotionStatus":[{"promotionType":2,"isQuestCompleted":true}]})")
+  EXPECT_EQ(Saved(kCrossPromotionKeys["CrossPromotionProgression"]),
+            R"({"crossPromotionStatus":[{"promotionType":2,"isQuestCompleted":true}]})")
       << "a restore is saved on the device";
   EXPECT_EQ(cloud_->saves, 0) << "a restore does not save back to the cloud";
 
