@@ -72,6 +72,7 @@
 #include "services/notifications/announcements/AnnouncementKeys.h"
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
+#include "services/offers/crosspromotion/CrossPromotionKeys.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/partybus/PartyBusKeys.h"
@@ -200,6 +201,8 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("LiveOpsDataHandler")
                   .TakesRemoteConfig("StarterPackFirebaseDataHandler")
                   .TakesRemoteConfig("LTDFirebaseDataHandler")
+                  .TakesRemoteConfig("CrossPromotionFirebaseHandler")
+                  .TakesRemoteConfig("CrossPromotionProgressHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
                   .SavesKeys(kPersistentPackKeys)
@@ -207,6 +210,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .SavesKeys(offers::partybus::kPartyBusKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
+                  .SavesKeys(offers::crosspromotion::kCrossPromotionKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

@@ -127,6 +127,8 @@ const Absent kAbsent[] = {
     {"StarterPack_CTA_Container", Why::kOnDemand, "a starter-pack popup's call-to-action variants, made the first time the popup is filled for its offer"},
     {"StarterPackSlotHandler", Why::kOnDemand, "a starter-pack popup's coin and gem slots, made with its call-to-action variants"},
     {"StarterPackComboSlotHandler", Why::kOnDemand, "a starter-pack popup's combo slot, made with its call-to-action variants"},
+    {"CrossPromotionHandler", Why::kOnDemand, "the cross-promotion's cards' builder, made with the quests screen's daily page the first time the screen opens"},
+    {"CrossPromotionUI", Why::kOnDemand, "a cross-promotion card, made while the quests screen shows for a promotion remote configuration switches on"},
     {"UI_Flow", Why::kOnDemand, "made by the city map when the popup of a street whose levels are all complete opens"},
     {"SandboxSessionReporter", Why::kRemovesItself, "the first scene makes it and it removes its own object at once, as the game's scenes have it"},
     {"SpriteBundle", Why::kOnDemand, "read by Game::ChangeSprite when a street's bundle arrives; the street builders take their art by sprite name"},

@@ -99,8 +99,8 @@ void DataDependencies::Initialize() {
   R::Register<::XsollaFirebaseDataHandler>();
   R::Register<::Corvane::Xsolla::Manager::XsollaManager>();
   R::Register<::XsollaBundleHandler>();
-  R::Register<::CrossPromotionFirebaseHandler>();
-  R::Register<::CrossPromotionProgressHandler>();
+  RegisterUnlessTakenOver<::CrossPromotionFirebaseHandler>();
+  RegisterUnlessTakenOver<::CrossPromotionProgressHandler>();
   R::Register<::Corvane::Tarvello::KinoaClient::Controller::KinoaDataHandler>();
   RegisterUnlessTakenOver<::SkuIDMapperFirebaseHandler>();
   RegisterUnlessTakenOver<::SkuIDMapperDataHandler>();

@@ -4,6 +4,19 @@
 
 namespace offers::crosspromotion {
 
-void InstallCrossPromotionForRun(engine::Engine& /*engine*/) {}
+namespace {
+BuiltInPromotions& Loaded() {
+  static BuiltInPromotions loaded;
+  return loaded;
+}
+}  // namespace
+
+const BuiltInPromotions& BuiltIns() { return Loaded(); }
+
+void InstallCrossPromotionForRun(engine::Engine& /*engine*/) {
+  CrossPromotionFirebaseHandler::Register();
+  CrossPromotionProgressHandler::Register();
+  Loaded() = BuiltInPromotions::Load();
+}
 
 }  // namespace offers::crosspromotion
