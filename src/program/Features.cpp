@@ -76,6 +76,7 @@
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
+#include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
@@ -204,6 +205,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(kPersistentPackKeys)
                   .SavesKeys(offers::pitch::kPitchKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
+                  .SavesKeys(offers::seasonal::kSeasonalKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .Installs(&offers::InstallOffersForRun));
 
