@@ -43,7 +43,8 @@ void BuildCard(ui::Image* panel, const std::string& prefix, bool gems, float x, 
                  Style(20, palette::kLink, true));
   ui::Text* extra = Label(prefix + kind + "ExtraValue", T(extraPlate), {190, 32}, {45, 0}, Style(22, palette::kText));
   ui::Button* buy = TextButton(prefix + kind + "BuyButton", T(card), "", {260, 64}, {0, -105}, palette::kGreen, 26);
-  ui::Text* price = Label(prefix + kind + "Price", T(buy), {250, 56}, {}, Style(28, palette::kText, true));
+  // The price shows once the store knows it.
+  ui::Text* price = Label(prefix + kind + "Price", T(buy), {250, 56}, {}, Style(28, palette::kText, true), "...");
   (gems ? view.gemValue : view.coinValue) = engine::Ref<ui::Text>(value);
   (gems ? view.gemExtraValue : view.coinExtraValue) = engine::Ref<ui::Text>(extra);
   (gems ? view.gemPrice : view.coinPrice) = engine::Ref<ui::Text>(price);
@@ -56,18 +57,19 @@ void BuildPopup(ui::Canvas* canvas, Which which, const std::string& prefix, cons
   popup->SetActive(false);
   ui::Image* panel = Panel("Panel", T(popup), kPanelSize, {}, palette::kPanel);
   LocalisedLabel(prefix + "Title", T(panel), titleKey, {760, 56}, {0, 225}, Style(38, palette::kText, true));
-  ui::Image* ribbon = Panel(prefix + "EventDecorations", T(canvas), {520, 48}, {0, kPanelSize.y / 2 + 6},
-                            palette::kRed);
-  LocalisedLabel("Text", T(ribbon), titleKey, {500, 44}, {}, Style(24, palette::kText, true));
+  // The festive ribbon along the panel's top edge.
+  ui::Image* ribbon =
+      Panel(prefix + "EventDecorations", T(canvas), {kPanelSize.x - 200, 14}, {0, kPanelSize.y / 2 - 7}, palette::kRed);
   ribbon->gameObject()->SetActive(false);
   BuildCard(panel, prefix, false, -200, view);
   BuildCard(panel, prefix, true, 200, view);
-  GameObject* loading = Label(prefix + "PriceLoadingIndicator", T(panel), {300, 32}, {0, -215},
-                              Style(22, palette::kGrey), "...")
-                            ->gameObject();
+  GameObject* loading =
+      Label(prefix + "PriceLoadingIndicator", T(panel), {300, 32}, {0, -215}, Style(22, palette::kGrey), "…")
+          ->gameObject();
   if (which == Which::Chinese) {
     ui::Image* plate = Panel(prefix + "TimerPlate", T(panel), {260, 40}, {0, 180}, palette::kTrack);
-    view.timer = engine::Ref<ui::Text>(Label(prefix + "Timer", T(plate), {250, 36}, {}, Style(22, palette::kLink, true)));
+    view.timer =
+        engine::Ref<ui::Text>(Label(prefix + "Timer", T(plate), {250, 36}, {}, Style(22, palette::kLink, true)));
   }
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name(prefix + "CloseButton");
@@ -80,24 +82,48 @@ void BuildPopup(ui::Canvas* canvas, Which which, const std::string& prefix, cons
   ui::Button* gemBuy = view.gemBuyButton.get();
   switch (which) {
     case Which::Christmas:
-      coinBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->christmas.PurchaseCoinItem(); });
-      gemBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->christmas.PurchaseGemItem(); });
-      close->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->christmas.DisableChristmasOfferPopUp(); });
+      coinBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->christmas.PurchaseCoinItem();
+      });
+      gemBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->christmas.PurchaseGemItem();
+      });
+      close->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->christmas.DisableChristmasOfferPopUp();
+      });
       break;
     case Which::Chinese:
-      coinBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->chinese.PurchaseCoinItem(); });
-      gemBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->chinese.PurchaseGemItem(); });
-      close->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->chinese.DisableChineseOfferPopUp(true); });
+      coinBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->chinese.PurchaseCoinItem();
+      });
+      gemBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->chinese.PurchaseGemItem();
+      });
+      close->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->chinese.DisableChineseOfferPopUp(true);
+      });
       break;
     case Which::ThanksGiving:
-      coinBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseCoinItem(false); });
-      gemBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseGemItem(false); });
-      close->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->thanksGiving.DisableThanksGivingPopUp(); });
+      coinBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseCoinItem(false);
+      });
+      gemBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseGemItem(false);
+      });
+      close->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.DisableThanksGivingPopUp();
+      });
       break;
     case Which::CyberMonday:
-      coinBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseCoinItem(true); });
-      gemBuy->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseGemItem(true); });
-      close->onClick.AddListener([] { if (SeasonalOffers* o = Offers()) o->thanksGiving.DisableCyberMondayPopUp(); });
+      coinBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseCoinItem(true);
+      });
+      gemBuy->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.PurchaseGemItem(true);
+      });
+      close->onClick.AddListener([] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.DisableCyberMondayPopUp();
+      });
       break;
   }
 }
@@ -108,7 +134,8 @@ GameObject* BuildEventOver(ui::Canvas* canvas, const std::string& name, const st
   GameObject* popup = Fill(name, T(canvas))->gameObject();
   popup->SetActive(false);
   ui::Image* panel = Panel("Panel", T(popup), {700, 320}, {}, palette::kPanel);
-  ui::Text* text = LocalisedLabel(name + "Title", T(panel), textKey, {620, 120}, {0, 30}, Style(32, palette::kText, true));
+  ui::Text* text =
+      LocalisedLabel(name + "Title", T(panel), textKey, {620, 120}, {0, 30}, Style(32, palette::kText, true));
   if (title) *title = text;
   ui::Button* ok = TextButton(name + "OkButton", T(panel), "ok", {220, 64}, {0, -100}, palette::kGreen);
   ui::Button* cross = CloseCross(panel);
@@ -138,32 +165,45 @@ void BuildViews(const engine::Ref<GameObject>& hud, SeasonalViews& views) {
   BuildPopup(canvas, Which::ThanksGiving, "thanksGiving", "thanksgivingOfferTitle", views.thanksGiving);
   BuildPopup(canvas, Which::CyberMonday, "cyberMonday", "cyberMondayOfferTitle", views.cyberMonday);
 
-  views.christmasEventEndPopup = engine::Ref<GameObject>(BuildEventOver(
-      canvas, "christmasOfferEventEndPopup", "seasonalOfferEnded",
-      [] { if (SeasonalOffers* o = Offers()) o->christmas.DisableEventOverPopUp(); }));
-  views.chineseEventEndPopup = engine::Ref<GameObject>(BuildEventOver(
-      canvas, "chineseOfferEventEndPopup", "seasonalOfferEnded",
-      [] { if (SeasonalOffers* o = Offers()) o->chinese.DisableEventOverPopUp(); }));
+  views.christmasEventEndPopup =
+      engine::Ref<GameObject>(BuildEventOver(canvas, "christmasOfferEventEndPopup", "seasonalOfferEnded", [] {
+        if (SeasonalOffers* o = Offers()) o->christmas.DisableEventOverPopUp();
+      }));
+  views.chineseEventEndPopup =
+      engine::Ref<GameObject>(BuildEventOver(canvas, "chineseOfferEventEndPopup", "seasonalOfferEnded", [] {
+        if (SeasonalOffers* o = Offers()) o->chinese.DisableEventOverPopUp();
+      }));
   ui::Text* title = nullptr;
   views.eventOverPopUp = engine::Ref<GameObject>(BuildEventOver(
       canvas, "eventOverPopUp", "thanksgivingEventEndedTitle",
-      [] { if (SeasonalOffers* o = Offers()) o->thanksGiving.DisableEventOverPopUp(); }, &title));
+      [] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.DisableEventOverPopUp();
+      },
+      &title));
   views.eventOverPopUpTitle = engine::Ref<ui::Text>(title);
 
   GameObject* menuHUD = hud.get();
   if (!menuHUD) return;
-  views.christmasOfferButton = engine::Ref<GameObject>(BuildHudButton(menuHUD, "christmasOfferButton",
-      "christmasOfferTitle", [] { if (SeasonalOffers* o = Offers()) o->christmas.DisplayChristmasOfferPopUp(); }));
-  views.chineseOfferButton = engine::Ref<GameObject>(BuildHudButton(menuHUD, "chineseOfferButton",
-      "chineseNewYearOfferTitle", [] { if (SeasonalOffers* o = Offers()) o->chinese.DisplayChineseOfferPopUp(); }));
-  views.thanksGivingOfferButton = engine::Ref<GameObject>(BuildHudButton(menuHUD, "thanksGivingOfferButton",
-      "thanksgivingOfferTitle", [] { if (SeasonalOffers* o = Offers()) o->thanksGiving.DisplayThanksGivingPopUp(); }));
-  views.cyberMondayOfferButton = engine::Ref<GameObject>(BuildHudButton(menuHUD, "cyberMondayOfferButton",
-      "cyberMondayOfferTitle", [] { if (SeasonalOffers* o = Offers()) o->thanksGiving.DisplayCyberMondayPopUp(); }));
+  views.christmasOfferButton =
+      engine::Ref<GameObject>(BuildHudButton(menuHUD, "christmasOfferButton", "christmasOfferTitle", [] {
+        if (SeasonalOffers* o = Offers()) o->christmas.DisplayChristmasOfferPopUp();
+      }));
+  views.chineseOfferButton =
+      engine::Ref<GameObject>(BuildHudButton(menuHUD, "chineseOfferButton", "chineseNewYearOfferTitle", [] {
+        if (SeasonalOffers* o = Offers()) o->chinese.DisplayChineseOfferPopUp();
+      }));
+  views.thanksGivingOfferButton =
+      engine::Ref<GameObject>(BuildHudButton(menuHUD, "thanksGivingOfferButton", "thanksgivingOfferTitle", [] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.DisplayThanksGivingPopUp();
+      }));
+  views.cyberMondayOfferButton =
+      engine::Ref<GameObject>(BuildHudButton(menuHUD, "cyberMondayOfferButton", "cyberMondayOfferTitle", [] {
+        if (SeasonalOffers* o = Offers()) o->thanksGiving.DisplayCyberMondayPopUp();
+      }));
   // The HUD's two offer labels, under the offer button.
-  ui::Image* coinTag = Panel("menuHUDCoinOffer", T(menuHUD), {96, 26}, {47, -402}, palette::kCoin, {0.0f, 1.0f});
+  ui::Image* coinTag = Panel("menuHUDCoinOffer", T(menuHUD), {96, 26}, {95, -422}, palette::kCoin, {0.0f, 1.0f});
   LocalisedLabel("Text", T(coinTag), "seasonalOfferExtra", {92, 24}, {}, Style(16, palette::kPanel, true));
-  ui::Image* gemTag = Panel("menuHUDGemOffer", T(menuHUD), {96, 26}, {147, -402}, palette::kGem, {0.0f, 1.0f});
+  ui::Image* gemTag = Panel("menuHUDGemOffer", T(menuHUD), {96, 26}, {199, -422}, palette::kGem, {0.0f, 1.0f});
   LocalisedLabel("Text", T(gemTag), "seasonalOfferExtra", {92, 24}, {}, Style(16, palette::kPanel, true));
   coinTag->gameObject()->SetActive(false);
   gemTag->gameObject()->SetActive(false);

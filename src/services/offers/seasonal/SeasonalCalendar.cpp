@@ -155,31 +155,46 @@ int ChineseNewYearDayIndex(engine::DateTime start, engine::DateTime now) {
 
 int ChristmasPackSlot(PackRequested pack) {
   switch (pack) {
-    case P::christmasOffer_coinpack3: return 2;
-    case P::christmasOffer_coinpack5: return 4;
-    default: return -1;
+    case P::christmasOffer_coinpack3:
+      return 2;
+    case P::christmasOffer_coinpack5:
+      return 4;
+    default:
+      return -1;
   }
 }
 
 int ChineseNewYearPackSlot(PackRequested pack) {
   switch (pack) {
-    case P::chineseOffer_coinPack2: return 1;
-    case P::chineseOffer_coinPack3: return 2;
-    case P::chineseOffer_coinPack5: return 4;
-    case P::chineseOffer_coinPack6: return 6;
-    case P::easterOffer_comboPack: return 5;
-    default: return -1;
+    case P::chineseOffer_coinPack2:
+      return 1;
+    case P::chineseOffer_coinPack3:
+      return 2;
+    case P::chineseOffer_coinPack5:
+      return 4;
+    case P::chineseOffer_coinPack6:
+      return 6;
+    case P::easterOffer_comboPack:
+      return 5;
+    default:
+      return -1;
   }
 }
 
 std::optional<ThanksgivingOffer> ThanksgivingOfferOf(int offerId) {
   switch (offerId) {
-    case 0: return ThanksgivingOffer{0, 0, 7};
-    case 1: return ThanksgivingOffer{1, 1, 8};
-    case 2: return ThanksgivingOffer{3, 3, 10};
-    case 3: return ThanksgivingOffer{4, 4, 11};
-    case 4: return ThanksgivingOffer{6, 6, 13};
-    default: return std::nullopt;
+    case 0:
+      return ThanksgivingOffer{0, 0, 7};
+    case 1:
+      return ThanksgivingOffer{1, 1, 8};
+    case 2:
+      return ThanksgivingOffer{3, 3, 10};
+    case 3:
+      return ThanksgivingOffer{4, 4, 11};
+    case 4:
+      return ThanksgivingOffer{6, 6, 13};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/IVarWrapper.h"
-#include "contracts/Store.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -84,11 +84,11 @@ void Buy(const std::string& packId) {
 bool OnboardingPlays() { return contracts::Get<contracts::Tutorial>().onBoardingPlaying(); }
 
 // The popup of an offer, made when needed; null without a scene builder.
-SeasonalPopupView* MadeView(SeasonalPopupView SeasonalViews::* which) {
+SeasonalPopupView* MadeView(SeasonalPopupView SeasonalViews::*which) {
   SeasonalViews* views = MadeSeasonalViews();
   return views ? &(views->*which) : nullptr;
 }
-SeasonalPopupView* ViewIfMade(SeasonalPopupView SeasonalViews::* which) {
+SeasonalPopupView* ViewIfMade(SeasonalPopupView SeasonalViews::*which) {
   SeasonalViews* views = SeasonalViewsIfMade();
   return views ? &(views->*which) : nullptr;
 }
@@ -99,7 +99,7 @@ const PayerType* DayEntry(const std::vector<OfferDay>& table, int day) {
   return table[static_cast<size_t>(day)].For(Payer());
 }
 
-void ShowEventEnd(const engine::Ref<GameObject> SeasonalViews::* which, bool shown) {
+void ShowEventEnd(const engine::Ref<GameObject> SeasonalViews::*which, bool shown) {
   SeasonalViews* views = shown ? MadeSeasonalViews() : SeasonalViewsIfMade();
   if (!views) return;
   TapSound();
@@ -145,9 +145,7 @@ void SetPitchSource(bool automatic, bool notEnoughCurrencyCase) {
     Global::pitchID = "Special Offer Cta";
 }
 
-bool DeviceOnline() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
+bool DeviceOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 engine::DateTime SeasonalNow() { return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp(); }
 
@@ -308,9 +306,9 @@ void ChineseNewYearEvent::set_OfferBuyCounterDuringChineseEvent(int value) {
 std::string ChineseNewYearEvent::startDateChineseEvent() { return Windows().chineseNewYear.startDate; }
 
 int ChineseNewYearEvent::GetOfferDay() {
-  if (Global::isShowingDailyReward || !Global::isChineseOfferEnabledOnServer || PlayerExperience::PL() <= 2)
-    return -1;
-  if (store::InAppPurchaseScript::OfferBuyCount() > 9 || !liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired())
+  if (Global::isShowingDailyReward || !Global::isChineseOfferEnabledOnServer || PlayerExperience::PL() <= 2) return -1;
+  if (store::InAppPurchaseScript::OfferBuyCount() > 9 ||
+      !liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired())
     return -1;
   if (!DeviceOnline()) {
     DisableChineseOfferPopUp(true);
@@ -431,23 +429,45 @@ void ChineseNewYearEvent::DisableEventOverPopUp() { ShowEventEnd(&SeasonalViews:
 void ChineseNewYearEvent::PurchaseCoinItem() {
   using P = store::PackRequested;
   switch (GetOfferID()) {
-    case 1: Buy(std::string(store::PackName(P::chineseOffer_coinPack2))); break;
-    case 2: Buy(std::string(store::PackName(P::chineseOffer_coinPack3))); break;
-    case 4: Buy(std::string(store::PackName(P::chineseOffer_coinPack5))); break;
-    case 6: Buy(std::string(store::PackName(P::chineseOffer_coinPack6))); break;
-    case 5: Buy(std::string(store::PackName(P::easterOffer_comboPack))); break;
-    default: break;
+    case 1:
+      Buy(std::string(store::PackName(P::chineseOffer_coinPack2)));
+      break;
+    case 2:
+      Buy(std::string(store::PackName(P::chineseOffer_coinPack3)));
+      break;
+    case 4:
+      Buy(std::string(store::PackName(P::chineseOffer_coinPack5)));
+      break;
+    case 6:
+      Buy(std::string(store::PackName(P::chineseOffer_coinPack6)));
+      break;
+    case 5:
+      Buy(std::string(store::PackName(P::easterOffer_comboPack)));
+      break;
+    default:
+      break;
   }
 }
 void ChineseNewYearEvent::PurchaseGemItem() {
   using P = store::PackRequested;
   switch (GetOfferID()) {
-    case 1: Buy(std::string(store::PackName(P::chineseOffer_gemPack2))); break;
-    case 2: Buy(std::string(store::PackName(P::chineseOffer_gemPack3))); break;
-    case 4: Buy(std::string(store::PackName(P::chineseOffer_gemPack5))); break;
-    case 6: Buy(std::string(store::PackName(P::chineseOffer_gemPack6))); break;
-    case 5: Buy(std::string(store::PackName(P::easterOffer_comboPack))); break;
-    default: break;
+    case 1:
+      Buy(std::string(store::PackName(P::chineseOffer_gemPack2)));
+      break;
+    case 2:
+      Buy(std::string(store::PackName(P::chineseOffer_gemPack3)));
+      break;
+    case 4:
+      Buy(std::string(store::PackName(P::chineseOffer_gemPack5)));
+      break;
+    case 6:
+      Buy(std::string(store::PackName(P::chineseOffer_gemPack6)));
+      break;
+    case 5:
+      Buy(std::string(store::PackName(P::easterOffer_comboPack)));
+      break;
+    default:
+      break;
   }
 }
 
@@ -458,8 +478,9 @@ bool ChineseNewYearEvent::IsPopUpShown() const {
 
 void ChineseNewYearEvent::WriteCountdown() {
   SeasonalPopupView* view = ViewIfMade(&SeasonalViews::chinese);
-  if (!view) return;
-  engine::DateTime end = engine::DateTime::MinValue;
+  engine::ui::Text* timer = view ? view->timer.get() : nullptr;
+  if (!timer) return;
+  std::optional<engine::DateTime> end;
   if (const store::offers::ServerOffers* offers = store::offers::ServerOffers::Instance()) {
     const store::offers::PopupDetails& shown = offers->popups.presentPopupDetails;
     if (!shown.startDate.empty()) {
@@ -472,9 +493,17 @@ void ChineseNewYearEvent::WriteCountdown() {
       end = Global::ConvertDate(shown.startDate).AddDays(days);
     }
   }
-  const engine::TimeSpan left = end - SeasonalNow();
-  Write(view->timer, std::to_string(left.Days()) + "d:" + std::to_string(left.Hours()) + "h:" +
-                         std::to_string(left.Minutes()) + "m");
+  // Without a presented server offer there is nothing to count down to: the
+  // countdown hides rather than show a time thousands of years past.
+  engine::GameObject* plate = timer->transform()->parent() ? timer->transform()->parent()->gameObject() : nullptr;
+  if (plate) plate->SetActive(end.has_value());
+  if (!end) {
+    timer->set_text("");
+    return;
+  }
+  const engine::TimeSpan left = *end - SeasonalNow();
+  timer->set_text(std::to_string(left.Days()) + "d:" + std::to_string(left.Hours()) +
+                  "h:" + std::to_string(left.Minutes()) + "m");
 }
 
 void ChineseNewYearEvent::ShowEventPopUp() {
@@ -487,7 +516,9 @@ void ChineseNewYearEvent::ShowEventPopUp() {
 
 // --- Thanksgiving and Cyber Monday ---
 
-int ThanksGivingEvent::LimitFor20DollarIAPPurchase() { return store::InAppPurchaseScript::LimitFor20DollarIAPPurchase(); }
+int ThanksGivingEvent::LimitFor20DollarIAPPurchase() {
+  return store::InAppPurchaseScript::LimitFor20DollarIAPPurchase();
+}
 
 double ThanksGivingEvent::DaysSince(const std::string& startDate, engine::DateTime now) {
   return (now - Global::ConvertDate(startDate)).TotalDays();

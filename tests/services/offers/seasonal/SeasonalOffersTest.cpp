@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/offers/OffersService.h"
@@ -22,6 +25,7 @@
 #include "services/offers/seasonal/SeasonalOffers.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/offers/OfferKeys.h"
+#include "services/store/offers/ServerOffers.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -30,8 +34,8 @@ namespace {
 
 using contracts::TypeOfPayer;
 using engine::DateTime;
-using offers::seasonal::ChristmasOfferDays;
 using offers::seasonal::ChineseNewYearOfferDays;
+using offers::seasonal::ChristmasOfferDays;
 using offers::seasonal::kSeasonalKeys;
 using offers::seasonal::SeasonalOffers;
 using offers::seasonal::SeasonalViews;
@@ -92,9 +96,12 @@ TEST(SeasonalCalendarTest, ThanksgivingOfferIdsByDayAndPayer) {
     int coinSlot;
   };
   const Case cases[] = {
-      {0.5, TypeOfPayer::NonPayer, 2, 3},  {1.0, TypeOfPayer::NonPayer, 1, 1},
-      {1.9, TypeOfPayer::NonPayer, 1, 1},  {2.0, TypeOfPayer::NonPayer, 0, 0},
-      {3.5, TypeOfPayer::NonPayer, 0, 0},  {0.5, TypeOfPayer::Payer, 3, 4},
+      {0.5, TypeOfPayer::NonPayer, 2, 3},
+      {1.0, TypeOfPayer::NonPayer, 1, 1},
+      {1.9, TypeOfPayer::NonPayer, 1, 1},
+      {2.0, TypeOfPayer::NonPayer, 0, 0},
+      {3.5, TypeOfPayer::NonPayer, 0, 0},
+      {0.5, TypeOfPayer::Payer, 3, 4},
       {3.5, TypeOfPayer::OfferConvertedPayer, 3, 4},
   };
   for (const Case& c : cases) {
@@ -142,8 +149,7 @@ TEST(SeasonalCalendarTest, PopupPackSlotsAndStorePacks) {
   for (const auto& day : ChristmasOfferDays())
     for (const auto& group : day.payerType) EXPECT_NE(offers::seasonal::ChristmasPackSlot(group.offerPack[0]), -1);
   for (const auto& day : ChineseNewYearOfferDays())
-    for (const auto& group : day.payerType)
-      EXPECT_NE(offers::seasonal::ChineseNewYearPackSlot(group.offerPack[0]), -1);
+    for (const auto& group : day.payerType) EXPECT_NE(offers::seasonal::ChineseNewYearPackSlot(group.offerPack[0]), -1);
   EXPECT_EQ(offers::seasonal::StorePackName(3, false), "coinpack4");
   EXPECT_EQ(offers::seasonal::StorePackName(0, true), "gempack1");
 }
@@ -322,8 +328,8 @@ TEST_F(SeasonalOffersTest, ChristmasPopupShowsTheDaysPackByPayerAndWaitsForItsPr
     TypeOfPayer payer;
     int slot;
   };
-  for (const Case c : {Case{TypeOfPayer::NonPayer, 2}, Case{TypeOfPayer::Payer, 4},
-                       Case{TypeOfPayer::OfferConvertedPayer, 4}}) {
+  for (const Case c :
+       {Case{TypeOfPayer::NonPayer, 2}, Case{TypeOfPayer::Payer, 4}, Case{TypeOfPayer::OfferConvertedPayer, 4}}) {
     SetPayer(c.payer);
     EXPECT_EQ(Offers().christmas.GetOfferID(), c.slot);
   }
@@ -391,8 +397,16 @@ TEST_F(SeasonalOffersTest, ChineseNewYearPopupAmountsPriceAndOverPopup) {
   EXPECT_EQ(Views().chinese.coinValue.get()->text(), "30,000");
   EXPECT_EQ(Views().chinese.gemValue.get()->text(), "300");
   EXPECT_TRUE(store::offers::kOfferKeys["IsChineseEventOfferShownOnce"].GetFlag());
-  // No server offer presented: the countdown runs below zero.
-  EXPECT_EQ(Views().chinese.timer.get()->text().rfind("-", 0), 0u) << Views().chinese.timer.get()->text();
+  // No server offer presented: no countdown (rather than one thousands of years past).
+  EXPECT_EQ(Views().chinese.timer.get()->text(), "");
+  // The store's presented offer of three days from the event's start.
+  store::offers::ServerOffers* serverOffers = store::offers::ServerOffers::Instance();
+  ASSERT_NE(serverOffers, nullptr);
+  serverOffers->popups.presentPopupDetails.startDate = "02/06/2027 11:00:00";
+  serverOffers->popups.presentPopupDetails.validDays = "3";
+  Offers().chinese.WriteCountdown();
+  EXPECT_EQ(Views().chinese.timer.get()->text(), "2d:23h:0m");
+  serverOffers->popups.presentPopupDetails = {};
   // Slot 4's price from the store's label once it is known.
   store::InAppPurchaseScript* s = store::InAppPurchaseScript::Instance();
   s->localizedPriceValue.assign(store::InAppPurchaseScript::kLocalizedPriceEntries, "null");
@@ -528,11 +542,42 @@ TEST_F(SeasonalOffersTest, ThePopupsBuyTheDaysPackThroughTheStore) {
   const int coinsAfter = GameManagerWallet::TC();
   Offers().christmas.PurchaseGemItem();
   ASSERT_TRUE(store.AwaitSheet());
-  const offer_kit::Purchase cancelled =
-      store.Answer("gem_pack4_christmas_offer", platform::store::SheetAnswer::Cancel);
+  const offer_kit::Purchase cancelled = store.Answer("gem_pack4_christmas_offer", platform::store::SheetAnswer::Cancel);
   EXPECT_FALSE(cancelled.granted);
   EXPECT_EQ(GameManagerWallet::TC(), coinsAfter);
   EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), 1);
+}
+
+TEST_F(SeasonalOffersTest, EveryPackOfTheDayTablesIsAProductTheGameSells) {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/Store/Products.json");
+  ASSERT_TRUE(in) << "no product list";
+  const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(list.contains("products"));
+  std::set<std::string> sold;
+  for (const auto& product : list["products"]) sold.insert(product.value("productId", ""));
+  store::InAppPurchaseScript* s = store::InAppPurchaseScript::Instance();
+  std::set<P> packs;
+  for (const auto* table : {&ChristmasOfferDays(), &ChineseNewYearOfferDays()})
+    for (const auto& day : *table)
+      for (const auto& group : day.payerType) {
+        packs.insert(group.offerPack.begin(), group.offerPack.end());
+        packs.insert(group.offerPackInStoreOnly.begin(), group.offerPackInStoreOnly.end());
+      }
+  // The packs the popups' buttons buy besides (the gem twins).
+  for (const P twin : {P::christmasOffer_gempack3, P::christmasOffer_gempack5, P::chineseOffer_gemPack2,
+                       P::chineseOffer_gemPack3, P::chineseOffer_gemPack5, P::chineseOffer_gemPack6})
+    packs.insert(twin);
+  for (int slot : {0, 1, 3, 4, 6})
+    for (bool gems : {false, true}) {
+      const std::optional<std::string> product = s->ResolvePack(offers::seasonal::StorePackName(slot, gems));
+      ASSERT_TRUE(product) << "slot " << slot;
+      EXPECT_TRUE(sold.count(*product)) << *product << " is not sold";
+    }
+  for (const P pack : packs) {
+    const std::optional<std::string> product = s->ResolvePack(std::string(store::PackName(pack)));
+    ASSERT_TRUE(product) << store::PackName(pack);
+    EXPECT_TRUE(sold.count(*product)) << *product << " (" << store::PackName(pack) << ") is not sold";
+  }
 }
 
 }  // namespace
