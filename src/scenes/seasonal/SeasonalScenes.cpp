@@ -202,9 +202,9 @@ void BuildViews(const engine::Ref<GameObject>& hud, SeasonalViews& views) {
       }));
   // The HUD's two offer labels, under the offer button.
   ui::Image* coinTag = Panel("menuHUDCoinOffer", T(menuHUD), {96, 26}, {95, -422}, palette::kCoin, {0.0f, 1.0f});
-  LocalisedLabel("Text", T(coinTag), "seasonalOfferExtra", {92, 24}, {}, Style(16, palette::kPanel, true));
+  LocalisedLabel("Text", T(coinTag), "seasonalOfferTag", {92, 24}, {}, Style(16, palette::kPanel, true));
   ui::Image* gemTag = Panel("menuHUDGemOffer", T(menuHUD), {96, 26}, {199, -422}, palette::kGem, {0.0f, 1.0f});
-  LocalisedLabel("Text", T(gemTag), "seasonalOfferExtra", {92, 24}, {}, Style(16, palette::kPanel, true));
+  LocalisedLabel("Text", T(gemTag), "seasonalOfferTag", {92, 24}, {}, Style(16, palette::kPanel, true));
   coinTag->gameObject()->SetActive(false);
   gemTag->gameObject()->SetActive(false);
   views.menuHUDCoinOffer = engine::Ref<GameObject>(coinTag->gameObject());

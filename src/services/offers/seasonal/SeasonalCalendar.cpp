@@ -53,19 +53,28 @@ std::vector<OfferDay> MakeChristmasDays() {
 }
 
 // Chinese New Year: the popup's amounts are the store-only values with their
-// percentages (the first two, or the second pair when there is one).
+// percentages (the second pair when there is one). They are authored as the
+// amounts the day's popup pack pays (the store's pack rows 1, 2, 4 and 6), so
+// the popup shows what a purchase gives.
 std::vector<OfferDay> MakeChineseNewYearDays() {
+  struct PackAmounts {
+    PackRequested pack;
+    int coins, gems;
+  };
+  const PackAmounts payers[] = {{P::chineseOffer_coinPack5, 25000, 500}, {P::chineseOffer_coinPack6, 65000, 1300}};
+  const PackAmounts nonPayers[] = {{P::chineseOffer_coinPack3, 5500, 110}, {P::chineseOffer_coinPack2, 2500, 50}};
   std::vector<OfferDay> days;
   for (int d = 0; d < kChineseNewYearDays; ++d) {
     const int percent = d >= 8 ? 150 : 120;
+    const PackAmounts& payer = payers[d % 2];
+    const PackAmounts& nonPayer = nonPayers[d % 2];
     OfferDay day;
     day.day = "Day " + std::to_string(d + 1);
     day.payerType = {
-        Group(TypeOfPayer::Payer, d % 2 == 0 ? P::chineseOffer_coinPack5 : P::chineseOffer_coinPack6, percent,
-              {P::chineseOffer_coinPack5, P::chineseOffer_gemPack5}, {percent, percent, percent, percent},
-              {20000, 200, 25000, 250}),
-        Group(TypeOfPayer::NonPayer, d % 2 == 0 ? P::chineseOffer_coinPack3 : P::chineseOffer_coinPack2, percent,
-              {P::chineseOffer_coinPack3, P::chineseOffer_gemPack3}, {percent, percent}, {5000, 50}),
+        Group(TypeOfPayer::Payer, payer.pack, percent, {P::chineseOffer_coinPack5, P::chineseOffer_gemPack5},
+              {percent, percent, 100, 100}, {25000, 500, payer.coins, payer.gems}),
+        Group(TypeOfPayer::NonPayer, nonPayer.pack, percent, {nonPayer.pack}, {100, 100},
+              {nonPayer.coins, nonPayer.gems}),
     };
     days.push_back(std::move(day));
   }

@@ -393,9 +393,10 @@ TEST_F(SeasonalOffersTest, ChineseNewYearPopupAmountsPriceAndOverPopup) {
   SetPayer(TypeOfPayer::Payer);
   offers.DisplayChineseOfferPopUp();
   EXPECT_TRUE(On(Views().chinese.popup));
-  // Day 0, payers: the second pair of store-only values with their percentages.
-  EXPECT_EQ(Views().chinese.coinValue.get()->text(), "30,000");
-  EXPECT_EQ(Views().chinese.gemValue.get()->text(), "300");
+  // Day 0, payers: the second pair of store-only values with their
+  // percentages, the amounts the day's 20-dollar pack pays.
+  EXPECT_EQ(Views().chinese.coinValue.get()->text(), "25,000");
+  EXPECT_EQ(Views().chinese.gemValue.get()->text(), "500");
   EXPECT_TRUE(store::offers::kOfferKeys["IsChineseEventOfferShownOnce"].GetFlag());
   // No server offer presented: no countdown (rather than one thousands of years past).
   EXPECT_EQ(Views().chinese.timer.get()->text(), "");
