@@ -4,8 +4,7 @@
 // Christmas sale through the one Offers object, its popup is made at that
 // first showing and shot on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR
 // keeps the shots), its coin pack bought there is paid once through the
-// store's purchase road and counted, and its cross closes it. The slot-machine
-// screen's check of a running seasonal deal reaches the same offers.
+// store's purchase road and counted, and its cross closes it.
 
 #include <gtest/gtest.h>
 
@@ -111,7 +110,7 @@ TEST_F(SeasonalWiringTest, TheMenusNotEnoughCurrencyMessageOffersTheRunningChris
   EXPECT_EQ(offers::seasonal::Windows().christmas.startDate, "12/12/2026 11:00:00");
   EXPECT_EQ(engine::GameObject::Find("christmasOfferPopUp"), nullptr) << "the popup is made when first shown";
 
-  // Before the window nothing is offered, and the slot-machine screen's check agrees.
+  // Before the window nothing is offered.
   PlayerExperience::set_PL(10);
   ServerTimeIs(engine::DateTime(2026, 12, 1, 12, 0, 0));
   EXPECT_EQ(offers.GetChristmasOfferDay(), -1);
