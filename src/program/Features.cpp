@@ -78,6 +78,7 @@
 #include "services/offers/partybus/PartyBusKeys.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
+#include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
@@ -209,6 +210,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::pitch::kPitchKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .SavesKeys(offers::partybus::kPartyBusKeys)
+                  .SavesKeys(offers::seasonal::kSeasonalKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .SavesKeys(offers::crosspromotion::kCrossPromotionKeys)
                   .Installs(&offers::InstallOffersForRun));

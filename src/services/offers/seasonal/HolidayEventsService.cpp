@@ -1,12 +1,14 @@
 #include "services/offers/seasonal/HolidayEventsService.h"
 
+#include "services/offers/seasonal/SeasonalOffers.h"
+
 namespace offers::seasonal {
 
 int HolidayEventsService::OfferBuyCounterDuringChineseEvent() {
-  return contracts::HolidayEvents::OfferBuyCounterDuringChineseEvent();
+  return ChineseNewYearEvent::OfferBuyCounterDuringChineseEvent();
 }
 void HolidayEventsService::set_OfferBuyCounterDuringChineseEvent(int value) {
-  contracts::HolidayEvents::set_OfferBuyCounterDuringChineseEvent(value);
+  ChineseNewYearEvent::set_OfferBuyCounterDuringChineseEvent(value);
 }
 
 }  // namespace offers::seasonal

@@ -2,34 +2,75 @@
 #include <utility>
 
 #include "services/offers/OffersService.h"
+#include "services/offers/seasonal/SeasonalOffers.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/ServerOffers.h"
 
 namespace offers {
 
+namespace {
+seasonal::SeasonalOffers* Seasonal() { return seasonal::SeasonalOffers::Instance(); }
+}  // namespace
+
 std::optional<std::vector<contracts::IAPElementData>> OffersService::elementDataList() {
-  return contracts::Offers::elementDataList();
+  return store::offers::CounterList();
 }
-int OffersService::OfferBuyCount() { return contracts::Offers::OfferBuyCount(); }
+int OffersService::OfferBuyCount() { return store::InAppPurchaseScript::OfferBuyCount(); }
 bool OffersService::IsTriggerConditionReachedForThanksGivingEvent() {
-  return contracts::Offers::IsTriggerConditionReachedForThanksGivingEvent();
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s && s->thanksGiving.IsTriggerConditionReachedForThanksGivingEvent();
 }
 bool OffersService::IsTriggerConditionReachedForCyberMondayEvent() {
-  return contracts::Offers::IsTriggerConditionReachedForCyberMondayEvent();
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s && s->thanksGiving.IsTriggerConditionReachedForCyberMondayEvent();
 }
-void OffersService::DisplayThanksGivingPopUp() { contracts::Offers::DisplayThanksGivingPopUp(); }
-void OffersService::ShowHolidayOffersAutomatically() { contracts::Offers::ShowHolidayOffersAutomatically(); }
-bool OffersService::IsThanksgivingPopUpAutoShownOnce() { return contracts::Offers::IsThanksgivingPopUpAutoShownOnce(); }
-void OffersService::DisplayCyberMondayPopUp() { contracts::Offers::DisplayCyberMondayPopUp(); }
-bool OffersService::IsThanksGivingPopUpShown() { return contracts::Offers::IsThanksGivingPopUpShown(); }
-void OffersService::DisableThanksGivingPopUp() { contracts::Offers::DisableThanksGivingPopUp(); }
-bool OffersService::IsCyberMondayPopUpShown() { return contracts::Offers::IsCyberMondayPopUpShown(); }
-void OffersService::DisableCyberMondayPopUp() { contracts::Offers::DisableCyberMondayPopUp(); }
+void OffersService::DisplayThanksGivingPopUp() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->thanksGiving.DisplayThanksGivingPopUp();
+}
+void OffersService::ShowHolidayOffersAutomatically() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->thanksGiving.ShowOffersAutomatically();
+}
+bool OffersService::IsThanksgivingPopUpAutoShownOnce() {
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s && s->thanksGiving.IsThanksgivingPopUpAutoShownOnce();
+}
+void OffersService::DisplayCyberMondayPopUp() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->thanksGiving.DisplayCyberMondayPopUp();
+}
+bool OffersService::IsThanksGivingPopUpShown() {
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s && s->thanksGiving.IsThanksGivingPopUpShown();
+}
+void OffersService::DisableThanksGivingPopUp() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->thanksGiving.DisableThanksGivingPopUp();
+}
+bool OffersService::IsCyberMondayPopUpShown() {
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s && s->thanksGiving.IsCyberMondayPopUpShown();
+}
+void OffersService::DisableCyberMondayPopUp() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->thanksGiving.DisableCyberMondayPopUp();
+}
 bool OffersService::IsThanksGivingEventOverPopUpShown() {
-  return contracts::Offers::IsThanksGivingEventOverPopUpShown();
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s && s->thanksGiving.IsEventOverPopUpShown();
 }
-int OffersService::GetChristmasOfferDay() { return contracts::Offers::GetChristmasOfferDay(); }
-void OffersService::DisplayChristmasOfferPopUp() { contracts::Offers::DisplayChristmasOfferPopUp(); }
-int OffersService::GetChineseNewYearOfferDay() { return contracts::Offers::GetChineseNewYearOfferDay(); }
-void OffersService::DisplayChineseOfferPopUp() { contracts::Offers::DisplayChineseOfferPopUp(); }
-std::optional<std::string> OffersService::startDateChineseEvent() { return contracts::Offers::startDateChineseEvent(); }
+int OffersService::GetChristmasOfferDay() {
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s ? s->christmas.GetOfferDay() : -1;
+}
+void OffersService::DisplayChristmasOfferPopUp() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->christmas.DisplayChristmasOfferPopUp();
+}
+int OffersService::GetChineseNewYearOfferDay() {
+  seasonal::SeasonalOffers* s = Seasonal();
+  return s ? s->chinese.GetOfferDay() : -1;
+}
+void OffersService::DisplayChineseOfferPopUp() {
+  if (seasonal::SeasonalOffers* s = Seasonal()) s->chinese.DisplayChineseOfferPopUp();
+}
+std::optional<std::string> OffersService::startDateChineseEvent() {
+  return seasonal::ChineseNewYearEvent::startDateChineseEvent();
+}
 
 }  // namespace offers

@@ -1,0 +1,154 @@
+// The seasonal offers in the running program, against the local back end
+// serving the game's own remote values: their windows' record reaches the
+// offers, the main menu's not-enough-currency message offers the running
+// Christmas sale through the one Offers object, its popup is made at that
+// first showing and shot on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR
+// keeps the shots), its coin pack bought there is paid once through the
+// store's purchase road and counted, and its cross closes it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
+#include "autoplay/Journey.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Paths.h"
+#include "platform/store/StoreClient.h"
+#include "program/ProgramWithBackend.h"
+#include "services/offers/seasonal/SeasonalCalendar.h"
+#include "services/offers/seasonal/SeasonalOffers.h"
+#include "services/session/SessionHandler.h"
+#include "services/store/purchasing/Purchaser.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
+
+namespace {
+
+using programtest::kFrame;
+
+class SeasonalWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  SeasonalWiringTest()
+      : ProgramWithBackendTest("seasonal-wiring", "SeasonalWiring#1",
+                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+  void SetUp() override {
+    platform::store::ResetForTests();
+    for (const char* file : {"Store/Products.json", "RemoteConfig/RemoteConfigValues.json"}) {
+      const std::filesystem::path to = data_.path() + "/" + file;
+      std::filesystem::create_directories(to.parent_path());
+      std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/" + file, to,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(2, 3, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+  void TearDown() override {
+    SessionHandler::isServerTimeFetched = false;
+    ProgramWithBackendTest::TearDown();
+    platform::store::ResetForTests();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+  }
+  static const autoplay::Tappable* Find(const std::string& name) {
+    static std::vector<autoplay::Tappable> shown;
+    shown = autoplay::VisibleTappables();
+    for (const autoplay::Tappable& t : shown)
+      if (t.object && t.object->name() == name) return &t;
+    return nullptr;
+  }
+  void Tap(const std::string& name) {
+    const autoplay::Tappable* t = Find(name);
+    ASSERT_TRUE(t) << name << " cannot be tapped";
+    const engine::Vector2 at = t->screen.center();
+    engine::InputFeed::PointerMove(at);
+    engine::InputFeed::PointerDown(at);
+    Frames(1);
+    engine::InputFeed::PointerUp(at);
+    Frames(1);
+  }
+  void ShootBothSizes(streetshots::Shots& shots, const std::string& name, const std::vector<const char*>& buttons) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      for (const char* button : buttons)
+        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
+      shots.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height));
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+  }
+  // The session's server time, as the time service would have set it.
+  static void ServerTimeIs(engine::DateTime now) {
+    SessionHandler* session = SessionHandler::instance();
+    ASSERT_NE(session, nullptr);
+    SessionHandler::isServerTimeFetched = true;
+    session->currentTimeFromServerViaTimestamp = now;
+  }
+};
+
+TEST_F(SeasonalWiringTest, TheMenusNotEnoughCurrencyMessageOffersTheRunningChristmasSale) {
+  ASSERT_TRUE(ReachTheMenus());
+  streetshots::Shots shots("seasonal");
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  // The back end's record switches the offers on with this season's windows.
+  ASSERT_TRUE(StepUntil([] { return Global::isChristmasOfferEnabledOnServer; }, 600, kFrame, true))
+      << "the windows' record never reached the seasonal offers";
+  EXPECT_EQ(offers::seasonal::Windows().christmas.startDate, "12/12/2026 11:00:00");
+  EXPECT_EQ(engine::GameObject::Find("christmasOfferPopUp"), nullptr) << "the popup is made when first shown";
+
+  // Before the window nothing is offered.
+  PlayerExperience::set_PL(10);
+  ServerTimeIs(engine::DateTime(2026, 12, 1, 12, 0, 0));
+  EXPECT_EQ(offers.GetChristmasOfferDay(), -1);
+  EXPECT_EQ(engine::GameObject::Find("christmasOfferPopUp"), nullptr);
+
+  // Its first day: the sale opens by itself once, whoever asks first.
+  ServerTimeIs(engine::DateTime(2026, 12, 12, 18, 0, 0));
+  EXPECT_EQ(offers.GetChristmasOfferDay(), 0);
+  ASSERT_TRUE(programtest::Shown("christmasOfferPopUp"));
+  EXPECT_EQ(Global::pitchID, "Auto Popup Pitch");
+  Tap("christmasCloseButton");
+  EXPECT_FALSE(programtest::Shown("christmasOfferPopUp"));
+
+  // The menu's not-enough-coins message, closed, offers the sale.
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->popupText.get());
+  menu->popupText.get()->set_text(Localization::Get("notEnoughCoins"));
+  menu->DisableTextPopUp();
+  ASSERT_TRUE(programtest::Shown("christmasOfferPopUp")) << "the menu did not offer the running sale";
+  EXPECT_EQ(Global::pitchID, "Not Enough Currency Pitch");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("christmasCoinBuyButton"); }, 60, kFrame, true));
+  ShootBothSizes(shots, "christmas-popup", {"christmasCoinBuyButton", "christmasGemBuyButton", "christmasCloseButton"});
+
+  // The day's coin pack bought there: paid once, counted against the sale.
+  ASSERT_TRUE(StepUntil([] { return store::Purchaser::Instance() && store::Purchaser::Instance()->IsInitialized(); },
+                        600, kFrame, true));
+  const int coins = GameManagerWallet::TC();
+  Tap("christmasCoinBuyButton");
+  ASSERT_TRUE(StepUntil([] { return offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas() == 1; }, 3000,
+                        kFrame, true))
+      << "the Christmas pack was not granted";
+  StepUntil([] { return false; }, 60, kFrame, true);
+  EXPECT_GT(GameManagerWallet::TC(), coins);
+  EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), 1) << "counted more than once";
+
+  if (programtest::Shown("christmasOfferPopUp")) Tap("christmasCloseButton");
+  EXPECT_FALSE(programtest::Shown("christmasOfferPopUp"));
+}
+
+}  // namespace
