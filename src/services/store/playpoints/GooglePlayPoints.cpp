@@ -1,7 +1,9 @@
 #include "services/store/playpoints/GooglePlayPoints.h"
 
+#include <map>
 #include <utility>
 
+#include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/playpoints/PlayPointsKeys.h"
+#include "services/store/purchasing/Purchaser.h"
 
 namespace store::playpoints {
 
@@ -51,6 +54,19 @@ PlayPointsAnnouncementScreen* EnsurePlayPointsScreen() {
   return made;
 }
 
+// The screen's entry of the popup queue joins the queue's list, so the
+// queue shows the announcement while its switch is on.
+void OfferPlayPointsScreenToTheQueue(PlayPointsAnnouncementScreen* screen) {
+  PopUpManager* queue = PopUpManager::Instance();
+  if (!queue || !screen) return;
+  PopUp* entry = screen->gameObject()->GetComponent<PopUp>();
+  if (!entry) entry = PopUp::AddTo(screen->gameObject(), PopupItemList::GPPAnnouncement, PopUpType::Autopopup);
+  for (const engine::Ref<PopUp>& listed : queue->popUpList)
+    if (listed.get() == entry) return;
+  queue->popUpList.emplace_back(entry);
+  queue->ReadDetailsForcefully();
+}
+
 }  // namespace
 
 // --- The remote record ---
@@ -63,6 +79,19 @@ const GppData* GooglePlayPointsFirebaseData::Find(std::string_view productId) co
 
 GooglePlayPointsFirebaseDataHandler::GooglePlayPointsFirebaseDataHandler()
     : RemoteConfigRecordHandler(std::string(kPreferenceKey)) {}
+
+void GooglePlayPointsFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
+  set_FirebaseGooglePlayPointsData(rawJson);
+  SetGooglePlayData();
+  Purchaser* purchaser = Purchaser::Instance();
+  if (!purchaser || !purchaser->IsInitialized()) return;
+  std::map<std::string, platform::store::ProductType> products;
+  for (const GppData& product : googlePlayPointsFirebaseData().gppProductIdList)
+    if (!product.productId.empty() &&
+        purchaser->GetProductStatusBySkuId(product.productId) == ProductStatus::NotFetched)
+      products[product.productId] = platform::store::ProductType::Consumable;
+  if (!products.empty()) purchaser->FetchAdditionalProducts(products);
+}
 
 void GooglePlayPointsFirebaseDataHandler::Register() {
   ::DependencyResolver::Register<::GooglePlayPointsFirebaseDataHandler, GooglePlayPointsFirebaseDataHandler>();
@@ -190,6 +219,11 @@ bool GooglePlayPointsUiManager::OnProcessIAPPurchase(const std::string& sku) {
   SavePending(pending);
   set_SKUData(received);
   PopUpManager::set_IsGPPAnnouncementEnabledForUser(true);
+  if (PlayPointsAnnouncementScreen* screen = MadePlayPointsScreen()) {
+    OfferPlayPointsScreenToTheQueue(screen);
+  } else {
+    LoadGooglePlayPointsAutoPopPrefabsToScene();
+  }
   return true;
 }
 
@@ -221,8 +255,10 @@ void GooglePlayPointsUiManager::LoadGooglePlayPointsAutoPopPrefabsToScene() {
   // most starts build nothing; the first announcement makes it otherwise.
   if (MadePlayPointsScreen()) return;
   if (!PopUpManager::IsGPPAnnouncementEnabledForUser() && PendingRewards().empty()) return;
-  if (PlayPointsAnnouncementScreen* screen = EnsurePlayPointsScreen())
+  if (PlayPointsAnnouncementScreen* screen = EnsurePlayPointsScreen()) {
     if (engine::GameObject* root = screen->screenRoot.get()) root->SetActive(false);
+    OfferPlayPointsScreenToTheQueue(screen);
+  }
 }
 
 void GooglePlayPointsUiManager::OpenGooglePlayPointsAnnouncementScreen() {

@@ -82,6 +82,9 @@ class GooglePlayPointsFirebaseDataHandler
   // Parses the cached text; an empty record when it gives none.
   void SetGooglePlayData() { ApplyData(); }
   const GooglePlayPointsFirebaseData& googlePlayPointsFirebaseData() const { return record(); }
+  // Stores and applies the text; a store started before it asks for the
+  // products it does not know yet.
+  void ReceiveRemoteData(std::string_view rawJson) override;
 
   static void Register();
   static std::shared_ptr<GooglePlayPointsFirebaseDataHandler> Resolve();
