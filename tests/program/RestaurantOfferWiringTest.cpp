@@ -83,8 +83,7 @@ TEST_F(RestaurantOfferWiringTest, AStreetBoughtUnlocksTheStreetForSaleAndPlayPoi
   ASSERT_GT(forSale, 0) << "a level-6 player of the pasta street has a street for sale";
   ASSERT_TRUE(StepUntil([] { return Available("location_purchase_non_payer"); }, 600, kFrame, true));
   store::Purchaser::Instance()->BuyConsumable("location_purchase_non_payer", "others");
-  ASSERT_TRUE(StepUntil([forSale] { return Global::citiesUnlocked[static_cast<size_t>(forSale)]; }, 3000, kFrame,
-                        true))
+  ASSERT_TRUE(StepUntil([forSale] { return Global::citiesUnlocked[static_cast<size_t>(forSale)]; }, 3000, kFrame, true))
       << "the bought street did not open";
   EXPECT_EQ(Global::LatestUnlockedCityID(), forSale);
   EXPECT_TRUE(contracts::Get<contracts::Store>().HasValidatedPurchase("location_purchase_non_payer"));

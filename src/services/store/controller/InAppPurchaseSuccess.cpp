@@ -281,7 +281,8 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     } else {
       completeAtOnce(PackRequested::location_purchase);
       Analytics().SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
-      if (locationPurchase.claim && locationPurchase.claim(sku)) {
+      // The street screen's purchase under way of the same product is its own.
+      if (!street::PaysFor(sku) && locationPurchase.claim && locationPurchase.claim(sku)) {
         engine::Log::Info(locationPurchase.claimedLog);
         paid = true;
       }
