@@ -60,7 +60,7 @@ class RestaurantOfferWiringTest : public programtest::ProgramWithBackendTest {
   }
 };
 
-TEST_F(RestaurantOfferWiringTest, AStreetBoughtUnlocksTheStreetForSaleAndPlayPointsAreAnnouncedAndPaidOnce) {
+TEST_F(RestaurantOfferWiringTest, TheOfferIsOffAtTheMenusStartAndAStreetBoughtUnlocksTheStreetForSale) {
   ASSERT_TRUE(ReachTheMenus());
   using offers::restaurant::ResturantUnlockOffer;
   using offers::restaurant::ResturantUnlockOfferScript;
@@ -74,9 +74,9 @@ TEST_F(RestaurantOfferWiringTest, AStreetBoughtUnlocksTheStreetForSaleAndPlayPoi
   EXPECT_TRUE(std::dynamic_pointer_cast<offers::restaurant::ResturantUnlockFirebaseDataHandler>(
       DD::ResturantUnlockFirebaseDataHandler()))
       << "the registry still hands out the restaurant offer's stand-in";
-  auto playPoints = std::dynamic_pointer_cast<store::playpoints::GooglePlayPointsFirebaseDataHandler>(
-      DD::GooglePlayPointsFirebaseDataHandler());
-  ASSERT_TRUE(playPoints) << "the registry still hands out the Play Points stand-in";
+  EXPECT_TRUE(std::dynamic_pointer_cast<store::playpoints::GooglePlayPointsFirebaseDataHandler>(
+      DD::GooglePlayPointsFirebaseDataHandler()))
+      << "the registry still hands out the Play Points stand-in";
 
   // A street bought for real money: the street for sale along the sequence opens.
   const int forSale = ResturantUnlockOffer::UpcomingCityToBeUnlocked();
@@ -87,9 +87,18 @@ TEST_F(RestaurantOfferWiringTest, AStreetBoughtUnlocksTheStreetForSaleAndPlayPoi
       << "the bought street did not open";
   EXPECT_EQ(Global::LatestUnlockedCityID(), forSale);
   EXPECT_TRUE(contracts::Get<contracts::Store>().HasValidatedPurchase("location_purchase_non_payer"));
+}
+
+TEST_F(RestaurantOfferWiringTest, APlayPointsProductBoughtIsAnnouncedByThePopupQueueAndPaidOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  auto playPoints = std::dynamic_pointer_cast<store::playpoints::GooglePlayPointsFirebaseDataHandler>(
+      DD::GooglePlayPointsFirebaseDataHandler());
+  ASSERT_TRUE(playPoints) << "the registry still hands out the Play Points stand-in";
 
   // Play Points: remote configuration's record reaches the handler, the store
   // learns the product, and a purchase of it is announced by the popup queue.
+  ASSERT_TRUE(StepUntil([] { return Available("location_purchase_non_payer"); }, 600, kFrame, true))
+      << "the store did not start";
   playPoints->ReceiveRemoteData(kPlayPointsRecord);
   ASSERT_TRUE(StepUntil([] { return Available("gpp_coin_pack_1"); }, 600, kFrame, true))
       << "the store never learnt the Play Points product";
