@@ -79,6 +79,7 @@
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
+#include "services/offers/restaurant/RestaurantKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
@@ -90,6 +91,7 @@
 #include "services/store/freerewards/FreeRewardKeys.h"
 #include "services/store/ministore/MiniStoreLiveOps.h"
 #include "services/store/offers/OfferKeys.h"
+#include "services/store/playpoints/PlayPointsKeys.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "services/store/serverfiles/ServerFilesKeys.h"
 #include "services/store/street/IAPStreetData.h"
@@ -193,7 +195,9 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::street::kStreetPurchaseKeys)
                   .SavesKeys(store::offers::kOfferKeys)
                   .SavesKeys(store::serverfiles::kServerFilesKeys)
-                  .SavesKeys(store::freerewards::kFreeRewardKeys));
+                  .SavesKeys(store::freerewards::kFreeRewardKeys)
+                  .TakesRemoteConfig("GooglePlayPointsFirebaseDataHandler")
+                  .SavesKeys(store::playpoints::kPlayPointsKeys));
   // The offers answer for the no-ads offer; the starter packs and the
   // seasonal offers extend that object.
   m.push_back(Module("offers")
@@ -213,6 +217,8 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::seasonal::kSeasonalKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
                   .SavesKeys(offers::crosspromotion::kCrossPromotionKeys)
+                  .TakesRemoteConfig("ResturantUnlockFirebaseDataHandler")
+                  .SavesKeys(offers::restaurant::kRestaurantKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

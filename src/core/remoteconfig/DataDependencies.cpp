@@ -46,7 +46,7 @@ void DataDependencies::Initialize() {
   R::Register<::LevelReplayabilityDataDownloader>();
   R::Register<::LRLevelDataDownloadHandler>();
   R::Register<::RvfLevelDataDownloadHandler>();
-  R::Register<::GooglePlayPointsFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();
   R::Register<::RewardGroupDataDownloader>();
   RegisterUnlessTakenOver<::RewardFirebaseDataHandler>();
@@ -82,7 +82,7 @@ void DataDependencies::Initialize() {
   R::Register<::DiscordPopupManager>();
   R::Register<::VoredEventFirebaseDataHandler>();
   RegisterUnlessTakenOver<::IAPStreetDataHandler>();
-  R::Register<::ResturantUnlockFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::ResturantUnlockFirebaseDataHandler>();
   R::Register<::SuperChefDataHandler>();
   R::Register<::SuperChefLevelDataDownloadHandler>();
   R::Register<::SuperChefEventDataDownloadHandler>();

@@ -362,6 +362,11 @@ class CitySelectionState : public MenuState {
   // the map shows that street's popup, else unlocked and saved as it stands
   // (the answer came after the player moved on).
   static void UnlockPurchasedStreet(int street);
+  // The street marked unlocked and latest, and the first unlock's choice of
+  // the challenge street; then the street buttons redrawn (the street
+  // purchase of the restaurant offer takes the same steps).
+  void UnlockStreet(int street);
+  void RefreshAfterUnlock(int street, bool withComingSoonChecks);
   void ShowLocationDiscount(int locationIndex);
   engine::Routine LocationDiscountTimer();
   void OnStoreClick();
@@ -577,8 +582,6 @@ class CitySelectionState : public MenuState {
   void ShowNotImplementedPopup();
   void HideUnlockPopupPictures();
   // Unlock helpers (the numbered steps of the purchase).
-  void UnlockStreet(int street);
-  void RefreshAfterUnlock(int street, bool withComingSoonChecks);
   void Charge(int street, int coins, int gems);
   void SendItemPurchaseReport(int street);
   void OpenStreetAfterUnlock(int street);

@@ -2,14 +2,15 @@
 #include <utility>
 
 #include "services/offers/OffersService.h"
+#include "services/store/playpoints/GooglePlayPoints.h"
 
 namespace offers {
 
 std::optional<std::string> OffersService::GooglePlayPointsSkuData() {
-  return contracts::Offers::GooglePlayPointsSkuData();
+  return store::playpoints::GooglePlayPointsUiManager::SKUDataJson();
 }
 void OffersService::set_GooglePlayPointsSkuData(const std::string& json) {
-  contracts::Offers::set_GooglePlayPointsSkuData(json);
+  store::playpoints::GooglePlayPointsUiManager::RestoreSKUData(json);
 }
 
 }  // namespace offers

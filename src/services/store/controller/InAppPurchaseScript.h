@@ -249,6 +249,10 @@ class InAppPurchaseScript {
   };
   static std::vector<PurchaseReceiver> DefaultPurchaseReceivers();
   std::vector<PurchaseReceiver> purchaseReceivers = DefaultPurchaseReceivers();
+  // The street sold for real money (the restaurant-unlock offer): claim
+  // unlocks the street for sale, pays says whether one is for sale; unset,
+  // a location product is paid only as the Brazil street's early unlock.
+  PurchaseReceiver locationPurchase;
   // An older pack: its flight starts from (x, y, z) and the pack is paid in
   // the same call; the controller stays in flight only while pieces fly.
   void PayOlderPack(PackRequested pack, float x, float y, float z, bool coins, bool gems);

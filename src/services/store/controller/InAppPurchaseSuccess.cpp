@@ -189,8 +189,9 @@ void ResetPitchRecord() {
 
 std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultPurchaseReceivers() {
   // The starter pack, the limited-time deal, the rolling offers, the no-ads
-  // offer and the piggy bank take their products when they run; until then
-  // they claim nothing and keep their place in the order.
+  // offer, the piggy bank and, last, the Play Points products take their
+  // products when they run; until then they claim nothing and keep their
+  // place in the order.
   return {
       {"starter pack", nullptr, "OFFER purchase is completed successfully"},
       {"limited-time deal", nullptr, "OFFER purchase is completed successfully"},
@@ -198,6 +199,7 @@ std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultP
       {"rolling offers", nullptr, "Rolling Offer purchase is completed successfully"},
       {"no ads", nullptr, "No Ads purchase is completed successfully"},
       {"piggy bank", nullptr, "Piggy Bank purchase is completed successfully"},
+      {"play points", nullptr, "Play Points purchase is completed successfully"},
   };
 }
 
@@ -225,11 +227,12 @@ bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
   if (FindOlderSku(sku)) return true;
   // The street product of the street purchase under way.
   if (street::PaysFor(sku)) return true;
-  // A street bought for real money is paid only as the Brazil street's early
-  // unlock until the street-unlock offer exists; event tickets and the
-  // festival pass until their events exist pay nothing, so they are not
-  // taken as granted either.
-  if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) return Global::earlyUnlockBrazilStreet;
+  // A street bought for real money is paid as the Brazil street's early
+  // unlock, or by the street-unlock offer while it has a street for sale;
+  // event tickets and the festival pass until their events exist pay
+  // nothing, so they are not taken as granted either.
+  if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer)
+    return Global::earlyUnlockBrazilStreet || (locationPurchase.pays && locationPurchase.pays(sku));
   if (catalogue::IAPDependency::Sells(sku)) return true;
   // The feature receivers that pay it now (the no-ads offer's products).
   for (const PurchaseReceiver& receiver : purchaseReceivers)
@@ -278,6 +281,11 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     } else {
       completeAtOnce(PackRequested::location_purchase);
       Analytics().SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
+      // The street screen's purchase under way of the same product is its own.
+      if (!street::PaysFor(sku) && locationPurchase.claim && locationPurchase.claim(sku)) {
+        engine::Log::Info(locationPurchase.claimedLog);
+        paid = true;
+      }
     }
   } else if (sku == "ticket_pack1" || sku == "ticket_pack2" || sku == "ticket_pack3") {
     const int option = sku.back() - '0';
@@ -302,7 +310,6 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
   // The street product of the street purchase under way is the street
   // screen's to complete.
   if (!paid && street::PaysFor(sku)) paid = true;
-  // Play Points come last, when they run; no product is theirs until then.
 
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);

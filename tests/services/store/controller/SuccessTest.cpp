@@ -210,7 +210,7 @@ TEST(SuccessReceivers, TheCatalogueKeepsItsPlaceAmongTheFeatures) {
   std::vector<std::string> names;
   for (const auto& r : InAppPurchaseScript::DefaultPurchaseReceivers()) names.push_back(r.name);
   EXPECT_EQ(names, (std::vector<std::string>{"starter pack", "limited-time deal", "store catalogue", "rolling offers",
-                                             "no ads", "piggy bank"}));
+                                             "no ads", "piggy bank", "play points"}));
   for (const auto& r : InAppPurchaseScript::DefaultPurchaseReceivers())
     EXPECT_EQ(static_cast<bool>(r.claim), r.name == "store catalogue") << r.name;
 }
