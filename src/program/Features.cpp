@@ -73,6 +73,7 @@
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
+#include "services/offers/piggybank/PiggyBankKeys.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
@@ -205,6 +206,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::pitch::kPitchKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
+                  .SavesKeys(offers::piggybank::kPiggyBankKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
