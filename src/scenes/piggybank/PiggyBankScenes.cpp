@@ -34,23 +34,29 @@ ui::Button* PlainButton(const std::string& name, engine::Transform* parent, engi
   return button;
 }
 
-// The icon on the maps' HUD, under the deal's icon.
+// The icon on the maps' HUD, in the free strip at the bottom-left corner
+// (the streets' cards end above it, the map's play button is at the right):
+// the name and the counter on it, the claimable mark at its corner, the
+// countdown beside it.
 void BuildIcon(PiggyBankUI* view, GameObject* menuHUD) {
-  ui::Button* icon = TextButton("PiggyBankIcon", T(menuHUD), "piggybankTitle", {200, 56}, {95, -360},
-                                palette::kBlue, 20, {0.0f, 1.0f});
+  ui::Button* icon = PlainButton("PiggyBankIcon", T(menuHUD), {250, 44}, {0, 0}, palette::kBlue);
+  ui::RectTransform* at = icon->gameObject()->GetComponent<ui::Image>()->rectTransform();
+  at->set_anchorMin({0.0f, 0.0f});
+  at->set_anchorMax({0.0f, 0.0f});
+  at->set_pivot({0.0f, 0.0f});
+  at->set_anchoredPosition({20, 6});
   view->piggyBankIconBG_IMG = engine::Ref<ui::Image>(icon->gameObject()->GetComponent<ui::Image>());
-  ui::Image* plate = Badge("PiggyBankCounterPlate", T(icon), {120, 26}, {0, -42});
-  view->counterText = engine::Ref<ui::Text>(Label("PiggyBankCounter", T(plate), {118, 24}, {}, Style(18)));
-  ui::Text* variant = Label("PiggyBankIconVariant", T(icon), {80, 18}, {-55, 34}, Style(12, palette::kLink));
-  view->piggyBankIconIMG = engine::Ref<ui::Text>(variant);
-  ui::Image* mark = Panel("PiggyBankClaimable", T(icon), {26, 26}, {100, 22}, palette::kRed);
-  Label("Mark", T(mark), {26, 26}, {}, Style(20, palette::kText, true), "!");
+  LocalisedLabel("PiggyBankIconTitle", T(icon), "piggybankTitle", {130, 40}, {-55, 0}, Style(18, palette::kText, true));
+  ui::Image* plate = Badge("PiggyBankCounterPlate", T(icon), {100, 32}, {68, 0});
+  view->counterText = engine::Ref<ui::Text>(Label("PiggyBankCounter", T(plate), {98, 30}, {}, Style(18)));
+  ui::Image* mark = Panel("PiggyBankClaimable", T(icon), {24, 24}, {118, 16}, palette::kRed);
+  Label("Mark", T(mark), {24, 24}, {}, Style(18, palette::kText, true), "!");
   view->exclamationObject = engine::Ref<GameObject>(Hidden(mark->gameObject()));
-  ui::Image* timerPlate = Panel("PiggyBankIconTimer", T(icon), {120, 24}, {0, -68}, palette::kTrack);
-  view->timerText = engine::Ref<ui::Text>(Label("Timer", T(timerPlate), {118, 22}, {}, Style(16, palette::kLink)));
+  ui::Image* timerPlate = Panel("PiggyBankIconTimer", T(icon), {110, 32}, {190, 0}, palette::kTrack);
+  view->timerText = engine::Ref<ui::Text>(Label("Timer", T(timerPlate), {106, 30}, {}, Style(18, palette::kLink)));
   view->timerObject = engine::Ref<GameObject>(Hidden(timerPlate->gameObject()));
-  icon->onClick.AddListener([at = engine::Ref<PiggyBankUI>(view)] {
-    if (PiggyBankUI* v = at.get()) v->OpenPiggyBankPopUp();
+  icon->onClick.AddListener([view = engine::Ref<PiggyBankUI>(view)] {
+    if (PiggyBankUI* v = view.get()) v->OpenPiggyBankPopUp();
   });
   view->piggyBankIcon = engine::Ref<GameObject>(Hidden(icon->gameObject()));
 }
@@ -65,22 +71,21 @@ void BuildPopup(PiggyBankUI* view, ui::Canvas* canvas) {
   LocalisedLabel("PiggyBankTitle", T(panel), "piggybankTitle", {600, 56}, {0, 235}, Style(40, palette::kText, true));
   view->piggyBankVariantText =
       engine::Ref<ui::Text>(Label("PiggyBankVariant", T(panel), {300, 24}, {0, 195}, Style(18, palette::kLink)));
-  view->piggyBankIsFullText =
-      engine::Ref<ui::Text>(Label("PiggyBankState", T(panel), {740, 40}, {0, 150}, Style(24)));
+  view->piggyBankIsFullText = engine::Ref<ui::Text>(Label("PiggyBankState", T(panel), {740, 40}, {0, 150}, Style(24)));
 
   ui::Image* track = Panel("PiggyBankBarTrack", T(panel), {kBarWidth, 36}, {0, 60}, palette::kTrack);
   ui::Image* bar = Panel("PiggyBankBar", T(track), {kBarWidth, 36}, {}, palette::kGreen);
   bar->set_type(ui::Image::Type::Filled);
   bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
   view->progressBar = engine::Ref<ui::Image>(bar);
-  view->progressText = engine::Ref<ui::Text>(Label("PiggyBankProgress", T(track), {300, 34}, {}, Style(22, palette::kText, true)));
+  view->progressText =
+      engine::Ref<ui::Text>(Label("PiggyBankProgress", T(track), {300, 34}, {}, Style(22, palette::kText, true)));
   const float xs[3] = {-kBarWidth / 2, 0, kBarWidth / 2};
   for (int i = 0; i < 3; ++i)
     view->valuesForProgessBar[i] = engine::Ref<ui::Text>(
         Label("PiggyBankBarLabel" + std::to_string(i), T(track), {90, 26}, {xs[i], -36}, Style(18)));
   ui::Image* tip = Panel("PiggyBankMinTip", T(track), {6, 48}, {0, 0}, palette::kLink);
-  view->piggyBankMinvalueTip =
-      engine::Ref<ui::RectTransform>(tip->rectTransform());
+  view->piggyBankMinvalueTip = engine::Ref<ui::RectTransform>(tip->rectTransform());
 
   ui::Image* timerPlate = Panel("PiggyBankPopUpTimer", T(panel), {260, 36}, {0, -20}, palette::kTrack);
   view->timerTextInPopUp =
@@ -146,20 +151,20 @@ void AddPiggyBankToMenuScene(engine::GameObject* hostObject, MenuSystem* /*host*
     return;
   }
   // Everything is made the first time the bank shows on this scene.
-  PiggyBankUI::SetBuilder([host = engine::Ref<GameObject>(hostObject), hud = engine::Ref<GameObject>(menuHUD)]()
-                              -> PiggyBankUI* {
-    GameObject* h = host.get();
-    GameObject* menuHud = hud.get();
-    if (!h || !menuHud) return nullptr;
-    engine::ConstructionScope scope;
-    GameObject* viewHost = GameObject::Create("PiggyBankHost", h->transform());
-    auto* view = viewHost->AddComponent<PiggyBankUI>();
-    ui::Canvas* canvas = RootCanvas("PiggyBankCanvas", kPiggySortingOrder);
-    BuildIcon(view, menuHud);
-    BuildPopup(view, canvas);
-    BuildInfo(view, canvas);
-    return view;
-  });
+  PiggyBankUI::SetBuilder(
+      [host = engine::Ref<GameObject>(hostObject), hud = engine::Ref<GameObject>(menuHUD)]() -> PiggyBankUI* {
+        GameObject* h = host.get();
+        GameObject* menuHud = hud.get();
+        if (!h || !menuHud) return nullptr;
+        engine::ConstructionScope scope;
+        GameObject* viewHost = GameObject::Create("PiggyBankHost", h->transform());
+        auto* view = viewHost->AddComponent<PiggyBankUI>();
+        ui::Canvas* canvas = RootCanvas("PiggyBankCanvas", kPiggySortingOrder);
+        BuildIcon(view, menuHud);
+        BuildPopup(view, canvas);
+        BuildInfo(view, canvas);
+        return view;
+      });
 }
 
 }  // namespace piggybankscene

@@ -57,9 +57,7 @@ bool PiggyBankMaster::PiggyBankTimerDateSetted() { return kPiggyBankKeys["PiggyB
 void PiggyBankMaster::set_PiggyBankTimerDateSetted(bool value) {
   kPiggyBankKeys["PiggyBankTimerDateSetted"].SetFlag(value);
 }
-std::string PiggyBankMaster::piggyBankTimerStartTime() {
-  return kPiggyBankKeys["piggyBankTimerStartTime"].GetString();
-}
+std::string PiggyBankMaster::piggyBankTimerStartTime() { return kPiggyBankKeys["piggyBankTimerStartTime"].GetString(); }
 void PiggyBankMaster::set_piggyBankTimerStartTime(const std::string& text) {
   if (text.empty())
     kPiggyBankKeys["piggyBankTimerStartTime"].Delete();
@@ -298,7 +296,8 @@ void PiggyBankMaster::ResetPiggyBank() {
 
 void PiggyBankMaster::OnTapCheat() {
   if (!isDataSetForSession) SetValuesAccordingToRemoteConfig();
-  set_TotalGemsCollectedInPiggyBank(HeldInInt32(static_cast<int64_t>(TotalGemsCollectedInPiggyBank()) + PiggyBankGemPayOut));
+  set_TotalGemsCollectedInPiggyBank(
+      HeldInInt32(static_cast<int64_t>(TotalGemsCollectedInPiggyBank()) + PiggyBankGemPayOut));
   changed.Invoke();
 }
 

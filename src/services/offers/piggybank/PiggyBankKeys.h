@@ -10,10 +10,8 @@
 namespace offers::piggybank {
 
 inline constexpr SavedKey kPiggyBankKeyList[] = {
-    {"TotalGemsCollectedInPiggyBank", SavedKeyScope::Progress},
-    {"XpForCurrentPiggyBank", SavedKeyScope::Progress},
-    {"PiggyBankTimerDateSetted", SavedKeyScope::Progress},
-    {"piggyBankTimerStartTime", SavedKeyScope::Progress},
+    {"TotalGemsCollectedInPiggyBank", SavedKeyScope::Progress}, {"XpForCurrentPiggyBank", SavedKeyScope::Progress},
+    {"PiggyBankTimerDateSetted", SavedKeyScope::Progress},      {"piggyBankTimerStartTime", SavedKeyScope::Progress},
     {"PiggyBankOfferedProduct", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kPiggyBankKeys{"PiggyBank", kPiggyBankKeyList};

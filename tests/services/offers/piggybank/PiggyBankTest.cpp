@@ -43,12 +43,15 @@ std::string Record(bool on = true, const std::string& unlock = R"({"triggerOptio
          R"(,"payerGemFillRate":10,"nonPayerGemFillRate":10,"countdownTimerInMinutes":1440,"xpDatas":[)"
          R"({"minXp":1,"maxXp":10,)"
          R"("payerData":{"minMilestone":100,"maxMilestone":300,"androidSkuId":")" +
-         kSmallPayer + R"(","defaultUsdValue":"$4.99"},)"
+         kSmallPayer +
+         R"(","defaultUsdValue":"$4.99"},)"
          R"("nonPayerData":{"minMilestone":50,"maxMilestone":150,"androidSkuId":")" +
-         kSmall + R"(","defaultUsdValue":"$2.99"}},)"
+         kSmall +
+         R"(","defaultUsdValue":"$2.99"}},)"
          R"({"minXp":11,"maxXp":20,)"
          R"("payerData":{"minMilestone":100,"maxMilestone":400,"androidSkuId":")" +
-         kBig + R"(","defaultUsdValue":"$9.99"},)"
+         kBig +
+         R"(","defaultUsdValue":"$9.99"},)"
          R"("nonPayerData":{"minMilestone":100,"maxMilestone":400,"androidSkuId":")" +
          kBig + R"(","defaultUsdValue":"$9.99"}}]})";
 }
