@@ -364,6 +364,10 @@ TEST_F(PiggyBankTest, BuyingTheBankPaysItsGemsOnceWithNoScreenAndEmptiesIt) {
   EXPECT_EQ(sourced.front().fields.at("pitchID"), "PiggyBank");
   EXPECT_EQ(Global::piggy_bank_bought.value_or(""), "piggy_bank_full");
   EXPECT_EQ(Global::Piggy_Bank_Status(), "");
+  // The purchase made the player a payer: the next bank is a payer's.
+  EXPECT_TRUE(Bank().IsPayerPiggyBankActive);
+  EXPECT_EQ(Bank().PiggyBankSKUName, kSmallPayer);
+  EXPECT_EQ(Bank().CounterText(), "0/100");
 
   // Another tier's product still pays the current gems; a half bank is "half".
   PiggyBankMaster::set_TotalGemsCollectedInPiggyBank(60);
