@@ -77,6 +77,7 @@
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/partybus/PartyBusKeys.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
+#include "services/offers/piggybank/PiggyBankKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/restaurant/RestaurantKeys.h"
@@ -219,6 +220,7 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(offers::crosspromotion::kCrossPromotionKeys)
                   .TakesRemoteConfig("ResturantUnlockFirebaseDataHandler")
                   .SavesKeys(offers::restaurant::kRestaurantKeys)
+                  .SavesKeys(offers::piggybank::kPiggyBankKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

@@ -2,7 +2,9 @@
 // (assets/content/RemoteConfig/RemoteConfigValues.json), served by the local
 // back end to the running program: every built handler takes its authored
 // value without a warning and ends on its own default record, so serving
-// the file changes nothing in play.
+// the file changes nothing in play, except for the records that ship the
+// game's content (the piggy bank's tiers), which the handler holds as
+// authored.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 
@@ -171,6 +174,10 @@ const std::vector<ABRow>& ABSwitchRows() {
 }
 #undef TRV_AB_ROW
 
+// The keys whose authored record is the game's content rather than its
+// defaults: the piggy bank's tiers for every level.
+bool ShipsItsContent(std::string_view key) { return key == "TRV_PiggyBankData"; }
+
 std::string AuthoredValues() {
   std::ifstream in(engine::Paths::assetsPath() + "/content/RemoteConfig/RemoteConfigValues.json");
   std::stringstream text;
@@ -233,6 +240,19 @@ TEST_F(RemoteConfigValuesTest, EveryBuiltHandlerTakesItsAuthoredValueQuietlyAndK
     SCOPED_TRACE(row.key);
     const Seen seen = row.seen();
     ASSERT_TRUE(seen.record.has_value()) << "the registry has no built handler for the key";
+    if (ShipsItsContent(row.key)) {
+      // The game's own content: the handler holds the authored record, every member read.
+      const engine::JsonNode* value = file.Find(row.key);
+      ASSERT_TRUE(value && value->IsString()) << "no authored value";
+      engine::JsonNode envelope, held;
+      ASSERT_TRUE(engine::JsonNode::ParseStrict(value->text(), envelope, &error)) << error;
+      ASSERT_TRUE(engine::JsonNode::ParseStrict(*seen.record, held, &error)) << error;
+      const engine::JsonNode* authored = envelope.Find("experimentData");
+      ASSERT_TRUE(authored && authored->IsObject()) << "no experimentData record";
+      EXPECT_TRUE(*authored == held) << authored->Dump() << "\n is not what the handler holds\n" << *seen.record;
+      EXPECT_NE(*seen.record, seen.defaults);
+      continue;
+    }
     EXPECT_EQ(*seen.record, seen.defaults);
     // A member misspelt or of the wrong type is dropped quietly by most
     // readers, so the authored record itself must be the default record.
