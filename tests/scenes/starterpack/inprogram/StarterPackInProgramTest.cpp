@@ -11,8 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "app/announcement/ZuzePopupManager.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -25,7 +27,9 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "program/ProgramWithBackend.h"
@@ -99,6 +103,15 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
     EXPECT_GE(r->yMin(), 0) << name << " leaves the screen";
     EXPECT_LE(r->yMax(), GetParam().height) << name << " leaves the screen";
   }
+  // What a tap at the middle of the object reaches.
+  static engine::GameObject* TapTarget(const engine::GameObject* go) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    const std::optional<engine::Rect> r = go ? engine::ui::ScreenRectOf(go) : std::nullopt;
+    if (!events || !r) return nullptr;
+    const auto hits = events->RaycastAll(r->center());
+    if (hits.empty()) return nullptr;
+    return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get());
+  }
   static engine::GameObject* Below(engine::GameObject* root, const std::string& name) {
     for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true))
       if (t->gameObject()->name() == name && t->gameObject()->activeInHierarchy()) return t->gameObject();
@@ -111,6 +124,12 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
 TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   programtest::ReturningPastaPlayer(3, 4, 5);
   Global::set_IsDemoLevelCompleted(true);
+  // A returning player who has met Zuze's intro already: the popup queue
+  // would otherwise put the intro up once the starter pack closes, over the
+  // map this test pictures.
+  Corvane::Tarvello::ZuzePopup::ZuzePopupProgress metZuze;
+  metZuze.hasShownPopup = true;
+  Corvane::Tarvello::ZuzePopup::ZuzePopupManager::StoreProgress(metZuze);
   ASSERT_TRUE(ReachTheCityMap()) << "at screen " << static_cast<int>(programtest::Screen());
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   EXPECT_TRUE(offers.HasStarterPackPopupHandler()) << "the menu scene has the popups";
@@ -148,6 +167,8 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   // The running offer's HUD icon stays on the map.
   engine::ui::UiModule::UpdateLayout();
   ExpectOnScreen(engine::GameObject::Find("StarterPackHudIcon"), "StarterPackHudIcon");
+  EXPECT_EQ(TapTarget(engine::GameObject::Find("StarterPackHudIcon")), engine::GameObject::Find("StarterPackHudIcon"))
+      << "something covers the starter pack's icon";
   const std::string iconPath = folder_ + "/StarterPackIconOnTheMap_" + std::string(GetParam().name) + ".png";
   ASSERT_TRUE(engine::Screenshot::Capture(iconPath)) << iconPath;
   // Entering the city map again in the same run opens nothing.
