@@ -4,12 +4,13 @@
 // opens over the map by itself; its close cross closes it, the back key then
 // leaves the map's own handling alone, and the popup does not open again in
 // the run. Its pictures are kept in $TARVELLO_SCREENSHOT_DIR when set. The
-// offers' manager reads the shipped "TRV_NewStarterPack" record; without the
-// manager built in there are no offers and the test is skipped.
+// offers' manager reads the shipped "TRV_NewStarterPack" record, on a back-end
+// clock inside its window.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "program/ProgramWithBackend.h"
@@ -58,6 +60,11 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
     // The shipped remote configuration, with its starter-pack record.
     fs::copy(engine::Paths::assetsPath() + "/content/RemoteConfig", data_.path() + "/RemoteConfig",
              fs::copy_options::recursive);
+  }
+  // The back end's clock: 2026-06-15 12:00 UTC, a day and a half into the
+  // shipped starter pack's three days (the machine's day may be any).
+  platform::backend::ModuleSettings BackendModuleSettings() const override {
+    return {.nowUnixSeconds = [] { return std::int64_t{1781524800}; }};
   }
   void BeforeTheProgramStarts() override {
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
@@ -167,6 +174,10 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   // The running offer's HUD icon stays on the map.
   engine::ui::UiModule::UpdateLayout();
   ExpectOnScreen(engine::GameObject::Find("StarterPackHudIcon"), "StarterPackHudIcon");
+  auto* countdown = engine::ui::UiDriver::Find<engine::ui::Text>("StarterPackHudTimer");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->text().rfind("01d:1", 0), 0u) << "the offer's end is a day and a half away, not "
+                                                      << countdown->text();
   EXPECT_EQ(TapTarget(engine::GameObject::Find("StarterPackHudIcon")), engine::GameObject::Find("StarterPackHudIcon"))
       << "something covers the starter pack's icon";
   const std::string iconPath = folder_ + "/StarterPackIconOnTheMap_" + std::string(GetParam().name) + ".png";
