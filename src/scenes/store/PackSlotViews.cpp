@@ -1,5 +1,6 @@
 #include "scenes/store/PackSlotViews.h"
 
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -46,7 +47,10 @@ ui::Image* PackPicture(const std::string& name, Transform* parent, const std::st
   ui::Image* img = Picture(name, parent, sprite, size, at);
   img->set_preserveAspect(true);
   if (engine::Sprites::Find(sprite)) return img;
-  engine::Log::Warning("Store: no picture \"" + sprite + "\" for " + name + "; the pack shows the generic one");
+  // Said once a run: the store builds its slots by the dozen.
+  static std::set<std::string> told;
+  if (told.insert(sprite).second)
+    engine::Log::Warning("Store: no picture \"" + sprite + "\" for " + name + "; the pack shows the generic one");
   if (engine::SpritePtr fallback = engine::Sprites::Find(kFallbackPackArt)) img->set_sprite(fallback);
   return img;
 }
