@@ -100,8 +100,8 @@ store::slots::IAPSlotData* BuildPackSlot(Transform* parent) {
   Transform* card = T(slot);
   ui::RectTransform* icons = Node("PackIcons", card, {120, 100}, {0, 50});
   for (int i = 0; i < kPackPictures; ++i) {
-    ui::Image* icon =
-        PackPicture("PackIcon_" + std::to_string(i + 1), T(icons), "Store_PackIcon_" + std::to_string(i + 1), {110, 100});
+    ui::Image* icon = PackPicture("PackIcon_" + std::to_string(i + 1), T(icons),
+                                  "Store_PackIcon_" + std::to_string(i + 1), {110, 100});
     s->bundleIcons.emplace_back(i == 0 ? icon->gameObject() : Hidden(icon->gameObject()));
   }
   for (int i = 0; i < 2; ++i)

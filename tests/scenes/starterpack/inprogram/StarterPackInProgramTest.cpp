@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -176,8 +176,8 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   ExpectOnScreen(engine::GameObject::Find("StarterPackHudIcon"), "StarterPackHudIcon");
   auto* countdown = engine::ui::UiDriver::Find<engine::ui::Text>("StarterPackHudTimer");
   ASSERT_NE(countdown, nullptr);
-  EXPECT_EQ(countdown->text().rfind("01d:1", 0), 0u) << "the offer's end is a day and a half away, not "
-                                                      << countdown->text();
+  EXPECT_EQ(countdown->text().rfind("01d:1", 0), 0u)
+      << "the offer's end is a day and a half away, not " << countdown->text();
   EXPECT_EQ(TapTarget(engine::GameObject::Find("StarterPackHudIcon")), engine::GameObject::Find("StarterPackHudIcon"))
       << "something covers the starter pack's icon";
   const std::string iconPath = folder_ + "/StarterPackIconOnTheMap_" + std::string(GetParam().name) + ".png";
