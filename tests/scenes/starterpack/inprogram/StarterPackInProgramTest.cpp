@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +20,9 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
@@ -140,6 +143,13 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   ASSERT_TRUE(ReachTheCityMap()) << "at screen " << static_cast<int>(programtest::Screen());
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   EXPECT_TRUE(offers.HasStarterPackPopupHandler()) << "the menu scene has the popups";
+  // The countdowns' alarms read the back end's clock, not the machine's: a
+  // device clock past the pack's end would end its countdown at once and
+  // leave a bought pack unpaid.
+  EXPECT_EQ(LLUtilities::ServerDateTime::Now().Year(), 2026) << "the back end's clock did not reach the program";
+  EXPECT_LT(std::abs((Utilities::ServerDateTimeSource::Now() - LLUtilities::ServerDateTime::Now()).TotalSeconds()),
+            60.0)
+      << "the alarms measure against another clock than the offers";
 
   sp::StarterPackPopupHandler* popups = nullptr;
   ASSERT_TRUE(StepUntil(
