@@ -1,16 +1,31 @@
 #include "core/app/GameEntryPoint.h"
 
+#include <memory>
+
 #include "core/cvlogin/DIManager.h"
 #include "core/logging/EngineLogger.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
 #include "core/registry/DIManagerBase.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/storage/LocalFileDataStore.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/storage/Paths.h"
 #include "engine/text/DateTime.h"
 #include "platform/device/Device.h"
 
 namespace Corvane::Games::ZQ {
+
+namespace {
+
+// The clock the schedulers' alarms measure against: the server's, as the
+// offers and events read it, so a device clock set days away neither ends
+// a countdown early nor keeps it running past its end.
+struct ServerClockForAlarms : ::Utilities::IServerDateTime {
+  engine::DateTime Now() override { return LLUtilities::ServerDateTime::Now(); }
+};
+
+}  // namespace
 
 using Corvane::Engine::Utilities::ServerTime;
 using Corvane::Engine::Utilities::TimeOptions;
@@ -30,6 +45,7 @@ void GameEntryPoint::Awake() {
 
   ServerTime::SetServerTime(engine::DateTime::UtcNow(), engine::DateTimeKind::Utc);
   ServerTime::SetTimeOption(TimeOptions::ServerTime);
+  ::Utilities::ServerDateTimeSource::Install(std::make_shared<ServerClockForAlarms>());
 
   InHouseRegistry::Register<IMasterLogger, Vessik::Core::Logging::MasterLogger>();
   std::shared_ptr<IMasterLogger> front = Corvane::Games::Abstraction::DIManagerBase::Resolve<IMasterLogger>();

@@ -108,8 +108,11 @@ void AddNoAdsViews(engine::GameObject* hostObject, engine::GameObject* hud, AdSc
     GameObject* parent = hudRef.get();
     if (!parent) return nullptr;
     engine::ConstructionScope scope;
+    // In the band between the top bar and the city map's first row of
+    // cards, in the capped TV's row and right of it: it covers neither the
+    // capped TV nor a street's title.
     ui::Button* button =
-        TextButton("NoAdsHudIcon", T(parent), "noAdsTitle", {150, 56}, {95, -150}, palette::kOrange, 22, {0.0f, 1.0f});
+        TextButton("NoAdsHudIcon", T(parent), "noAdsTitle", {140, 36}, {375, -108}, palette::kOrange, 22, {0.0f, 1.0f});
     button->gameObject()->SetActive(false);
     return button;
   };

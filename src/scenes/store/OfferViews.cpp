@@ -1,9 +1,11 @@
 #include "scenes/store/OfferViews.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/freerewards/FreeRewards.h"
@@ -19,6 +21,15 @@ using store::offers::OfferPopupHost;
 using store::offers::OfferStack;
 
 constexpr int kOfferPopupOrder = 46;
+
+// The localised title of a tile by its offer's kind.
+const char* TileTitleKey(const std::string& type) {
+  if (type == "coin") return "storeCoinPacks";
+  if (type == "gem") return "storeGemPacks";
+  if (type == "gemAndCoin") return "storeComboPack";
+  if (type == "bonus") return "storeBonusPack";
+  return nullptr;
+}
 
 void BuildPopup(OfferPopupHost& host) {
   engine::ConstructionScope scope;
@@ -90,7 +101,11 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
       T(panel)->set_localScale(
           {std::min(1.0f, cell->rect().height / kTileSize.y), std::min(1.0f, cell->rect().height / kTileSize.y), 1});
     auto* tile = panel->gameObject()->AddComponent<OfferStack>();
-    Label("Kind", T(panel), {220, 36}, {0, 128}, Style(24, palette::kLink, true), type);
+    // The tile's title, in the player's language; a kind without one has none.
+    if (const char* title = TileTitleKey(type))
+      LocalisedLabel("Kind", T(panel), title, {220, 36}, {0, 128}, Style(24, palette::kLink, true));
+    else
+      engine::Log::Warning("Offers: no title for a tile of the kind \"" + type + "\"");
     // The offer's time left, written by the store's countdown.
     Label(store::freerewards::kOfferTileTimerName, T(panel), {220, 22}, {0, 101}, Style(18, palette::kText));
     tile->coinAmountText = Label("CoinAmount", T(panel), {220, 36}, {0, 70}, Style(26, palette::kCoin));

@@ -1,8 +1,11 @@
 #include "scenes/store/PackSlotViews.h"
 
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,6 +27,9 @@ namespace {
 constexpr engine::Color kTag{0.86f, 0.16f, 0.16f, 1.0f};
 constexpr engine::Color kStrike{0.75f, 0.75f, 0.78f, 1.0f};
 constexpr int kPackPictures = 5;
+// The coin and gem art of the packs.
+constexpr const char* kCoinArt = "CoinIcon";
+constexpr const char* kGemArt = "GemIcon";
 // The older packs' price table has 26 entries; the panel's lists use the
 // first 14: coin packs 0 to 6, gem packs 7 to 13.
 constexpr int kOlderPacksPerList = 7;
@@ -31,6 +37,23 @@ constexpr int kOlderPacksPerList = 7;
 // Right-to-left layouts put what stands left on the right.
 float Side() { return Global::oldLanguageSelected() == "Arabic" ? -1.0f : 1.0f; }
 Vector2 At(float x, float y) { return {x * Side(), y}; }
+
+// A pack's picture: the named art, or the generic pack picture when that art
+// is not in the game (a placeholder would print the art's name on the card).
+constexpr const char* kFallbackPackArt = "StarterPk";
+
+ui::Image* PackPicture(const std::string& name, Transform* parent, const std::string& sprite, Vector2 size,
+                       Vector2 at = {}) {
+  ui::Image* img = Picture(name, parent, sprite, size, at);
+  img->set_preserveAspect(true);
+  if (engine::Sprites::Find(sprite)) return img;
+  // Said once a run: the store builds its slots by the dozen.
+  static std::set<std::string> told;
+  if (told.insert(sprite).second)
+    engine::Log::Warning("Store: no picture \"" + sprite + "\" for " + name + "; the pack shows the generic one");
+  if (engine::SpritePtr fallback = engine::Sprites::Find(kFallbackPackArt)) img->set_sprite(fallback);
+  return img;
+}
 
 GameObject* Slot(Transform* parent, const char* name, Vector2 size) {
   ui::Image* card = Panel(name, parent, size, {}, palette::kPanel);
@@ -77,8 +100,8 @@ store::slots::IAPSlotData* BuildPackSlot(Transform* parent) {
   Transform* card = T(slot);
   ui::RectTransform* icons = Node("PackIcons", card, {120, 100}, {0, 50});
   for (int i = 0; i < kPackPictures; ++i) {
-    ui::Image* icon =
-        Picture("PackIcon_" + std::to_string(i + 1), T(icons), "Store_PackIcon_" + std::to_string(i + 1), {110, 100});
+    ui::Image* icon = PackPicture("PackIcon_" + std::to_string(i + 1), T(icons),
+                                  "Store_PackIcon_" + std::to_string(i + 1), {110, 100});
     s->bundleIcons.emplace_back(i == 0 ? icon->gameObject() : Hidden(icon->gameObject()));
   }
   for (int i = 0; i < 2; ++i)
@@ -100,9 +123,10 @@ store::slots::IAPComboSlotData* BuildComboSlot(Transform* parent) {
   // Gems on the first line, coins on the second (the rewards are sorted so).
   const engine::Color colours[2] = {palette::kGem, palette::kCoin};
   const char* kinds[2] = {"Gems", "Coins"};
+  const char* pictures[2] = {kGemArt, kCoinArt};
   for (int i = 0; i < 2; ++i) {
     const float y = 60.0f - 50 * i;
-    Picture(std::string("Icon") + kinds[i], card, std::string("Store_") + kinds[i], {44, 44}, At(-105, y));
+    PackPicture(std::string("Icon") + kinds[i], card, pictures[i], {44, 44}, At(-105, y));
     s->rewardTxt.emplace_back(
         Label(std::string("RewardText") + kinds[i], card, {110, 30}, At(-20, y), Style(26, colours[i], true)));
     ui::Text* before =
@@ -128,16 +152,18 @@ store::slots::IAPSpecialComboSlotData* BuildSpecialSlot(Transform* parent) {
   ui::RectTransform* body = Fill("SlotBody", T(slot));
   s->SlotObj = body->gameObject();
   Transform* card = T(body);
-  s->timerTxt = Label("TimerText", card, {260, 28}, {0, 120}, Style(20, palette::kLink, true));
-  s->coinObj.emplace_back(Hidden(Picture("CoinLook", card, "Store_SpecialCoins", {120, 90}, {0, 55})->gameObject()));
-  s->gemsObj.emplace_back(Hidden(Picture("GemLook", card, "Store_SpecialGems", {120, 90}, {0, 55})->gameObject()));
-  for (int i = 0; i < 2; ++i)
-    s->rewardTxt.emplace_back(Label("RewardText_" + std::to_string(i), card, {240, 28}, {0, -10.0f - 28 * i},
-                                    Style(24, palette::kText, true)));
-  // One value badge per offer index.
+  // From the top: the value badge, the countdown under it, the pack's
+  // picture, its rewards, the struck-out price and the buy button; none
+  // covers another.
   const char* values[3] = {"BEST VALUE", "GREAT VALUE", "HOT DEAL"};
   for (int i = 0; i < 3; ++i)
-    s->packValue.emplace_back(Plate("PackValue_" + std::to_string(i), card, {130, 28}, At(-70, 100), kTag, values[i]));
+    s->packValue.emplace_back(Plate("PackValue_" + std::to_string(i), card, {160, 28}, {0, 123}, kTag, values[i]));
+  s->timerTxt = Label("TimerText", card, {260, 26}, {0, 94}, Style(20, palette::kLink, true));
+  s->coinObj.emplace_back(Hidden(PackPicture("CoinLook", card, kCoinArt, {80, 76}, {0, 38})->gameObject()));
+  s->gemsObj.emplace_back(Hidden(PackPicture("GemLook", card, kGemArt, {80, 76}, {0, 38})->gameObject()));
+  for (int i = 0; i < 2; ++i)
+    s->rewardTxt.emplace_back(Label("RewardText_" + std::to_string(i), card, {240, 26}, {0, -16.0f - 26 * i},
+                                    Style(24, palette::kText, true)));
   s->buyBtn = BuyButton(card, 200, -110, s->priceTxt, s->strikeOutPriceTxt);
   slot->SetActive(false);
   return s;

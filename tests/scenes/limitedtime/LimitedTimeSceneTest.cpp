@@ -24,8 +24,10 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -189,6 +191,32 @@ TEST_P(LimitedTimeSceneTest, TheIconOpensThePopupWithBothBundlesAndItsCrossClose
     EXPECT_TRUE(Inside(buy));
     EXPECT_EQ(TapTarget(buy), buy) << "something covers a buy button";
   }
+  // Each shown pack: its coin or gem picture is real art (a missing picture
+  // would print its name), and its value badge leaves its countdown readable.
+  int packsShown = 0;
+  for (GameObject* buy : shownBuys) {
+    GameObject* slot = buy->transform()->parent()->gameObject();
+    ++packsShown;
+    int looks = 0;
+    for (auto* image : slot->GetComponentsInChildren<engine::ui::Image>(false)) {
+      const std::string name = image->gameObject()->name();
+      if (name != "CoinLook" && name != "GemLook") continue;
+      ++looks;
+      ASSERT_NE(image->sprite(), nullptr) << name;
+      EXPECT_FALSE(image->sprite()->isPlaceholder()) << name << " shows \"" << image->sprite()->name() << "\"";
+    }
+    EXPECT_EQ(looks, 1) << "one picture per pack";
+    std::optional<engine::Rect> timerRect, badgeRect;
+    for (engine::Transform* t : slot->GetComponentsInChildren<engine::Transform>(false)) {
+      const std::string name = t->gameObject()->name();
+      if (name == "TimerText") timerRect = engine::ui::ScreenRectOf(t->gameObject());
+      if (name.rfind("PackValue_", 0) == 0) badgeRect = engine::ui::ScreenRectOf(t->gameObject());
+    }
+    ASSERT_TRUE(timerRect && badgeRect) << "a pack shows its countdown and its value badge";
+    EXPECT_FALSE(timerRect->Overlaps(*badgeRect)) << "the value badge covers the pack's countdown";
+  }
+  EXPECT_EQ(packsShown, 2);
+
   auto* close = UiDriver::Find<engine::ui::Button>("LTDCloseButton");
   ASSERT_NE(close, nullptr);
   EXPECT_TRUE(Inside(close->gameObject()));

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "scenes/persistentpack/PersistentPackScenes.h"
 #include "scenes/store/OfferViews.h"
@@ -209,6 +211,14 @@ TEST_P(PersistentPackScreenTest, TheFirstWindowOpensThePopupOnTheCityMapAndTheTi
     SCOPED_TRACE(name);
     GameObject* tile = Named(name);
     ASSERT_NE(tile, nullptr);
+    // The tile's title is the player's language's, never the pack's kind.
+    const std::map<std::string, std::string> titles{{"coin", "Coins"}, {"gem", "Gems"}, {"gemAndCoin", "Combo Pack"}};
+    engine::Transform* kind = tile->transform()->Find("Kind");
+    ASSERT_NE(kind, nullptr);
+    auto* title = kind->gameObject()->GetComponent<engine::ui::Text>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(titles.count(list[i].type)) << list[i].type;
+    EXPECT_EQ(title->text(), titles.at(list[i].type));
     engine::Transform* buy = tile->transform()->Find("BuyButton");
     ASSERT_NE(buy, nullptr);
     // The grid shows three tiles at once; the first two are in view.

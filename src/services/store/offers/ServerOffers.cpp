@@ -372,18 +372,19 @@ bool ServerOffers::Pays(const std::string& sku) {
 
 bool ServerOffers::ClaimPurchase(const std::string& sku) {
   if (!Pays(sku)) return false;
-  // Each matching tile pays; the list is copied, since a grant rebuilds it.
-  const std::vector<OfferStackElement> shown = offerStackElementData;
-  bool paid = false;
+  // One purchase pays once: the first tile showing the product pays it, even
+  // when the product sits on more tiles. The tile is copied, since a grant
+  // rebuilds the list.
+  const std::vector<OfferStackElement>& shown = offerStackElementData;
   for (size_t i = 0; i < shown.size(); ++i)
     if (shown[i].skuName == sku) {
-      PurchaseSuccess(i, shown[i]);
-      paid = true;
+      const OfferStackElement tile = shown[i];
+      PurchaseSuccess(i, tile);
+      return true;
     }
   // A purchase the store delivers again at a start, before the menus have
   // shown any tile, is paid by the offer the store files name for it.
-  if (!paid)
-    if (std::optional<OfferStackElement> offer = DocumentOfferFor(sku)) PurchaseSuccess(shown.size(), *offer);
+  if (std::optional<OfferStackElement> offer = DocumentOfferFor(sku)) PurchaseSuccess(shown.size(), *offer);
   return true;
 }
 

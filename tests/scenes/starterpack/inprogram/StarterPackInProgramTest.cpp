@@ -4,19 +4,25 @@
 // opens over the map by itself; its close cross closes it, the back key then
 // leaves the map's own handling alone, and the popup does not open again in
 // the run. Its pictures are kept in $TARVELLO_SCREENSHOT_DIR when set. The
-// offers' manager reads the shipped "TRV_NewStarterPack" record; without the
-// manager built in there are no offers and the test is skipped.
+// offers' manager reads the shipped "TRV_NewStarterPack" record, on a back-end
+// clock inside its window.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "app/announcement/ZuzePopupManager.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
@@ -25,7 +31,10 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "program/ProgramWithBackend.h"
@@ -54,6 +63,11 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
     // The shipped remote configuration, with its starter-pack record.
     fs::copy(engine::Paths::assetsPath() + "/content/RemoteConfig", data_.path() + "/RemoteConfig",
              fs::copy_options::recursive);
+  }
+  // The back end's clock: 2026-06-15 12:00 UTC, a day and a half into the
+  // shipped starter pack's three days (the machine's day may be any).
+  platform::backend::ModuleSettings BackendModuleSettings() const override {
+    return {.nowUnixSeconds = [] { return std::int64_t{1781524800}; }};
   }
   void BeforeTheProgramStarts() override {
     ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
@@ -99,6 +113,15 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
     EXPECT_GE(r->yMin(), 0) << name << " leaves the screen";
     EXPECT_LE(r->yMax(), GetParam().height) << name << " leaves the screen";
   }
+  // What a tap at the middle of the object reaches.
+  static engine::GameObject* TapTarget(const engine::GameObject* go) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    const std::optional<engine::Rect> r = go ? engine::ui::ScreenRectOf(go) : std::nullopt;
+    if (!events || !r) return nullptr;
+    const auto hits = events->RaycastAll(r->center());
+    if (hits.empty()) return nullptr;
+    return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get());
+  }
   static engine::GameObject* Below(engine::GameObject* root, const std::string& name) {
     for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true))
       if (t->gameObject()->name() == name && t->gameObject()->activeInHierarchy()) return t->gameObject();
@@ -111,9 +134,22 @@ class StarterPackInProgram : public programtest::ProgramWithBackendTest, public 
 TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   programtest::ReturningPastaPlayer(3, 4, 5);
   Global::set_IsDemoLevelCompleted(true);
+  // A returning player who has met Zuze's intro already: the popup queue
+  // would otherwise put the intro up once the starter pack closes, over the
+  // map this test pictures.
+  Corvane::Tarvello::ZuzePopup::ZuzePopupProgress metZuze;
+  metZuze.hasShownPopup = true;
+  Corvane::Tarvello::ZuzePopup::ZuzePopupManager::StoreProgress(metZuze);
   ASSERT_TRUE(ReachTheCityMap()) << "at screen " << static_cast<int>(programtest::Screen());
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   EXPECT_TRUE(offers.HasStarterPackPopupHandler()) << "the menu scene has the popups";
+  // The countdowns' alarms read the back end's clock, not the machine's: a
+  // device clock past the pack's end would end its countdown at once and
+  // leave a bought pack unpaid.
+  EXPECT_EQ(LLUtilities::ServerDateTime::Now().Year(), 2026) << "the back end's clock did not reach the program";
+  EXPECT_LT(std::abs((Utilities::ServerDateTimeSource::Now() - LLUtilities::ServerDateTime::Now()).TotalSeconds()),
+            60.0)
+      << "the alarms measure against another clock than the offers";
 
   sp::StarterPackPopupHandler* popups = nullptr;
   ASSERT_TRUE(StepUntil(
@@ -148,6 +184,12 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   // The running offer's HUD icon stays on the map.
   engine::ui::UiModule::UpdateLayout();
   ExpectOnScreen(engine::GameObject::Find("StarterPackHudIcon"), "StarterPackHudIcon");
+  auto* countdown = engine::ui::UiDriver::Find<engine::ui::Text>("StarterPackHudTimer");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->text().rfind("01d:1", 0), 0u)
+      << "the offer's end is a day and a half away, not " << countdown->text();
+  EXPECT_EQ(TapTarget(engine::GameObject::Find("StarterPackHudIcon")), engine::GameObject::Find("StarterPackHudIcon"))
+      << "something covers the starter pack's icon";
   const std::string iconPath = folder_ + "/StarterPackIconOnTheMap_" + std::string(GetParam().name) + ".png";
   ASSERT_TRUE(engine::Screenshot::Capture(iconPath)) << iconPath;
   // Entering the city map again in the same run opens nothing.

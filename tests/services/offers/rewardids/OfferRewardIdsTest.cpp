@@ -195,6 +195,31 @@ TEST(OfferRewardIds, EveryRewardIdOfTheStarterPackAndDealRecordsResolves) {
   }
 }
 
+// The shipped windows a player meets: each starter-pack cycle and the deal
+// run for days, not years (a countdown of a thousand days reads as broken),
+// and the deal's window misses every cycle's, since the deal does not start
+// while a starter pack runs.
+TEST(OfferRewardIds, TheShippedStarterPackCyclesAndDealRunForDaysAndTheDealMissesThem) {
+  constexpr long long kDay = 24 * 60 * 60;
+  const std::optional<json> starter = RemoteRecord("TRV_NewStarterPack");
+  const std::optional<json> deal = RemoteRecord("TRV_OfferData");
+  ASSERT_TRUE(starter && deal);
+  const long long dealStart = deal->value("startDate", 0LL) / 1000, dealEnd = deal->value("endDate", 0LL) / 1000;
+  ASSERT_GT(dealStart, 0) << "the deal has no start";
+  ASSERT_GT(dealEnd, dealStart);
+  EXPECT_LE(dealEnd - dealStart, 7 * kDay) << "the deal runs for more than a week";
+  const json cycles = starter->value("cycleData", json::array());
+  ASSERT_FALSE(cycles.empty());
+  for (size_t i = 0; i < cycles.size(); ++i) {
+    SCOPED_TRACE("cycle " + std::to_string(i));
+    const long long start = cycles[i].value("startTime", 0LL), end = cycles[i].value("endTime", 0LL);
+    ASSERT_GT(start, 0) << "a cycle without a start never ends";
+    ASSERT_GT(end, start);
+    EXPECT_LE(end - start, 7 * kDay) << "the cycle runs for more than a week";
+    EXPECT_TRUE(dealEnd < start || dealStart > end) << "the deal's window meets the cycle's: it would not start";
+  }
+}
+
 TEST(OfferRewardIds, EveryRewardIdOfTheStarterPackBundlesFilesResolves) {
   const RewardIds table;
   ASSERT_TRUE(table.Read());

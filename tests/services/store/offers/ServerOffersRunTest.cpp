@@ -88,6 +88,31 @@ TEST_F(ServerOffersRunTest, APurchaseDeliveredBeforeAnyTileShowsIsPaidByTheFiles
   EXPECT_EQ(Now().coins - before.coins, 2000) << "nothing more is paid";
 }
 
+// The same product on two shown tiles (two offers of the files naming one
+// product): one purchase pays one pack, not one per tile.
+TEST_F(ServerOffersRunTest, AProductOnTwoTilesPaysOncePerPurchase) {
+  ServerOffers* offers = NewRun();
+  std::string twice = kDocument;
+  const std::string second =
+      R"({"id":"summer","type":"coin","priority":"0","minLevel":"-1","maxCount":"3","startDate":"-1",)"
+      R"("validDays":"-1","endDate":"-1","popUpId":"-1","showPopUp":"false","offerEndPopup":"-1",)"
+      R"("skuName":"spring_offer_pack","coinRewarded":"1000","gemRewarded":"10","offerCoinMultipier":"2",)"
+      R"("offerGemMultipier":"1","offerPercent":"0","offerCoinRewarded":"0","offerGemRewarded":"0","price":"$4.99"},)";
+  twice.insert(twice.find('[') + 1, second);
+  offers->documentText = [twice] { return twice; };
+  offers->CheckCascadeData();
+  int tilesSelling = 0;
+  for (const auto& tile : offers->offerStackElementData) tilesSelling += tile.skuName == "spring_offer_pack";
+  ASSERT_EQ(tilesSelling, 2) << "the fixture shows the product on two tiles";
+
+  const auto before = Now();
+  ASSERT_TRUE(offers->ClaimPurchase("spring_offer_pack"));
+  EXPECT_EQ(Now().coins - before.coins, 2000) << "one pack's 1000 coins times 2";
+  EXPECT_EQ(Now().gems - before.gems, 10);
+  ASSERT_TRUE(offers->ClaimPurchase("spring_offer_pack"));
+  EXPECT_EQ(Now().coins - before.coins, 4000) << "a second purchase pays a second pack";
+}
+
 TEST_F(ServerOffersRunTest, ATileWithAnotherFeaturesProductIsIgnored) {
   ServerOffers* offers = NewRun();
   offers->CheckCascadeData();
