@@ -875,7 +875,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   std::string noticeShown;    // the menus' notice seen last
   float lessonTappedAt = -1;  // when its hand's place was last tapped
 
+  int taps = 0;  // taps made so far
   auto tapAt = [&](Vector2 point) {
+    ++taps;
     tapPoint = point;
     engine::InputFeed::PointerMove(tapPoint);
     engine::InputFeed::PointerDown(tapPoint);
@@ -979,6 +981,26 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   // after its level 1 (not before: the kitchen visit on the way would buy
   // with it).
   bool earnDue = false;
+  // An errand or an offer's popup holding the screen is progress while it
+  // taps; holding it without a tap is bounded as a missing screen is.
+  struct Held {
+    int taps = -1;
+    float since = 0;
+    WallClock::time_point sinceWall;
+  } held;
+  auto heldTooLong = [&](const char* what, const std::vector<Tappable>& shown) {
+    if (taps != held.taps) {
+      held = {taps, now, WallClock::now()};
+      return false;
+    }
+    // Twice the wall bound: an errand may watch a lesson on the wall clock for as long as a screen may take.
+    if (now - held.since <= options.stopSeconds || wallSince(held.sinceWall) <= 2 * options.stopWallSeconds)
+      return false;
+    out.failure = std::string(what) + " held the screen for " + std::to_string(static_cast<int>(now - held.since)) +
+                  " s without a tap; the scene is " + ActiveScene() + ScreenState() + " and shows to tap: " +
+                  Listed(shown);
+    return true;
+  };
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -1078,6 +1100,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (!lesson && errands.Look(shown, now, tap, print)) {
       out.dailyRewardsClaimed = errands.rewardsClaimed();
       out.dailyQuestsClaimed = errands.questsClaimed();
+      if (heldTooLong("the daily errands", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;
@@ -1102,6 +1125,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       out.starterPackGemsAfter = offerPopups.gemsAfter();
     }
     if (offerHandled) {
+      if (heldTooLong("an offer's popup", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;

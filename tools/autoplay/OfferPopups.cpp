@@ -116,7 +116,7 @@ bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap&
       gemsBefore_ = GameManagerWallet::TG();
       print("starter pack buy (" + buy->path + ")");
       tap(*buy);
-      tappedAt_ = now;
+      tappedAt_ = buyTappedAt_ = now;
       tappedWall_ = WallSeconds();
       step_ = Step::Sheet;
       return true;
@@ -132,7 +132,8 @@ bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap&
         step_ = Step::Outcome;
         return true;
       }
-      if (tappedAt_ && now - *tappedAt_ > kSheetWaitSeconds && WallSeconds() - tappedWall_ > kSheetWallSeconds) {
+      // Timed from the buy tap itself: the popup may go or change meanwhile.
+      if (now - buyTappedAt_ > kSheetWaitSeconds && WallSeconds() - tappedWall_ > kSheetWallSeconds) {
         // The slot sells for gems or an ad, or the store did not start.
         coinsAfter_ = GameManagerWallet::TC();
         gemsAfter_ = GameManagerWallet::TG();

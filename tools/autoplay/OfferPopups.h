@@ -85,6 +85,7 @@ class OfferPopups {
   std::optional<float> tappedAt_;
   float shownAt_ = 0;  // game seconds when the popup seen last came
   double outcomeWallStart_ = 0;
+  float buyTappedAt_ = 0;  // game seconds
   double tappedWall_ = 0;
   int coinsBefore_ = -1, coinsAfter_ = -1, gemsBefore_ = -1, gemsAfter_ = -1;
 };
