@@ -301,9 +301,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     return std::nullopt;
   }
   if ((!o.persistentPack.empty() || !o.deal.empty()) && (!journey || o.autoplay == kAutoplayExterior)) {
-    error =
-        std::string(o.deal.empty() ? "--persistentpack" : "--ltd") +
-        " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
+    error = std::string(o.deal.empty() ? "--persistentpack" : "--ltd") +
+            " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
     return std::nullopt;
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {

@@ -279,8 +279,7 @@ bool OnTheCityMap() {
 }
 bool StarterPackAnswered() { return starterPackWatch.popups && starterPackWatch.popups->AllAnswered(); }
 bool NoStarterPackOnTheCityMap() {
-  return starterPackWatch.cityMapSince >= 0 && starterPackWatch.popups &&
-         !starterPackWatch.popups->AskedOfferShown() &&
+  return starterPackWatch.cityMapSince >= 0 && starterPackWatch.popups && !starterPackWatch.popups->AskedOfferShown() &&
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
 bool StarterPackOver() { return StarterPackAnswered() || NoStarterPackOnTheCityMap(); }
@@ -683,10 +682,10 @@ bool OffersAsked(const JourneyOptions& options) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
-  const bool goOn = options.goOn || options.claimFirstAchievement ||
-                    ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
-  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) &&
-      stop.name == "level map again")
+  const bool goOn =
+      options.goOn || options.claimFirstAchievement ||
+      ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
+  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) && stop.name == "level map again")
     return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -955,9 +954,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     AddNoAdsPurchase(stops, static_cast<size_t>(map - stops.begin()), options.noads);
   }
-  OfferPopups offerPopups(options.exterior ? OfferPopups::Answers{}
-                                           : OfferPopups::Answers{options.starterPack, options.persistentPack,
-                                                                  options.deal});
+  OfferPopups offerPopups(options.exterior
+                              ? OfferPopups::Answers{}
+                              : OfferPopups::Answers{options.starterPack, options.persistentPack, options.deal});
   starterPackWatch = {&offerPopups, -1, 0};
   if (OffersAsked(options) && !options.exterior && !options.claimFirstAchievement) {
     const auto map =
@@ -1004,8 +1003,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (now - held.since <= options.stopSeconds || wallSince(held.sinceWall) <= 2 * options.stopWallSeconds)
       return false;
     out.failure = std::string(what) + " held the screen for " + std::to_string(static_cast<int>(now - held.since)) +
-                  " s without a tap; the scene is " + ActiveScene() + ScreenState() + " and shows to tap: " +
-                  Listed(shown);
+                  " s without a tap; the scene is " + ActiveScene() + ScreenState() +
+                  " and shows to tap: " + Listed(shown);
     return true;
   };
   engine::SceneManager::LoadScene(kFirstScene);

@@ -66,8 +66,8 @@
 //   starter pack    whenever a starter-pack popup shows on the menus, it is
 //                   answered (OfferPopups.h; the persistent starter pack's
 //                   and the deal's popups the same way with
-//                   JourneyOptions::persistentPack and deal): with JourneyOptions::starterPack
-//                   its first slot bought and the store's sheet answered Buy,
+//                   JourneyOptions::persistentPack and deal): with
+//                   JourneyOptions::starterPack its first slot bought and the store's sheet answered Buy,
 //                   Cancel or Fail, else closed; with the option the journey
 //                   goes on past the last level's result to the city map (the
 //                   level map's city map button) and ends there once the

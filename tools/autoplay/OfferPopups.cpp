@@ -105,8 +105,7 @@ const char* OfferPopups::Label(Offer offer) {
 }
 
 const std::vector<std::string>& OfferPopups::CloseButtons() {
-  static const std::vector<std::string> names = {kParts[0].close, kParts[1].close, "PitchCloseButton",
-                                                 kParts[2].close};
+  static const std::vector<std::string> names = {kParts[0].close, kParts[1].close, "PitchCloseButton", kParts[2].close};
   return names;
 }
 
@@ -133,6 +132,19 @@ bool OfferPopups::Close(Handling& h, GameObject* popup, const std::vector<Tappab
   return true;
 }
 
+bool OfferPopups::OpenDeal(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                           const Print& print) {
+  if (h.iconTaps >= kIconTaps) return false;
+  if (h.tappedAt && now - *h.tappedAt < kRetapSeconds) return true;
+  const Tappable* icon = NamedTappable(shown, "LTDHudIcon");
+  if (!icon) return false;
+  ++h.iconTaps;
+  print("deal icon (" + icon->path + ")");
+  tap(*icon);
+  h.tappedAt = now;
+  return true;
+}
+
 bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print) {
   for (Handling& h : offers_)
     if (LookAt(h, shown, now, tap, print)) return true;
@@ -155,7 +167,8 @@ bool OfferPopups::LookAt(Handling& h, const std::vector<Tappable>& shown, float 
   Outcome& out = h.out;
   switch (h.step) {
     case Step::Idle: {
-      if (!popup) return false;
+      if (!popup)
+        return h.offer == Offer::Deal && !h.answer.empty() && !out.answered && OpenDeal(h, shown, now, tap, print);
       // Only the starter pack is closed unasked; the others are the journey's.
       if (h.answer.empty()) return h.offer == Offer::StarterPack && Close(h, popup, shown, now, tap, print);
       if (out.answered) return Close(h, popup, shown, now, tap, print);

@@ -19,6 +19,8 @@
 // waited on until it changes or the sheet and the loading screen are gone
 // (at most kOutcomeWallSeconds of the wall clock): "<offer> <answer>: coins
 // A -> B, gems C -> D" (", popup closed" when the purchase closed the popup).
+// The deal's popup, asked for and not up, is opened with its HUD icon
+// "LTDHudIcon" where it shows ("deal icon (<path>)"; kIconTaps times at most).
 // A popup still up after that, or any later one, is closed with its close
 // button ("<offer> closed"). A starter pack without an answer is closed at
 // once; the other offers without one are left to the journey, which closes
@@ -52,6 +54,9 @@ class OfferPopups {
   static constexpr float kSheetWallSeconds = 30.0f;
   // Game seconds a tap may take before it is tapped again.
   static constexpr float kRetapSeconds = 4.0f;
+  // Taps of the deal's HUD icon that may fail to open its popup before the
+  // bot gives up on it.
+  static constexpr int kIconTaps = 3;
 
   enum class Offer { StarterPack, PersistentPack, Deal };
   static constexpr std::array<Offer, 3> kOffers{Offer::StarterPack, Offer::PersistentPack, Offer::Deal};
@@ -112,10 +117,13 @@ class OfferPopups {
     float buyTappedAt = 0;   // game seconds
     double tappedWall = 0;   // the buy tap on the wall clock
     double outcomeWall = 0;  // the sheet's answer on the wall clock
+    int iconTaps = 0;        // the deal's HUD icon tapped to open its popup
   };
   Handling& Of(Offer offer) { return offers_[static_cast<size_t>(offer)]; }
   const Handling& Of(Offer offer) const { return offers_[static_cast<size_t>(offer)]; }
   static bool LookAt(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
+  // The deal asked for and its popup not up: its HUD icon opens it.
+  static bool OpenDeal(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
   static bool Close(Handling& h, engine::GameObject* popup, const std::vector<Tappable>& shown, float now,
                     const Tap& tap, const Print& print);
 
