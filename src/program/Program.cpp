@@ -219,7 +219,8 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, aut
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
                 std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent,
                 const std::string& purchase, autoplay::AdAnswer ads, bool watchBoosterAds, const std::string& noads,
-                autoplay::RewardChoice daily, const std::string& starterPack) {
+                autoplay::RewardChoice daily, const std::string& starterPack, const std::string& persistentPack,
+                const std::string& deal) {
   autoplay::JourneyOptions journey;
   journey.daily = daily;
   journey.declineConsent = declineConsent;
@@ -228,6 +229,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.watchBoosterAds = ads == autoplay::AdAnswer::Watch && watchBoosterAds;
   journey.noads = noads;
   journey.starterPack = starterPack;
+  journey.persistentPack = persistentPack;
+  journey.deal = deal;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -257,6 +260,16 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   }
   if (!starterPack.empty() && !outcome.starterPackAnswered && !outcome.noStarterPack) {
     journey.print("journey: the starter pack was not answered" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!persistentPack.empty() && !outcome.persistentPack.answered && !outcome.noPersistentPack) {
+    journey.print("journey: the persistent pack was not answered" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!deal.empty() && !outcome.deal.answered && !outcome.noDeal) {
+    journey.print("journey: the deal was not answered" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
     return kExitLevelLost;
   }
@@ -450,7 +463,7 @@ int Run(const ProgramOptions& options) {
                               options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
                               !options.ads.empty(), options.noads,
                               autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim),
-                              options.starterPack)
+                              options.starterPack, options.persistentPack, options.deal)
                 : PlayLevels(levels, options.street, ads, engine, *backends);
     engine.Quit();
     return code;

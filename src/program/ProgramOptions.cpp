@@ -208,6 +208,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.starterPack = v;
+    } else if (flag == "--persistentpack" || flag == "--ltd") {
+      if (!value(v)) return std::nullopt;
+      if (v != "buy" && v != "cancel" && v != "fail") {
+        error = flag + " takes buy, cancel or fail, not '" + v + "'";
+        return std::nullopt;
+      }
+      (flag == "--ltd" ? o.deal : o.persistentPack) = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -291,6 +298,11 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error =
         "--starterpack goes with the journeys of --autoplay that play levels: the bot meets the starter pack "
         "on the city map";
+    return std::nullopt;
+  }
+  if ((!o.persistentPack.empty() || !o.deal.empty()) && (!journey || o.autoplay == kAutoplayExterior)) {
+    error = std::string(o.deal.empty() ? "--persistentpack" : "--ltd") +
+            " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
     return std::nullopt;
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -396,6 +408,10 @@ std::string Usage() {
          "                          that shows with its first slot and answers the store's\n"
          "                          purchase sheet so (\"starter pack: none on the city map\" when\n"
          "                          none shows)\n"
+         "  --persistentpack buy|cancel|fail\n"
+         "  --ltd buy|cancel|fail   the same for the persistent starter pack's popup (its combo\n"
+         "                          pack) and the limited-time deal's popup, wherever they show\n"
+         "                          on the menus\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"

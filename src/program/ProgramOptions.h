@@ -65,6 +65,11 @@ struct ProgramOptions {
   // slot, answering the store's purchase sheet so
   // (autoplay::JourneyOptions::starterPack); empty: starter packs are closed.
   std::string starterPack{};
+  // --persistentpack / --ltd buy|cancel|fail: the persistent starter pack's
+  // and the limited-time deal's popups bought so on the way, as the starter
+  // pack (autoplay::JourneyOptions::persistentPack, deal); empty: closed.
+  std::string persistentPack{};
+  std::string deal{};
   // --daily claim|double: the journeys' answer to the daily reward's popup,
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.

@@ -97,10 +97,9 @@ TEST_F(StarterPackJourney, TheFirstCityMapVisitOpensTheStarterPackWhoseBoughtPac
   EXPECT_FALSE(Answered(again).has_value()) << again.output;
 }
 
-// Switched off: the next day's run of a player who cancelled does not end
-// (the starter pack is put up again on the city map, and the bot finds no
-// popup shown to answer); being looked into.
-TEST_F(StarterPackJourney, DISABLED_ACancelledOrFailedStarterPackPaysNothingAndStaysOffered) {
+// The next day's start shows the daily reward with the starter pack in
+// front of it: the starter pack is answered first, then the reward claimed.
+TEST_F(StarterPackJourney, ACancelledOrFailedStarterPackPaysNothingAndStaysOffered) {
   for (const char* answer : {"cancel", "fail"}) {
     SCOPED_TRACE(answer);
     UseNewProfile(answer);

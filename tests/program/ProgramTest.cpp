@@ -74,6 +74,10 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
            {{"--autoplay", "journey", "--noads", "cancel"}, {.autoplay = "journey", .noads = "cancel"}},
            {{"--autoplay", "journey", "--starterpack", "buy"}, {.autoplay = "journey", .starterPack = "buy"}},
+           {{"--autoplay", "journey-5", "--persistentpack", "cancel"},
+            {.autoplay = "journey-5", .persistentPack = "cancel"}},
+           {{"--autoplay", "journey", "--ltd", "fail", "--starterpack", "buy"},
+            {.autoplay = "journey", .starterPack = "buy", .deal = "fail"}},
            {{"--autoplay", "journey-on", "--daily", "double"}, {.autoplay = "journey-on", .daily = "double"}},
            {{"--daily=claim", "--autoplay=journey"}, {.autoplay = "journey", .daily = "claim"}},
        }) {
@@ -105,6 +109,8 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->noads, c.expect.noads);
     EXPECT_EQ(o->daily, c.expect.daily);
     EXPECT_EQ(o->starterPack, c.expect.starterPack);
+    EXPECT_EQ(o->persistentPack, c.expect.persistentPack);
+    EXPECT_EQ(o->deal, c.expect.deal);
   }
 }
 
@@ -168,6 +174,12 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey", "--starterpack", "later"},
             "--starterpack takes buy, cancel or fail, not 'later'"},
            {{"--autoplay", "1-3", "--starterpack", "buy"}, "--starterpack goes with the journeys of --autoplay"},
+           {{"--autoplay", "journey", "--persistentpack", "later"},
+            "--persistentpack takes buy, cancel or fail, not 'later'"},
+           {{"--autoplay", "journey", "--ltd", ""}, "--ltd takes buy, cancel or fail, not ''"},
+           {{"--autoplay", "exterior", "--persistentpack", "buy"},
+            "--persistentpack goes with the journeys of --autoplay"},
+           {{"--autoplay", "1-3", "--ltd", "buy"}, "--ltd goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--daily", "triple"}, "--daily takes claim or double, not 'triple'"},
            {{"--autoplay", "1-3", "--daily", "double"}, "--daily goes with the journeys of --autoplay"},
            {{"--seed"}, "--seed needs a value"},

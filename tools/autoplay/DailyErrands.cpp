@@ -58,6 +58,11 @@ std::optional<RewardChoice> ParseRewardChoice(std::string_view text) {
   return std::nullopt;
 }
 
+bool DailyErrands::StillWaiting(std::optional<float>& missingSince, float now) {
+  if (!missingSince) missingSince = now;
+  return now - *missingSince < kCoveredSeconds;
+}
+
 bool DailyErrands::QuestToClaim() {
   for (const dailyquests::DailyQuest& q : dailyquests::DailyQuestManager::list_DailyQuest)
     if (q.m_bIsCompleted && !q.m_bIsClaimed) return true;
@@ -73,8 +78,10 @@ bool DailyErrands::LookAtReward(const std::vector<Tappable>& shown, float now, c
   if (rewardDone_) {
     // Paid: a popup that stays is closed as a player closes it.
     if (!up) return false;
-    if (const Tappable* close = Button(shown, "DailyRewardCloseButton");
-        close && now - rewardClosedAt_ >= kRetapSeconds) {
+    const Tappable* close = Button(shown, "DailyRewardCloseButton");
+    if (!close) return StillWaiting(rewardButtonMissingSince_, now);
+    rewardButtonMissingSince_.reset();
+    if (now - rewardClosedAt_ >= kRetapSeconds) {
       tap(*close);
       rewardClosedAt_ = now;
     }
@@ -90,8 +97,10 @@ bool DailyErrands::LookAtReward(const std::vector<Tappable>& shown, float now, c
     if (!up) return false;
     const Tappable* button =
         Button(shown, choice_ == RewardChoice::Double ? "DailyRewardDoubleButton" : "DailyRewardClaimButton");
-    // The popup is up and its buttons still on their way in.
-    if (!button) return true;
+    // The popup is up and its buttons still on their way in, or another
+    // popup covers them.
+    if (!button) return StillWaiting(rewardButtonMissingSince_, now);
+    rewardButtonMissingSince_.reset();
     rewardDay_ = contracts::Get<contracts::DailyReward>().userCurrentDayInGame();
     rewardCoinsBefore_ = Wallet();
     rewardGemsBefore_ = Gems();
@@ -167,8 +176,10 @@ bool DailyErrands::LookAtQuests(const std::vector<Tappable>& shown, float now, c
     return true;
   if (!due) {
     // Nothing left to claim: the screen is closed.
-    if (const Tappable* close = Button(shown, "DailyQuestCloseButton");
-        close && now - screenTappedAt_ >= kRetapSeconds) {
+    const Tappable* close = Button(shown, "DailyQuestCloseButton");
+    if (!close) return StillWaiting(questCloseMissingSince_, now);
+    questCloseMissingSince_.reset();
+    if (now - screenTappedAt_ >= kRetapSeconds) {
       tap(*close);
       screenTappedAt_ = now;
     }

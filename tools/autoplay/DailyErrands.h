@@ -23,7 +23,9 @@
 //                  is left to claim. A quest is tapped once per run.
 //
 // While an errand is under way (a popup or the quests screen is up for it)
-// Look answers true and the journey taps nothing else. The names are the
+// Look answers true and the journey taps nothing else; a popup whose button
+// cannot be reached (another popup in front of it) holds the screen for
+// kCoveredSeconds at most, then the journey deals with what covers it. The names are the
 // scenes' (the daily reward's popup and the quests screen).
 
 #include <functional>
@@ -52,6 +54,9 @@ class DailyErrands {
   static constexpr float kRetapSeconds = 4.0f;
   // Game seconds the popup is waited for once the city map said it will show.
   static constexpr float kPopupWaitSeconds = 5.0f;
+  // Game seconds an errand's popup that is up may show no button to tap
+  // (still coming in, or covered) before the errand lets the journey on.
+  static constexpr float kCoveredSeconds = 3.0f;
 
   using Tap = std::function<void(const Tappable&)>;
   using Print = std::function<void(const std::string&)>;
@@ -69,6 +74,8 @@ class DailyErrands {
  private:
   bool LookAtReward(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
   bool LookAtQuests(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
+  // True while a button has been missing for less than kCoveredSeconds.
+  static bool StillWaiting(std::optional<float>& missingSince, float now);
 
   RewardChoice choice_;
   // The daily reward: the tap under way, its day and the coins before it.
@@ -79,6 +86,7 @@ class DailyErrands {
   int rewardCoinsBefore_ = 0;
   int rewardGemsBefore_ = 0;
   float rewardClosedAt_ = -100;
+  std::optional<float> rewardButtonMissingSince_;
   std::optional<float> rewardAnnouncedAt_;
   int rewardsClaimed_ = 0;
   // The daily quests: the slots tapped this run, and the claim under way.
@@ -91,6 +99,7 @@ class DailyErrands {
   std::optional<float> openedAt_;  // since when the quests screen is open
   double openedWall_ = 0;          // the same on the wall clock
   bool dailyTabChosen_ = false;
+  std::optional<float> questCloseMissingSince_;
   int questsClaimed_ = 0;
 };
 

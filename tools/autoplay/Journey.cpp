@@ -263,9 +263,9 @@ void AddNoAdsPurchase(std::vector<Stop>& stops, size_t before, const std::string
   stops.insert(stops.begin() + static_cast<std::ptrdiff_t>(before), {icon, buy, sheet, purchased, closed, back});
 }
 
-// --- The starter pack on the city map ---
-// The starter pack met on the way: answered (its outcome seen), or the city
-// map up this long without one.
+// --- The offers on the city map ---
+// The offers asked for met on the way: answered (their outcomes seen), or
+// the city map up this long without one.
 struct StarterPackWatch {
   const OfferPopups* popups = nullptr;
   float cityMapSince = -1;  // game seconds; -1 while the city map is not up
@@ -277,17 +277,17 @@ bool OnTheCityMap() {
   MenuSystem* host = MenuSystem::instance();
   return host && host->currentStateID == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
 }
-bool StarterPackAnswered() { return starterPackWatch.popups && starterPackWatch.popups->answered(); }
+bool StarterPackAnswered() { return starterPackWatch.popups && starterPackWatch.popups->AllAnswered(); }
 bool NoStarterPackOnTheCityMap() {
-  return starterPackWatch.cityMapSince >= 0 && !OfferPopups::ShownStarterPack() &&
+  return starterPackWatch.cityMapSince >= 0 && starterPackWatch.popups && !starterPackWatch.popups->AskedOfferShown() &&
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
 bool StarterPackOver() { return StarterPackAnswered() || NoStarterPackOnTheCityMap(); }
 
-// The starter pack's stops, put in after the level map with the next level
-// open: its city map button (a player who has just won a level meets the
-// city map there), then the end once the starter pack is answered or the
-// city map showed none.
+// The offers' stops, put in after the level map with the next level open:
+// its city map button (a player who has just won a level meets the city map
+// there), then the end once the offers asked for are answered or the city
+// map showed none of them.
 void AddStarterPackVisit(std::vector<Stop>& stops, size_t after) {
   // Passed by when the starter pack was met and answered on the way.
   Stop map{"city map of the starter pack", Act::Tap, false, "MainMenu", "LevelSelectScreen/CityMapButton"};
@@ -672,6 +672,11 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
   }
 }
 
+// An offer's purchase is asked for (it takes the journey on to the city map).
+bool OffersAsked(const JourneyOptions& options) {
+  return !options.starterPack.empty() || !options.persistentPack.empty() || !options.deal.empty();
+}
+
 // What is done at the stop: the last level's result is tapped on when the
 // journey goes on past it, and the level map after it passed by when the
 // journey goes on to the achievements.
@@ -679,9 +684,8 @@ Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
   const bool goOn =
       options.goOn || options.claimFirstAchievement ||
-      ((!options.purchase.empty() || !options.noads.empty() || !options.starterPack.empty()) && !options.exterior);
-  if ((options.claimFirstAchievement || (!options.starterPack.empty() && !options.exterior)) &&
-      stop.name == "level map again")
+      ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
+  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) && stop.name == "level map again")
     return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -875,7 +879,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   std::string noticeShown;    // the menus' notice seen last
   float lessonTappedAt = -1;  // when its hand's place was last tapped
 
+  int taps = 0;  // taps made so far
   auto tapAt = [&](Vector2 point) {
+    ++taps;
     tapPoint = point;
     engine::InputFeed::PointerMove(tapPoint);
     engine::InputFeed::PointerDown(tapPoint);
@@ -948,9 +954,11 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     AddNoAdsPurchase(stops, static_cast<size_t>(map - stops.begin()), options.noads);
   }
-  OfferPopups offerPopups(options.exterior ? std::string() : options.starterPack);
+  OfferPopups offerPopups(options.exterior
+                              ? OfferPopups::Answers{}
+                              : OfferPopups::Answers{options.starterPack, options.persistentPack, options.deal});
   starterPackWatch = {&offerPopups, -1, 0};
-  if (!options.starterPack.empty() && !options.exterior && !options.claimFirstAchievement) {
+  if (OffersAsked(options) && !options.exterior && !options.claimFirstAchievement) {
     const auto map =
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     if (map != stops.end()) AddStarterPackVisit(stops, static_cast<size_t>(map - stops.begin()) + 1);
@@ -979,6 +987,26 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   // after its level 1 (not before: the kitchen visit on the way would buy
   // with it).
   bool earnDue = false;
+  // An errand or an offer's popup holding the screen is progress while it
+  // taps; holding it without a tap is bounded as a missing screen is.
+  struct Held {
+    int taps = -1;
+    float since = 0;
+    WallClock::time_point sinceWall;
+  } held;
+  auto heldTooLong = [&](const char* what, const std::vector<Tappable>& shown) {
+    if (taps != held.taps) {
+      held = {taps, now, WallClock::now()};
+      return false;
+    }
+    // Twice the wall bound: an errand may watch a lesson on the wall clock for as long as a screen may take.
+    if (now - held.since <= options.stopSeconds || wallSince(held.sinceWall) <= 2 * options.stopWallSeconds)
+      return false;
+    out.failure = std::string(what) + " held the screen for " + std::to_string(static_cast<int>(now - held.since)) +
+                  " s without a tap; the scene is " + ActiveScene() + ScreenState() +
+                  " and shows to tap: " + Listed(shown);
+    return true;
+  };
   engine::SceneManager::LoadScene(kFirstScene);
   while (true) {
     if (releaseDue) {
@@ -1078,6 +1106,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (!lesson && errands.Look(shown, now, tap, print)) {
       out.dailyRewardsClaimed = errands.rewardsClaimed();
       out.dailyQuestsClaimed = errands.questsClaimed();
+      if (heldTooLong("the daily errands", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;
@@ -1101,7 +1130,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       out.starterPackGemsBefore = offerPopups.gemsBefore();
       out.starterPackGemsAfter = offerPopups.gemsAfter();
     }
+    out.persistentPack = offerPopups.outcome(OfferPopups::Offer::PersistentPack);
+    out.deal = offerPopups.outcome(OfferPopups::Offer::Deal);
     if (offerHandled) {
+      if (heldTooLong("an offer's popup", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;
@@ -1196,10 +1228,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       }
       if (stop.name == "purchase sheet") purchaseAwaited = true;
       if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
-      if (stop.reached == &StarterPackOver && !StarterPackAnswered()) {
-        out.noStarterPack = true;
-        print("starter pack: none on the city map");
-      }
+      if (stop.reached == &StarterPackOver && !StarterPackAnswered())
+        for (OfferPopups::Offer offer : OfferPopups::kOffers) {
+          if (!offerPopups.Asked(offer) || offerPopups.outcome(offer).answered) continue;
+          if (offer == OfferPopups::Offer::StarterPack) out.noStarterPack = true;
+          if (offer == OfferPopups::Offer::PersistentPack) out.noPersistentPack = true;
+          if (offer == OfferPopups::Offer::Deal) out.noDeal = true;
+          print(std::string(OfferPopups::Label(offer)) + ": none on the city map");
+        }
       if (stop.reached == &BackFromNoAds) {
         out.noAdsAnswered = true;
         print("no-ads " + options.noads + ": back on a menu screen");

@@ -64,8 +64,10 @@
 //   mini store      in any level, a mini store the level offers is closed
 //                   without a purchase ("mini store closed")
 //   starter pack    whenever a starter-pack popup shows on the menus, it is
-//                   answered (OfferPopups.h): with JourneyOptions::starterPack
-//                   its first slot bought and the store's sheet answered Buy,
+//                   answered (OfferPopups.h; the persistent starter pack's
+//                   and the deal's popups the same way with
+//                   JourneyOptions::persistentPack and deal): with
+//                   JourneyOptions::starterPack its first slot bought and the store's sheet answered Buy,
 //                   Cancel or Fail, else closed; with the option the journey
 //                   goes on past the last level's result to the city map (the
 //                   level map's city map button) and ends there once the
@@ -123,6 +125,7 @@
 
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
+#include "autoplay/OfferPopups.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -200,10 +203,18 @@ struct JourneyOptions {
   // starter pack for kNoStarterPackSeconds. Empty: every starter pack that
   // shows is closed.
   std::string starterPack;
+  // "buy", "cancel" or "fail": the persistent starter pack's and the
+  // limited-time deal's popups met on the menus, their buy buttons tapped
+  // and the sheet answered so, as the starter pack's (with it the journey
+  // goes on to the city map and ends once each offer asked for is
+  // answered, or once the city map has shown none of them for
+  // kNoStarterPackSeconds). Empty: they are closed when in the way.
+  std::string persistentPack;
+  std::string deal;
 };
 
-// Game seconds the city map is watched for a starter pack before the
-// journey ends without one.
+// Game seconds the city map is watched for a starter pack (or another
+// offer asked for) before the journey ends without one.
 constexpr float kNoStarterPackSeconds = 20.0f;
 
 struct JourneyOutcome {
@@ -243,6 +254,10 @@ struct JourneyOutcome {
   bool noStarterPack = false;
   int starterPackCoinsBefore = -1, starterPackCoinsAfter = -1;
   int starterPackGemsBefore = -1, starterPackGemsAfter = -1;
+  // The persistent starter pack's and the deal's purchases on the way
+  // (JourneyOptions::persistentPack, deal); no...: the city map showed none.
+  OfferPopups::Outcome persistentPack, deal;
+  bool noPersistentPack = false, noDeal = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   // The demo, then each level played (those on the way first).

@@ -18,7 +18,19 @@ namespace {
 using engine::GameObject;
 
 constexpr std::string_view kStarterPackPrefix = "StarterPackPopup";
-constexpr const char* kStarterPackClose = "StarterPackCloseButton";
+
+// Each offer's buy button (inside `within` when set) and close button.
+struct OfferParts {
+  const char* buy;
+  const char* within;
+  const char* close;
+};
+constexpr OfferParts kParts[] = {
+    {"BuyButton", "StarterPackSlot1", "StarterPackCloseButton"},
+    {"PersistentPackBuyButton", nullptr, "PersistentPackCloseButton"},
+    {"LTDBuyButton", nullptr, "LTDCloseButton"},
+};
+const OfferParts& PartsOf(OfferPopups::Offer offer) { return kParts[static_cast<size_t>(offer)]; }
 
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -63,98 +75,159 @@ std::string Wallet(int coinsBefore, int coinsAfter, int gemsBefore, int gemsAfte
 
 }  // namespace
 
-GameObject* OfferPopups::ShownStarterPack() {
+OfferPopups::OfferPopups(Answers answers) {
+  Of(Offer::StarterPack).answer = std::move(answers.starterPack);
+  Of(Offer::PersistentPack).answer = std::move(answers.persistentPack);
+  Of(Offer::Deal).answer = std::move(answers.deal);
+  for (Offer offer : kOffers) Of(offer).offer = offer;
+}
+
+GameObject* OfferPopups::ShownPopup(Offer offer) {
+  if (offer != Offer::StarterPack) {
+    GameObject* popup = GameObject::Find(offer == Offer::PersistentPack ? "PersistentPackPopup" : "LTDPopup");
+    return popup && popup->activeInHierarchy() ? popup : nullptr;
+  }
   for (GameObject* go : engine::AllSceneObjects(false))
     if (go->activeInHierarchy() && go->name().rfind(kStarterPackPrefix, 0) == 0) return go;
   return nullptr;
 }
 
+const char* OfferPopups::Label(Offer offer) {
+  switch (offer) {
+    case Offer::StarterPack:
+      return "starter pack";
+    case Offer::PersistentPack:
+      return "persistent pack";
+    case Offer::Deal:
+      return "deal";
+  }
+  return "";
+}
+
 const std::vector<std::string>& OfferPopups::CloseButtons() {
-  static const std::vector<std::string> names = {kStarterPackClose, "PersistentPackCloseButton", "PitchCloseButton",
-                                                 "LTDCloseButton"};
+  static const std::vector<std::string> names = {kParts[0].close, kParts[1].close, "PitchCloseButton", kParts[2].close};
   return names;
 }
 
-bool OfferPopups::CloseStarterPack(GameObject* popup, const std::vector<Tappable>& shown, float now, const Tap& tap,
-                                   const Print& print) {
-  if (tappedAt_ && now - *tappedAt_ < kRetapSeconds) return true;
-  const Tappable* close = Inside(shown, popup, kStarterPackClose);
+bool OfferPopups::AllAnswered() const {
+  for (const Handling& h : offers_)
+    if (!h.answer.empty() && !h.out.answered) return false;
+  return true;
+}
+
+bool OfferPopups::AskedOfferShown() const {
+  for (const Handling& h : offers_)
+    if (!h.answer.empty() && ShownPopup(h.offer)) return true;
+  return false;
+}
+
+bool OfferPopups::Close(Handling& h, GameObject* popup, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                        const Print& print) {
+  if (h.tappedAt && now - *h.tappedAt < kRetapSeconds) return true;
+  const Tappable* close = Inside(shown, popup, PartsOf(h.offer).close);
   if (!close) return false;  // covered: the journey closes what is in front of it
-  print("starter pack closed");
+  print(std::string(Label(h.offer)) + " closed");
   tap(*close);
-  tappedAt_ = now;
+  h.tappedAt = now;
+  return true;
+}
+
+bool OfferPopups::OpenDeal(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                           const Print& print) {
+  if (h.iconTaps >= kIconTaps) return false;
+  if (h.tappedAt && now - *h.tappedAt < kRetapSeconds) return true;
+  const Tappable* icon = NamedTappable(shown, "LTDHudIcon");
+  if (!icon) return false;
+  ++h.iconTaps;
+  print("deal icon (" + icon->path + ")");
+  tap(*icon);
+  h.tappedAt = now;
   return true;
 }
 
 bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print) {
-  GameObject* popup = ShownStarterPack();
-  if (popup != seen_) {
-    seen_ = popup;
-    tappedAt_.reset();
-    shownAt_ = now;
+  for (Handling& h : offers_)
+    if (LookAt(h, shown, now, tap, print)) return true;
+  return false;
+}
+
+bool OfferPopups::LookAt(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                         const Print& print) {
+  const std::string label = Label(h.offer);
+  GameObject* popup = ShownPopup(h.offer);
+  if (popup != h.seen) {
+    h.seen = popup;
+    h.tappedAt.reset();
+    h.shownAt = now;
     if (popup) {
-      ++shown_;
-      print("starter pack shown (" + popup->name() + ", " + engine::SceneManager::GetActiveScene().name() + ")");
+      ++h.out.shown;
+      print(label + " shown (" + popup->name() + ", " + engine::SceneManager::GetActiveScene().name() + ")");
     }
   }
-  switch (step_) {
+  Outcome& out = h.out;
+  switch (h.step) {
     case Step::Idle: {
-      if (!popup) return false;
-      if (answer_.empty() || answered_) return CloseStarterPack(popup, shown, now, tap, print);
-      const Tappable* buy = Inside(shown, popup, "BuyButton", "StarterPackSlot1");
+      if (!popup)
+        return h.offer == Offer::Deal && !h.answer.empty() && !out.answered && OpenDeal(h, shown, now, tap, print);
+      // Only the starter pack is closed unasked; the others are the journey's.
+      if (h.answer.empty()) return h.offer == Offer::StarterPack && Close(h, popup, shown, now, tap, print);
+      if (out.answered) return Close(h, popup, shown, now, tap, print);
+      const OfferParts& parts = PartsOf(h.offer);
+      const Tappable* buy = Inside(shown, popup, parts.buy, parts.within ? parts.within : "");
       if (!buy) {
-        // The slots may still be laid out; a popup without them is left.
-        if (now - shownAt_ < kSheetWaitSeconds) return true;
-        coinsBefore_ = coinsAfter_ = GameManagerWallet::TC();
-        gemsBefore_ = gemsAfter_ = GameManagerWallet::TG();
-        print("starter pack " + answer_ + ": no buy button on " + popup->name() + "; " +
-              Wallet(coinsBefore_, coinsAfter_, gemsBefore_, gemsAfter_));
-        answered_ = true;
-        return CloseStarterPack(popup, shown, now, tap, print);
+        // The popup may still be laid out; a popup without it is left.
+        if (now - h.shownAt < kSheetWaitSeconds) return true;
+        out.coinsBefore = out.coinsAfter = GameManagerWallet::TC();
+        out.gemsBefore = out.gemsAfter = GameManagerWallet::TG();
+        print(label + " " + h.answer + ": no buy button on " + popup->name() + "; " +
+              Wallet(out.coinsBefore, out.coinsAfter, out.gemsBefore, out.gemsAfter));
+        out.answered = true;
+        return Close(h, popup, shown, now, tap, print);
       }
-      coinsBefore_ = GameManagerWallet::TC();
-      gemsBefore_ = GameManagerWallet::TG();
-      print("starter pack buy (" + buy->path + ")");
+      out.coinsBefore = GameManagerWallet::TC();
+      out.gemsBefore = GameManagerWallet::TG();
+      print(label + " buy (" + buy->path + ")");
       tap(*buy);
-      tappedAt_ = now;
-      tappedWall_ = WallSeconds();
-      step_ = Step::Sheet;
+      h.tappedAt = h.buyTappedAt = now;
+      h.tappedWall = WallSeconds();
+      h.step = Step::Sheet;
       return true;
     }
     case Step::Sheet: {
-      const char* button = answer_ == "buy"      ? "StoreSheetBuy"
-                           : answer_ == "cancel" ? "StoreSheetCancel"
-                                                 : "StoreSheetFail";
+      const char* button = h.answer == "buy"      ? "StoreSheetBuy"
+                           : h.answer == "cancel" ? "StoreSheetCancel"
+                                                  : "StoreSheetFail";
       if (const Tappable* answer = NamedTappable(shown, button)) {
-        print("starter pack sheet " + answer_);
+        print(label + " sheet " + h.answer);
         tap(*answer);
-        outcomeWallStart_ = WallSeconds();
-        step_ = Step::Outcome;
+        h.outcomeWall = WallSeconds();
+        h.step = Step::Outcome;
         return true;
       }
-      if (tappedAt_ && now - *tappedAt_ > kSheetWaitSeconds && WallSeconds() - tappedWall_ > kSheetWallSeconds) {
-        // The slot sells for gems or an ad, or the store did not start.
-        coinsAfter_ = GameManagerWallet::TC();
-        gemsAfter_ = GameManagerWallet::TG();
-        print("starter pack " + answer_ + ": no purchase sheet; " +
-              Wallet(coinsBefore_, coinsAfter_, gemsBefore_, gemsAfter_));
-        answered_ = true;
-        step_ = Step::Idle;
-        tappedAt_.reset();
+      // Timed from the buy tap itself: the popup may go or change meanwhile.
+      if (now - h.buyTappedAt > kSheetWaitSeconds && WallSeconds() - h.tappedWall > kSheetWallSeconds) {
+        // The pack sells for gems or an ad, or the store did not start.
+        out.coinsAfter = GameManagerWallet::TC();
+        out.gemsAfter = GameManagerWallet::TG();
+        print(label + " " + h.answer + ": no purchase sheet; " +
+              Wallet(out.coinsBefore, out.coinsAfter, out.gemsBefore, out.gemsAfter));
+        out.answered = true;
+        h.step = Step::Idle;
+        h.tappedAt.reset();
       }
       return true;
     }
     case Step::Outcome: {
-      const bool changed = GameManagerWallet::TC() != coinsBefore_ || GameManagerWallet::TG() != gemsBefore_;
-      const bool settled = !SheetShown() && !LoadingShown() && (answer_ != "buy" || changed || !popup);
-      if (!settled && WallSeconds() - outcomeWallStart_ < kOutcomeWallSeconds) return true;
-      coinsAfter_ = GameManagerWallet::TC();
-      gemsAfter_ = GameManagerWallet::TG();
-      print("starter pack " + answer_ + ": " + Wallet(coinsBefore_, coinsAfter_, gemsBefore_, gemsAfter_) +
+      const bool changed = GameManagerWallet::TC() != out.coinsBefore || GameManagerWallet::TG() != out.gemsBefore;
+      const bool settled = !SheetShown() && !LoadingShown() && (h.answer != "buy" || changed || !popup);
+      if (!settled && WallSeconds() - h.outcomeWall < kOutcomeWallSeconds) return true;
+      out.coinsAfter = GameManagerWallet::TC();
+      out.gemsAfter = GameManagerWallet::TG();
+      print(label + " " + h.answer + ": " + Wallet(out.coinsBefore, out.coinsAfter, out.gemsBefore, out.gemsAfter) +
             (popup ? "" : ", popup closed"));
-      answered_ = true;
-      step_ = Step::Idle;
-      tappedAt_.reset();
+      out.answered = true;
+      h.step = Step::Idle;
+      h.tappedAt.reset();
       return popup != nullptr;
     }
   }

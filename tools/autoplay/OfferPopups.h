@@ -2,28 +2,34 @@
 // The offers' popups a player meets on the menus, answered whenever they
 // show, before the journey's next stop:
 //
-//   starter pack   a starter-pack popup up (its root named after the offer's
-//                  template, "StarterPackPopup_<n>"): "starter pack shown
-//                  (<popup>, <scene>)" is printed once per showing. With an
-//                  answer (JourneyOptions::starterPack) the first time: the
-//                  first slot's "StarterPackSlot1/.../BuyButton" is tapped,
-//                  the store's purchase sheet answered Buy, Cancel or Fail
-//                  ("StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"),
-//                  and the wallet waited on until it changes or the sheet
-//                  and the loading screen are gone (at most kOutcomeWallSeconds
-//                  of the wall clock): "starter pack <answer>: coins A -> B,
-//                  gems C -> D" (", popup closed" when the purchase closed the
-//                  popup). A popup still up after that, or any later one, is
-//                  closed with its "StarterPackCloseButton" ("starter pack
-//                  closed").
-//   other offers   the persistent starter pack's, the pitch offer's and the
-//                  limited-time deal's popups are closed with their close
-//                  buttons ("PersistentPackCloseButton", "PitchCloseButton",
-//                  "LTDCloseButton") when they stand in the journey's way.
+//   starter pack     a starter-pack popup up (its root named after the
+//                    offer's template, "StarterPackPopup_<n>"); its buy
+//                    button the first slot's "StarterPackSlot1/.../BuyButton",
+//                    its close "StarterPackCloseButton"
+//   persistent pack  "PersistentPackPopup"; its buy button the combo card's
+//                    "PersistentPackBuyButton", its close
+//                    "PersistentPackCloseButton"
+//   deal             the limited-time deal's "LTDPopup"; "LTDBuyButton",
+//                    "LTDCloseButton"
+//
+// "<offer> shown (<popup>, <scene>)" is printed once per showing. With an
+// answer for the offer (Answers) the first time it shows: its buy button is
+// tapped, the store's purchase sheet answered Buy, Cancel or Fail
+// ("StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"), and the wallet
+// waited on until it changes or the sheet and the loading screen are gone
+// (at most kOutcomeWallSeconds of the wall clock): "<offer> <answer>: coins
+// A -> B, gems C -> D" (", popup closed" when the purchase closed the popup).
+// The deal's popup, asked for and not up, is opened with its HUD icon
+// "LTDHudIcon" where it shows ("deal icon (<path>)"; kIconTaps times at most).
+// A popup still up after that, or any later one, is closed with its close
+// button ("<offer> closed"). A starter pack without an answer is closed at
+// once; the other offers without one are left to the journey, which closes
+// them (CloseButtons) when they stand in its way.
 //
 // While a popup is handled Look answers true and the journey taps nothing
 // else.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,7 +46,7 @@ struct Tappable;
 class OfferPopups {
  public:
   static constexpr float kOutcomeWallSeconds = 15.0f;
-  // Game seconds the purchase sheet may take to come after the slot's tap.
+  // Game seconds the purchase sheet may take to come after the buy tap.
   static constexpr float kSheetWaitSeconds = 10.0f;
   // The store asks for the purchase a moment of real time after the tap;
   // the bot's frames run far ahead of it, so the sheet is waited for on the
@@ -48,45 +54,80 @@ class OfferPopups {
   static constexpr float kSheetWallSeconds = 30.0f;
   // Game seconds a tap may take before it is tapped again.
   static constexpr float kRetapSeconds = 4.0f;
+  // Taps of the deal's HUD icon that may fail to open its popup before the
+  // bot gives up on it.
+  static constexpr int kIconTaps = 3;
+
+  enum class Offer { StarterPack, PersistentPack, Deal };
+  static constexpr std::array<Offer, 3> kOffers{Offer::StarterPack, Offer::PersistentPack, Offer::Deal};
+
+  // "buy", "cancel" or "fail" per offer; empty: not bought.
+  struct Answers {
+    std::string starterPack, persistentPack, deal;
+  };
+  // What became of an offer on the way.
+  struct Outcome {
+    int shown = 0;          // its popups shown
+    bool answered = false;  // its purchase answered and the outcome seen
+    int coinsBefore = -1, coinsAfter = -1, gemsBefore = -1, gemsAfter = -1;
+  };
 
   using Tap = std::function<void(const Tappable&)>;
   using Print = std::function<void(const std::string&)>;
-  // `starterPackAnswer`: "buy", "cancel" or "fail"; empty: every starter
-  // pack is closed unbought.
-  explicit OfferPopups(std::string starterPackAnswer) : answer_(std::move(starterPackAnswer)) {}
+  explicit OfferPopups(Answers answers);
+  explicit OfferPopups(std::string starterPackAnswer) : OfferPopups(Answers{std::move(starterPackAnswer), {}, {}}) {}
 
   // One look at the screen (now in game seconds); true while a popup is handled.
   bool Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
 
-  // The shown starter-pack popup, or null.
-  static engine::GameObject* ShownStarterPack();
+  // The offer's shown popup, or null.
+  static engine::GameObject* ShownPopup(Offer offer);
+  static engine::GameObject* ShownStarterPack() { return ShownPopup(Offer::StarterPack); }
+  // "starter pack", "persistent pack", "deal".
+  static const char* Label(Offer offer);
   // The names of the close buttons of the offers' popups.
   static const std::vector<std::string>& CloseButtons();
 
-  int starterPacksShown() const { return shown_; }
+  bool Asked(Offer offer) const { return !Of(offer).answer.empty(); }
+  // Every offer with an answer has had its purchase answered.
+  bool AllAnswered() const;
+  // An offer with an answer shows its popup now.
+  bool AskedOfferShown() const;
+  const Outcome& outcome(Offer offer) const { return Of(offer).out; }
+
+  int starterPacksShown() const { return outcome(Offer::StarterPack).shown; }
   // The starter pack's purchase was answered and its outcome seen.
-  bool answered() const { return answered_; }
-  int coinsBefore() const { return coinsBefore_; }
-  int coinsAfter() const { return coinsAfter_; }
-  int gemsBefore() const { return gemsBefore_; }
-  int gemsAfter() const { return gemsAfter_; }
+  bool answered() const { return outcome(Offer::StarterPack).answered; }
+  int coinsBefore() const { return outcome(Offer::StarterPack).coinsBefore; }
+  int coinsAfter() const { return outcome(Offer::StarterPack).coinsAfter; }
+  int gemsBefore() const { return outcome(Offer::StarterPack).gemsBefore; }
+  int gemsAfter() const { return outcome(Offer::StarterPack).gemsAfter; }
 
  private:
   enum class Step { Idle, Sheet, Outcome };
-  bool CloseStarterPack(engine::GameObject* popup, const std::vector<Tappable>& shown, float now, const Tap& tap,
-                        const Print& print);
+  struct Handling {
+    Offer offer = Offer::StarterPack;
+    std::string answer;
+    Step step = Step::Idle;
+    Outcome out;
+    // The popup seen at the last look (a new showing once it is gone and back).
+    const engine::GameObject* seen = nullptr;
+    std::optional<float> tappedAt;
+    float shownAt = 0;       // game seconds when the popup seen last came
+    float buyTappedAt = 0;   // game seconds
+    double tappedWall = 0;   // the buy tap on the wall clock
+    double outcomeWall = 0;  // the sheet's answer on the wall clock
+    int iconTaps = 0;        // the deal's HUD icon tapped to open its popup
+  };
+  Handling& Of(Offer offer) { return offers_[static_cast<size_t>(offer)]; }
+  const Handling& Of(Offer offer) const { return offers_[static_cast<size_t>(offer)]; }
+  static bool LookAt(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
+  // The deal asked for and its popup not up: its HUD icon opens it.
+  static bool OpenDeal(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
+  static bool Close(Handling& h, engine::GameObject* popup, const std::vector<Tappable>& shown, float now,
+                    const Tap& tap, const Print& print);
 
-  std::string answer_;
-  Step step_ = Step::Idle;
-  bool answered_ = false;
-  int shown_ = 0;
-  // The popup seen at the last look (a new showing once it is gone and back).
-  const engine::GameObject* seen_ = nullptr;
-  std::optional<float> tappedAt_;
-  float shownAt_ = 0;  // game seconds when the popup seen last came
-  double outcomeWallStart_ = 0;
-  double tappedWall_ = 0;
-  int coinsBefore_ = -1, coinsAfter_ = -1, gemsBefore_ = -1, gemsAfter_ = -1;
+  std::array<Handling, 3> offers_;
 };
 
 }  // namespace autoplay

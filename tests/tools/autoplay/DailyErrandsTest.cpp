@@ -154,6 +154,38 @@ TEST_F(DailyErrandsTest, ACompletedQuestIsClaimedOnTheQuestsScreenAndAClaimedOne
   EXPECT_TRUE(taps.empty());
 }
 
+// Another popup in front of the errand's (the starter pack over the daily
+// reward at a day's first start): the errand lets the journey answer that
+// one, and claims its own once its button can be reached again.
+TEST_F(DailyErrandsTest, APopupCoveredByAnotherHoldsTheScreenAMomentOnly) {
+  DailyErrands errands(RewardChoice::Claim);
+  const std::vector<std::string> covering{"StarterPackCloseButton"};
+  EXPECT_TRUE(Look(errands, covering, 0));
+  EXPECT_TRUE(Look(errands, covering, 2.9f));
+  EXPECT_FALSE(Look(errands, covering, 3.1f)) << "a covered popup held the journey";
+  EXPECT_FALSE(Look(errands, covering, 60.0f));
+  EXPECT_TRUE(taps.empty());
+  EXPECT_TRUE(Look(errands, {"DailyRewardClaimButton"}, 61.0f));
+  EXPECT_EQ(taps, (std::vector<std::string>{"DailyRewardClaimButton"}));
+  GameManagerWallet::set_TC(650);
+  Look(errands, {"DailyRewardClaimButton"}, 61.2f);
+  ASSERT_EQ(errands.rewardsClaimed(), 1);
+
+  // Paid, still up, covered again: its close waits as briefly.
+  taps.clear();
+  EXPECT_TRUE(Look(errands, covering, 70.0f));
+  EXPECT_FALSE(Look(errands, covering, 73.5f));
+  EXPECT_TRUE(taps.empty());
+
+  // The quests screen covered before its close: the same bound.
+  popup_->SetActive(false);
+  screen_->SetActive(true);
+  EXPECT_TRUE(Look(errands, covering, 80.0f));
+  EXPECT_FALSE(Look(errands, covering, 83.5f));
+  EXPECT_TRUE(Look(errands, {"DailyQuestCloseButton"}, 84.0f));
+  EXPECT_EQ(taps, (std::vector<std::string>{"DailyQuestCloseButton"}));
+}
+
 // On the city map the quests open from the side column's icon.
 TEST_F(DailyErrandsTest, OnTheCityMapTheSideColumnsIconOpensTheQuests) {
   popup_->SetActive(false);

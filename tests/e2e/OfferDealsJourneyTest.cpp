@@ -1,0 +1,187 @@
+// The persistent starter pack and the limited-time deal as a player meets
+// them in the built program, against the back end in this process serving
+// the packaged content: the persistent pack's popup after the first levels,
+// the deal's once the starter pack is over and the back end's day lies in
+// the deal's window. Bought through the store's sheet, an offer pays, and
+// the persistent pack is offered no more; cancelled or failed, it pays
+// nothing and is still offered the next day.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "JourneyFixture.h"
+
+namespace e2e {
+namespace deals {
+namespace {
+
+// "<offer> buy: coins 120 -> 2120, gems 5 -> 55[, popup closed]".
+struct OfferLine {
+  std::string answer;
+  int coinsBefore = 0, coinsAfter = 0, gemsBefore = 0, gemsAfter = 0;
+  bool paid() const { return coinsAfter > coinsBefore || gemsAfter > gemsBefore; }
+  bool unchanged() const { return coinsAfter == coinsBefore && gemsAfter == gemsBefore; }
+};
+
+std::vector<std::string> Lines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<OfferLine> Answers(const Journey& j, const std::string& offer) {
+  std::vector<OfferLine> answers;
+  const std::string format = offer + " %15[a-z]: coins %d -> %d, gems %d -> %d";
+  for (const std::string& line : Lines(j.output)) {
+    char answer[16] = {};
+    OfferLine o;
+    if (std::sscanf(line.c_str(), format.c_str(), answer, &o.coinsBefore, &o.coinsAfter, &o.gemsBefore, &o.gemsAfter) ==
+        5) {
+      o.answer = answer;
+      answers.push_back(o);
+    }
+  }
+  return answers;
+}
+
+int Showings(const Journey& j, const std::string& offer) {
+  const std::vector<std::string> lines = Lines(j.output);
+  const std::string shown = offer + " shown (";
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(shown, 0) == 0; }));
+}
+
+bool Printed(const Journey& j, const std::string& text) { return j.output.find(text) != std::string::npos; }
+
+// The numbers following `key` in the line of the packaged remote
+// configuration that holds `entry` (its value a JSON text in a string).
+std::vector<int64_t> Numbers(const std::string& entry, const std::string& key) {
+  const char* assets = std::getenv("TARVELLO_ASSETS");
+  std::ifstream in(std::string(assets ? assets : ".") + "/content/RemoteConfig/RemoteConfigValues.json");
+  std::vector<int64_t> numbers;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("\"" + entry + "\"") == std::string::npos) continue;
+    const std::string quoted = key + "\\\":";
+    for (size_t at = line.find(quoted); at != std::string::npos; at = line.find(quoted, at + 1))
+      numbers.push_back(std::strtoll(line.c_str() + at + quoted.size(), nullptr, 10));
+  }
+  return numbers;
+}
+
+// The back end's fixed day (JourneyFixture.h) and a day well inside the
+// deal's window after every starter-pack cycle has ended (the deal waits
+// while a starter pack runs): the days between the two.
+int DaysToTheDealsWindow() {
+  constexpr int64_t kBackEndDay = 1749983400;
+  const std::vector<int64_t> cycleEnds = Numbers("TRV_NewStarterPack", "endTime");
+  const std::vector<int64_t> starts = Numbers("TRV_OfferData", "startDate");
+  const std::vector<int64_t> ends = Numbers("TRV_OfferData", "endDate");
+  if (cycleEnds.empty() || starts.size() != 1 || ends.size() != 1) return -1;
+  const int64_t from = std::max(*std::max_element(cycleEnds.begin(), cycleEnds.end()), starts[0] / 1000) + 86400;
+  // Room for the runs' next days inside the window.
+  if (from + 5 * 86400 > ends[0] / 1000) return -1;
+  return static_cast<int>((from - kBackEndDay) / 86400) + 1;
+}
+
+struct OfferCase {
+  const char* offer;   // the bot's name of it
+  const char* option;  // the journey's option answering it
+};
+
+class OfferDealsJourney : public E2E, public ::testing::WithParamInterface<OfferCase> {
+ protected:
+  void SetUp() override {
+    E2E::SetUp();
+    if (IsDeal()) {
+      const int days = DaysToTheDealsWindow();
+      ASSERT_GT(days, 0) << "the packaged deal has no days after the starter packs' cycles";
+      MoveBackEndClockOnDays(days);
+    } else {
+      // The packaged offers run from 2026 on: the back end's day is a year
+      // past its fixed one.
+      MoveBackEndClockOnDays(365);
+    }
+    ServeTheRealContent();
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+  }
+
+  static bool IsDeal() { return std::string(GetParam().offer) == "deal"; }
+  // The profile brought to where the offer shows: the persistent pack after
+  // the first levels (the second one won); the deal at the next day's start
+  // once the player has the level it asks for (reached in the sixth level).
+  Journey Meet(const OfferCase& c, const std::string& answer) {
+    if (IsDeal()) {
+      for (const char* plan : {"journey-5", "journey"}) {
+        const Journey before = RunJourney(plan);
+        EXPECT_EQ(before.exitCode, 0) << before.output;
+      }
+      MoveBackEndClockOnDays(1);
+      return RunJourney("journey", {c.option, answer});
+    }
+    return RunJourney("journey-5", {c.option, answer});
+  }
+};
+
+TEST_P(OfferDealsJourney, TheBoughtOfferIsPaid) {
+  const OfferCase c = GetParam();
+  const Journey bought = Meet(c, "buy");
+  ASSERT_EQ(bought.exitCode, 0) << bought.output;
+  ASSERT_GE(Showings(bought, c.offer), 1) << "no " << c.offer << " on the way\n" << bought.output;
+  const std::vector<OfferLine> answers = Answers(bought, c.offer);
+  ASSERT_EQ(answers.size(), 1u) << bought.output;
+  EXPECT_EQ(answers[0].answer, "buy");
+  EXPECT_TRUE(answers[0].paid()) << "the bought " << c.offer << " paid nothing\n" << bought.output;
+
+  // The persistent pack ends with its purchase; the deal runs on to its end.
+  if (IsDeal()) return;
+  MoveBackEndClockOnDays(1);
+  const Journey again = RunJourney("journey", {c.option, "buy"});
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(Showings(again, c.offer), 0) << "the bought " << c.offer << " is offered again\n" << again.output;
+  EXPECT_TRUE(Answers(again, c.offer).empty()) << again.output;
+  EXPECT_TRUE(Printed(again, std::string(c.offer) + ": none on the city map")) << again.output;
+}
+
+TEST_P(OfferDealsJourney, ACancelledOrFailedOfferPaysNothingAndIsStillOfferedTheNextDay) {
+  const OfferCase c = GetParam();
+  for (const char* answer : {"cancel", "fail"}) {
+    SCOPED_TRACE(answer);
+    UseNewProfile(std::string(c.option).substr(2) + "-" + answer);
+    const Journey j = Meet(c, answer);
+    ASSERT_EQ(j.exitCode, 0) << j.output;
+    const std::vector<OfferLine> answers = Answers(j, c.offer);
+    ASSERT_EQ(answers.size(), 1u) << j.output;
+    EXPECT_EQ(answers[0].answer, answer);
+    EXPECT_TRUE(answers[0].unchanged()) << j.output;
+
+    MoveBackEndClockOnDays(1);
+    const Journey again = RunJourney("journey", {c.option, answer});
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_GE(Showings(again, c.offer), 1) << "a " << c.offer << " not bought is offered no more\n" << again.output;
+  }
+}
+
+std::string Named(const ::testing::TestParamInfo<OfferCase>& param) {
+  return std::string(param.param.offer) == "deal" ? "Deal" : "PersistentPack";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, OfferDealsJourney, ::testing::Values(OfferCase{"persistent pack", "--persistentpack"}),
+                         Named);
+// Switched off: while the deal runs, its HUD icon on the city map lies over
+// the pasta street's play button, so the journey cannot go on to its level
+// after the deal is answered; on once the icon leaves the button free.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Offers, OfferDealsJourney, ::testing::Values(OfferCase{"deal", "--ltd"}), Named);
+
+}  // namespace
+}  // namespace deals
+}  // namespace e2e
