@@ -39,7 +39,7 @@ using programtest::kFrame;
 
 // The shipped deal's shape: coins and gems packs of the game's own reward
 // table, from 2026 to the end of 2030, from player level 3.
-constexpr const char* kRecord =
+constexpr const char* kDealRecord =
     R"({"killSwitch":false,"titleKey":"LTD_Title","descKey":"LTD_Description","endDate":1924991999000,)"
     R"("startDate":1767225600000,"unlockAtXp":3,"offerData":[)"
     R"({"packType":"CoinsPack","skuId":"ltd_coins_pack","iosSkuId":"ltd_coins_pack","rewardId":"IAP_Coins_3",)"
@@ -110,7 +110,7 @@ TEST_F(LimitedTimeDealWiringTest, TheDealStartsOnAScreenChangeAndABundleBoughtIn
   // Remote configuration's dispatch reaches the deal through the registry.
   auto handler = Corvane::Tarvello::Dependepncy::DataDependencies::LTDFirebaseDataHandler();
   ASSERT_TRUE(handler);
-  handler->ReceiveRemoteData(kRecord);
+  handler->ReceiveRemoteData(kDealRecord);
   ASSERT_TRUE(offers.LTDHasFirebaseData()) << "the registry still hands out the stand-in";
 
   // The next screen change starts it once the session has the server's time
