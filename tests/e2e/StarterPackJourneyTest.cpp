@@ -119,6 +119,9 @@ TEST_F(StarterPackJourney, ACancelledOrFailedStarterPackPaysNothingAndStaysOffer
     const Journey again = RunJourney("journey", {"--starterpack", answer});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_GE(Showings(again), 1) << "a starter pack not bought is offered no more\n" << again.output;
+    // The next answer's new player starts on the first day again, inside
+    // the packaged cycle's three days.
+    MoveBackEndClockOnDays(-1);
   }
 }
 
