@@ -73,6 +73,7 @@
 #include "services/notifications/schedule/NotificationManager.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/limitedtime/LimitedTimeKeys.h"
+#include "services/offers/rollingoffers/RollingOffersKeys.h"
 #include "services/offers/noads/NoAdsRecords.h"
 #include "services/offers/persistentpack/PersistentPackKeys.h"
 #include "services/offers/pitch/PitchKeys.h"
@@ -199,12 +200,14 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("LiveOpsDataHandler")
                   .TakesRemoteConfig("StarterPackFirebaseDataHandler")
                   .TakesRemoteConfig("LTDFirebaseDataHandler")
+                  .TakesRemoteConfig("RollingOffersLiveOpsHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
                   .SavesKeys(kPersistentPackKeys)
                   .SavesKeys(offers::pitch::kPitchKeys)
                   .SavesKeys(offers::limitedtime::kLimitedTimeKeys)
                   .SavesKeys(offers::starterpack::kStarterPackBundleKeys)
+                  .SavesKeys(offers::rollingoffers::kRollingOffersKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----
