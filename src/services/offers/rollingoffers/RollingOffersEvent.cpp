@@ -83,15 +83,18 @@ bool RollingOffersConditionManager::IsUnlockConditionMet(const PlayerStanding& p
   return met;
 }
 
-void RollingOffersTimerHandler::SetTimerInstance(engine::DateTime start, engine::DateTime end) {
+void RollingOffersTimerHandler::SetTimerInstance(engine::DateTime start, engine::DateTime end,
+                                                 std::function<engine::DateTime()> now) {
   Stop();
   eventEndDate = end;
+  now_ = now ? std::move(now) : [] { return Utilities::Scheduler::AlarmNow(); };
+  const engine::TimeSpan offset = Utilities::Scheduler::AlarmNow() - now_();
   engine::Log::Info("[Rolling Offers] Event Start Timer - " + start.ToString() + " and Even End Timer " +
                     end.ToString());
   eventTimerInstance = Utilities::Scheduler::Schedule(
-      start, end,
+      start + offset, end + offset,
       [this](engine::TimeSpan) {
-        engine::TimeSpan left = eventEndDate - Utilities::Scheduler::AlarmNow();
+        engine::TimeSpan left = eventEndDate - now_();
         if (left < engine::TimeSpan::Zero) left = engine::TimeSpan::Zero;
         eventActiveTimer.Invoke(left);
       },
@@ -209,7 +212,7 @@ bool RollingOffersEventManager::CheckOfferEventStatusForUser() {
 void RollingOffersEventManager::StartOfferTimer() {
   const RollingOffersProgressionData& p = manager_.ProgressionHandler().ProgressionData();
   manager_.TimerHandler().SetTimerInstance(engine::DateTime::FromUnixTimeSeconds(p.eventStartDate),
-                                           engine::DateTime::FromUnixTimeSeconds(p.eventEndDate));
+                                           engine::DateTime::FromUnixTimeSeconds(p.eventEndDate), manager_.binding().now);
 }
 
 void RollingOffersEventManager::StartProcess() {

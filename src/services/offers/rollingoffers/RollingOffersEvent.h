@@ -63,7 +63,9 @@ class RollingOffersConditionManager {
 class RollingOffersTimerHandler {
  public:
   ~RollingOffersTimerHandler() { Stop(); }
-  void SetTimerInstance(engine::DateTime start, engine::DateTime end);
+  // The run from start to end on the server clock `now` (the scheduler's
+  // alarms count on the device's: the alarm is set off by the difference).
+  void SetTimerInstance(engine::DateTime start, engine::DateTime end, std::function<engine::DateTime()> now);
   void Stop();
   bool IsRunning() const { return static_cast<bool>(eventTimerInstance); }
 
@@ -72,6 +74,7 @@ class RollingOffersTimerHandler {
  private:
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> eventTimerInstance;
   engine::DateTime eventEndDate;
+  std::function<engine::DateTime()> now_;
 };
 
 class RollingOffersEventManager {
