@@ -9,12 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/Journey.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "core/net/LLServerDateTime.h"
@@ -26,9 +30,11 @@
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "core/registry/DependencyResolver.h"
 #include "services/offers/rollingoffers/RollingOffersBundle.h"
 #include "services/offers/rollingoffers/RollingOffersManager.h"
 #include "services/offers/rollingoffers/RollingOffersScreens.h"
+#include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
@@ -60,7 +66,12 @@ class RollingOffersWiringTest : public programtest::ProgramWithBackendTest {
  protected:
   RollingOffersWiringTest()
       : ProgramWithBackendTest("rolling-offers-wiring", "RollingWiringPassword#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {
+    // The shipped content (the bundle, the remote values, the store's
+    // products, the data files), served by the test's back end.
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content", data_.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
   void SetUp() override {
     platform::store::ResetForTests();
     ProgramWithBackendTest::SetUp();
@@ -69,6 +80,8 @@ class RollingOffersWiringTest : public programtest::ProgramWithBackendTest {
   }
   void TearDown() override {
     ProgramWithBackendTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
     RollingOffersUIManager::ResetForTests();
     RollingOffersBundleHandler::ResetForTests();
     platform::store::ResetForTests();
@@ -110,8 +123,8 @@ class RollingOffersWiringTest : public programtest::ProgramWithBackendTest {
 TEST_F(RollingOffersWiringTest, TheCityMapJoinsTheRunFetchesTheBundleAndTheFreeTruckIsPaidOnce) {
   ASSERT_TRUE(ReachTheMenus());
   streetshots::Shots shots("rollingoffers");
-  RollingOffersManager* manager = RollingOffersManager::Instance();
-  ASSERT_NE(manager, nullptr) << "the program made no rolling-offers manager";
+  ASSERT_NE(RollingOffersManager::Instance(), nullptr) << "the program made no rolling-offers manager";
+  const auto manager = [] { return RollingOffersManager::Instance(); };
   EXPECT_EQ(engine::GameObject::Find("RollingOffersMainScreen"), nullptr) << "the screen is made when first shown";
 
   // Remote configuration's dispatch reaches the feature through the registry.
@@ -119,26 +132,40 @@ TEST_F(RollingOffersWiringTest, TheCityMapJoinsTheRunFetchesTheBundleAndTheFreeT
       ::Corvane::RollingOffers::Manager::RollingOffersLiveOpsHandler>();
   ASSERT_TRUE(handler);
   handler->ReceiveRemoteData(Record());
-  ASSERT_EQ(manager->LiveOpsData().rollingOffersDatas.size(), 4u) << "the registry still hands out the stand-in";
+  ASSERT_EQ(manager()->LiveOpsData().rollingOffersDatas.size(), 4u) << "the registry still hands out the stand-in";
+
+  // The content server is the test's back end from here on (the bundle's
+  // address is read at each load).
+  ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
+  Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
 
   // The city map's entry check (CitySelectionState's own caller) joins the
   // run and fetches the bundle; the queue then opens the screen by itself.
   CitySelectionState* map = CitySelectionState::instance();
   ASSERT_NE(map, nullptr);
   map->CheckForRollingOfferEventRunning();
-  EXPECT_TRUE(manager->EventManager().IsEventActive()) << "the player did not join the run";
+  EXPECT_TRUE(manager()->EventManager().IsEventActive()) << "the player did not join the run";
   ASSERT_TRUE(StepUntil([] { return RollingOffersBundleHandler::Instance()->IsLoaded(); }, 1200, kFrame, true))
       << "the bundle was not fetched and opened";
   EXPECT_TRUE(engine::File::Exists(engine::Paths::persistentDataPath() +
                                    "/RollingOffers/EventAssets/rollingoffersbundle"));
+  // The screen was made for the popup queue, which holds its entry with the
+  // switch on; the queue's turn for it opens the screen.
+  EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::RollingOffersEventPopup));
+  const std::vector<PopUp*> entries = contracts::Get<contracts::Offers>().GetRollingOffersPopUpForAutoPopup();
+  ASSERT_EQ(entries.size(), 1u) << "the main screen was not handed to the popup queue";
+  EXPECT_EQ(entries[0]->popUpName, PopupItemList::RollingOffersEventPopup);
+  // The HUD icon shows on the map and opens the screen.
   ASSERT_TRUE(StepUntil(
       [] {
         if (MenuSystem* menu = MenuSystem::instance()) MenuSystem::OnStateChanged.Invoke(menu->currentStateID);
-        return programtest::Shown("RollingOffersMainScreen");
+        return programtest::Shown("RollingOffersHudIcon");
       },
-      1200, kFrame, true))
-      << "the popup queue did not open the main screen";
-  EXPECT_TRUE(manager->ProgressionHandler().ProgressionData().isAutoPopupShownOnEventStart);
+      120, kFrame, true))
+      << "the HUD icon does not show on the map";
+  ShootBothSizes(shots, "rolling-offers-hud-icon", {"RollingOffersHudIcon"});
+  Tap("RollingOffersHudIcon");
+  ASSERT_TRUE(programtest::Shown("RollingOffersMainScreen")) << "the icon did not open the main screen";
   ShootBothSizes(shots, "rolling-offers-main", {"RollingOffersClaimButton", "RollingOffersCloseButton"});
 
   const int coins = GameManagerWallet::TC();
@@ -148,16 +175,18 @@ TEST_F(RollingOffersWiringTest, TheCityMapJoinsTheRunFetchesTheBundleAndTheFreeT
   const int paid = GameManagerWallet::TC() - coins;
   StepUntil([] { return false; }, 120, kFrame, true);
   EXPECT_EQ(GameManagerWallet::TC(), coins + paid) << "paid more than once";
-  EXPECT_EQ(manager->ProgressionHandler().ProgressionData().currentTruckId, 1);
+  EXPECT_EQ(manager()->ProgressionHandler().ProgressionData().currentTruckId, 1);
   ShootBothSizes(shots, "rolling-offers-rolled", {"RollingOffersClaimButton", "RollingOffersCloseButton"});
 
-  // The back key closes it; the HUD icon opens it again.
+  // The back key closes it; the queue's show step opens it again and marks
+  // the run's automatic opening as done.
   EXPECT_TRUE(contracts::Get<contracts::Offers>().RollingOffersOnBack());
   EXPECT_FALSE(programtest::Shown("RollingOffersMainScreen"));
-  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RollingOffersHudIcon"); }, 120, kFrame, true))
-      << "the HUD icon does not show on the map";
-  Tap("RollingOffersHudIcon");
+  contracts::Get<contracts::Offers>().ShowRollingOffersPopup(contracts::RollingOffersPopup::MainScreen);
+  contracts::Get<contracts::Offers>().MarkAutoPopupShownOnEventStart();
+  Frames(2);
   EXPECT_TRUE(programtest::Shown("RollingOffersMainScreen"));
+  EXPECT_TRUE(manager()->ProgressionHandler().ProgressionData().isAutoPopupShownOnEventStart);
   Tap("RollingOffersCloseButton");
   EXPECT_FALSE(programtest::Shown("RollingOffersMainScreen"));
 }

@@ -108,6 +108,12 @@ void RollingOffersTimerHandler::SetTimerInstance(engine::DateTime start, engine:
   if (eventTimerInstance) eventTimerInstance->Frequency = 1.0f;
 }
 
+engine::TimeSpan RollingOffersTimerHandler::TimeLeft() const {
+  if (!eventTimerInstance || !now_) return engine::TimeSpan::Zero;
+  const engine::TimeSpan left = eventEndDate - now_();
+  return left < engine::TimeSpan::Zero ? engine::TimeSpan::Zero : left;
+}
+
 void RollingOffersTimerHandler::Stop() {
   if (!eventTimerInstance) return;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> alarm = std::move(eventTimerInstance);

@@ -68,6 +68,8 @@ class RollingOffersTimerHandler {
   void SetTimerInstance(engine::DateTime start, engine::DateTime end, std::function<engine::DateTime()> now);
   void Stop();
   bool IsRunning() const { return static_cast<bool>(eventTimerInstance); }
+  // The time left of the run counted down; zero when none runs.
+  engine::TimeSpan TimeLeft() const;
 
   engine::Event<engine::TimeSpan> eventActiveTimer;
 

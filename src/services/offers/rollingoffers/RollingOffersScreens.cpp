@@ -235,6 +235,7 @@ void RollingOfferMainScreenUIView::OnEnable() {
   if (Online() && purchaser && !purchaser->IsInitialized() && !purchaser->isInitializing)
     purchaser->InitializePurchasing();
   SetLocalizedText();
+  if (RollingOffersManager* m = Manager()) OnEventTimerUpdate(m->TimerHandler().TimeLeft());
   InitTruck();
   SetToll(false);
 }
@@ -473,6 +474,7 @@ void RollingOffersIconHandler::OnEnable() {
   if (RollingOffersManager* m = Manager())
     m->TimerHandler().eventActiveTimer.Add(
         engine::Delegate<engine::TimeSpan>::Bind(this, &RollingOffersIconHandler::OnTimer));
+  if (RollingOffersManager* m = Manager()) OnTimer(m->TimerHandler().TimeLeft());
   if (engine::ui::Button* tap = tapBtn.get())
     tap->onClick.AddListener([self = engine::Ref<RollingOffersIconHandler>(this)] {
       if (RollingOffersIconHandler* h = self.get()) h->OnTap();
