@@ -22,6 +22,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -30,7 +31,6 @@
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
-#include "core/registry/DependencyResolver.h"
 #include "services/offers/rollingoffers/RollingOffersBundle.h"
 #include "services/offers/rollingoffers/RollingOffersManager.h"
 #include "services/offers/rollingoffers/RollingOffersScreens.h"
@@ -41,10 +41,10 @@
 
 namespace {
 
-using programtest::kFrame;
 using offers::rollingoffers::RollingOffersBundleHandler;
 using offers::rollingoffers::RollingOffersManager;
 using offers::rollingoffers::RollingOffersUIManager;
+using programtest::kFrame;
 
 // The shipped chain (its first truck free: 1000 coins of IAP_Coins_1), its
 // run open the whole week from today.
@@ -147,8 +147,8 @@ TEST_F(RollingOffersWiringTest, TheCityMapJoinsTheRunFetchesTheBundleAndTheFreeT
   EXPECT_TRUE(manager()->EventManager().IsEventActive()) << "the player did not join the run";
   ASSERT_TRUE(StepUntil([] { return RollingOffersBundleHandler::Instance()->IsLoaded(); }, 1200, kFrame, true))
       << "the bundle was not fetched and opened";
-  EXPECT_TRUE(engine::File::Exists(engine::Paths::persistentDataPath() +
-                                   "/RollingOffers/EventAssets/rollingoffersbundle"));
+  EXPECT_TRUE(
+      engine::File::Exists(engine::Paths::persistentDataPath() + "/RollingOffers/EventAssets/rollingoffersbundle"));
   // The screen was made for the popup queue, which holds its entry with the
   // switch on; the queue's turn for it opens the screen.
   EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::RollingOffersEventPopup));

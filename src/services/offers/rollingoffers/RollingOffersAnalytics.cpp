@@ -27,8 +27,8 @@ std::string Number(double value) {
 
 }  // namespace
 
-std::map<std::string, std::string> RollingOffersAnalyticsTracker::Fields(const std::vector<double>& rawMetrics,
-                                                                        const std::vector<std::string>& rawAttributes) {
+std::map<std::string, std::string> RollingOffersAnalyticsTracker::Fields(
+    const std::vector<double>& rawMetrics, const std::vector<std::string>& rawAttributes) {
   std::map<std::string, std::string> fields;
   for (int i = 1; i <= 4; ++i) {
     fields[engine::Format("custom_metric_{0}", i)] = "0";
@@ -44,7 +44,8 @@ std::map<std::string, std::string> RollingOffersAnalyticsTracker::Fields(const s
 void RollingOffersAnalyticsTracker::TrackEvent(const std::string& eventName, const std::vector<double>& rawMetrics,
                                                const std::vector<std::string>& rawAttributes) {
   const std::map<std::string, std::string> fields = Fields(rawMetrics, rawAttributes);
-  engine::Log::Info("[Rolling Offers] Analytics - Event Name - " + eventName + " \n Fields - " + engine::ToJson(fields));
+  engine::Log::Info("[Rolling Offers] Analytics - Event Name - " + eventName + " \n Fields - " +
+                    engine::ToJson(fields));
   contracts::Get<contracts::Analytics>().TrackEvent(eventName, fields, false);
 }
 
@@ -100,10 +101,12 @@ void RollingOffersAnalyticsHandler::TrackAnalytics(const OffersData* offer) {
 
 void RollingOffersAnalyticsHandler::TrackAnalytics(const std::vector<double>& metrics,
                                                    const std::vector<std::string>& attributes) {
-  if (const std::shared_ptr<IAnalyticsManager>& tracker = Tracker()) tracker->TrackEvent("rolling_offer", metrics, attributes);
+  if (const std::shared_ptr<IAnalyticsManager>& tracker = Tracker())
+    tracker->TrackEvent("rolling_offer", metrics, attributes);
   const auto at = [&](size_t i) { return i < attributes.size() ? attributes[i] : std::string("null"); };
-  ::Corvane::Tarvello::VIZ_Scripts::VIZManager::Me().TrackEvent(::Corvane::Tarvello::VIZ_Scripts::VIZEventNames::rolling_offer,
-                                   ::Corvane::Engine::Modules::Analytics::DataMap{{"offer_type", at(0)}, {"offer_name", at(2)}, {"theme", at(3)}});
+  ::Corvane::Tarvello::VIZ_Scripts::VIZManager::Me().TrackEvent(
+      ::Corvane::Tarvello::VIZ_Scripts::VIZEventNames::rolling_offer,
+      ::Corvane::Engine::Modules::Analytics::DataMap{{"offer_type", at(0)}, {"offer_name", at(2)}, {"theme", at(3)}});
 }
 
 void RollingOffersAnalyticsHandler::SetTracker(std::shared_ptr<IAnalyticsManager> tracker) {

@@ -58,7 +58,8 @@ class RollingOffersBundleHandler::Unit : public bundles::AssetBundleUnit {
   }
 };
 
-RollingOffersBundleHandler::RollingOffersBundleHandler() : fileName(RollingOffersBundleURL().GetFileNameWithFolderName()) {}
+RollingOffersBundleHandler::RollingOffersBundleHandler()
+    : fileName(RollingOffersBundleURL().GetFileNameWithFolderName()) {}
 
 RollingOffersBundleHandler::~RollingOffersBundleHandler() {
   if (unit_) unit_->owner = nullptr;

@@ -42,7 +42,8 @@ bool RollingOffersConditionManager::IsConditionMet(OfferUnlockConditionType type
   switch (type) {
     case OfferUnlockConditionType::UserXP: {
       bool met = condition_.unlockXPs.empty();
-      for (const UnlockXP& xp : condition_.unlockXPs) met = met || (xp.minXP <= player.level && player.level <= xp.maxXP);
+      for (const UnlockXP& xp : condition_.unlockXPs)
+        met = met || (xp.minXP <= player.level && player.level <= xp.maxXP);
       engine::Log::Info(
           engine::Format("[Rolling Offers]Is xp unlocked - {0}. Player Level - {1}", TrueFalse(met), player.level));
       return met;
@@ -192,7 +193,8 @@ bool RollingOffersEventManager::CheckOfferEventStatusForUser() {
     if (now < engine::DateTime::FromUnixTimeSeconds(progression.ProgressionData().eventEndDate)) {
       engine::Log::Info("[Rolling Offers] Current Date is still below end time");
       if (IsEventEndedEarly()) {
-        engine::Log::Info("[Rolling Offers] Current Date is still below end time but event ended early. Returning false");
+        engine::Log::Info(
+            "[Rolling Offers] Current Date is still below end time but event ended early. Returning false");
         return false;
       }
       if (AreOfferConditionsMet()) return true;
@@ -218,7 +220,8 @@ bool RollingOffersEventManager::CheckOfferEventStatusForUser() {
 void RollingOffersEventManager::StartOfferTimer() {
   const RollingOffersProgressionData& p = manager_.ProgressionHandler().ProgressionData();
   manager_.TimerHandler().SetTimerInstance(engine::DateTime::FromUnixTimeSeconds(p.eventStartDate),
-                                           engine::DateTime::FromUnixTimeSeconds(p.eventEndDate), manager_.binding().now);
+                                           engine::DateTime::FromUnixTimeSeconds(p.eventEndDate),
+                                           manager_.binding().now);
 }
 
 void RollingOffersEventManager::StartProcess() {

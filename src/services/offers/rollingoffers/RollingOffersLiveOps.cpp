@@ -18,8 +18,9 @@ void RollingOffersLiveOpsHandler::SetFirebaseData(std::string_view rawJson) {
   } else if (std::optional<RollingOffersLiveOpsData> parsed = engine::FromJson<RollingOffersLiveOpsData>(text)) {
     record_ = std::move(*parsed);
   } else {
-    engine::Log::Error("[Rolling Offers] The Firebase Data does not read as the rolling-offers record; the record in "
-                       "use stays");
+    engine::Log::Error(
+        "[Rolling Offers] The Firebase Data does not read as the rolling-offers record; the record in "
+        "use stays");
     return;
   }
   engine::Log::Info("[Rolling Offers] Firebase Data " + std::string(text));

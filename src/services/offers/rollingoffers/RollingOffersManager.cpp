@@ -83,7 +83,9 @@ RollingOffersBinding GameBinding() {
   b.showAd = [](std::function<void(bool)> onClosed) {
     contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Rolling_Offers, std::move(onClosed));
   };
-  b.isAdReady = [] { return contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Rolling_Offers); };
+  b.isAdReady = [] {
+    return contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Rolling_Offers);
+  };
   b.loadAd = [] { contracts::Get<contracts::Ads>().CheckAdStatus(contracts::AdPlacement::Rolling_Offers); };
   b.buy = &GameBuy;
   b.fetchProducts = &GameFetchProducts;
@@ -107,7 +109,8 @@ RollingOffersManager::RollingOffersManager(RollingOffersBinding binding)
         if (binding_.saveToCloud) binding_.saveToCloud();
       }) {
   eventManager_ = std::make_unique<RollingOffersEventManager>(*this);
-  Hub::Me().SubscribeSignal<RollingOfferStartClaimProcess>(this, &RollingOffersManager::OnRollingOfferStartClaimProcess);
+  Hub::Me().SubscribeSignal<RollingOfferStartClaimProcess>(this,
+                                                           &RollingOffersManager::OnRollingOfferStartClaimProcess);
 }
 
 RollingOffersManager::~RollingOffersManager() {
@@ -209,8 +212,8 @@ void RollingOffersManager::DistributeRewards(const std::optional<OffersData>& of
   RollingOffersProgressionData& p = progression_.ProgressionData();
   const std::vector<OffersData>& chain = LiveOpsData().rollingOffersDatas;
   const int front = p.currentTruckId;
-  const bool atFront = front >= 0 && front < static_cast<int>(chain.size()) &&
-                       (!offer || chain[static_cast<size_t>(front)] == *offer);
+  const bool atFront =
+      front >= 0 && front < static_cast<int>(chain.size()) && (!offer || chain[static_cast<size_t>(front)] == *offer);
   if (atFront) {
     p.nextTruckId = p.currentTruckId;
     p.currentTruckId = p.currentTruckId + 1;

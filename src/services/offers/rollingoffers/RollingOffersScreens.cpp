@@ -188,15 +188,16 @@ void RollingOffersTruck::OnDistributeRewards(const RollingOfferDistributeRewards
   Play(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
   // The end of the claim's animation rolls the chain.
   DropTimer(claimEndTimer_);
-  claimEndTimer_ = Utilities::Scheduler::Schedule(kClaimFeedbackSeconds, {}, [self = engine::Ref<RollingOffersTruck>(this)] {
-    RollingOffersTruck* truck = self.get();
-    if (!truck) return;
-    truck->claimEndTimer_.reset();
-    if (engine::GameObject* flash = truck->rewardFeedback.get()) flash->SetActive(false);
-    Hub::Me().Fire(OnClaimedRollingOffersSignals{});
-    RollingOffersManager* m = Manager();
-    if (m && m->EventManager().IsEventEndedEarly()) Hub::Me().Fire(RollingOffersEndedEarlySignal{});
-  });
+  claimEndTimer_ =
+      Utilities::Scheduler::Schedule(kClaimFeedbackSeconds, {}, [self = engine::Ref<RollingOffersTruck>(this)] {
+        RollingOffersTruck* truck = self.get();
+        if (!truck) return;
+        truck->claimEndTimer_.reset();
+        if (engine::GameObject* flash = truck->rewardFeedback.get()) flash->SetActive(false);
+        Hub::Me().Fire(OnClaimedRollingOffersSignals{});
+        RollingOffersManager* m = Manager();
+        if (m && m->EventManager().IsEventEndedEarly()) Hub::Me().Fire(RollingOffersEndedEarlySignal{});
+      });
 }
 
 void RollingOffersTruck::OnPurchaseSuccess(const RollingOfferPuchaseSuccessSignal&) {}
@@ -431,11 +432,10 @@ void RollingOffersUIManager::ShowPopup(contracts::RollingOffersPopup popup) {
   if (!view || view->IsPopupActive()) return;
   view->ShowPopup();
   Registry& r = Reg();
-  r.alreadyShownPopup.erase(std::remove_if(r.alreadyShownPopup.begin(), r.alreadyShownPopup.end(),
-                                           [view](const engine::Ref<RollingOffersUIView>& v) {
-                                             return !v.get() || v.get() == view;
-                                           }),
-                            r.alreadyShownPopup.end());
+  r.alreadyShownPopup.erase(
+      std::remove_if(r.alreadyShownPopup.begin(), r.alreadyShownPopup.end(),
+                     [view](const engine::Ref<RollingOffersUIView>& v) { return !v.get() || v.get() == view; }),
+      r.alreadyShownPopup.end());
   r.alreadyShownPopup.push_back(engine::Ref<RollingOffersUIView>(view));
 }
 
@@ -548,7 +548,8 @@ void RollingOffersIconHandler::OnTap() {
     return;
   }
   RollingOffersManager* m = Manager();
-  if (m && m->EventManager().IsEventActive()) RollingOffersUIManager::ShowPopup(contracts::RollingOffersPopup::MainScreen);
+  if (m && m->EventManager().IsEventActive())
+    RollingOffersUIManager::ShowPopup(contracts::RollingOffersPopup::MainScreen);
 }
 
 }  // namespace offers::rollingoffers

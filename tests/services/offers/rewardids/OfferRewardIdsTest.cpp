@@ -1,10 +1,9 @@
 // The offers' authored content against the packaged reward table: a pack
 // whose reward id does not resolve keeps its offer off in the game, so every
 // reward id the starter-pack record ("TRV_NewStarterPack"), the deal record
-// ("TRV_OfferData"), the rolling offers' chain ("TRV_RollingOffers") and the starter-pack bundle's files name must resolve,
-// and every pack of the persistent starter pack's three files must be one of
-// the products the store's grant pays. The content is read where it ships;
-// files not authored yet have nothing to check.
+// ("TRV_OfferData"), the rolling offers' chain ("TRV_RollingOffers") and the starter-pack bundle's files name must
+// resolve, and every pack of the persistent starter pack's three files must be one of the products the store's grant
+// pays. The content is read where it ships; files not authored yet have nothing to check.
 
 #include <gtest/gtest.h>
 
