@@ -35,10 +35,10 @@ constexpr engine::Vector2 kTruckSize{250, 250};
 constexpr int kPlaces = 4;
 constexpr float kPlaceGap = 270;
 
-// The feature's name, localised when the table has it.
-std::string TitleText() {
-  return Localization::Exists("rollingOffersTitle") ? Localization::Get("rollingOffersTitle") : "Rolling Offers";
-}
+// The feature's name: the table's text of its key, English until the table
+// has a row for it.
+constexpr const char* kTitleKey = "rollingOffersTitle";
+std::string TitleText() { return Localization::Exists(kTitleKey) ? Localization::Get(kTitleKey) : "Rolling Offers"; }
 
 // The bundle's picture of that name on the image, when the bundle has it.
 void BundleArt(ui::Image* image, const char* name) {
