@@ -67,10 +67,10 @@ class RollingOffersWiringTest : public programtest::ProgramWithBackendTest {
   RollingOffersWiringTest()
       : ProgramWithBackendTest("rolling-offers-wiring", "RollingWiringPassword#1",
                                {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {
-    // The shipped content (the bundle, the remote values, the store's
-    // products, the data files), served by the test's back end.
-    std::filesystem::copy(engine::Paths::assetsPath() + "/content", data_.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The shipped bundle, served by the test's back end.
+    std::filesystem::create_directories(data_.path() + "/EventAssets");
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/RollingOffers",
+                          data_.path() + "/EventAssets/RollingOffers", std::filesystem::copy_options::recursive);
   }
   void SetUp() override {
     platform::store::ResetForTests();
