@@ -267,6 +267,21 @@ TEST_F(RollingOffersTest, AChainOfOneOfferRunsAndEndsEarlyOnceItsOfferIsClaimed)
   EXPECT_FALSE(Manager().EventManager().IsEventActive()) << "the run goes on with nothing left to claim";
 }
 
+TEST_F(RollingOffersTest, ACloudRestoreTakesARecordThatReadsAndKeepsTheDevicesOtherwise) {
+  Join();
+  Claim(0);
+  RollingOffersProgressionHandler& progression = Manager().ProgressionHandler();
+  const std::string before = progression.ProgressDataJson();
+  progression.RestoreProgressData("{not json");
+  EXPECT_EQ(progression.ProgressDataJson(), before) << "an unreadable cloud copy replaced the device's progress";
+
+  progression.RestoreProgressData(R"({"currentTruckId":3,"nextTruckId":2,"eventStartDate":1,"eventEndDate":2})");
+  EXPECT_EQ(Progress().currentTruckId, 3);
+  Progress() = {};
+  progression.LoadData();
+  EXPECT_EQ(Progress().currentTruckId, 3) << "the restored progress was not saved";
+}
+
 // ------------------------------------------------------------------ claims
 
 TEST_F(RollingOffersTest, AFreeTruckGrantsAtOnceAndAnAdTruckOnlyWhenTheBackEndGrantedItsShowing) {
