@@ -81,6 +81,7 @@
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/offers/restaurant/RestaurantKeys.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
+#include "services/offers/rollingoffers/RollingOffersKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
@@ -209,6 +210,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("LTDFirebaseDataHandler")
                   .TakesRemoteConfig("CrossPromotionFirebaseHandler")
                   .TakesRemoteConfig("CrossPromotionProgressHandler")
+                  .TakesRemoteConfig("RollingOffersLiveOpsHandler")
                   .SavesKeys(offers::noads::kNoAdsKeys)
                   .SavesKeys(offers::starterpack::kStarterPackOfferKeys)
                   .SavesKeys(kPersistentPackKeys)
@@ -221,6 +223,7 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("ResturantUnlockFirebaseDataHandler")
                   .SavesKeys(offers::restaurant::kRestaurantKeys)
                   .SavesKeys(offers::piggybank::kPiggyBankKeys)
+                  .SavesKeys(offers::rollingoffers::kRollingOffersKeys)
                   .Installs(&offers::InstallOffersForRun));
 
   // ----- tutorial, missions, quests and daily rewards, achievements -----

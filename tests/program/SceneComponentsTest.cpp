@@ -119,6 +119,8 @@ const Absent kAbsent[] = {
     {"Corvane.NoAds.View.NoAdsSlotUIView", Why::kOnDemand, "the store's no-ads slots, made the first time the full store shows while the offer may show"},
     {"LTDPopupHandler", Why::kOnDemand, "the limited-time deal's popup, made the first time its HUD icon or the popup queue opens it while a deal runs"},
     {"PiggyBankUI", Why::kOnDemand, "the piggy bank's icon, popup and effects, made the first time the bank shows on a map, its popup opens or a won level drops gems in, once the bank is unlocked"},
+    {"Corvane.RollingOffers.UI.RollingOfferMainScreenUIView", Why::kOnDemand, "the rolling offers' main screen, made the first time its HUD icon or the popup queue opens it during a run, once the bundle is open"},
+    {"Corvane.RollingOffers.UI.RollingOffersTruck", Why::kOnDemand, "the rolling offers' trucks, made on the main screen as it opens"},
     {"PackPrediction", Why::kOnDemand, "the in-level mini store's pack strip, made the first time the mini store opens"},
     {"PitchSystem", Why::kOnDemand, "the pitch offers, made the first time the city map asks them while a pitch can show"},
     {"StarterPackPopupView", Why::kOnDemand, "a starter-pack popup, made from the art bundle for an offer that runs, once the bundle is on the device"},

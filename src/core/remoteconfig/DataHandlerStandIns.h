@@ -153,6 +153,11 @@ namespace Corvane::NoAds::Manager {
 TRV_DATA_HANDLER_STAND_IN(LiveOpsDataHandler, "Corvane.NoAds.Manager.LiveOpsDataHandler")
 }  // namespace Corvane::NoAds::Manager
 
+// The rolling offers' record of "TRV_RollingOffers" (services/offers/rollingoffers takes it over).
+namespace Corvane::RollingOffers::Manager {
+TRV_DATA_HANDLER_STAND_IN(RollingOffersLiveOpsHandler, "Corvane.RollingOffers.Manager.RollingOffersLiveOpsHandler")
+}  // namespace Corvane::RollingOffers::Manager
+
 namespace Corvane::Tarvello::CityUnlock::Manager {
 TRV_DATA_HANDLER_STAND_IN(CityUnlockFirebaseDataHandler,
                           "Corvane.Tarvello.CityUnlock.Manager.CityUnlockFirebaseDataHandler")

@@ -109,6 +109,10 @@ std::shared_ptr<Handler> HandlerOf(std::string_view key) {
       {rc::CappedTv, []() -> std::shared_ptr<Handler> { return DD::Get<::CappedTvFirebaseHandler>(); }},
       {rc::NoAds,
        []() -> std::shared_ptr<Handler> { return DD::Get<::Corvane::NoAds::Manager::LiveOpsDataHandler>(); }},
+      {rc::RollingOffers,
+       []() -> std::shared_ptr<Handler> {
+         return DD::Get<::Corvane::RollingOffers::Manager::RollingOffersLiveOpsHandler>();
+       }},
   };
   auto it = handlers.find(key);
   return it == handlers.end() ? nullptr : it->second();

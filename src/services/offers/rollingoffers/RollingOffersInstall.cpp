@@ -1,9 +1,54 @@
 #include "services/offers/rollingoffers/RollingOffersInstall.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "services/offers/rollingoffers/RollingOffersLiveOps.h"
+#include "services/offers/rollingoffers/RollingOffersManager.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 
 namespace offers::rollingoffers {
 
-void InstallRollingOffersForRun(engine::Engine& /*engine*/) {}
+namespace {
+
+// The rolling offers' place in the store's purchase chain: after the store
+// catalogue, before the no-ads offer.
+void JoinThePurchaseChain() {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (!controller) return;
+  for (store::InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers) {
+    if (receiver.name != "rolling offers") continue;
+    receiver.claim = [](const std::string& sku) {
+      RollingOffersManager* m = RollingOffersManager::Instance();
+      return m && m->OnProcessIAPPurchase(sku);
+    };
+    receiver.pays = [](const std::string& sku) {
+      RollingOffersManager* m = RollingOffersManager::Instance();
+      return m && m->PaysFor(sku);
+    };
+    receiver.productIds = [] {
+      RollingOffersManager* m = RollingOffersManager::Instance();
+      return m ? m->ProductIds() : std::vector<std::string>{};
+    };
+  }
+}
+
+}  // namespace
+
+void InitializeRollingOffersDependencies() {
+  if (!RollingOffersLiveOpsHandler::Resolve()) RollingOffersLiveOpsHandler::Register();
+  if (std::shared_ptr<RollingOffersLiveOpsHandler> handler = RollingOffersLiveOpsHandler::Resolve()) {
+    handler->onRecordTaken = [] {
+      if (RollingOffersManager* m = RollingOffersManager::Instance()) m->TakeRecord();
+    };
+  }
+  JoinThePurchaseChain();
+}
+
+void InstallRollingOffersForRun(engine::Engine& engine) {
+  RollingOffersLiveOpsHandler::Register();
+  RollingOffersManager::InstallForRun(engine);
+  InitializeRollingOffersDependencies();
+}
 
 }  // namespace offers::rollingoffers

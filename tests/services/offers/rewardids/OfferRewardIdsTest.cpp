@@ -1,10 +1,9 @@
 // The offers' authored content against the packaged reward table: a pack
 // whose reward id does not resolve keeps its offer off in the game, so every
 // reward id the starter-pack record ("TRV_NewStarterPack"), the deal record
-// ("TRV_OfferData") and the starter-pack bundle's files name must resolve,
-// and every pack of the persistent starter pack's three files must be one of
-// the products the store's grant pays. The content is read where it ships;
-// files not authored yet have nothing to check.
+// ("TRV_OfferData"), the rolling offers' chain ("TRV_RollingOffers") and the starter-pack bundle's files name must
+// resolve, and every pack of the persistent starter pack's three files must be one of the products the store's grant
+// pays. The content is read where it ships; files not authored yet have nothing to check.
 
 #include <gtest/gtest.h>
 
@@ -186,7 +185,7 @@ TEST(OfferRewardIds, TheCheckFindsAnUnknownIdAtAnyDepthAndPassesKnownOnes) {
 TEST(OfferRewardIds, EveryRewardIdOfTheStarterPackAndDealRecordsResolves) {
   const RewardIds table;
   ASSERT_TRUE(table.Read());
-  for (const char* key : {"TRV_NewStarterPack", "TRV_OfferData"}) {
+  for (const char* key : {"TRV_NewStarterPack", "TRV_OfferData", "TRV_RollingOffers"}) {
     SCOPED_TRACE(key);
     const std::optional<json> record = RemoteRecord(key);
     ASSERT_TRUE(record.has_value()) << key << " is missing from the remote values or does not read";
