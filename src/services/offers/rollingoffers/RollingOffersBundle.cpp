@@ -23,7 +23,6 @@ namespace bundles = ::Corvane::Tarvello::NewMapExpansion::AssetBundles;
 namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
-constexpr const char* kTag = "[Rolling Offers] ";
 
 std::string RecordVersion() {
   RollingOffersManager* m = RollingOffersManager::Instance();
@@ -120,7 +119,7 @@ void RollingOffersBundleHandler::LoadEventBundle(bool loadInBg) {
 
 void RollingOffersBundleHandler::OnDone(engine::AssetBundlePtr bundle) {
   if (!bundle) {
-    engine::Log::Warning(std::string(kTag) + "No rolling-offers bundle came; the next city-map check tries again");
+    engine::Log::Warning(std::string(kLogTag) + "No rolling-offers bundle came; the next city-map check tries again");
     return;
   }
   if (bundle == published_) return;
@@ -146,7 +145,7 @@ engine::Routine RollingOffersBundleHandler::LoadAssets(std::weak_ptr<RollingOffe
   std::shared_ptr<RollingOffersBundleHandler> handler = self.lock();
   if (!handler) co_return;
   handler->loaded_ = bundle && bundle->isLoaded();
-  engine::Log::Info(std::string(kTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
+  engine::Log::Info(std::string(kLogTag) + "Bundle loaded with " + std::to_string(handler->loadedImage_.size()) +
                     " pictures");
   Hub::Me().Fire(OnROBundleLoadedSignal{});
   // The automatic popup's hand-over: the screen is made, the queue takes its

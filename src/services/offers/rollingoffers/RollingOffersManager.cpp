@@ -26,8 +26,6 @@ namespace {
 
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-constexpr const char* kTag = "[Rolling Offers] ";
-
 const RollingOffersLiveOpsData& DefaultRecord() {
   static const RollingOffersLiveOpsData record;
   return record;
@@ -39,7 +37,7 @@ void GameBuy(const std::string& skuId) {
   store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
   store::Purchaser* purchaser = store::Purchaser::Instance();
   if (!controller || !purchaser) {
-    engine::Log::Error(std::string(kTag) + "No store to buy " + skuId + " from");
+    engine::Log::Error(std::string(kLogTag) + "No store to buy " + skuId + " from");
     return;
   }
   if (!controller->isOperationTimerStart) controller->set_isOperationTimerStart(true);
@@ -206,7 +204,7 @@ void RollingOffersManager::DistributeRewards(const std::optional<OffersData>& of
       }
       if (binding_.giveRewards) binding_.giveRewards(rewards);
     } else {
-      engine::Log::Error(std::string(kTag) + "Reward Data is null for reward id - " + offer->rewardId);
+      engine::Log::Error(std::string(kLogTag) + "Reward Data is null for reward id - " + offer->rewardId);
     }
   }
   RollingOffersProgressionData& p = progression_.ProgressionData();
@@ -218,7 +216,7 @@ void RollingOffersManager::DistributeRewards(const std::optional<OffersData>& of
     p.nextTruckId = p.currentTruckId;
     p.currentTruckId = p.currentTruckId + 1;
   } else {
-    engine::Log::Warning(std::string(kTag) + "The offer granted is not the chain's front offer; the chain stays");
+    engine::Log::Warning(std::string(kLogTag) + "The offer granted is not the chain's front offer; the chain stays");
   }
   progression_.SaveData(false);
   if (binding_.loadAd) binding_.loadAd();
@@ -261,7 +259,7 @@ bool RollingOffersManager::OnProcessIAPPurchase(const std::string& skuId) {
   const std::vector<contracts::RewardsData> rewards =
       binding_.rewardsFor ? binding_.rewardsFor(offer.rewardId) : std::vector<contracts::RewardsData>{};
   if (rewards.empty()) {
-    engine::Log::Error(std::string(kTag) + "Reward Data is null for reward id - " + offer.rewardId +
+    engine::Log::Error(std::string(kLogTag) + "Reward Data is null for reward id - " + offer.rewardId +
                        "; the purchase of " + skuId + " is not taken");
     return false;
   }

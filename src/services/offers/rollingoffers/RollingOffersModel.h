@@ -94,6 +94,9 @@ struct RollingOffersProgressionData {
   std::optional<OffersData> offersData;
 };
 
+// The rolling offers' log lines start with this tag.
+inline constexpr const char* kLogTag = "[Rolling Offers] ";
+
 namespace Constants {
 inline constexpr const char* RollingOffersName = "RollingOffers/";
 inline constexpr const char* RollingOffersABFileName = "rollingoffersbundle";
