@@ -171,8 +171,13 @@ void ResturantUnlockOffer::DisableResturantOffer() {
       "[OldLTD-Restaurant] DisableResturantOffer: turning off icon and ResturantOffer_Popup, clearing LocationPurchase "
       "flag");
   PopUpManager::SetEnabledForUser(PopupItemList::LocationPurchase, false);
-  set_OfferShown(false);
   const std::string zero = engine::DateTime::MinValue.ToString();
+  // The cloud copy is refreshed only when switching off changed what it
+  // holds: every start of the map switches the offer off again, and most
+  // find it off already.
+  bool changed = OfferShown() || kRestaurantKeys["ResturantOfferStartDate"].GetString(zero) != zero ||
+                 kRestaurantKeys["ResturantOfferEndDate"].GetString(zero) != zero;
+  set_OfferShown(false);
   kRestaurantKeys["ResturantOfferStartDate"].SetString(zero);
   kRestaurantKeys["ResturantOfferEndDate"].SetString(zero);
   if (ResturantUnlockOfferScript* script = ResturantUnlockOfferScript::Instance()) {
@@ -190,6 +195,7 @@ void ResturantUnlockOffer::DisableResturantOffer() {
   if (street != -1) {
     std::vector<bool>& flags = isResturantOfferShownForCity();
     if (street >= 0 && street < static_cast<int>(flags.size())) {
+      changed = changed || !flags[static_cast<size_t>(street)];
       flags[static_cast<size_t>(street)] = true;
       SaveFlag(street);
     } else {
@@ -197,7 +203,7 @@ void ResturantUnlockOffer::DisableResturantOffer() {
                            " is not a street; no flag changes");
     }
   }
-  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+  if (changed) contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 
 void ResturantUnlockOffer::CheckRestUnlockCondition() {

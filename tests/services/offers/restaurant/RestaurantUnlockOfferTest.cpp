@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/popups/PopUpManager.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "engine/text/DateTime.h"
@@ -133,6 +134,31 @@ TEST_F(RestaurantUnlockOfferTest, SwitchingOffClearsTheOfferAndUsesUpTheStreetIt
     EXPECT_EQ(usedUp, c.usedUp);
     EXPECT_EQ(saved, c.usedUp);
   }
+}
+
+// Every start of the map switches the offer off again: only a switch-off
+// that changed something refreshes the cloud copy.
+TEST_F(RestaurantUnlockOfferTest, SwitchingOffRefreshesTheCloudCopyOnlyWhenItChangedSomething) {
+  struct CountingCloud : contracts::CloudSave {
+    int saves = 0;
+    void SaveAllDataToCloud() override { ++saves; }
+  };
+  auto cloud = std::make_shared<CountingCloud>();
+  engine().SetService<contracts::CloudSave>(cloud);
+  contracts::Get<contracts::Offers>().ClearOfferShownForCities();
+  ResturantUnlockOffer::set_CityIDForResturantOffer(-1);
+  ResturantUnlockOffer::set_OfferShown(true);
+
+  ResturantUnlockOffer::DisableResturantOffer();
+  EXPECT_EQ(cloud->saves, 1) << "the offer was shown";
+  ResturantUnlockOffer::DisableResturantOffer();
+  EXPECT_EQ(cloud->saves, 1) << "nothing changed";
+
+  ResturantUnlockOffer::set_CityIDForResturantOffer(5);
+  ResturantUnlockOffer::DisableResturantOffer();
+  EXPECT_EQ(cloud->saves, 2) << "street 5's flag was set";
+  ResturantUnlockOffer::DisableResturantOffer();
+  EXPECT_EQ(cloud->saves, 2) << "street 5's flag was already set";
 }
 
 TEST_F(RestaurantUnlockOfferTest, TheCloudCopysFlagsReplaceTheStreetFlagsAndAreSaved) {
