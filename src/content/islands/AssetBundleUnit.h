@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bundle/AssetBundle.h"
@@ -92,6 +93,32 @@ class AssetBundleUnit : public std::enable_shared_from_this<AssetBundleUnit> {
 
  private:
   int executing_ = 0;  // a damaged file makes the walk run once more
+};
+
+// The saved version an event bundle's handler keeps (its LocalBundleVersion
+// and set_LocalBundleVersion) against the version its record names.
+template <class Owner>
+class OwnerVersionRecord : public IBundleVersionRecord {
+ public:
+  OwnerVersionRecord(Owner* owner, std::function<std::string()> remoteVersion)
+      : owner_(owner), remoteVersion_(std::move(remoteVersion)) {}
+  std::string GetLocalVersion() override { return owner_->LocalBundleVersion(); }
+  void SetLocalVersion(const std::string& version) override { owner_->set_LocalBundleVersion(version); }
+  std::string GetRemoteVersion() override { return remoteVersion_(); }
+
+ private:
+  Owner* owner_;
+  std::function<std::string()> remoteVersion_;
+};
+
+// A unit that works in the background (no pop-ups while fetching) and hands
+// each completed fetch to onDone; its owner clears onDone when it goes.
+class HandOverBundleUnit : public AssetBundleUnit {
+ public:
+  std::function<void(engine::AssetBundlePtr)> onDone;
+  void DisableDownloadProgress() override {
+    if (onDone) onDone(bundleData);
+  }
 };
 
 class AssetBundleDownloadHandler : public std::enable_shared_from_this<AssetBundleDownloadHandler> {

@@ -31,26 +31,13 @@ std::string ThemesABBundleUrl::GetFolderName() const {
 // --- the unit and its versions ------------------------------------------------------------------
 
 // The saved version against the version of the record the last request captured.
-class ThemesABBundleHandler::Versions : public bundles::IBundleVersionRecord {
+class ThemesABBundleHandler::Versions : public bundles::OwnerVersionRecord<ThemesABBundleHandler> {
  public:
-  explicit Versions(ThemesABBundleHandler* owner) : owner_(owner) {}
-  std::string GetLocalVersion() override { return owner_->LocalBundleVersion(); }
-  void SetLocalVersion(const std::string& version) override { owner_->set_LocalBundleVersion(version); }
-  std::string GetRemoteVersion() override { return owner_->themesLiveOpsData.themeVersion; }
-
- private:
-  ThemesABBundleHandler* owner_;
+  using OwnerVersionRecord::OwnerVersionRecord;
 };
 
 // Works in the background (no pop-ups); hands a fetched bundle to its handler.
-class ThemesABBundleHandler::Unit : public bundles::AssetBundleUnit {
- public:
-  ThemesABBundleHandler* owner = nullptr;
-  // A fetch succeeded: the bundle is in place and its version saved.
-  void DisableDownloadProgress() override {
-    if (owner) owner->OnDone(bundleData);
-  }
-};
+class ThemesABBundleHandler::Unit : public bundles::HandOverBundleUnit {};
 
 // --- ThemesABBundleHandler ----------------------------------------------------------------------
 
@@ -60,7 +47,7 @@ ThemesABBundleHandler::ThemesABBundleHandler(std::shared_ptr<::ThemesABLiveOpsMa
 }
 
 ThemesABBundleHandler::~ThemesABBundleHandler() {
-  if (unit_) unit_->owner = nullptr;
+  if (unit_) unit_->onDone = nullptr;
 }
 
 std::string ThemesABBundleHandler::LocalBundleVersion() const {
@@ -92,13 +79,14 @@ void ThemesABBundleHandler::Prepare(bool loadInBg) {
 
   if (!unit_) {
     unit_ = std::make_shared<Unit>();
-    unit_->owner = this;
+    unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
   }
   unit_->downloadInBg = loadInBg;
   if (!unit_->bundleDownloadHandler) {
     const std::string url = bundleUrl.GetURL(themesLiveOpsData.themeVersion);
     unit_->bundleDownloadHandler = std::make_shared<bundles::AssetBundleDownloadHandler>(url, path, fileName);
-    unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this));
+    unit_->BuildBundleStates(url, path,
+                             std::make_shared<Versions>(this, [this] { return themesLiveOpsData.themeVersion; }));
   }
 }
 

@@ -187,26 +187,14 @@ std::shared_ptr<AnnouncementManager> AnnouncementManager::Resolve() {
 
 // The saved version against the version of the kept record (the one the
 // downloader's address names).
-class AnnouncementBundleHandler::Versions : public bundles::IBundleVersionRecord {
+class AnnouncementBundleHandler::Versions : public bundles::OwnerVersionRecord<AnnouncementBundleHandler> {
  public:
-  explicit Versions(AnnouncementBundleHandler* owner) : owner_(owner) {}
-  std::string GetLocalVersion() override { return owner_->LocalBundleVersion(); }
-  void SetLocalVersion(const std::string& version) override { owner_->set_LocalBundleVersion(version); }
-  std::string GetRemoteVersion() override { return owner_->announcementFirebaseData.bundleVersion; }
-
- private:
-  AnnouncementBundleHandler* owner_;
+  using OwnerVersionRecord::OwnerVersionRecord;
 };
 
 // Works in the background: no pop-ups while fetching. Offline and failed
 // fetches are left for the next entry to the city map.
-class AnnouncementBundleHandler::Unit : public bundles::AssetBundleUnit {
- public:
-  AnnouncementBundleHandler* owner = nullptr;
-  void DisableDownloadProgress() override {
-    if (owner) owner->OnDone(bundleData);
-  }
-};
+class AnnouncementBundleHandler::Unit : public bundles::HandOverBundleUnit {};
 
 namespace {
 
@@ -220,7 +208,7 @@ announcements::AnnouncementFirebaseData CurrentAnnouncementRecord() {
 AnnouncementBundleHandler::AnnouncementBundleHandler() : announcementFirebaseData(CurrentAnnouncementRecord()) {}
 
 AnnouncementBundleHandler::~AnnouncementBundleHandler() {
-  if (unit_) unit_->owner = nullptr;
+  if (unit_) unit_->onDone = nullptr;
 }
 
 std::string AnnouncementBundleHandler::LocalBundleVersion() const {
@@ -244,7 +232,7 @@ void AnnouncementBundleHandler::LoadEventBundle() {
 
   if (!unit_) {
     unit_ = std::make_shared<Unit>();
-    unit_->owner = this;
+    unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
     unit_->downloadInBg = true;
   }
   if (!unit_->bundleDownloadHandler) {
@@ -254,7 +242,9 @@ void AnnouncementBundleHandler::LoadEventBundle() {
         std::make_shared<bundles::AssetBundleDownloadHandler>(url, path, AnnouncementPopupConstants::AB_FILE_NAME);
   }
   if (unit_->bundleStates.empty())
-    unit_->BuildBundleStates(unit_->bundleDownloadHandler->bundleUrl, path, std::make_shared<Versions>(this));
+    unit_->BuildBundleStates(unit_->bundleDownloadHandler->bundleUrl, path, std::make_shared<Versions>(this, [this] {
+                               return announcementFirebaseData.bundleVersion;
+                             }));
 
   const engine::AssetBundlePtr before = unit_->bundleData;
   unit_->ExecuteBundleStates();

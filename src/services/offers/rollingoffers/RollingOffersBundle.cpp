@@ -37,31 +37,19 @@ std::shared_ptr<RollingOffersBundleHandler>& Held() {
 }  // namespace
 
 // The saved version against the record in use's.
-class RollingOffersBundleHandler::Versions : public bundles::IBundleVersionRecord {
+class RollingOffersBundleHandler::Versions : public bundles::OwnerVersionRecord<RollingOffersBundleHandler> {
  public:
-  explicit Versions(RollingOffersBundleHandler* owner) : owner_(owner) {}
-  std::string GetLocalVersion() override { return owner_->LocalBundleVersion(); }
-  void SetLocalVersion(const std::string& version) override { owner_->set_LocalBundleVersion(version); }
-  std::string GetRemoteVersion() override { return RecordVersion(); }
-
- private:
-  RollingOffersBundleHandler* owner_;
+  using OwnerVersionRecord::OwnerVersionRecord;
 };
 
 // Works in the background; a completed fetch hands its bundle over here.
-class RollingOffersBundleHandler::Unit : public bundles::AssetBundleUnit {
- public:
-  RollingOffersBundleHandler* owner = nullptr;
-  void DisableDownloadProgress() override {
-    if (owner) owner->OnDone(bundleData);
-  }
-};
+class RollingOffersBundleHandler::Unit : public bundles::HandOverBundleUnit {};
 
 RollingOffersBundleHandler::RollingOffersBundleHandler()
     : fileName(RollingOffersBundleURL().GetFileNameWithFolderName()) {}
 
 RollingOffersBundleHandler::~RollingOffersBundleHandler() {
-  if (unit_) unit_->owner = nullptr;
+  if (unit_) unit_->onDone = nullptr;
   if (engine::Engine::TryCurrent() && loading_.IsRunning()) CoroutineScheduler::Stop(loading_);
 }
 
@@ -98,7 +86,7 @@ void RollingOffersBundleHandler::LoadEventBundle(bool loadInBg) {
   const std::string url = bundleUrl_.GetURL(version);
   if (!unit_) {
     unit_ = std::make_shared<Unit>();
-    unit_->owner = this;
+    unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
   }
   unit_->downloadInBg = loadInBg;
   if (!unit_->bundleDownloadHandler) {
@@ -108,7 +96,8 @@ void RollingOffersBundleHandler::LoadEventBundle(bool loadInBg) {
     unit_->bundleDownloadHandler->bundleUrl = url;
     unit_->bundleDownloadHandler->localBundlePath = path;
   }
-  if (unit_->bundleStates.empty()) unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this));
+  if (unit_->bundleStates.empty())
+    unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this, [] { return RecordVersion(); }));
   // The states keep the address they were built with; a new version names another.
   for (const auto& state : unit_->bundleStates) state->bundleUrl = url;
 

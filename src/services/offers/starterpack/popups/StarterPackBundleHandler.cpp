@@ -61,33 +61,21 @@ std::string RecordVersion() {
 }  // namespace
 
 // The saved version against the current record's.
-class StarterPack_BundleHandler::Versions : public bundles::IBundleVersionRecord {
+class StarterPack_BundleHandler::Versions : public bundles::OwnerVersionRecord<StarterPack_BundleHandler> {
  public:
-  explicit Versions(StarterPack_BundleHandler* owner) : owner_(owner) {}
-  std::string GetLocalVersion() override { return owner_->LocalBundleVersion(); }
-  void SetLocalVersion(const std::string& version) override { owner_->set_LocalBundleVersion(version); }
-  std::string GetRemoteVersion() override { return RecordVersion(); }
-
- private:
-  StarterPack_BundleHandler* owner_;
+  using OwnerVersionRecord::OwnerVersionRecord;
 };
 
 // Works in the background: no pop-ups while fetching. A completed fetch
 // hands its bundle over here.
-class StarterPack_BundleHandler::Unit : public bundles::AssetBundleUnit {
- public:
-  StarterPack_BundleHandler* owner = nullptr;
-  void DisableDownloadProgress() override {
-    if (owner) owner->OnDone(bundleData);
-  }
-};
+class StarterPack_BundleHandler::Unit : public bundles::HandOverBundleUnit {};
 
 StarterPack_BundleHandler::StarterPack_BundleHandler()
     : fileName(StarterPack_Bundle_URL().GetFileNameWithFolderName()) {}
 
 StarterPack_BundleHandler::~StarterPack_BundleHandler() {
   if (unit_) {
-    unit_->owner = nullptr;
+    unit_->onDone = nullptr;
     unit_->bundleFailedEvent -= onFailed_;
   }
   if (engine::Engine::TryCurrent()) {
@@ -109,7 +97,7 @@ std::string StarterPack_BundleHandler::LocalBundlePath() const { return content_
 void StarterPack_BundleHandler::EnsureUnit() {
   if (unit_) return;
   unit_ = std::make_shared<Unit>();
-  unit_->owner = this;
+  unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
   unit_->downloadInBg = true;
   onFailed_ = engine::Event<>::Handler([this] { OnFetchFailed(); });
   unit_->bundleFailedEvent += onFailed_;
@@ -135,7 +123,8 @@ void StarterPack_BundleHandler::LoadEventBundle(bool inBackground) {
     unit_->bundleDownloadHandler->bundleUrl = url;
     unit_->bundleDownloadHandler->localBundlePath = path;
   }
-  if (unit_->bundleStates.empty()) unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this));
+  if (unit_->bundleStates.empty())
+    unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this, [] { return RecordVersion(); }));
   // The states keep the address they were built with; a new version names another.
   for (const auto& state : unit_->bundleStates) state->bundleUrl = url;
 
