@@ -80,8 +80,7 @@ ui::RectTransform* FullScreenRect(engine::GameObject* go) {
 
 void InAppPurchaseScript::InstallEntryForRun(engine::Engine& engine) {
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [] {
-    if (InAppPurchaseScript* c = Instance())
-      c->UpdateEntry(engine::Time::unscaledDeltaTime(), engine::Time::realtimeSinceStartupAsDouble());
+    if (InAppPurchaseScript* c = Instance()) c->UpdateEntry(engine::Time::unscaledDeltaTime());
   });
   if (InAppPurchaseScript* c = Instance()) c->PopulateCoinsGemsSKUId();
 }
@@ -232,7 +231,7 @@ void InAppPurchaseScript::StartPackEntry(const std::string& packId, const PackEn
     if (kind.readyLog) engine::Log::Error(kind.readyLog);
     itemIndexToBuy.clear();
     itemToBuy = ItemToBuy::None;
-    pendingEntryRoutine = PendingEntryRoutine{kind.routine, packId, engine::Time::realtimeSinceStartupAsDouble()};
+    pendingEntryRoutine = PendingEntryRoutine{kind.routine, packId};
   } else {
     engine::Log::Error(kind.notReadyLog);
     itemIndexToBuy = packId;
@@ -246,8 +245,7 @@ void InAppPurchaseScript::StartPackEntry(const std::string& packId, const PackEn
 void InAppPurchaseScript::PurchaseLocationOffered() {
   UseOthersSource();
   EntryPlayTap(SoundState::SFX_BUTTON_TAP);
-  pendingEntryRoutine =
-      PendingEntryRoutine{PendingEntryRoutine::Kind::Street, "", engine::Time::realtimeSinceStartupAsDouble()};
+  pendingEntryRoutine = PendingEntryRoutine{PendingEntryRoutine::Kind::Street, ""};
 }
 
 void InAppPurchaseScript::PurchaseBrazilStreet() {
@@ -399,9 +397,14 @@ void InAppPurchaseScript::purchaseFailedEvent(int item, const std::string& reaso
   if (!cancelled) ShowEntryMessage("purchaseFailed");
 }
 
-void InAppPurchaseScript::UpdateEntry(float unscaledDelta, double realtime) {
+void InAppPurchaseScript::UpdateEntry(float unscaledDelta) {
   ReadPackValuesFromGameData();
-  if (pendingEntryRoutine && realtime - pendingEntryRoutine->startRealtime >= kRoutineWaitSeconds) {
+  // The routine's wait runs on the guard's clock (the frames' unscaled
+  // time): a purchase reaches the store half a second into the guard's
+  // thirty, however fast the frames run against the wall clock, so the
+  // guard never gives up on a purchase the store was not yet asked for.
+  if (pendingEntryRoutine) pendingEntryRoutine->waited += unscaledDelta;
+  if (pendingEntryRoutine && pendingEntryRoutine->waited >= kRoutineWaitSeconds) {
     const PendingEntryRoutine routine = *pendingEntryRoutine;
     pendingEntryRoutine.reset();
     RunEntryRoutine(routine);

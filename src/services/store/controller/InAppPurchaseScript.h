@@ -104,7 +104,7 @@ class InAppPurchaseScript {
   // and gives up after operationTimeOutValue ticks: the loading screen
   // closes with a message and nothing is forgotten (the store keeps the
   // purchase and delivers it again; the remembered purchase stays).
-  void UpdateEntry(float unscaledDelta, double realtime);
+  void UpdateEntry(float unscaledDelta);
   static void InstallEntryForRun(engine::Engine& engine);
   int operationTimeOutValue = 30;
   int tick = 0;
@@ -117,11 +117,12 @@ class InAppPurchaseScript {
   using PackResolver = std::function<std::optional<std::string>(const std::string& packId)>;
   std::vector<PackResolver> packResolvers;
   std::optional<std::string> ResolvePack(const std::string& packId);
-  // The half-second wait of a started pack or street routine.
+  // The half-second wait of a started pack or street routine, counted in
+  // the frames' unscaled time.
   struct PendingEntryRoutine {
     enum class Kind { Pack, CoinPack, Street } kind;
     std::string packId;
-    double startRealtime;
+    double waited = 0;
   };
   // How the store pack and coin pack entry points differ.
   struct PackEntryKind {

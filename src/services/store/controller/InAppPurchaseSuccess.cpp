@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "progression/citymap/CityMapTables.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
@@ -99,6 +100,11 @@ constexpr OlderSku kOlderSkus[] = {
     {"combo_pack_easter_offer",     P::easterOffer_comboPack,    V::Coins, 5, false, kHigher | kCombo, 4, F::Both},
 };
 // clang-format on
+
+bool BrazilStreetOpen() {
+  const auto street = static_cast<size_t>(citymap::kEarlyUnlockStreet);
+  return street < Global::citiesUnlocked.size() && Global::citiesUnlocked[street];
+}
 
 const OlderSku* FindOlderSku(const std::string& sku) {
   for (const OlderSku& o : kOlderSkus)
@@ -275,9 +281,14 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
   };
   if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) {
     if (Global::earlyUnlockBrazilStreet) {
+      // Paid only when the street opened here: one the city map did not open
+      // (no map to take it, the street already open) is left with the store
+      // instead of taken as granted.
+      const bool wasLocked = !BrazilStreetOpen();
       contracts::Get<contracts::CityMapLive>().PurchaseSuccesfullUnlockBrazilStreet();
       Global::earlyUnlockBrazilStreet = false;
-      paid = true;
+      paid = wasLocked && BrazilStreetOpen();
+      if (!paid) engine::Log::Error("Store: the Brazil street's early unlock " + sku + " opened no street");
     } else {
       completeAtOnce(PackRequested::location_purchase);
       Analytics().SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);

@@ -91,7 +91,10 @@ bool Purchaser::WasGranted(const std::string& transactionId) const {
   return AnyGranted("transactionId", transactionId);
 }
 
-bool Purchaser::HasValidatedPurchase(const std::string& productId) { return AnyGranted("productId", productId); }
+bool Purchaser::HasValidatedPurchase(const std::string& productId) {
+  if (!productId.empty() && productId == grantingProductId_) return true;
+  return AnyGranted("productId", productId);
+}
 
 void Purchaser::RecordGranted(const std::string& transactionId, const std::string& productId) {
   engine::JsonNode list = ReadGrantedList();
@@ -154,11 +157,15 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
     return;
   }
   bool paid = false;
+  // While it is paid, the accepted purchase counts as validated for the
+  // receivers that ask (the ledger records it only once it is paid).
+  grantingProductId_ = signal.skuId;
   try {
     paid = GrantPurchase(signal);
   } catch (const std::exception& e) {
     engine::Log::Error("[IAP] The grant of " + signal.skuId + " failed: " + e.what());
   }
+  grantingProductId_.clear();
   if (!paid) {
     // No receiver claimed it: the money's worth was not given, so the
     // purchase stays unconfirmed at the back end and with the store, and is

@@ -72,7 +72,9 @@ class Purchaser {
   // The purchase history (Purchaser.IapData), saved.
   const IapData& iapData();
   void set_iapData(const IapData& data);
-  // The store holds a purchase of the product that the receipt check accepted.
+  // The store holds a purchase of the product that the receipt check
+  // accepted: one granted before, or the one being granted right now (its
+  // receivers ask while it is paid, before the ledger records it).
   bool HasValidatedPurchase(const std::string& productId);
 
   // A purchase of a newer feature waiting for the store to start.
@@ -113,6 +115,10 @@ class Purchaser {
   void AdditionalFetchedSuccess();
   void AdditionalFetchedFailed(platform::store::InitializationFailureReason reason, const std::string& message);
   void TakeBillingSystemIfNone();
+
+  // The product of the accepted purchase whose grant is under way; empty
+  // outside a grant.
+  std::string grantingProductId_;
 
   // The success road after the receipt check accepted the purchase.
   void OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::shared_ptr<IBillingSystem> deliveredBy,

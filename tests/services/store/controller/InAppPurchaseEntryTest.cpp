@@ -328,6 +328,31 @@ TEST_F(EntryTest, AFailedOrCancelledPaymentClosesTheCoverAndLeavesThePlayerWhere
   }
 }
 
+// Frames that run faster than the wall clock (a loaded device catching up,
+// the bot's fast frames): the purchase still reaches the store half a second
+// of frame time into the guard's thirty, so an answered purchase (here a
+// cancel) is never reported as one the store did not answer.
+TEST_F(EntryTest, TheRoutineWaitsOnTheGuardsClockSoACancelIsNeverTakenForNoAnswer) {
+  for (const char* entry : {"store pack", "street"}) {
+    SCOPED_TRACE(entry);
+    bought.clear();
+    menu->notificationPopUp->SetActive(false);
+    if (std::string(entry) == "store pack")
+      controller->PurchaseItem("coinpack_5.1");
+    else
+      controller->PurchaseLocationOffered();
+    // Frame time only: the engine's real-time clock does not move.
+    controller->UpdateEntry(0.3f);
+    EXPECT_TRUE(bought.empty()) << "bought before the half-second wait";
+    controller->UpdateEntry(0.3f);
+    ASSERT_EQ(bought.size(), 1u) << "not handed to the store within the guard's time";
+    controller->purchaseFailedEvent(1, "UserCancelled");
+    for (int second = 0; second < 35; ++second) controller->UpdateEntry(1.0f);
+    EXPECT_EQ(Message(), "");
+    EXPECT_FALSE(LoadingShown());
+  }
+}
+
 TEST_F(EntryTest, TheBrazilFlagIsSetOnlyByAStartedPurchaseAndClearedWhenTheGuardGivesUp) {
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   controller->PurchaseBrazilStreet();
