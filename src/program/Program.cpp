@@ -479,12 +479,12 @@ int Run(const ProgramOptions& options) {
   if (!levels.empty() || journey) {
     const autoplay::AdAnswer ads = autoplay::ParseAdAnswer(options.ads).value_or(autoplay::AdAnswer::Watch);
     const int code =
-        journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                              options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
-                              !options.ads.empty(), options.noads,
-                              autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim),
-                              options)
-                : PlayLevels(levels, options.street, ads, engine, *backends);
+        journey
+            ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
+                          options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
+                          !options.ads.empty(), options.noads,
+                          autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim), options)
+            : PlayLevels(levels, options.street, ads, engine, *backends);
     engine.Quit();
     return code;
   }

@@ -312,7 +312,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     return std::nullopt;
   }
   if ((!o.piggyBank.empty() || !o.seasonal.empty() || o.partyBus) && (!journey || o.autoplay == kAutoplayExterior)) {
-    error = std::string(!o.piggyBank.empty() ? "--piggybank" : !o.seasonal.empty() ? "--seasonal" : "--partybus") +
+    error = std::string(!o.piggyBank.empty()  ? "--piggybank"
+                        : !o.seasonal.empty() ? "--seasonal"
+                                              : "--partybus") +
             " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
     return std::nullopt;
   }

@@ -697,8 +697,10 @@ Act ActAt(const Stop& stop, const JourneyOptions& options) {
 // completed daily quest waits for its claim.
 constexpr float kFinishHoldSeconds = 5.0f;
 
-constexpr std::array<std::string_view, 7> kDismissButtons{
-    "CloseButton", "OkButton", "CollectButton", "LaterButton", "ClaimButton", "ContinueButton", "Dark Screen"};
+// The announcement a later start shows over the menus is closed as well.
+constexpr std::array<std::string_view, 8> kDismissButtons{
+    "CloseButton", "OkButton",       "CollectButton", "LaterButton",
+    "ClaimButton", "ContinueButton", "Dark Screen",   "AnnouncementCloseButton"};
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
@@ -1244,7 +1246,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
           if (offer == OfferPopups::Offer::Seasonal) out.noSeasonal = true;
           print(std::string(OfferPopups::Label(offer)) + ": none on the city map");
         }
-      if (stop.reached == &StarterPackOver && offerPopups.partyBus().asked() && !offerPopups.partyBus().outcome().done) {
+      if (stop.reached == &StarterPackOver && offerPopups.partyBus().asked() &&
+          !offerPopups.partyBus().outcome().done) {
         out.noPartyBus = true;
         print("party bus: none on the city map");
       }

@@ -50,9 +50,7 @@ bool Shown(const char* name) {
 
 // The offer can be bought now: the piggy bank once it holds its minimum
 // (its icon's mark shows), the others whenever their popup shows.
-bool Buyable(OfferPopups::Offer offer) {
-  return offer != OfferPopups::Offer::PiggyBank || Shown("PiggyBankClaimable");
-}
+bool Buyable(OfferPopups::Offer offer) { return offer != OfferPopups::Offer::PiggyBank || Shown("PiggyBankClaimable"); }
 
 bool SheetShown() { return Shown("StoreSheetBuy") || Shown("StoreSheetCancel") || Shown("StoreSheetFail"); }
 

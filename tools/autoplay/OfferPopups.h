@@ -142,7 +142,8 @@ class OfferPopups {
   const Handling& Of(Offer offer) const { return offers_[static_cast<size_t>(offer)]; }
   static bool LookAt(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
   // An offer asked for and its popup not up: its HUD icon opens it.
-  static bool OpenWithIcon(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
+  static bool OpenWithIcon(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                           const Print& print);
   static bool Close(Handling& h, engine::GameObject* popup, const std::vector<Tappable>& shown, float now,
                     const Tap& tap, const Print& print);
 

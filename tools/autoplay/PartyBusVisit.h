@@ -43,12 +43,12 @@ class PartyBusVisit {
   static constexpr int kVenueTaps = 3;
 
   struct Outcome {
-    bool screen = false;    // the bus screen opened
-    bool sent = false;      // the send button tapped and the bus left
-    bool notSent = false;   // the send button tapped and the bus stayed
-    bool claimed = false;   // the claim button tapped (gems before and after)
-    bool away = false;      // neither button: the bus on its trip
-    bool done = false;      // back on the city map after it
+    bool screen = false;   // the bus screen opened
+    bool sent = false;     // the send button tapped and the bus left
+    bool notSent = false;  // the send button tapped and the bus stayed
+    bool claimed = false;  // the claim button tapped (gems before and after)
+    bool away = false;     // neither button: the bus on its trip
+    bool done = false;     // back on the city map after it
     int gemsBefore = -1, gemsAfter = -1;
   };
 
