@@ -219,8 +219,10 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, aut
 int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int levels, bool claimAchievement, int street,
                 std::optional<float> giveUpAfterSeconds, bool lessonsOnly, bool declineConsent,
                 const std::string& purchase, autoplay::AdAnswer ads, bool watchBoosterAds, const std::string& noads,
-                autoplay::RewardChoice daily, const std::string& starterPack, const std::string& persistentPack,
-                const std::string& deal) {
+                autoplay::RewardChoice daily, const ProgramOptions& offers) {
+  const std::string& starterPack = offers.starterPack;
+  const std::string& persistentPack = offers.persistentPack;
+  const std::string& deal = offers.deal;
   autoplay::JourneyOptions journey;
   journey.daily = daily;
   journey.declineConsent = declineConsent;
@@ -231,6 +233,9 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.starterPack = starterPack;
   journey.persistentPack = persistentPack;
   journey.deal = deal;
+  journey.piggyBank = offers.piggyBank;
+  journey.seasonal = offers.seasonal;
+  journey.partyBus = offers.partyBus;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -270,6 +275,21 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   }
   if (!deal.empty() && !outcome.deal.answered && !outcome.noDeal) {
     journey.print("journey: the deal was not answered" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!offers.piggyBank.empty() && !outcome.piggyBank.answered && !outcome.noPiggyBank) {
+    journey.print("journey: the piggy bank was not answered" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!offers.seasonal.empty() && !outcome.seasonal.answered && !outcome.noSeasonal) {
+    journey.print("journey: the seasonal offer was not answered" +
+                  (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (offers.partyBus && !outcome.partyBus.done && !outcome.noPartyBus) {
+    journey.print("journey: the party bus was not visited" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
     return kExitLevelLost;
   }
@@ -459,12 +479,12 @@ int Run(const ProgramOptions& options) {
   if (!levels.empty() || journey) {
     const autoplay::AdAnswer ads = autoplay::ParseAdAnswer(options.ads).value_or(autoplay::AdAnswer::Watch);
     const int code =
-        journey ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
-                              options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
-                              !options.ads.empty(), options.noads,
-                              autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim),
-                              options.starterPack, options.persistentPack, options.deal)
-                : PlayLevels(levels, options.street, ads, engine, *backends);
+        journey
+            ? PlayJourney(engine, *backends, goOn, journeyLevels, claimAchievement, options.street,
+                          options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
+                          !options.ads.empty(), options.noads,
+                          autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim), options)
+            : PlayLevels(levels, options.street, ads, engine, *backends);
     engine.Quit();
     return code;
   }

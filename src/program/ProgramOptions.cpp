@@ -208,13 +208,19 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.starterPack = v;
-    } else if (flag == "--persistentpack" || flag == "--ltd") {
+    } else if (flag == "--partybus") {
+      if (!noValue()) return std::nullopt;
+      o.partyBus = true;
+    } else if (flag == "--persistentpack" || flag == "--ltd" || flag == "--piggybank" || flag == "--seasonal") {
       if (!value(v)) return std::nullopt;
       if (v != "buy" && v != "cancel" && v != "fail") {
         error = flag + " takes buy, cancel or fail, not '" + v + "'";
         return std::nullopt;
       }
-      (flag == "--ltd" ? o.deal : o.persistentPack) = v;
+      (flag == "--ltd"         ? o.deal
+       : flag == "--piggybank" ? o.piggyBank
+       : flag == "--seasonal"  ? o.seasonal
+                               : o.persistentPack) = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -302,6 +308,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if ((!o.persistentPack.empty() || !o.deal.empty()) && (!journey || o.autoplay == kAutoplayExterior)) {
     error = std::string(o.deal.empty() ? "--persistentpack" : "--ltd") +
+            " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
+    return std::nullopt;
+  }
+  if ((!o.piggyBank.empty() || !o.seasonal.empty() || o.partyBus) && (!journey || o.autoplay == kAutoplayExterior)) {
+    error = std::string(!o.piggyBank.empty()  ? "--piggybank"
+                        : !o.seasonal.empty() ? "--seasonal"
+                                              : "--partybus") +
             " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
     return std::nullopt;
   }
@@ -412,6 +425,15 @@ std::string Usage() {
          "  --ltd buy|cancel|fail   the same for the persistent starter pack's popup (its combo\n"
          "                          pack) and the limited-time deal's popup, wherever they show\n"
          "                          on the menus\n"
+         "  --piggybank buy|cancel|fail\n"
+         "                          the same for the piggy bank, opened with its icon once won\n"
+         "                          levels filled it\n"
+         "  --seasonal buy|cancel|fail\n"
+         "                          the same for the Christmas offer's popup, opened with its\n"
+         "                          button while its days run\n"
+         "  --partybus              the journey goes on to the city map and opens the party bus:\n"
+         "                          claims its gems when they wait, else sends the bus through its\n"
+         "                          ad (answered as --ads says)\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"

@@ -70,6 +70,16 @@ struct ProgramOptions {
   // pack (autoplay::JourneyOptions::persistentPack, deal); empty: closed.
   std::string persistentPack{};
   std::string deal{};
+  // --piggybank / --seasonal buy|cancel|fail: the piggy bank, opened with its
+  // HUD icon once won levels filled it, and the Christmas offer's popup
+  // bought so on the way (autoplay::JourneyOptions::piggyBank, seasonal);
+  // empty: closed when in the way.
+  std::string piggyBank{};
+  std::string seasonal{};
+  // --partybus: the journey goes on to the city map and visits the party
+  // bus: its gems claimed when they wait, else the bus sent through its
+  // rewarded ad, answered as --ads says (autoplay::JourneyOptions::partyBus).
+  bool partyBus = false;
   // --daily claim|double: the journeys' answer to the daily reward's popup,
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.

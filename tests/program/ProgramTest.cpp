@@ -78,6 +78,11 @@ TEST(ProgramOptions, GoodFlags) {
             {.autoplay = "journey-5", .persistentPack = "cancel"}},
            {{"--autoplay", "journey", "--ltd", "fail", "--starterpack", "buy"},
             {.autoplay = "journey", .starterPack = "buy", .deal = "fail"}},
+           {{"--autoplay", "journey-5", "--piggybank", "buy"}, {.autoplay = "journey-5", .piggyBank = "buy"}},
+           {{"--seasonal=cancel", "--autoplay=journey", "--piggybank=fail"},
+            {.autoplay = "journey", .piggyBank = "fail", .seasonal = "cancel"}},
+           {{"--autoplay", "journey", "--partybus", "--ads", "skip"},
+            {.autoplay = "journey", .ads = "skip", .partyBus = true}},
            {{"--autoplay", "journey-on", "--daily", "double"}, {.autoplay = "journey-on", .daily = "double"}},
            {{"--daily=claim", "--autoplay=journey"}, {.autoplay = "journey", .daily = "claim"}},
        }) {
@@ -111,6 +116,9 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->starterPack, c.expect.starterPack);
     EXPECT_EQ(o->persistentPack, c.expect.persistentPack);
     EXPECT_EQ(o->deal, c.expect.deal);
+    EXPECT_EQ(o->piggyBank, c.expect.piggyBank);
+    EXPECT_EQ(o->seasonal, c.expect.seasonal);
+    EXPECT_EQ(o->partyBus, c.expect.partyBus);
   }
 }
 
@@ -180,6 +188,12 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "exterior", "--persistentpack", "buy"},
             "--persistentpack goes with the journeys of --autoplay"},
            {{"--autoplay", "1-3", "--ltd", "buy"}, "--ltd goes with the journeys of --autoplay"},
+           {{"--autoplay", "journey", "--piggybank", "smash"}, "--piggybank takes buy, cancel or fail, not 'smash'"},
+           {{"--autoplay", "journey", "--seasonal"}, "--seasonal needs a value"},
+           {{"--autoplay", "exterior", "--piggybank", "buy"}, "--piggybank goes with the journeys of --autoplay"},
+           {{"--autoplay", "1-3", "--seasonal", "buy"}, "--seasonal goes with the journeys of --autoplay"},
+           {{"--autoplay", "journey", "--partybus=claim"}, "--partybus takes no value"},
+           {{"--partybus"}, "--partybus goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--daily", "triple"}, "--daily takes claim or double, not 'triple'"},
            {{"--autoplay", "1-3", "--daily", "double"}, "--daily goes with the journeys of --autoplay"},
            {{"--seed"}, "--seed needs a value"},

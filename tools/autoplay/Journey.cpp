@@ -674,7 +674,8 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
 
 // An offer's purchase is asked for (it takes the journey on to the city map).
 bool OffersAsked(const JourneyOptions& options) {
-  return !options.starterPack.empty() || !options.persistentPack.empty() || !options.deal.empty();
+  return !options.starterPack.empty() || !options.persistentPack.empty() || !options.deal.empty() ||
+         !options.piggyBank.empty() || !options.seasonal.empty() || options.partyBus;
 }
 
 // What is done at the stop: the last level's result is tapped on when the
@@ -696,8 +697,10 @@ Act ActAt(const Stop& stop, const JourneyOptions& options) {
 // completed daily quest waits for its claim.
 constexpr float kFinishHoldSeconds = 5.0f;
 
-constexpr std::array<std::string_view, 7> kDismissButtons{
-    "CloseButton", "OkButton", "CollectButton", "LaterButton", "ClaimButton", "ContinueButton", "Dark Screen"};
+// The announcement a later start shows over the menus is closed as well.
+constexpr std::array<std::string_view, 8> kDismissButtons{
+    "CloseButton", "OkButton",       "CollectButton", "LaterButton",
+    "ClaimButton", "ContinueButton", "Dark Screen",   "AnnouncementCloseButton"};
 
 // The lessons that hold a menu screen until the player taps where their hand
 // points (the lessons of a level are the Bot's).
@@ -956,7 +959,8 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   OfferPopups offerPopups(options.exterior
                               ? OfferPopups::Answers{}
-                              : OfferPopups::Answers{options.starterPack, options.persistentPack, options.deal});
+                              : OfferPopups::Answers{options.starterPack, options.persistentPack, options.deal,
+                                                     options.piggyBank, options.seasonal, options.partyBus});
   starterPackWatch = {&offerPopups, -1, 0};
   if (OffersAsked(options) && !options.exterior && !options.claimFirstAchievement) {
     const auto map =
@@ -1121,6 +1125,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     } else {
       starterPackWatch.cityMapSince = -1;
     }
+    offerPopups.set_adsClosed(out.adsClosed);
     const bool offerHandled = !lesson && offerPopups.Look(shown, now, tap, print);
     out.starterPacksShown = offerPopups.starterPacksShown();
     if (offerPopups.answered() && !out.starterPackAnswered) {
@@ -1132,6 +1137,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     }
     out.persistentPack = offerPopups.outcome(OfferPopups::Offer::PersistentPack);
     out.deal = offerPopups.outcome(OfferPopups::Offer::Deal);
+    out.piggyBank = offerPopups.outcome(OfferPopups::Offer::PiggyBank);
+    out.seasonal = offerPopups.outcome(OfferPopups::Offer::Seasonal);
+    out.partyBus = offerPopups.partyBus().outcome();
     if (offerHandled) {
       if (heldTooLong("an offer's popup", shown)) break;
       progressAt = now;
@@ -1234,8 +1242,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
           if (offer == OfferPopups::Offer::StarterPack) out.noStarterPack = true;
           if (offer == OfferPopups::Offer::PersistentPack) out.noPersistentPack = true;
           if (offer == OfferPopups::Offer::Deal) out.noDeal = true;
+          if (offer == OfferPopups::Offer::PiggyBank) out.noPiggyBank = true;
+          if (offer == OfferPopups::Offer::Seasonal) out.noSeasonal = true;
           print(std::string(OfferPopups::Label(offer)) + ": none on the city map");
         }
+      if (stop.reached == &StarterPackOver && offerPopups.partyBus().asked() &&
+          !offerPopups.partyBus().outcome().done) {
+        out.noPartyBus = true;
+        print("party bus: none on the city map");
+      }
       if (stop.reached == &BackFromNoAds) {
         out.noAdsAnswered = true;
         print("no-ads " + options.noads + ": back on a menu screen");

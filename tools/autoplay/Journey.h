@@ -211,6 +211,15 @@ struct JourneyOptions {
   // kNoStarterPackSeconds). Empty: they are closed when in the way.
   std::string persistentPack;
   std::string deal;
+  // "buy", "cancel" or "fail": the piggy bank (opened with its HUD icon once
+  // won levels filled it to its minimum) and the Christmas offer's popup
+  // (opened with its HUD button while its window runs), answered as the
+  // offers above.
+  std::string piggyBank;
+  std::string seasonal;
+  // The party bus visited from the city map (PartyBusVisit.h): its gems
+  // claimed when they wait, else the bus sent through its rewarded ad.
+  bool partyBus = false;
 };
 
 // Game seconds the city map is watched for a starter pack (or another
@@ -258,6 +267,10 @@ struct JourneyOutcome {
   // (JourneyOptions::persistentPack, deal); no...: the city map showed none.
   OfferPopups::Outcome persistentPack, deal;
   bool noPersistentPack = false, noDeal = false;
+  // The same for the piggy bank, the seasonal offer and the party bus.
+  OfferPopups::Outcome piggyBank, seasonal;
+  PartyBusVisit::Outcome partyBus;
+  bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
   // The demo, then each level played (those on the way first).

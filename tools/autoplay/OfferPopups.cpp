@@ -1,6 +1,7 @@
 #include "autoplay/OfferPopups.h"
 
 #include <chrono>
+#include <iterator>
 #include <string_view>
 
 #include "autoplay/Journey.h"
@@ -19,17 +20,23 @@ using engine::GameObject;
 
 constexpr std::string_view kStarterPackPrefix = "StarterPackPopup";
 
-// Each offer's buy button (inside `within` when set) and close button.
+// Each offer's popup (the starter pack's by its prefix), buy button (inside
+// `within` when set), close button and the HUD icon that opens the popup.
 struct OfferParts {
+  const char* popup;
   const char* buy;
   const char* within;
   const char* close;
+  const char* icon;
 };
 constexpr OfferParts kParts[] = {
-    {"BuyButton", "StarterPackSlot1", "StarterPackCloseButton"},
-    {"PersistentPackBuyButton", nullptr, "PersistentPackCloseButton"},
-    {"LTDBuyButton", nullptr, "LTDCloseButton"},
+    {nullptr, "BuyButton", "StarterPackSlot1", "StarterPackCloseButton", nullptr},
+    {"PersistentPackPopup", "PersistentPackBuyButton", nullptr, "PersistentPackCloseButton", nullptr},
+    {"LTDPopup", "LTDBuyButton", nullptr, "LTDCloseButton", "LTDHudIcon"},
+    {"PiggyBankPopUp", "PiggyBankBuyButton", nullptr, "PiggyBankCloseButton", "PiggyBankIcon"},
+    {"christmasOfferPopUp", "christmasGemBuyButton", nullptr, "christmasCloseButton", "christmasOfferButton"},
 };
+static_assert(std::size(kParts) == OfferPopups::kOffers.size());
 const OfferParts& PartsOf(OfferPopups::Offer offer) { return kParts[static_cast<size_t>(offer)]; }
 
 double WallSeconds() {
@@ -40,6 +47,10 @@ bool Shown(const char* name) {
   GameObject* go = GameObject::Find(name);
   return go && go->activeInHierarchy();
 }
+
+// The offer can be bought now: the piggy bank once it holds its minimum
+// (its icon's mark shows), the others whenever their popup shows.
+bool Buyable(OfferPopups::Offer offer) { return offer != OfferPopups::Offer::PiggyBank || Shown("PiggyBankClaimable"); }
 
 bool SheetShown() { return Shown("StoreSheetBuy") || Shown("StoreSheetCancel") || Shown("StoreSheetFail"); }
 
@@ -79,12 +90,15 @@ OfferPopups::OfferPopups(Answers answers) {
   Of(Offer::StarterPack).answer = std::move(answers.starterPack);
   Of(Offer::PersistentPack).answer = std::move(answers.persistentPack);
   Of(Offer::Deal).answer = std::move(answers.deal);
+  Of(Offer::PiggyBank).answer = std::move(answers.piggyBank);
+  Of(Offer::Seasonal).answer = std::move(answers.seasonal);
+  bus_ = PartyBusVisit(answers.partyBus);
   for (Offer offer : kOffers) Of(offer).offer = offer;
 }
 
 GameObject* OfferPopups::ShownPopup(Offer offer) {
   if (offer != Offer::StarterPack) {
-    GameObject* popup = GameObject::Find(offer == Offer::PersistentPack ? "PersistentPackPopup" : "LTDPopup");
+    GameObject* popup = GameObject::Find(PartsOf(offer).popup);
     return popup && popup->activeInHierarchy() ? popup : nullptr;
   }
   for (GameObject* go : engine::AllSceneObjects(false))
@@ -100,25 +114,31 @@ const char* OfferPopups::Label(Offer offer) {
       return "persistent pack";
     case Offer::Deal:
       return "deal";
+    case Offer::PiggyBank:
+      return "piggy bank";
+    case Offer::Seasonal:
+      return "seasonal offer";
   }
   return "";
 }
 
 const std::vector<std::string>& OfferPopups::CloseButtons() {
-  static const std::vector<std::string> names = {kParts[0].close, kParts[1].close, "PitchCloseButton", kParts[2].close};
+  static const std::vector<std::string> names = {kParts[0].close, kParts[1].close, "PitchCloseButton",
+                                                 kParts[2].close, kParts[3].close, "PiggyBankInfoCloseButton",
+                                                 kParts[4].close};
   return names;
 }
 
 bool OfferPopups::AllAnswered() const {
   for (const Handling& h : offers_)
     if (!h.answer.empty() && !h.out.answered) return false;
-  return true;
+  return !bus_.asked() || bus_.outcome().done;
 }
 
 bool OfferPopups::AskedOfferShown() const {
   for (const Handling& h : offers_)
     if (!h.answer.empty() && ShownPopup(h.offer)) return true;
-  return false;
+  return bus_.asked() && !bus_.outcome().done && (bus_.outcome().screen || PartyBusVisit::ScreenShown());
 }
 
 bool OfferPopups::Close(Handling& h, GameObject* popup, const std::vector<Tappable>& shown, float now, const Tap& tap,
@@ -132,14 +152,15 @@ bool OfferPopups::Close(Handling& h, GameObject* popup, const std::vector<Tappab
   return true;
 }
 
-bool OfferPopups::OpenDeal(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
-                           const Print& print) {
-  if (h.iconTaps >= kIconTaps) return false;
+bool OfferPopups::OpenWithIcon(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                               const Print& print) {
+  const char* name = PartsOf(h.offer).icon;
+  if (!name || h.answer.empty() || h.out.answered || h.iconTaps >= kIconTaps || !Buyable(h.offer)) return false;
   if (h.tappedAt && now - *h.tappedAt < kRetapSeconds) return true;
-  const Tappable* icon = NamedTappable(shown, "LTDHudIcon");
+  const Tappable* icon = NamedTappable(shown, name);
   if (!icon) return false;
   ++h.iconTaps;
-  print("deal icon (" + icon->path + ")");
+  print(std::string(Label(h.offer)) + " icon (" + icon->path + ")");
   tap(*icon);
   h.tappedAt = now;
   return true;
@@ -148,7 +169,7 @@ bool OfferPopups::OpenDeal(Handling& h, const std::vector<Tappable>& shown, floa
 bool OfferPopups::Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print) {
   for (Handling& h : offers_)
     if (LookAt(h, shown, now, tap, print)) return true;
-  return false;
+  return bus_.Look(shown, now, tap, print);
 }
 
 bool OfferPopups::LookAt(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
@@ -167,11 +188,11 @@ bool OfferPopups::LookAt(Handling& h, const std::vector<Tappable>& shown, float 
   Outcome& out = h.out;
   switch (h.step) {
     case Step::Idle: {
-      if (!popup)
-        return h.offer == Offer::Deal && !h.answer.empty() && !out.answered && OpenDeal(h, shown, now, tap, print);
+      if (!popup) return OpenWithIcon(h, shown, now, tap, print);
       // Only the starter pack is closed unasked; the others are the journey's.
       if (h.answer.empty()) return h.offer == Offer::StarterPack && Close(h, popup, shown, now, tap, print);
-      if (out.answered) return Close(h, popup, shown, now, tap, print);
+      // The bank's automatic popup before it can be bought is closed; the answer waits for a full bank.
+      if (out.answered || !Buyable(h.offer)) return Close(h, popup, shown, now, tap, print);
       const OfferParts& parts = PartsOf(h.offer);
       const Tappable* buy = Inside(shown, popup, parts.buy, parts.within ? parts.within : "");
       if (!buy) {

@@ -11,6 +11,15 @@
 //                    "PersistentPackCloseButton"
 //   deal             the limited-time deal's "LTDPopup"; "LTDBuyButton",
 //                    "LTDCloseButton"
+//   piggy bank       "PiggyBankPopUp"; "PiggyBankBuyButton",
+//                    "PiggyBankCloseButton" (its info popup's
+//                    "PiggyBankInfoCloseButton" closed as well); bought
+//                    only once the bank can be bought (the icon's
+//                    "PiggyBankClaimable" mark shows): before that its
+//                    automatic popup is closed and the answer kept
+//   seasonal         the Christmas offer's "christmasOfferPopUp";
+//                    "christmasGemBuyButton", "christmasCloseButton"
+//   party bus        the bus screen (PartyBusVisit.h)
 //
 // "<offer> shown (<popup>, <scene>)" is printed once per showing. With an
 // answer for the offer (Answers) the first time it shows: its buy button is
@@ -19,8 +28,10 @@
 // waited on until it changes or the sheet and the loading screen are gone
 // (at most kOutcomeWallSeconds of the wall clock): "<offer> <answer>: coins
 // A -> B, gems C -> D" (", popup closed" when the purchase closed the popup).
-// The deal's popup, asked for and not up, is opened with its HUD icon
-// "LTDHudIcon" where it shows ("deal icon (<path>)"; kIconTaps times at most).
+// The deal's, the bank's and the seasonal offer's popups, asked for and not
+// up, are opened with their HUD icons "LTDHudIcon", "PiggyBankIcon" and
+// "christmasOfferButton" where they show ("<offer> icon (<path>)"; kIconTaps
+// times at most).
 // A popup still up after that, or any later one, is closed with its close
 // button ("<offer> closed"). A starter pack without an answer is closed at
 // once; the other offers without one are left to the journey, which closes
@@ -34,6 +45,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "autoplay/PartyBusVisit.h"
 
 namespace engine {
 class GameObject;
@@ -58,12 +71,15 @@ class OfferPopups {
   // bot gives up on it.
   static constexpr int kIconTaps = 3;
 
-  enum class Offer { StarterPack, PersistentPack, Deal };
-  static constexpr std::array<Offer, 3> kOffers{Offer::StarterPack, Offer::PersistentPack, Offer::Deal};
+  enum class Offer { StarterPack, PersistentPack, Deal, PiggyBank, Seasonal };
+  static constexpr std::array<Offer, 5> kOffers{Offer::StarterPack, Offer::PersistentPack, Offer::Deal,
+                                                Offer::PiggyBank, Offer::Seasonal};
 
-  // "buy", "cancel" or "fail" per offer; empty: not bought.
+  // "buy", "cancel" or "fail" per offer; empty: not bought. partyBus: the
+  // bus screen visited (PartyBusVisit.h).
   struct Answers {
-    std::string starterPack, persistentPack, deal;
+    std::string starterPack, persistentPack, deal, piggyBank, seasonal;
+    bool partyBus = false;
   };
   // What became of an offer on the way.
   struct Outcome {
@@ -75,7 +91,8 @@ class OfferPopups {
   using Tap = std::function<void(const Tappable&)>;
   using Print = std::function<void(const std::string&)>;
   explicit OfferPopups(Answers answers);
-  explicit OfferPopups(std::string starterPackAnswer) : OfferPopups(Answers{std::move(starterPackAnswer), {}, {}}) {}
+  explicit OfferPopups(std::string starterPackAnswer)
+      : OfferPopups(Answers{std::move(starterPackAnswer), {}, {}, {}, {}, false}) {}
 
   // One look at the screen (now in game seconds); true while a popup is handled.
   bool Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
@@ -83,7 +100,7 @@ class OfferPopups {
   // The offer's shown popup, or null.
   static engine::GameObject* ShownPopup(Offer offer);
   static engine::GameObject* ShownStarterPack() { return ShownPopup(Offer::StarterPack); }
-  // "starter pack", "persistent pack", "deal".
+  // "starter pack", "persistent pack", "deal", "piggy bank", "seasonal offer".
   static const char* Label(Offer offer);
   // The names of the close buttons of the offers' popups.
   static const std::vector<std::string>& CloseButtons();
@@ -94,6 +111,8 @@ class OfferPopups {
   // An offer with an answer shows its popup now.
   bool AskedOfferShown() const;
   const Outcome& outcome(Offer offer) const { return Of(offer).out; }
+  const PartyBusVisit& partyBus() const { return bus_; }
+  void set_adsClosed(int closed) { bus_.set_adsClosed(closed); }
 
   int starterPacksShown() const { return outcome(Offer::StarterPack).shown; }
   // The starter pack's purchase was answered and its outcome seen.
@@ -117,17 +136,19 @@ class OfferPopups {
     float buyTappedAt = 0;   // game seconds
     double tappedWall = 0;   // the buy tap on the wall clock
     double outcomeWall = 0;  // the sheet's answer on the wall clock
-    int iconTaps = 0;        // the deal's HUD icon tapped to open its popup
+    int iconTaps = 0;        // the offer's HUD icon tapped to open its popup
   };
   Handling& Of(Offer offer) { return offers_[static_cast<size_t>(offer)]; }
   const Handling& Of(Offer offer) const { return offers_[static_cast<size_t>(offer)]; }
   static bool LookAt(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
-  // The deal asked for and its popup not up: its HUD icon opens it.
-  static bool OpenDeal(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print);
+  // An offer asked for and its popup not up: its HUD icon opens it.
+  static bool OpenWithIcon(Handling& h, const std::vector<Tappable>& shown, float now, const Tap& tap,
+                           const Print& print);
   static bool Close(Handling& h, engine::GameObject* popup, const std::vector<Tappable>& shown, float now,
                     const Tap& tap, const Print& print);
 
-  std::array<Handling, 3> offers_;
+  std::array<Handling, kOffers.size()> offers_;
+  PartyBusVisit bus_;
 };
 
 }  // namespace autoplay
