@@ -164,11 +164,7 @@ int BusClaim(const Journey& j, int& gemsBefore) {
   return claims;
 }
 
-// Switched off: the back end's session reply names no party-bus sheet
-// version, so the game asks for the sheet at version "-1", finds none, and
-// the bus has no trip values: it leaves and comes back paying 0 gems. On
-// once the session reply carries the sheet's version.
-TEST_F(MenuOffersJourney, DISABLED_TheBusPaysItsGemsOnceOnALaterDay) {
+TEST_F(MenuOffersJourney, TheBusPaysItsGemsOnceOnALaterDay) {
   const Journey sent = RunJourney("journey", BusVisit("watch"));
   ASSERT_EQ(sent.exitCode, 0) << sent.output;
   ASSERT_TRUE(Printed(sent, "party bus sent: trip under way")) << sent.output;

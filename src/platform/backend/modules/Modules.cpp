@@ -31,6 +31,7 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
     // The daily-quest configuration served under
     // "Game+Config+Sheets/DailyQuest/V_<version>/DailyQuestServerData.txt".
     keys.emplace("DailyQuestVersion_v3", kDailyQuestConfigVersion);
+    keys.emplace("currentPartyBusConfigVersion_Android", kPartyBusConfigVersion);
     if (std::string version = storeFilesVersion->Get(); version != storefiles::kNoVersion)
       keys.emplace(storefiles::kVersionKey, std::move(version));
     return keys;

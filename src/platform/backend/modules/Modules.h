@@ -17,6 +17,9 @@ namespace platform::backend {
 // The daily-quest configuration version the time service names
 // ("DailyQuestVersion_v3"); the content folder serves that version's copy.
 inline constexpr const char* kDailyQuestConfigVersion = "1.0.1";
+// The party bus's sheet served under
+// "Game+Config+Sheets/PartyBus/V_<version>/PartyBus_Sheet.txt".
+inline constexpr const char* kPartyBusConfigVersion = "1.0";
 
 struct ModuleSettings {
   // The time service's clock (Unix seconds); the machine's when empty.
