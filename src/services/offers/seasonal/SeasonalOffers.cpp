@@ -20,6 +20,7 @@
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/offers/OfferTiles.h"
 #include "services/store/offers/ServerOffers.h"
+#include "services/store/slots/StoreLists.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -573,6 +574,9 @@ bool ThanksGivingEvent::LiveTest(bool cyberMonday) {
         Show(views->eventOverPopUp, true);
       }
     }
+    if (!cyberMonday)
+      if (store::slots::IAPMenuUIElements* lists = store::slots::IAPMenuUIElements::instance())
+        Show(lists->thanksGivingDecoration, false);
   }
   return false;
 }
