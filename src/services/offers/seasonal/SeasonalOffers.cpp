@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
+#include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/offers/OfferKeys.h"
@@ -855,11 +856,30 @@ void SeasonalOffers::Update(float unscaledDelta) {
   if (secondTimer_ < 1.0f) return;
   secondTimer_ = 0;
   thanksGiving.OnSecond();
+  PlayChristmasMusic();
   if (chinese.countdownRunning) chinese.WriteCountdown();
 }
 
+void SeasonalOffers::PlayChristmasMusic() {
+  if (christmas.GetOfferDay() != -1) {
+    ChristmasMusicManager::Ensure().PlayBGSound(ChristmasSoundState::bgChristmasLoop);
+    return;
+  }
+  ChristmasMusicManager* music = ChristmasMusicManager::instance();
+  engine::AudioSource* source = music ? music->bgSoundPlay.get() : nullptr;
+  if (!Global::isShowingDailyReward && source && source->isPlaying() && !source->mute() && music->fading() >= 0)
+    music->FadeOut();
+}
+
 void SeasonalOffersDriver::Start() {
-  if (SeasonalOffers* offers = SeasonalOffers::Instance()) offers->thanksGiving.Start();
+  if (SeasonalOffers* offers = SeasonalOffers::Instance()) {
+    offers->thanksGiving.Start();
+    offers->PlayChristmasMusic();
+  }
+}
+
+void SeasonalOffersDriver::OnDestroy() {
+  if (ChristmasMusicManager* music = ChristmasMusicManager::instance()) music->FadeOut();
 }
 
 void SeasonalOffersDriver::Update() {

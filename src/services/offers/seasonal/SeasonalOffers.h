@@ -191,6 +191,9 @@ class SeasonalOffers {
   void Update(float unscaledDelta);
   // Runs the price waits whose price is known.
   void RunPriceWaits();
+  // The seasonal music while the Christmas offer has a day; faded out when it
+  // has none (the daily reward on screen changes nothing).
+  void PlayChristmasMusic();
 
  private:
   float secondTimer_ = 0;
@@ -203,6 +206,8 @@ class SeasonalOffersDriver : public engine::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // The menu going fades the seasonal music out.
+  void OnDestroy() override;
 };
 
 }  // namespace offers::seasonal

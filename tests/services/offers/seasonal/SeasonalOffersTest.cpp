@@ -14,12 +14,15 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/kit/OfferTestKit.h"
+#include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/offers/seasonal/SeasonalCalendar.h"
 #include "services/offers/seasonal/SeasonalInstall.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
@@ -774,6 +777,56 @@ TEST(SeasonalStoreRules, BonusesFollowTheDayTablesPayerAndDay) {
   EXPECT_EQ(offers::seasonal::SeasonalPackOfSlot(offers::seasonal::SeasonalOfferKind::ChineseNewYear, {6, true}),
             P::chineseOffer_gemPack6);
   EXPECT_FALSE(offers::seasonal::SeasonalPackOfSlot(offers::seasonal::SeasonalOfferKind::Christmas, {6, false}));
+}
+
+// ------------------------------------------------------------------ the seasonal music
+
+TEST_F(SeasonalOffersTest, TheChristmasMusicPlaysWhileTheOfferRunsFollowsTheMusicSwitchAndFadesOut) {
+  auto backend = std::make_shared<engine::NullAudioBackend>();
+  engine::AudioService::Install(engine(), backend);
+  using offers::seasonal::ChristmasMusicManager;
+  const auto voicesOf = [&backend](const std::string& clip) {
+    int n = 0;
+    for (const auto& [id, voice] : backend->voices()) n += voice.clip == clip ? 1 : 0;
+    return n;
+  };
+  // Before the offer: no music, no manager.
+  clocks.SetAll(DateTime(2026, 12, 11, 12, 0, 0));
+  Offers().PlayChristmasMusic();
+  EXPECT_EQ(ChristmasMusicManager::instance(), nullptr);
+
+  clocks.SetAll(DateTime(2026, 12, 14, 12, 0, 0));
+  Offers().PlayChristmasMusic();
+  ASSERT_NE(ChristmasMusicManager::instance(), nullptr);
+  EXPECT_EQ(voicesOf(ChristmasMusicManager::kMenuLoopClip), 1);
+  const engine::NullAudioBackend::Voice& voice = backend->voices().begin()->second;
+  EXPECT_TRUE(voice.loop);
+  EXPECT_GT(voice.volume, 0.0f);
+  // Asked again every second: the loop goes on, not started again.
+  Offers().PlayChristmasMusic();
+  Step(5);
+  EXPECT_EQ(backend->Count(engine::NullAudioBackend::Op::Play), 1u);
+
+  // The music switch off mutes it at the next ask.
+  Global::set_isBGMusicOn(false);
+  Offers().PlayChristmasMusic();
+  Step();
+  EXPECT_EQ(backend->voices().begin()->second.volume, 0.0f);
+  Global::set_isBGMusicOn(true);
+  Offers().PlayChristmasMusic();
+  Step();
+  EXPECT_GT(backend->voices().begin()->second.volume, 0.0f);
+
+  // The offer over: a fade of two seconds down to silence, then muted.
+  clocks.SetAll(DateTime(2027, 1, 2, 12, 0, 0));
+  Offers().PlayChristmasMusic();
+  EXPECT_EQ(ChristmasMusicManager::instance()->fading(), -1);
+  Step(60);
+  EXPECT_NEAR(ChristmasMusicManager::instance()->bgSoundPlay->volume(), 0.5f, 0.05f);
+  Step(70);
+  EXPECT_EQ(ChristmasMusicManager::instance()->fading(), 0);
+  EXPECT_TRUE(ChristmasMusicManager::instance()->bgSoundPlay->mute());
+  EXPECT_EQ(backend->voices().begin()->second.volume, 0.0f);
 }
 
 }  // namespace
