@@ -209,6 +209,18 @@ int ChristmasOffer::GetOfferDay() {
   return -1;
 }
 
+int ChristmasOffer::DayNow() const {
+  if (Global::isShowingDailyReward || !Global::isChristmasOfferEnabledOnServer) return -1;
+  const SeasonWindow& window = Windows().christmas;
+  const engine::DateTime start = Global::ConvertDate(window.startDate);
+  const engine::DateTime now = SeasonalNow();
+  if (PlayerExperience::PL() < 4 || OfferBuyCounterDuringChristmas() >= maxCountToBuyOffer || now < start ||
+      Global::ConvertDate(window.endDate) < now)
+    return -1;
+  const int day = ChristmasDayIndex(start, now);
+  return day >= 0 && day < static_cast<int>(ChristmasOfferDays().size()) ? day : -1;
+}
+
 void ChristmasOffer::ShowButtons(bool shown) {
   SeasonalViews* views = shown ? MadeSeasonalViews() : SeasonalViewsIfMade();
   if (!views) return;
@@ -348,6 +360,19 @@ int ChineseNewYearEvent::GetOfferDay() {
   }
   store::offers::kOfferKeys["ChineseOfferEventOverPopupShown"].SetFlag(false);
   return day;
+}
+
+int ChineseNewYearEvent::DayNow() const {
+  if (Global::isShowingDailyReward || !Global::isChineseOfferEnabledOnServer || PlayerExperience::PL() <= 2) return -1;
+  if (store::InAppPurchaseScript::OfferBuyCount() > 9 ||
+      !liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired() || !DeviceOnline())
+    return -1;
+  const SeasonWindow& window = Windows().chineseNewYear;
+  const engine::DateTime start = Global::ConvertDate(window.startDate);
+  const engine::DateTime now = SeasonalNow();
+  if (now < start || Global::ConvertDate(window.endDate) < now) return -1;
+  const int day = ChineseNewYearDayIndex(start, now);
+  return day >= 0 && day < static_cast<int>(ChineseNewYearOfferDays().size()) ? day : -1;
 }
 
 int ChineseNewYearEvent::GetOfferID() {
@@ -861,7 +886,7 @@ void SeasonalOffers::Update(float unscaledDelta) {
 }
 
 void SeasonalOffers::PlayChristmasMusic() {
-  if (christmas.GetOfferDay() != -1) {
+  if (christmas.DayNow() != -1) {
     ChristmasMusicManager::Ensure().PlayBGSound(ChristmasSoundState::bgChristmasLoop);
     return;
   }

@@ -80,6 +80,8 @@ class ChristmasOffer {
   static void set_OfferBuyCounterDuringChristmas(int value);
 
   int GetOfferDay();
+  // The day GetOfferDay reports now, without its showing and hiding.
+  int DayNow() const;
   int GetOfferID();
   void DisplayChristmasOfferPopUp();
   void DisableChristmasOfferPopUp();
@@ -106,6 +108,8 @@ class ChineseNewYearEvent {
   static std::string startDateChineseEvent();
 
   int GetOfferDay();
+  // The day GetOfferDay reports now, without its showing and hiding.
+  int DayNow() const;
   int GetOfferID();
   void DisplayChineseOfferPopUp();
   void DisableChineseOfferPopUp(bool playSound);

@@ -96,11 +96,11 @@ TypeOfPayer PayerNow() {
 }
 int ChristmasDay() {
   SeasonalOffers* offers = SeasonalOffers::Instance();
-  return offers ? offers->christmas.GetOfferDay() : -1;
+  return offers ? offers->christmas.DayNow() : -1;
 }
 int ChineseDay() {
   SeasonalOffers* offers = SeasonalOffers::Instance();
-  return offers ? offers->chinese.GetOfferDay() : -1;
+  return offers ? offers->chinese.DayNow() : -1;
 }
 
 // The payer group of the purchase being paid: the purchasing layer counts
