@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
@@ -147,6 +148,11 @@ TEST_F(SeasonalWiringTest, TheMenusNotEnoughCurrencyMessageOffersTheRunningChris
   StepUntil([] { return false; }, 60, kFrame, true);
   EXPECT_GT(GameManagerWallet::TC(), coins);
   EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), 1) << "counted more than once";
+  // The day's bonus is thanked for over the popup; its OK closes the thanks.
+  ASSERT_TRUE(menu->notificationPopUp.get() && menu->notificationPopUp.get()->activeInHierarchy())
+      << "no thanks for the day's bonus";
+  menu->DisableNotificationPopUp();
+  Frames(2);
 
   if (programtest::Shown("christmasOfferPopUp")) Tap("christmasCloseButton");
   EXPECT_FALSE(programtest::Shown("christmasOfferPopUp"));
@@ -183,9 +189,17 @@ TEST_F(SeasonalWiringTest, OnAChristmasDayTheStoreMarksThePacksThatPayTheDaysBon
     engine::GameObject* plate = label(c.sku);
     ASSERT_TRUE(plate) << c.sku << " has no slot";
     EXPECT_EQ(plate->activeInHierarchy(), c.marked) << c.sku;
-    if (c.marked) EXPECT_EQ(plate->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->text(), "+75%");
+    if (c.marked) {
+      EXPECT_EQ(plate->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->text(), "+75%");
+    }
   }
   EXPECT_FALSE(programtest::Shown("StoreThanksGivingDecoration")) << "no Thanksgiving in December";
+  // Scrolled to the coin and gem packs, as a player would.
+  engine::GameObject* full = engine::GameObject::Find("StoreFullView");
+  engine::Transform* port = full ? full->transform()->Find("Viewport") : nullptr;
+  engine::ui::ScrollRect* scroll = port ? port->gameObject()->GetComponent<engine::ui::ScrollRect>() : nullptr;
+  ASSERT_TRUE(scroll);
+  scroll->set_verticalNormalizedPosition(0.45f);
   streetshots::Shots shots("seasonal");
   ShootBothSizes(shots, "christmas-store", {"StoreCloseButton"});
 }

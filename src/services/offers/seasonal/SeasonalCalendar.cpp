@@ -57,11 +57,12 @@ std::vector<OfferDay> MakeChristmasDays() {
 }
 
 // Chinese New Year: the popup's amounts are the store-only values with their
-// percentages (the second pair when there is one). They are authored as the
-// amounts the day's popup pack pays (the store's pack rows 1, 2, 4 and 6), so
-// the popup shows what a purchase gives before the day's bonus. The first
-// store-only pair is the day's popup pack, which pays its bonus in the store
-// too; the non-payers' 3-dollar packs are marked from day 3.
+// percentages (the second pair), authored as the amounts the day's popup
+// pack pays (the store's pack rows 1, 2, 4 and 6), so the popup shows what a
+// purchase gives before the day's bonus. The first store-only pair is the
+// day's popup pack with the day's bonus, which it pays in the store too. The
+// non-payers are sold the 5-dollar packs, and from day 3 the 3-dollar ones
+// every other day.
 std::vector<OfferDay> MakeChineseNewYearDays() {
   struct PackAmounts {
     PackRequested pack, gems;
@@ -75,16 +76,14 @@ std::vector<OfferDay> MakeChineseNewYearDays() {
   for (int d = 0; d < kChineseNewYearDays; ++d) {
     const int percent = d >= 8 ? 100 : 50;
     const PackAmounts& payer = payers[d % 2];
-    const PackAmounts& nonPayer = nonPayers[d % 2];
-    const bool marked = d >= 3;
+    const PackAmounts& nonPayer = nonPayers[d >= 3 ? d % 2 : 0];
     OfferDay day;
     day.day = "Day " + std::to_string(d + 1);
     day.payerType = {
         Group(TypeOfPayer::Payer, {payer.pack, payer.gems}, percent, {payer.pack, payer.gems},
-              {percent, percent, 100, 100}, {25000, 500, payer.coins, payer.gemAmount}),
-        Group(TypeOfPayer::NonPayer, {nonPayer.pack, nonPayer.gems}, percent,
-              {marked ? P::chineseOffer_coinPack2 : nonPayer.pack, marked ? P::chineseOffer_gemPack2 : nonPayer.gems},
-              {100, 100}, {nonPayer.coins, nonPayer.gemAmount}),
+              {percent, percent, 100, 100}, {payer.coins, payer.gemAmount, payer.coins, payer.gemAmount}),
+        Group(TypeOfPayer::NonPayer, {nonPayer.pack, nonPayer.gems}, percent, {nonPayer.pack, nonPayer.gems},
+              {percent, percent, 100, 100}, {nonPayer.coins, nonPayer.gemAmount, nonPayer.coins, nonPayer.gemAmount}),
     };
     days.push_back(std::move(day));
   }
