@@ -272,9 +272,15 @@ void ChristmasOffer::SetChristmasOfferPopUpUI() {
   const std::string coins = store::offers::GroupedNumber(CoinsOfRow(slot));
   const std::string gems = store::offers::GroupedNumber(GemsOfRow(slot));
   Write(view->coinValue, coins);
-  Write(view->coinExtraValue, coins);
   Write(view->gemValue, gems);
-  Write(view->gemExtraValue, gems);
+  // What a purchase gives: the pack with the day's bonus the store adds.
+  const PayerType* entry = DayEntry(ChristmasOfferDays(), DayNow());
+  const auto withBonus = [entry](long long amount, size_t at) {
+    const int percent = entry && at < entry->offerPercent.size() ? entry->offerPercent[at] : 0;
+    return store::offers::GroupedNumber(amount + amount * percent / 100);
+  };
+  Write(view->coinExtraValue, withBonus(CoinsOfRow(slot), 0));
+  Write(view->gemExtraValue, withBonus(GemsOfRow(slot), 1));
   Show(view->priceLoadingIndicator, true);
   priceWait.priceSlot = slot;
   priceWait.done = [this, slot] {
@@ -635,12 +641,11 @@ void ThanksGivingEvent::FillPopup(bool cyberMonday) {
     if (!offer) return;
     slot = offer->coinPackSlot;
   }
-  const std::string coins = store::offers::GroupedNumber(CoinsOfRow(slot));
-  const std::string gems = store::offers::GroupedNumber(GemsOfRow(slot));
-  Write(view->coinValue, coins);
-  Write(view->coinExtraValue, coins);
-  Write(view->gemValue, gems);
-  Write(view->gemExtraValue, gems);
+  Write(view->coinValue, store::offers::GroupedNumber(CoinsOfRow(slot)));
+  Write(view->gemValue, store::offers::GroupedNumber(GemsOfRow(slot)));
+  // What a purchase gives: the store doubles the offer's pack.
+  Write(view->coinExtraValue, store::offers::GroupedNumber(2LL * CoinsOfRow(slot)));
+  Write(view->gemExtraValue, store::offers::GroupedNumber(2LL * GemsOfRow(slot)));
   Show(view->priceLoadingIndicator, true);
   PriceWait& wait = cyberMonday ? cyberMondayPriceWait : thanksGivingPriceWait;
   wait.priceSlot = cyberMonday ? 6 : 0;

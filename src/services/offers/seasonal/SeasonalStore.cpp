@@ -118,7 +118,8 @@ std::optional<int> DoublingOfferId(TypeOfPayer group, bool setActive) {
   ThanksGivingEvent& event = offers->thanksGiving;
   if (event.IsTriggerConditionReachedForThanksGivingEvent() && event.IsThanksgivingPopUpAutoShownOnce() &&
       !Global::IsThanksGivingOfferCooldownPeriodOn()) {
-    const int id = ThanksgivingOfferId(ThanksGivingEvent::DaysSince(Windows().thanksgiving.startDate, SeasonalNow()), group);
+    const int id =
+        ThanksgivingOfferId(ThanksGivingEvent::DaysSince(Windows().thanksgiving.startDate, SeasonalNow()), group);
     if (setActive) Global::set_ActiveOfferID(id);
     return id;
   }
@@ -146,7 +147,9 @@ bool IsSeasonalPack(PackRequested pack) {
   return m >= static_cast<int>(P::christmasOffer_coinpack2) && m <= static_cast<int>(P::chineseOffer_gemPack6);
 }
 
-void CountSeasonalPurchase() { store::InAppPurchaseScript::set_OfferBuyCount(store::InAppPurchaseScript::OfferBuyCount() + 1); }
+void CountSeasonalPurchase() {
+  store::InAppPurchaseScript::set_OfferBuyCount(store::InAppPurchaseScript::OfferBuyCount() + 1);
+}
 
 // A doubled purchase of the 20-dollar pack uses up one of the limit; the
 // last one ends the Thanksgiving offer and hides its labels.
@@ -210,7 +213,8 @@ PurchaseValue SeasonalExtra(PackRequested pack, PurchaseValue paid) {
   int christmasDay = -1;
   int chineseDay = -1;
   if (const std::optional<StoreSlot> slot = StorePackSlot(pack)) {
-    if (const std::optional<int> offerId = DoublingOfferId(BuyerGroup(), true); offerId && DoublesSlot(*offerId, slot->slot)) {
+    if (const std::optional<int> offerId = DoublingOfferId(BuyerGroup(), true);
+        offerId && DoublesSlot(*offerId, slot->slot)) {
       if (store::InAppPurchaseScript* s = StoreScript()) s->SetOfferIDForThanksgivingAnalytics();
       if (slot->slot == kTwentyDollarSlot && *offerId != kCyberMondayOfferId) UseTwentyDollarLimit();
       CountSeasonalPurchase();
@@ -222,7 +226,7 @@ PurchaseValue SeasonalExtra(PackRequested pack, PurchaseValue paid) {
     christmasDay = ChristmasDay();
     chineseDay = christmasDay == -1 ? ChineseDay() : -1;
     const std::optional<PackRequested> own =
-        christmasDay != -1   ? SeasonalPackOfSlot(SeasonalOfferKind::Christmas, *slot)
+        christmasDay != -1 ? SeasonalPackOfSlot(SeasonalOfferKind::Christmas, *slot)
         : chineseDay != -1 ? SeasonalPackOfSlot(SeasonalOfferKind::ChineseNewYear, *slot)
                            : std::nullopt;
     if (!own) return {};
@@ -243,8 +247,8 @@ PurchaseValue SeasonalExtra(PackRequested pack, PurchaseValue paid) {
   if (bonus->offer == SeasonalOfferKind::Christmas)
     ChristmasOffer::set_OfferBuyCounterDuringChristmas(ChristmasOffer::OfferBuyCounterDuringChristmas() + 1);
   else
-    ChineseNewYearEvent::set_OfferBuyCounterDuringChineseEvent(ChineseNewYearEvent::OfferBuyCounterDuringChineseEvent() +
-                                                               1);
+    ChineseNewYearEvent::set_OfferBuyCounterDuringChineseEvent(
+        ChineseNewYearEvent::OfferBuyCounterDuringChineseEvent() + 1);
   CountSeasonalPurchase();
   engine::Log::Info("[Seasonal] pack " + std::string(store::PackName(pack)) + " pays " +
                     std::to_string(bonus->percent) + "% on top");
@@ -252,14 +256,15 @@ PurchaseValue SeasonalExtra(PackRequested pack, PurchaseValue paid) {
 }
 
 int StoreSlotBonusPercent(StoreSlot slot) {
-  if (const std::optional<int> offerId = DoublingOfferId(PayerNow(), false); offerId && DoublesSlot(*offerId, slot.slot))
+  if (const std::optional<int> offerId = DoublingOfferId(PayerNow(), false);
+      offerId && DoublesSlot(*offerId, slot.slot))
     return 100;
   const int christmasDay = ChristmasDay();
   const int chineseDay = christmasDay == -1 ? ChineseDay() : -1;
-  const std::optional<PackRequested> own =
-      christmasDay != -1   ? SeasonalPackOfSlot(SeasonalOfferKind::Christmas, slot)
-      : chineseDay != -1 ? SeasonalPackOfSlot(SeasonalOfferKind::ChineseNewYear, slot)
-                         : std::nullopt;
+  const std::optional<PackRequested> own = christmasDay != -1 ? SeasonalPackOfSlot(SeasonalOfferKind::Christmas, slot)
+                                           : chineseDay != -1
+                                               ? SeasonalPackOfSlot(SeasonalOfferKind::ChineseNewYear, slot)
+                                               : std::nullopt;
   if (!own) return 0;
   const std::optional<PackBonus> bonus = PackBonusFor(*own, christmasDay, chineseDay, PayerNow());
   return bonus ? bonus->percent : 0;
@@ -271,7 +276,8 @@ void SetChristmasOfferLabel(store::slots::IAPSlotData& slot) {
   int percent = 0;
   auto handler = store::catalogue::IAPDependency::IAPDataHandler();
   if (handler && slot.bundleData()) {
-    const std::optional<PackRequested> storePack = store::catalogue::StorePackOf(*handler->bundleData(), *slot.bundleData());
+    const std::optional<PackRequested> storePack =
+        store::catalogue::StorePackOf(*handler->bundleData(), *slot.bundleData());
     if (const std::optional<StoreSlot> at = storePack ? StorePackSlot(*storePack) : std::nullopt)
       percent = StoreSlotBonusPercent(*at);
   }

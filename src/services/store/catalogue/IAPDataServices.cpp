@@ -187,12 +187,15 @@ void IAPCallBackManager::PaySeasonalExtra(const IapBundleData& catalogue, const 
   if (!script || !script->seasonalExtra || !storePack) return;
   PurchaseValue paid;
   for (const contracts::RewardsData& reward : rewards) {
-    if (reward.rewardType == contracts::RewardDataType::Coins) paid.coins = HeldInInt32(int64_t{paid.coins} + reward.rewardValue);
-    if (reward.rewardType == contracts::RewardDataType::Gems) paid.gems = HeldInInt32(int64_t{paid.gems} + reward.rewardValue);
+    if (reward.rewardType == contracts::RewardDataType::Coins)
+      paid.coins = HeldInInt32(int64_t{paid.coins} + reward.rewardValue);
+    if (reward.rewardType == contracts::RewardDataType::Gems)
+      paid.gems = HeldInInt32(int64_t{paid.gems} + reward.rewardValue);
   }
   const PurchaseValue extra = script->seasonalExtra(*storePack, paid);
   std::vector<contracts::RewardsData> more;
-  if (extra.coins > 0) more.push_back({contracts::RewardDataType::Coins, extra.coins, pack.rewardId, "iap_store", "coins"});
+  if (extra.coins > 0)
+    more.push_back({contracts::RewardDataType::Coins, extra.coins, pack.rewardId, "iap_store", "coins"});
   if (extra.gems > 0) more.push_back({contracts::RewardDataType::Gems, extra.gems, pack.rewardId, "iap_store", "gems"});
   if (!more.empty()) contracts::Get<contracts::Rewards>().GiveRewards(more, false, engine::Vector3::zero(), false, 1);
 }

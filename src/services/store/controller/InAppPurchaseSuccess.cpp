@@ -112,7 +112,8 @@ const std::vector<OlderSku>& StorePackSkus() {
       if (!rule) continue;
       const bool gems = rule->table == ValueTable::Gems;
       for (std::string_view id : {e.firstId, e.secondId})
-        if (!id.empty()) out.push_back({id, e.pack, rule->table, rule->row, false, kNone, rule->row, gems ? F::Gems : F::Coins});
+        if (!id.empty())
+          out.push_back({id, e.pack, rule->table, rule->row, false, kNone, rule->row, gems ? F::Gems : F::Coins});
     }
     return out;
   }();

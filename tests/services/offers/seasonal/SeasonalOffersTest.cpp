@@ -355,6 +355,9 @@ TEST_F(SeasonalOffersTest, ChristmasPopupShowsTheDaysPackByPayerAndWaitsForItsPr
   EXPECT_EQ(Global::pitchID, "Special Offer Cta");
   EXPECT_EQ(Views().christmas.coinValue.get()->text(), "5,000");
   EXPECT_EQ(Views().christmas.gemValue.get()->text(), "50");
+  // What buying gives: the pack with the day's 50% the store adds.
+  EXPECT_EQ(Views().christmas.coinExtraValue.get()->text(), "7,500");
+  EXPECT_EQ(Views().christmas.gemExtraValue.get()->text(), "75");
   // The price is not known yet: the indicator stays and the texts wait.
   Offers().RunPriceWaits();
   EXPECT_TRUE(On(Views().christmas.priceLoadingIndicator));
@@ -470,6 +473,7 @@ TEST_F(SeasonalOffersTest, ThanksgivingShowsItselfAtTheStartAndAfterEachDayThenE
   EXPECT_TRUE(offers.IsThanksGivingPopUpShown());
   EXPECT_EQ(Global::ActiveOfferID(), 1);
   EXPECT_EQ(Views().thanksGiving.coinValue.get()->text(), "2,000");
+  EXPECT_EQ(Views().thanksGiving.coinExtraValue.get()->text(), "4,000") << "the store doubles it";
   EXPECT_TRUE(On(Views().thanksGivingOfferButton));
   offers.DisableThanksGivingPopUp();
   offers.ShowHolidayOffersAutomatically();
@@ -621,8 +625,8 @@ TEST_F(SeasonalOffersTest, TheStorePaysTheDaysBonusAndTheHolidayDoublePayoutOnce
        "coin_pack2_christmas_offer", 4500, 0, 1, 0, 1},
       {"a store-only pack before day 10: the row alone", DateTime(2026, 12, 15, 12, 0, 0), TypeOfPayer::NonPayer,
        "coin_pack1_christmas_offer", 2000, 0, 0, 0, 0},
-      {"the same on day 12: 75%", DateTime(2026, 12, 24, 12, 0, 0), TypeOfPayer::NonPayer,
-       "coin_pack1_christmas_offer", 3500, 0, 1, 0, 1},
+      {"the same on day 12: 75%", DateTime(2026, 12, 24, 12, 0, 0), TypeOfPayer::NonPayer, "coin_pack1_christmas_offer",
+       3500, 0, 1, 0, 1},
       {"a payer's 5-dollar pack from day 17: doubled on day 18", DateTime(2026, 12, 30, 12, 0, 0), TypeOfPayer::Payer,
        "coin_pack2_christmas_offer", 6000, 0, 1, 0, 1},
       {"a payer's 5-dollar pack on day 16: the row alone", DateTime(2026, 12, 28, 12, 0, 0), TypeOfPayer::Payer,
@@ -641,8 +645,8 @@ TEST_F(SeasonalOffersTest, TheStorePaysTheDaysBonusAndTheHolidayDoublePayoutOnce
        TypeOfPayer::NonPayer, "coinpack_1.11", 2000, 0, 0, 0, 0, thanksgivingShown},
       {"before the popup showed itself: no doubling", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::NonPayer,
        "coinpack_1.11", 2000, 0, 0, 0, 0},
-      {"a payer's 20-dollar pack: doubled", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::Payer, "coinpack_4.1",
-       10000, 0, 0, 0, 1, thanksgivingShown},
+      {"a payer's 20-dollar pack: doubled", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::Payer, "coinpack_4.1", 10000,
+       0, 0, 0, 1, thanksgivingShown},
       {"with the 20-dollar limit used up: the row alone", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::Payer,
        "coinpack_4.1", 5000, 0, 0, 0, 0,
        [] {

@@ -73,9 +73,9 @@ TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
 
 TEST_F(StoreControllerTest, PacksPaidElsewhereOnlyCloseThePurchase) {
   for (PackRequested pack :
-       {PackRequested::combopack1, PackRequested::combo_pack_cms_5,
-        PackRequested::pelbinEvent_ticket_pack2, PackRequested::location_purchase, PackRequested::piggybank1,
-        PackRequested::battlepass, PackRequested::SKU_RVF_10_boosters_pack, PackRequested::Default}) {
+       {PackRequested::combopack1, PackRequested::combo_pack_cms_5, PackRequested::pelbinEvent_ticket_pack2,
+        PackRequested::location_purchase, PackRequested::piggybank1, PackRequested::battlepass,
+        PackRequested::SKU_RVF_10_boosters_pack, PackRequested::Default}) {
     SCOPED_TRACE(static_cast<int>(pack));
     controller->isInApp = true;
     controller->isCoinHUDAnim = controller->isGoldHUDAnim = true;
