@@ -170,12 +170,13 @@ bool IAPCallBackManager::OnProcessIAPPurchase(const std::string& skuId) {
 std::optional<PackRequested> StorePackOf(const IapBundleData& catalogue, const BundleData& pack) {
   if (pack.packType != "CoinsPack" && pack.packType != "GemsPack") return std::nullopt;
   int place = 0;
-  for (const BundleData& listed : catalogue.iapStoreData) {
-    if (listed.packType != pack.packType) continue;
-    if (listed.GetSkuID() == pack.GetSkuID()) break;
+  bool listed = false;
+  for (const BundleData& other : catalogue.iapStoreData) {
+    if (other.packType != pack.packType) continue;
+    if ((listed = other.GetSkuID() == pack.GetSkuID())) break;
     ++place;
   }
-  if (place > 5) return std::nullopt;
+  if (!listed || place > 5) return std::nullopt;
   const PackRequested first = pack.packType == "CoinsPack" ? PackRequested::coinpack1 : PackRequested::gempack1;
   return static_cast<PackRequested>(static_cast<int>(first) + place);
 }
