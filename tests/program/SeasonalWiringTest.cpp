@@ -22,6 +22,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "services/offers/seasonal/SeasonalCalendar.h"
@@ -146,9 +148,60 @@ TEST_F(SeasonalWiringTest, TheMenusNotEnoughCurrencyMessageOffersTheRunningChris
   StepUntil([] { return false; }, 60, kFrame, true);
   EXPECT_GT(GameManagerWallet::TC(), coins);
   EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), 1) << "counted more than once";
+  // The day's bonus is thanked for over the popup; its OK closes the thanks.
+  ASSERT_TRUE(menu->notificationPopUp.get() && menu->notificationPopUp.get()->activeInHierarchy())
+      << "no thanks for the day's bonus";
+  menu->DisableNotificationPopUp();
+  Frames(2);
 
   if (programtest::Shown("christmasOfferPopUp")) Tap("christmasCloseButton");
   EXPECT_FALSE(programtest::Shown("christmasOfferPopUp"));
+}
+
+TEST_F(SeasonalWiringTest, OnAChristmasDayTheStoreMarksThePacksThatPayTheDaysBonus) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Global::isChristmasOfferEnabledOnServer; }, 600, kFrame, true));
+  PlayerExperience::set_PL(10);
+  // Day 12 for a player who has not paid yet: the popup's 5-dollar packs and,
+  // from day 10, the 3-dollar packs pay 75% on top.
+  ServerTimeIs(engine::DateTime(2026, 12, 24, 12, 0, 0));
+  ASSERT_EQ(contracts::Get<contracts::Offers>().GetChristmasOfferDay(), 12);
+  if (programtest::Shown("christmasOfferPopUp")) Tap("christmasCloseButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CoinPlusButton"); }, 600));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 120)) << "no store";
+  Tap("StoreMoreButton");
+  ASSERT_TRUE(programtest::Shown("StoreFullView"));
+
+  const auto label = [](const std::string& sku) -> engine::GameObject* {
+    engine::GameObject* buy = engine::GameObject::Find("StoreBuy_" + sku);
+    if (!buy || !buy->transform()->parent()) return nullptr;
+    engine::Transform* plate = buy->transform()->parent()->Find("SeasonalExtra");
+    return plate ? plate->gameObject() : nullptr;
+  };
+  struct Case {
+    const char* sku;
+    bool marked;
+  };
+  for (const Case c : {Case{"com.corvane.tarvello.coin_pack_1", false}, Case{"com.corvane.tarvello.coin_pack_2", true},
+                       Case{"com.corvane.tarvello.coin_pack_3", true}, Case{"com.corvane.tarvello.coin_pack_4", false},
+                       Case{"com.corvane.tarvello.gems_pack_2", true}}) {
+    engine::GameObject* plate = label(c.sku);
+    ASSERT_TRUE(plate) << c.sku << " has no slot";
+    EXPECT_EQ(plate->activeInHierarchy(), c.marked) << c.sku;
+    if (c.marked) {
+      EXPECT_EQ(plate->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->text(), "+75%");
+    }
+  }
+  EXPECT_FALSE(programtest::Shown("StoreThanksGivingDecoration")) << "no Thanksgiving in December";
+  // Scrolled to the coin and gem packs, as a player would.
+  engine::GameObject* full = engine::GameObject::Find("StoreFullView");
+  engine::Transform* port = full ? full->transform()->Find("Viewport") : nullptr;
+  engine::ui::ScrollRect* scroll = port ? port->gameObject()->GetComponent<engine::ui::ScrollRect>() : nullptr;
+  ASSERT_TRUE(scroll);
+  scroll->set_verticalNormalizedPosition(0.45f);
+  streetshots::Shots shots("seasonal");
+  ShootBothSizes(shots, "christmas-store", {"StoreCloseButton"});
 }
 
 }  // namespace

@@ -111,6 +111,10 @@ store::slots::IAPSlotData* BuildPackSlot(Transform* parent) {
   s->extraPercentObj = Plate("ExtraPercent", card, {90, 30}, At(-50, 110), kTag, "", &extra);
   s->extraPercentTxt = extra;
   s->popularTagObj = PopularTag(card, kPackSlotSize);
+  // The seasonal offers' bonus of the day, on the pack's picture.
+  ui::Text* seasonal = nullptr;
+  s->packExtraLabel = Plate("SeasonalExtra", card, {84, 28}, At(52, 80), palette::kGreen, "", &seasonal);
+  s->packExtraLabelTxt = seasonal;
   s->buyBtn = BuyButton(card, 170, -100, s->priceTxt, s->strikeOutPriceTxt);
   slot->SetActive(false);
   return s;

@@ -172,6 +172,11 @@ void BuildPanel(StoreMenuState& state) {
     // Shown while the server offers show a tile.
     lists->offerRow = offers->gameObject();
     offers->gameObject()->SetActive(false);
+    // The Thanksgiving offer's festive ribbon along the panel's top edge.
+    ui::Image* ribbon = Panel("StoreThanksGivingDecoration", T(panel), {kPanelWidth - 240, 12},
+                              {0, kPanelHeight / 2 - 6}, palette::kOrange);
+    ribbon->set_raycastTarget(false);
+    lists->thanksGivingDecoration = Hidden(ribbon->gameObject());
   }
   ui::Button* more = TextButton("StoreMoreButton", T(menu->miniStoreObj->gameObject()), "storeMoreOffers", {300, 60},
                                 {0, -(kPanelHeight - 90) / 2 + 40}, palette::kGreen, 26);

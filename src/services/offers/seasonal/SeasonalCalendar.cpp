@@ -19,22 +19,24 @@ const PayerType* OfferDay::For(TypeOfPayer payer) const {
 
 namespace {
 
-PayerType Group(TypeOfPayer who, PackRequested popupPack, int percent, std::vector<PackRequested> storeOnly,
-                std::vector<int> storePercent, std::vector<int> storeValue) {
+PayerType Group(TypeOfPayer who, std::vector<PackRequested> popupPacks, int percent,
+                std::vector<PackRequested> storeOnly, std::vector<int> storePercent, std::vector<int> storeValue) {
   PayerType t;
   t.typeOfPayer = who;
   t.type = who == TypeOfPayer::NonPayer ? "NonPayer" : "Payer";
-  t.offerPack = {popupPack};
-  t.offerPercent = {percent};
+  t.offerPercent.assign(popupPacks.size(), percent);
+  t.offerPack = std::move(popupPacks);
   t.offerPackInStoreOnly = std::move(storeOnly);
   t.storeOnlyOfferPercent = std::move(storePercent);
   t.storeOnlyOfferValue = std::move(storeValue);
   return t;
 }
 
-// Christmas: the payers' popup sells the 20-dollar coin pack, the non-payers'
-// the 5-dollar one; the bonus grows over the three weeks and the last
-// weekend (days 18 to 20) doubles.
+// Christmas: the payers' popup sells the 20-dollar coin and gem packs, the
+// non-payers' the 5-dollar ones; the bonus grows over the three weeks and
+// the last weekend (days 18 to 20) doubles. The store marks more packs from
+// day 10: the non-payers' 3-dollar packs, the payers' 10-dollar packs, and
+// from day 17 the payers' 5-dollar packs too.
 std::vector<OfferDay> MakeChristmasDays() {
   std::vector<OfferDay> days;
   for (int d = 0; d < kChristmasDays; ++d) {
@@ -42,9 +44,11 @@ std::vector<OfferDay> MakeChristmasDays() {
     OfferDay day;
     day.day = "Day " + std::to_string(d + 1);
     day.payerType = {
-        Group(TypeOfPayer::Payer, P::christmasOffer_coinpack5, percent,
-              {P::christmasOffer_coinpack4, P::christmasOffer_gempack4}, {percent, percent}, {30000, 300}),
-        Group(TypeOfPayer::NonPayer, P::christmasOffer_coinpack3, percent,
+        Group(TypeOfPayer::Payer, {P::christmasOffer_coinpack5, P::christmasOffer_gempack5}, percent,
+              {P::christmasOffer_coinpack4, P::christmasOffer_gempack4, P::christmasOffer_coinpack3,
+               P::christmasOffer_gempack3},
+              {percent, percent, percent, percent}, {30000, 300, 12000, 120}),
+        Group(TypeOfPayer::NonPayer, {P::christmasOffer_coinpack3, P::christmasOffer_gempack3}, percent,
               {P::christmasOffer_coinpack2, P::christmasOffer_gempack2}, {percent, percent}, {6000, 60}),
     };
     days.push_back(std::move(day));
@@ -53,28 +57,33 @@ std::vector<OfferDay> MakeChristmasDays() {
 }
 
 // Chinese New Year: the popup's amounts are the store-only values with their
-// percentages (the second pair when there is one). They are authored as the
-// amounts the day's popup pack pays (the store's pack rows 1, 2, 4 and 6), so
-// the popup shows what a purchase gives.
+// percentages (the second pair), authored as the amounts the day's popup
+// pack pays (the store's pack rows 1, 2, 4 and 6), so the popup shows what a
+// purchase gives before the day's bonus. The first store-only pair is the
+// day's popup pack with the day's bonus, which it pays in the store too. The
+// non-payers are sold the 5-dollar packs, and from day 3 the 3-dollar ones
+// every other day.
 std::vector<OfferDay> MakeChineseNewYearDays() {
   struct PackAmounts {
-    PackRequested pack;
-    int coins, gems;
+    PackRequested pack, gems;
+    int coins, gemAmount;
   };
-  const PackAmounts payers[] = {{P::chineseOffer_coinPack5, 25000, 500}, {P::chineseOffer_coinPack6, 65000, 1300}};
-  const PackAmounts nonPayers[] = {{P::chineseOffer_coinPack3, 5500, 110}, {P::chineseOffer_coinPack2, 2500, 50}};
+  const PackAmounts payers[] = {{P::chineseOffer_coinPack5, P::chineseOffer_gemPack5, 25000, 500},
+                                {P::chineseOffer_coinPack6, P::chineseOffer_gemPack6, 65000, 1300}};
+  const PackAmounts nonPayers[] = {{P::chineseOffer_coinPack3, P::chineseOffer_gemPack3, 5500, 110},
+                                   {P::chineseOffer_coinPack2, P::chineseOffer_gemPack2, 2500, 50}};
   std::vector<OfferDay> days;
   for (int d = 0; d < kChineseNewYearDays; ++d) {
-    const int percent = d >= 8 ? 150 : 120;
+    const int percent = d >= 8 ? 100 : 50;
     const PackAmounts& payer = payers[d % 2];
-    const PackAmounts& nonPayer = nonPayers[d % 2];
+    const PackAmounts& nonPayer = nonPayers[d >= 3 ? d % 2 : 0];
     OfferDay day;
     day.day = "Day " + std::to_string(d + 1);
     day.payerType = {
-        Group(TypeOfPayer::Payer, payer.pack, percent, {P::chineseOffer_coinPack5, P::chineseOffer_gemPack5},
-              {percent, percent, 100, 100}, {25000, 500, payer.coins, payer.gems}),
-        Group(TypeOfPayer::NonPayer, nonPayer.pack, percent, {nonPayer.pack}, {100, 100},
-              {nonPayer.coins, nonPayer.gems}),
+        Group(TypeOfPayer::Payer, {payer.pack, payer.gems}, percent, {payer.pack, payer.gems},
+              {percent, percent, 100, 100}, {payer.coins, payer.gemAmount, payer.coins, payer.gemAmount}),
+        Group(TypeOfPayer::NonPayer, {nonPayer.pack, nonPayer.gems}, percent, {nonPayer.pack, nonPayer.gems},
+              {percent, percent, 100, 100}, {nonPayer.coins, nonPayer.gemAmount, nonPayer.coins, nonPayer.gemAmount}),
     };
     days.push_back(std::move(day));
   }

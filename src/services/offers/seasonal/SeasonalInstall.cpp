@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "contracts/Store.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/IVarWrapper.h"
 #include "core/signals/SignalManager.h"
@@ -14,7 +13,7 @@
 #include "services/offers/seasonal/HolidayEventsService.h"
 #include "services/offers/seasonal/SeasonalCalendar.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
-#include "services/store/controller/PackIdentifiers.h"
+#include "services/offers/seasonal/SeasonalStore.h"
 
 namespace offers::seasonal {
 
@@ -43,22 +42,6 @@ void ReadSeasonalRecord(const RemoteConfigActivatedSignal&) {
   ApplySeasonalRecord(text);
 }
 
-// A granted purchase of a Christmas or Chinese New Year pack counts against
-// that offer's limit (the store grants each transaction once).
-void CountSeasonalPurchase(const contracts::IapSuccessfulSignal& signal) {
-  const std::optional<store::PackRequested> pack = store::PackForProductId(signal.SkuId);
-  if (!pack) return;
-  const int id = static_cast<int>(*pack);
-  if (id >= static_cast<int>(store::PackRequested::christmasOffer_coinpack2) &&
-      id <= static_cast<int>(store::PackRequested::christmasOffer_gempack5)) {
-    ChristmasOffer::set_OfferBuyCounterDuringChristmas(ChristmasOffer::OfferBuyCounterDuringChristmas() + 1);
-  } else if (id >= static_cast<int>(store::PackRequested::chineseOffer_coinPack2) &&
-             id <= static_cast<int>(store::PackRequested::easterOffer_comboPack)) {
-    ChineseNewYearEvent::set_OfferBuyCounterDuringChineseEvent(
-        ChineseNewYearEvent::OfferBuyCounterDuringChineseEvent() + 1);
-  }
-}
-
 }  // namespace
 
 void InstallSeasonalForRun(engine::Engine& engine) {
@@ -71,9 +54,8 @@ void InstallSeasonalForRun(engine::Engine& engine) {
   const auto listener = engine::Delegate<const RemoteConfigActivatedSignal&>(&ReadSeasonalRecord);
   Hub::Me().UnsubscribeSignal<RemoteConfigActivatedSignal>(listener);
   Hub::Me().SubscribeSignal<RemoteConfigActivatedSignal>(listener);
-  const auto counter = engine::Delegate<const contracts::IapSuccessfulSignal&>(&CountSeasonalPurchase);
-  Hub::Me().UnsubscribeSignal<contracts::IapSuccessfulSignal>(counter);
-  Hub::Me().SubscribeSignal<contracts::IapSuccessfulSignal>(counter);
+  // The store pays the day's bonus and the double payout, and counts them.
+  InstallSeasonalStore();
 }
 
 }  // namespace offers::seasonal

@@ -15,11 +15,13 @@
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
+#include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/offers/OfferTiles.h"
 #include "services/store/offers/ServerOffers.h"
+#include "services/store/slots/StoreLists.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -207,6 +209,18 @@ int ChristmasOffer::GetOfferDay() {
   return -1;
 }
 
+int ChristmasOffer::DayNow() const {
+  if (Global::isShowingDailyReward || !Global::isChristmasOfferEnabledOnServer) return -1;
+  const SeasonWindow& window = Windows().christmas;
+  const engine::DateTime start = Global::ConvertDate(window.startDate);
+  const engine::DateTime now = SeasonalNow();
+  if (PlayerExperience::PL() < 4 || OfferBuyCounterDuringChristmas() >= maxCountToBuyOffer || now < start ||
+      Global::ConvertDate(window.endDate) < now)
+    return -1;
+  const int day = ChristmasDayIndex(start, now);
+  return day >= 0 && day < static_cast<int>(ChristmasOfferDays().size()) ? day : -1;
+}
+
 void ChristmasOffer::ShowButtons(bool shown) {
   SeasonalViews* views = shown ? MadeSeasonalViews() : SeasonalViewsIfMade();
   if (!views) return;
@@ -258,9 +272,15 @@ void ChristmasOffer::SetChristmasOfferPopUpUI() {
   const std::string coins = store::offers::GroupedNumber(CoinsOfRow(slot));
   const std::string gems = store::offers::GroupedNumber(GemsOfRow(slot));
   Write(view->coinValue, coins);
-  Write(view->coinExtraValue, coins);
   Write(view->gemValue, gems);
-  Write(view->gemExtraValue, gems);
+  // What a purchase gives: the pack with the day's bonus the store adds.
+  const PayerType* entry = DayEntry(ChristmasOfferDays(), DayNow());
+  const auto withBonus = [entry](long long amount, size_t at) {
+    const int percent = entry && at < entry->offerPercent.size() ? entry->offerPercent[at] : 0;
+    return store::offers::GroupedNumber(amount + amount * percent / 100);
+  };
+  Write(view->coinExtraValue, withBonus(CoinsOfRow(slot), 0));
+  Write(view->gemExtraValue, withBonus(GemsOfRow(slot), 1));
   Show(view->priceLoadingIndicator, true);
   priceWait.priceSlot = slot;
   priceWait.done = [this, slot] {
@@ -346,6 +366,19 @@ int ChineseNewYearEvent::GetOfferDay() {
   }
   store::offers::kOfferKeys["ChineseOfferEventOverPopupShown"].SetFlag(false);
   return day;
+}
+
+int ChineseNewYearEvent::DayNow() const {
+  if (Global::isShowingDailyReward || !Global::isChineseOfferEnabledOnServer || PlayerExperience::PL() <= 2) return -1;
+  if (store::InAppPurchaseScript::OfferBuyCount() > 9 ||
+      !liveops::sheets::ServerDataConfigHandler::IsStarterPackExpired() || !DeviceOnline())
+    return -1;
+  const SeasonWindow& window = Windows().chineseNewYear;
+  const engine::DateTime start = Global::ConvertDate(window.startDate);
+  const engine::DateTime now = SeasonalNow();
+  if (now < start || Global::ConvertDate(window.endDate) < now) return -1;
+  const int day = ChineseNewYearDayIndex(start, now);
+  return day >= 0 && day < static_cast<int>(ChineseNewYearOfferDays().size()) ? day : -1;
 }
 
 int ChineseNewYearEvent::GetOfferID() {
@@ -573,6 +606,9 @@ bool ThanksGivingEvent::LiveTest(bool cyberMonday) {
         Show(views->eventOverPopUp, true);
       }
     }
+    if (!cyberMonday)
+      if (store::slots::IAPMenuUIElements* lists = store::slots::IAPMenuUIElements::instance())
+        Show(lists->thanksGivingDecoration, false);
   }
   return false;
 }
@@ -605,12 +641,11 @@ void ThanksGivingEvent::FillPopup(bool cyberMonday) {
     if (!offer) return;
     slot = offer->coinPackSlot;
   }
-  const std::string coins = store::offers::GroupedNumber(CoinsOfRow(slot));
-  const std::string gems = store::offers::GroupedNumber(GemsOfRow(slot));
-  Write(view->coinValue, coins);
-  Write(view->coinExtraValue, coins);
-  Write(view->gemValue, gems);
-  Write(view->gemExtraValue, gems);
+  Write(view->coinValue, store::offers::GroupedNumber(CoinsOfRow(slot)));
+  Write(view->gemValue, store::offers::GroupedNumber(GemsOfRow(slot)));
+  // What a purchase gives: the store doubles the offer's pack.
+  Write(view->coinExtraValue, store::offers::GroupedNumber(2LL * CoinsOfRow(slot)));
+  Write(view->gemExtraValue, store::offers::GroupedNumber(2LL * GemsOfRow(slot)));
   Show(view->priceLoadingIndicator, true);
   PriceWait& wait = cyberMonday ? cyberMondayPriceWait : thanksGivingPriceWait;
   wait.priceSlot = cyberMonday ? 6 : 0;
@@ -851,11 +886,30 @@ void SeasonalOffers::Update(float unscaledDelta) {
   if (secondTimer_ < 1.0f) return;
   secondTimer_ = 0;
   thanksGiving.OnSecond();
+  PlayChristmasMusic();
   if (chinese.countdownRunning) chinese.WriteCountdown();
 }
 
+void SeasonalOffers::PlayChristmasMusic() {
+  if (christmas.DayNow() != -1) {
+    ChristmasMusicManager::Ensure().PlayBGSound(ChristmasSoundState::bgChristmasLoop);
+    return;
+  }
+  ChristmasMusicManager* music = ChristmasMusicManager::instance();
+  engine::AudioSource* source = music ? music->bgSoundPlay.get() : nullptr;
+  if (!Global::isShowingDailyReward && source && source->isPlaying() && !source->mute() && music->fading() >= 0)
+    music->FadeOut();
+}
+
 void SeasonalOffersDriver::Start() {
-  if (SeasonalOffers* offers = SeasonalOffers::Instance()) offers->thanksGiving.Start();
+  if (SeasonalOffers* offers = SeasonalOffers::Instance()) {
+    offers->thanksGiving.Start();
+    offers->PlayChristmasMusic();
+  }
+}
+
+void SeasonalOffersDriver::OnDestroy() {
+  if (ChristmasMusicManager* music = ChristmasMusicManager::instance()) music->FadeOut();
 }
 
 void SeasonalOffersDriver::Update() {

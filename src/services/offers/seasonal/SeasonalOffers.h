@@ -80,6 +80,8 @@ class ChristmasOffer {
   static void set_OfferBuyCounterDuringChristmas(int value);
 
   int GetOfferDay();
+  // The day GetOfferDay reports now, without its showing and hiding.
+  int DayNow() const;
   int GetOfferID();
   void DisplayChristmasOfferPopUp();
   void DisableChristmasOfferPopUp();
@@ -106,6 +108,8 @@ class ChineseNewYearEvent {
   static std::string startDateChineseEvent();
 
   int GetOfferDay();
+  // The day GetOfferDay reports now, without its showing and hiding.
+  int DayNow() const;
   int GetOfferID();
   void DisplayChineseOfferPopUp();
   void DisableChineseOfferPopUp(bool playSound);
@@ -191,6 +195,9 @@ class SeasonalOffers {
   void Update(float unscaledDelta);
   // Runs the price waits whose price is known.
   void RunPriceWaits();
+  // The seasonal music while the Christmas offer has a day; faded out when it
+  // has none (the daily reward on screen changes nothing).
+  void PlayChristmasMusic();
 
  private:
   float secondTimer_ = 0;
@@ -203,6 +210,8 @@ class SeasonalOffersDriver : public engine::Behaviour {
  public:
   void Start() override;
   void Update() override;
+  // The menu going fades the seasonal music out.
+  void OnDestroy() override;
 };
 
 }  // namespace offers::seasonal

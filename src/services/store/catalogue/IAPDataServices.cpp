@@ -161,9 +161,44 @@ bool IAPCallBackManager::OnProcessIAPPurchase(const std::string& skuId) {
     engine::Log::Error(std::string(kTag) + "the bought pack " + skuId + " names the reward id \"" + pack->rewardId +
                        "\", which gives no rewards; nothing is granted");
   PayBoughtPack(rewards);
+  PaySeasonalExtra(*catalogue, *pack, rewards);
   onPurchaseCallback.Invoke(skuId);
   updateUI.Invoke();
   return true;
+}
+
+std::optional<PackRequested> StorePackOf(const IapBundleData& catalogue, const BundleData& pack) {
+  if (pack.packType != "CoinsPack" && pack.packType != "GemsPack") return std::nullopt;
+  int place = 0;
+  bool listed = false;
+  for (const BundleData& other : catalogue.iapStoreData) {
+    if (other.packType != pack.packType) continue;
+    if ((listed = other.GetSkuID() == pack.GetSkuID())) break;
+    ++place;
+  }
+  if (!listed || place > 5) return std::nullopt;
+  const PackRequested first = pack.packType == "CoinsPack" ? PackRequested::coinpack1 : PackRequested::gempack1;
+  return static_cast<PackRequested>(static_cast<int>(first) + place);
+}
+
+void IAPCallBackManager::PaySeasonalExtra(const IapBundleData& catalogue, const BundleData& pack,
+                                          const std::vector<contracts::RewardsData>& rewards) {
+  InAppPurchaseScript* script = InAppPurchaseScript::Instance();
+  const std::optional<PackRequested> storePack = StorePackOf(catalogue, pack);
+  if (!script || !script->seasonalExtra || !storePack) return;
+  PurchaseValue paid;
+  for (const contracts::RewardsData& reward : rewards) {
+    if (reward.rewardType == contracts::RewardDataType::Coins)
+      paid.coins = HeldInInt32(int64_t{paid.coins} + reward.rewardValue);
+    if (reward.rewardType == contracts::RewardDataType::Gems)
+      paid.gems = HeldInInt32(int64_t{paid.gems} + reward.rewardValue);
+  }
+  const PurchaseValue extra = script->seasonalExtra(*storePack, paid);
+  std::vector<contracts::RewardsData> more;
+  if (extra.coins > 0)
+    more.push_back({contracts::RewardDataType::Coins, extra.coins, pack.rewardId, "iap_store", "coins"});
+  if (extra.gems > 0) more.push_back({contracts::RewardDataType::Gems, extra.gems, pack.rewardId, "iap_store", "gems"});
+  if (!more.empty()) contracts::Get<contracts::Rewards>().GiveRewards(more, false, engine::Vector3::zero(), false, 1);
 }
 
 void IAPCallBackManager::PayBoughtPack(const std::vector<contracts::RewardsData>& rewards) {

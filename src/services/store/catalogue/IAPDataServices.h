@@ -10,6 +10,7 @@
 //  - IAPCallBackManager: grants a bought catalogue pack.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/json/JsonRecord.h"
 #include "services/store/catalogue/IapBundleData.h"
+#include "services/store/controller/PackIdentifiers.h"
 
 namespace store::catalogue {
 
@@ -117,6 +119,11 @@ class IAPPurchaseEventHandler {
   void OnPurchaseCoinPack(const std::string& index);
 };
 
+// The store's own pack (coinpack1 to coinpack6, gempack1 to gempack6) of a
+// catalogue coin or gem pack: its place among the catalogue's store packs of
+// its kind. Nothing for other packs and places past the sixth.
+std::optional<PackRequested> StorePackOf(const IapBundleData& catalogue, const BundleData& pack);
+
 class IAPCallBackManager : public ::IAPCallBackManager {
  public:
   // Grants a bought catalogue pack at once; false (nothing done) when the SKU
@@ -127,6 +134,10 @@ class IAPCallBackManager : public ::IAPCallBackManager {
   // currencies it sourced noted for the analytics. The limited-time deal's
   // packs are paid the same way.
   static void PayBoughtPack(const std::vector<contracts::RewardsData>& rewards);
+  // What the seasonal offers add to a bought coin or gem pack of the store
+  // (the store controller's seasonalExtra), given as rewards of the pack.
+  static void PaySeasonalExtra(const IapBundleData& catalogue, const BundleData& pack,
+                               const std::vector<contracts::RewardsData>& rewards);
 
   // After a catalogue pack was granted (with its SKU), and after every
   // catalogue purchase.

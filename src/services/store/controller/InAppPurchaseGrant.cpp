@@ -87,6 +87,11 @@ void InAppPurchaseScript::PayPack(PackRequested pack) {
   if (grant.pays) {
     PayIntoWallet(grant.paid);
     if (grant.thanks) ShowThanks(grant.thanksKind, *grant.thanks);
+    const PurchaseValue extra = seasonalExtra ? seasonalExtra(pack, grant.paid) : PurchaseValue{};
+    if (extra.coins > 0 || extra.gems > 0) {
+      PayIntoWallet(extra);
+      ShowThanks(extra.gems <= 0 ? ThanksKind::Coins : (extra.coins <= 0 ? ThanksKind::Gems : ThanksKind::Both), extra);
+    }
     PlayerExperience::IncreaseXPForSourceAndSync();
     engine::Log::Info("Store: pack " + std::to_string(static_cast<int>(pack)) + " paid " +
                       std::to_string(grant.paid.coins) + " coins and " + std::to_string(grant.paid.gems) + " gems");
@@ -97,7 +102,9 @@ void InAppPurchaseScript::PayPack(PackRequested pack) {
     store.SetGrid();
     store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
   }
-  ConvertHolidayPayer(typeOfPayer);
+  // The purchase is counted before its grant: the first one was made by a
+  // non-payer.
+  ConvertHolidayPayer(Global::noOfPurchasesDone() == 1 ? contracts::TypeOfPayer::NonPayer : typeOfPayer);
   SetTypeOfPayer();
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   packRequested = PackRequested::Default;

@@ -28,9 +28,8 @@ struct GrantRule {
 };
 
 struct PackGrant {
-  // False for a pack this grant does not pay (store packs, bought through
-  // the catalogue; tickets, streets, the pass, Default) and for a row the
-  // tables do not have.
+  // False for a pack this grant does not pay (the combo pack, tickets,
+  // streets, the pass, Default) and for a row the tables do not have.
   bool pays = false;
   PurchaseValue paid;
   ThanksKind thanksKind = ThanksKind::None;

@@ -274,6 +274,12 @@ class InAppPurchaseScript {
   // returns the controller to idle and refreshes the HUD.
   void PayPack(PackRequested pack);
   void ClosePurchase();
+  // What the seasonal offers pay on top of a pack just paid: the day's bonus
+  // of the Christmas or Chinese New Year offer, the Thanksgiving or Cyber
+  // Monday double payout. Asked once per paid pack with the pack (for a
+  // catalogue pack, the store pack of its place) and what it paid; the
+  // seasonal offers count the purchase there. Unset, nothing is added.
+  std::function<PurchaseValue(PackRequested pack, PurchaseValue paid)> seasonalExtra;
   // Row r of a value table; nothing beyond the table's rows.
   std::optional<PurchaseValue> CoinRow(int r) const;
   std::optional<PurchaseValue> GemRow(int r) const;

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
@@ -104,10 +105,29 @@ constexpr OlderSku kOlderSkus[] = {
 bool BrazilStreetOpen() {
   const auto street = static_cast<size_t>(citymap::kEarlyUnlockStreet);
   return street < Global::citiesUnlocked.size() && Global::citiesUnlocked[street];
+// The store's own coin and gem packs under both their product ids (the
+// holiday popups buy them): the grant table's row, no pitch flags.
+const std::vector<OlderSku>& StorePackSkus() {
+  static const std::vector<OlderSku> skus = [] {
+    std::vector<OlderSku> out;
+    for (int m = static_cast<int>(P::coinpack1); m <= static_cast<int>(P::gempack6); ++m) {
+      const PackEntry& e = PackTable()[static_cast<size_t>(m)];
+      const std::optional<GrantRule> rule = GrantRuleOf(e.pack);
+      if (!rule) continue;
+      const bool gems = rule->table == ValueTable::Gems;
+      for (std::string_view id : {e.firstId, e.secondId})
+        if (!id.empty())
+          out.push_back({id, e.pack, rule->table, rule->row, false, kNone, rule->row, gems ? F::Gems : F::Coins});
+    }
+    return out;
+  }();
+  return skus;
 }
 
 const OlderSku* FindOlderSku(const std::string& sku) {
   for (const OlderSku& o : kOlderSkus)
+    if (o.sku == sku) return &o;
+  for (const OlderSku& o : StorePackSkus())
     if (o.sku == sku) return &o;
   return nullptr;
 }

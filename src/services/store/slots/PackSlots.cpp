@@ -212,6 +212,12 @@ void IAPSlotData::InitSkuId(const catalogue::BundleData& pack, const std::string
   SetPackIcon(pack.iconType);
   SetMostPopularTag(pack.showPopularTag);
   SetExtraPercent(pack.extraPercent);
+  if (seasonalLabel()) seasonalLabel()(*this);
+}
+
+std::function<void(IAPSlotData&)>& IAPSlotData::seasonalLabel() {
+  static std::function<void(IAPSlotData&)> label;
+  return label;
 }
 
 void IAPSlotData::SetLocalizedPrices() {

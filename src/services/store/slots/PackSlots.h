@@ -76,6 +76,11 @@ class IAPSlotData : public engine::Behaviour {
   engine::Ref<engine::GameObject> popularTagObj;
   std::vector<engine::Ref<engine::GameObject>> bundleIcons;
   engine::Ref<engine::ui::Button> buyBtn;
+  // The seasonal offers' extra label of the pack ("+50%"), hidden while the
+  // pack pays nothing on top; the seasonal offers set it when the slot fills.
+  engine::Ref<engine::GameObject> packExtraLabel;
+  engine::Ref<engine::ui::Text> packExtraLabelTxt;
+  static std::function<void(IAPSlotData&)>& seasonalLabel();
 
   // Fills the slot from a pack and remembers the purchase source to buy with.
   void InitSkuId(const catalogue::BundleData& pack, const std::string& purchaseSource);

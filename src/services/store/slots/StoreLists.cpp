@@ -121,7 +121,15 @@ int IAPMenuUIElements::ShownOfferTiles() const {
 void IAPMenuUIElements::ShowOfferRow(int shownTiles) { engine::SetShown(offerRow.get(), shownTiles > 0); }
 
 // The cascade may have built or emptied the grid while the store was closed.
-void IAPMenuUIElements::OnEnable() { ShowOfferRow(ShownOfferTiles()); }
+void IAPMenuUIElements::OnEnable() {
+  ShowOfferRow(ShownOfferTiles());
+  if (seasonalDecorations()) seasonalDecorations()(*this);
+}
+
+std::function<void(IAPMenuUIElements&)>& IAPMenuUIElements::seasonalDecorations() {
+  static std::function<void(IAPMenuUIElements&)> decorate;
+  return decorate;
+}
 
 void IAPMenuUIElements::ReArrangeIAPStack(int iapType) {
   InAppPurchaseScript* c = InAppPurchaseScript::Instance();

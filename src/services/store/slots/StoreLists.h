@@ -10,6 +10,7 @@
 // from the store's remote record ("TRV_IAPData") and the A/B variant of the
 // analytics (iAP_Type).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ class IAPMenuUIElements : public engine::Behaviour {
   // The panel's row that holds the grid: shown while the grid shows a tile,
   // so an empty grid takes no room from the packs.
   engine::Ref<engine::GameObject> offerRow;
+
+  // The Thanksgiving offer's decoration of the panel, and who shows it (the
+  // seasonal offers, each time the panel shows).
+  engine::Ref<engine::GameObject> thanksGivingDecoration;
+  static std::function<void(IAPMenuUIElements&)>& seasonalDecorations();
 
   // Resets the special-offer grid's position; it scrolls only with 4 or
   // more shown tiles.

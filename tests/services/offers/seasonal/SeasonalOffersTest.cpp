@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,16 +14,21 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/offers/OffersService.h"
 #include "services/offers/kit/OfferTestKit.h"
+#include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/offers/seasonal/SeasonalCalendar.h"
 #include "services/offers/seasonal/SeasonalInstall.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
+#include "services/offers/seasonal/SeasonalStore.h"
+#include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/offers/ServerOffers.h"
@@ -178,7 +184,16 @@ class SeasonalOffersTest : public offer_kit::OfferKitTest {
  protected:
   SeasonalOffersTest()
       : OfferKitTest("seasonal", {{"coin_pack4_christmas_offer", "Christmas Coins", 19990000},
-                                  {"gem_pack4_christmas_offer", "Christmas Gems", 19990000}}) {}
+                                  {"gem_pack4_christmas_offer", "Christmas Gems", 19990000},
+                                  {"coin_pack1_christmas_offer", "Christmas Coins 2", 4990000},
+                                  {"coin_pack2_christmas_offer", "Christmas Coins 3", 9990000},
+                                  {"coin_pack1_cny_offer", "New Year Coins 2", 4990000},
+                                  {"gem_pack4_easter_offer", "New Year Gems 5", 49990000},
+                                  {"coinpack_1.11", "Coin Pack 2", 4990000},
+                                  {"coinpack_3.1", "Coin Pack 4", 19990000},
+                                  {"coinpack_4.1", "Coin Pack 5", 49990000},
+                                  {"coinpack_6.1", "Coin Pack 6", 99990000},
+                                  {"com.corvane.tarvello.coin_pack_4", "Store Coins 4", 19990000}}) {}
 
   void SetUp() override {
     OfferKitTest::SetUp();
@@ -340,6 +355,9 @@ TEST_F(SeasonalOffersTest, ChristmasPopupShowsTheDaysPackByPayerAndWaitsForItsPr
   EXPECT_EQ(Global::pitchID, "Special Offer Cta");
   EXPECT_EQ(Views().christmas.coinValue.get()->text(), "5,000");
   EXPECT_EQ(Views().christmas.gemValue.get()->text(), "50");
+  // What buying gives: the pack with the day's 50% the store adds.
+  EXPECT_EQ(Views().christmas.coinExtraValue.get()->text(), "7,500");
+  EXPECT_EQ(Views().christmas.gemExtraValue.get()->text(), "75");
   // The price is not known yet: the indicator stays and the texts wait.
   Offers().RunPriceWaits();
   EXPECT_TRUE(On(Views().christmas.priceLoadingIndicator));
@@ -455,6 +473,7 @@ TEST_F(SeasonalOffersTest, ThanksgivingShowsItselfAtTheStartAndAfterEachDayThenE
   EXPECT_TRUE(offers.IsThanksGivingPopUpShown());
   EXPECT_EQ(Global::ActiveOfferID(), 1);
   EXPECT_EQ(Views().thanksGiving.coinValue.get()->text(), "2,000");
+  EXPECT_EQ(Views().thanksGiving.coinExtraValue.get()->text(), "4,000") << "the store doubles it";
   EXPECT_TRUE(On(Views().thanksGivingOfferButton));
   offers.DisableThanksGivingPopUp();
   offers.ShowHolidayOffersAutomatically();
@@ -579,6 +598,239 @@ TEST_F(SeasonalOffersTest, EveryPackOfTheDayTablesIsAProductTheGameSells) {
     ASSERT_TRUE(product) << store::PackName(pack);
     EXPECT_TRUE(sold.count(*product)) << *product << " (" << store::PackName(pack) << ") is not sold";
   }
+}
+
+// ------------------------------------------------------------------ the store's side
+
+// What one purchase through the whole chain pays on a day of an offer.
+TEST_F(SeasonalOffersTest, TheStorePaysTheDaysBonusAndTheHolidayDoublePayoutOncePerPurchase) {
+  ASSERT_TRUE(store.Start());
+  struct Case {
+    const char* what;
+    DateTime now;
+    TypeOfPayer payer;
+    const char* product;
+    int coins, gems;
+    int christmasCount, chineseCount, seasonalCount;
+    std::function<void()> before = [] {};
+  };
+  const auto thanksgivingShown = [] { Global::set_IsThanksGivingOfferAutoShownOnce(true); };
+  // Rows: coin row r holds 1000 (r + 1) coins, gem row r 10 (r + 1) gems.
+  const Case cases[] = {
+      {"Christmas day 3, the payers' popup pack: 50%", DateTime(2026, 12, 15, 12, 0, 0), TypeOfPayer::Payer,
+       "coin_pack4_christmas_offer", 7500, 0, 1, 0, 1},
+      {"its gem twin", DateTime(2026, 12, 15, 12, 0, 0), TypeOfPayer::Payer, "gem_pack4_christmas_offer", 0, 75, 1, 0,
+       1},
+      {"the non-payers' popup pack", DateTime(2026, 12, 15, 12, 0, 0), TypeOfPayer::NonPayer,
+       "coin_pack2_christmas_offer", 4500, 0, 1, 0, 1},
+      {"a store-only pack before day 10: the row alone", DateTime(2026, 12, 15, 12, 0, 0), TypeOfPayer::NonPayer,
+       "coin_pack1_christmas_offer", 2000, 0, 0, 0, 0},
+      {"the same on day 12: 75%", DateTime(2026, 12, 24, 12, 0, 0), TypeOfPayer::NonPayer, "coin_pack1_christmas_offer",
+       3500, 0, 1, 0, 1},
+      {"a payer's 5-dollar pack from day 17: doubled on day 18", DateTime(2026, 12, 30, 12, 0, 0), TypeOfPayer::Payer,
+       "coin_pack2_christmas_offer", 6000, 0, 1, 0, 1},
+      {"a payer's 5-dollar pack on day 16: the row alone", DateTime(2026, 12, 28, 12, 0, 0), TypeOfPayer::Payer,
+       "coin_pack2_christmas_offer", 3000, 0, 0, 0, 0},
+      {"after Christmas: the row alone", DateTime(2027, 1, 3, 12, 0, 0), TypeOfPayer::Payer,
+       "coin_pack4_christmas_offer", 5000, 0, 0, 0, 0},
+      {"Chinese New Year day 3, the non-payers' 3-dollar pack of the day: 50%", DateTime(2027, 2, 9, 12, 0, 0),
+       TypeOfPayer::NonPayer, "coin_pack1_cny_offer", 3000, 0, 0, 1, 1},
+      {"Chinese New Year day 2, not the day's pack: the row alone", DateTime(2027, 2, 8, 12, 0, 0),
+       TypeOfPayer::NonPayer, "coin_pack1_cny_offer", 2000, 0, 0, 0, 0},
+      {"Chinese New Year day 0, anyone's popup gem pack", DateTime(2027, 2, 6, 12, 0, 0), TypeOfPayer::Payer,
+       "gem_pack4_easter_offer", 0, 75, 0, 1, 1},
+      {"Thanksgiving's second day, a non-payer's 3-dollar pack: doubled", DateTime(2026, 11, 27, 17, 0, 0),
+       TypeOfPayer::NonPayer, "coinpack_1.11", 4000, 0, 0, 0, 1, thanksgivingShown},
+      {"the same pack on the first day: the offer doubles the 10-dollar pack", DateTime(2026, 11, 26, 17, 0, 0),
+       TypeOfPayer::NonPayer, "coinpack_1.11", 2000, 0, 0, 0, 0, thanksgivingShown},
+      {"before the popup showed itself: no doubling", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::NonPayer,
+       "coinpack_1.11", 2000, 0, 0, 0, 0},
+      {"a payer's 20-dollar pack: doubled", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::Payer, "coinpack_4.1", 10000,
+       0, 0, 0, 1, thanksgivingShown},
+      {"with the 20-dollar limit used up: the row alone", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::Payer,
+       "coinpack_4.1", 5000, 0, 0, 0, 0,
+       [] {
+         Global::set_IsThanksGivingOfferAutoShownOnce(true);
+         store::InAppPurchaseScript::set_LimitFor20DollarIAPPurchase(0);
+       }},
+      {"in the cooldown after a conversion: the row alone", DateTime(2026, 11, 27, 17, 0, 0), TypeOfPayer::NonPayer,
+       "coinpack_1.11", 2000, 0, 0, 0, 0,
+       [] {
+         Global::set_IsThanksGivingOfferAutoShownOnce(true);
+         Global::set_IsThanksGivingOfferCooldownPeriodOn(true);
+         Global::set_ThanksGivingOfferCoolDownStartTime(DateTime(2026, 11, 27, 16, 0, 0).ToString());
+       }},
+      {"Cyber Monday, the 100-dollar pack: doubled", DateTime(2026, 11, 30, 15, 0, 0), TypeOfPayer::Payer,
+       "coinpack_6.1", 14000, 0, 0, 0, 1,
+       [] {
+         Global::set_IsThanksGivingOfferOver(true);
+         Global::set_IsCyberMondayOfferAutoShownOnce(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    offers::seasonal::ChristmasOffer::set_OfferBuyCounterDuringChristmas(0);
+    offers::seasonal::ChineseNewYearEvent::set_OfferBuyCounterDuringChineseEvent(0);
+    store::InAppPurchaseScript::set_OfferBuyCount(0);
+    store::InAppPurchaseScript::set_LimitFor20DollarIAPPurchase(5);
+    for (auto set : {&Global::set_IsThanksGivingOfferOver, &Global::set_IsCyberMondayOfferOver,
+                     &Global::set_IsThanksGivingOfferAutoShownOnce, &Global::set_IsCyberMondayOfferAutoShownOnce,
+                     &Global::set_IsThanksGivingOfferCooldownPeriodOn, &Global::set_IsThanksGivingOfferConvertedPayer})
+      set(false);
+    clocks.SetAll(c.now);
+    SetPayer(c.payer);
+    c.before();
+    const int coins = GameManagerWallet::TC();
+    const int gems = GameManagerWallet::TG();
+    const offer_kit::Purchase p = store.Buy(c.product);
+    ASSERT_TRUE(p.granted) << p.failure;
+    EXPECT_EQ(GameManagerWallet::TC() - coins, c.coins);
+    EXPECT_EQ(GameManagerWallet::TG() - gems, c.gems);
+    EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), c.christmasCount);
+    EXPECT_EQ(offers::seasonal::ChineseNewYearEvent::OfferBuyCounterDuringChineseEvent(), c.chineseCount);
+    EXPECT_EQ(store::InAppPurchaseScript::OfferBuyCount(), c.seasonalCount);
+  }
+}
+
+TEST_F(SeasonalOffersTest, TheTwentyDollarDoublePayoutsRunOutAndEndThanksgiving) {
+  ASSERT_TRUE(store.Start());
+  clocks.SetAll(DateTime(2026, 11, 27, 17, 0, 0));
+  Global::set_IsThanksGivingOfferAutoShownOnce(true);
+  store::InAppPurchaseScript::set_LimitFor20DollarIAPPurchase(2);
+  SetPayer(TypeOfPayer::Payer);
+  const int start = GameManagerWallet::TC();
+  EXPECT_TRUE(store.Buy("coinpack_4.1").granted);
+  EXPECT_EQ(store::InAppPurchaseScript::LimitFor20DollarIAPPurchase(), 1);
+  EXPECT_EQ(Global::ActiveOfferID(), 3);
+  EXPECT_FALSE(Global::IsThanksGivingOfferOver());
+  EXPECT_TRUE(store.Buy("coinpack_4.1").granted);
+  EXPECT_EQ(store::InAppPurchaseScript::LimitFor20DollarIAPPurchase(), 0);
+  EXPECT_TRUE(Global::IsThanksGivingOfferOver()) << "the last doubled 20-dollar pack ends the offer";
+  EXPECT_TRUE(store.Buy("coinpack_4.1").granted);
+  EXPECT_EQ(GameManagerWallet::TC() - start, 10000 + 10000 + 5000);
+  // A non-payer's first purchase during the offer converts and cools down.
+  Global::set_IsThanksGivingOfferOver(false);
+  store::InAppPurchaseScript::set_LimitFor20DollarIAPPurchase(5);
+  SetPayer(TypeOfPayer::NonPayer);
+  EXPECT_TRUE(store.Buy("coinpack_1.11").granted);
+  EXPECT_TRUE(Global::IsThanksGivingOfferConvertedPayer());
+  EXPECT_TRUE(Global::IsThanksGivingOfferCooldownPeriodOn());
+  // A cancelled sheet pays, counts and uses up nothing.
+  const int before = GameManagerWallet::TC();
+  const int seasonal = store::InAppPurchaseScript::OfferBuyCount();
+  EXPECT_FALSE(store.Cancel("coinpack_4.1").granted);
+  EXPECT_EQ(GameManagerWallet::TC(), before);
+  EXPECT_EQ(store::InAppPurchaseScript::OfferBuyCount(), seasonal);
+  EXPECT_EQ(store::InAppPurchaseScript::LimitFor20DollarIAPPurchase(), 5);
+}
+
+TEST_F(SeasonalOffersTest, AStoreCataloguePackPaysTheDaysBonusAsTheOffersPackOfItsPlace) {
+  rewards->table["IAP_Coins_4"] = {{contracts::RewardDataType::Coins, 25000, "IAP_Coins_4", "", ""}};
+  store::catalogue::IAPDependency::LoadData();
+  ASSERT_TRUE(store::catalogue::IAPDependency::Sells("com.corvane.tarvello.coin_pack_4"));
+  ASSERT_TRUE(store.Start());
+  // Christmas day 12: the payers' 10-dollar store pack pays 75% on top.
+  clocks.SetAll(DateTime(2026, 12, 24, 12, 0, 0));
+  SetPayer(TypeOfPayer::Payer);
+  const offer_kit::Purchase p = store.Buy("com.corvane.tarvello.coin_pack_4");
+  ASSERT_TRUE(p.granted) << p.failure;
+  EXPECT_EQ(rewards->Given(contracts::RewardDataType::Coins), 25000 + 18750);
+  EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), 1);
+  // Day 5: not marked yet, the pack's own rewards alone.
+  clocks.SetAll(DateTime(2026, 12, 17, 12, 0, 0));
+  SetPayer(TypeOfPayer::Payer);
+  ASSERT_TRUE(store.Buy("com.corvane.tarvello.coin_pack_4").granted);
+  EXPECT_EQ(rewards->Given(contracts::RewardDataType::Coins), 25000 + 18750 + 25000);
+}
+
+TEST(SeasonalStoreRules, BonusesFollowTheDayTablesPayerAndDay) {
+  using offers::seasonal::PackBonusFor;
+  struct Case {
+    P pack;
+    int christmasDay, chineseDay;
+    TypeOfPayer payer;
+    int percent;  // 0: none
+  };
+  const Case cases[] = {
+      {P::christmasOffer_coinpack5, 0, -1, TypeOfPayer::Payer, 50},
+      {P::christmasOffer_coinpack5, 0, -1, TypeOfPayer::NonPayer, 0},
+      {P::christmasOffer_coinpack5, -1, -1, TypeOfPayer::Payer, 0},
+      {P::christmasOffer_gempack3, 20, -1, TypeOfPayer::NonPayer, 100},
+      {P::christmasOffer_coinpack4, 9, -1, TypeOfPayer::OfferConvertedPayer, 0},
+      {P::christmasOffer_coinpack4, 10, -1, TypeOfPayer::OfferConvertedPayer, 50},
+      {P::christmasOffer_coinpack4, 10, -1, TypeOfPayer::NonPayer, 0},
+      {P::chineseOffer_coinPack6, -1, 1, TypeOfPayer::Payer, 50},
+      {P::chineseOffer_coinPack6, -1, 0, TypeOfPayer::Payer, 0},  // day 0 sells the 5th pack
+      {P::chineseOffer_coinPack5, -1, 8, TypeOfPayer::NonPayer, 0},
+      {P::chineseOffer_coinPack5, -1, 8, TypeOfPayer::Payer, 100},
+      {P::coinpack4, 12, 3, TypeOfPayer::Payer, 0},
+  };
+  for (const Case& c : cases) {
+    const auto bonus = PackBonusFor(c.pack, c.christmasDay, c.chineseDay, c.payer);
+    EXPECT_EQ(bonus ? bonus->percent : 0, c.percent)
+        << store::PackName(c.pack) << " days " << c.christmasDay << "/" << c.chineseDay;
+  }
+  // The store's own packs by slot, and the offers' packs of a slot.
+  using offers::seasonal::StorePackSlot;
+  EXPECT_EQ(StorePackSlot(P::coinpack1)->slot, 0);
+  EXPECT_EQ(StorePackSlot(P::coinpack6)->slot, 6);
+  EXPECT_TRUE(StorePackSlot(P::gempack5)->gems);
+  EXPECT_FALSE(StorePackSlot(P::combopack1));
+  EXPECT_EQ(offers::seasonal::SeasonalPackOfSlot(offers::seasonal::SeasonalOfferKind::Christmas, {3, false}),
+            P::christmasOffer_coinpack4);
+  EXPECT_EQ(offers::seasonal::SeasonalPackOfSlot(offers::seasonal::SeasonalOfferKind::ChineseNewYear, {6, true}),
+            P::chineseOffer_gemPack6);
+  EXPECT_FALSE(offers::seasonal::SeasonalPackOfSlot(offers::seasonal::SeasonalOfferKind::Christmas, {6, false}));
+}
+
+// ------------------------------------------------------------------ the seasonal music
+
+TEST_F(SeasonalOffersTest, TheChristmasMusicPlaysWhileTheOfferRunsFollowsTheMusicSwitchAndFadesOut) {
+  auto backend = std::make_shared<engine::NullAudioBackend>();
+  engine::AudioService::Install(engine(), backend);
+  using offers::seasonal::ChristmasMusicManager;
+  const auto voicesOf = [&backend](const std::string& clip) {
+    int n = 0;
+    for (const auto& [id, voice] : backend->voices()) n += voice.clip == clip ? 1 : 0;
+    return n;
+  };
+  // Before the offer: no music, no manager.
+  clocks.SetAll(DateTime(2026, 12, 11, 12, 0, 0));
+  Offers().PlayChristmasMusic();
+  EXPECT_EQ(ChristmasMusicManager::instance(), nullptr);
+
+  clocks.SetAll(DateTime(2026, 12, 14, 12, 0, 0));
+  Offers().PlayChristmasMusic();
+  ASSERT_NE(ChristmasMusicManager::instance(), nullptr);
+  EXPECT_EQ(voicesOf(ChristmasMusicManager::kMenuLoopClip), 1);
+  const engine::NullAudioBackend::Voice& voice = backend->voices().begin()->second;
+  EXPECT_TRUE(voice.loop);
+  EXPECT_GT(voice.volume, 0.0f);
+  // Asked again every second: the loop goes on, not started again.
+  Offers().PlayChristmasMusic();
+  Step(5);
+  EXPECT_EQ(backend->Count(engine::NullAudioBackend::Op::Play), 1u);
+
+  // The music switch off mutes it at the next ask.
+  Global::set_isBGMusicOn(false);
+  Offers().PlayChristmasMusic();
+  Step();
+  EXPECT_EQ(backend->voices().begin()->second.volume, 0.0f);
+  Global::set_isBGMusicOn(true);
+  Offers().PlayChristmasMusic();
+  Step();
+  EXPECT_GT(backend->voices().begin()->second.volume, 0.0f);
+
+  // The offer over: a fade of two seconds down to silence, then muted.
+  clocks.SetAll(DateTime(2027, 1, 2, 12, 0, 0));
+  Offers().PlayChristmasMusic();
+  EXPECT_EQ(ChristmasMusicManager::instance()->fading(), -1);
+  Step(60);
+  EXPECT_NEAR(ChristmasMusicManager::instance()->bgSoundPlay->volume(), 0.5f, 0.05f);
+  Step(70);
+  EXPECT_EQ(ChristmasMusicManager::instance()->fading(), 0);
+  EXPECT_TRUE(ChristmasMusicManager::instance()->bgSoundPlay->mute());
+  EXPECT_EQ(backend->voices().begin()->second.volume, 0.0f);
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
       {PackRequested::chineseOffer_coinPack6, C(6), ""},
       {PackRequested::chineseOffer_gemPack5, G(4), ""},
       {PackRequested::chineseOffer_gemPack6, G(6), ""},
+      // The store's own packs, which the holiday popups sell: the sixth reads
+      // the top row (row 5 is the combo's).
+      {PackRequested::coinpack1, C(0), ""},
+      {PackRequested::coinpack6, C(6), ""},
+      {PackRequested::gempack4, G(3), ""},
+      {PackRequested::gempack6, G(6), ""},
       // The Easter combo pays what its popup shows: C[5] twice, everywhere.
       {PackRequested::easterOffer_comboPack,
        {2 * C(5).coins, 2 * C(5).gems},
@@ -67,9 +73,9 @@ TEST_F(StoreControllerTest, EachOlderPackPaysItsRowIntoWalletAndTotalsOnce) {
 
 TEST_F(StoreControllerTest, PacksPaidElsewhereOnlyCloseThePurchase) {
   for (PackRequested pack :
-       {PackRequested::coinpack1, PackRequested::gempack6, PackRequested::combopack1, PackRequested::combo_pack_cms_5,
-        PackRequested::pelbinEvent_ticket_pack2, PackRequested::location_purchase, PackRequested::piggybank1,
-        PackRequested::battlepass, PackRequested::SKU_RVF_10_boosters_pack, PackRequested::Default}) {
+       {PackRequested::combopack1, PackRequested::combo_pack_cms_5, PackRequested::pelbinEvent_ticket_pack2,
+        PackRequested::location_purchase, PackRequested::piggybank1, PackRequested::battlepass,
+        PackRequested::SKU_RVF_10_boosters_pack, PackRequested::Default}) {
     SCOPED_TRACE(static_cast<int>(pack));
     controller->isInApp = true;
     controller->isCoinHUDAnim = controller->isGoldHUDAnim = true;

@@ -156,10 +156,17 @@ TEST_F(SuccessTest, OnlyProductsSomethingPaysAreTakenAsGranted) {
     bool brazilEarlyUnlock;
     bool paid;
   } cases[] = {
-      {"starter_coin_pack1", false, true},     {"coin_pack2_easter_offer", false, true},
-      {"location_purchase_payer", true, true}, {"location_purchase_payer", false, false},
-      {"ticket_pack1", false, false},          {"battle_pass_purchase", false, false},
-      {"coinpack_5.1", false, false},          {"no_such_product", false, false},
+      {"starter_coin_pack1", false, true},
+      {"coin_pack2_easter_offer", false, true},
+      {"location_purchase_payer", true, true},
+      {"location_purchase_payer", false, false},
+      {"ticket_pack1", false, false},
+      {"battle_pass_purchase", false, false},
+      {"juicyjune_coins", false, false},
+      {"no_such_product", false, false},
+      // The store's own packs, which the holiday popups sell.
+      {"coinpack_5.1", false, true},
+      {"gempack_6.2", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sku);

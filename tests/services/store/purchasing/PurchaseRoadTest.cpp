@@ -435,16 +435,16 @@ TEST_F(PurchaseRoadTest, PriceOfEachPurchaseIsRecordedAndOnlyPricePointsAreRepor
 // granted, consumed or confirmed, so the store keeps it (and refunds it), and
 // the player is told.
 TEST_F(PurchaseRoadTest, ValidPurchaseThatNothingPaysIsLeftWithTheStore) {
-  controller_->Sell("coinpack_5.1", "$0.99", 0.99);
+  controller_->Sell("juicyjune_coins", "$0.99", 0.99);
   auto wrapper = StartStore();
   ASSERT_TRUE(wrapper);
   const int before = Global::noOfPurchasesDone();
-  EXPECT_EQ(Deliver(*wrapper, "coinpack_5.1", "GPA.20", Receipt("GPA.20", "coinpack_5.1")),
+  EXPECT_EQ(Deliver(*wrapper, "juicyjune_coins", "GPA.20", Receipt("GPA.20", "juicyjune_coins")),
             platform::store::PurchaseProcessingResult::Pending);
   Settle();
   EXPECT_TRUE(granted_.empty());
   EXPECT_EQ(Global::noOfPurchasesDone(), before);
-  EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"coinpack_5.1", "ProductUnavailable"}}));
+  EXPECT_EQ(failed_, (std::vector<std::pair<std::string, std::string>>{{"juicyjune_coins", "ProductUnavailable"}}));
   EXPECT_TRUE(controller_->confirmed.empty());
   EXPECT_NE(ledger_.state["GPA.20"], "consumed");
   EXPECT_EQ(GrantedList().find("GPA.20"), std::string::npos);
