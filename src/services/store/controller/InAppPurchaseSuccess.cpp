@@ -105,6 +105,8 @@ constexpr OlderSku kOlderSkus[] = {
 bool BrazilStreetOpen() {
   const auto street = static_cast<size_t>(citymap::kEarlyUnlockStreet);
   return street < Global::citiesUnlocked.size() && Global::citiesUnlocked[street];
+}
+
 // The store's own coin and gem packs under both their product ids (the
 // holiday popups buy them): the grant table's row, no pitch flags.
 const std::vector<OlderSku>& StorePackSkus() {
