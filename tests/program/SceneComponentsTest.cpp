@@ -130,6 +130,7 @@ const Absent kAbsent[] = {
     {"StarterPack_CTA_Container", Why::kOnDemand, "a starter-pack popup's call-to-action variants, made the first time the popup is filled for its offer"},
     {"StarterPackSlotHandler", Why::kOnDemand, "a starter-pack popup's coin and gem slots, made with its call-to-action variants"},
     {"StarterPackComboSlotHandler", Why::kOnDemand, "a starter-pack popup's combo slot, made with its call-to-action variants"},
+    {"ChristmasMusicManager", Why::kOnDemand, "the seasonal music's player, made the first time the Christmas offer has a day while the menus show"},
     {"PlayPointsAnnouncementScreen", Why::kOnDemand, "the Play Points announcement, made when a Play Points product waits to be announced or the screen is first opened"},
     {"CrossPromotionHandler", Why::kOnDemand, "the cross-promotion's cards' builder, made with the quests screen's daily page the first time the screen opens"},
     {"CrossPromotionUI", Why::kOnDemand, "a cross-promotion card, made while the quests screen shows for a promotion remote configuration switches on"},
