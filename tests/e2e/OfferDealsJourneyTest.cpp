@@ -78,19 +78,23 @@ std::vector<int64_t> Numbers(const std::string& entry, const std::string& key) {
   return numbers;
 }
 
-// The back end's fixed day (JourneyFixture.h) and a day well inside the
-// deal's window after every starter-pack cycle has ended (the deal waits
-// while a starter pack runs): the days between the two.
+// The back end's fixed day (JourneyFixture.h) and the first day inside the
+// deal's window once every starter-pack cycle has ended (the deal waits while
+// a starter pack runs): the days between the two. The runs take that day and
+// the two after it, all inside the window.
 int DaysToTheDealsWindow() {
   constexpr int64_t kBackEndDay = 1749983400;
+  constexpr int64_t kDay = 86400;
   const std::vector<int64_t> cycleEnds = Numbers("TRV_NewStarterPack", "endTime");
   const std::vector<int64_t> starts = Numbers("TRV_OfferData", "startDate");
   const std::vector<int64_t> ends = Numbers("TRV_OfferData", "endDate");
   if (cycleEnds.empty() || starts.size() != 1 || ends.size() != 1) return -1;
-  const int64_t from = std::max(*std::max_element(cycleEnds.begin(), cycleEnds.end()), starts[0] / 1000) + 86400;
-  // Room for the runs' next days inside the window.
-  if (from + 5 * 86400 > ends[0] / 1000) return -1;
-  return static_cast<int>((from - kBackEndDay) / 86400) + 1;
+  const int64_t from = std::max(*std::max_element(cycleEnds.begin(), cycleEnds.end()), starts[0] / 1000);
+  // The back end's first day at or after `from`, at its time of day.
+  const int days = static_cast<int>((from - kBackEndDay + kDay - 1) / kDay);
+  const int64_t first = kBackEndDay + static_cast<int64_t>(days) * kDay;
+  if (first + 2 * kDay >= ends[0] / 1000) return -1;
+  return days;
 }
 
 struct OfferCase {
@@ -168,6 +172,8 @@ TEST_P(OfferDealsJourney, ACancelledOrFailedOfferPaysNothingAndIsStillOfferedThe
     const Journey again = RunJourney("journey", {c.option, answer});
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_GE(Showings(again, c.offer), 1) << "a " << c.offer << " not bought is offered no more\n" << again.output;
+    // The next answer's new player starts on the same days (the deal's window is three days long).
+    if (IsDeal()) MoveBackEndClockOnDays(-2);
   }
 }
 
@@ -175,12 +181,13 @@ std::string Named(const ::testing::TestParamInfo<OfferCase>& param) {
   return std::string(param.param.offer) == "deal" ? "Deal" : "PersistentPack";
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, OfferDealsJourney, ::testing::Values(OfferCase{"persistent pack", "--persistentpack"}),
+// The deal's runs also guard its HUD icon's place: while the deal runs the
+// icon shows on the city map, and the journey goes on through the pasta
+// street's play button after the deal is answered.
+INSTANTIATE_TEST_SUITE_P(Offers, OfferDealsJourney,
+                         ::testing::Values(OfferCase{"persistent pack", "--persistentpack"},
+                                           OfferCase{"deal", "--ltd"}),
                          Named);
-// Switched off: while the deal runs, its HUD icon on the city map lies over
-// the pasta street's play button, so the journey cannot go on to its level
-// after the deal is answered; on once the icon leaves the button free.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Offers, OfferDealsJourney, ::testing::Values(OfferCase{"deal", "--ltd"}), Named);
 
 }  // namespace
 }  // namespace deals

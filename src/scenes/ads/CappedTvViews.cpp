@@ -13,6 +13,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/ads/cappedtv/AdClock.h"
 #include "services/ads/cappedtv/CappedTv.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace adsscene {
 namespace {
@@ -57,22 +58,27 @@ class CappedTvViewHost : public engine::Behaviour {
  private:
   void Build() {
     Transform* root = T(hud.get());
-    // Under the level bar, clear of the screens' own rows: the button, then its timer.
-    engine::ui::RectTransform* box = Node("CappedTv", root, {240, 36}, {125, -108}, {0.0f, 1.0f});
+    // In its slot of the HUD's offer row, clear of the screens' own rows: the button, then its
+    // timer in the strip under it.
+    const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::CappedTv);
+    engine::ui::RectTransform* box = Node("CappedTv", root, kHUDOfferSlotSize, place.at, place.anchor);
     group = box->gameObject();
     ctv::CappedTvObjects& objects = ctv::SceneObjects();
 
-    engine::ui::Button* enabled =
-        TextButton("CappedTvAdButton", T(box), "freeGems1", {130, 36}, {-50, 0}, palette::kGem, 18);
+    const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
+    const engine::Vector2 above{0, kHUDOfferTimerHeight / 2};
+    engine::ui::Button* enabled = TextButton("CappedTvAdButton", T(box), "freeGems1", face, above, palette::kGem, 14);
     enabled->onClick.AddListener(
         [] { contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Capped_TV, nullptr); });
     engine::ui::Button* disabled =
-        TextButton("CappedTvAdButtonDisabled", T(box), "freeGems1", {130, 36}, {-50, 0}, palette::kClear, 18);
+        TextButton("CappedTvAdButtonDisabled", T(box), "freeGems1", face, above, palette::kClear, 14);
     disabled->onClick.AddListener([] { ctv::OnClickCapTVAdDisabled(); });
 
-    engine::ui::RectTransform* timerGroup = Node("CappedTvTimer", T(box), {80, 36}, {70, 0});
+    const engine::Vector2 strip{kHUDOfferSlotSize.x, kHUDOfferTimerHeight};
+    engine::ui::RectTransform* timerGroup =
+        Node("CappedTvTimer", T(box), strip, {0, -(kHUDOfferSlotSize.y - kHUDOfferTimerHeight) / 2});
     engine::ui::Text* timer =
-        Label("CappedTvTimerText", T(timerGroup), {80, 36}, {}, Style(16), ctv::timeRemainingForCappedTV());
+        Label("CappedTvTimerText", T(timerGroup), strip, {}, Style(14), ctv::timeRemainingForCappedTV());
     timerGroup->gameObject()->SetActive(ctv::isTimerStartedForCappedTV());
 
     const bool canWatch = !ctv::isTimerStartedForCappedTV();

@@ -9,6 +9,7 @@
 #include "scenes/store/NoAdsSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/noads/NoAdsScreens.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace adsscene {
 
@@ -108,11 +109,11 @@ void AddNoAdsViews(engine::GameObject* hostObject, engine::GameObject* hud, AdSc
     GameObject* parent = hudRef.get();
     if (!parent) return nullptr;
     engine::ConstructionScope scope;
-    // In the band between the top bar and the city map's first row of
-    // cards, in the capped TV's row and right of it: it covers neither the
-    // capped TV nor a street's title.
-    ui::Button* button =
-        TextButton("NoAdsHudIcon", T(parent), "noAdsTitle", {140, 36}, {375, -108}, palette::kOrange, 22, {0.0f, 1.0f});
+    // In its slot of the HUD's offer row, between the top bar and the
+    // maps' rows: it covers neither another offer's icon nor a street's title.
+    const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::NoAds);
+    ui::Button* button = TextButton("NoAdsHudIcon", T(parent), "noAdsTitle", {kHUDOfferSlotSize.x, 40}, place.at,
+                                    palette::kOrange, 16, place.anchor);
     button->gameObject()->SetActive(false);
     return button;
   };

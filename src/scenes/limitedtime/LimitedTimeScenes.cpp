@@ -10,6 +10,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/limitedtime/LTDScreens.h"
 #include "services/store/slots/PackSlots.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace limitedtimescene {
 
@@ -82,10 +83,15 @@ void AddLimitedTimeToMenuScene(engine::GameObject* hostObject, MenuSystem* host,
   // The HUD icon with its countdown, on the maps; it shows only while the
   // deal is live. Its handler stays on an object that is always on.
   engine::ConstructionScope scope;
-  ui::Button* icon = TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", {200, 56}, {95, -290}, palette::kOrange,
-                                20, {0.0f, 1.0f});
-  ui::Image* plate = Panel("LTDHudTimerPlate", T(icon), {200, 28}, {0, -44}, palette::kTrack);
-  ui::Text* timer = Label("LTDHudTimer", T(plate), {196, 26}, {}, Style(18, palette::kLink, true));
+  // In its slot of the HUD's offer row, clear of the street cards' titles and play buttons.
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::LimitedTimeDeal);
+  const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
+  ui::Button* icon =
+      TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", face, place.at, palette::kOrange, 14, place.anchor);
+  ui::Image* plate = Panel("LTDHudTimerPlate", T(icon), {face.x, kHUDOfferTimerHeight},
+                           {0, -(face.y + kHUDOfferTimerHeight) / 2}, palette::kTrack);
+  ui::Text* timer =
+      Label("LTDHudTimer", T(plate), {face.x - 2, kHUDOfferTimerHeight}, {}, Style(14, palette::kLink, true));
   icon->gameObject()->SetActive(false);
   GameObject* iconHost = GameObject::Create("LTDIconHost", hostObject->transform());
   auto* handler = iconHost->AddComponent<LTDIconHandler>();

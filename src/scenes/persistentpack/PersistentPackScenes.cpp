@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/persistentpack/PersistentStarterPackSystem.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace persistentpackscene {
 
@@ -145,13 +146,19 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
   void EnsureButton() {
     if (button_ || !hud) return;
     engine::ConstructionScope scope;
-    ui::Button* b = PictureButton("PersistentPackOfferButton", T(hud.get()), "Icon_StarterPack", {110, 110},
-                                  {-190, -170}, {1.0f, 1.0f});
+    // In its slot of the HUD's offer row: the picture with its label across its top, the
+    // countdown strip under it.
+    const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::PersistentPack);
+    const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
+    ui::Button* b =
+        PictureButton("PersistentPackOfferButton", T(hud.get()), "Icon_StarterPack", face, place.at, place.anchor);
     button_ = b->gameObject();
-    buttonLabel_ = Label("Label", T(b), {150, 28}, {0, 70}, Style(20, palette::kOrange, true));
+    buttonLabel_ = Label("Label", T(b), {face.x, 18}, {0, (face.y - 18) / 2}, Style(13, palette::kOrange, true));
     buttonLabel_->set_text(Localization::Get("psp_best_deal"));
-    Badge("TimerPlate", T(b), {150, 30}, {0, -62});
-    buttonTimer_ = Label("PersistentPackOfferTimer", T(b), {150, 30}, {0, -62}, Style(20), buttonTimerText_);
+    const engine::Vector2 strip{face.x, kHUDOfferTimerHeight};
+    const engine::Vector2 under{0, -(face.y + kHUDOfferTimerHeight) / 2};
+    Badge("TimerPlate", T(b), strip, under);
+    buttonTimer_ = Label("PersistentPackOfferTimer", T(b), strip, under, Style(14), buttonTimerText_);
     b->onClick.AddListener([] {
       if (PersistentStarterPackSystem* sale = PersistentStarterPackSystem::Instance()) sale->EnableOfferPopup();
     });

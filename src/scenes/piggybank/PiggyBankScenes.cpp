@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/piggybank/PiggyBankScreens.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace piggybankscene {
 
@@ -34,26 +35,30 @@ ui::Button* PlainButton(const std::string& name, engine::Transform* parent, engi
   return button;
 }
 
-// The icon on the maps' HUD, in the free strip at the bottom-left corner
-// (the streets' cards end above it, the map's play button is at the right):
-// the name and the counter on it, the claimable mark at its corner, the
-// countdown beside it.
+// The icon on the maps' HUD, in its slot of the HUD's offer row (the
+// level map's own buttons fill the bottom-left corner): the name and the
+// counter on it, the claimable mark at its corner, the countdown under it.
 void BuildIcon(PiggyBankUI* view, GameObject* menuHUD) {
-  ui::Button* icon = PlainButton("PiggyBankIcon", T(menuHUD), {250, 44}, {0, 0}, palette::kBlue);
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::PiggyBank);
+  const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
+  ui::Button* icon = PlainButton("PiggyBankIcon", T(menuHUD), face, {0, 0}, palette::kBlue);
   ui::RectTransform* at = icon->gameObject()->GetComponent<ui::Image>()->rectTransform();
-  at->set_anchorMin({0.0f, 0.0f});
-  at->set_anchorMax({0.0f, 0.0f});
-  at->set_pivot({0.0f, 0.0f});
-  at->set_anchoredPosition({20, 6});
+  at->set_anchorMin(place.anchor);
+  at->set_anchorMax(place.anchor);
+  at->set_pivot(place.anchor);
+  at->set_anchoredPosition(place.at);
   view->piggyBankIconBG_IMG = engine::Ref<ui::Image>(icon->gameObject()->GetComponent<ui::Image>());
-  LocalisedLabel("PiggyBankIconTitle", T(icon), "piggybankTitle", {130, 40}, {-55, 0}, Style(18, palette::kText, true));
-  ui::Image* plate = Badge("PiggyBankCounterPlate", T(icon), {100, 32}, {68, 0});
-  view->counterText = engine::Ref<ui::Text>(Label("PiggyBankCounter", T(plate), {98, 30}, {}, Style(18)));
-  ui::Image* mark = Panel("PiggyBankClaimable", T(icon), {24, 24}, {118, 16}, palette::kRed);
-  Label("Mark", T(mark), {24, 24}, {}, Style(18, palette::kText, true), "!");
+  LocalisedLabel("PiggyBankIconTitle", T(icon), "piggybankTitle", {face.x - 16, 18}, {-6, 10},
+                 Style(13, palette::kText, true));
+  ui::Image* plate = Badge("PiggyBankCounterPlate", T(icon), {face.x - 6, 18}, {0, -10});
+  view->counterText = engine::Ref<ui::Text>(Label("PiggyBankCounter", T(plate), {face.x - 8, 18}, {}, Style(13)));
+  ui::Image* mark = Panel("PiggyBankClaimable", T(icon), {16, 16}, {face.x / 2 - 9, 11}, palette::kRed);
+  Label("Mark", T(mark), {16, 16}, {}, Style(13, palette::kText, true), "!");
   view->exclamationObject = engine::Ref<GameObject>(Hidden(mark->gameObject()));
-  ui::Image* timerPlate = Panel("PiggyBankIconTimer", T(icon), {110, 32}, {190, 0}, palette::kTrack);
-  view->timerText = engine::Ref<ui::Text>(Label("Timer", T(timerPlate), {106, 30}, {}, Style(18, palette::kLink)));
+  ui::Image* timerPlate = Panel("PiggyBankIconTimer", T(icon), {face.x, kHUDOfferTimerHeight},
+                                {0, -(face.y + kHUDOfferTimerHeight) / 2}, palette::kTrack);
+  view->timerText = engine::Ref<ui::Text>(
+      Label("Timer", T(timerPlate), {face.x - 2, kHUDOfferTimerHeight}, {}, Style(13, palette::kLink)));
   view->timerObject = engine::Ref<GameObject>(Hidden(timerPlate->gameObject()));
   icon->onClick.AddListener([view = engine::Ref<PiggyBankUI>(view)] {
     if (PiggyBankUI* v = view.get()) v->OpenPiggyBankPopUp();

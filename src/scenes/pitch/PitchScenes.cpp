@@ -10,6 +10,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/pitch/PitchSystem.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace pitchscene {
 
@@ -84,12 +85,16 @@ void BuildPitchViews(PitchSystem& pitch) {
   CitySelectionState* map = CitySelectionState::instance();
   GameObject* streets = map && !map->CityMapScreenCanvas.empty() ? map->CityMapScreenCanvas.front().get() : nullptr;
   engine::Transform* buttonParent = streets ? streets->transform() : T(canvas);
+  // Its place is the pitch's slot of the HUD's offer row (the map's screen spans the same
+  // canvas units), clear of the street cards and the other offers' icons.
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::Pitch);
   ui::Button* button =
-      PictureButton("PitchOfferButton", buttonParent, "Icon_StarterPack", {96, 96}, {-24, -260}, {1, 1});
+      PictureButton("PitchOfferButton", buttonParent, "Icon_StarterPack", kHUDOfferSlotSize, place.at, place.anchor);
   button->onClick.AddPersistentListener(&pitch, &PitchSystem::EnableOfferPopup);
-  ui::Image* badge = Badge("PitchOfferBadge", T(button), {40, 40}, {36, 36});
+  ui::Image* badge =
+      Badge("PitchOfferBadge", T(button), {26, 26}, {kHUDOfferSlotSize.x / 2 - 14, kHUDOfferSlotSize.y / 2 - 14});
   pitch.offerButtonNotificationText =
-      engine::Ref<ui::Text>(Label("Count", T(badge), {40, 40}, {}, Style(24, palette::kText, true)));
+      engine::Ref<ui::Text>(Label("Count", T(badge), {26, 26}, {}, Style(18, palette::kText, true)));
   pitch.citySelectionOfferButton = engine::Ref<GameObject>(button->gameObject());
   Hidden(button->gameObject());
 }

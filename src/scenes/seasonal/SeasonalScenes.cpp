@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace seasonalscene {
 
@@ -148,7 +149,10 @@ GameObject* BuildEventOver(ui::Canvas* canvas, const std::string& name, const st
 // A HUD button opening an offer's popup.
 GameObject* BuildHudButton(GameObject* menuHUD, const std::string& name, const std::string& labelKey,
                            std::function<void()> open) {
-  ui::Button* button = TextButton(name, T(menuHUD), labelKey, {200, 56}, {95, -360}, palette::kRed, 18, {0.0f, 1.0f});
+  // The four offers share the seasonal slot of the HUD's offer row: one season runs at a time.
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::Seasonal);
+  const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
+  ui::Button* button = TextButton(name, T(menuHUD), labelKey, face, place.at, palette::kRed, 14, place.anchor);
   button->onClick.AddListener(std::move(open));
   button->gameObject()->SetActive(false);
   return button->gameObject();
@@ -200,11 +204,16 @@ void BuildViews(const engine::Ref<GameObject>& hud, SeasonalViews& views) {
       engine::Ref<GameObject>(BuildHudButton(menuHUD, "cyberMondayOfferButton", "cyberMondayOfferTitle", [] {
         if (SeasonalOffers* o = Offers()) o->thanksGiving.DisplayCyberMondayPopUp();
       }));
-  // The HUD's two offer labels, under the offer button.
-  ui::Image* coinTag = Panel("menuHUDCoinOffer", T(menuHUD), {96, 26}, {95, -422}, palette::kCoin, {0.0f, 1.0f});
-  LocalisedLabel("Text", T(coinTag), "seasonalOfferTag", {92, 24}, {}, Style(16, palette::kPanel, true));
-  ui::Image* gemTag = Panel("menuHUDGemOffer", T(menuHUD), {96, 26}, {199, -422}, palette::kGem, {0.0f, 1.0f});
-  LocalisedLabel("Text", T(gemTag), "seasonalOfferTag", {92, 24}, {}, Style(16, palette::kPanel, true));
+  // The HUD's two offer labels, side by side in the strip under the offer button.
+  const HUDOfferPlace slot = HUDOfferPlaceOf(HUDOfferSlot::Seasonal);
+  const engine::Vector2 tag{kHUDOfferSlotSize.x / 2 - 1, kHUDOfferTimerHeight};
+  const float tagY = slot.at.y - (kHUDOfferSlotSize.y - kHUDOfferTimerHeight);
+  const float coinX = slot.at.x - (slot.anchor.x > 0.5f ? kHUDOfferSlotSize.x / 2 + 1 : 0.0f);
+  ui::Image* coinTag = Panel("menuHUDCoinOffer", T(menuHUD), tag, {coinX, tagY}, palette::kCoin, slot.anchor);
+  LocalisedLabel("Text", T(coinTag), "seasonalOfferTag", {tag.x - 2, tag.y}, {}, Style(12, palette::kPanel, true));
+  ui::Image* gemTag = Panel("menuHUDGemOffer", T(menuHUD), tag, {coinX + kHUDOfferSlotSize.x / 2 + 1, tagY},
+                            palette::kGem, slot.anchor);
+  LocalisedLabel("Text", T(gemTag), "seasonalOfferTag", {tag.x - 2, tag.y}, {}, Style(12, palette::kPanel, true));
   coinTag->gameObject()->SetActive(false);
   gemTag->gameObject()->SetActive(false);
   views.menuHUDCoinOffer = engine::Ref<GameObject>(coinTag->gameObject());

@@ -11,6 +11,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/starterpack/offer/StarterPackIcons.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace starterpackscene {
 
@@ -57,12 +58,17 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
 // The HUD icon: a root that stays active holding the picture button
 // "StarterPackHudIcon" with its countdown "StarterPackHudTimer" under it.
 GameObject* BuildIcon() {
-  GameObject* root = Node(std::string(kIconTemplate) + "Holder", nullptr, {150, 150})->gameObject();
+  // It fills its slot of the HUD's offer row: the picture above, the countdown strip along the bottom.
+  GameObject* root = Node(std::string(kIconTemplate) + "Holder", nullptr, kHUDOfferSlotSize)->gameObject();
   auto* view = root->AddComponent<sp::StarterPackIconView>();
-  ui::Button* button = PictureButton(std::string(kIconTemplate), T(root), "StarterPack_Icon", {110, 110}, {0, 16});
+  const float pictureHeight = kHUDOfferSlotSize.y - kHUDOfferTimerHeight;
+  ui::Button* button = PictureButton(std::string(kIconTemplate), T(root), "StarterPack_Icon", {64, pictureHeight},
+                                     {0, kHUDOfferTimerHeight / 2});
   GameObject* icon = button->gameObject();
-  Panel("TimerPlate", T(icon), {150, 34}, {0, -72}, palette::kTrack);
-  view->timerText = Label("StarterPackHudTimer", T(icon), {150, 32}, {0, -72}, Style(22, palette::kLink, true));
+  const engine::Vector2 strip{kHUDOfferSlotSize.x, kHUDOfferTimerHeight};
+  const engine::Vector2 under{0, -(pictureHeight + kHUDOfferTimerHeight) / 2};
+  Panel("TimerPlate", T(icon), strip, under, palette::kTrack);
+  view->timerText = Label("StarterPackHudTimer", T(icon), strip, under, Style(14, palette::kLink, true));
   view->iconObj = icon;
   view->picture = icon->GetComponent<ui::Image>();
   view->pictureSprite = "StarterPack_Icon";
@@ -128,10 +134,11 @@ void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject* menuHUD) {
   ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder);
   GameObject* host = canvas->gameObject();
   auto* handler = host->AddComponent<sp::StarterPackPopupHandler>();
-  // On the menu HUD beside the no-ads icon, clear of the street cards' buttons, so the icons go
-  // with the HUD and lie beneath an open popup's dimmer.
+  // In the starter pack's slot of the menu HUD's offer row, clear of the street cards, so the
+  // icons go with the HUD and lie beneath an open popup's dimmer.
   engine::Transform* iconHost = menuHUD ? T(menuHUD) : T(canvas);
-  handler->eventOfferIconParent = T(Node("StarterPackIcons", iconHost, {140, 150}, {255, -150}, {0.0f, 1.0f}));
+  const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::StarterPack);
+  handler->eventOfferIconParent = T(Node("StarterPackIcons", iconHost, kHUDOfferSlotSize, place.at, place.anchor));
   handler->offerBG = Hidden(Dimmer("StarterPackBG", T(canvas))->gameObject());
   handler->eventDecorations = Hidden(Fill("StarterPackDecorations", T(canvas))->gameObject());
   handler->offerPopup = Hidden(Fill("StarterPackMainPopup", T(canvas))->gameObject());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
@@ -36,6 +37,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/limitedtime/LTDOfferHandler.h"
 #include "services/offers/limitedtime/LTDScreens.h"
+#include "services/store/serverfiles/ServerControlLocalization.h"
 #include "state/experience/PlayerExperience.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -229,6 +231,45 @@ TEST_P(LimitedTimeSceneTest, TheIconOpensThePopupWithBothBundlesAndItsCrossClose
   // Off the maps the icon hides.
   MenuSystem::OnStateChanged.Invoke(StateID::InGameState);
   EXPECT_FALSE(icon->activeSelf());
+}
+
+// The popup's title and description read as texts, never as their keys: the
+// store files' table a back end serves may lack the deal's rows or the
+// player's language, and the game's own table then gives them.
+TEST_P(LimitedTimeSceneTest, ThePopupsTitleAndDescriptionAreTextsInThePlayersLanguage) {
+  constexpr const char* kWithoutTheDeal = "KEY,English,French,Arabic\nMS_Title,Quick Top-up,Recharge rapide,x\n";
+  constexpr const char* kWithTheDeal =
+      "KEY,English,French,Arabic\nLTD_Title,Served Deal,Offre servie,x\nLTD_Description,Served text,Texte servi,x\n";
+  struct Case {
+    const char* what;
+    const char* served;
+    const char* language;
+    const char* title;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"served table without the deal's rows", kWithoutTheDeal, "English", "Limited-Time Deal",
+       "Two special packs at a special price. Hurry!"},
+      {"a language the served table lacks", kWithTheDeal, "German", "Zeitlich begrenztes Angebot",
+       "Zwei Spezialpakete zum Sonderpreis. Beeil dich!"},
+      {"served table with the deal's rows", kWithTheDeal, "French", "Offre servie", "Texte servi"},
+  };
+  LTDOfferHandler::Instance()->ProcessData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Localization::set_language(c.language);
+    store::serverfiles::ServerControlLocalization::ResetForTests();
+    ASSERT_TRUE(store::serverfiles::ServerControlLocalization::LoadCSV(c.served));
+    store::serverfiles::ServerControlLocalization::set_language(c.language);
+    LTDPopupHandler* popup = LTDPopupHandler::instance();
+    ASSERT_TRUE(popup && popup->TitleTxt && popup->DescTxt);
+    popup->OpenOfferPopup();
+    EXPECT_EQ(popup->TitleTxt->text(), c.title);
+    EXPECT_EQ(popup->DescTxt->text(), c.description);
+    popup->DisablePopup();
+  }
+  Localization::set_language("English");
+  store::serverfiles::ServerControlLocalization::ResetForTests();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LimitedTimeSceneTest,

@@ -1,5 +1,6 @@
 #include "services/offers/limitedtime/LTDScreens.h"
 
+#include <string>
 #include <utility>
 
 #include "app/localisation/Localization.h"
@@ -32,6 +33,18 @@ std::function<LTDPopupHandler*()>& LTDPopupBuilder() {
 
 void LTDTapSound() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+// The deal's title and description: the store files' text table has the
+// say when it holds the key in the player's language; otherwise the game's
+// own table gives it in every language, so a table served without the
+// deal's rows (or without the player's language) shows no raw key.
+std::string LTDText(const std::string& key) {
+  namespace sc = store::serverfiles;
+  const bool served = sc::ServerControlLocalization::Exists(key) &&
+                      sc::ServerControlLocalization::HasLanguage(Localization::language());
+  if (!served && Localization::Exists(key)) return Localization::Get(key);
+  return sc::ServerControlLocalization::Get(key);
 }
 
 void ShowLTDObject(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -104,8 +117,8 @@ void LTDPopupHandler::SetTexts() {
   if (!title || !desc || !handler || !handler->firebaseData) return;
   const LTDFirebaseData& data = *handler->firebaseData;
   if (Global::oldLanguageSelected() != "Arabic") {
-    title->set_text(store::serverfiles::ServerControlLocalization::Get(data.titleKey));
-    desc->set_text(store::serverfiles::ServerControlLocalization::Get(data.descKey));
+    title->set_text(LTDText(data.titleKey));
+    desc->set_text(LTDText(data.descKey));
     return;
   }
   title->set_text(Localization::GetWithArabicFix(data.titleKey));
