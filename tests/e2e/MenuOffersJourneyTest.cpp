@@ -18,41 +18,13 @@
 #include <vector>
 
 #include "JourneyFixture.h"
+#include "OfferLines.h"
 
 namespace e2e {
 namespace menuoffers {
 namespace {
 
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-bool Printed(const Journey& j, const std::string& text) { return j.output.find(text) != std::string::npos; }
-
-// "<offer> buy: coins 120 -> 120, gems 5 -> 55[, popup closed]".
-struct Answer {
-  std::string answer;
-  int coinsBefore = 0, coinsAfter = 0, gemsBefore = 0, gemsAfter = 0;
-  bool unchanged() const { return coinsAfter == coinsBefore && gemsAfter == gemsBefore; }
-};
-
-std::vector<Answer> Answers(const Journey& j, const std::string& offer) {
-  std::vector<Answer> answers;
-  const std::string format = offer + " %15[a-z]: coins %d -> %d, gems %d -> %d";
-  for (const std::string& line : Lines(j.output)) {
-    char answer[16] = {};
-    Answer a;
-    if (std::sscanf(line.c_str(), format.c_str(), answer, &a.coinsBefore, &a.coinsAfter, &a.gemsBefore, &a.gemsAfter) ==
-        5) {
-      a.answer = answer;
-      answers.push_back(a);
-    }
-  }
-  return answers;
-}
+using namespace offerlines;
 
 class MenuOffersJourney : public E2E {
  protected:
@@ -77,7 +49,7 @@ TEST_F(MenuOffersJourney, ThePiggyBankFillsWithWonLevelsAndIsPaidOnceWhenBought)
     bool pays;
   };
   const std::vector<Step> steps{{"cancel", false}, {"fail", false}, {"buy", true}};
-  std::vector<Answer> first;
+  std::vector<OfferLine> first;
   for (int run = 0; run < kMostFillRuns && first.empty(); ++run) {
     const Journey j = RunJourney("journey-5", {"--piggybank", steps[0].answer});
     ASSERT_EQ(j.exitCode, 0) << j.output;
@@ -91,7 +63,7 @@ TEST_F(MenuOffersJourney, ThePiggyBankFillsWithWonLevelsAndIsPaidOnceWhenBought)
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     SCOPED_TRACE(step.answer);
-    std::vector<Answer> answers = first;
+    std::vector<OfferLine> answers = first;
     std::string output = "(the filling run)";
     if (i > 0) {
       const Journey j = RunJourney("journey", {"--piggybank", step.answer});
@@ -229,7 +201,7 @@ TEST_F(MenuOffersJourney, DISABLED_TheChristmasOfferIsPaidOnlyWhenBought) {
     }
     const Journey j = RunJourney("journey", {"--seasonal", c.answer});
     ASSERT_EQ(j.exitCode, 0) << j.output;
-    const std::vector<Answer> answers = Answers(j, "seasonal offer");
+    const std::vector<OfferLine> answers = Answers(j, "seasonal offer");
     ASSERT_EQ(answers.size(), 1u) << j.output;
     EXPECT_EQ(answers[0].answer, c.answer);
     if (c.pays) {

@@ -19,49 +19,13 @@
 #include <vector>
 
 #include "JourneyFixture.h"
+#include "OfferLines.h"
 
 namespace e2e {
 namespace deals {
 namespace {
 
-// "<offer> buy: coins 120 -> 2120, gems 5 -> 55[, popup closed]".
-struct OfferLine {
-  std::string answer;
-  int coinsBefore = 0, coinsAfter = 0, gemsBefore = 0, gemsAfter = 0;
-  bool paid() const { return coinsAfter > coinsBefore || gemsAfter > gemsBefore; }
-  bool unchanged() const { return coinsAfter == coinsBefore && gemsAfter == gemsBefore; }
-};
-
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<OfferLine> Answers(const Journey& j, const std::string& offer) {
-  std::vector<OfferLine> answers;
-  const std::string format = offer + " %15[a-z]: coins %d -> %d, gems %d -> %d";
-  for (const std::string& line : Lines(j.output)) {
-    char answer[16] = {};
-    OfferLine o;
-    if (std::sscanf(line.c_str(), format.c_str(), answer, &o.coinsBefore, &o.coinsAfter, &o.gemsBefore, &o.gemsAfter) ==
-        5) {
-      o.answer = answer;
-      answers.push_back(o);
-    }
-  }
-  return answers;
-}
-
-int Showings(const Journey& j, const std::string& offer) {
-  const std::vector<std::string> lines = Lines(j.output);
-  const std::string shown = offer + " shown (";
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(shown, 0) == 0; }));
-}
-
-bool Printed(const Journey& j, const std::string& text) { return j.output.find(text) != std::string::npos; }
+using namespace offerlines;
 
 // The numbers following `key` in the line of the packaged remote
 // configuration that holds `entry` (its value a JSON text in a string).

@@ -16,41 +16,21 @@
 #include <vector>
 
 #include "JourneyFixture.h"
+#include "OfferLines.h"
 
 namespace e2e {
 namespace {
 
-// "starter pack buy: coins 120 -> 2120, gems 5 -> 55[, popup closed]".
-struct StarterPackLine {
-  std::string answer;
-  int coinsBefore = 0, coinsAfter = 0, gemsBefore = 0, gemsAfter = 0;
-};
+using offerlines::OfferLine;
 
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+// The starter pack's first answer to the store's sheet.
+std::optional<OfferLine> Answered(const Journey& j) {
+  const std::vector<OfferLine> answers = offerlines::Answers(j, "starter pack");
+  if (answers.empty()) return std::nullopt;
+  return answers.front();
 }
 
-std::optional<StarterPackLine> Answered(const Journey& j) {
-  for (const std::string& line : Lines(j.output)) {
-    char answer[16] = {};
-    StarterPackLine s;
-    if (std::sscanf(line.c_str(), "starter pack %15[a-z]: coins %d -> %d, gems %d -> %d", answer, &s.coinsBefore,
-                    &s.coinsAfter, &s.gemsBefore, &s.gemsAfter) == 5) {
-      s.answer = answer;
-      return s;
-    }
-  }
-  return std::nullopt;
-}
-
-int Showings(const Journey& j) {
-  const std::vector<std::string> lines = Lines(j.output);
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [](const std::string& l) { return l.rfind("starter pack shown (", 0) == 0; }));
-}
+int Showings(const Journey& j) { return offerlines::Showings(j, "starter pack"); }
 
 // The line's position in the output; npos when it is not there.
 size_t At(const Journey& j, const std::string& text) { return j.output.find(text); }
@@ -74,7 +54,7 @@ TEST_F(StarterPackJourney, TheFirstCityMapVisitOpensTheStarterPackWhoseBoughtPac
   ASSERT_GE(Showings(bought), 1) << "no starter pack on the city map\n" << bought.output;
   // The first showing is the city map's, after the first levels.
   EXPECT_GT(At(bought, "starter pack shown ("), At(bought, "stop city map of the starter pack")) << bought.output;
-  const std::optional<StarterPackLine> line = Answered(bought);
+  const std::optional<OfferLine> line = Answered(bought);
   ASSERT_TRUE(line.has_value()) << bought.output;
   EXPECT_EQ(line->answer, "buy");
   const int coins = line->coinsAfter - line->coinsBefore;
@@ -105,7 +85,7 @@ TEST_F(StarterPackJourney, ACancelledOrFailedStarterPackPaysNothingAndStaysOffer
     UseNewProfile(answer);
     const Journey j = RunJourney("journey-5", {"--starterpack", answer});
     ASSERT_EQ(j.exitCode, 0) << j.output;
-    const std::optional<StarterPackLine> line = Answered(j);
+    const std::optional<OfferLine> line = Answered(j);
     ASSERT_TRUE(line.has_value()) << j.output;
     EXPECT_EQ(line->answer, answer);
     EXPECT_EQ(line->coinsAfter, line->coinsBefore) << j.output;

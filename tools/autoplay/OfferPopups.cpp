@@ -240,7 +240,10 @@ bool OfferPopups::LookAt(Handling& h, const std::vector<Tappable>& shown, float 
     }
     case Step::Outcome: {
       const bool changed = GameManagerWallet::TC() != out.coinsBefore || GameManagerWallet::TG() != out.gemsBefore;
-      const bool settled = !SheetShown() && !LoadingShown() && (h.answer != "buy" || changed || !popup);
+      // A bought offer may close its popup before the back end's receipt
+      // check has paid: a buy is settled once the wallet moved (or at the
+      // wall-clock bound).
+      const bool settled = !SheetShown() && !LoadingShown() && (h.answer != "buy" || changed);
       if (!settled && WallSeconds() - h.outcomeWall < kOutcomeWallSeconds) return true;
       out.coinsAfter = GameManagerWallet::TC();
       out.gemsAfter = GameManagerWallet::TG();

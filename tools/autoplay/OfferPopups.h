@@ -24,9 +24,9 @@
 // "<offer> shown (<popup>, <scene>)" is printed once per showing. With an
 // answer for the offer (Answers) the first time it shows: its buy button is
 // tapped, the store's purchase sheet answered Buy, Cancel or Fail
-// ("StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"), and the wallet
-// waited on until it changes or the sheet and the loading screen are gone
-// (at most kOutcomeWallSeconds of the wall clock): "<offer> <answer>: coins
+// ("StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"), then waited on
+// until the sheet and the loading screen are gone and, after a buy, the
+// wallet has changed (at most kOutcomeWallSeconds of the wall clock): "<offer> <answer>: coins
 // A -> B, gems C -> D" (", popup closed" when the purchase closed the popup).
 // The deal's, the bank's and the seasonal offer's popups, asked for and not
 // up, are opened with their HUD icons "LTDHudIcon", "PiggyBankIcon" and
