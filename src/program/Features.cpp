@@ -181,8 +181,9 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("KinoaAdmonTimerManager")
                   .SavesKeys(ads::cappedtv::kCappedTvKeys)
                   .TakesRemoteConfig("PocketsFullLiveOpsHandler"));
-  // The store answers for the purchase road and the older store controller;
-  // the store screens, the seasonal offers and the accounts extend that object.
+  // The store answers for the purchase road, the older store controller, the
+  // store screens and the Play Points announcement; the accounts extend that
+  // object.
   m.push_back(Module("store")
                   .AnswersPartOf<contracts::Store>(kRun)
                   .Installs(&store::InstallStoreForRun)
@@ -200,8 +201,10 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::freerewards::kFreeRewardKeys)
                   .TakesRemoteConfig("GooglePlayPointsFirebaseDataHandler")
                   .SavesKeys(store::playpoints::kPlayPointsKeys));
-  // The offers answer for the no-ads offer; the starter packs and the
-  // seasonal offers extend that object.
+  // The offers answer for every offer outside the store's catalogue (the
+  // no-ads offer, the starter packs, the deals, the seasonal offers, the
+  // piggy bank, the party bus, the restaurant unlock, the rolling offers and
+  // the cross-promotion) and for the holiday events' own counters.
   m.push_back(Module("offers")
                   .AnswersPartOf<contracts::Offers>(kRun)
                   .AnswersPartOf<contracts::HolidayEvents>(kRun)
