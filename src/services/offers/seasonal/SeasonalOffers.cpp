@@ -459,49 +459,37 @@ void ChineseNewYearEvent::EnableEventOverPopUp() {
 }
 void ChineseNewYearEvent::DisableEventOverPopUp() { ShowEventEnd(&SeasonalViews::chineseEventEndPopup, false); }
 
-void ChineseNewYearEvent::PurchaseCoinItem() {
+namespace {
+
+// The Chinese New Year's pack of a day's slot: its coin or gem pack, the
+// combo pack for slot 5, none for the others.
+std::optional<store::PackRequested> ChinesePackOfSlot(int slot, bool gems) {
   using P = store::PackRequested;
-  switch (GetOfferID()) {
+  switch (slot) {
     case 1:
-      Buy(std::string(store::PackName(P::chineseOffer_coinPack2)));
-      break;
+      return gems ? P::chineseOffer_gemPack2 : P::chineseOffer_coinPack2;
     case 2:
-      Buy(std::string(store::PackName(P::chineseOffer_coinPack3)));
-      break;
+      return gems ? P::chineseOffer_gemPack3 : P::chineseOffer_coinPack3;
     case 4:
-      Buy(std::string(store::PackName(P::chineseOffer_coinPack5)));
-      break;
+      return gems ? P::chineseOffer_gemPack5 : P::chineseOffer_coinPack5;
     case 6:
-      Buy(std::string(store::PackName(P::chineseOffer_coinPack6)));
-      break;
+      return gems ? P::chineseOffer_gemPack6 : P::chineseOffer_coinPack6;
     case 5:
-      Buy(std::string(store::PackName(P::easterOffer_comboPack)));
-      break;
+      return P::easterOffer_comboPack;
     default:
-      break;
+      return std::nullopt;
   }
 }
+
+}  // namespace
+
+void ChineseNewYearEvent::PurchaseCoinItem() {
+  if (const std::optional<store::PackRequested> pack = ChinesePackOfSlot(GetOfferID(), false))
+    Buy(std::string(store::PackName(*pack)));
+}
 void ChineseNewYearEvent::PurchaseGemItem() {
-  using P = store::PackRequested;
-  switch (GetOfferID()) {
-    case 1:
-      Buy(std::string(store::PackName(P::chineseOffer_gemPack2)));
-      break;
-    case 2:
-      Buy(std::string(store::PackName(P::chineseOffer_gemPack3)));
-      break;
-    case 4:
-      Buy(std::string(store::PackName(P::chineseOffer_gemPack5)));
-      break;
-    case 6:
-      Buy(std::string(store::PackName(P::chineseOffer_gemPack6)));
-      break;
-    case 5:
-      Buy(std::string(store::PackName(P::easterOffer_comboPack)));
-      break;
-    default:
-      break;
-  }
+  if (const std::optional<store::PackRequested> pack = ChinesePackOfSlot(GetOfferID(), true))
+    Buy(std::string(store::PackName(*pack)));
 }
 
 bool ChineseNewYearEvent::IsPopUpShown() const {
