@@ -64,6 +64,19 @@ std::string StreetList() {
   return list;
 }
 
+// The option a flag answering the store's sheet (buy, cancel or fail) sets;
+// null for any other flag.
+std::string* StoreSheetAnswer(ProgramOptions& o, const std::string& flag) {
+  if (flag == "--purchase") return &o.purchase;
+  if (flag == "--noads") return &o.noads;
+  if (flag == "--starterpack") return &o.starterPack;
+  if (flag == "--persistentpack") return &o.persistentPack;
+  if (flag == "--ltd") return &o.deal;
+  if (flag == "--piggybank") return &o.piggyBank;
+  if (flag == "--seasonal") return &o.seasonal;
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -179,13 +192,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
       o.declineConsent = v == "decline";
       consentGiven = true;
-    } else if (flag == "--purchase") {
+    } else if (std::string* answer = StoreSheetAnswer(o, flag)) {
       if (!value(v)) return std::nullopt;
       if (v != "buy" && v != "cancel" && v != "fail") {
-        error = "--purchase takes buy, cancel or fail, not '" + v + "'";
+        error = flag + " takes buy, cancel or fail, not '" + v + "'";
         return std::nullopt;
       }
-      o.purchase = v;
+      *answer = v;
     } else if (flag == "--ads") {
       if (!value(v)) return std::nullopt;
       if (v != "watch" && v != "skip") {
@@ -194,33 +207,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
       o.ads = v;
       adsGiven = true;
-    } else if (flag == "--noads") {
-      if (!value(v)) return std::nullopt;
-      if (v != "buy" && v != "cancel" && v != "fail") {
-        error = "--noads takes buy, cancel or fail, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.noads = v;
-    } else if (flag == "--starterpack") {
-      if (!value(v)) return std::nullopt;
-      if (v != "buy" && v != "cancel" && v != "fail") {
-        error = "--starterpack takes buy, cancel or fail, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.starterPack = v;
     } else if (flag == "--partybus") {
       if (!noValue()) return std::nullopt;
       o.partyBus = true;
-    } else if (flag == "--persistentpack" || flag == "--ltd" || flag == "--piggybank" || flag == "--seasonal") {
-      if (!value(v)) return std::nullopt;
-      if (v != "buy" && v != "cancel" && v != "fail") {
-        error = flag + " takes buy, cancel or fail, not '" + v + "'";
-        return std::nullopt;
-      }
-      (flag == "--ltd"         ? o.deal
-       : flag == "--piggybank" ? o.piggyBank
-       : flag == "--seasonal"  ? o.seasonal
-                               : o.persistentPack) = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
