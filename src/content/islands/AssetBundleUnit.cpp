@@ -43,6 +43,26 @@ void AssetBundleUnit::BuildBundleStates(const std::string& bundleUrl, const std:
   bundleStates.push_back(std::make_shared<State::BundleFileExistState>(bundleUrl, localBundlePath));
 }
 
+// --- HandOverBundleUnit ------------------------------------------------------------------------
+
+engine::AssetBundlePtr HandOverBundleUnit::RunAt(
+    const std::string& url, const std::string& path, const std::string& fileName,
+    const std::function<std::shared_ptr<IBundleVersionRecord>()>& versions) {
+  if (!bundleDownloadHandler) {
+    bundleDownloadHandler = std::make_shared<AssetBundleDownloadHandler>(url, path, fileName);
+  } else {
+    bundleDownloadHandler->bundleUrl = url;
+    bundleDownloadHandler->localBundlePath = path;
+  }
+  if (bundleStates.empty()) BuildBundleStates(url, path, versions());
+  // The states keep the address they were built with; a new version names another.
+  for (const auto& state : bundleStates) state->bundleUrl = url;
+
+  const engine::AssetBundlePtr before = bundleData;
+  ExecuteBundleStates();
+  return bundleData && bundleData != before ? bundleData : nullptr;
+}
+
 // --- AssetBundleDownloadHandler -----------------------------------------------------------------
 
 AssetBundleDownloadHandler::AssetBundleDownloadHandler(std::string bundleUrl, std::string localBundlePath,

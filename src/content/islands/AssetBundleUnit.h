@@ -116,6 +116,12 @@ class OwnerVersionRecord : public IBundleVersionRecord {
 class HandOverBundleUnit : public AssetBundleUnit {
  public:
   std::function<void(engine::AssetBundlePtr)> onDone;
+  // Points the download and the states at the address and the file (the
+  // states built once, with the version record `versions` makes), runs the
+  // states, and gives the bundle this run opened in place, if any; a fetch
+  // hands its bundle to onDone when it completes.
+  engine::AssetBundlePtr RunAt(const std::string& url, const std::string& path, const std::string& fileName,
+                               const std::function<std::shared_ptr<IBundleVersionRecord>()>& versions);
   void DisableDownloadProgress() override {
     if (onDone) onDone(bundleData);
   }

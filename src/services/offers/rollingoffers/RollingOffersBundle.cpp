@@ -89,21 +89,10 @@ void RollingOffersBundleHandler::LoadEventBundle(bool loadInBg) {
     unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
   }
   unit_->downloadInBg = loadInBg;
-  if (!unit_->bundleDownloadHandler) {
-    unit_->bundleDownloadHandler =
-        std::make_shared<bundles::AssetBundleDownloadHandler>(url, path, Constants::RollingOffersABFileName);
-  } else {
-    unit_->bundleDownloadHandler->bundleUrl = url;
-    unit_->bundleDownloadHandler->localBundlePath = path;
-  }
-  if (unit_->bundleStates.empty())
-    unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this, [] { return RecordVersion(); }));
-  // The states keep the address they were built with; a new version names another.
-  for (const auto& state : unit_->bundleStates) state->bundleUrl = url;
-
-  const engine::AssetBundlePtr before = unit_->bundleData;
-  unit_->ExecuteBundleStates();
-  if (unit_->bundleData && unit_->bundleData != before) OnDone(unit_->bundleData);
+  const engine::AssetBundlePtr opened = unit_->RunAt(url, path, Constants::RollingOffersABFileName, [this] {
+    return std::make_shared<Versions>(this, [] { return RecordVersion(); });
+  });
+  if (opened) OnDone(opened);
 }
 
 void RollingOffersBundleHandler::OnDone(engine::AssetBundlePtr bundle) {

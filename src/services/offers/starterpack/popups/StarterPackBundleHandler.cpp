@@ -116,23 +116,10 @@ void StarterPack_BundleHandler::LoadEventBundle(bool inBackground) {
   const std::string path = LocalBundlePath();
   const std::string url = bundleUrl_.GetURL(version);
   EnsureUnit();
-  if (!unit_->bundleDownloadHandler) {
-    unit_->bundleDownloadHandler =
-        std::make_shared<bundles::AssetBundleDownloadHandler>(url, path, StarterPack_Constants::StarterPacksABFileName);
-  } else {
-    unit_->bundleDownloadHandler->bundleUrl = url;
-    unit_->bundleDownloadHandler->localBundlePath = path;
-  }
-  if (unit_->bundleStates.empty())
-    unit_->BuildBundleStates(url, path, std::make_shared<Versions>(this, [] { return RecordVersion(); }));
-  // The states keep the address they were built with; a new version names another.
-  for (const auto& state : unit_->bundleStates) state->bundleUrl = url;
-
-  const engine::AssetBundlePtr before = unit_->bundleData;
-  unit_->ExecuteBundleStates();
-  // The file-exists state opens the file in place; a fetch hands its bundle
-  // over when it completes.
-  if (unit_->bundleData && unit_->bundleData != before) OnDone(unit_->bundleData);
+  const engine::AssetBundlePtr opened = unit_->RunAt(url, path, StarterPack_Constants::StarterPacksABFileName, [this] {
+    return std::make_shared<Versions>(this, [] { return RecordVersion(); });
+  });
+  if (opened) OnDone(opened);
 }
 
 bool StarterPack_BundleHandler::IsVersionMismatch() const {
