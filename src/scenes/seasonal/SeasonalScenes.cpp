@@ -36,7 +36,7 @@ SeasonalOffers* Offers() { return SeasonalOffers::Instance(); }
 void BuildCard(ui::Image* panel, const std::string& prefix, bool gems, float x, SeasonalPopupView& view) {
   const std::string kind = gems ? "Gem" : "Coin";
   ui::Image* card = Panel(prefix + kind + "Card", T(panel), kCardSize, {x, -20}, palette::kPanelLight);
-  Picture(prefix + kind + "Icon", T(card), gems ? "Gems_Icon" : "Coins_Icon", {96, 96}, {0, 80});
+  Picture(prefix + kind + "Icon", T(card), gems ? "GemIcon" : "CoinIcon", {96, 96}, {0, 80});
   ui::Text* value = Label(prefix + kind + "Value", T(card), {320, 44}, {0, 8},
                           Style(34, gems ? palette::kGem : palette::kCoin, true));
   ui::Image* extraPlate = Panel(prefix + kind + "ExtraPlate", T(card), {300, 36}, {0, -38}, palette::kTrack);
