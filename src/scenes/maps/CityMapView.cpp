@@ -1,6 +1,5 @@
 #include "scenes/maps/CityMapView.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/localisation/UiLocalize.h"
@@ -51,12 +50,6 @@ constexpr const char* kNameKeys[kStreetButtonCount] = {
     "brazilStreet",    "popcornStreet",   "donutStreet",  "city22Street",   "city23Street",    "city24Street"};
 constexpr int kMapOrder[kStreetButtonCount] = {0,  1,  6,  2,  3,  4,  5,  7,  8,  9,  10, 11,
                                                12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
-
-std::string Numbered(const char* stem, int n) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%s%02d", stem, n);
-  return buf;
-}
 
 LabelStyle Style(int size, bool bold = false, engine::Color color = palette::kText,
                  ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {

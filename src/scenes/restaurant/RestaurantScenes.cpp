@@ -36,7 +36,7 @@ void BuildRestaurantOfferViews(ResturantUnlockOfferScript& script) {
   ui::RectTransform* pictures = Node("ResturantOfferCityImages", T(panel), {360, 200}, {0, 40});
   for (int street = 0; street < citymap::kStreetCount; ++street) {
     ui::Image* picture =
-        Picture("City" + std::to_string(street), T(pictures), "Street" + std::to_string(street), {360, 200});
+        Picture("City" + std::to_string(street), T(pictures), Numbered("Street_", street + 1), {360, 200});
     picture->gameObject()->SetActive(false);
     script.cityImagesForPopUp.emplace_back(picture->gameObject());
   }

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,12 +14,6 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 namespace {
-
-std::string Numbered(const char* stem, int n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%s%02d", stem, n);
-  return buf;
-}
 
 // The experience widget: level star, bar with its fill, progress text. The
 // HUD has one and the level-up tutorial a copy at the same spot.

@@ -1,6 +1,7 @@
 #include "scenes/viewkit/ViewKit.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/localisation/UiLocalize.h"
 #include "engine/anim/AnimatorController.h"
@@ -66,6 +67,12 @@ ui::Image* Dimmer(const std::string& name, Transform* parent) {
   auto* img = Fill(name, parent)->gameObject()->AddComponent<ui::Image>();
   img->set_color(palette::kDim);
   return img;
+}
+
+std::string Numbered(const char* stem, int n) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%s%02d", stem, n);
+  return buf;
 }
 
 ui::Image* Picture(const std::string& name, Transform* parent, const std::string& sprite, Vector2 size, Vector2 at,

@@ -59,6 +59,8 @@ engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, eng
                          engine::Color color, engine::Vector2 anchor = {0.5f, 0.5f});
 // A full-screen dimmer that also swallows taps behind a popup.
 engine::ui::Image* Dimmer(const std::string& name, engine::Transform* parent);
+// A numbered art name: the stem and the number in two digits ("Street_", 1 gives "Street_01").
+std::string Numbered(const char* stem, int n);
 // A picture: the sprite of that name, a labelled placeholder until its art exists.
 engine::ui::Image* Picture(const std::string& name, engine::Transform* parent, const std::string& sprite,
                            engine::Vector2 size, engine::Vector2 at = {}, engine::Vector2 anchor = {0.5f, 0.5f});
