@@ -35,6 +35,14 @@ struct DataInfo {
 
 // The account module's screens (CvLoginScreen).
 enum class CvLoginScreen {
+  None = 0,
+  Register = 1,
+  VerifyRegisterOtp = 2,
+  Login = 3,
+  VerifyLoginOtp = 4,
+  RegistrationSucceed = 5,
+  NoInternet = 6,
+  GenericMessage = 7,
   RewardScreen = 8,
 };
 

@@ -32,6 +32,7 @@
 #include "progression/levelmap/PelbinEventUIState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
+#include "scenes/accounts/AccountScenes.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/ads/AdsScenes.h"
 #include "scenes/announcements/AnnouncementScenes.h"
@@ -66,6 +67,7 @@
 #include "scenes/store/StoreScenes.h"
 #include "scenes/tutorial/TutorialView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "scenes/webshop/WebShopScenes.h"
 #include "services/liveops/themes/SplashUIHandler.h"
 #include "services/liveops/themes/ThemeSprites.h"
 #include "services/liveops/utility/LiveOpsUtilities.h"
@@ -466,6 +468,9 @@ void BuildMainMenuScene() {
   rollingoffersscene::AddRollingOffersToMenuScene(hostObject, host, m.menuHUD);
   crosspromotionscene::AddCrossPromotionToMenuScene(hostObject, host, m.menuHUD);
   playpointsscene::AddPlayPointsToMenuScene(hostObject, host, m.menuHUD);
+  // The account module's popup layer and screens, and the web shop's screens.
+  accountsscene::AddAccountToMenuScene(hostObject, host, m.menuHUD);
+  webshopscene::AddWebShopToMenuScene(hostObject, host, m.menuHUD);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

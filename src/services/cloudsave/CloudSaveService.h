@@ -6,7 +6,7 @@
 // loading text, the PlayFab login and inbox, and the game services' sign-in
 // (GameServicesSession, which runs the game's steps on the sign-in's answer).
 // The account module's calls (OnBack, ShowPopup, RegisterCVProgressionManager,
-// CanClaimCVLoginReward) keep the contract's answers until that module exists.
+// CanClaimCVLoginReward) go to the account module (accounts/).
 
 #include <functional>
 #include <map>
@@ -58,6 +58,12 @@ class CloudSaveService final : public contracts::CloudSave {
   std::string PlayfabID() override;
   void set_PlayfabID(const std::string& id) override;
   void FetchInboxData() override;
+
+  // The account module's calls (accounts/).
+  bool OnBack() override;
+  void ShowPopup(contracts::CvLoginScreen popup, std::function<void()> onDone) override;
+  void RegisterCVProgressionManager() override;
+  bool CanClaimCVLoginReward() override;
 
  private:
   GameServicesSession signIn_;

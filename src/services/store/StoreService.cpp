@@ -18,6 +18,8 @@
 #include "services/store/slots/StoreLists.h"
 #include "services/store/street/StreetPurchase.h"
 #include "services/store/trails/RewardTrails.h"
+#include "services/store/webshop/WebshopInstall.h"
+#include "services/store/webshopui/WebshopuiInstall.h"
 
 namespace store {
 
@@ -154,6 +156,8 @@ void InstallStoreForRun(engine::Engine& engine) {
   freerewards::InstallForRun(engine);
   trails::InstallForRun(engine);
   playpoints::InstallForRun(engine);
+  webshop::InstallForRun(engine);
+  webshopui::InstallForRun(engine);
   engine.SetService<contracts::Store>(std::make_shared<StoreService>());
 }
 

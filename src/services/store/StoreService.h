@@ -91,6 +91,19 @@ class StoreService final : public contracts::Store {
   void LoadGooglePlayPointsAutoPopPrefabsToScene() override;
   void OpenGooglePlayPointsAnnouncementScreen() override;
   void InitializeGooglePlayPointsDependencies() override;
+  // The web shop's orders (webshop/).
+  bool IsGetPurchaseDataApiInitiated() override;
+  void set_IsGetPurchaseDataApiInitiated(bool value) override;
+  void InvokeGetPurchaseAPI() override;
+  void set_isHudIntroDone(bool value) override;
+  void set_isPackIntroDone(bool value) override;
+  void InvokeGetTokenAPIOnce() override;
+  // The web shop's screens and art bundle (webshopui/).
+  void PreLoadAutoPopup() override;
+  std::vector<PopUp*> GetXsollaPopUpForAutoPopup() override;
+  void ShowXsollaPopup(contracts::XsollaPopup popup) override;
+  void CheckForXsollaBundle() override;
+  bool WebShopOnBack() override;
 };
 
 // Puts the store's run objects and this object in.
