@@ -17,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class JsonNode;
 }  // namespace engine
 
 struct PBGameData;
@@ -138,6 +139,19 @@ class CloudSave {
     return {};
   }
   virtual void set_PlayfabID(const std::string& /*id*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // PlayfabLoginHandler.IsPlayfabLoggedIn.
+  virtual bool IsPlayfabLoggedIn() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // Runs a cloud function of the PlayFab title with its parameter; done gets
+  // (ok, the function's result, the error text) on the main thread. Without
+  // the PlayFab login nothing is called.
+  using CloudScriptDone = std::function<void(bool ok, const engine::JsonNode& result, const std::string& error)>;
+  virtual void ExecuteCloudScript(const std::string& /*function*/, const engine::JsonNode& /*parameter*/,
+                                  CloudScriptDone /*done*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
 
   // --- The account module's views (CVUIManager) ---------------------------------
   // True when a shown account popup took the back key.

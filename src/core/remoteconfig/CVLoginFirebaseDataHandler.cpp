@@ -26,4 +26,5 @@ void CVLoginFirebaseDataHandler::SetCVLoginData(std::string_view rawJson) {
   // The text carries the cipher's key: it is not logged.
   if (!parsed) engine::Log::Warning("[RC] The value of \"CV_Login\" gives no record; the account login stays off");
   cvLoginData_ = parsed.value_or(CVLoginFirebaseData{});
+  ++appliedCount_;
 }

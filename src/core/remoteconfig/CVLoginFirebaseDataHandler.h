@@ -56,6 +56,11 @@ class CVLoginFirebaseDataHandler : public Corvane::Tarvello::Dependepncy::Remote
 
   void ReceiveRemoteData(std::string_view rawJson) override { SetCVLoginData(rawJson); }
 
+  // How many records have been applied this run (the built-in defaults are
+  // 0); the account client sets itself up again when this moves.
+  uint64_t AppliedCount() const { return appliedCount_; }
+
  private:
   CVLoginFirebaseData cvLoginData_;
+  uint64_t appliedCount_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "services/cloudsave/CloudSaveService.h"
 
+#include "services/accounts/playfab/PlayfabClient.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/cloudsave/conflict/DataConflictManager.h"
 #include "services/cloudsave/document/CloudDataManager.h"
@@ -64,6 +65,11 @@ void CloudSaveService::set_isResetDone(bool value) { GooglePlayServices::set_isR
 
 std::string CloudSaveService::PlayfabID() { return accounts::PlayfabLoginHandler::PlayfabID(); }
 void CloudSaveService::set_PlayfabID(const std::string& id) { accounts::PlayfabLoginHandler::set_PlayfabID(id); }
+bool CloudSaveService::IsPlayfabLoggedIn() { return accounts::PlayfabLoginHandler::IsPlayfabLoggedIn(); }
+void CloudSaveService::ExecuteCloudScript(const std::string& function, const engine::JsonNode& parameter,
+                                          CloudScriptDone done) {
+  accounts::ExecuteCloudScript(function, parameter, std::move(done));
+}
 void CloudSaveService::FetchInboxData() { accounts::FetchInboxData(); }
 
 }  // namespace cloudsave

@@ -57,6 +57,9 @@ class CloudSaveService final : public contracts::CloudSave {
 
   std::string PlayfabID() override;
   void set_PlayfabID(const std::string& id) override;
+  bool IsPlayfabLoggedIn() override;
+  void ExecuteCloudScript(const std::string& function, const engine::JsonNode& parameter,
+                          CloudScriptDone done) override;
   void FetchInboxData() override;
 
   // The account module's calls (accounts/).
