@@ -62,8 +62,6 @@ using Vessik::Core::Api::ApiCallback;
 class CvLoginHandler {
  public:
   static constexpr std::string_view StaticTypeName = "Corvane.Games.CvLogin.CvLoginHandler";
-  // Seconds one account request may take before it fails.
-  static constexpr double kRequestTimeoutSeconds = 20.0;
 
   CvLoginHandler();
   virtual ~CvLoginHandler();

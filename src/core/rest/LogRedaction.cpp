@@ -10,30 +10,40 @@ namespace {
 constexpr std::array<std::string_view, 11> kSecretWords = {"password",  "passwd",        "otp",       "token",
                                                            "secret",    "authorization", "cookie",    "apikey",
                                                            "accesskey", "sessionid",     "privatekey"};
+// Personal data: who the player is (the address, the phone) and the ids that
+// name the player's accounts.
+constexpr std::array<std::string_view, 9> kPersonalWords = {
+    "email", "mailid", "contactdetail", "mobilenumber", "cvid", "customerid", "playerid", "playfabid", "referenceid"};
 
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 bool IsSeparator(char c) { return c == '_' || c == '-' || c == '.' || c == ' '; }
 bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Length of the secret word that starts at `at`, with separators inside it
-// allowed ("api_key", "Session-Id"); 0 when none does.
-size_t SecretWordAt(std::string_view text, size_t at) {
-  for (std::string_view word : kSecretWords) {
-    size_t t = at, w = 0;
-    while (t < text.size() && w < word.size()) {
-      const char c = Lower(text[t]);
-      if (c == word[w]) {
-        ++t;
-        ++w;
-      } else if (w > 0 && IsSeparator(c)) {
-        ++t;
-      } else {
-        break;
-      }
+// Length of the word that starts at `at`, with separators inside it allowed
+// ("api_key", "Session-Id"); 0 when it does not.
+size_t WordAt(std::string_view text, size_t at, std::string_view word) {
+  size_t t = at, w = 0;
+  while (t < text.size() && w < word.size()) {
+    const char c = Lower(text[t]);
+    if (c == word[w]) {
+      ++t;
+      ++w;
+    } else if (w > 0 && IsSeparator(c)) {
+      ++t;
+    } else {
+      break;
     }
-    if (w == word.size()) return t - at;
   }
+  return w == word.size() ? t - at : 0;
+}
+
+// The secret or personal word that starts at `at`.
+size_t SecretWordAt(std::string_view text, size_t at) {
+  for (std::string_view word : kSecretWords)
+    if (const size_t length = WordAt(text, at, word)) return length;
+  for (std::string_view word : kPersonalWords)
+    if (const size_t length = WordAt(text, at, word)) return length;
   return 0;
 }
 
@@ -70,17 +80,58 @@ size_t SkipScheme(std::string_view text, size_t at) {
   return at;
 }
 
-}  // namespace
-
-bool IsSecretKey(std::string_view key) {
+std::string Folded(std::string_view key) {
   std::string folded;
   folded.reserve(key.size());
   for (char c : key)
     if (!IsSeparator(c)) folded.push_back(Lower(c));
+  return folded;
+}
+
+bool IsMailLocalChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+/=?^_`{|}~.-").find(c) !=
+                                                            std::string_view::npos;
+}
+bool IsMailDomainChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; }
+
+// Every e-mail address in free text (local part, "@", a domain with a dot)
+// becomes kRedacted, whatever key it stands under.
+std::string RedactMailAddresses(std::string text) {
+  size_t at = 0;
+  while ((at = text.find('@', at)) != std::string::npos) {
+    size_t start = at;
+    while (start > 0 && IsMailLocalChar(text[start - 1])) --start;
+    size_t end = at + 1;
+    while (end < text.size() && IsMailDomainChar(text[end])) ++end;
+    while (end > at + 1 && text[end - 1] == '.') --end;
+    const std::string_view domain(text.data() + at + 1, end - at - 1);
+    if (start < at && domain.find('.') != std::string_view::npos && domain.front() != '.') {
+      text.replace(start, end - start, kRedacted);
+      at = start + kRedacted.size();
+    } else {
+      ++at;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool IsSecretKey(std::string_view key) {
+  const std::string folded = Folded(key);
   for (std::string_view word : kSecretWords)
     if (folded.find(word) != std::string::npos) return true;
   return false;
 }
+
+bool IsPersonalKey(std::string_view key) {
+  const std::string folded = Folded(key);
+  for (std::string_view word : kPersonalWords)
+    if (folded.find(word) != std::string::npos) return true;
+  return false;
+}
+
+bool IsRedactedKey(std::string_view key) { return IsSecretKey(key) || IsPersonalKey(key); }
 
 std::string RedactText(std::string_view text) {
   std::string out;
@@ -121,7 +172,7 @@ std::string RedactText(std::string_view text) {
     out.push_back(text[i]);
     ++i;
   }
-  return out;
+  return RedactMailAddresses(std::move(out));
 }
 
 engine::JsonNode RedactJson(const engine::JsonNode& node) {
@@ -129,7 +180,7 @@ engine::JsonNode RedactJson(const engine::JsonNode& node) {
   if (copy.IsObject()) {
     for (size_t i = 0; i < copy.Count(); ++i) {
       engine::JsonNode& member = copy[i];
-      if (IsSecretKey(copy.KeyAt(i))) {
+      if (IsRedactedKey(copy.KeyAt(i))) {
         if (!member.IsNull()) member = engine::JsonNode(kRedacted);
       } else {
         member = RedactJson(member);

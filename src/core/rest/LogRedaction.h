@@ -1,13 +1,18 @@
 #pragma once
-// Keeps secrets out of the log. The REST runner logs addresses, reply headers
-// and reply bodies, and the account back end's replies carry access and
-// refresh tokens, one-time passwords and the like; the log console can upload
-// the log, so none of that may reach it in the clear.
+// Keeps secrets and personal data out of the log. The REST runner logs
+// addresses, reply headers and reply bodies, and the account back end's
+// replies carry access and refresh tokens, one-time passwords, e-mail
+// addresses and account ids; the log console can upload the log, so none of
+// that may reach it in the clear.
 //
-// A value counts as secret when its key, with letter case, "_", "-" and "."
-// ignored, contains one of: password, passwd, otp, token, secret,
-// authorization, cookie, apikey, accesskey, sessionid, privatekey. We would
-// rather hide a harmless value ("otpResendDuration") than show a secret one.
+// With letter case, "_", "-" and "." ignored, a key names
+//  - a secret when it contains one of: password, passwd, otp, token, secret,
+//    authorization, cookie, apikey, accesskey, sessionid, privatekey;
+//  - personal data when it contains one of: email, mailid, contactdetail,
+//    mobilenumber, cvid, customerid, playerid, playfabid, referenceid.
+// The values of both are hidden. We would rather hide a harmless value
+// ("otpResendDuration", "emailVerified") than show a secret one. Free text
+// also loses every e-mail address in it, whatever stands before it.
 
 #include <string>
 #include <string_view>
@@ -18,15 +23,20 @@ namespace Vessik::Core::Api {
 
 inline constexpr std::string_view kRedacted = "[REDACTED]";
 
-// Whether a key names a secret (see the top of this file).
+// Whether a key names a secret, personal data, or either (see the top of
+// this file).
 bool IsSecretKey(std::string_view key);
+bool IsPersonalKey(std::string_view key);
+bool IsRedactedKey(std::string_view key);
 
-// Free text (an address, a non-JSON body): the value after every secret key
-// followed by ":" or "=" (quoted or not, also inside escaped JSON), and the
-// credential after "Bearer " or "Basic ", become kRedacted.
+// Free text (an address and its query, a non-JSON body): the value after
+// every secret or personal key followed by ":" or "=" (quoted or not, also
+// inside escaped JSON), the credential after "Bearer " or "Basic ", and every
+// e-mail address become kRedacted.
 std::string RedactText(std::string_view text);
 
-// A JSON tree: the value of every member with a secret key becomes kRedacted,
+// A JSON tree: the value of every member with a secret or personal key
+// becomes kRedacted,
 // at any depth; other strings are redacted as free text, and a string that
 // holds JSON is redacted as JSON.
 engine::JsonNode RedactJson(const engine::JsonNode& node);

@@ -55,6 +55,10 @@ namespace Corvane::VX::Core::Abstraction {
 // The base of every request: its headers and body, and one send.
 class VXApi {
  public:
+  // Seconds one account request may take before it fails; the replies are
+  // small, and a screen waits on each with its loader up.
+  static constexpr double kRequestTimeoutSeconds = 20.0;
+
   virtual ~VXApi() = default;
 
   // Starts the request on the host behaviour (its routine lives there) and
