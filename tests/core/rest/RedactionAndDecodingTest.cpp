@@ -37,6 +37,34 @@ TEST(LogRedactionTest, JsonMembersWithSecretKeysAreHiddenAtAnyDepth) {
   EXPECT_FALSE(IsSecretKey("email"));
 }
 
+// The account back end's personal fields: the address, the account and
+// player ids and the reference of a code, by key and in free text.
+TEST(LogRedactionTest, PersonalDataIsHiddenByFieldAndInAddresses) {
+  const std::vector<std::pair<std::string, std::string>> text = {
+      {"https://a.example/x?emailId=ann%40b.example&page=2", "https://a.example/x?emailId=[REDACTED]&page=2"},
+      {"https://a.example/x?customer_id=c-1&titlePlayerId=t-2", "https://a.example/x?customer_id=[REDACTED]&titlePlayerId=[REDACTED]"},
+      {"the account cvId: cv-9", "the account cvId: [REDACTED]"},
+      {"sent to ann.lee+tv@mail.example.com today", "sent to [REDACTED] today"},
+      {"user@host without a dot stays", "user@host without a dot stays"},
+  };
+  for (const auto& [in, expected] : text) EXPECT_EQ(RedactText(in), expected) << in;
+
+  const engine::JsonNode node = engine::JsonNode::Parse(
+      R"({"resData":{"emailId":"e1","mailId":"e2","email":"e3","contactDetail":"e4","cvid":"i1","CVID":"i2",
+          "cVId":"i3","cvId":"i4","customer_id":"i5","titlePlayerId":"i6","masterPlayerId":"i7","PlayFabId":"i8",
+          "referenceId":"r1","mobileNumber":"m1","xsolla_access_token":"t1","Authorization":"t2",
+          "confirmPassword":"p1","currentPassword":"p2","newPassword":"p3","otp":"o1","status":"SUCCESS",
+          "note":"mail me at cook@example.com"}})");
+  const std::string redacted = RedactJson(node).Dump();
+  for (const char* value : {"e1", "e2", "e3", "e4", "i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "r1", "m1",
+                            "t1", "t2", "p1", "p2", "p3", "o1", "cook@example.com"})
+    EXPECT_EQ(redacted.find(std::string("\"") + value), std::string::npos) << value;
+  EXPECT_NE(redacted.find("\"SUCCESS\""), std::string::npos) << "other fields stay readable";
+  EXPECT_TRUE(IsPersonalKey("emailId"));
+  EXPECT_TRUE(IsRedactedKey("masterPlayerId"));
+  EXPECT_FALSE(IsRedactedKey("status"));
+}
+
 class RestLogTest : public RestTest {};
 
 TEST_F(RestLogTest, RunnerLogsNoPasswordOneTimePasswordOrToken) {
