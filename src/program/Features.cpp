@@ -36,6 +36,7 @@
 #include "contracts/Splash.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeRefills.h"
+#include "core/cvlogin/CvLoginKeys.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
@@ -260,6 +261,7 @@ FeatureList BuildFeatureList() {
                   .AnswersPartOf<contracts::CloudSave>(kRun)
                   .SavesKeys(cloudsave::kCloudDocumentKeys)
                   .SavesKeys(cloudsave::kReceiverKeys)
+                  .SavesKeys(Corvane::Games::CvLogin::kCvLoginKeys)
                   .Installs(&cloudsave::InstallCloudSaveForRun));
   m.push_back(Module("achievements").Answers<contracts::Achievements>(kRun).Installs([](engine::Engine& e) {
     achievements::InstallAchievementsForRun(e);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "contracts/Contract.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "engine/core/Log.h"
 
 namespace Corvane::Games::CvLogin {
@@ -19,16 +19,15 @@ void CloudScriptHandler::ExecuteCloudScript(FunctionName function, const engine:
     engine::Log::Info("PlayFab is not logged in to Execute Cloud Script!");
     return;
   }
-  playfab.ExecuteCloudScript(
-      std::string(ToString(function)), requestData,
-      [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
-          bool ok, const engine::JsonNode& result, const std::string& error) {
-        if (ok) {
-          if (onSuccess) onSuccess(result);
-        } else if (onFailure) {
-          onFailure(error);
-        }
-      });
+  playfab.ExecuteCloudScript(std::string(ToString(function)), requestData,
+                             [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
+                                 bool ok, const engine::JsonNode& result, const std::string& error) {
+                               if (ok) {
+                                 if (onSuccess) onSuccess(result);
+                               } else if (onFailure) {
+                                 onFailure(error);
+                               }
+                             });
 }
 
 }  // namespace Corvane::Games::CvLogin

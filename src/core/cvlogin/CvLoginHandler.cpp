@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "contracts/Contract.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "core/cvlogin/CvLoginKeys.h"
 #include "core/cvlogin/api/VXResponses.h"
 #include "core/net/NetworkUtility.h"
@@ -45,8 +45,7 @@ std::string NotSentEnvelope(engine::WebRequestResult result, std::string_view er
   resData.Set("message", JsonNode(message));
   JsonNode envelope = JsonNode::Object();
   envelope.Set("code", JsonNode(0));
-  envelope.Set("resultCode",
-               JsonNode(std::to_string(static_cast<int>(result)) + " => " + engine::ToString(result)));
+  envelope.Set("resultCode", JsonNode(std::to_string(static_cast<int>(result)) + " => " + engine::ToString(result)));
   envelope.Set("error", JsonNode(error));
   envelope.Set("resData", std::move(resData));
   return envelope.Dump(2);
@@ -181,39 +180,48 @@ void CvLoginHandler::Run(engine::Behaviour* host, std::string_view operation, co
 }
 
 void CvLoginHandler::SendOtp(engine::Behaviour* host, const std::string& emailId, ApiCallback callback) {
-  Run(host, "SendOtp", [&]() -> Request {
-    auto email = EncipherField(emailId);
-    if (!email) return nullptr;
-    return std::make_shared<vx::VXApiSendOTP>(common_.Host(), common_.Header(), ContactType::EMAIL, *email);
-  }, std::move(callback));
+  Run(
+      host, "SendOtp",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        if (!email) return nullptr;
+        return std::make_shared<vx::VXApiSendOTP>(common_.Host(), common_.Header(), ContactType::EMAIL, *email);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::VerifyOtp(engine::Behaviour* host, const std::string& referenceId, const std::string& otp,
                                ApiCallback callback) {
-  Run(host, "VerifyOtp", [&]() -> Request {
-    auto code = EncipherField(otp);
-    if (!code) return nullptr;
-    return std::make_shared<vx::VXApiVerifyOTP>(common_.Host(), common_.Header(), *code, referenceId);
-  }, std::move(callback));
+  Run(
+      host, "VerifyOtp",
+      [&]() -> Request {
+        auto code = EncipherField(otp);
+        if (!code) return nullptr;
+        return std::make_shared<vx::VXApiVerifyOTP>(common_.Host(), common_.Header(), *code, referenceId);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::RegisterPlayer(engine::Behaviour* host, const std::string& name, const std::string& emailId,
                                     const std::string& password, ApiCallback callback) {
-  Run(host, "RegisterPlayer", [&]() -> Request {
-    auto email = EncipherField(emailId);
-    auto secret = EncipherField(password);
-    if (!email || !secret) return nullptr;
-    SetPlayfabBeanData();  // PlayFab may have logged in since the set-up
-    std::string deviceToken = Key(C::FIREBASE_MESSAGING_TOKEN_PP).GetString();
-    if (deviceToken.empty()) deviceToken = C::DUMMY_DEVICE_TOKEN;
-    JsonNode optional = JsonNode::Object();
-    optional.Append(C::IS_MARKETING_PROMO_CHECKED, JsonNode(true));
-    optional.Append(C::PLAYFAB_BEAN, engine::ToJsonNode(playfabBeanData_));
-    optional.Append(C::FIRST_NAME, JsonNode(name));
-    optional.Append(C::DEVICE_TOKEN, JsonNode(deviceToken));
-    return std::make_shared<vx::VXApiRegister>(common_.Host(), common_.Header(), *email, false, *secret, *secret,
-                                               C::SOURCE_TYPE_APP, optional);
-  }, std::move(callback));
+  Run(
+      host, "RegisterPlayer",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        auto secret = EncipherField(password);
+        if (!email || !secret) return nullptr;
+        SetPlayfabBeanData();  // PlayFab may have logged in since the set-up
+        std::string deviceToken = Key(C::FIREBASE_MESSAGING_TOKEN_PP).GetString();
+        if (deviceToken.empty()) deviceToken = C::DUMMY_DEVICE_TOKEN;
+        JsonNode optional = JsonNode::Object();
+        optional.Append(C::IS_MARKETING_PROMO_CHECKED, JsonNode(true));
+        optional.Append(C::PLAYFAB_BEAN, engine::ToJsonNode(playfabBeanData_));
+        optional.Append(C::FIRST_NAME, JsonNode(name));
+        optional.Append(C::DEVICE_TOKEN, JsonNode(deviceToken));
+        return std::make_shared<vx::VXApiRegister>(common_.Host(), common_.Header(), *email, false, *secret, *secret,
+                                                   C::SOURCE_TYPE_APP, optional);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::VerifyPlayer(engine::Behaviour* host, const std::string& emailId, ApiCallback callback) {
@@ -223,61 +231,79 @@ void CvLoginHandler::VerifyPlayer(engine::Behaviour* host, const std::string& em
     headers += "\n" + name + " = " + (name == "DEVICE_ID" ? std::string(Vessik::Core::Api::kRedacted) : value);
   engine::Log::Info(Vessik::Core::Api::RedactText("Verify Player -> URL: " + common_.Host() + ", end Point: " +
                                                   vx::Common::Constant::VERIFY_PLAYER_API + " Headers: " + headers));
-  Run(host, "VerifyPlayer", [&]() -> Request {
-    auto email = EncipherField(emailId);
-    if (!email) return nullptr;
-    return std::make_shared<vx::VXAPIVerifyPlayer>(common_.Host(), common_.Header(), *email);
-  }, std::move(callback));
+  Run(
+      host, "VerifyPlayer",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        if (!email) return nullptr;
+        return std::make_shared<vx::VXAPIVerifyPlayer>(common_.Host(), common_.Header(), *email);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::SendLoginOtp(engine::Behaviour* host, const std::string& emailId, ApiCallback callback) {
-  Run(host, "SendLoginOtp", [&]() -> Request {
-    auto email = EncipherField(emailId);
-    if (!email) return nullptr;
-    return std::make_shared<vx::VXAPISendLoginOTP>(common_.Host(), common_.Header(), *email, ContactType::EMAIL);
-  }, std::move(callback));
+  Run(
+      host, "SendLoginOtp",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        if (!email) return nullptr;
+        return std::make_shared<vx::VXAPISendLoginOTP>(common_.Host(), common_.Header(), *email, ContactType::EMAIL);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::VerifyLoginOtp(engine::Behaviour* host, const std::string& referenceId, const std::string& otp,
                                     ApiCallback callback) {
-  Run(host, "VerifyLoginOtp", [&]() -> Request {
-    auto code = EncipherField(otp);
-    if (!code) return nullptr;
-    return std::make_shared<vx::VXAPIVerifyLoginOTP>(common_.Host(), common_.Header(), *code, referenceId);
-  }, std::move(callback));
+  Run(
+      host, "VerifyLoginOtp",
+      [&]() -> Request {
+        auto code = EncipherField(otp);
+        if (!code) return nullptr;
+        return std::make_shared<vx::VXAPIVerifyLoginOTP>(common_.Host(), common_.Header(), *code, referenceId);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::RefreshTokenApi(engine::Behaviour* host, const std::string& referenceId, ApiCallback callback) {
-  Run(host, "RefreshTokenApi", [&]() -> Request {
-    if (!HasCipher()) return nullptr;  // the saved refresh token cannot be read
-    return std::make_shared<vx::VXAPIRefreshToken>(common_.Host(), common_.Header(), referenceId, RefreshToken());
-  }, std::move(callback));
+  Run(
+      host, "RefreshTokenApi",
+      [&]() -> Request {
+        if (!HasCipher()) return nullptr;  // the saved refresh token cannot be read
+        return std::make_shared<vx::VXAPIRefreshToken>(common_.Host(), common_.Header(), referenceId, RefreshToken());
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::LoginPlayer(engine::Behaviour* host, const std::string& emailId, const std::string& referenceId,
                                  const std::string& cvId, ApiCallback callback) {
-  Run(host, "LoginPlayer", [&]() -> Request {
-    auto email = EncipherField(emailId);
-    if (!email) return nullptr;
-    JsonNode optional = JsonNode::Object();
-    optional.Append(C::REQUEST_REFERENCE_ID, JsonNode(referenceId));
-    optional.Append(C::REQUEST_CV_ID, JsonNode(cvId));
-    return std::make_shared<vx::VXApiLogin>(common_.Host(), common_.Header(), *email, optional);
-  }, std::move(callback));
+  Run(
+      host, "LoginPlayer",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        if (!email) return nullptr;
+        JsonNode optional = JsonNode::Object();
+        optional.Append(C::REQUEST_REFERENCE_ID, JsonNode(referenceId));
+        optional.Append(C::REQUEST_CV_ID, JsonNode(cvId));
+        return std::make_shared<vx::VXApiLogin>(common_.Host(), common_.Header(), *email, optional);
+      },
+      std::move(callback));
 }
 
 void CvLoginHandler::UpdateUser(engine::Behaviour* host, const std::string& authorization, const std::string& emailId,
                                 bool isEmailVerified, const std::string& password, ApiCallback callback) {
-  Run(host, "UpdateUser", [&]() -> Request {
-    auto email = EncipherField(emailId);
-    auto secret = EncipherField(password);
-    if (!email || !secret) return nullptr;
-    SetPlayfabBeanData();
-    JsonNode optional = JsonNode::Object();
-    optional.Append(C::PLAYFAB_BEAN, engine::ToJsonNode(playfabBeanData_));
-    return std::make_shared<vx::VXAPIUpdateUser>(common_.Host(), common_.Header(), authorization, *email,
-                                                 isEmailVerified, *secret, *secret, C::SOURCE_TYPE_APP, optional);
-  }, std::move(callback));
+  Run(
+      host, "UpdateUser",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        auto secret = EncipherField(password);
+        if (!email || !secret) return nullptr;
+        SetPlayfabBeanData();
+        JsonNode optional = JsonNode::Object();
+        optional.Append(C::PLAYFAB_BEAN, engine::ToJsonNode(playfabBeanData_));
+        return std::make_shared<vx::VXAPIUpdateUser>(common_.Host(), common_.Header(), authorization, *email,
+                                                     isEmailVerified, *secret, *secret, C::SOURCE_TYPE_APP, optional);
+      },
+      std::move(callback));
 }
 
 // ---------------------------------------------------------------- saved values
@@ -323,8 +349,8 @@ void CvLoginHandler::WriteSaved(std::string_view key, std::string_view value) co
   saved.SetString("");
 }
 
-#define TRV_CV_SAVED(Property, KeyName)                                                          \
-  std::string CvLoginHandler::Property() const { return ReadSaved(C::KeyName); }                 \
+#define TRV_CV_SAVED(Property, KeyName)                                          \
+  std::string CvLoginHandler::Property() const { return ReadSaved(C::KeyName); } \
   void CvLoginHandler::set_##Property(std::string_view value) { WriteSaved(C::KeyName, value); }
 
 TRV_CV_SAVED(CvId, CV_ID_PP)

@@ -90,8 +90,7 @@ class CvLoginHandler {
 
   // ---- Requests (host: the screen object the request runs on) ----
   void SendOtp(engine::Behaviour* host, const std::string& emailId, ApiCallback callback);
-  void VerifyOtp(engine::Behaviour* host, const std::string& referenceId, const std::string& otp,
-                 ApiCallback callback);
+  void VerifyOtp(engine::Behaviour* host, const std::string& referenceId, const std::string& otp, ApiCallback callback);
   void RegisterPlayer(engine::Behaviour* host, const std::string& name, const std::string& emailId,
                       const std::string& password, ApiCallback callback);
   void VerifyPlayer(engine::Behaviour* host, const std::string& emailId, ApiCallback callback);

@@ -34,7 +34,8 @@ void RefreshTokenApi::OnTokenRefreshedResponse(bool isSuccess, const std::string
   }
   const std::string message = isSuccess ? std::string("the reply holds no token")
                                         : Corvane::VX::Core::VXErrorResponse::Read(result).MessageForPlayer();
-  engine::Log::Warning(std::string(TAG) + " OnTokenRefreshedResponse  > Error  :" + Vessik::Core::Api::RedactText(message));
+  engine::Log::Warning(std::string(TAG) +
+                       " OnTokenRefreshedResponse  > Error  :" + Vessik::Core::Api::RedactText(message));
   cvLoginHandler->Logout();
 }
 

@@ -41,7 +41,10 @@ TEST(CvLoginCipherTest, KnownAnswersForEachKeySize) {
       {kKey, "cook@example.com", "xfflp3U9WEsPseenbXVB52PzC6s09CSiTBxATYB2jvc="},
       {kKey, "hunter2", "4EcCmFpt6DHf3gm7P5czaA=="},
       {kKey, "483920", "4NFrL/6syHcn0WWMtEqfNQ=="},
-      {kKey, "\xC3\x9Cn\xC3\xAF" "code\xE2\x9C\x93", "cY74Kf+6pyDI2gBJLmp7sw=="},
+      {kKey,
+       "\xC3\x9Cn\xC3\xAF"
+       "code\xE2\x9C\x93",
+       "cY74Kf+6pyDI2gBJLmp7sw=="},
       {"kitchen-key-16ch", "cook@example.com", "ooJrYeaf7EcE/3cB02ubE/JsQr7dW3HS+nAHxPyy8dY="},
       {"twentyfour-char-key-abcd", "cook@example.com", "WcjDsFcsDdpkDYGMsjfrvMJpJ5iZ1pViHYsm5J+IY4k="},
   };
@@ -160,7 +163,8 @@ TEST_F(CvLoginHandlerTest, RegisterLoginAndRefreshRunSendsTheRightBodiesAndLogsN
   Answer(Constant::SEND_LOGIN_OTP_API, R"({"message":"sent","referenceId":"refid-2"})");
   Answer(Constant::VERIFY_LOGIN_OTP_API, R"({"access_token":"acc-log-2","token_type":"Bearer",
          "refresh_token":"ref-tok-2","xsolla_access_token":"xs-tok-2","cvid":"cv-777","mobileNumber":"9876501234"})");
-  Answer(Constant::REFRESH_TOKEN_API, R"({"access_token":"acc-new-3","token_type":"Bearer","refresh_token":"ref-tok-3"})");
+  Answer(Constant::REFRESH_TOKEN_API,
+         R"({"access_token":"acc-new-3","token_type":"Bearer","refresh_token":"ref-tok-3"})");
   auto& login = handler();
 
   EXPECT_TRUE(Await([&](auto cb) { login.VerifyPlayer(screen, email, cb); }).isSuccess);
@@ -197,9 +201,9 @@ TEST_F(CvLoginHandlerTest, RegisterLoginAndRefreshRunSendsTheRightBodiesAndLogsN
   for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(SentPath(i), paths[i]) << i;
 
   const JsonNode body = SentBody(1);
-  EXPECT_EQ(body.keys(), (std::vector<std::string>{"emailId", "emailVerified", "password", "confirmPassword",
-                                                   "source", "isMarketingPromoChecked", "PlayfabBean", "firstName",
-                                                   "deviceToken"}));
+  EXPECT_EQ(body.keys(),
+            (std::vector<std::string>{"emailId", "emailVerified", "password", "confirmPassword", "source",
+                                      "isMarketingPromoChecked", "PlayfabBean", "firstName", "deviceToken"}));
   EXPECT_EQ(body["emailId"].text(), Enc(email));
   EXPECT_EQ(body["password"].text(), Enc(password));
   EXPECT_EQ(body["confirmPassword"].text(), body["password"].text());
@@ -210,11 +214,27 @@ TEST_F(CvLoginHandlerTest, RegisterLoginAndRefreshRunSendsTheRightBodiesAndLogsN
 
   const std::string all = AllLog();
   EXPECT_NE(all.find("Verify Player -> URL: "), std::string::npos);
-  for (const std::string& value :
-       {email, Enc(email), password, Enc(password), otp, Enc(otp), std::string("cv-777"), std::string("acc-reg-1"),
-        std::string("ref-tok-1"), std::string("xs-tok-1"), std::string("refid-1"), std::string("refid-2"),
-        std::string("acc-log-2"), std::string("ref-tok-2"), std::string("xs-tok-2"), std::string("acc-new-3"),
-        std::string("ref-tok-3"), std::string("9876501234"), kKey, kIv, BackendSession::DeviceId()})
+  for (const std::string& value : {email,
+                                   Enc(email),
+                                   password,
+                                   Enc(password),
+                                   otp,
+                                   Enc(otp),
+                                   std::string("cv-777"),
+                                   std::string("acc-reg-1"),
+                                   std::string("ref-tok-1"),
+                                   std::string("xs-tok-1"),
+                                   std::string("refid-1"),
+                                   std::string("refid-2"),
+                                   std::string("acc-log-2"),
+                                   std::string("ref-tok-2"),
+                                   std::string("xs-tok-2"),
+                                   std::string("acc-new-3"),
+                                   std::string("ref-tok-3"),
+                                   std::string("9876501234"),
+                                   kKey,
+                                   kIv,
+                                   BackendSession::DeviceId()})
     EXPECT_EQ(all.find(value), std::string::npos) << value << " is in the log";
 }
 
@@ -234,11 +254,18 @@ TEST_F(CvLoginHandlerTest, AFailedRefreshLogsOutAndASuccessfulOneAsksForThePurch
     bool keepsAccount;
   };
   const std::vector<Case> cases = {
-      {"refreshed", {.status = 200, .headers = {{"Content-Type", "application/json"}},
-                     .body = R"({"access_token":"a2","token_type":"Bearer","refresh_token":"r2"})"}, true},
-      {"refused", {.status = 401, .headers = {{"Content-Type", "application/json"}},
-                   .body = R"({"message":"Refresh token expired"})"}, false},
-      {"no token in the reply", {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = "{}"},
+      {"refreshed",
+       {.status = 200,
+        .headers = {{"Content-Type", "application/json"}},
+        .body = R"({"access_token":"a2","token_type":"Bearer","refresh_token":"r2"})"},
+       true},
+      {"refused",
+       {.status = 401,
+        .headers = {{"Content-Type", "application/json"}},
+        .body = R"({"message":"Refresh token expired"})"},
+       false},
+      {"no token in the reply",
+       {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = "{}"},
        false},
       {"no answer", {.hang = true}, false},
   };

@@ -24,10 +24,10 @@ VXApiCommon Common(std::string host = kHost) {
   return VXApiCommon(std::move(host), "IN", "device-7", "Android", "TRV", "EN", "", "1.2");
 }
 
-const HeaderList kCommonHeaders = {{"Accept-Language", "EN"}, {"Content-Type", "application/json"},
-                                   {"COUNTRY", "IN"},         {"DEVICE_ID", "device-7"},
+const HeaderList kCommonHeaders = {{"Accept-Language", "EN"},  {"Content-Type", "application/json"},
+                                   {"COUNTRY", "IN"},          {"DEVICE_ID", "device-7"},
                                    {"DEVICE_TYPE", "Android"}, {"CITY", ""},
-                                   {"APP_VERSION", "1.2"},    {"GAME_ID", "TRV"}};
+                                   {"APP_VERSION", "1.2"},     {"GAME_ID", "TRV"}};
 
 TEST(VXApiTest, EveryEndpointHasItsPathBodyOrderAndHeaders) {
   const VXApiCommon c = Common();
@@ -48,8 +48,7 @@ TEST(VXApiTest, EveryEndpointHasItsPathBodyOrderAndHeaders) {
        R"({"emailId":"e","referenceId":"r1","cvId":"cv1"})", kCommonHeaders},
       {"register", std::make_shared<VXApiRegister>(c.Host(), c.Header(), "e", false, "p", "p", "APP"),
        "/api/ns/customer/affiliatecv/unsec/v2/register",
-       R"({"emailId":"e","emailVerified":false,"password":"p","confirmPassword":"p","source":"APP"})",
-       kCommonHeaders},
+       R"({"emailId":"e","emailVerified":false,"password":"p","confirmPassword":"p","source":"APP"})", kCommonHeaders},
       {"send code", std::make_shared<VXApiSendOTP>(c.Host(), c.Header(), ContactType::EMAIL, "e"),
        "/api/ns/customer/affiliatecv/unsec/v2/sendOtp", R"({"contactType":"EMAIL","contactDetail":"e"})",
        kCommonHeaders},
@@ -59,11 +58,9 @@ TEST(VXApiTest, EveryEndpointHasItsPathBodyOrderAndHeaders) {
       {"verify code", std::make_shared<VXApiVerifyOTP>(c.Host(), c.Header(), "o", "r"),
        "/api/ns/customer/affiliatecv/unsec/v3/verifyOtp", R"({"otp":"o","referenceId":"r"})", kCommonHeaders},
       {"verify login code", std::make_shared<VXAPIVerifyLoginOTP>(c.Host(), c.Header(), "o", "r"),
-       "/api/ns/customer/affiliatecv/v4/unsec/verify/login/otp", R"({"otp":"o","referenceId":"r"})",
-       kCommonHeaders},
+       "/api/ns/customer/affiliatecv/v4/unsec/verify/login/otp", R"({"otp":"o","referenceId":"r"})", kCommonHeaders},
       {"refresh", std::make_shared<VXAPIRefreshToken>(c.Host(), c.Header(), "r", "rt"),
-       "/api/ns/customer/affiliatecv/v1/refreshToken", R"({"referenceId":"r","refreshToken":"rt"})",
-       kCommonHeaders},
+       "/api/ns/customer/affiliatecv/v1/refreshToken", R"({"referenceId":"r","refreshToken":"rt"})", kCommonHeaders},
       {"change password",
        std::make_shared<VXAPIChangePassword>(c.Host(), c.Header(), "Bearer t", "cv", "e", "old", "new", "new"),
        "/api/ns/customer/affiliatecv/sec/v2/changePassword",
@@ -102,11 +99,12 @@ TEST(VXApiTest, OptionalEntriesFollowInOrderAndAKeyGivenTwiceIsRefused) {
   duplicate.Set("firstName", JsonNode("Ann"));
   duplicate.Set("password", JsonNode("other"));
   EXPECT_THROW(VXApiRegister(kHost, {}, "e", false, "p", "p", "APP", duplicate), ArgumentException);
-  EXPECT_THROW(VXApiLogin(kHost, {}, "e", [] {
-                 JsonNode n = JsonNode::Object();
-                 n.Set("emailId", JsonNode("x"));
-                 return n;
-               }()),
+  EXPECT_THROW(VXApiLogin(kHost, {}, "e",
+                          [] {
+                            JsonNode n = JsonNode::Object();
+                            n.Set("emailId", JsonNode("x"));
+                            return n;
+                          }()),
                ArgumentException);
 }
 

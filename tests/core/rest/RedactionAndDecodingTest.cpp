@@ -42,7 +42,8 @@ TEST(LogRedactionTest, JsonMembersWithSecretKeysAreHiddenAtAnyDepth) {
 TEST(LogRedactionTest, PersonalDataIsHiddenByFieldAndInAddresses) {
   const std::vector<std::pair<std::string, std::string>> text = {
       {"https://a.example/x?emailId=ann%40b.example&page=2", "https://a.example/x?emailId=[REDACTED]&page=2"},
-      {"https://a.example/x?customer_id=c-1&titlePlayerId=t-2", "https://a.example/x?customer_id=[REDACTED]&titlePlayerId=[REDACTED]"},
+      {"https://a.example/x?customer_id=c-1&titlePlayerId=t-2",
+       "https://a.example/x?customer_id=[REDACTED]&titlePlayerId=[REDACTED]"},
       {"the account cvId: cv-9", "the account cvId: [REDACTED]"},
       {"sent to ann.lee+tv@mail.example.com today", "sent to [REDACTED] today"},
       {"user@host without a dot stays", "user@host without a dot stays"},
@@ -56,7 +57,8 @@ TEST(LogRedactionTest, PersonalDataIsHiddenByFieldAndInAddresses) {
           "confirmPassword":"p1","currentPassword":"p2","newPassword":"p3","otp":"o1","status":"SUCCESS",
           "note":"mail me at cook@example.com"}})");
   const std::string redacted = RedactJson(node).Dump();
-  for (const char* value : {"e1", "e2", "e3", "e4", "i1", "i2", "i3", "i4", "i5", "i6", "i7", "i8", "r1", "m1",
+  for (const char* value : {"e1", "e2", "e3", "e4", "i1", "i2", "i3",
+                            "i4", "i5", "i6", "i7", "i8", "r1", "m1",
                             "t1", "t2", "p1", "p2", "p3", "o1", "cook@example.com"})
     EXPECT_EQ(redacted.find(std::string("\"") + value), std::string::npos) << value;
   EXPECT_NE(redacted.find("\"SUCCESS\""), std::string::npos) << "other fields stay readable";

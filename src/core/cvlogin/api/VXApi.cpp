@@ -25,8 +25,7 @@ VXApiPostCommon::VXApiPostCommon(std::string host, std::string endpoint) {
   _apiURL = std::move(endpoint);
 }
 
-VXApiPostCommon::VXApiPostCommon(std::string host, std::string endpoint, std::string headJson,
-                                 std::string contentJson)
+VXApiPostCommon::VXApiPostCommon(std::string host, std::string endpoint, std::string headJson, std::string contentJson)
     : VXApiPostCommon(std::move(host), std::move(endpoint)) {
   _head = std::move(headJson);
   _content = std::move(contentJson);
@@ -122,8 +121,8 @@ void VXApi::AppendOptional(const engine::JsonNode& optional) {
 
 namespace Corvane::VX::CVLogin {
 
-using engine::JsonNode;
 using Corvane::VX::CVLogin::Common::Constant;
+using engine::JsonNode;
 
 VXEndpoint::VXEndpoint(std::string host, const HeaderList& header, std::string_view path)
     : _hostAddress(std::move(host)), path_(path) {

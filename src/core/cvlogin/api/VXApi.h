@@ -92,8 +92,8 @@ namespace Corvane::VX::Core {
 class VXApiCommon {
  public:
   VXApiCommon() = default;
-  VXApiCommon(std::string host, std::string country, std::string deviceId, std::string deviceType,
-              std::string gameId, std::string language, std::string city, std::string appVersion);
+  VXApiCommon(std::string host, std::string country, std::string deviceId, std::string deviceType, std::string gameId,
+              std::string language, std::string city, std::string appVersion);
 
   // "Accept-Language", "Content-Type", "COUNTRY", "DEVICE_ID", "DEVICE_TYPE",
   // "CITY", "APP_VERSION", "GAME_ID", in this order.

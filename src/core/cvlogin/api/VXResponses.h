@@ -14,12 +14,12 @@
 namespace Corvane::VX::CVLogin {
 
 // A reply record: the HTTP status, 1 on success, and the body.
-#define TRV_VX_REPLY(Reply, Body)                   \
-  struct Reply {                                    \
+#define TRV_VX_REPLY(Reply, Body)                     \
+  struct Reply {                                      \
     TRV_JSON_FIELDS(Reply, code, resultCode, resData) \
-    int64_t code = 0;                               \
-    int64_t resultCode = 0;                         \
-    Body resData;                                   \
+    int64_t code = 0;                                 \
+    int64_t resultCode = 0;                           \
+    Body resData;                                     \
   };
 
 struct LoginResponseData {
@@ -84,8 +84,8 @@ TRV_VX_REPLY(VXApiVerifyOTPResponse, VerifyOTPResponseData)
 
 struct VerifyLoginOTPResponseData {
   TRV_JSON_FIELDS(VerifyLoginOTPResponseData, timestamp, access_token, token_type, refresh_token, expires_in, scope,
-                  status, authToken, mobileNumber, profileCompleted, customerTier, gender, message,
-                  xsolla_access_token, cvid)
+                  status, authToken, mobileNumber, profileCompleted, customerTier, gender, message, xsolla_access_token,
+                  cvid)
   int64_t timestamp = 0;
   std::string access_token;
   std::string token_type;
