@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +58,8 @@ TEST_P(CVLoginValueTest, EachValueAfterAnActiveOne) {
   EXPECT_EQ(handler.CvLoginData().IsActive(), GetParam().active);
   EXPECT_EQ(handler.IsRewardTagEnabled(), GetParam().rewardTag);
   EXPECT_EQ(handler.CvLoginData().GemsAmount(), GetParam().gems);
+  // The account client sets itself up again for every applied record.
+  EXPECT_EQ(handler.AppliedCount(), std::string_view(GetParam().text).empty() ? 1u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
