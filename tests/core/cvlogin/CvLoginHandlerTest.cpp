@@ -213,7 +213,11 @@ TEST_F(CvLoginHandlerTest, RegisterLoginAndRefreshRunSendsTheRightBodiesAndLogsN
   EXPECT_EQ(SentBody(6).Dump(), R"({"referenceId":"refid-2","refreshToken":"ref-tok-2"})");
 
   const std::string all = AllLog();
-  EXPECT_NE(all.find("Verify Player -> URL: "), std::string::npos);
+  EXPECT_NE(all.find("Verify Player -> URL: " + kHost + "/, end Point: " + Constant::VERIFY_PLAYER_API +
+                     " Headers: \nAccept-Language = EN\nContent-Type = application/json\nCOUNTRY = IN\n"
+                     "DEVICE_ID = [REDACTED]\nDEVICE_TYPE = "),
+            std::string::npos)
+      << "the header line keeps its shape without the device id";
   for (const std::string& value : {email,
                                    Enc(email),
                                    password,
