@@ -11,8 +11,11 @@
 #include "contracts/Store.h"
 #include "core/crypto/Crypto.h"
 #include "core/cvlogin/CvLoginKeys.h"
+#include "core/cvlogin/DIManager.h"
 #include "core/cvlogin/RefreshTokenApi.h"
 #include "core/cvlogin/api/VXApi.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/remoteconfig/DataDependencies.h"
 #include "core/rest/BackendSession.h"
 
 namespace {
@@ -73,6 +76,27 @@ TEST_F(CvLoginHandlerTest, ARecordThatArrivesAfterStartUpReachesTheClient) {
   ASSERT_EQ(fake->requests().size(), 1u);
   EXPECT_EQ(SentBody(0).Dump(), R"({"contactType":"EMAIL","contactDetail":")" + Enc("cook@example.com") + "\"}");
   EXPECT_EQ(login.hostUrl(), kHost + "/");
+}
+
+// As the game starts: the entry point builds the client before the data
+// registry makes the account-login record, and the remote configuration
+// applies the record later still.
+TEST_F(CvLoginHandlerTest, TheGamesOwnClientFollowsTheRecordTheRemoteConfigurationApplies) {
+  record.reset();
+  Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+  ::DependencyResolver::ResetForTests();
+  Corvane::Games::CvLogin::DIManager::Register();
+  Corvane::Games::CvLogin::DIManager::ForceResolve();
+  Corvane::Tarvello::Dependepncy::DataDependencies::Initialize();
+  auto login = Vessik::Core::Dependency::DependencyResolver::Resolve<Corvane::Games::CvLogin::CvLoginHandler>();
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(login->hostUrl().empty());
+  Vessik::Core::Dependency::DependencyResolver::Resolve<CVLoginFirebaseDataHandler>()->ReceiveRemoteData(
+      LoginRecordJson());
+  Answer(Constant::VERIFY_PLAYER_API, R"({"register":true})");
+  EXPECT_TRUE(Await([&](auto cb) { login->VerifyPlayer(screen, "cook@example.com", cb); }).isSuccess);
+  EXPECT_EQ(SentBody(0)["mailId"].text(), Enc("cook@example.com"));
+  ::DependencyResolver::ResetForTests();
 }
 
 TEST_F(CvLoginHandlerTest, SavedValuesAreKeptEncipheredAndReadBack) {
