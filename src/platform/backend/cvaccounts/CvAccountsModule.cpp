@@ -36,6 +36,8 @@ constexpr const char* kTokenType = "Bearer";
 constexpr const char* kScope = "read write";
 constexpr const char* kRegisterCode = "register";
 constexpr const char* kLoginCode = "login";
+// The tries left of a code a newer one replaced.
+constexpr std::int64_t kSuperseded = -1;
 
 std::mutex& HookMutex() {
   static std::mutex mutex;
@@ -201,8 +203,8 @@ void WriteCodeFile(const std::string& path, const std::string& code, const Backe
 // kind stop working. Answers the reference id.
 std::string IssueCode(BackendCall& call, const Context& context, std::int64_t account, const char* kind) {
   const std::int64_t now = context.now();
-  call.sql.Execute("UPDATE cv_codes SET tries_left = 0 WHERE account = ?1 AND kind = ?2 AND used_at IS NULL",
-                   {account, std::string(kind)});
+  call.sql.Execute("UPDATE cv_codes SET tries_left = ?3 WHERE account = ?1 AND kind = ?2 AND used_at IS NULL",
+                   {account, std::string(kind), kSuperseded});
   const std::string referenceId = RandomHex(16);
   const std::string code = NewCode();
   call.sql.Execute(
@@ -297,7 +299,7 @@ ContentResponse Register(BackendCall& call, const Context& context) {
     call.sql.Execute("UPDATE cv_accounts SET password_hash = ?1 WHERE id = ?2", {PasswordHash(password), id});
     call.sql.Execute("DELETE FROM cv_sessions WHERE account = ?1", {id});
     call.sql.Execute("DELETE FROM cv_webshop_tokens WHERE account = ?1", {id});
-    call.sql.Execute("UPDATE cv_codes SET tries_left = 0 WHERE account = ?1 AND used_at IS NULL", {id});
+    call.sql.Execute("UPDATE cv_codes SET tries_left = ?2 WHERE account = ?1 AND used_at IS NULL", {id, kSuperseded});
   } else {
     call.sql.Execute("INSERT INTO cv_accounts (email_hash, password_hash, email_verified, created_at)"
                      " VALUES (?1, ?2, 0, ?3)",
@@ -370,6 +372,8 @@ Checked<Verified> VerifyCode(BackendCall& call, const Context& context, const js
   const std::int64_t account = std::get<std::int64_t>(rows[0][0]);
   if (!std::holds_alternative<std::monostate>(rows[0][4]))
     return BadField("OTP_ALREADY_USED", "This code has been used; please ask for a new one", "otp", "already used");
+  if (std::get<std::int64_t>(rows[0][3]) == kSuperseded)
+    return BadField("OTP_EXPIRED", "A newer code has been sent; please enter that one", "otp", "superseded");
   if (std::get<std::int64_t>(rows[0][3]) <= 0)
     return BadField("OTP_ATTEMPTS_EXCEEDED", "Too many wrong tries; please ask for a new code", "otp",
                     "no tries left");

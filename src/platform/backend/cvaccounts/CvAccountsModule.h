@@ -67,7 +67,8 @@
 // earns nothing.
 //
 // One-time codes. No mail is sent: a code of six digits lives ten minutes,
-// allows five wrong tries and is used once; only its salted SHA-256 is kept.
+// allows five wrong tries, is used once and stops working when a newer code
+// of its kind is sent for the account; only its salted SHA-256 is kept.
 // Each new code goes to
 // - the back end's log, as "[cvaccounts] one-time code <code> for reference
 //   <referenceId>" (the one line that carries a code; no line carries an
