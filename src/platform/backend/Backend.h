@@ -51,11 +51,11 @@ struct BackendSettings {
   std::string host = ContentServer::kHost;
   // The largest request body, in bytes (a log upload of a long session fits).
   std::size_t bodyLimit = ContentServer::kDefaultBodyLimit;
-  std::vector<BackendModule> modules;
   // Where the account module also writes the latest one-time code (one
   // line, mode 0600), for a person or the bot; empty: only the log and the
   // in-process hook get it (cvaccounts/CvAccountsModule.h).
-  std::string oneTimeCodeFile;
+  std::string oneTimeCodeFile = {};
+  std::vector<BackendModule> modules;
 };
 
 class Backend {

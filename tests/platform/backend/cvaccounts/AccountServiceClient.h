@@ -75,8 +75,8 @@ class AccountServiceTest : public ::testing::Test {
     backend_ = std::make_unique<backend::Backend>(backend::BackendSettings{
         .contentRoot = (temp_ / "content").string(),
         .dataFolder = (temp_ / "data").string(),
-        .modules = backend::Modules({.clock = clock_}),
-        .oneTimeCodeFile = std::move(oneTimeCodeFile)});
+        .oneTimeCodeFile = std::move(oneTimeCodeFile),
+        .modules = backend::Modules({.clock = clock_})});
     backend_->SetLogger([this](const std::string& line) {
       std::lock_guard lock(mutex_);
       log_.push_back(line);
