@@ -204,7 +204,7 @@ ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest&
   ContentResponse answer;
   try {
     database_.Run([&](Database::Statements& sql) {
-      BackendCall call{request, {}, {}, server_.baseUrl(), sql, [this](const std::string& line) { Log(line); },
+      BackendCall call{request,   {}, {}, server_.baseUrl(), sql, [this](const std::string& line) { Log(line); },
                        &settings_};
       const bool players = route.access == Access::Player;
       if (players) {

@@ -262,8 +262,8 @@ Checked<json> Start(const BackendCall& call) {
   return BodyOf(call);
 }
 
-#define TAKE(var, expr)                                       \
-  auto var##Checked = (expr);                                 \
+#define TAKE(var, expr)                                                           \
+  auto var##Checked = (expr);                                                     \
   if (auto* refusal = std::get_if<Refusal>(&var##Checked)) return refusal->reply; \
   auto var = std::move(std::get<0>(var##Checked))
 
@@ -301,9 +301,10 @@ ContentResponse Register(BackendCall& call, const Context& context) {
     call.sql.Execute("DELETE FROM cv_webshop_tokens WHERE account = ?1", {id});
     call.sql.Execute("UPDATE cv_codes SET tries_left = ?2 WHERE account = ?1 AND used_at IS NULL", {id, kSuperseded});
   } else {
-    call.sql.Execute("INSERT INTO cv_accounts (email_hash, password_hash, email_verified, created_at)"
-                     " VALUES (?1, ?2, 0, ?3)",
-                     {EmailHash(call.sql, email), PasswordHash(password), now});
+    call.sql.Execute(
+        "INSERT INTO cv_accounts (email_hash, password_hash, email_verified, created_at)"
+        " VALUES (?1, ?2, 0, ?3)",
+        {EmailHash(call.sql, email), PasswordHash(password), now});
     id = call.sql.lastInsertId();
   }
   const Tokens tokens = IssueTokens(call.sql, id, now);
@@ -375,8 +376,7 @@ Checked<Verified> VerifyCode(BackendCall& call, const Context& context, const js
   if (std::get<std::int64_t>(rows[0][3]) == kSuperseded)
     return BadField("OTP_EXPIRED", "A newer code has been sent; please enter that one", "otp", "superseded");
   if (std::get<std::int64_t>(rows[0][3]) <= 0)
-    return BadField("OTP_ATTEMPTS_EXCEEDED", "Too many wrong tries; please ask for a new code", "otp",
-                    "no tries left");
+    return BadField("OTP_ATTEMPTS_EXCEEDED", "Too many wrong tries; please ask for a new code", "otp", "no tries left");
   if (now > std::get<std::int64_t>(rows[0][2]))
     return BadField("OTP_EXPIRED", "This code has expired; please ask for a new one", "otp", "expired");
   if (!SameDigest(CodeHash(referenceId, std::get<std::string>(code)), std::get<std::string>(rows[0][1]))) {
@@ -386,9 +386,10 @@ Checked<Verified> VerifyCode(BackendCall& call, const Context& context, const js
   call.sql.Execute("UPDATE cv_codes SET used_at = ?1 WHERE reference_id = ?2", {now, referenceId});
   call.sql.Execute("UPDATE cv_accounts SET email_verified = 1 WHERE id = ?1", {account});
   const bool due = !call.sql
-                        .Execute("UPDATE cv_accounts SET reward_given_at = ?1 WHERE id = ?2 AND reward_given_at IS NULL"
-                                 " RETURNING id",
-                                 {now, account})
+                        .Execute(
+                            "UPDATE cv_accounts SET reward_given_at = ?1 WHERE id = ?2 AND reward_given_at IS NULL"
+                            " RETURNING id",
+                            {now, account})
                         .empty();
   return Verified{account, due};
 }

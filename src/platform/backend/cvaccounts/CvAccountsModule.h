@@ -131,6 +131,9 @@ struct Settings {
 BackendModule Module(Settings settings = {});
 
 // Every new one-time code, from the server's threads (empty: none). For tests.
+// It runs inside the request that made the code, before the reply: it may
+// keep the code, but must not wait on the back end (that request holds its
+// file until it answers).
 void SetOneTimeCodeHook(std::function<void(const std::string& referenceId, const std::string& code)> hook);
 
 // The account of a verified or unverified registration of that address

@@ -117,10 +117,10 @@ ContentResponse PurchaseData(BackendCall& call, const Context& context) {
   auto record = RequestRecord(call, account);
   if (auto* refusal = std::get_if<ContentResponse>(&record)) return *refusal;
   json orders = json::array();
-  for (const SqlRow& row : call.sql.Execute(
-           "SELECT id, txn_no, purchased_at, is_free, amount_cents, items FROM ws_orders"
-           " WHERE account = ?1 AND paid = 1 AND redeemed_at IS NULL ORDER BY id",
-           {std::stoll(account)}))
+  for (const SqlRow& row :
+       call.sql.Execute("SELECT id, txn_no, purchased_at, is_free, amount_cents, items FROM ws_orders"
+                        " WHERE account = ?1 AND paid = 1 AND redeemed_at IS NULL ORDER BY id",
+                        {std::stoll(account)}))
     orders.push_back(OrderJson(row));
   return Enciphered(call.sql, {{"orders", orders}, {"timestamp", cvaccounts::Millis(context.now())}});
 }
@@ -208,8 +208,8 @@ std::int64_t PlaceOrder(Backend& backend, const std::string& accountId, const st
     sql.Execute(
         "INSERT INTO ws_orders (account, txn_no, purchased_at, is_free, paid, amount_cents, items)"
         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-        {account, "TXN-" + RandomHex(8), now, std::int64_t{options.isFree ? 1 : 0},
-         std::int64_t{options.paid ? 1 : 0}, cents, list.dump()});
+        {account, "TXN-" + RandomHex(8), now, std::int64_t{options.isFree ? 1 : 0}, std::int64_t{options.paid ? 1 : 0},
+         cents, list.dump()});
     orderId = sql.lastInsertId();
     return true;
   });

@@ -52,12 +52,12 @@ class AccountServiceTest : public ::testing::Test {
     temp_ = fs::temp_directory_path() / ("tarvello_cvacc_" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(temp_ / "content" / "RemoteConfig");
     // The two records as the authored file has them: off, no host, no secrets.
-    std::ofstream(temp_ / "content" / "RemoteConfig" / "RemoteConfigValues.json") << json{
-        {"CV_Login",
-         R"({"runningStatus":false,"experimentData":{"isActive":false,"gameID":"TRV","hostUrl":"","secretKey":"","ivKey":"","isRewardEnabled":false,"gemsAmount":5,"cvLoginOTPResendDuration":120}})"},
-        {"Xsolla",
-         R"({"runningStatus":false,"experimentData":{"enableFeature":false,"unlockAtXp":6,"bundleVersion":"V_1.0","baseUrl":"","ivKey":"","secretKey":"","siteUrl":""}})"}}
-                                                                                                  .dump();
+    std::ofstream(temp_ / "content" / "RemoteConfig" / "RemoteConfigValues.json")
+        << json{{"CV_Login",
+                 R"({"runningStatus":false,"experimentData":{"isActive":false,"gameID":"TRV","hostUrl":"","secretKey":"","ivKey":"","isRewardEnabled":false,"gemsAmount":5,"cvLoginOTPResendDuration":120}})"},
+                {"Xsolla",
+                 R"({"runningStatus":false,"experimentData":{"enableFeature":false,"unlockAtXp":6,"bundleVersion":"V_1.0","baseUrl":"","ivKey":"","secretKey":"","siteUrl":""}})"}}
+               .dump();
     cvaccounts::SetOneTimeCodeHook([this](const std::string& referenceId, const std::string& code) {
       std::lock_guard lock(mutex_);
       codes_[referenceId] = code;
@@ -72,11 +72,11 @@ class AccountServiceTest : public ::testing::Test {
   }
   void Start(std::string oneTimeCodeFile = {}) {
     backend_.reset();
-    backend_ = std::make_unique<backend::Backend>(backend::BackendSettings{
-        .contentRoot = (temp_ / "content").string(),
-        .dataFolder = (temp_ / "data").string(),
-        .oneTimeCodeFile = std::move(oneTimeCodeFile),
-        .modules = backend::Modules({.clock = clock_})});
+    backend_ =
+        std::make_unique<backend::Backend>(backend::BackendSettings{.contentRoot = (temp_ / "content").string(),
+                                                                    .dataFolder = (temp_ / "data").string(),
+                                                                    .oneTimeCodeFile = std::move(oneTimeCodeFile),
+                                                                    .modules = backend::Modules({.clock = clock_})});
     backend_->SetLogger([this](const std::string& line) {
       std::lock_guard lock(mutex_);
       log_.push_back(line);
@@ -98,8 +98,11 @@ class AccountServiceTest : public ::testing::Test {
   }
 
   static httplib::Headers CommonHeaders() {
-    return {{"Accept-Language", "EN"}, {"COUNTRY", "IN"},      {"DEVICE_ID", "device-1"},
-            {"DEVICE_TYPE", "Android"}, {"GAME_ID", "TRV"}};
+    return {{"Accept-Language", "EN"},
+            {"COUNTRY", "IN"},
+            {"DEVICE_ID", "device-1"},
+            {"DEVICE_TYPE", "Android"},
+            {"GAME_ID", "TRV"}};
   }
   Reply Post(const std::string& path, const json& body, httplib::Headers headers = CommonHeaders(),
              const std::string& contentType = "application/json") {

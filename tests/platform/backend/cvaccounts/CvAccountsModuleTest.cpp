@@ -110,15 +110,15 @@ TEST_F(AccountServiceTest, AnAddressRegisteredButNeverVerifiedRegistersAgainAsTh
   EXPECT_EQ(again.body["CVID"], first.body["CVID"]);
   const std::string referenceId = SendCode(cvaccounts::kSendOtpPath, "late@example.com").body["referenceId"];
   EXPECT_EQ(VerifyCode(cvaccounts::kVerifyOtpPath, referenceId, CodeOf(referenceId)).status, 200);
-  EXPECT_EQ(Post(cvaccounts::kRefreshTokenPath,
-                 {{"referenceId", referenceId}, {"refreshToken", first.body["refresh_token"]}})
-                .status,
-            401)
+  EXPECT_EQ(
+      Post(cvaccounts::kRefreshTokenPath, {{"referenceId", referenceId}, {"refreshToken", first.body["refresh_token"]}})
+          .status,
+      401)
       << "the first registration's tokens are gone";
-  EXPECT_EQ(Post(cvaccounts::kRefreshTokenPath,
-                 {{"referenceId", referenceId}, {"refreshToken", again.body["refresh_token"]}})
-                .status,
-            200);
+  EXPECT_EQ(
+      Post(cvaccounts::kRefreshTokenPath, {{"referenceId", referenceId}, {"refreshToken", again.body["refresh_token"]}})
+          .status,
+      200);
 }
 
 TEST_F(AccountServiceTest, ACodeIsRefusedWhenWrongExpiredUsedOutOfTriesSupersededOrUnknown) {
@@ -135,8 +135,12 @@ TEST_F(AccountServiceTest, ACodeIsRefusedWhenWrongExpiredUsedOutOfTriesSupersede
   };
   auto wrong = [](const std::string& code) { return std::string(code == "000000" ? "111111" : "000000"); };
   const std::vector<Case> cases{
-      {"wrong", [&](auto& t, auto& e) { auto [r, c] = fresh(t, e); return std::pair{r, wrong(c)}; }, "INVALID_OTP",
-       "otp"},
+      {"wrong",
+       [&](auto& t, auto& e) {
+         auto [r, c] = fresh(t, e);
+         return std::pair{r, wrong(c)};
+       },
+       "INVALID_OTP", "otp"},
       {"expired",
        [&](auto& t, auto& e) {
          auto p = fresh(t, e);
@@ -166,7 +170,10 @@ TEST_F(AccountServiceTest, ACodeIsRefusedWhenWrongExpiredUsedOutOfTriesSupersede
          return p;
        },
        "OTP_EXPIRED", "otp"},
-      {"unknown reference", [&](auto&, auto&) { return std::pair<std::string, std::string>{"nope", "123456"}; },
+      {"unknown reference",
+       [&](auto&, auto&) {
+         return std::pair<std::string, std::string>{"nope", "123456"};
+       },
        "INVALID_REFERENCE", "referenceId"},
   };
   int n = 0;
@@ -192,10 +199,12 @@ TEST_F(AccountServiceTest, TheRefreshTokenRotatesAndIsRefusedWhenUsedExpiredOrSe
   EXPECT_NE(refreshed.body["refresh_token"], a.refreshToken);
   EXPECT_NE(refreshed.body["access_token"], a.accessToken);
 
-  ExpectErrorShape(Post(cvaccounts::kRefreshTokenPath, {{"referenceId", a.referenceId}, {"refreshToken", a.refreshToken}}),
-                   401, "INVALID_REFRESH_TOKEN", "refreshToken");
-  ExpectErrorShape(Post(cvaccounts::kRefreshTokenPath, {{"referenceId", a.referenceId}, {"refreshToken", b.refreshToken}}),
-                   401, "INVALID_REFERENCE", "referenceId");
+  ExpectErrorShape(
+      Post(cvaccounts::kRefreshTokenPath, {{"referenceId", a.referenceId}, {"refreshToken", a.refreshToken}}), 401,
+      "INVALID_REFRESH_TOKEN", "refreshToken");
+  ExpectErrorShape(
+      Post(cvaccounts::kRefreshTokenPath, {{"referenceId", a.referenceId}, {"refreshToken", b.refreshToken}}), 401,
+      "INVALID_REFERENCE", "referenceId");
   const std::string latest = refreshed.body["refresh_token"];
   clock_->SetOffsetSeconds(cvaccounts::kRefreshTokenSeconds + 1);
   ExpectErrorShape(Post(cvaccounts::kRefreshTokenPath, {{"referenceId", a.referenceId}, {"refreshToken", latest}}), 401,
@@ -207,8 +216,9 @@ TEST_F(AccountServiceTest, RequestsWithoutTheirHeadersOrWithUnreadableFieldsAnsw
   noGame.erase("GAME_ID");
   ExpectErrorShape(Post(cvaccounts::kVerifyPlayerPath, {{"mailId", Enc("a@example.com")}}, noGame), 400, "BAD_REQUEST",
                    "GAME_ID");
-  ExpectErrorShape(Post(cvaccounts::kVerifyPlayerPath, {{"mailId", Enc("a@example.com")}}, CommonHeaders(), "text/plain"),
-                   400, "BAD_REQUEST", "Content-Type");
+  ExpectErrorShape(
+      Post(cvaccounts::kVerifyPlayerPath, {{"mailId", Enc("a@example.com")}}, CommonHeaders(), "text/plain"), 400,
+      "BAD_REQUEST", "Content-Type");
   EXPECT_EQ(Post(cvaccounts::kVerifyPlayerPath, {{"mailId", Enc("a@example.com")}}, CommonHeaders(),
                  "application/json; charset=utf-8")
                 .status,
@@ -221,9 +231,8 @@ TEST_F(AccountServiceTest, RequestsWithoutTheirHeadersOrWithUnreadableFieldsAnsw
                    "BAD_REQUEST", "contactType");
   ExpectErrorShape(SendCode(cvaccounts::kSendLoginOtpPath, "nobody@example.com"), 404, "USER_NOT_FOUND",
                    "contactDetail");
-  ExpectErrorShape(Post(cvaccounts::kRegisterPath, {{"emailId", Enc("a@example.com")},
-                                                    {"password", Enc("one")},
-                                                    {"confirmPassword", Enc("two")}}),
+  ExpectErrorShape(Post(cvaccounts::kRegisterPath,
+                        {{"emailId", Enc("a@example.com")}, {"password", Enc("one")}, {"confirmPassword", Enc("two")}}),
                    400, "PASSWORD_MISMATCH", "confirmPassword");
   for (const char* path : {cvaccounts::kLoginPath, cvaccounts::kChangePasswordPath, cvaccounts::kUpdateUserPath})
     ExpectErrorShape(Post(path, json::object()), 404, "NOT_SUPPORTED", "path");
@@ -284,10 +293,16 @@ TEST_F(AccountServiceTest, TheLogAndTheDataFileHoldNoAddressPasswordOrTokenAndTh
   ASSERT_EQ(::stat(codeFile.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600);
 
-  const std::vector<std::string> secrets{email, password, signedIn.accessToken, signedIn.refreshToken,
-                                         login.accessToken, login.refreshToken,
-                                         refreshed.body["access_token"], refreshed.body["refresh_token"],
-                                         accountCipher_.key, accountCipher_.vector};
+  const std::vector<std::string> secrets{email,
+                                         password,
+                                         signedIn.accessToken,
+                                         signedIn.refreshToken,
+                                         login.accessToken,
+                                         login.refreshToken,
+                                         refreshed.body["access_token"],
+                                         refreshed.body["refresh_token"],
+                                         accountCipher_.key,
+                                         accountCipher_.vector};
   const std::vector<std::string> log = Log();
   for (const std::string& line : log)
     for (const std::string& secret : secrets) EXPECT_EQ(line.find(secret), std::string::npos) << line;

@@ -35,8 +35,8 @@ class WebShopModuleTest : public AccountServiceTest {
     return record;
   }
   json Orders(const SignedIn& who) {
-    return Deciphered(Post(webshop::kPurchaseDataPath, {{"requestData", Payload(Request(who))}},
-                           Shop(who.accessToken)))["orders"];
+    return Deciphered(
+        Post(webshop::kPurchaseDataPath, {{"requestData", Payload(Request(who))}}, Shop(who.accessToken)))["orders"];
   }
   json Redeem(const SignedIn& who, const std::vector<std::int64_t>& ids) {
     return Deciphered(Post(webshop::kRedeemPath, {{"requestData", Payload(Request(who, {{"orderId", ids}}))}},
