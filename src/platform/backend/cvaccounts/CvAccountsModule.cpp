@@ -22,6 +22,7 @@
 #include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/cvaccounts/FieldCipher.h"
+#include "platform/backend/cvaccounts/ServedRecord.h"
 
 namespace platform::backend::cvaccounts {
 namespace {
@@ -522,22 +523,9 @@ std::string IssueWebShopToken(Database::Statements& sql, const std::string& acco
 }
 
 void FillServedRecord(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries) {
-  const auto found = entries.find(kRemoteConfigKey);
-  if (found == entries.end() || !found->is_string()) return;
-  nlohmann::json record = nlohmann::json::parse(found->get<std::string>(), nullptr, false);
-  if (!record.is_object()) return;
-  nlohmann::json& data = record["experimentData"];
-  if (!data.is_object()) data = nlohmann::json::object();
-  std::string host = baseUrl;
-  while (!host.empty() && host.back() == '/') host.pop_back();
-  const CipherSecrets secrets = SecretsFor(sql, kAccountCipher);
-  record["runningStatus"] = true;
-  data["isActive"] = true;
-  data["isRewardEnabled"] = true;
-  data["hostUrl"] = host;
-  data["secretKey"] = secrets.key;
-  data["ivKey"] = secrets.vector;
-  *found = record.dump();
+  if (!entries.contains(kRemoteConfigKey)) return;
+  cvaccounts::FillServedRecord(entries, kRemoteConfigKey, {"isActive", "isRewardEnabled"}, "hostUrl", baseUrl,
+                               SecretsFor(sql, kAccountCipher));
 }
 
 BackendModule Module(Settings settings) {

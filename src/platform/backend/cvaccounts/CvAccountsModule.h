@@ -150,10 +150,9 @@ std::optional<std::string> AccountForAccessToken(Database::Statements& sql, cons
 std::string IssueWebShopToken(Database::Statements& sql, const std::string& accountId, std::int64_t nowUnixSeconds);
 
 // Fills the served "CV_Login" record (one text of entries, as remote
-// configuration serves it) with this back end's address and the account key
-// and vector, and switches it on ("runningStatus", "isActive" and
-// "isRewardEnabled" true), keeping its other members. A record that is not
-// there, or not a JSON object, is left as it is.
+// configuration serves it) with this back end's address ("hostUrl") and the
+// account key and vector, and switches it on ("isActive" and
+// "isRewardEnabled" true), keeping its other members (ServedRecord.h).
 void FillServedRecord(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries);
 
 // The error reply of the service's shape, for the web shop as well.

@@ -11,6 +11,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/cvaccounts/FieldCipher.h"
+#include "platform/backend/cvaccounts/ServedRecord.h"
 
 namespace platform::backend::webshop {
 namespace {
@@ -217,21 +218,9 @@ std::int64_t PlaceOrder(Backend& backend, const std::string& accountId, const st
 }
 
 void FillServedRecord(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries) {
-  const auto found = entries.find(kRemoteConfigKey);
-  if (found == entries.end() || !found->is_string()) return;
-  json record = json::parse(found->get<std::string>(), nullptr, false);
-  if (!record.is_object()) return;
-  json& data = record["experimentData"];
-  if (!data.is_object()) data = json::object();
-  std::string host = baseUrl;
-  while (!host.empty() && host.back() == '/') host.pop_back();
-  const cvaccounts::CipherSecrets secrets = cvaccounts::SecretsFor(sql, kWebShopCipher);
-  record["runningStatus"] = true;
-  data["enableFeature"] = true;
-  data["baseUrl"] = host;
-  data["secretKey"] = secrets.key;
-  data["ivKey"] = secrets.vector;
-  *found = record.dump();
+  if (!entries.contains(kRemoteConfigKey)) return;
+  cvaccounts::FillServedRecord(entries, kRemoteConfigKey, {"enableFeature"}, "baseUrl", baseUrl,
+                               cvaccounts::SecretsFor(sql, kWebShopCipher));
 }
 
 BackendModule Module(Settings settings) {

@@ -83,10 +83,9 @@ struct Settings {
 
 BackendModule Module(Settings settings = {});
 
-// Fills the served "Xsolla" record with this back end's address and the
-// web-shop key and vector, and switches it on ("runningStatus" and
-// "enableFeature" true), keeping its other members; a record that is not
-// there, or not a JSON object, is left as it is.
+// Fills the served "Xsolla" record with this back end's address ("baseUrl")
+// and the web-shop key and vector, and switches it on ("enableFeature" true),
+// keeping its other members (cvaccounts/ServedRecord.h).
 void FillServedRecord(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries);
 
 }  // namespace platform::backend::webshop

@@ -238,12 +238,12 @@ TEST_F(AccountServiceTest, RequestsWithoutTheirHeadersOrWithUnreadableFieldsAnsw
     ExpectErrorShape(Post(path, json::object()), 404, "NOT_SUPPORTED", "path");
 }
 
-TEST_F(AccountServiceTest, TheServedRecordsCarryThisBackEndsAddressAndItsSecretsSwitchedOnAndKeepTheRest) {
+TEST_F(AccountServiceTest, TheServedRecordsCarryThisBackEndsAddressAndItsSecretsLastSwitchedOnAndKeepTheRest) {
   std::string address = backend_->baseUrl();
   address.pop_back();  // without the trailing "/"
   const json records = ServedRecords();
   const json login = json::parse(records["CV_Login"].get<std::string>());
-  EXPECT_EQ(login["runningStatus"], true);
+  EXPECT_EQ(login["runningStatus"], false) << "no experiment is made up for the game's analytics";
   EXPECT_EQ(login["experimentData"]["isActive"], true);
   EXPECT_EQ(login["experimentData"]["isRewardEnabled"], true);
   EXPECT_EQ(login["experimentData"]["hostUrl"], address);
@@ -252,11 +252,23 @@ TEST_F(AccountServiceTest, TheServedRecordsCarryThisBackEndsAddressAndItsSecrets
   EXPECT_EQ(login["experimentData"]["gemsAmount"], 5);
   EXPECT_EQ(login["experimentData"]["gameID"], "TRV");
   const json shop = json::parse(records["Xsolla"].get<std::string>());
-  EXPECT_EQ(shop["runningStatus"], true);
+  EXPECT_EQ(shop["runningStatus"], false);
   EXPECT_EQ(shop["experimentData"]["enableFeature"], true);
   EXPECT_EQ(shop["experimentData"]["baseUrl"], address);
   EXPECT_EQ(shop["experimentData"]["unlockAtXp"], 6);
   EXPECT_EQ(shop["experimentData"]["ivKey"].get<std::string>().size(), cvaccounts::kCipherVectorLength);
+  // The game's log previews the first characters of a fetched record: the
+  // secrets come after every other member, the authored order kept.
+  for (const char* key : {"CV_Login", "Xsolla"}) {
+    const nlohmann::ordered_json data =
+        nlohmann::ordered_json::parse(records[key].get<std::string>())["experimentData"];
+    std::vector<std::string> names;
+    for (const auto& item : data.items()) names.push_back(item.key());
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(names[names.size() - 2], "secretKey") << key;
+    EXPECT_EQ(names.back(), "ivKey") << key;
+    EXPECT_EQ(names.front(), key == std::string("CV_Login") ? "isActive" : "enableFeature") << key;
+  }
 
   // The same secrets for the same data folder after a restart, other ones
   // for another folder.
