@@ -3,6 +3,11 @@
 // only for the access token's own account, in the enciphered shapes the
 // game's web-shop redemption sends and reads.
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "../cvaccounts/AccountServiceClient.h"
@@ -16,6 +21,7 @@ using accounttest::Reply;
 using accounttest::SignedIn;
 namespace cvaccounts = platform::backend::cvaccounts;
 namespace webshop = platform::backend::webshop;
+namespace fs = std::filesystem;
 
 class WebShopModuleTest : public AccountServiceTest {
  public:
@@ -151,5 +157,30 @@ TEST_F(WebShopModuleTest, OrdersArePlacedOnlyForAnAccountOfKnownSkus) {
   EXPECT_THROW(webshop::PlaceOrder(*backend_, player.accountId, {}), std::invalid_argument);
   EXPECT_TRUE(Orders(player).empty());
 }
+
+#ifdef TARVELLO_BACKEND_PROGRAM
+TEST_F(WebShopModuleTest, APersonPlacesAnOrderWithTheProgramForTheAccountOfAnAddressWhileTheBackEndServes) {
+  const SignedIn player = RegisterAndVerify("person@example.com");
+  const fs::path out = temp_ / "out.txt";
+  auto run = [&](const std::string& email, const std::string& skus) {
+    const std::string command = std::string("'") + TARVELLO_BACKEND_PROGRAM + "' --root '" +
+                                (temp_ / "content").string() + "' --data '" + (temp_ / "data").string() +
+                                "' --place-order '" + email + "' '" + skus + "' >'" + out.string() + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(run("Person@Example.com", "gems,Coins,gems"), 0);
+  std::ifstream in(out);
+  const std::string printed((std::istreambuf_iterator<char>(in)), {});
+  const json orders = Orders(player);
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(printed, "order " + std::to_string(orders[0]["orderId"].get<std::int64_t>()) + " placed for account " +
+                         player.accountId + "\n");
+  EXPECT_EQ(orders[0]["xsollaOrderItem"].size(), 3u);
+  EXPECT_EQ(run("person@example.com", "Gems"), 2) << "an unknown sku";
+  EXPECT_EQ(run("stranger@example.com", "gems"), 1) << "no such account";
+  EXPECT_EQ(Orders(player).size(), 1u);
+}
+#endif
 
 }  // namespace
