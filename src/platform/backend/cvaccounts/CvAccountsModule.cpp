@@ -320,7 +320,7 @@ ContentResponse Register(BackendCall& call, const Context& context) {
                          {"xsolla_access_token", NewWebShopToken(call.sql, id, now)}});
 }
 
-Checked<Account> AccountOfContact(BackendCall& call, const json& body) {
+Checked<Account> AccountOfContact(BackendCall& call, const Context& context, const json& body) {
   const auto type = body.find("contactType");
   if (type == body.end() || !type->is_string() || type->get<std::string>() != "EMAIL")
     return BadField("BAD_REQUEST", "Codes are sent by e-mail only", "contactType", "contactType is \"EMAIL\"");
@@ -329,12 +329,19 @@ Checked<Account> AccountOfContact(BackendCall& call, const json& body) {
   const auto account = FindAccount(call.sql, std::get<std::string>(email));
   if (!account)
     return BadField("USER_NOT_FOUND", "No account has this e-mail address", "contactDetail", "not registered", 404);
+  // A bound on the codes an account is sent, so its codes cannot be guessed
+  // by asking for new ones without end.
+  const auto recent = call.sql.Execute("SELECT COUNT(*) FROM cv_codes WHERE account = ?1 AND created_at > ?2",
+                                       {account->id, context.now() - kCodeWindowSeconds});
+  if (std::get<std::int64_t>(recent[0][0]) >= kCodesPerWindow)
+    return BadField("TOO_MANY_REQUESTS", "Too many codes were sent; please try again later", "contactDetail",
+                    "at most " + std::to_string(kCodesPerWindow) + " codes an hour", 429);
   return *account;
 }
 
 ContentResponse SendOtp(BackendCall& call, const Context& context) {
   TAKE(body, Start(call));
-  TAKE(account, AccountOfContact(call, body));
+  TAKE(account, AccountOfContact(call, context, body));
   const std::string referenceId = IssueCode(call, context, account.id, kRegisterCode);
   return JsonReply(200, {{"timestamp", Millis(context.now())},
                          {"memberStatus", account.verified ? "EXISTING" : "NEW"},
@@ -344,7 +351,7 @@ ContentResponse SendOtp(BackendCall& call, const Context& context) {
 
 ContentResponse SendLoginOtp(BackendCall& call, const Context& context) {
   TAKE(body, Start(call));
-  TAKE(account, AccountOfContact(call, body));
+  TAKE(account, AccountOfContact(call, context, body));
   const std::string referenceId = IssueCode(call, context, account.id, kLoginCode);
   return JsonReply(200, {{"timestamp", Millis(context.now())},
                          {"message", "A code has been sent to your e-mail address"},

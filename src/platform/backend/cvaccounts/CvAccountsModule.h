@@ -68,7 +68,8 @@
 //
 // One-time codes. No mail is sent: a code of six digits lives ten minutes,
 // allows five wrong tries, is used once and stops working when a newer code
-// of its kind is sent for the account; only its salted SHA-256 is kept.
+// of its kind is sent for the account; only its salted SHA-256 is kept. An
+// account is sent at most ten codes an hour (429 "TOO_MANY_REQUESTS").
 // Each new code goes to
 // - the back end's log, as "[cvaccounts] one-time code <code> for reference
 //   <referenceId>" (the one line that carries a code; no line carries an
@@ -119,6 +120,10 @@ constexpr const char* kAccountCipher = "account";
 
 constexpr std::int64_t kCodeSeconds = 10 * 60;
 constexpr int kCodeTries = 5;
+// At most this many codes, of both kinds, for one account within the window
+// (429 "TOO_MANY_REQUESTS" after).
+constexpr std::int64_t kCodesPerWindow = 10;
+constexpr std::int64_t kCodeWindowSeconds = 60 * 60;
 constexpr std::int64_t kAccessTokenSeconds = 60 * 60;
 constexpr std::int64_t kRefreshTokenSeconds = 30 * 24 * 60 * 60;
 

@@ -188,6 +188,18 @@ TEST_F(AccountServiceTest, ACodeIsRefusedWhenWrongExpiredUsedOutOfTriesSupersede
   }
 }
 
+TEST_F(AccountServiceTest, AnAccountIsSentABoundedNumberOfCodesAnHour) {
+  RegisterAndVerify("busy@example.com");  // its first code
+  for (int i = 1; i < cvaccounts::kCodesPerWindow; ++i)
+    ASSERT_EQ(SendCode(i % 2 ? cvaccounts::kSendLoginOtpPath : cvaccounts::kSendOtpPath, "busy@example.com").status,
+              200);
+  ExpectErrorShape(SendCode(cvaccounts::kSendLoginOtpPath, "busy@example.com"), 429, "TOO_MANY_REQUESTS",
+                   "contactDetail");
+  RegisterAndVerify("other@example.com");  // another account is not held up
+  clock_->SetOffsetSeconds(cvaccounts::kCodeWindowSeconds + 1);
+  EXPECT_EQ(SendCode(cvaccounts::kSendLoginOtpPath, "busy@example.com").status, 200);
+}
+
 TEST_F(AccountServiceTest, TheRefreshTokenRotatesAndIsRefusedWhenUsedExpiredOrSentWithAnotherAccountsReference) {
   const SignedIn a = RegisterAndVerify("a@example.com");
   const SignedIn b = RegisterAndVerify("b@example.com");
