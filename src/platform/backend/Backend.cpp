@@ -127,14 +127,14 @@ Backend::~Backend() { Stop(); }
 
 void Backend::SetLogger(std::function<void(const std::string& line)> logger) { logger_ = std::move(logger); }
 
-int Backend::Start(int port) {
-  if (server_.running()) return server_.port();
+bool Backend::OpenData() {
+  if (database_.open()) return true;
   lastError_.clear();
   std::string duplicate;
   RouteTable(settings_.modules, &duplicate);
   if (!duplicate.empty()) {
     lastError_ = "a route is claimed twice: " + duplicate;
-    return 0;
+    return false;
   }
   std::vector<BackendModule> all{SessionModule()};
   all.insert(all.end(), settings_.modules.begin(), settings_.modules.end());
@@ -144,10 +144,10 @@ int Backend::Start(int port) {
     migrations.emplace_back(module.name, module.migrations);
     if (!names.insert(module.name).second) {
       lastError_ = "two modules are named \"" + module.name + "\"";
-      return 0;
+      return false;
     }
   }
-  if (!database_.Open(settings_.dataFolder, migrations, &lastError_)) return 0;
+  if (!database_.Open(settings_.dataFolder, migrations, &lastError_)) return false;
   for (const BackendModule& module : all) {
     if (!module.onStart) continue;
     std::vector<std::string> warnings;
@@ -159,14 +159,24 @@ int Backend::Start(int port) {
     } catch (const std::exception& e) {
       warnings.push_back(std::string("its start failed and changed nothing: ") + e.what());
     }
-    for (const std::string& warning : warnings) {
-      const std::string line = "[" + module.name + "] " + warning;
-      if (logger_)
-        logger_(line);
-      else
-        std::fprintf(stderr, "%s\n", line.c_str());
-    }
+    for (const std::string& warning : warnings) Log("[" + module.name + "] " + warning);
   }
+  return true;
+}
+
+void Backend::Log(const std::string& line) {
+  std::lock_guard lock(logMutex_);
+  if (logger_)
+    logger_(line);
+  else
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+int Backend::Start(int port) {
+  if (server_.running()) return server_.port();
+  if (!OpenData()) return 0;
+  std::vector<BackendModule> all{SessionModule()};
+  all.insert(all.end(), settings_.modules.begin(), settings_.modules.end());
 
   server_.SetHost(settings_.host);
   server_.SetBodyLimit(settings_.bodyLimit);
@@ -194,7 +204,8 @@ ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest&
   ContentResponse answer;
   try {
     database_.Run([&](Database::Statements& sql) {
-      BackendCall call{request, {}, {}, server_.baseUrl(), sql};
+      BackendCall call{request,   {}, {}, server_.baseUrl(), sql, [this](const std::string& line) { Log(line); },
+                       &settings_};
       const bool players = route.access == Access::Player;
       if (players) {
         const std::string token = BearerToken(request.authorization);
@@ -257,8 +268,7 @@ ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest&
       return true;
     });
   } catch (const std::exception& e) {
-    std::lock_guard lock(logMutex_);
-    if (logger_) logger_(request.method + " " + request.path + " failed: " + e.what());
+    Log(request.method + " " + request.path + " failed: " + e.what());
     answer = MessageReply(500, "Internal error");
   }
   return answer;

@@ -51,6 +51,10 @@ struct BackendSettings {
   std::string host = ContentServer::kHost;
   // The largest request body, in bytes (a log upload of a long session fits).
   std::size_t bodyLimit = ContentServer::kDefaultBodyLimit;
+  // Where the account module also writes the latest one-time code (one
+  // line, mode 0600), for a person or the bot; empty: only the log and the
+  // in-process hook get it (cvaccounts/CvAccountsModule.h).
+  std::string oneTimeCodeFile = {};
   std::vector<BackendModule> modules;
 };
 
@@ -70,6 +74,10 @@ class Backend {
   // Opens the data file, applies the migrations and serves on host:port (0:
   // a free port). The port, or 0 with the reason in lastError().
   int Start(int port = 0);
+  // Only opens the data file, applies the migrations and runs the modules'
+  // starts, without serving: for a command that writes a row and exits.
+  // False with the reason in lastError().
+  bool OpenData();
   // Stops serving and closes the file. Also on destruction.
   void Stop();
 
@@ -93,6 +101,7 @@ class Backend {
 
  private:
   ContentResponse Answer(const BackendRoute& route, const ContentRequest& request);
+  void Log(const std::string& line);
 
   BackendSettings settings_;
   ContentServer server_;

@@ -34,6 +34,8 @@
 
 namespace platform::backend {
 
+struct BackendSettings;
+
 enum class Access { Public, Player };
 enum class Body { None, Json };
 
@@ -46,6 +48,11 @@ struct BackendCall {
   // The server's "http://<host>:<port>/", for addresses in replies.
   std::string baseUrl;
   Database::Statements& sql;
+  // The back end's own log (what Backend::SetLogger was given, else
+  // standard error); a module logs nothing a player typed or was issued.
+  std::function<void(const std::string& line)> log = {};
+  // The settings the back end was started with.
+  const BackendSettings* settings = nullptr;
 };
 
 using BackendHandler = std::function<ContentResponse(BackendCall&)>;

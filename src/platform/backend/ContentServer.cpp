@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +35,26 @@ bool IsInside(const fs::path& root, const fs::path& file) {
   return f.size() > r.size() && f.compare(0, r.size(), r) == 0 && (r.back() == '/' || f[r.size()] == '/');
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
 }  // namespace
+
+std::string ContentRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers)
+    if (SameName(key, name)) return value;
+  return {};
+}
+
+bool ContentRequest::HasHeader(std::string_view name) const {
+  for (const auto& entry : headers)
+    if (SameName(entry.first, name)) return true;
+  return false;
+}
 
 struct ContentServerRouteEntry {
   std::string method;
@@ -174,7 +194,8 @@ int ContentServer::Start(int port) {
                              req.get_header_value("Authorization"),
                              req.get_header_value("Idempotency-Key"),
                              req.get_header_value("Content-Type"),
-                             std::move(pathParams)};
+                             std::move(pathParams),
+                             {req.headers.begin(), req.headers.end()}};
       ContentResponse answer = (*answerWith)(request);
       res.status = answer.status;
       for (auto& [name, value] : answer.headers) res.set_header(name, value);

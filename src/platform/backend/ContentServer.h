@@ -52,6 +52,13 @@ struct ContentRequest {
   std::string contentType;
   // The values of the route's "{name}" segments.
   std::map<std::string, std::string> pathParams;
+  // Every header of the request, as sent.
+  std::vector<std::pair<std::string, std::string>> headers;
+
+  // The first header of that name, the name's case ignored; empty when the
+  // request has none.
+  std::string Header(std::string_view name) const;
+  bool HasHeader(std::string_view name) const;
 };
 
 struct ContentResponse {

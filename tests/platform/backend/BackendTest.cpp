@@ -312,8 +312,8 @@ TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   EXPECT_EQ(backend_->database().AppliedMigrations(),
-            (std::vector<std::string>{"accounts 1", "ads 1", "feedback 1", "logupload 1", "remoteconfig 1",
-                                      "savedgames 1", "session 1", "store 1"}));
+            (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "feedback 1", "logupload 1",
+                                      "remoteconfig 1", "savedgames 1", "session 1", "store 1", "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -365,7 +365,20 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /ads/impressions ads",
                                              "POST /ads/impressions/complete ads",
                                              "POST /ads/rewards/claim ads",
-                                             "GET /ads/offerwall/url ads"}));
+                                             "GET /ads/offerwall/url ads",
+                                             "POST /api/ns/customer/affiliatecv/unsec/player/v1/verify cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/unsec/v2/register cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/unsec/v2/sendOtp cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/v2/unsec/send/login/otp cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/unsec/v3/verifyOtp cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/v4/unsec/verify/login/otp cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/v1/refreshToken cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/unsec/login cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/sec/v2/changePassword cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/sec/v2/update cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/xsolla/token/v1/get webshop",
+                                             "POST /api/ns/cvs/xsolla/v1/getPurchaseData webshop",
+                                             "POST /api/ns/cvs/xsolla/v1/redeemItems webshop"}));
 
   auto twice = modules;
   twice.push_back({"copy", {modules[0].routes[0]}, {}});

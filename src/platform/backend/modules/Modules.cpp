@@ -7,6 +7,7 @@
 
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/ads/AdsModule.h"
+#include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/feedback/FeedbackModule.h"
 #include "platform/backend/logupload/LogUploadModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -14,6 +15,7 @@
 #include "platform/backend/store/StoreModule.h"
 #include "platform/backend/storefiles/StoreFilesModule.h"
 #include "platform/backend/timeservice/TimeServiceModule.h"
+#include "platform/backend/webshop/WebShopModule.h"
 
 namespace platform::backend {
 
@@ -36,17 +38,26 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       keys.emplace(storefiles::kVersionKey, std::move(version));
     return keys;
   };
+  // The e-mail accounts' codes and tokens and the web shop's orders keep the
+  // time service's clock, so a test that moves it moves them too.
+  std::function<std::int64_t()> now;
+  if (settings.clock)
+    now = [clock = settings.clock] { return clock->Now(); };
+  else
+    now = settings.nowUnixSeconds;
   return {
       settings.clock ? timeservice::Module(settings.clock, published)
                      : timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
-      remoteconfig::Module(),
+      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord}),
       savedgames::Module(),
       accounts::Module(),
       store::Module(),
       storefiles::Module(storeFilesVersion),
       ads::Module(settings.ads),
+      cvaccounts::Module({.nowUnixSeconds = now}),
+      webshop::Module({.nowUnixSeconds = now}),
   };
 }
 

@@ -1,7 +1,8 @@
 // tarvello_backend: the local back end, serving until stopped.
 //
 //   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]
-//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--quiet]
+//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--quiet]
+//   tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
@@ -27,32 +28,76 @@
 // partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
 // the command line, where every user of the machine could read it) and
 // TARVELLO_POCKETSFULL_HOST (the wall's https host); without the key and the
-// secret the wall's address is refused. Requests are logged to
+// secret the wall's address is refused. The e-mail account service sends no
+// mail: each one-time code it makes is logged, and with --otp-file also
+// written to that file (the latest code alone, mode 0600), where a person or
+// the bot reads it. --place-order writes one paid web-shop order for the
+// account of that e-mail address (skus "gems" and "Coins", the web shop's
+// packs; one pack per sku named, a sku may be named twice) into the data
+// folder, prints its order id and exits: the game grants it at its next
+// look at the web shop. Requests are logged to
 // standard error unless --quiet; no line carries a token.
 // Runs until SIGINT or SIGTERM; exit status 0 after a clean stop, 1 when it
 // cannot serve, 2 on wrong usage.
 
 #include <signal.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/Paths.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/modules/Modules.h"
+#include "platform/backend/webshop/WebShopModule.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
-    " [--ad-seconds <n>] [--clock-offset <seconds>] [--quiet]\n";
+    " [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--quiet]\n"
+    "       tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]\n";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
+}
+
+// Writes one paid order for the account of the address; the exit status.
+int PlaceOrder(platform::backend::BackendSettings settings, const std::string& email, const std::string& skus) {
+  std::vector<platform::backend::webshop::OrderItem> items;
+  std::size_t begin = 0;
+  while (begin <= skus.size()) {
+    const std::size_t comma = std::min(skus.find(',', begin), skus.size());
+    const std::string sku = skus.substr(begin, comma - begin);
+    const auto item = platform::backend::webshop::CatalogueItem(sku);
+    if (!item) {
+      std::cerr << "tarvello_backend: the web shop sells \"gems\" and \"Coins\", not \"" << sku << "\"\n";
+      return 2;
+    }
+    items.push_back(*item);
+    begin = comma + 1;
+  }
+  platform::backend::Backend backend(std::move(settings));
+  if (!backend.OpenData()) {
+    std::cerr << "tarvello_backend: " << backend.lastError() << "\n";
+    return 1;
+  }
+  const auto account = platform::backend::cvaccounts::AccountIdForEmail(backend, email);
+  if (!account) {
+    std::cerr << "tarvello_backend: no account has that e-mail address in " << backend.database().filePath()
+              << "; register it in the game first\n";
+    return 1;
+  }
+  const std::int64_t order = platform::backend::webshop::PlaceOrder(backend, *account, items);
+  std::printf("order %lld placed for account %s\n", static_cast<long long>(order), account->c_str());
+  return 0;
 }
 
 }  // namespace
@@ -63,6 +108,8 @@ int main(int argc, char** argv) {
   bool quiet = false;
   platform::backend::ModuleSettings moduleSettings;
   long long clockOffset = 0;
+  std::string placeOrderEmail;
+  std::string placeOrderSkus;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -98,6 +145,11 @@ int main(int argc, char** argv) {
         return 2;
       }
       clockOffset = value;
+    } else if (arg == "--otp-file" && hasValue) {
+      settings.oneTimeCodeFile = argv[++i];
+    } else if (arg == "--place-order" && i + 2 < argc) {
+      placeOrderEmail = argv[++i];
+      placeOrderSkus = argv[++i];
     } else if (arg == "--quiet") {
       quiet = true;
     } else {
@@ -117,6 +169,7 @@ int main(int argc, char** argv) {
     moduleSettings.clock = std::move(clock);
   }
   settings.modules = platform::backend::Modules(moduleSettings);
+  if (!placeOrderEmail.empty()) return PlaceOrder(std::move(settings), placeOrderEmail, placeOrderSkus);
 
   // Block the stop signals before any thread starts, so only sigwait sees them.
   sigset_t stopSignals;

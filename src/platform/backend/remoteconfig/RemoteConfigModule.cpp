@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace platform::backend::remoteconfig {
 namespace {
@@ -20,11 +21,12 @@ std::string UtcNow() {
   return out;
 }
 
-ContentResponse Fetch(BackendCall& call) {
+ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills) {
   if (!call.json.is_object()) return JsonReply(400, {{"error", "The fetch's body is a JSON object"}});
   nlohmann::json entries = nlohmann::json::object();
   for (const SqlRow& row : call.sql.Execute("SELECT key, value FROM remote_config_values ORDER BY key"))
     entries[std::get<std::string>(row[0])] = std::get<std::string>(row[1]);
+  for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
   nlohmann::json reply{{"state", entries.empty() ? "NO_TEMPLATE" : "UPDATE"}, {"fetchTime", UtcNow()}};
   if (!entries.empty()) reply["entries"] = std::move(entries);
   return JsonReply(200, reply);
@@ -77,9 +79,10 @@ void RemoveValue(Database& database, const std::string& key) {
   });
 }
 
-BackendModule Module() {
+BackendModule Module(std::vector<ServedRecordFill> fills) {
   BackendModule module{"remoteconfig",
-                       {{"POST", kFetchPath, Access::Public, Body::Json, &Fetch}},
+                       {{"POST", kFetchPath, Access::Public, Body::Json,
+                         [fills = std::move(fills)](BackendCall& call) { return Fetch(call, fills); }}},
                        {{1,
                          "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
                          " WITHOUT ROWID"}}};

@@ -15,7 +15,12 @@
 // unreadable file logs why and leaves the values of the last start, a member
 // that cannot be served (null) logs its key and is left out. A test changes
 // one value with SetValue.
+//
+// A module whose service the game reaches through a served record fills it in
+// at each fetch (ServedRecordFill): the address of this back end and secrets
+// made for its data folder are then never in the authored file or the build.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +32,13 @@ constexpr const char* kFetchPath = "/v1/projects/{project}/namespaces/firebase:f
 // Below the content folder.
 constexpr const char* kValuesFile = "RemoteConfig/RemoteConfigValues.json";
 
-BackendModule Module();
+// Changes the fetch's entries (key to text) before they are answered;
+// baseUrl is this back end's own address ("http://127.0.0.1:<port>/"), the
+// one it serves on, not one a request names.
+using ServedRecordFill =
+    std::function<void(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries)>;
+
+BackendModule Module(std::vector<ServedRecordFill> fills = {});
 
 // Replaces the table's rows with the file's values (the start's step); the
 // reasons it left something out go to *warnings.
