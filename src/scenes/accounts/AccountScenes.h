@@ -1,5 +1,7 @@
 #pragma once
-// Puts the account module's popup layer and screens on the main menu's scene; their objects are made when first shown.
+// Puts the account module's popup layer (its canvas, background panel and
+// loader, over the game's popups) on the main menu's scene; each screen's
+// objects are made the first time it is shown.
 
 namespace engine {
 class GameObject;
@@ -7,6 +9,9 @@ class GameObject;
 class MenuSystem;
 
 namespace accountsscene {
+
+// Over the game's popups, under the consent screens.
+inline constexpr int kAccountSortingOrder = 200;
 
 void AddAccountToMenuScene(engine::GameObject* hostObject, MenuSystem* host, engine::GameObject* menuHUD);
 
