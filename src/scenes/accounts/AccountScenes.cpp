@@ -38,6 +38,14 @@ ui::Image* ViewPanel(const std::string& name, Transform* canvas, Vector2 size, G
   return Panel("Panel", T(node), size, {}, palette::kPanel);
 }
 
+// A message's root dims the form it opens over; its panel is framed.
+ui::Image* MessagePanel(const std::string& name, Transform* canvas, Vector2 size, GameObject** root) {
+  ui::Image* dim = Dimmer(name, canvas);
+  *root = dim->gameObject();
+  ui::Image* frame = Panel("Frame", T(dim), {size.x + 8, size.y + 8}, {}, palette::kLink);
+  return Panel("Panel", T(frame), size, {}, palette::kPanelLight);
+}
+
 ui::InputField* Field(const std::string& name, Transform* parent, Vector2 size, Vector2 at, const std::string& hint,
                       ui::InputField::ContentType type, int limit) {
   ui::Image* face = Panel(name, parent, size, at, kField);
@@ -80,7 +88,7 @@ ui::Toggle* RememberMe(Transform* parent, Vector2 at) {
 CVUIView* BuildGenericMessage(Transform* canvas) {
   engine::ConstructionScope scope;
   GameObject* root = nullptr;
-  ui::Image* panel = ViewPanel("CvGenericMessage", canvas, {640, 360}, &root);
+  ui::Image* panel = MessagePanel("CvGenericMessage", canvas, {640, 360}, &root);
   auto* view = root->AddComponent<GenericMessage>();
   view->genericMessageText = engine::Ref<ui::Text>(Label("MessageText", T(panel), {560, 200}, {0, 40}, Style(26)));
   view->btnOk = engine::Ref<ui::Button>(TextButton("OkButton", T(panel), "OK", {220, 68}, {0, -120}, palette::kGreen));
@@ -92,7 +100,7 @@ CVUIView* BuildGenericMessage(Transform* canvas) {
 CVUIView* BuildNoInternet(Transform* canvas) {
   engine::ConstructionScope scope;
   GameObject* root = nullptr;
-  ui::Image* panel = ViewPanel("CvNoInternetPopup", canvas, {640, 360}, &root);
+  ui::Image* panel = MessagePanel("CvNoInternetPopup", canvas, {640, 360}, &root);
   auto* view = root->AddComponent<NoInternetPopup>();
   Label("Title", T(panel), {560, 50}, {0, 120}, Style(32, palette::kText, true), "No Internet");
   Label("MessageText", T(panel), {560, 120}, {0, 30}, Style(26),
