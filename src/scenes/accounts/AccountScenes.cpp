@@ -93,6 +93,11 @@ CVUIView* BuildGenericMessage(Transform* canvas) {
   view->genericMessageText = engine::Ref<ui::Text>(Label("MessageText", T(panel), {560, 200}, {0, 40}, Style(26)));
   view->btnOk = engine::Ref<ui::Button>(TextButton("OkButton", T(panel), "OK", {220, 68}, {0, -120}, palette::kGreen));
   view->btnClose = engine::Ref<ui::Button>(CloseCross(panel));
+  return view;
+}
+
+CVUIView* BuildManagersMessage(Transform* canvas) {
+  auto* view = static_cast<GenericMessage*>(BuildGenericMessage(canvas));
   if (CVUIManager* manager = CVUIManager::Me()) manager->genericMessage = engine::Ref<GenericMessage>(view);
   return view;
 }
@@ -184,9 +189,13 @@ CVUIView* BuildOtp(const std::string& name, Transform* canvas) {
       ErrorLabel("InvalidOtpText", T(panel), {0, -36}, "Please enter all 6 characters of the code."));
   view->txtInvalidOtp->set_alignment(ui::TextAnchor::MiddleCenter);
   ButtonPair("SubmitButton", T(panel), "Submit", {300, 72}, {0, -100}, view->btnSubmit, view->btnSubmitDisabled);
-  ui::Button* resend = TextButton("ResendButton", T(panel), "Resend code", {340, 56}, {0, -180}, palette::kBlue, 24);
+  // The countdown writes the resend label, so it is a plain label.
+  ui::Image* resendFace = Panel("ResendButton", T(panel), {340, 56}, {0, -180}, palette::kBlue);
+  auto* resend = resendFace->gameObject()->AddComponent<ui::Button>();
+  resend->set_targetGraphic(resendFace);
   view->btnResendOtp = engine::Ref<ui::Button>(resend);
-  view->txtResendOtp = engine::Ref<ui::Text>(resend->gameObject()->GetComponentInChildren<ui::Text>());
+  view->txtResendOtp =
+      engine::Ref<ui::Text>(Label("Label", T(resendFace), {324, 56}, {}, Style(24, palette::kText, true), "Resend code"));
   view->backBtn =
       engine::Ref<ui::Button>(TextButton("BackButton", T(panel), "Back", {200, 52}, {0, -252}, palette::kGrey, 22));
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));
@@ -203,10 +212,91 @@ GameObject* BuildLoader(Transform* canvas) {
   return dim->gameObject();
 }
 
+// The panel's forms answer their close and back buttons through the panel.
+template <class Form>
+void ThroughPanel(Form* form, void (Form::*onBack)(), void (Form::*onClose)()) {
+  if (form->closeBtn) {
+    form->closeBtn->onClick.AddListener(engine::Delegate<>::Bind(form, onClose));
+    form->closeBtn = nullptr;
+  }
+  if (form->backBtn) {
+    form->backBtn->onClick.AddListener(engine::Delegate<>::Bind(form, onBack));
+    form->backBtn = nullptr;
+  }
+}
+
+// The login options: the account's sign-in button (the others are hidden),
+// its own loader and messages, and the panel that holds one of each form.
+LoginPopupView* BuildLoginOptions(Transform* canvas) {
+  engine::ConstructionScope scope;
+  Popup popup = MakePopup("CvLoginOptionsPopup", canvas, {700, 380});
+  Label("Title", T(popup.panel), {620, 50}, {0, 135}, Style(34, palette::kText, true), "Save your progress");
+  Label("Hint", T(popup.panel), {620, 80}, {0, 60}, Style(24),
+        "Log in to keep your progress safe and play it on any device.");
+  ui::Button* account =
+      TextButton("LoginWithCorvaneButton", T(popup.panel), "Log in with e-mail", {420, 76}, {0, -50}, palette::kGreen);
+  ui::Button* facebook =
+      TextButton("LoginWithFacebookButton", T(popup.panel), "", {420, 64}, {0, -130}, palette::kBlue, 24);
+  GameObject* fbIn = Label("LoginWithFacebookText", T(facebook), {400, 60}, {}, Style(24), "Log in with Facebook")->gameObject();
+  GameObject* fbOut = Label("LogOutWithFacebookText", T(facebook), {400, 60}, {}, Style(24), "Log out of Facebook")->gameObject();
+  ui::Button* apple = TextButton("LoginWithAppleButton", T(popup.panel), "Sign in with Apple", {420, 64}, {0, -130},
+                                 palette::kGrey, 24);
+  ui::Button* close = CloseCross(popup.panel);
+
+  ui::RectTransform* panelNode = Fill("CvLoginPanel", T(popup.root));
+  auto* parent = panelNode->gameObject()->AddComponent<CorvaneLoginParentView>();
+  auto* registerForm = static_cast<CorvaneLoginRegisterView*>(BuildRegister(T(panelNode)));
+  ThroughPanel(registerForm, &CorvaneLoginRegisterView::OnBackButtonClick, &CorvaneLoginRegisterView::OnCloseButtonClick);
+  auto* loginForm = static_cast<CorvaneLoginView*>(BuildLogin(T(panelNode)));
+  ThroughPanel(loginForm, &CorvaneLoginView::OnBackButtonClick, &CorvaneLoginView::OnCloseButtonClick);
+  auto* code = static_cast<CorvaneLoginOtpVerification*>(
+      BuildOtp<CorvaneLoginOtpVerification>("CvLoginOtpView", T(panelNode)));
+  ThroughPanel<CorvaneOtpVerification>(code, &CorvaneOtpVerification::OnBackButtonClick,
+                                       &CorvaneOtpVerification::OnCloseButtonClick);
+  for (GameObject* form : {registerForm->gameObject(), loginForm->gameObject(), code->gameObject()}) Hidden(form);
+  parent->corvaneLoginRegisterView = engine::Ref<CorvaneLoginRegisterView>(registerForm);
+  parent->corvaneLoginView = engine::Ref<CorvaneLoginView>(loginForm);
+  parent->corvaneLoginOtpVerification = engine::Ref<CorvaneLoginOtpVerification>(code);
+  Hidden(panelNode->gameObject());
+
+  auto* noInternet = static_cast<NoInternetPopup*>(BuildNoInternet(T(popup.root)));
+  auto* message = static_cast<GenericMessage*>(BuildGenericMessage(T(popup.root)));
+  Hidden(noInternet->gameObject());
+  Hidden(message->gameObject());
+  GameObject* loader = BuildLoader(T(popup.root));
+
+  auto* view = popup.root->AddComponent<LoginPopupView>();
+  view->btnClose = engine::Ref<ui::Button>(close);
+  view->btnLoginWithCorvane = engine::Ref<ui::Button>(account);
+  view->btnLoginWithFacebook = engine::Ref<ui::Button>(facebook);
+  view->btnLoginWithApple = engine::Ref<ui::Button>(apple);
+  view->txtLoginWithFacebook = engine::Ref<GameObject>(fbIn);
+  view->txtLogOutWithFacebook = engine::Ref<GameObject>(fbOut);
+  view->corvaneLoginParentView = engine::Ref<CorvaneLoginParentView>(parent);
+  view->noInternetPopup = engine::Ref<NoInternetPopup>(noInternet);
+  view->genericMessageView = engine::Ref<GenericMessage>(message);
+  view->loader = engine::Ref<GameObject>(loader);
+  parent->loginPopupView = engine::Ref<LoginPopupView>(view);
+  return view;
+}
+
+engine::Ref<LoginPopupView>& LoginOptions() {
+  static engine::Ref<LoginPopupView> popup;
+  return popup;
+}
+
 }  // namespace
 
+LoginPopupView* ShowLoginOptions() {
+  CVUIManager* manager = CVUIManager::Me();
+  if (!manager) return nullptr;
+  if (!LoginOptions()) LoginOptions() = engine::Ref<LoginPopupView>(BuildLoginOptions(manager->myCanvas->gameObject()->transform()));
+  LoginOptions()->gameObject()->SetActive(true);
+  return LoginOptions().get();
+}
+
 void AddAccountToMenuScene(GameObject* /*hostObject*/, MenuSystem* /*host*/, GameObject* /*menuHUD*/) {
-  CVUIManager::SetViewBuilder(CvLoginScreen::GenericMessage, &BuildGenericMessage);
+  CVUIManager::SetViewBuilder(CvLoginScreen::GenericMessage, &BuildManagersMessage);
   CVUIManager::SetViewBuilder(CvLoginScreen::NoInternet, &BuildNoInternet);
   CVUIManager::SetViewBuilder(CvLoginScreen::Register, &BuildRegister);
   CVUIManager::SetViewBuilder(CvLoginScreen::Login, &BuildLogin);

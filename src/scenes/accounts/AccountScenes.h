@@ -7,6 +7,9 @@ namespace engine {
 class GameObject;
 }
 class MenuSystem;
+namespace Corvane::Games::CvLogin {
+class LoginPopupView;
+}
 
 namespace accountsscene {
 
@@ -14,5 +17,9 @@ namespace accountsscene {
 inline constexpr int kAccountSortingOrder = 200;
 
 void AddAccountToMenuScene(engine::GameObject* hostObject, MenuSystem* host, engine::GameObject* menuHUD);
+
+// The login options popup over the account layer, made the first time; its
+// e-mail button opens the register form inside it. Null without the layer.
+Corvane::Games::CvLogin::LoginPopupView* ShowLoginOptions();
 
 }  // namespace accountsscene

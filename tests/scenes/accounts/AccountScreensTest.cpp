@@ -39,6 +39,7 @@
 #include "services/accounts/cvlogin/CvLoginPorts.h"
 #include "services/accounts/cvlogin/screens/CvLoginClient.h"
 #include "services/accounts/cvlogin/screens/LoginForms.h"
+#include "services/accounts/cvlogin/screens/LoginPanel.h"
 #include "services/accounts/cvlogin/screens/MessagePopups.h"
 #include "services/accounts/cvlogin/screens/OtpViews.h"
 #include "support/TempFolder.h"
@@ -460,6 +461,87 @@ TEST_P(AccountScreensTest, TheBackKeyWalksBackThroughTheFormsAndStopsOnceTheyAre
 INSTANTIATE_TEST_SUITE_P(Shapes, AccountScreensTest,
                          ::testing::Values(Shape{"desktop", 1280, 720}, Shape{"phone", 600, 800}),
                          [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace accountsscene
+
+namespace accountsscene {
+namespace {
+
+TEST_P(AccountScreensTest, TheLoginOptionsOpenTheirPanelOnTheRegisterFormAndTheBackKeyLeavesThem) {
+  Corvane::Games::CvLogin::LoginPopupView* options = ShowLoginOptions();
+  ASSERT_NE(options, nullptr);
+  Step();
+  ASSERT_TRUE(Shown("CvLoginOptionsPopup"));
+  EXPECT_FALSE(Shown("CvLoginPanel"));
+  EXPECT_FALSE(Shown("LoginWithFacebookButton"));
+  EXPECT_FALSE(Shown("LoginWithAppleButton"));
+  Shoot("account_login_options");
+  ExpectReachable(GameObject::Find("CvLoginOptionsPopup"), "LoginWithCorvaneButton");
+  ExpectReachable(GameObject::Find("CvLoginOptionsPopup"), "CloseButton");
+
+  ASSERT_TRUE(UiDriver::Tap("LoginWithCorvaneButton"));
+  Step();
+  ASSERT_TRUE(Shown("CvLoginPanel"));
+  EXPECT_FALSE(Shown("CvLoader"));
+  CorvaneLoginParentView* panel = options->corvaneLoginParentView.get();
+  EXPECT_EQ(panel->currentLoginScreen, CvLoginScreen::Register);
+  ASSERT_TRUE(UiDriver::SetInputText("FirstNameInput", "Mira"));
+
+  // The to-login button moves inside the panel; the back key walks back.
+  ASSERT_TRUE(UiDriver::Tap("GoToLoginButton"));
+  Step();
+  EXPECT_EQ(panel->currentLoginScreen, CvLoginScreen::Login);
+  EXPECT_TRUE(Shown("CvLoginView"));
+  EXPECT_EQ(manager_->shownCVPopups.size(), 0u) << "the panel's forms are not the layer's";
+  panel->OnBackKey();
+  EXPECT_EQ(panel->currentLoginScreen, CvLoginScreen::Register);
+
+  // The panel's message goes first, and the form stays as it was.
+  options->genericMessage()->gameObject()->SetActive(true);
+  panel->OnBackKey();
+  EXPECT_FALSE(options->genericMessage()->IsGameobjectActive());
+  EXPECT_EQ(panel->currentLoginScreen, CvLoginScreen::Register);
+
+  // Nothing happens while the popup's loader shows.
+  options->LoadingActivity()->SetActive(true);
+  panel->OnBackKey();
+  EXPECT_EQ(panel->currentLoginScreen, CvLoginScreen::Register);
+  options->LoadingActivity()->SetActive(false);
+
+  int closings = 0;
+  struct Count {
+    int* n;
+    void On() { ++*n; }
+  } count{&closings};
+  options->OnCVLoginViewClosedEvent += engine::Delegate<>::Bind(&count, &Count::On);
+  panel->OnBackKey();
+  Step();
+  EXPECT_FALSE(Shown("CvLoginPanel"));
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(panel->corvaneLoginRegisterView->nameInputField->text(), "") << "every form is emptied";
+  options->OnCVLoginViewClosedEvent -= engine::Delegate<>::Bind(&count, &Count::On);
+
+  ASSERT_TRUE(UiDriver::Tap("CloseButton"));
+  Step();
+  EXPECT_FALSE(Shown("CvLoginOptionsPopup"));
+}
+
+TEST_P(AccountScreensTest, TheLoginOptionsSendNothingOffline) {
+  Corvane::Games::CvLogin::LoginPopupView* options = ShowLoginOptions();
+  ASSERT_NE(options, nullptr);
+  Step();
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(UiDriver::Tap("LoginWithCorvaneButton"));
+  Step();
+  EXPECT_FALSE(Shown("CvLoginPanel"));
+  EXPECT_FALSE(options->LoadingActivity()->activeSelf());
+  ASSERT_TRUE(options->noInternet()->IsGameobjectActive());
+  ASSERT_TRUE(UiDriver::Tap("OkButton"));
+  Step();
+  EXPECT_FALSE(options->noInternet()->IsGameobjectActive());
+  EXPECT_TRUE(client_->names.empty());
+}
 
 }  // namespace
 }  // namespace accountsscene

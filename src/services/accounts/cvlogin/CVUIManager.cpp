@@ -67,6 +67,9 @@ void CVUIManager::ShowPopup(CvLoginScreen type, std::function<void()> onDone) {
   SetBGpanel(true);
   CVUIView* view = GetPopUp(type);
   if (!view || view->IsGameobjectActive()) return;
+  // The newest view on top of the layer, the loader in front of it.
+  view->transform()->SetAsLastSibling();
+  if (loaderObj) loaderObj->transform()->SetAsLastSibling();
   view->ShowPopup(std::move(onDone));
   shownCVPopups.push_back(view);
 }

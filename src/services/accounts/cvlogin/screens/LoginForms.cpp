@@ -70,6 +70,13 @@ void Tap(CVUIView& view) {
 }
 
 bool CloseAndOpen(CVUIView& view, CvLoginScreen next) {
+  // A form inside the login options' panel moves on inside the panel when
+  // the panel has that screen.
+  if (auto* panel = view.gameObject()->GetComponentInParent<CorvaneLoginParentView>(true); panel && panel->Holds(next)) {
+    if (!view.OnClose()) return false;
+    panel->OpenLoginView(next);
+    return true;
+  }
   CVUIManager* manager = CVUIManager::Me();
   // A view that refuses to close opens nothing over itself: the back key
   // would otherwise stack the two forms over each other without end.

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Selectable.h"
+#include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/screens/LoginForms.h"
 #include "services/accounts/cvlogin/screens/MessagePopups.h"
 #include "services/accounts/cvlogin/screens/OtpViews.h"
@@ -79,6 +80,22 @@ void CorvaneLoginParentView::OpenLoginView(CvLoginScreen screen) {
   }
 }
 
+bool CorvaneLoginParentView::Holds(CvLoginScreen screen) const {
+  switch (screen) {
+    case CvLoginScreen::Register:
+      return static_cast<bool>(corvaneLoginRegisterView);
+    case CvLoginScreen::Login:
+      return static_cast<bool>(corvaneLoginView);
+    case CvLoginScreen::VerifyRegisterOtp:
+    case CvLoginScreen::VerifyLoginOtp:
+      return static_cast<bool>(corvaneLoginOtpVerification);
+    case CvLoginScreen::RegistrationSucceed:
+      return static_cast<bool>(registrationCompleteView);
+    default:
+      return false;
+  }
+}
+
 void CorvaneLoginParentView::CloseCVLoginView() {
   gameObject()->SetActive(false);
   OnClosingViewEvent.Invoke();
@@ -91,6 +108,8 @@ void CorvaneLoginParentView::Update() {
 void CorvaneLoginParentView::OnBackKey() {
   LoginPopupView* popup = loginPopupView.get();
   if (popup && popup->LoadingActivity() && popup->LoadingActivity()->activeInHierarchy()) return;
+  // The account layer's own popups over the panel take the key first.
+  if (CVUIManager* manager = CVUIManager::Me(); manager && !manager->shownCVPopups.empty()) return;
   if (popup && popup->genericMessage() && popup->genericMessage()->IsGameobjectActive()) {
     popup->genericMessage()->gameObject()->SetActive(false);
     return;

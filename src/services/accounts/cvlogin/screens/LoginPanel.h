@@ -50,6 +50,8 @@ class CorvaneLoginParentView : public engine::Behaviour {
   void Update() override;
   void OpenLoginView(CvLoginScreen screen);
   void CloseCVLoginView();
+  // The panel has a view for the screen.
+  bool Holds(CvLoginScreen screen) const;
   // The back key, as the panel answers it.
   void OnBackKey();
 };

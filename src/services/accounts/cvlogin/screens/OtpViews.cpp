@@ -163,6 +163,7 @@ void CorvaneOtpVerification::StartResendTickerTimer() {
   if (btnResendOtp) btnResendOtp->set_interactable(false);
   int duration = kDefaultResendSeconds;
   if (fbData) duration = fbData->CvLoginData().CvLoginOTPResendDuration();
+  if (txtResendOtp) txtResendOtp->set_text(ResendLabel(duration));
   const engine::DateTime now = ServerTime::OptionBasedTime();
   TickerParameter ticker(
       now.AddSeconds(duration),
