@@ -51,9 +51,10 @@ ui::InputField* Field(const std::string& name, Transform* parent, Vector2 size, 
   ui::Image* face = Panel(name, parent, size, at, kField);
   auto* field = face->gameObject()->AddComponent<ui::InputField>();
   field->set_targetGraphic(face);
-  field->textComponent = Label("Text", T(face), {size.x - 24, size.y}, {}, {24, ui::TextAnchor::MiddleLeft, kFieldText});
-  field->placeholder = Label("Placeholder", T(face), {size.x - 24, size.y}, {},
-                             {22, ui::TextAnchor::MiddleLeft, palette::kGrey}, hint);
+  field->textComponent =
+      Label("Text", T(face), {size.x - 24, size.y}, {}, {24, ui::TextAnchor::MiddleLeft, kFieldText});
+  field->placeholder =
+      Label("Placeholder", T(face), {size.x - 24, size.y}, {}, {22, ui::TextAnchor::MiddleLeft, palette::kGrey}, hint);
   field->set_contentType(type);
   field->set_characterLimit(limit);
   return field;
@@ -124,14 +125,14 @@ CVUIView* BuildRegister(Transform* canvas) {
   using Type = ui::InputField::ContentType;
   view->nameInputField =
       engine::Ref<ui::InputField>(Field("FirstNameInput", T(panel), {560, 62}, {0, 190}, "First name", Type::Name, 40));
-  view->invalidNameText = engine::Ref<ui::Text>(
-      ErrorLabel("InvalidNameText", T(panel), {0, 146}, "The name needs at least 4 letters."));
+  view->invalidNameText =
+      engine::Ref<ui::Text>(ErrorLabel("InvalidNameText", T(panel), {0, 146}, "The name needs at least 4 letters."));
   view->emailInputField = engine::Ref<ui::InputField>(
       Field("EmailInput", T(panel), {560, 62}, {0, 96}, "E-mail address", Type::EmailAddress, 120));
   view->invalidEmailText =
       engine::Ref<ui::Text>(ErrorLabel("InvalidEmailText", T(panel), {0, 52}, "Please enter a valid e-mail address."));
-  view->passwordInputField = engine::Ref<ui::InputField>(
-      Field("PasswordInput", T(panel), {560, 62}, {0, 2}, "Password", Type::Password, 64));
+  view->passwordInputField =
+      engine::Ref<ui::InputField>(Field("PasswordInput", T(panel), {560, 62}, {0, 2}, "Password", Type::Password, 64));
   view->invalidPasswordText = engine::Ref<ui::Text>(
       ErrorLabel("InvalidPasswordText", T(panel), {0, -42}, "The password needs at least 8 characters."));
   view->rememberMeToggle = engine::Ref<ui::Toggle>(RememberMe(T(panel), {-263, -88}));
@@ -151,8 +152,8 @@ CVUIView* BuildLogin(Transform* canvas) {
   auto* view = root->AddComponent<CorvaneLoginView>();
   Label("Title", T(panel), {640, 50}, {0, 210}, Style(34, palette::kText, true), "Log in");
   Label("Hint", T(panel), {640, 40}, {0, 150}, Style(22), "We will send a code to your e-mail address.");
-  view->emailInputField = engine::Ref<ui::InputField>(Field("EmailInput", T(panel), {560, 62}, {0, 80},
-                                                            "E-mail address", ui::InputField::ContentType::EmailAddress, 120));
+  view->emailInputField = engine::Ref<ui::InputField>(Field(
+      "EmailInput", T(panel), {560, 62}, {0, 80}, "E-mail address", ui::InputField::ContentType::EmailAddress, 120));
   view->invalidEmailText =
       engine::Ref<ui::Text>(ErrorLabel("InvalidEmailText", T(panel), {0, 36}, "Please enter a valid e-mail address."));
   view->rememberMeToggle = engine::Ref<ui::Toggle>(RememberMe(T(panel), {-263, -16}));
@@ -173,14 +174,15 @@ CVUIView* BuildOtp(const std::string& name, Transform* canvas) {
   Label("Title", T(panel), {640, 50}, {0, 260}, Style(34, palette::kText, true), "Enter the code");
   Label("SentTo", T(panel), {640, 34}, {0, 210}, Style(22), "We sent a 6-character code to");
   view->txtEmail = engine::Ref<ui::Text>(Label("EmailText", T(panel), {640, 34}, {0, 176}, Style(22, palette::kLink)));
-  view->txtEnterOtp = engine::Ref<ui::InputField>(
-      Field("OtpInput", T(panel), {420, 62}, {0, 110}, "Type the code here", ui::InputField::ContentType::Alphanumeric,
-            CorvaneOtpVerification::kOtpLength));
+  view->txtEnterOtp =
+      engine::Ref<ui::InputField>(Field("OtpInput", T(panel), {420, 62}, {0, 110}, "Type the code here",
+                                        ui::InputField::ContentType::Alphanumeric, CorvaneOtpVerification::kOtpLength));
   for (int i = 0; i < CorvaneOtpVerification::kOtpLength; ++i) {
     const Vector2 at{-200.0f + 80.0f * static_cast<float>(i), 20};
     ui::Image* outline = Panel(Numbered("WrongOtpOutline", i + 1), T(panel), {70, 80}, at, kOutline);
     view->imgWrongOtp.emplace_back(outline);
-    ui::InputField* box = Field(Numbered("OtpDigit", i + 1), T(panel), {62, 72}, at, "", ui::InputField::ContentType::Standard, 1);
+    ui::InputField* box =
+        Field(Numbered("OtpDigit", i + 1), T(panel), {62, 72}, at, "", ui::InputField::ContentType::Standard, 1);
     box->textComponent->set_alignment(ui::TextAnchor::MiddleCenter);
     box->textComponent->set_fontSize(32);
     view->txtOtpList.emplace_back(box);
@@ -194,8 +196,8 @@ CVUIView* BuildOtp(const std::string& name, Transform* canvas) {
   auto* resend = resendFace->gameObject()->AddComponent<ui::Button>();
   resend->set_targetGraphic(resendFace);
   view->btnResendOtp = engine::Ref<ui::Button>(resend);
-  view->txtResendOtp =
-      engine::Ref<ui::Text>(Label("Label", T(resendFace), {324, 56}, {}, Style(24, palette::kText, true), "Resend code"));
+  view->txtResendOtp = engine::Ref<ui::Text>(
+      Label("Label", T(resendFace), {324, 56}, {}, Style(24, palette::kText, true), "Resend code"));
   view->backBtn =
       engine::Ref<ui::Button>(TextButton("BackButton", T(panel), "Back", {200, 52}, {0, -252}, palette::kGrey, 22));
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));
@@ -237,8 +239,10 @@ LoginPopupView* BuildLoginOptions(Transform* canvas) {
       TextButton("LoginWithCorvaneButton", T(popup.panel), "Log in with e-mail", {420, 76}, {0, -50}, palette::kGreen);
   ui::Button* facebook =
       TextButton("LoginWithFacebookButton", T(popup.panel), "", {420, 64}, {0, -130}, palette::kBlue, 24);
-  GameObject* fbIn = Label("LoginWithFacebookText", T(facebook), {400, 60}, {}, Style(24), "Log in with Facebook")->gameObject();
-  GameObject* fbOut = Label("LogOutWithFacebookText", T(facebook), {400, 60}, {}, Style(24), "Log out of Facebook")->gameObject();
+  GameObject* fbIn =
+      Label("LoginWithFacebookText", T(facebook), {400, 60}, {}, Style(24), "Log in with Facebook")->gameObject();
+  GameObject* fbOut =
+      Label("LogOutWithFacebookText", T(facebook), {400, 60}, {}, Style(24), "Log out of Facebook")->gameObject();
   ui::Button* apple = TextButton("LoginWithAppleButton", T(popup.panel), "Sign in with Apple", {420, 64}, {0, -130},
                                  palette::kGrey, 24);
   ui::Button* close = CloseCross(popup.panel);
@@ -246,11 +250,12 @@ LoginPopupView* BuildLoginOptions(Transform* canvas) {
   ui::RectTransform* panelNode = Fill("CvLoginPanel", T(popup.root));
   auto* parent = panelNode->gameObject()->AddComponent<CorvaneLoginParentView>();
   auto* registerForm = static_cast<CorvaneLoginRegisterView*>(BuildRegister(T(panelNode)));
-  ThroughPanel(registerForm, &CorvaneLoginRegisterView::OnBackButtonClick, &CorvaneLoginRegisterView::OnCloseButtonClick);
+  ThroughPanel(registerForm, &CorvaneLoginRegisterView::OnBackButtonClick,
+               &CorvaneLoginRegisterView::OnCloseButtonClick);
   auto* loginForm = static_cast<CorvaneLoginView*>(BuildLogin(T(panelNode)));
   ThroughPanel(loginForm, &CorvaneLoginView::OnBackButtonClick, &CorvaneLoginView::OnCloseButtonClick);
-  auto* code = static_cast<CorvaneLoginOtpVerification*>(
-      BuildOtp<CorvaneLoginOtpVerification>("CvLoginOtpView", T(panelNode)));
+  auto* code =
+      static_cast<CorvaneLoginOtpVerification*>(BuildOtp<CorvaneLoginOtpVerification>("CvLoginOtpView", T(panelNode)));
   ThroughPanel<CorvaneOtpVerification>(code, &CorvaneOtpVerification::OnBackButtonClick,
                                        &CorvaneOtpVerification::OnCloseButtonClick);
   for (GameObject* form : {registerForm->gameObject(), loginForm->gameObject(), code->gameObject()}) Hidden(form);
@@ -290,7 +295,8 @@ engine::Ref<LoginPopupView>& LoginOptions() {
 LoginPopupView* ShowLoginOptions() {
   CVUIManager* manager = CVUIManager::Me();
   if (!manager) return nullptr;
-  if (!LoginOptions()) LoginOptions() = engine::Ref<LoginPopupView>(BuildLoginOptions(manager->myCanvas->gameObject()->transform()));
+  if (!LoginOptions())
+    LoginOptions() = engine::Ref<LoginPopupView>(BuildLoginOptions(manager->myCanvas->gameObject()->transform()));
   LoginOptions()->gameObject()->SetActive(true);
   return LoginOptions().get();
 }

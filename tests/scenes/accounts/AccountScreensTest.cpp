@@ -17,10 +17,10 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "core/cvlogin/AccountSignals.h"
+#include "core/net/ServerTime.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/signals/SignalManager.h"
-#include "core/net/ServerTime.h"
 #include "core/timing/Ticker.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
@@ -185,8 +185,8 @@ class AccountScreensTest : public viewtest::ViewTest, public ::testing::WithPara
         << button << " leaves the screen";
     const auto hits = engine::ui::EventSystem::current()->RaycastAll(r->center());
     ASSERT_FALSE(hits.empty()) << button;
-    EXPECT_EQ(engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get()),
-              go)
+    EXPECT_EQ(
+        engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get()), go)
         << "something covers " << button;
   }
   std::string MessageText() { return UiDriver::TextOf("MessageText"); }
@@ -277,8 +277,9 @@ TEST_P(AccountScreensTest, AnAddressWithAnAccountOrAFailedStepShowsTheMessageAnd
   // The registration refused with details: each description on its line.
   ASSERT_TRUE(UiDriver::Tap("RegisterButton"));
   client_->Answer(true, kFree);
-  client_->Answer(false, R"({"code":400,"resData":{"message":"Bad request","errorDetails":[)"
-                         R"({"field":"password","description":"Too weak"},{"field":"mail","description":"Blocked"}]}})");
+  client_->Answer(false,
+                  R"({"code":400,"resData":{"message":"Bad request","errorDetails":[)"
+                  R"({"field":"password","description":"Too weak"},{"field":"mail","description":"Blocked"}]}})");
   Step();
   EXPECT_FALSE(game_->locked) << "a failure takes the loader down";
   EXPECT_FALSE(Shown("CvLoader"));
@@ -288,7 +289,8 @@ TEST_P(AccountScreensTest, AnAddressWithAnAccountOrAFailedStepShowsTheMessageAnd
 
   // A request the runner ended by its time-out (no answer, no body).
   ASSERT_TRUE(UiDriver::Tap("RegisterButton"));
-  client_->Answer(false, R"({"code":0,"resultCode":"0 Timeout","error":"timed out","resData":{"message":"Request timed out"}})");
+  client_->Answer(
+      false, R"({"code":0,"resultCode":"0 Timeout","error":"timed out","resData":{"message":"Request timed out"}})");
   Step();
   EXPECT_FALSE(game_->locked);
   EXPECT_EQ(MessageText(), "Request timed out");
@@ -367,7 +369,8 @@ TEST_P(AccountScreensTest, TheCodeEntryFillsItsBoxesAndTheLoginCodeStoresTheAcco
     std::map<std::string, std::string>* seen;
     void On() { *seen = client->saved; }
   } listener{client_.get(), &atSignal};
-  hub.SubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(engine::Delegate<>::Bind(&listener, &Listener::On));
+  hub.SubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(
+      engine::Delegate<>::Bind(&listener, &Listener::On));
   ASSERT_TRUE(UiDriver::Tap("SubmitButton"));
   client_->Answer(true, R"({"code":200,"resultCode":1,"resData":{"cvid":"cv-9","access_token":"at-9",)"
                         R"("refresh_token":"rt-9","token_type":"Bearer","xsolla_access_token":"xt-9"}})");

@@ -35,13 +35,13 @@ void CVUIManager::Awake() {
 }
 
 void CVUIManager::OnEnable() {
-  engine::SceneManager::activeSceneChanged() += engine::Delegate<engine::Scene&, engine::Scene&>::Bind(
-      this, &CVUIManager::OnActiveSceneChanged);
+  engine::SceneManager::activeSceneChanged() +=
+      engine::Delegate<engine::Scene&, engine::Scene&>::Bind(this, &CVUIManager::OnActiveSceneChanged);
 }
 
 void CVUIManager::OnDisable() {
-  engine::SceneManager::activeSceneChanged() -= engine::Delegate<engine::Scene&, engine::Scene&>::Bind(
-      this, &CVUIManager::OnActiveSceneChanged);
+  engine::SceneManager::activeSceneChanged() -=
+      engine::Delegate<engine::Scene&, engine::Scene&>::Bind(this, &CVUIManager::OnActiveSceneChanged);
 }
 
 void CVUIManager::OnActiveSceneChanged(engine::Scene& /*from*/, engine::Scene& /*to*/) { InitCamera(); }

@@ -12,15 +12,12 @@ namespace {
 class HandlerClient : public ICvLoginClient {
  public:
   void VerifyPlayer(const std::string&, ScreenApiCallback callback) override { Unavailable(callback); }
-  void RegisterPlayer(const std::string&, const std::string&, const std::string&,
-                      ScreenApiCallback callback) override {
+  void RegisterPlayer(const std::string&, const std::string&, const std::string&, ScreenApiCallback callback) override {
     Unavailable(callback);
   }
   void SendOtp(const std::string&, ScreenApiCallback callback) override { Unavailable(callback); }
   void SendLoginOtp(const std::string&, ScreenApiCallback callback) override { Unavailable(callback); }
-  void VerifyOtp(const std::string&, const std::string&, ScreenApiCallback callback) override {
-    Unavailable(callback);
-  }
+  void VerifyOtp(const std::string&, const std::string&, ScreenApiCallback callback) override { Unavailable(callback); }
   void VerifyLoginOtp(const std::string&, const std::string&, ScreenApiCallback callback) override {
     Unavailable(callback);
   }

@@ -72,7 +72,8 @@ void Tap(CVUIView& view) {
 bool CloseAndOpen(CVUIView& view, CvLoginScreen next) {
   // A form inside the login options' panel moves on inside the panel when
   // the panel has that screen.
-  if (auto* panel = view.gameObject()->GetComponentInParent<CorvaneLoginParentView>(true); panel && panel->Holds(next)) {
+  if (auto* panel = view.gameObject()->GetComponentInParent<CorvaneLoginParentView>(true);
+      panel && panel->Holds(next)) {
     if (!view.OnClose()) return false;
     panel->OpenLoginView(next);
     return true;
@@ -112,7 +113,8 @@ bool IsValidPassword(const std::string& password) { return Utf16Length(password)
 void CorvaneLoginRegisterView::Awake() {
   if (registerButton) {
     registerButton->onClick.RemoveAllListeners();
-    registerButton->onClick.AddListener(engine::Delegate<>::Bind(this, &CorvaneLoginRegisterView::OnRegisterButtonClick));
+    registerButton->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneLoginRegisterView::OnRegisterButtonClick));
   }
   if (clickToLoginButton) {
     clickToLoginButton->onClick.RemoveAllListeners();
@@ -150,9 +152,8 @@ void CorvaneLoginRegisterView::OnEditComplete(const std::string& /*text*/) {
   const std::string& email = FieldText(emailInputField);
   const std::string& password = FieldText(passwordInputField);
   const bool nameOk = IsValidFirstName(name), emailOk = IsValidEmail(email), passwordOk = IsValidPassword(password);
-  engine::Log::Info("isNameEnteredValid  : " + std::string(nameOk ? "True" : "False") +
-                    " >>> isEmailValid  : " + (emailOk ? "True" : "False") +
-                    " >>> isPasswordEnteredValid  : " + (passwordOk ? "True" : "False"));
+  engine::Log::Info("isNameEnteredValid  : " + std::string(nameOk ? "True" : "False") + " >>> isEmailValid  : " +
+                    (emailOk ? "True" : "False") + " >>> isPasswordEnteredValid  : " + (passwordOk ? "True" : "False"));
   const bool all = nameOk && emailOk && passwordOk;
   SetShown(registerButton.get(), all);
   SetShown(registerDisabledButton.get(), !all);
@@ -169,10 +170,10 @@ void CorvaneLoginRegisterView::OnRegisterButtonClick() {
   passwordEntered = FieldText(passwordInputField);
   Loader(true);
   if (StopWhenOffline()) return;
-  CvLoginClient()->VerifyPlayer(
-      emailEntered, [at = engine::Ref<CorvaneLoginRegisterView>(this)](bool ok, const std::string& result) {
-        if (auto* view = at.get()) view->OnPlayerVerificationResponse(ok, result);
-      });
+  CvLoginClient()->VerifyPlayer(emailEntered,
+                                [at = engine::Ref<CorvaneLoginRegisterView>(this)](bool ok, const std::string& result) {
+                                  if (auto* view = at.get()) view->OnPlayerVerificationResponse(ok, result);
+                                });
 }
 
 void CorvaneLoginRegisterView::OnPlayerVerificationResponse(bool isSuccess, const std::string& result) {
@@ -282,7 +283,8 @@ void CorvaneLoginView::Awake() {
   }
   if (rememberMeToggle) {
     rememberMeToggle->onValueChanged.RemoveAllListeners();
-    rememberMeToggle->onValueChanged.AddListener(engine::Delegate<bool>::Bind(this, &CorvaneLoginView::OnToggleClicked));
+    rememberMeToggle->onValueChanged.AddListener(
+        engine::Delegate<bool>::Bind(this, &CorvaneLoginView::OnToggleClicked));
   }
   SetShown(loginButton.get(), false);
   SetShown(loginButtonDisabled.get(), true);

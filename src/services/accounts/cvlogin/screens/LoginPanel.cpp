@@ -6,8 +6,8 @@
 #include "core/net/NetworkUtility.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/screens/LoginForms.h"
@@ -225,7 +225,8 @@ void LoginButtonsView::OnEnable() {
   Hub().SubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(
       engine::Delegate<>::Bind(this, &LoginButtonsView::CvLoginSuccessSignalListener));
   if (LoginPopupView* popup = loginPopupView.get()) {
-    popup->OnCVLoginViewClosedEvent += engine::Delegate<>::Bind(this, &LoginButtonsView::CVLoginViewClosedEventListener);
+    popup->OnCVLoginViewClosedEvent +=
+        engine::Delegate<>::Bind(this, &LoginButtonsView::CVLoginViewClosedEventListener);
     popup->OnCVLoginViewOpenedEvent += engine::Delegate<>::Bind(this, &LoginButtonsView::CVLoginViewOpenedEvent);
     popup->OnClosingPopupViewEvent += engine::Delegate<>::Bind(this, &LoginButtonsView::LoginViewClosedEventListener);
   }
@@ -235,7 +236,8 @@ void LoginButtonsView::OnDisable() {
   Hub().UnsubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(
       engine::Delegate<>::Bind(this, &LoginButtonsView::CvLoginSuccessSignalListener));
   if (LoginPopupView* popup = loginPopupView.get()) {
-    popup->OnCVLoginViewClosedEvent -= engine::Delegate<>::Bind(this, &LoginButtonsView::CVLoginViewClosedEventListener);
+    popup->OnCVLoginViewClosedEvent -=
+        engine::Delegate<>::Bind(this, &LoginButtonsView::CVLoginViewClosedEventListener);
     popup->OnCVLoginViewOpenedEvent -= engine::Delegate<>::Bind(this, &LoginButtonsView::CVLoginViewOpenedEvent);
     popup->OnClosingPopupViewEvent -= engine::Delegate<>::Bind(this, &LoginButtonsView::LoginViewClosedEventListener);
   }

@@ -146,8 +146,8 @@ void CorvaneOtpVerification::OnResendOtpResponse(bool success, const std::string
 std::string CorvaneOtpVerification::ResendLabel(long long secondsLeft) {
   if (secondsLeft < 0) secondsLeft = 0;
   const engine::TimeSpan left = engine::TimeSpan::FromSeconds(static_cast<double>(secondsLeft));
-  std::string format = gameDataWrapper ? gameDataWrapper->GetLocalizedData(locaKeyForResendOTPWithTimer)
-                                       : locaKeyForResendOTPWithTimer;
+  std::string format =
+      gameDataWrapper ? gameDataWrapper->GetLocalizedData(locaKeyForResendOTPWithTimer) : locaKeyForResendOTPWithTimer;
   std::string seconds = std::to_string(left.Seconds());
   format = ReplaceAll(std::move(format), "{1:00}", seconds.size() < 2 ? "0" + seconds : seconds);
   format = ReplaceAll(std::move(format), "{0}", std::to_string(left.Minutes()));

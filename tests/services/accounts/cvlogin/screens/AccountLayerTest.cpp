@@ -120,7 +120,8 @@ class AccountLayerTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     CVUIManager::ResetForTests();
-    Vessik::Core::Dependency::DependencyResolver::Register<IGameDataWrapper>(std::static_pointer_cast<IGameDataWrapper>(port_));
+    Vessik::Core::Dependency::DependencyResolver::Register<IGameDataWrapper>(
+        std::static_pointer_cast<IGameDataWrapper>(port_));
     bg_ = GameObject::Create("Bg");
     bg_->SetActive(false);
     loader_ = GameObject::Create("Loader");
