@@ -7,15 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "core/cvlogin/AccountSignals.h"
 #include "core/registry/VessikDependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/CVUIView.h"
 #include "services/accounts/cvlogin/CvLoginPorts.h"
 #include "services/accounts/cvlogin/screens/LoginForms.h"
+#include "services/accounts/cvlogin/screens/LoginPanel.h"
 #include "services/accounts/cvlogin/screens/MessagePopups.h"
 #include "support/EngineTest.h"
 
@@ -255,6 +259,78 @@ TEST_F(AccountLayerTest, AnEmptyMessageKeepsTheLastTextAndTheBackKeySkipsTheMess
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(message->genericMessageText->text(), "Second");
   EXPECT_TRUE(manager_->shownCVPopups.empty());
+}
+
+}  // namespace
+}  // namespace Corvane::Games::CvLogin
+
+namespace Corvane::Games::CvLogin {
+namespace {
+
+class SignInRowTest : public testing_support::EngineTest {
+ protected:
+  void TearDown() override {
+    Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+    EngineTest::TearDown();
+  }
+  static engine::ui::Button* Button(const char* name, GameObject* parent) {
+    return GameObject::Create(name, parent->transform())->AddComponent<engine::ui::Button>();
+  }
+};
+
+TEST_F(SignInRowTest, TheRowHidesAfterALoginAndComesBackWhenThePopupClosesUnlessThePanelWasOpen) {
+  GameObject* popupObject = GameObject::Create("LoginPopup");
+  popupObject->SetActive(false);
+  auto* popup = popupObject->AddComponent<LoginPopupView>();
+  GameObject* rowObject = GameObject::Create("Row");
+  GameObject* row = GameObject::Create("Buttons", rowObject->transform());
+  rowObject->SetActive(false);
+  auto* buttons = rowObject->AddComponent<LoginButtonsView>();
+  buttons->loginButtonsParentObj = engine::Ref<GameObject>(row);
+  buttons->loginPopupView = engine::Ref<LoginPopupView>(popup);
+  buttons->saveProgressButton = engine::Ref<engine::ui::Button>(Button("SaveProgress", row));
+  rowObject->SetActive(true);
+  Step();
+
+  buttons->saveProgressButton->Press();
+  EXPECT_TRUE(popupObject->activeSelf());
+  EXPECT_FALSE(row->activeSelf());
+  popup->OnCloseButtonClick();
+  EXPECT_FALSE(popupObject->activeSelf());
+  EXPECT_TRUE(row->activeSelf()) << "closing the popup shows the row again";
+
+  popup->OnCVLoginViewOpenedEvent.Invoke();
+  buttons->saveProgressButton->Press();
+  popup->OnCloseButtonClick();
+  EXPECT_FALSE(row->activeSelf()) << "the panel reported itself open";
+  popup->OnCVLoginViewClosedEvent.Invoke();
+
+  row->SetActive(true);
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+      Corvane::Games::Signals::CvLoginSuccessSignal{});
+  EXPECT_FALSE(row->activeSelf()) << "a completed login hides the row";
+}
+
+TEST_F(SignInRowTest, TheLogoutPopupsButtonsRunTheirActionThenHideIt) {
+  GameObject* go = GameObject::Create("Logout");
+  auto* popup = go->AddComponent<LogoutPopupView>();
+  popup->affirmativeButton = engine::Ref<engine::ui::Button>(Button("Yes", go));
+  popup->negativeButton = engine::Ref<engine::ui::Button>(Button("No", go));
+  popup->closeButton = engine::Ref<engine::ui::Button>(Button("Close", go));
+  struct Case {
+    engine::Ref<engine::ui::Button> LogoutPopupView::*button;
+    int yes, no;
+  };
+  for (const Case c : {Case{&LogoutPopupView::affirmativeButton, 1, 0}, Case{&LogoutPopupView::negativeButton, 0, 1},
+                       Case{&LogoutPopupView::closeButton, 0, 1}}) {
+    int yes = 0, no = 0;
+    popup->Show([&] { ++yes; }, [&] { ++no; });
+    ASSERT_TRUE(go->activeSelf());
+    (popup->*c.button)->Press();
+    EXPECT_EQ(yes, c.yes);
+    EXPECT_EQ(no, c.no);
+    EXPECT_FALSE(go->activeSelf());
+  }
 }
 
 }  // namespace
