@@ -429,6 +429,25 @@ TEST_P(AccountScreensTest, ResendWaitsForItsCountdownOnTheGameClockAndTheNextSub
   EXPECT_EQ(client_->pending.front().a, "ref-2");
 }
 
+TEST_P(AccountScreensTest, TheLoginEntryOpensAnEmptyRegisterFormOnlineAndTheNoInternetPopupOffline) {
+  Show(CvLoginScreen::Register);
+  FillRegister();
+  manager_->OnClose();
+  OpenRegisterForm();
+  Step();
+  ASSERT_TRUE(Shown("CvRegisterView"));
+  EXPECT_EQ(UiDriver::Find<engine::ui::InputField>("EmailInput")->text(), "") << "the last entries are gone";
+  EXPECT_TRUE(Shown("RegisterButtonDisabled"));
+  manager_->OnClose();
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  OpenRegisterForm();
+  Step();
+  EXPECT_FALSE(Shown("CvRegisterView"));
+  EXPECT_TRUE(Shown("CvNoInternetPopup"));
+  EXPECT_FALSE(game_->locked);
+}
+
 TEST_P(AccountScreensTest, TheBackKeyWalksBackThroughTheFormsAndStopsOnceTheyAreClosed) {
   Show(CvLoginScreen::VerifyLoginOtp);
   EXPECT_TRUE(manager_->OnBack());

@@ -108,6 +108,17 @@ bool IsValidEmail(const std::string& email) {
 
 bool IsValidPassword(const std::string& password) { return Utf16Length(password) > 7; }
 
+void OpenRegisterForm() {
+  if (StopWhenOffline()) return;
+  CVUIManager* manager = CVUIManager::Me();
+  if (!manager) {
+    engine::Log::Warning("[CvLogin] the account screens are not on this scene");
+    return;
+  }
+  manager->ShowPopup(CvLoginScreen::Register, nullptr);
+  CorvaneLoginParentView::clearAllEnteredData.Invoke();
+}
+
 // ---- register form -------------------------------------------------------
 
 void CorvaneLoginRegisterView::Awake() {

@@ -28,6 +28,11 @@ bool IsValidFirstName(const std::string& name);
 bool IsValidEmail(const std::string& email);
 bool IsValidPassword(const std::string& password);
 
+// What the account's login button and the web shop's login prompt do:
+// offline, the loader goes off and the no-internet popup opens; online, the
+// register form opens and every form of the module is emptied.
+void OpenRegisterForm();
+
 class CorvaneLoginRegisterView : public CVUIView {
   TRV_COMPONENT(CorvaneLoginRegisterView, "Corvane.Games.CvLogin.CorvaneLoginRegisterView")
 
