@@ -39,6 +39,16 @@ struct OpenLoginInWithPopup {
   static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.OpenLoginInWithPopup";
 };
 
+// Published when an account login or registration completes.
+struct CvLoginSuccessSignal {
+  static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.CvLoginSuccessSignal";
+};
+
+// Published when the player logs out of the account.
+struct CVSLoggedOut {
+  static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.CVSLoggedOut";
+};
+
 // Received by the login client for as long as it lives.
 class ReadyToStartGame {
  public:

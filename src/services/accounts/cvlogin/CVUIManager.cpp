@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/registry/VessikDependencyResolver.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "services/accounts/cvlogin/CVUIView.h"
 #include "services/accounts/cvlogin/CvLoginPorts.h"
 
@@ -11,31 +15,79 @@ namespace Corvane::Games::CvLogin {
 
 using Vessik::Core::Dependency::DependencyResolver;
 
-void CVUIManager::Awake() {
-  Singleton::Awake();
-  if (Me() == this) Init();
+std::map<CvLoginScreen, CVUIManager::ViewBuilder>& CVUIManager::Builders() {
+  static std::map<CvLoginScreen, ViewBuilder> builders;
+  return builders;
 }
 
+void CVUIManager::SetViewBuilder(CvLoginScreen type, ViewBuilder build) { Builders()[type] = std::move(build); }
+
+void CVUIManager::ResetForTests() {
+  Singleton::ResetForTests();
+  Builders().clear();
+}
+
+void CVUIManager::Awake() {
+  Singleton::Awake();
+  if (Me() != this) return;
+  engine::DontDestroyOnLoad(gameObject());
+  Init();
+}
+
+void CVUIManager::OnEnable() {
+  engine::SceneManager::activeSceneChanged() +=
+      engine::Delegate<engine::Scene&, engine::Scene&>::Bind(this, &CVUIManager::OnActiveSceneChanged);
+}
+
+void CVUIManager::OnDisable() {
+  engine::SceneManager::activeSceneChanged() -=
+      engine::Delegate<engine::Scene&, engine::Scene&>::Bind(this, &CVUIManager::OnActiveSceneChanged);
+}
+
+void CVUIManager::OnActiveSceneChanged(engine::Scene& /*from*/, engine::Scene& /*to*/) { InitCamera(); }
+
 void CVUIManager::Init() {
-  dictCVEventPopup.clear();
+  if (!gameDataWrapper) gameDataWrapper = DependencyResolver::Resolve<IGameDataWrapper>();
   for (const auto& view : availablePopups)
-    if (view) dictCVEventPopup[view->cvPopupType] = view.get();
+    if (view) Register(view.get());
   InitCamera();
 }
 
-void CVUIManager::InitCamera() {}
+void CVUIManager::Register(CVUIView* view) {
+  view->gameObject()->SetActive(false);
+  dictCVEventPopup[view->cvPopupType] = view;
+}
+
+// An overlay canvas draws without one; a camera canvas follows the scene's.
+void CVUIManager::InitCamera() {
+  if (myCanvas) myCanvas->set_worldCamera(engine::Camera::main());
+}
 
 void CVUIManager::ShowPopup(CvLoginScreen type, std::function<void()> onDone) {
   SetBGpanel(true);
   CVUIView* view = GetPopUp(type);
   if (!view || view->IsGameobjectActive()) return;
+  // The newest view on top of the layer, the loader in front of it.
+  view->transform()->SetAsLastSibling();
+  if (loaderObj) loaderObj->transform()->SetAsLastSibling();
   view->ShowPopup(std::move(onDone));
   shownCVPopups.push_back(view);
 }
 
 CVUIView* CVUIManager::GetPopUp(CvLoginScreen type) {
   auto it = dictCVEventPopup.find(type);
-  return it == dictCVEventPopup.end() ? nullptr : it->second;
+  if (it != dictCVEventPopup.end() && it->second) return it->second;
+  auto build = Builders().find(type);
+  if (build == Builders().end() || !build->second) return nullptr;
+  engine::Transform* parent = myCanvas ? myCanvas->gameObject()->transform() : gameObject()->transform();
+  CVUIView* view = build->second(parent);
+  if (!view) return nullptr;
+  view->cvPopupType = type;
+  availablePopups.emplace_back(view);
+  Register(view);
+  // The loader stays in front of every view.
+  if (loaderObj) loaderObj->transform()->SetAsLastSibling();
+  return view;
 }
 
 bool CVUIManager::OnBack() {
@@ -60,6 +112,7 @@ void CVUIManager::RemovePopupFromShown(CVUIView* view) {
 void CVUIManager::SetActiveLoader(bool on) {
   if (!loaderObj) return;
   if (!gameDataWrapper) gameDataWrapper = DependencyResolver::Resolve<IGameDataWrapper>();
+  if (on) loaderObj->transform()->SetAsLastSibling();
   if (gameDataWrapper) gameDataWrapper->set_IsBackBtnDisabled(on);
   loaderObj->SetActive(on);
 }

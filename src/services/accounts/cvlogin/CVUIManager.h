@@ -12,10 +12,13 @@
 
 #include "contracts/CloudSave.h"
 #include "core/singletons/SceneSingleton.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;
+class Scene;
+class Transform;
 namespace ui {
 class Canvas;
 }
@@ -44,7 +47,15 @@ class CVUIManager : public Vessik::Engine::Singleton::Singleton<CVUIManager> {
   // The message view the other views write their texts into.
   engine::Ref<GenericMessage> genericMessage;
 
+  // Makes the view of a screen type under the manager's canvas the first time
+  // that type is asked for; the scene builders register one per type.
+  using ViewBuilder = std::function<CVUIView*(engine::Transform* canvas)>;
+  static void SetViewBuilder(CvLoginScreen type, ViewBuilder build);
+  static void ResetForTests();
+
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Init();
   void InitCamera();
 
@@ -57,6 +68,12 @@ class CVUIManager : public Vessik::Engine::Singleton::Singleton<CVUIManager> {
   void RemovePopupFromShown(CVUIView* view);
   void SetActiveLoader(bool on);
   void SetBGpanel(bool on);
+
+ private:
+  void OnActiveSceneChanged(engine::Scene& from, engine::Scene& to);
+  // Deactivates the view and files it under its type (a later one replaces an earlier).
+  void Register(CVUIView* view);
+  static std::map<CvLoginScreen, ViewBuilder>& Builders();
 };
 
 }  // namespace Corvane::Games::CvLogin

@@ -2,6 +2,7 @@
 
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
@@ -29,13 +30,18 @@ void CVUIView::Unsubscribe() {
   if (closeBtn) closeBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &CVUIView::OnPressedCloseBtn));
 }
 
+IGameDataWrapper* CVUIView::Wrapper() {
+  if (!gameDataWrapper) gameDataWrapper = DependencyResolver::Resolve<IGameDataWrapper>();
+  return gameDataWrapper.get();
+}
+
 void CVUIView::OnPressedBackBtn() {
-  if (gameDataWrapper) gameDataWrapper->PlayTapSFX();
+  if (IGameDataWrapper* port = Wrapper()) port->PlayTapSFX();
   OnClose();
 }
 
 void CVUIView::OnPressedCloseBtn() {
-  if (gameDataWrapper) gameDataWrapper->PlayTapSFX();
+  if (IGameDataWrapper* port = Wrapper()) port->PlayTapSFX();
   OnClose();
 }
 
@@ -57,10 +63,26 @@ void CVUIView::DisablePopup() {
 
 bool CVUIView::OnClose() {
   if (!IsGameobjectActive()) return false;
-  if (gameDataWrapper && gameDataWrapper->IsBackBtnDisabled()) return false;
-  // TODO(screens): the exit animation ("Out") when an animator is set.
-  DisablePopup();
+  IGameDataWrapper* port = Wrapper();
+  if (port && port->IsBackBtnDisabled()) return false;
+  if (animator)
+    StartCoroutine(PlayExitAnimation());
+  else
+    DisablePopup();
   return true;
+}
+
+engine::Routine CVUIView::PlayExitAnimation() {
+  if (IGameDataWrapper* port = Wrapper()) port->set_IsBackBtnDisabled(true);
+  if (engine::Animator* out = animator.get()) {
+    out->SetTrigger("Out");
+    co_yield engine::WaitForEndOfFrame{};
+    while (animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.0f) co_yield nullptr;
+    co_yield engine::WaitForEndOfFrame{};
+  }
+  // Lifted before the view goes down: its object's end stops this routine.
+  if (IGameDataWrapper* port = Wrapper()) port->set_IsBackBtnDisabled(false);
+  DisablePopup();
 }
 
 }  // namespace Corvane::Games::CvLogin

@@ -9,6 +9,7 @@
 #include "contracts/CloudSave.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Animator;
@@ -53,6 +54,13 @@ class CVUIView : public engine::Behaviour {
   // locked; otherwise closes (through the exit animation when there is one).
   virtual bool OnClose();
   void OnPressedCloseBtn();
+  // Locks the back key, plays the animator's "Out" to its end, then takes the
+  // view down and lifts the lock.
+  engine::Routine PlayExitAnimation();
+
+ protected:
+  // The port, resolved now when the view has not been enabled yet.
+  IGameDataWrapper* Wrapper();
 };
 
 }  // namespace Corvane::Games::CvLogin
