@@ -39,6 +39,17 @@ struct OpenLoginInWithPopup {
   static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.OpenLoginInWithPopup";
 };
 
+// Published after an account login or registration has completed; the
+// login buttons refresh on it.
+struct CvLoginSuccessSignal {
+  static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.CvLoginSuccessSignal";
+};
+
+// Published after the player has logged out of the account.
+struct CVSLoggedOut {
+  static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.CVSLoggedOut";
+};
+
 // Received by the login client for as long as it lives.
 class ReadyToStartGame {
  public:
