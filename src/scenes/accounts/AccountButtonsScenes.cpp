@@ -31,15 +31,14 @@ void Register(CVUIManager* manager, CVUIView* view, CvLoginScreen type) {
 }
 
 void BuildRegistrationComplete(CVUIManager* manager, Transform* layer) {
-  Popup popup = MakePopup("RegistrationCompleteView", layer, {720, 420});
+  Popup popup = MakePopup("RegistrationCompleteView", layer, {760, 380});
   Transform* panel = T(popup.panel);
-  LocalisedLabel("Title", panel, "cvRegistrationCompleteTitle", {640, 64}, {0, 140}, Style(40, palette::kText, true));
-  Picture("AccountIcon", panel, "Icon_Account", {96, 96}, {0, 45});
-  LocalisedLabel("Text", panel, "cvRegistrationCompleteText", {640, 90}, {0, -45}, Style(26));
+  LocalisedLabel("Title", panel, "cvRegistrationCompleteTitle", {680, 64}, {0, 120}, Style(40, palette::kText, true));
+  LocalisedLabel("Text", panel, "cvRegistrationCompleteText", {700, 100}, {0, 20}, Style(26));
   // No close cross: leaving the screen without OK would drop the account
   // just made; the back key confirms as OK does.
   auto* view = popup.root->AddComponent<Corvane::Games::CvLogin::RegistrationCompleteView>();
-  view->btnOk = TextButton("OkButton", panel, "ok", {240, 72}, {0, -145}, palette::kGreen, 30);
+  view->btnOk = TextButton("OkButton", panel, "ok", {240, 72}, {0, -120}, palette::kGreen, 30);
   Register(manager, view, CvLoginScreen::RegistrationSucceed);
 }
 
