@@ -12,9 +12,9 @@
 namespace accountsscene {
 
 using namespace viewkit;
+using Corvane::Games::CvLogin::CvLoginScreen;
 using Corvane::Games::CvLogin::CVUIManager;
 using Corvane::Games::CvLogin::CVUIView;
-using Corvane::Games::CvLogin::CvLoginScreen;
 using engine::Transform;
 namespace ui = engine::ui;
 
@@ -51,7 +51,8 @@ void BuildRewardScreen(CVUIManager* manager, Transform* layer) {
   Badge("GemCountPlate", panel, {160, 48}, {0, -75});
   auto* view = popup.root->AddComponent<Corvane::Games::CvLogin::RewardScreenView>();
   view->gemCount = Label("GemCount", panel, {150, 44}, {0, -75}, Style(32, palette::kGem, true));
-  view->tapToClaimBtn = TextButton("TapToClaimButton", panel, "cvTapToClaim", {300, 72}, {0, -165}, palette::kGreen, 30);
+  view->tapToClaimBtn =
+      TextButton("TapToClaimButton", panel, "cvTapToClaim", {300, 72}, {0, -165}, palette::kGreen, 30);
   // The cross claims too: the screen closes once the gems have flown.
   view->closeBtn = CloseCross(popup.panel);
   if (ui::Canvas* canvas = manager->myCanvas.get()) {

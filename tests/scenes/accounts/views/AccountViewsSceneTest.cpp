@@ -36,9 +36,9 @@
 namespace accountsscene {
 namespace {
 
+using Corvane::Games::CvLogin::CvLoginScreen;
 using Corvane::Games::CvLogin::CVUIManager;
 using Corvane::Games::CvLogin::CVUIView;
-using Corvane::Games::CvLogin::CvLoginScreen;
 using engine::GameObject;
 using engine::ui::UiDriver;
 
@@ -89,8 +89,8 @@ class AccountViewsSceneTest : public viewtest::ViewTest, public ::testing::WithP
     EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
   }
   static GameObject* Shown(const std::string& name) {
-    GameObject* go = UiDriver::Find<engine::Transform>(name) ? UiDriver::Find<engine::Transform>(name)->gameObject()
-                                                             : nullptr;
+    GameObject* go =
+        UiDriver::Find<engine::Transform>(name) ? UiDriver::Find<engine::Transform>(name)->gameObject() : nullptr;
     return go && go->activeInHierarchy() ? go : nullptr;
   }
   static bool Inside(const GameObject* go) {

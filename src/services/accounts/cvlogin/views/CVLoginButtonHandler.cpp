@@ -38,16 +38,14 @@ IGameDataWrapper* CVLoginButtonHandler::Wrapper() {
 
 void CVLoginButtonHandler::OnEnable() {
   if (loginBtn) loginBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogIn));
-  if (logOutBtn)
-    logOutBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogOut));
+  if (logOutBtn) logOutBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogOut));
   ButtonsHub().SubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(this,
-                                                                            &CVLoginButtonHandler::CheckAndSetButton);
+                                                                              &CVLoginButtonHandler::CheckAndSetButton);
   CheckAndSetButton();
 }
 
 void CVLoginButtonHandler::OnDisable() {
-  if (loginBtn)
-    loginBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogIn));
+  if (loginBtn) loginBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogIn));
   if (logOutBtn)
     logOutBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogOut));
   ButtonsHub().UnsubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(

@@ -26,7 +26,8 @@ void RewardScreenView::OnDisable() {
 
 void RewardScreenView::Subscribe() {
   CVUIView::Subscribe();
-  if (tapToClaimBtn) tapToClaimBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &RewardScreenView::OnPressedClaimBtn));
+  if (tapToClaimBtn)
+    tapToClaimBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &RewardScreenView::OnPressedClaimBtn));
   hasClaimed = false;
   if (gemCount) gemCount->set_text(std::to_string(GemAmount()));
 }

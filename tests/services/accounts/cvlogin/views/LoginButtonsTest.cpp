@@ -22,8 +22,8 @@ namespace cvlogintest {
 namespace {
 
 using Corvane::Games::CvLogin::CVLoginButtonHandler;
-using Corvane::Games::CvLogin::CVUIView;
 using Corvane::Games::CvLogin::CvLoginScreen;
+using Corvane::Games::CvLogin::CVUIView;
 using engine::GameObject;
 namespace ui = engine::ui;
 
