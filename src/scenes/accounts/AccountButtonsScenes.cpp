@@ -1,6 +1,9 @@
 #include "scenes/accounts/AccountButtonsScenes.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
@@ -23,54 +26,61 @@ namespace {
 // While the reward shows, its canvas rises above the game's other popups.
 constexpr int kRewardRaise = 10;
 
-void Register(CVUIManager* manager, CVUIView* view, CvLoginScreen type) {
-  view->cvPopupType = type;
-  manager->availablePopups.emplace_back(view);
-  // The manager may have registered its views already: this one joins them.
-  manager->dictCVEventPopup[type] = view;
-}
-
-void BuildRegistrationComplete(CVUIManager* manager, Transform* layer) {
-  Popup popup = MakePopup("RegistrationCompleteView", layer, {760, 380});
-  Transform* panel = T(popup.panel);
-  LocalisedLabel("Title", panel, "cvRegistrationCompleteTitle", {680, 64}, {0, 120}, Style(40, palette::kText, true));
-  LocalisedLabel("Text", panel, "cvRegistrationCompleteText", {700, 100}, {0, 20}, Style(26));
-  // No close cross: leaving the screen without OK would drop the account
-  // just made; the back key confirms as OK does.
-  auto* view = popup.root->AddComponent<Corvane::Games::CvLogin::RegistrationCompleteView>();
-  view->btnOk = TextButton("OkButton", panel, "ok", {240, 72}, {0, -120}, palette::kGreen, 30);
-  Register(manager, view, CvLoginScreen::RegistrationSucceed);
-}
-
-void BuildRewardScreen(CVUIManager* manager, Transform* layer) {
-  Popup popup = MakePopup("CvRewardScreenView", layer, {640, 460});
-  Transform* panel = T(popup.panel);
-  LocalisedLabel("Title", panel, "cvLoginRewardTitle", {560, 64}, {0, 160}, Style(40, palette::kText, true));
-  LocalisedLabel("Text", panel, "cvLoginRewardText", {560, 70}, {0, 95}, Style(24));
-  Picture("GemIcon", panel, "Icon_Gem", {110, 110}, {0, 5});
-  Badge("GemCountPlate", panel, {160, 48}, {0, -75});
-  auto* view = popup.root->AddComponent<Corvane::Games::CvLogin::RewardScreenView>();
-  view->gemCount = Label("GemCount", panel, {150, 44}, {0, -75}, Style(32, palette::kGem, true));
-  view->tapToClaimBtn =
-      TextButton("TapToClaimButton", panel, "cvTapToClaim", {300, 72}, {0, -165}, palette::kGreen, 30);
-  // The cross claims too: the screen closes once the gems have flown.
-  view->closeBtn = CloseCross(popup.panel);
-  if (ui::Canvas* canvas = manager->myCanvas.get()) {
-    view->mainCanvas = canvas;
-    view->defaultSortingOrderVal = canvas->sortingOrder();
-    view->sortingOrderValForReward = canvas->sortingOrder() + kRewardRaise;
-  }
-  Register(manager, view, CvLoginScreen::RewardScreen);
+// A screen's root fills the canvas, under which the layer's background panel
+// dims the game; its panel sits in the middle.
+ui::Image* ScreenPanel(const std::string& name, Transform* canvas, engine::Vector2 size) {
+  ui::RectTransform* root = Fill(name, canvas);
+  root->gameObject()->SetActive(false);
+  return Panel("Panel", T(root), size, {}, palette::kPanel);
 }
 
 }  // namespace
 
+CVUIView* BuildRegistrationCompleteView(Transform* canvas) {
+  engine::ConstructionScope scope;
+  ui::Image* face = ScreenPanel("RegistrationCompleteView", canvas, {760, 380});
+  Transform* panel = T(face);
+  LocalisedLabel("Title", panel, "cvRegistrationCompleteTitle", {680, 64}, {0, 120}, Style(40, palette::kText, true));
+  LocalisedLabel("Text", panel, "cvRegistrationCompleteText", {700, 100}, {0, 20}, Style(26));
+  // No close cross: leaving the screen without OK would drop the account
+  // just made; the back key confirms as OK does.
+  auto* view = panel->parent()->gameObject()->AddComponent<Corvane::Games::CvLogin::RegistrationCompleteView>();
+  view->cvPopupType = CvLoginScreen::RegistrationSucceed;
+  view->btnOk = TextButton("OkButton", panel, "ok", {240, 72}, {0, -120}, palette::kGreen, 30);
+  return view;
+}
+
+CVUIView* BuildRewardScreenView(Transform* canvas) {
+  engine::ConstructionScope scope;
+  ui::Image* face = ScreenPanel("CvRewardScreenView", canvas, {640, 460});
+  Transform* panel = T(face);
+  LocalisedLabel("Title", panel, "cvLoginRewardTitle", {560, 64}, {0, 160}, Style(40, palette::kText, true));
+  LocalisedLabel("Text", panel, "cvLoginRewardText", {560, 70}, {0, 95}, Style(24));
+  Picture("GemIcon", panel, "Icon_Gem", {110, 110}, {0, 5});
+  Badge("GemCountPlate", panel, {160, 48}, {0, -75});
+  auto* view = panel->parent()->gameObject()->AddComponent<Corvane::Games::CvLogin::RewardScreenView>();
+  view->cvPopupType = CvLoginScreen::RewardScreen;
+  view->gemCount = Label("GemCount", panel, {150, 44}, {0, -75}, Style(32, palette::kGem, true));
+  view->tapToClaimBtn =
+      TextButton("TapToClaimButton", panel, "cvTapToClaim", {300, 72}, {0, -165}, palette::kGreen, 30);
+  // The cross claims too: the screen closes once the gems have flown.
+  view->closeBtn = CloseCross(face);
+  if (ui::Canvas* layer = canvas->gameObject()->GetComponent<ui::Canvas>()) {
+    view->mainCanvas = layer;
+    view->defaultSortingOrderVal = layer->sortingOrder();
+    view->sortingOrderValForReward = layer->sortingOrder() + kRewardRaise;
+  }
+  return view;
+}
+
 void AddAccountViews(CVUIManager* manager) {
   if (!manager) return;
-  engine::ConstructionScope scope;
-  Transform* layer = manager->myCanvas ? T(manager->myCanvas.get()) : manager->transform();
-  BuildRegistrationComplete(manager, layer);
-  BuildRewardScreen(manager, layer);
+  Transform* canvas = manager->myCanvas ? T(manager->myCanvas.get()) : manager->transform();
+  for (CVUIView* view : {BuildRegistrationCompleteView(canvas), BuildRewardScreenView(canvas)}) {
+    manager->availablePopups.emplace_back(view);
+    // The manager may have registered its views already: this one joins them.
+    manager->dictCVEventPopup[view->cvPopupType] = view;
+  }
 }
 
 void AddAccountButtonsToSettings(const settingscene::SettingsView& view) {

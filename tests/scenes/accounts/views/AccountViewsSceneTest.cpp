@@ -30,6 +30,7 @@
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/CVUIView.h"
 #include "services/accounts/cvlogin/views/CvLoginFakes.h"
+#include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
 
@@ -62,6 +63,8 @@ class AccountViewsSceneTest : public viewtest::ViewTest, public ::testing::WithP
     managerObject->SetActive(false);
     manager_ = managerObject->AddComponent<CVUIManager>();
     manager_->myCanvas = canvas;
+    // The layer's background panel, behind the screens, dims the game.
+    manager_->bgPanelObj = viewkit::Hidden(viewkit::Dimmer("CvBgPanel", canvas->transform())->gameObject());
     managerObject->SetActive(true);
     AddAccountViews(manager_);
 
@@ -79,6 +82,7 @@ class AccountViewsSceneTest : public viewtest::ViewTest, public ::testing::WithP
     Vessik::Core::Dependency::DependencyResolver::ResetForTests();
     Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::ResetForTests();
     CVUIManager::ResetForTests();
+    Corvane::Games::CvLogin::RegistrationCompleteView::ResetForTests();
   }
 
   void Shoot(const std::string& name) {
@@ -124,6 +128,7 @@ TEST_P(AccountViewsSceneTest, TheCompleteScreenFitsAndItsOkConfirmsTheAccount) {
   auto login = module_->Login();
   login->set_tempCVID("cv-123");
   login->set_EnteredEmailID("chef@example.test");
+  Corvane::Games::CvLogin::RegistrationCompleteView::NoteVerifyReply(R"({"firstLoginRewardDue":true})");
   manager_->ShowPopup(CvLoginScreen::RegistrationSucceed, nullptr);
   Step(2);
   ASSERT_NE(Shown("RegistrationCompleteView"), nullptr);

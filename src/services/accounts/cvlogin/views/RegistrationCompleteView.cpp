@@ -4,13 +4,27 @@
 #include "core/cvlogin/CvLoginHandler.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/json/JsonNode.h"
 #include "engine/ui/Selectable.h"
 #include "services/accounts/cvlogin/CvLoginPorts.h"
 
 namespace Corvane::Games::CvLogin {
 
 using Vessik::Core::Dependency::DependencyResolver;
+
+void RegistrationCompleteView::NoteVerifyReply(std::string_view replyJson) {
+  engine::JsonNode reply;
+  firstLoginRewardDue = false;
+  if (!engine::JsonNode::TryParse(replyJson, reply) || !reply.IsObject()) return;
+  // The member may sit in the reply itself or in its data record.
+  const engine::JsonNode* due = reply.Find("firstLoginRewardDue");
+  if (!due)
+    if (const engine::JsonNode* data = reply.Find("resData"); data && data->IsObject())
+      due = data->Find("firstLoginRewardDue");
+  firstLoginRewardDue = due && due->IsBool() && due->AsBool();
+}
 
 void RegistrationCompleteView::Awake() {
   if (!btnOk) return;
@@ -21,11 +35,17 @@ void RegistrationCompleteView::Awake() {
 void RegistrationCompleteView::OnEnable() {
   CVUIView::OnEnable();
   std::shared_ptr<ICVProgressionManager> progression = DependencyResolver::Resolve<ICVProgressionManager>();
+  const bool due = firstLoginRewardDue;
+  firstLoginRewardDue = false;
   if (!progression) return;
   LoginFlow::Modals::CVProgressionData data = progression->CVProgressionData();
   // Once earned (or claimed) the record is never earned again: showing the
   // screen after another login adds no second reward.
   if (data.canClaimReward || data.isRewardClaimed) return;
+  if (!due) {
+    engine::Log::Info("The back end gave this account's first-login gems before: nothing earned", "CvLogin");
+    return;
+  }
   data.canClaimReward = true;
   progression->set_CVProgressionData(data);
 }

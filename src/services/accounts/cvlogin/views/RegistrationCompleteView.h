@@ -4,6 +4,8 @@
 // earns the player the one-off gem reward that the city map offers later
 // (RewardScreenView).
 
+#include <string_view>
+
 #include "engine/core/Object.h"
 #include "services/accounts/cvlogin/CVUIView.h"
 
@@ -14,9 +16,19 @@ class RegistrationCompleteView : public CVUIView {
 
   engine::Ref<engine::ui::Button> btnOk;
 
+  // The back end answers each verified code with whether the account's
+  // first-login gems are still due: true once per account, whichever device
+  // or install verifies first. The code views hand every successful verify
+  // reply to NoteVerifyReply; the complete screen that follows earns the
+  // reward only on that answer and uses it up. A reply without the member
+  // counts as not due.
+  static inline bool firstLoginRewardDue = false;
+  static void NoteVerifyReply(std::string_view replyJson);
+  static void ResetForTests() { firstLoginRewardDue = false; }
+
   void Awake() override;
-  // The base enable, then the reward becomes earned when it was neither
-  // earned nor claimed before.
+  // The base enable, then the reward becomes earned when the back end said
+  // it is due and the record was neither earned nor claimed before.
   void OnEnable() override;
   // Closes the screen, makes the confirmed account the device's account,
   // publishes CvLoginSuccessSignal and, on the loading scene, carries the

@@ -18,6 +18,7 @@
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/CVUIView.h"
 #include "services/accounts/cvlogin/views/CvLoginFakes.h"
+#include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 #include "support/EngineTest.h"
 
 namespace cvlogintest {
@@ -42,6 +43,7 @@ class AccountViewsFixture : public testing_support::EngineTest {
     Vessik::Core::Dependency::DependencyResolver::ResetForTests();
     Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::ResetForTests();
     Corvane::Games::CvLogin::CVUIManager::ResetForTests();
+    Corvane::Games::CvLogin::RegistrationCompleteView::ResetForTests();
   }
   static Vessik::Core::SignalSystem::SignalManager& Hub() {
     return Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me();

@@ -48,22 +48,40 @@ class RegistrationCompleteTest : public AccountViewsFixture {
   RegistrationCompleteView* complete_ = nullptr;
 };
 
-TEST_F(RegistrationCompleteTest, ShowingTheScreenEarnsTheRewardOnlyFromAFreshRecord) {
+TEST_F(RegistrationCompleteTest, TheRewardIsEarnedOnlyFromAFreshRecordAndWhenTheBackEndSaysItIsDue) {
   struct Case {
     const char* what;
+    const char* verifyReply;
     CVProgressionData before;
     CVProgressionData after;
     int writes;
   };
   const Case cases[] = {
-      {"a fresh record becomes earned", {false, false}, {true, false}, 1},
-      {"an earned record stays earned", {true, false}, {true, false}, 0},
-      {"a claimed record earns nothing again", {true, true}, {true, true}, 0},
+      {"due, a fresh record becomes earned",
+       R"({"status":"SUCCESS","firstLoginRewardDue":true})",
+       {false, false},
+       {true, false},
+       1},
+      {"due in the reply's data record",
+       R"({"resData":{"firstLoginRewardDue":true}})",
+       {false, false},
+       {true, false},
+       1},
+      {"an earned record stays earned", R"({"firstLoginRewardDue":true})", {true, false}, {true, false}, 0},
+      {"a claimed record earns nothing again", R"({"firstLoginRewardDue":true})", {true, true}, {true, true}, 0},
+      {"given before to this account (another device, a reinstall)",
+       R"({"firstLoginRewardDue":false})",
+       {false, false},
+       {false, false},
+       0},
+      {"a reply without the answer", R"({"status":"SUCCESS"})", {false, false}, {false, false}, 0},
+      {"a reply that is not JSON", "<html>", {false, false}, {false, false}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     module->progression->set_CVProgressionData(c.before);
     module->progression->writes = 0;
+    RegistrationCompleteView::NoteVerifyReply(c.verifyReply);
     Complete();
     manager->ShowPopup(CvLoginScreen::RegistrationSucceed, nullptr);
     ASSERT_TRUE(Complete()->IsGameobjectActive());
@@ -71,12 +89,14 @@ TEST_F(RegistrationCompleteTest, ShowingTheScreenEarnsTheRewardOnlyFromAFreshRec
     EXPECT_EQ(now.canClaimReward, c.after.canClaimReward);
     EXPECT_EQ(now.isRewardClaimed, c.after.isRewardClaimed);
     EXPECT_EQ(module->progression->writes, c.writes);
+    EXPECT_FALSE(RegistrationCompleteView::firstLoginRewardDue) << "the back end's answer was not used up";
     ASSERT_TRUE(manager->OnClose());
   }
 }
 
 TEST_F(RegistrationCompleteTest, ShowingItTwiceBeforeAnyClaimKeepsOneEarnedReward) {
   for (int i = 0; i < 2; ++i) {
+    RegistrationCompleteView::NoteVerifyReply(R"({"firstLoginRewardDue":true})");
     Complete();
     manager->ShowPopup(CvLoginScreen::RegistrationSucceed, nullptr);
     ASSERT_TRUE(manager->OnClose());
