@@ -1,6 +1,5 @@
 #include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 
-#include "app/splash/ServerDataHandler.h"
 #include "core/cvlogin/CvLoginHandler.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -13,6 +12,12 @@
 namespace Corvane::Games::CvLogin {
 
 using Vessik::Core::Dependency::DependencyResolver;
+
+namespace {
+// The loading scene, where OK carries the start-up on. The module knows the
+// game only through its ports, so it names the scene itself.
+constexpr const char* kLoadingSceneName = "Splash";
+}  // namespace
 
 void RegistrationCompleteView::NoteVerifyReply(std::string_view replyJson) {
   engine::JsonNode reply;
@@ -60,7 +65,7 @@ void RegistrationCompleteView::OnOkButtonClick() {
   }
   Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me()
       .Fire<Corvane::Games::Signals::CvLoginSuccessSignal>();
-  if (engine::SceneManager::GetActiveScene().name() == ServerDataHandler::kSceneName && gameDataWrapper)
+  if (engine::SceneManager::GetActiveScene().name() == kLoadingSceneName && gameDataWrapper)
     gameDataWrapper->StartGame();
 }
 
