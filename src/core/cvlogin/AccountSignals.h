@@ -39,13 +39,12 @@ struct OpenLoginInWithPopup {
   static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.OpenLoginInWithPopup";
 };
 
-// Published after an account login or registration has completed; the
-// login buttons refresh on it.
+// Published when an account login or registration completes.
 struct CvLoginSuccessSignal {
   static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.CvLoginSuccessSignal";
 };
 
-// Published after the player has logged out of the account.
+// Published when the player logs out of the account.
 struct CVSLoggedOut {
   static constexpr std::string_view StaticTypeName = "Corvane.Games.Signals.CVSLoggedOut";
 };
