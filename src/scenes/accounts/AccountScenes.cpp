@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/accounts/AccountButtonsScenes.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/screens/LoginForms.h"
@@ -312,6 +313,8 @@ void AddAccountToMenuScene(GameObject* /*hostObject*/, MenuSystem* /*host*/, Gam
   CVUIManager::SetViewBuilder(CvLoginScreen::VerifyLoginOtp, [](Transform* canvas) {
     return BuildOtp<CorvaneLoginOtpVerification>("CvLoginOtpView", canvas);
   });
+  CVUIManager::SetViewBuilder(CvLoginScreen::RegistrationSucceed, &BuildRegistrationCompleteView);
+  CVUIManager::SetViewBuilder(CvLoginScreen::RewardScreen, &BuildRewardScreenView);
   // The manager outlives the menu scene; a later copy removes itself.
   if (CVUIManager::Me()) return;
   engine::ConstructionScope scope;

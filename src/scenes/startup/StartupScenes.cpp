@@ -32,6 +32,7 @@
 #include "progression/levelmap/PelbinEventUIState.h"
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
+#include "scenes/accounts/AccountButtonsScenes.h"
 #include "scenes/accounts/AccountScenes.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/ads/AdsScenes.h"
@@ -530,6 +531,7 @@ void BuildMainMenuScene() {
   settingscene::WireSettingScript(settings, *hostObject->AddComponent<SettingScript>());
   settingscene::AddIdfaSettingsPopup(settings);
   settingscene::AddPlayfabIdView(settings);
+  accountsscene::AddAccountButtonsToSettings(settings);
 
   MakeSoundManager();
   // A lesson's message is made when the lesson first shows it.

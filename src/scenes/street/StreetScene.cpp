@@ -44,6 +44,7 @@
 #include "progression/tutorial/OnBoarding.h"
 #include "progression/upgrades/UpgradeScreensService.h"
 #include "progression/upgrades/refills/LevelRefillPopup.h"
+#include "scenes/accounts/AccountButtonsScenes.h"
 #include "scenes/achievements/AchievementsView.h"
 #include "scenes/ads/AdsScenes.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
@@ -307,6 +308,7 @@ void StreetSceneBuilder::AddPauseAndSettings() {
   settingscene::WireSettingScript(settings, *s_.settings);
   settingscene::AddIdfaSettingsPopup(settings);
   settingscene::AddPlayfabIdView(settings);
+  accountsscene::AddAccountButtonsToSettings(settings);
   if (settings.canvasScaler) s_.host->canvasScalerArray.emplace_back(settings.canvasScaler);
 }
 

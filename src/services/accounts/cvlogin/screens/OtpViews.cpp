@@ -1,5 +1,7 @@
 #include "services/accounts/cvlogin/screens/OtpViews.h"
 
+#include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
+
 #include "core/cvlogin/AccountSignals.h"
 #include "core/net/ServerTime.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
@@ -250,6 +252,8 @@ void CorvaneRegisterOtpVerification::OnVerifyRegisterOtpResponse(bool success, c
     return;
   }
   StopResendTickerTimer();
+  // The back end says whether this account's first-login reward is still due.
+  RegistrationCompleteView::NoteVerifyReply(result);
   // The account is kept when the player confirms the finished registration.
   if (screens_detail::CloseAndOpen(*this, CvLoginScreen::RegistrationSucceed))
     CorvaneLoginParentView::clearAllEnteredData.Invoke();
@@ -287,6 +291,7 @@ void CorvaneLoginOtpVerification::OnVerifyLoginOtpResponse(bool success, const s
   client->set_TokenType(body["token_type"].Value());
   client->set_SetCvIdToPlayfabPlayerData(true);
   client->set_tempCVID(cvid);
+  RegistrationCompleteView::NoteVerifyReply(result);
   Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
       Corvane::Games::Signals::CvLoginSuccessSignal{});
   if (screens_detail::CloseAndOpen(*this, CvLoginScreen::RegistrationSucceed))
