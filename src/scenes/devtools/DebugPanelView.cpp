@@ -217,8 +217,8 @@ DebugPanelView BuildDebugPanelView() {
         });
   // The web shop's developer component, its reset the resets page's last button.
   auto* webShopDebug = v.tool->gameObject()->AddComponent<store::webshop::XsollaDebug>();
-  ui::Button* resetWebShop = Button("ResetXsollaData", T(resetsFace), "Reset web-shop orders", {236, 34}, {122, -120},
-                                    palette::kOrange, 17);
+  ui::Button* resetWebShop =
+      Button("ResetXsollaData", T(resetsFace), "Reset web-shop orders", {236, 34}, {122, -120}, palette::kOrange, 17);
   resetWebShop->onClick.AddListener([webShopDebug] { webShopDebug->ResetData(); });
   v.buttons["ResetXsollaData"] = resetWebShop;
   v.resetCoinsButton = v.buttons["ResetCoinsNGems"];

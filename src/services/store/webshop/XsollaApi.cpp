@@ -22,9 +22,8 @@ void AnswerAtOnce(const ApiCallBackDelegate& callback, std::string status, std::
 }  // namespace
 
 XsollaBaseApi::XsollaBaseApi(std::shared_ptr<XsollaApiContext> context)
-    : context_(std::move(context)), encryption_([c = context_]() -> const Model::XsollaFirebaseData& {
-        return c->record();
-      }) {}
+    : context_(std::move(context)),
+      encryption_([c = context_]() -> const Model::XsollaFirebaseData& { return c->record(); }) {}
 
 std::string XsollaBaseApi::GetUrl(const std::vector<std::string>& paths,
                                   const std::vector<std::pair<std::string, std::string>>& queryString) const {

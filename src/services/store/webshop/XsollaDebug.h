@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "services/store/webshop/XsollaRecords.h"
 #include "services/store/webshop/XsollaProgress.h"
+#include "services/store/webshop/XsollaRecords.h"
 
 namespace store::webshop {
 

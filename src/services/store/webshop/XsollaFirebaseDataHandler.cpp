@@ -23,7 +23,8 @@ void XsollaFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
 }
 
 std::shared_ptr<XsollaFirebaseDataHandler> XsollaFirebaseDataHandler::Resolve() {
-  return std::dynamic_pointer_cast<XsollaFirebaseDataHandler>(::DependencyResolver::Resolve<::XsollaFirebaseDataHandler>());
+  return std::dynamic_pointer_cast<XsollaFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::XsollaFirebaseDataHandler>());
 }
 
 void XsollaFirebaseDataHandler::Register() {

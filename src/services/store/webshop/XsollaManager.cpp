@@ -93,8 +93,8 @@ std::optional<T> XsollaManager::ReadEnciphered(const Response& response, std::st
     why = "the reply has no enciphered data";
     return std::nullopt;
   }
-  std::optional<std::string> plain = XManager::DecryptWebShopText(envelope->data, ports_.record().secretKey,
-                                                                  ports_.record().ivKey, &why);
+  std::optional<std::string> plain =
+      XManager::DecryptWebShopText(envelope->data, ports_.record().secretKey, ports_.record().ivKey, &why);
   if (!plain) return std::nullopt;
   auto record = engine::FromJson<T>(*plain);
   if (!record) why = "the deciphered reply does not read as the expected record";
@@ -103,7 +103,8 @@ std::optional<T> XsollaManager::ReadEnciphered(const Response& response, std::st
 
 void XsollaManager::Failed(const std::string& what, const std::string& why) {
   engine::Log::Error("[Xsolla] " + what + ": " + why + "; nothing was granted or changed");
-  Hub::Me().Fire(Signals::XsollaWebShopFailedSignal{"The web shop could not load your orders. Please try again later."});
+  Hub::Me().Fire(
+      Signals::XsollaWebShopFailedSignal{"The web shop could not load your orders. Please try again later."});
 }
 
 void XsollaManager::CallBack(const Response& response) {
@@ -115,7 +116,9 @@ void XsollaManager::CallBack(const Response& response) {
     return;
   }
   if (response.statusCode != "200") {
-    if (!response.statusCode.empty() && response.statusCode != "0")
+    if (response.statusCode == "0")
+      engine::Log::Warning("[Xsolla] The purchase-data request got no answer; the next city-map visit asks again");
+    else if (!response.statusCode.empty())
       Failed("The purchase-data request failed", "status " + response.statusCode);
     CommonEnd();
     return;

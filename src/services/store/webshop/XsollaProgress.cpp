@@ -85,8 +85,9 @@ void XsollaProgressData::DistributeUnclaimedRewards(const Manager::XsollaGrantPo
     for (const XsollaOrderItem& item : order.xsollaOrderItem)
       if (IsPricedAmount(item.amount)) itemTag = item.sku;  // the last priced item names the grant
     std::vector<contracts::RewardsData> rewards = RewardsOf(order);
+    const char* source = order.isFree ? "IAP purchase/xsolla_free" : "IAP purchase/xsolla_paid";
     for (contracts::RewardsData& reward : rewards) {
-      reward.analyticsSource = std::string("IAP purchase/xsolla") + (order.isFree ? "_free" : "_paid");
+      reward.analyticsSource = source;
       reward.analyticsItem = itemTag;
     }
     if (!order.isFree && ports.trackUsdSpent) ports.trackUsdSpent(order.orderAmount);
@@ -145,7 +146,7 @@ XsollaProgressManager::XsollaProgressManager(std::function<void()> saveToCloud) 
 }
 
 void XsollaProgressManager::LoadData() {
-  const std::string text = engine::PlayerPrefs::GetString(xsollaPlayerProgressionPP);
+  const std::string text = kWebShopKeyList[0].GetString();
   if (engine::jsontext::Trim(text).empty()) {
     data_ = Model::XsollaProgressData{};
     return;
@@ -160,12 +161,12 @@ void XsollaProgressManager::LoadData() {
 }
 
 void XsollaProgressManager::SaveData(bool SynToCloud) {
-  engine::PlayerPrefs::SetString(xsollaPlayerProgressionPP, engine::ToJson(data_));
+  kWebShopKeyList[0].SetString(engine::ToJson(data_));
   if (SynToCloud && saveToCloud_) saveToCloud_();
 }
 
 std::vector<int32_t> XsollaProgressManager::GrantAndSave(const std::vector<Model::XsollaOrder>& orders,
-                                                          const XsollaGrantPorts& ports) {
+                                                         const XsollaGrantPorts& ports) {
   std::vector<int32_t> added;
   // Under the hold nothing reaches the file until the record holding the
   // claimed marks is written beside the wallet's change; the Save after the

@@ -134,6 +134,7 @@ class XsollaProgressManager final : public IXsollaProgressManager {
 
 // The web shop's saved keys: its order progress (the player's, carried by the
 // cloud snapshot) and the cached remote record (the device's own).
+// The first is the order progress.
 inline constexpr SavedKey kWebShopKeyList[] = {
     {XsollaProgressManager::xsollaPlayerProgressionPP, SavedKeyScope::Progress},
     {"XsollaFirebaseData", SavedKeyScope::DeviceOnly},

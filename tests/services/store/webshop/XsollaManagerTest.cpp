@@ -40,9 +40,11 @@ constexpr const char* kShopToken = "xs-tok-5ecret";
 std::string Enc(const std::string& plain, const char* key = kKey) { return *EncryptWebShopText(plain, key, kIv); }
 
 std::string OrderJson(int id, const std::string& sku, int quantity, bool isFree = false) {
-  return "{\"txnNo\":\"TXN-PRIVATE-" + std::to_string(id) + "\",\"purchaseDate\":\"2027-01-01\",\"orderId\":" +
-         std::to_string(id) + ",\"orderAmount\":1.99,\"isFree\":" + (isFree ? "true" : "false") +
-         ",\"orderCurrency\":\"USD\",\"currency\":\"USD\",\"paidAmount\":1.99,\"xsollaOrderItem\":[{\"amount\":\"1.99\","
+  return "{\"txnNo\":\"TXN-PRIVATE-" + std::to_string(id) +
+         "\",\"purchaseDate\":\"2027-01-01\",\"orderId\":" + std::to_string(id) +
+         ",\"orderAmount\":1.99,\"isFree\":" + (isFree ? "true" : "false") +
+         ",\"orderCurrency\":\"USD\",\"currency\":\"USD\",\"paidAmount\":1.99,\"xsollaOrderItem\":[{\"amount\":\"1."
+         "99\","
          "\"quantity\":" +
          std::to_string(quantity) + ",\"sku\":\"" + sku + "\",\"type\":\"virtual_currency\"}]}";
 }
@@ -166,8 +168,8 @@ TEST_F(XsollaManagerTest, TheCipherGivesTheKnownAnswersAndRefusesBadInput) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.what);
     std::string why;
-    const auto result = c.encrypt ? EncryptWebShopText(c.text, c.key, c.iv, &why)
-                                  : DecryptWebShopText(c.text, c.key, c.iv, &why);
+    const auto result =
+        c.encrypt ? EncryptWebShopText(c.text, c.key, c.iv, &why) : DecryptWebShopText(c.text, c.key, c.iv, &why);
     EXPECT_FALSE(result.has_value());
     EXPECT_FALSE(why.empty());
   }
@@ -192,9 +194,9 @@ TEST_F(XsollaManagerTest, EachCallSendsItsMethodAddressHeadersAndBody) {
       {kPurchasePath, "{\"cvsId\":918273,\"gameId\":\"TRV\",\"timeStamp\":1767225600}", true},
       {kRedeemPath, "{\"cvsId\":918273,\"gameId\":\"TRV\",\"timeStamp\":1767225600,\"orderId\":[5,3]}", true},
   };
-  const engine::HttpHeaderList headers = {
-      {"Content-Type", "application/json"}, {"Authorization", std::string("Bearer ") + kAccessToken},
-      {"DEVICE_TYPE", "UnKnown"}};
+  const engine::HttpHeaderList headers = {{"Content-Type", "application/json"},
+                                          {"Authorization", std::string("Bearer ") + kAccessToken},
+                                          {"DEVICE_TYPE", "UnKnown"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     const auto sent = RequestsTo(c.path);
@@ -210,14 +212,18 @@ TEST_F(XsollaManagerTest, EachCallSendsItsMethodAddressHeadersAndBody) {
       EXPECT_EQ(Body(sent[0]), c.body);
     }
   }
-  EXPECT_EQ(Body(RequestsTo(kPurchasePath)[0]),
-            "{\"requestData\":\"CmKFS+ulLZ+7RYhUX0RfOPjds/vE+nYpu6bcWUnzbIjWRm+JXriWLo9FZ2P8nbeIO16/RLymF1QxDvWhOlH04Q==\"}");
+  EXPECT_EQ(
+      Body(RequestsTo(kPurchasePath)[0]),
+      "{\"requestData\":\"CmKFS+ulLZ+7RYhUX0RfOPjds/vE+nYpu6bcWUnzbIjWRm+JXriWLo9FZ2P8nbeIO16/RLymF1QxDvWhOlH04Q==\"}");
   EXPECT_EQ(shopToken, kShopToken);
+  for (const char* secret : {kCvId, kAccessToken, kShopToken, kKey, kIv})
+    EXPECT_FALSE(log().Contains(secret)) << "a log line shows " << secret;
 }
 
 TEST_F(XsollaManagerTest, NewAndRepeatedOrdersAreGrantedOnceAndRedeemedInStoredOrder) {
   Reply(kPurchasePath, 200, OrdersReply({OrderJson(5, "gems", 10), OrderJson(3, "Coins", 200)}));
-  Reply(kPurchasePath, 200, OrdersReply({OrderJson(3, "Coins", 200), OrderJson(8, "gems", 1), OrderJson(8, "gems", 1)}));
+  Reply(kPurchasePath, 200,
+        OrdersReply({OrderJson(3, "Coins", 200), OrderJson(8, "gems", 1), OrderJson(8, "gems", 1)}));
   Reply(kRedeemPath, 200, RedeemReply("5"));  // the back end confirms one of the two
   Reply(kRedeemPath, 200, RedeemReply("3,8"));
   Manager().InvokeGetPurchaseAPI();
@@ -250,7 +256,7 @@ TEST_F(XsollaManagerTest, NewAndRepeatedOrdersAreGrantedOnceAndRedeemedInStoredO
   EXPECT_FALSE(Manager().CanShowPopup());
 
   for (const std::string& secret : {std::string(kCvId), std::string(kAccessToken), std::string(kKey), std::string(kIv),
-                                   std::string("TXN-PRIVATE")}) {
+                                    std::string("TXN-PRIVATE")}) {
     for (const auto& m : log().messages())
       EXPECT_EQ(m.text.find(secret), std::string::npos) << "a log line shows " << secret << ": " << m.text;
   }

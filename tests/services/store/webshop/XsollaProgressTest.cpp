@@ -75,9 +75,9 @@ TEST_F(XsollaProgressTest, TheRewardFactoryKnowsExactlyGemsAndCoins) {
     bool known;
     RewardDataType type;
   };
-  const Case cases[] = {{"gems", true, RewardDataType::Gems},   {"Coins", true, RewardDataType::Coins},
-                        {"Gems", false, RewardDataType::Gems},  {"coins", false, RewardDataType::Coins},
-                        {"GEMS", false, RewardDataType::Gems},  {"", false, RewardDataType::Coins},
+  const Case cases[] = {{"gems", true, RewardDataType::Gems},  {"Coins", true, RewardDataType::Coins},
+                        {"Gems", false, RewardDataType::Gems}, {"coins", false, RewardDataType::Coins},
+                        {"GEMS", false, RewardDataType::Gems}, {"", false, RewardDataType::Coins},
                         {"gems ", false, RewardDataType::Gems}};
   XsollaRewardFactoryHandler factory;
   for (const Case& c : cases) {
@@ -128,8 +128,8 @@ TEST_F(XsollaProgressTest, AnOrderGrantsItsCurrencyItemsOnceAndCountsOnlyPaidOrd
 
 TEST_F(XsollaProgressTest, TheLastPricedItemNamesTheGrant) {
   XsollaProgressData data;
-  data.TryAddOrder(Order(1, {Item("gems", 5, "2.5"), Item("Coins", 9, "abc"), Item("Coins", 7, "1"),
-                             Item("gems", 1, "0")}));
+  data.TryAddOrder(
+      Order(1, {Item("gems", 5, "2.5"), Item("Coins", 9, "abc"), Item("Coins", 7, "1"), Item("gems", 1, "0")}));
   data.DistributeUnclaimedRewards(wallet.Ports());
   ASSERT_EQ(wallet.last.size(), 4u);
   for (const RewardsData& r : wallet.last) EXPECT_EQ(r.analyticsItem, "Coins");
@@ -137,11 +137,10 @@ TEST_F(XsollaProgressTest, TheLastPricedItemNamesTheGrant) {
 
 TEST_F(XsollaProgressTest, AStoredOrderIdIsNeverAddedOrGrantedAgain) {
   XsollaProgressManager progress;
-  const auto first = progress.GrantAndSave({Order(7, {Item("gems", 10)}), Order(9, {Item("Coins", 100)})},
-                                           wallet.Ports());
-  const auto second = progress.GrantAndSave({Order(9, {Item("Coins", 100)}), Order(11, {Item("gems", 1)}),
-                                             Order(11, {Item("gems", 1)})},
-                                            wallet.Ports());
+  const auto first =
+      progress.GrantAndSave({Order(7, {Item("gems", 10)}), Order(9, {Item("Coins", 100)})}, wallet.Ports());
+  const auto second = progress.GrantAndSave(
+      {Order(9, {Item("Coins", 100)}), Order(11, {Item("gems", 1)}), Order(11, {Item("gems", 1)})}, wallet.Ports());
   EXPECT_EQ(first, (std::vector<int32_t>{7, 9}));
   EXPECT_EQ(second, (std::vector<int32_t>{11}));
   EXPECT_EQ(wallet.gems, 11);
@@ -200,7 +199,8 @@ TEST_F(XsollaProgressTest, TheSavedFormRoundTripsAndBadTextGivesAnEmptyRecord) {
   pushing.SaveData(true);
   EXPECT_EQ(pushes, 1);
   const std::string saved = engine::PlayerPrefs::GetString("xsollaPlayerProgression");
-  EXPECT_EQ(saved.rfind("{\"xsollaOrderInfos\":[{\"orders\":{\"txnNo\":\"\",\"purchaseDate\":\"\",\"orderId\":5,", 0), 0u)
+  EXPECT_EQ(saved.rfind("{\"xsollaOrderInfos\":[{\"orders\":{\"txnNo\":\"\",\"purchaseDate\":\"\",\"orderId\":5,", 0),
+            0u)
       << saved;
   EXPECT_NE(saved.find("\"isClaimed\":false,\"isRedeemed\":false,\"isShown\":false}],\"isHudIntroDone\":false,"
                        "\"isPackIntroDone\":true}"),
@@ -227,9 +227,8 @@ TEST_F(XsollaProgressTest, TheGrantAndItsClaimedMarkReachTheFileInOneCommit) {
   auto prefs = std::make_shared<engine::SqlitePreferenceStore>(file);
   engine().SetService<engine::PreferenceStore>(prefs);
   std::vector<std::set<std::string>> commits;
-  engine::SetPreferenceCommitObserver([&](const std::vector<std::string>& keys) {
-    commits.emplace_back(keys.begin(), keys.end());
-  });
+  engine::SetPreferenceCommitObserver(
+      [&](const std::vector<std::string>& keys) { commits.emplace_back(keys.begin(), keys.end()); });
 
   XsollaProgressManager progress;
   XsollaGrantPorts ports = wallet.Ports();
