@@ -16,6 +16,8 @@
 #include "program/ProgramInProcess.h"
 #include "services/store/webshop/XsollaFirebaseDataHandler.h"
 #include "services/store/webshop/XsollaManager.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -66,6 +68,31 @@ TEST_F(WebShopWiringTest, TheStoreContractDrivesTheRegistrysWebShopManager) {
   EXPECT_TRUE(manager->isPackIntroDone());
   EXPECT_NE(engine::PlayerPrefs::GetString("xsollaPlayerProgression").find("\"isPackIntroDone\":true"),
             std::string::npos);
+}
+
+// The game's grant: an order's coins and gems reach the wallet once, a paid
+// order counts its price and one purchase.
+TEST_F(WebShopWiringTest, AnOrdersGrantReachesTheGamesWalletOnce) {
+  programtest::ReturningPastaPlayer(6, 7, 10);
+  ASSERT_TRUE(ReachTheMenus());
+  auto manager = store::webshop::XsollaManager::Resolve();
+  ASSERT_NE(manager, nullptr);
+  const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+  const float spent = Global::totalUsdSpentOnIap();
+  const int purchases = Global::noOfPurchasesDone();
+
+  Corvane::Xsolla::Model::XsollaOrder order;
+  order.orderId = 41;
+  order.orderAmount = 4.99;
+  order.xsollaOrderItem = {{"4.99", 500, "gems", "virtual_currency"}, {"0", 20000, "Coins", "virtual_currency"}};
+  const store::webshop::XsollaManagerPorts game = store::webshop::GamePorts();
+  for (int i = 0; i < 2; ++i) manager->XsollaProgress().GrantAndSave({order}, game.grant);
+
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 500);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 20000);
+  EXPECT_NEAR(Global::totalUsdSpentOnIap(), spent + 4.99f, 0.001);
+  EXPECT_EQ(Global::noOfPurchasesDone(), purchases + 1);
+  EXPECT_NE(engine::PlayerPrefs::GetString("xsollaPlayerProgression").find("\"orderId\":41"), std::string::npos);
 }
 
 }  // namespace
