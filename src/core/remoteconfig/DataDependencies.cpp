@@ -96,8 +96,8 @@ void DataDependencies::Initialize() {
   // for the run.
   Vessik::Core::Dependency::DependencyResolver::Register<::CVLoginFirebaseDataHandler>(
       std::make_shared<::CVLoginFirebaseDataHandler>());
-  R::Register<::XsollaFirebaseDataHandler>();
-  R::Register<::Corvane::Xsolla::Manager::XsollaManager>();
+  RegisterUnlessTakenOver<::XsollaFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::Corvane::Xsolla::Manager::XsollaManager>();
   R::Register<::XsollaBundleHandler>();
   RegisterUnlessTakenOver<::CrossPromotionFirebaseHandler>();
   RegisterUnlessTakenOver<::CrossPromotionProgressHandler>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "scenes/devtools/DebugLevelEnd.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/store/webshop/XsollaDebug.h"
 
 namespace devtoolsscene {
 
@@ -214,6 +215,12 @@ DebugPanelView BuildDebugPanelView() {
             {"ResetConsentInfo", "Reset consent", &DebugTool::ResetConsentInfo, palette::kOrange},
             {"StopGamePlay", "Quit the game", &DebugTool::StopGamePlay, palette::kGrey},
         });
+  // The web shop's developer component, its reset the resets page's last button.
+  auto* webShopDebug = v.tool->gameObject()->AddComponent<store::webshop::XsollaDebug>();
+  ui::Button* resetWebShop =
+      Button("ResetXsollaData", T(resetsFace), "Reset web-shop orders", {236, 34}, {122, -120}, palette::kOrange, 17);
+  resetWebShop->onClick.AddListener([webShopDebug] { webShopDebug->ResetData(); });
+  v.buttons["ResetXsollaData"] = resetWebShop;
   v.resetCoinsButton = v.buttons["ResetCoinsNGems"];
   v.postScoreButton = v.buttons["PostScoreToLb"];
   v.uploadCloudButton = v.buttons["UploadDataToCloud"];

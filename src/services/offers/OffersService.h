@@ -153,6 +153,9 @@ class OffersService final : public contracts::Offers {
   void CheckForRollingOfferEventRunning() override;
   std::optional<std::string> RollingOffersProgressData() override;
   void set_RollingOffersProgressData(const std::string& json) override;
+  // The web shop's order progress (services/store/webshop).
+  std::optional<std::string> XsollaProgressData() override;
+  void set_XsollaProgressData(const std::string& json) override;
   // The party bus's converter (partybus/).
   void set_partyBusCapEnabled(bool enabled) override;
   void set_capLimit(int limit) override;

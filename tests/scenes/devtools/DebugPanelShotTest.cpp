@@ -161,8 +161,8 @@ TEST_F(DebugPanelViewTest, TheTabsShowOnePageAtATimeAndTheInfoPageReadsItsValues
 }
 
 // The resets page's consent button asks the analytics feature to forget the
-// player's answer; every button of the page, seven rows of it, stays inside
-// the page.
+// player's answer; every button of the page, seven rows of it with the web
+// shop's reset last, stays inside the page.
 TEST_F(DebugPanelViewTest, TheConsentResetReachesTheAnalyticsFeatureAndEveryResetFitsItsPage) {
   struct Consent : contracts::Analytics {
     int resets = 0;
@@ -191,7 +191,7 @@ TEST_F(DebugPanelViewTest, TheConsentResetReachesTheAnalyticsFeatureAndEveryRese
     EXPECT_LE(r.x + r.width, area.x + area.width) << name;
     EXPECT_LE(r.y + r.height, area.y + area.height) << name;
   }
-  EXPECT_EQ(onPage, 13);
+  EXPECT_EQ(onPage, 14);
 }
 
 TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {

@@ -1,15 +1,32 @@
-// The web shop's orders: the Store contract's members it answers.
+// The web shop's orders: the Store contract's members it answers, through the
+// run's XsollaManager.
 #include "services/store/StoreService.h"
+#include "services/store/webshop/XsollaManager.h"
 
 namespace store {
 
-bool StoreService::IsGetPurchaseDataApiInitiated() { return contracts::Store::IsGetPurchaseDataApiInitiated(); }
-void StoreService::set_IsGetPurchaseDataApiInitiated(bool value) {
-  contracts::Store::set_IsGetPurchaseDataApiInitiated(value);
+namespace {
+std::shared_ptr<webshop::XsollaManager> WebShopManager() { return webshop::XsollaManager::Resolve(); }
+}  // namespace
+
+bool StoreService::IsGetPurchaseDataApiInitiated() {
+  auto manager = WebShopManager();
+  return manager && manager->IsGetPurchaseDataApiInitiated();
 }
-void StoreService::InvokeGetPurchaseAPI() { contracts::Store::InvokeGetPurchaseAPI(); }
-void StoreService::set_isHudIntroDone(bool value) { contracts::Store::set_isHudIntroDone(value); }
-void StoreService::set_isPackIntroDone(bool value) { contracts::Store::set_isPackIntroDone(value); }
-void StoreService::InvokeGetTokenAPIOnce() { contracts::Store::InvokeGetTokenAPIOnce(); }
+void StoreService::set_IsGetPurchaseDataApiInitiated(bool value) {
+  if (auto manager = WebShopManager()) manager->set_IsGetPurchaseDataApiInitiated(value);
+}
+void StoreService::InvokeGetPurchaseAPI() {
+  if (auto manager = WebShopManager()) manager->InvokeGetPurchaseAPI();
+}
+void StoreService::set_isHudIntroDone(bool value) {
+  if (auto manager = WebShopManager()) manager->set_isHudIntroDone(value);
+}
+void StoreService::set_isPackIntroDone(bool value) {
+  if (auto manager = WebShopManager()) manager->set_isPackIntroDone(value);
+}
+void StoreService::InvokeGetTokenAPIOnce() {
+  if (auto manager = WebShopManager()) manager->InvokeGetTokenAPIOnce();
+}
 
 }  // namespace store
