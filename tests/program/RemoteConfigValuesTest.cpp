@@ -177,6 +177,9 @@ const std::vector<ABRow>& ABSwitchRows() {
 // The keys whose authored record is the game's content rather than its
 // defaults: the piggy bank's tiers for every level.
 bool ShipsItsContent(std::string_view key) { return key == "TRV_PiggyBankData"; }
+// The e-mail account's record: the back end serves it switched on, with its
+// own address and the field cipher's key and vector it made for its data.
+bool FilledByTheBackEnd(std::string_view key) { return key == "CV_Login"; }
 
 std::string AuthoredValues() {
   std::ifstream in(engine::Paths::assetsPath() + "/content/RemoteConfig/RemoteConfigValues.json");
@@ -251,6 +254,16 @@ TEST_F(RemoteConfigValuesTest, EveryBuiltHandlerTakesItsAuthoredValueQuietlyAndK
       ASSERT_TRUE(authored && authored->IsObject()) << "no experimentData record";
       EXPECT_TRUE(*authored == held) << authored->Dump() << "\n is not what the handler holds\n" << *seen.record;
       EXPECT_NE(*seen.record, seen.defaults);
+      continue;
+    }
+    if (FilledByTheBackEnd(row.key)) {
+      engine::JsonNode held;
+      ASSERT_TRUE(engine::JsonNode::ParseStrict(*seen.record, held, &error)) << error;
+      EXPECT_EQ(held["hostUrl"].Value(), server_->baseUrl());
+      EXPECT_EQ(held["secretKey"].Value().size(), 32u);
+      EXPECT_EQ(held["ivKey"].Value().size(), 16u);
+      EXPECT_EQ(held["isActive"].Dump(), "true");
+      EXPECT_EQ(held["gameID"].Value(), "TRV");
       continue;
     }
     EXPECT_EQ(*seen.record, seen.defaults);
