@@ -36,12 +36,18 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
       keys.emplace(storefiles::kVersionKey, std::move(version));
     return keys;
   };
+  remoteconfig::OfferWeekClock offerWeek;
+  if (settings.liveOfferWindows) {
+    std::shared_ptr<const timeservice::Clock> clock =
+        settings.clock ? settings.clock : std::make_shared<const timeservice::Clock>(settings.nowUnixSeconds);
+    offerWeek = [clock] { return clock->Now(); };
+  }
   return {
       settings.clock ? timeservice::Module(settings.clock, published)
                      : timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
-      remoteconfig::Module(),
+      remoteconfig::Module(std::move(offerWeek)),
       savedgames::Module(),
       accounts::Module(),
       store::Module(),

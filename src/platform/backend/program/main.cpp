@@ -1,7 +1,7 @@
 // tarvello_backend: the local back end, serving until stopped.
 //
 //   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]
-//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--quiet]
+//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--authored-offer-windows] [--quiet]
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
@@ -22,7 +22,9 @@
 // before the ads module records its reward (default 5). --clock-offset moves
 // the time service's clock by that many seconds from this machine's (86400:
 // the next day), to try the game's daily features; it is a start option
-// only, never reachable over the network. The offer wall's
+// only, never reachable over the network. The starter pack's and the deal's
+// windows are served moved into the clock's week, so a player meets them on
+// any date; --authored-offer-windows serves their authored dates instead. The offer wall's
 // partner settings come from the environment: TARVELLO_POCKETSFULL_KEY (the
 // partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
 // the command line, where every user of the machine could read it) and
@@ -48,7 +50,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
-    " [--ad-seconds <n>] [--clock-offset <seconds>] [--quiet]\n";
+    " [--ad-seconds <n>] [--clock-offset <seconds>] [--authored-offer-windows] [--quiet]\n";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   int port = 0;
   bool quiet = false;
   platform::backend::ModuleSettings moduleSettings;
+  moduleSettings.liveOfferWindows = true;
   long long clockOffset = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -98,6 +101,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       clockOffset = value;
+    } else if (arg == "--authored-offer-windows") {
+      moduleSettings.liveOfferWindows = false;
     } else if (arg == "--quiet") {
       quiet = true;
     } else {

@@ -15,7 +15,12 @@
 // unreadable file logs why and leaves the values of the last start, a member
 // that cannot be served (null) logs its key and is left out. A test changes
 // one value with SetValue.
+//
+// Given the back end's clock, the starter pack's and the deal's windows are
+// served moved into the clock's week (OfferWindows.h); without it, as authored.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +32,10 @@ constexpr const char* kFetchPath = "/v1/projects/{project}/namespaces/firebase:f
 // Below the content folder.
 constexpr const char* kValuesFile = "RemoteConfig/RemoteConfigValues.json";
 
-BackendModule Module();
+// The clock the offers' weekly windows follow (Unix seconds).
+using OfferWeekClock = std::function<std::int64_t()>;
+
+BackendModule Module(OfferWeekClock offerWeek = {});
 
 // Replaces the table's rows with the file's values (the start's step); the
 // reasons it left something out go to *warnings.
