@@ -204,4 +204,32 @@ TEST_F(SeasonalWiringTest, OnAChristmasDayTheStoreMarksThePacksThatPayTheDaysBon
   ShootBothSizes(shots, "christmas-store", {"StoreCloseButton"});
 }
 
+// Nobody asks on the maps but the maps themselves: on the first Christmas
+// day the popup opens by itself once, its HUD button shows, and the next day
+// opens it once more.
+TEST_F(SeasonalWiringTest, OnTheMapsTheChristmasPopupOpensByItselfOnceADayAndItsButtonShows) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Global::isChristmasOfferEnabledOnServer; }, 600, kFrame, true));
+  PlayerExperience::set_PL(10);
+  ServerTimeIs(engine::DateTime(2026, 12, 12, 18, 0, 0));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 300, kFrame, true))
+      << "the first day's popup did not open on the maps";
+  EXPECT_EQ(Global::pitchID, "Auto Popup Pitch");
+  Tap("christmasCloseButton");
+  ASSERT_FALSE(programtest::Shown("christmasOfferPopUp"));
+  EXPECT_FALSE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 180, kFrame, true))
+      << "opened twice on one day";
+  EXPECT_TRUE(Find("christmasOfferButton")) << "no HUD button while the offer runs";
+  // Its button opens it again.
+  Tap("christmasOfferButton");
+  EXPECT_TRUE(programtest::Shown("christmasOfferPopUp"));
+  EXPECT_EQ(Global::pitchID, "Special Offer Cta");
+  Tap("christmasCloseButton");
+
+  ServerTimeIs(engine::DateTime(2026, 12, 13, 9, 0, 0));
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 300, kFrame, true))
+      << "the next day's popup did not open";
+}
+
 }  // namespace
+

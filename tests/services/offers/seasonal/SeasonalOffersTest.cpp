@@ -889,4 +889,32 @@ TEST_F(SeasonalOffersTest, TheStoresRefreshFillsTheChristmasPopupWithoutShowingI
   EXPECT_EQ(Offers().christmas.GetOfferID(), slot) << "the day's own pack";
 }
 
+// The Chinese New Year's first display is tried a second after each main
+// menu scene starts, not only after the run's first: a try taken while the
+// offer had no day (a low level) leaves the next menu scene its own try, and
+// once shown it is not shown again in the run.
+TEST_F(SeasonalOffersTest, EachMainMenuSceneTriesTheChineseNewYearsFirstDisplayUntilItShows) {
+  engine::SceneManager::RegisterScene("MainMenu", [] {});
+  engine::SceneManager::LoadScene("MainMenu");
+  Step(2);
+  clocks.SetAll(DateTime(2027, 2, 8, 12, 0, 0));
+  PlayerExperience::set_PL(2);
+  Offers().Update(1.1f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown());
+  PlayerExperience::set_PL(10);
+  Offers().Update(1.1f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown()) << "one try per menu scene";
+
+  Offers().RestartFirstDisplay();  // the next menu scene's driver starts
+  Offers().Update(0.5f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown()) << "a second after the start, not before";
+  Offers().Update(0.6f);
+  EXPECT_TRUE(Offers().chinese.IsPopUpShown());
+  Offers().chinese.DisableChineseOfferPopUp(false);
+  Offers().RestartFirstDisplay();
+  Offers().Update(1.1f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown()) << "shown once in the run";
+}
+
 }  // namespace
+
