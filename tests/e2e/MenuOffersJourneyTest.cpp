@@ -189,7 +189,7 @@ TEST_F(MenuOffersJourney, TheChristmasOfferIsPaidOnlyWhenBought) {
   MoveBackEndClockOnDays(days);
   UseNewProfile("christmas");
   // The offer waits for the player's fourth level.
-  for (const char* plan : {"journey-5", "journey-5"}) {
+  for (const char* plan : {"journey-5", "journey-5", "journey-5"}) {
     const Journey before = RunJourney(plan);
     ASSERT_EQ(before.exitCode, 0) << before.output;
   }
