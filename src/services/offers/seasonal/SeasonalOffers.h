@@ -10,7 +10,8 @@
 // builder the first time an offer needs them; hiding never builds them.
 // Everything runs on the main thread; Update() is called every frame by the
 // scene's driver (the price waits, and once a second the Thanksgiving and
-// Cyber Monday re-tests, the cooldown check and the Chinese countdown).
+// Cyber Monday re-tests, the cooldown check, the maps' ask of the Christmas
+// offer and the Chinese countdown).
 
 #include <functional>
 #include <optional>
