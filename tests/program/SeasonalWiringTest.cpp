@@ -243,4 +243,3 @@ TEST_F(SeasonalWiringTest, OnTheMapsTheChristmasPopupOpensByItselfOnceADayAndIts
 }
 
 }  // namespace
-

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
-
-#include <algorithm>
 #include <vector>
 
 #include "app/popups/PopUp.h"

@@ -69,8 +69,9 @@ Records Read(const std::map<std::string, std::string>& values) {
     const std::int64_t start = deal ? Number(*deal, "startDate") / 1000 : 0;
     const std::int64_t end = deal ? Number(*deal, "endDate") / 1000 : 0;
     if (start < anchor || end <= start || end > anchor + kOfferWeekSeconds) {
-      records.faults.push_back(std::string("the deal \"") + kDealKey +
-                               "\" does not lie in the starter pack's week; the offers' windows are served as authored");
+      records.faults.push_back(
+          std::string("the deal \"") + kDealKey +
+          "\" does not lie in the starter pack's week; the offers' windows are served as authored");
       return records;
     }
   }

@@ -97,8 +97,8 @@ BackendModule Module(OfferWeekClock offerWeek) {
                          "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
                          " WITHOUT ROWID"}}};
   module.onStart = [live = static_cast<bool>(offerWeek)](Database::Statements& sql, const std::string& contentRoot,
-                                                          const std::string& dataFolder,
-                                                          std::vector<std::string>& warnings) {
+                                                         const std::string& dataFolder,
+                                                         std::vector<std::string>& warnings) {
     LoadValues(sql, contentRoot, dataFolder, warnings);
     if (!live) return;
     for (std::string& fault : OfferWindowFaults(Values(sql))) warnings.push_back(std::move(fault));

@@ -62,8 +62,8 @@ void InstallSeasonalForRun(engine::Engine& engine) {
   InstallSeasonalStore();
   // A level's scene plays the in-game seasonal loop while Christmas has a
   // day; the menu's driver brings back the menu's loop.
-  engine.sceneLoaded.Add(engine::Delegate<engine::Scene&, engine::LoadSceneMode>(
-      [](engine::Scene& scene, engine::LoadSceneMode) {
+  engine.sceneLoaded.Add(
+      engine::Delegate<engine::Scene&, engine::LoadSceneMode>([](engine::Scene& scene, engine::LoadSceneMode) {
         SeasonalOffers* offers = SeasonalOffers::Instance();
         if (offers && IsLevelScene(scene.name())) offers->PlayChristmasInGameMusic();
       }));

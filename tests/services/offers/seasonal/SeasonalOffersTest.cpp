@@ -17,6 +17,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
@@ -34,7 +35,6 @@
 #include "services/store/offers/OfferTiles.h"
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/slots/StoreLists.h"
-#include "engine/core/Scene.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -917,4 +917,3 @@ TEST_F(SeasonalOffersTest, EachMainMenuSceneTriesTheChineseNewYearsFirstDisplayU
 }
 
 }  // namespace
-
