@@ -231,6 +231,8 @@ TEST_F(SeasonalWiringTest, OnTheMapsTheChristmasPopupOpensByItselfOnceADayAndIts
   EXPECT_FALSE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 180, kFrame, true))
       << "opened twice on one day";
   EXPECT_TRUE(Find("christmasOfferButton")) << "no HUD button while the offer runs";
+  streetshots::Shots shots("seasonal");
+  ShootBothSizes(shots, "christmas-city-map-button", {"christmasOfferButton"});
   // Its button opens it again.
   Tap("christmasOfferButton");
   EXPECT_TRUE(programtest::Shown("christmasOfferPopUp"));
