@@ -4,7 +4,8 @@
 // through the store's sheet: Cancel and Fail pay nothing and leave it full,
 // Buy pays its gems once, and a later start pays nothing more. The party
 // bus leaves through its rewarded ad (a skipped ad sends nothing) and pays
-// its gems once on a later day.
+// its gems once on a later day. The Christmas offer meets the player on the
+// maps and pays only when bought.
 
 #include <gtest/gtest.h>
 
@@ -179,33 +180,33 @@ int DaysToChristmas() {
   return -1;
 }
 
-// Switched off: nothing on the menus asks the Christmas offer for its day,
-// so neither its popup nor its HUD button ever shows in the running program
-// (only the store's and the bus screen's checks ask it); on once the menus
-// raise it inside its window.
-TEST_F(MenuOffersJourney, DISABLED_TheChristmasOfferIsPaidOnlyWhenBought) {
+// On a Christmas day a player past level 4 meets the offer on the maps (its
+// popup opens by itself once a day, its HUD button opens it again). Cancel
+// and Fail pay nothing and the next start still offers it; Buy pays.
+TEST_F(MenuOffersJourney, TheChristmasOfferIsPaidOnlyWhenBought) {
   const int days = DaysToChristmas();
   ASSERT_GT(days, 0) << "the packaged seasonal record has no Christmas window";
   MoveBackEndClockOnDays(days);
+  UseNewProfile("christmas");
+  // The offer waits for the player's fourth level.
+  for (const char* plan : {"journey-5", "journey-5", "journey-5"}) {
+    const Journey before = RunJourney(plan);
+    ASSERT_EQ(before.exitCode, 0) << before.output;
+  }
   struct Case {
     const char* answer;
     bool pays;
   };
   for (const Case& c : std::vector<Case>{{"cancel", false}, {"fail", false}, {"buy", true}}) {
     SCOPED_TRACE(c.answer);
-    UseNewProfile(std::string("christmas-") + c.answer);
-    // The offer waits for the player's fourth level.
-    for (const char* plan : {"journey-5", "journey-5"}) {
-      const Journey before = RunJourney(plan);
-      ASSERT_EQ(before.exitCode, 0) << before.output;
-    }
     const Journey j = RunJourney("journey", {"--seasonal", c.answer});
     ASSERT_EQ(j.exitCode, 0) << j.output;
     const std::vector<OfferLine> answers = Answers(j, "seasonal offer");
-    ASSERT_EQ(answers.size(), 1u) << j.output;
+    ASSERT_EQ(answers.size(), 1u) << "the offer was not there to answer\n" << j.output;
     EXPECT_EQ(answers[0].answer, c.answer);
     if (c.pays) {
-      EXPECT_FALSE(answers[0].unchanged()) << "the bought offer paid nothing\n" << j.output;
+      EXPECT_GT(answers[0].gemsAfter, answers[0].gemsBefore) << "the bought offer paid nothing\n" << j.output;
+      EXPECT_EQ(answers[0].coinsAfter, answers[0].coinsBefore) << "the gem pack paid coins\n" << j.output;
     } else {
       EXPECT_TRUE(answers[0].unchanged()) << j.output;
     }

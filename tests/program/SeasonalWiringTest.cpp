@@ -15,6 +15,8 @@
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/Journey.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
@@ -202,6 +204,44 @@ TEST_F(SeasonalWiringTest, OnAChristmasDayTheStoreMarksThePacksThatPayTheDaysBon
   scroll->set_verticalNormalizedPosition(0.45f);
   streetshots::Shots shots("seasonal");
   ShootBothSizes(shots, "christmas-store", {"StoreCloseButton"});
+}
+
+// Nobody asks on the maps but the maps themselves: on the first Christmas
+// day the popup opens by itself once, its HUD button shows, and the next day
+// opens it once more.
+TEST_F(SeasonalWiringTest, OnTheMapsTheChristmasPopupOpensByItselfOnceADayAndItsButtonShows) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(StepUntil([] { return Global::isChristmasOfferEnabledOnServer; }, 600, kFrame, true));
+  PlayerExperience::set_PL(10);
+  ServerTimeIs(engine::DateTime(2026, 12, 12, 18, 0, 0));
+  // Not on the main menu: the maps ask.
+  StepUntil([] { return false; }, 90, kFrame, true);
+  EXPECT_FALSE(programtest::Shown("christmasOfferPopUp")) << "opened over the main menu";
+  Tap("PlayButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 300, kFrame, true))
+      << "the first day's popup did not open on the maps; screen "
+      << (MenuSystem::instance() ? static_cast<int>(MenuSystem::instance()->currentStateID) : -1) << ", popup open "
+      << (PopUpManager::Instance() && PopUpManager::Instance()->isAnyPopupActive);
+  EXPECT_EQ(Global::pitchID, "Auto Popup Pitch");
+  Tap("christmasCloseButton");
+  ASSERT_FALSE(programtest::Shown("christmasOfferPopUp"));
+  // The queue held its next popup (Zuze's introduction) until the sale closed.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("ZuzePopup"); }, 180, kFrame, true));
+  Tap("OkButton");
+  EXPECT_FALSE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 180, kFrame, true))
+      << "opened twice on one day";
+  EXPECT_TRUE(Find("christmasOfferButton")) << "no HUD button while the offer runs";
+  streetshots::Shots shots("seasonal");
+  ShootBothSizes(shots, "christmas-city-map-button", {"christmasOfferButton"});
+  // Its button opens it again.
+  Tap("christmasOfferButton");
+  EXPECT_TRUE(programtest::Shown("christmasOfferPopUp"));
+  EXPECT_EQ(Global::pitchID, "Special Offer Cta");
+  Tap("christmasCloseButton");
+
+  ServerTimeIs(engine::DateTime(2026, 12, 13, 9, 0, 0));
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("christmasOfferPopUp"); }, 300, kFrame, true))
+      << "the next day's popup did not open";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +58,10 @@ void BuildPopup(ui::Canvas* canvas, Which which, const std::string& prefix, cons
                 SeasonalPopupView& view) {
   GameObject* popup = Fill(prefix + "OfferPopUp", T(canvas))->gameObject();
   popup->SetActive(false);
+  // An on-demand entry of the popup queue: the queue counts the popup open
+  // while it shows and gives no other popup a turn over it.
+  if (PopUp* entry = PopUp::AddTo(popup, PopupItemList::SeasonalDeal, PopUpType::Normal))
+    if (PopUpManager* queue = PopUpManager::Instance()) queue->popUpList.emplace_back(entry);
   ui::Image* panel = Panel("Panel", T(popup), kPanelSize, {}, palette::kPanel);
   LocalisedLabel(prefix + "Title", T(panel), titleKey, {760, 56}, {0, 225}, Style(38, palette::kText, true));
   // The festive ribbon along the panel's top edge.

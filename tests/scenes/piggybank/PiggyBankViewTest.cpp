@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "core/registry/DependencyResolver.h"
@@ -134,12 +138,60 @@ TEST_F(PiggyBankViewTest, ABoughtBankClosesThePopupASecondAfterItsPayout) {
   PiggyBankMaster::set_TotalGemsCollectedInPiggyBank(80);
   Offers().ShowPiggyBankAutoPopUp();
   ASSERT_TRUE(Offers().IsPiggyBankPopUpShown());
+  EXPECT_EQ(View().piggyBankVariantText.get()->text(), "Non Payer");
   const offer_kit::Purchase p = store.Buy(kSku);
   ASSERT_TRUE(p.granted) << p.failure;
   EXPECT_EQ(PiggyBankMaster::TotalGemsCollectedInPiggyBank(), 0);
+  // Still open for its second: the purchase made the player a payer.
+  ASSERT_TRUE(Offers().IsPiggyBankPopUpShown());
+  EXPECT_EQ(View().piggyBankVariantText.get()->text(), "Payer");
   Seconds(1.5f);
   EXPECT_FALSE(Offers().IsPiggyBankPopUpShown());
   EXPECT_EQ(View().counterText.get()->text(), "0/50");
+}
+
+// The bank's popup is the popup queue's: once the bank is unlocked its entry
+// is listed and queued for the city map reached from a result, the queue's
+// turn at its head opens it, and the queue counts it open until it closes, whether it
+// came by the queue or from the icon.
+TEST_F(PiggyBankViewTest, TheUnlockedBanksPopupTakesItsTurnInThePopupQueueAndHoldsIt) {
+  PopUpManager* queue = engine::GameObject::Create("PopUpManager")->AddComponent<PopUpManager>();
+  ASSERT_TRUE(store.Start());
+  PiggyBankMaster::set_TotalGemsCollectedInPiggyBank(80);
+  PopUpManager::set_CurrentState(PopupState::LevelResult);
+  PopUpManager::set_CurrentState(PopupState::CitySelection);
+  Offers().OnStartCustom(true, false);
+  EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::PiggyBank));
+  const auto entryOf = [](const std::vector<engine::Ref<PopUp>>& list) -> PopUp* {
+    for (const engine::Ref<PopUp>& e : list)
+      if (e && e->popUpName == PopupItemList::PiggyBank) return e.get();
+    return nullptr;
+  };
+  PopUp* entry = entryOf(queue->popUpList);
+  ASSERT_NE(entry, nullptr) << "the bank's popup has no entry in the queue";
+  EXPECT_EQ(entry->gameObject(), View().piggyBankMainPopUp.get());
+  Offers().OnStartCustom(true, false);
+  EXPECT_EQ(std::count_if(queue->popUpList.begin(), queue->popUpList.end(),
+                          [entry](const engine::Ref<PopUp>& e) { return e.get() == entry; }),
+            1)
+      << "listed once";
+  ASSERT_EQ(entryOf(queue->autoPopupList), entry) << "not queued on the city map from a result";
+
+  // The head's turn (the queue gives it once the screen host shows a free screen).
+  entry->AutoPopUpShow(PopupItemList::PiggyBank);
+  Seconds(0.5f);
+  ASSERT_TRUE(Offers().IsPiggyBankPopUpShown()) << "the queue's turn did not open the bank";
+  EXPECT_TRUE(queue->isAnyPopupActive);
+  EXPECT_EQ(entryOf(queue->autoPopupList), nullptr) << "the turn taken, the entry leaves the queue";
+  View().ClosePiggyBankPopUp();
+  EXPECT_FALSE(queue->isAnyPopupActive);
+
+  // From the icon: the same entry, counted open while shown.
+  View().OpenPiggyBankPopUp();
+  EXPECT_TRUE(Offers().IsPiggyBankPopUpShown());
+  EXPECT_TRUE(queue->isAnyPopupActive);
+  View().ClosePiggyBankPopUp();
+  EXPECT_FALSE(queue->isAnyPopupActive);
 }
 
 }  // namespace

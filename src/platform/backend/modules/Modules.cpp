@@ -45,12 +45,18 @@ std::vector<BackendModule> Modules(const ModuleSettings& settings) {
     now = [clock = settings.clock] { return clock->Now(); };
   else
     now = settings.nowUnixSeconds;
+  remoteconfig::OfferWeekClock offerWeek;
+  if (settings.liveOfferWindows) {
+    std::shared_ptr<const timeservice::Clock> clock =
+        settings.clock ? settings.clock : std::make_shared<const timeservice::Clock>(settings.nowUnixSeconds);
+    offerWeek = [clock] { return clock->Now(); };
+  }
   return {
       settings.clock ? timeservice::Module(settings.clock, published)
                      : timeservice::Module(settings.nowUnixSeconds, published),
       logupload::Module(),
       feedback::Module(),
-      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord}),
+      remoteconfig::Module({&cvaccounts::FillServedRecord, &webshop::FillServedRecord}, std::move(offerWeek)),
       savedgames::Module(),
       accounts::Module(),
       store::Module(),

@@ -34,6 +34,11 @@ struct ModuleSettings {
   // as "True" only when turned on; the game reads a missing one as off.
   bool pitchOfferSwitch = false;
   bool pitchStarterPackSwitch = false;
+  // The remote configuration serves the starter pack's and the deal's
+  // windows moved into the clock's week (remoteconfig/OfferWindows.h), as
+  // live operations would keep them in front of a player on any date. Off,
+  // they are served as authored (fixed dates a test's clock lands in).
+  bool liveOfferWindows = false;
 };
 
 std::vector<BackendModule> Modules(const ModuleSettings& settings);

@@ -1,7 +1,8 @@
 // tarvello_backend: the local back end, serving until stopped.
 //
 //   tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]
-//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--quiet]
+//                    [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>]
+//                    [--authored-offer-windows] [--quiet]
 //   tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]
 //
 // --root is the content folder (default: the assets folder's "content"),
@@ -23,7 +24,9 @@
 // before the ads module records its reward (default 5). --clock-offset moves
 // the time service's clock by that many seconds from this machine's (86400:
 // the next day), to try the game's daily features; it is a start option
-// only, never reachable over the network. The offer wall's
+// only, never reachable over the network. The starter pack's and the deal's
+// windows are served moved into the clock's week, so a player meets them on
+// any date; --authored-offer-windows serves their authored dates instead. The offer wall's
 // partner settings come from the environment: TARVELLO_POCKETSFULL_KEY (the
 // partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
 // the command line, where every user of the machine could read it) and
@@ -61,7 +64,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
-    " [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--quiet]\n"
+    " [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--authored-offer-windows] [--quiet]\n"
     "       tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]\n";
 
 std::string Environment(const char* name) {
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
   int port = 0;
   bool quiet = false;
   platform::backend::ModuleSettings moduleSettings;
+  moduleSettings.liveOfferWindows = true;
   long long clockOffset = 0;
   std::string placeOrderEmail;
   std::string placeOrderSkus;
@@ -150,6 +154,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--place-order" && i + 2 < argc) {
       placeOrderEmail = argv[++i];
       placeOrderSkus = argv[++i];
+    } else if (arg == "--authored-offer-windows") {
+      moduleSettings.liveOfferWindows = false;
     } else if (arg == "--quiet") {
       quiet = true;
     } else {

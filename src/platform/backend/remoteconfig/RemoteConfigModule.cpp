@@ -3,8 +3,11 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <utility>
+
+#include "platform/backend/remoteconfig/OfferWindows.h"
 
 namespace platform::backend::remoteconfig {
 namespace {
@@ -21,11 +24,19 @@ std::string UtcNow() {
   return out;
 }
 
-ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills) {
+std::map<std::string, std::string> Values(Database::Statements& sql) {
+  std::map<std::string, std::string> values;
+  for (const SqlRow& row : sql.Execute("SELECT key, value FROM remote_config_values ORDER BY key"))
+    values.emplace(std::get<std::string>(row[0]), std::get<std::string>(row[1]));
+  return values;
+}
+
+ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills, const OfferWeekClock& offerWeek) {
   if (!call.json.is_object()) return JsonReply(400, {{"error", "The fetch's body is a JSON object"}});
+  std::map<std::string, std::string> values = Values(call.sql);
+  if (offerWeek) MoveOfferWindows(values, offerWeek());
   nlohmann::json entries = nlohmann::json::object();
-  for (const SqlRow& row : call.sql.Execute("SELECT key, value FROM remote_config_values ORDER BY key"))
-    entries[std::get<std::string>(row[0])] = std::get<std::string>(row[1]);
+  for (auto& [key, value] : values) entries[key] = std::move(value);
   for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
   nlohmann::json reply{{"state", entries.empty() ? "NO_TEMPLATE" : "UPDATE"}, {"fetchTime", UtcNow()}};
   if (!entries.empty()) reply["entries"] = std::move(entries);
@@ -79,14 +90,20 @@ void RemoveValue(Database& database, const std::string& key) {
   });
 }
 
-BackendModule Module(std::vector<ServedRecordFill> fills) {
+BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWeek) {
   BackendModule module{"remoteconfig",
                        {{"POST", kFetchPath, Access::Public, Body::Json,
-                         [fills = std::move(fills)](BackendCall& call) { return Fetch(call, fills); }}},
+                         [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); }}},
                        {{1,
                          "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
                          " WITHOUT ROWID"}}};
-  module.onStart = &LoadValues;
+  module.onStart = [live = static_cast<bool>(offerWeek)](Database::Statements& sql, const std::string& contentRoot,
+                                                         const std::string& dataFolder,
+                                                         std::vector<std::string>& warnings) {
+    LoadValues(sql, contentRoot, dataFolder, warnings);
+    if (!live) return;
+    for (std::string& fault : OfferWindowFaults(Values(sql))) warnings.push_back(std::move(fault));
+  };
   return module;
 }
 

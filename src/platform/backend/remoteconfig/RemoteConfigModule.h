@@ -19,7 +19,11 @@
 // A module whose service the game reaches through a served record fills it in
 // at each fetch (ServedRecordFill): the address of this back end and secrets
 // made for its data folder are then never in the authored file or the build.
+//
+// Given the back end's clock, the starter pack's and the deal's windows are
+// served moved into the clock's week (OfferWindows.h); without it, as authored.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,7 +42,10 @@ constexpr const char* kValuesFile = "RemoteConfig/RemoteConfigValues.json";
 using ServedRecordFill =
     std::function<void(Database::Statements& sql, const std::string& baseUrl, nlohmann::json& entries)>;
 
-BackendModule Module(std::vector<ServedRecordFill> fills = {});
+// The clock the offers' weekly windows follow (Unix seconds).
+using OfferWeekClock = std::function<std::int64_t()>;
+
+BackendModule Module(std::vector<ServedRecordFill> fills = {}, OfferWeekClock offerWeek = {});
 
 // Replaces the table's rows with the file's values (the start's step); the
 // reasons it left something out go to *warnings.

@@ -1,9 +1,12 @@
 #include "services/offers/piggybank/PiggyBankScreens.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -109,6 +112,9 @@ void PiggyBankUI::SetPiggyBankUI() {
   Write(progressText, bank.CounterText());
   if (engine::ui::Image* bar = progressBar.get()) bar->set_fillAmount(fraction);
   Write(counterText, bank.CounterText());
+  // The bank's variant follows every change: a first purchase makes the
+  // player a payer while the popup is still open.
+  Write(piggyBankVariantText, bank.IsPayerPiggyBankActive ? "Payer" : "Non Payer");
 }
 
 std::string PiggyBankUI::GetUsdOrLocalizedPrice(const std::string& skuId, const std::string& defaultPrice) {
@@ -157,6 +163,9 @@ void PiggyBankUI::OpenPiggyBankPopUp() {
                     (PiggyBankMaster::PiggyBankTimerDateSetted() ? "True" : "False"));
   engine::Log::Info("piggyBankTimerStartTime " + PiggyBankMaster::piggyBankTimerStartTime());
   TapSound();
+  // The queue shows the popup through its entry, so it knows a popup is open.
+  RegisterWithPopupQueue();
+  if (PopUpManager* queue = PopUpManager::Instance()) queue->DisplayPopup(PopupItemList::PiggyBank);
   Show(piggyBankMainPopUp, true);
   SetPiggyBankUI();
   if (engine::ui::Button* buy = buyPiggyBankChildButton.get())
@@ -168,7 +177,6 @@ void PiggyBankUI::OpenPiggyBankPopUp() {
   const std::string description = Description();
   Write(piggyBankTooltipText, description);
   Write(infoDescriptionText, description);
-  Write(piggyBankVariantText, bank.IsPayerPiggyBankActive ? "Payer" : "Non Payer");
   // A store that started before the bank's record came learns its product now.
   store::Purchaser* purchaser = store::Purchaser::Instance();
   if (purchaser && purchaser->IsInitialized() && !bank.PiggyBankSKUName.empty() &&
@@ -186,6 +194,24 @@ void PiggyBankUI::ClosePiggyBankPopUp() {
 }
 
 bool PiggyBankUI::IsPopUpShown() const { return Active(piggyBankMainPopUp); }
+
+void PiggyBankUI::RegisterWithPopupQueue() {
+  engine::GameObject* popup = piggyBankMainPopUp.get();
+  PopUpManager* queue = PopUpManager::Instance();
+  if (!popup || !queue) return;
+  PopUp* entry = popup->GetComponent<PopUp>();
+  if (!entry) {
+    // An entry added to a shown view would count as an open popup at once.
+    if (popup->activeInHierarchy()) return;
+    entry = PopUp::AddTo(popup, PopupItemList::PiggyBank, PopUpType::Autopopup);
+  }
+  if (!entry) return;
+  const bool listed = std::any_of(queue->popUpList.begin(), queue->popUpList.end(),
+                                  [entry](const engine::Ref<PopUp>& e) { return e.get() == entry; });
+  if (listed) return;
+  queue->popUpList.emplace_back(entry);
+  queue->ReadDetailsForcefully();
+}
 
 void PiggyBankUI::OpenPiggyBankInfoPopUp() {
   engine::Log::Info("Open Piggy bank Info popUp PiggyBank");

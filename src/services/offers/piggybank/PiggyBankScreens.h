@@ -71,6 +71,9 @@ class PiggyBankUI : public engine::Behaviour {
   void SetPiggyBankUI();
   void OpenPiggyBankPopUp();
   void ClosePiggyBankPopUp();
+  // Gives the popup its entry in the popup queue (once) and lists it there,
+  // so the queue gives the bank its daily turn and knows while it is open.
+  void RegisterWithPopupQueue();
   bool IsPopUpShown() const;
   void OpenPiggyBankInfoPopUp();
   void ClosePiggyBankInfoPopUp();

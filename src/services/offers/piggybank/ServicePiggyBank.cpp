@@ -39,6 +39,8 @@ void OffersService::OnStartCustom(bool /*showAutoPopup*/, bool letIconDisappear)
   if (piggybank::PiggyBankUI* ui = piggybank::PiggyBankUI::instance()) {
     ui->piggyBankTimerEnded = false;
     ui->ShowPiggyBankIcon(letIconDisappear);
+    // The queue takes the bank's daily popup from here (its details say where).
+    ui->RegisterWithPopupQueue();
   }
   NoteTriggered();
 }

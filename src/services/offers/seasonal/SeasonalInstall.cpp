@@ -9,6 +9,7 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "services/liveops/remoteconfig/RemoteConfigSignals.h"
 #include "services/offers/seasonal/HolidayEventsService.h"
 #include "services/offers/seasonal/SeasonalCalendar.h"
@@ -42,6 +43,9 @@ void ReadSeasonalRecord(const RemoteConfigActivatedSignal&) {
   ApplySeasonalRecord(text);
 }
 
+// A street's level ("City1" to "City24") or a festival level ("RVF1" and up).
+bool IsLevelScene(const std::string& name) { return name.rfind("City", 0) == 0 || name.rfind("RVF", 0) == 0; }
+
 }  // namespace
 
 void InstallSeasonalForRun(engine::Engine& engine) {
@@ -56,6 +60,13 @@ void InstallSeasonalForRun(engine::Engine& engine) {
   Hub::Me().SubscribeSignal<RemoteConfigActivatedSignal>(listener);
   // The store pays the day's bonus and the double payout, and counts them.
   InstallSeasonalStore();
+  // A level's scene plays the in-game seasonal loop while Christmas has a
+  // day; the menu's driver brings back the menu's loop.
+  engine.sceneLoaded.Add(
+      engine::Delegate<engine::Scene&, engine::LoadSceneMode>([](engine::Scene& scene, engine::LoadSceneMode) {
+        SeasonalOffers* offers = SeasonalOffers::Instance();
+        if (offers && IsLevelScene(scene.name())) offers->PlayChristmasInGameMusic();
+      }));
 }
 
 }  // namespace offers::seasonal

@@ -6,6 +6,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
@@ -265,8 +266,17 @@ void ChristmasOffer::DisableChristmasOfferPopUp() {
   Show(views->christmas.decorations, false);
 }
 
-void ChristmasOffer::SetChristmasOfferPopUpUI() {
-  const int slot = GetOfferID();
+void ChristmasOffer::SetChristmasOfferPopUpUI() { Fill(GetOfferID(), DayNow()); }
+
+void ChristmasOffer::FillPopupForDayNow() {
+  if (!ViewIfMade(&SeasonalViews::christmas)) return;
+  const int day = DayNow();
+  const PayerType* entry = DayEntry(ChristmasOfferDays(), day);
+  if (!entry || entry->offerPack.empty()) return;
+  Fill(ChristmasPackSlot(entry->offerPack[0]), day);
+}
+
+void ChristmasOffer::Fill(int slot, int day) {
   SeasonalPopupView* view = MadeView(&SeasonalViews::christmas);
   if (slot == -1 || !view) return;
   const std::string coins = store::offers::GroupedNumber(CoinsOfRow(slot));
@@ -274,7 +284,7 @@ void ChristmasOffer::SetChristmasOfferPopUpUI() {
   Write(view->coinValue, coins);
   Write(view->gemValue, gems);
   // What a purchase gives: the pack with the day's bonus the store adds.
-  const PayerType* entry = DayEntry(ChristmasOfferDays(), DayNow());
+  const PayerType* entry = DayEntry(ChristmasOfferDays(), day);
   const auto withBonus = [entry](long long amount, size_t at) {
     const int percent = entry && at < entry->offerPercent.size() ? entry->offerPercent[at] : 0;
     return store::offers::GroupedNumber(amount + amount * percent / 100);
@@ -283,7 +293,7 @@ void ChristmasOffer::SetChristmasOfferPopUpUI() {
   Write(view->gemExtraValue, withBonus(GemsOfRow(slot), 1));
   Show(view->priceLoadingIndicator, true);
   priceWait.priceSlot = slot;
-  priceWait.done = [this, slot] {
+  priceWait.done = [slot] {
     SeasonalPopupView* v = ViewIfMade(&SeasonalViews::christmas);
     if (!v) return;
     const std::string price = StorePrice(slot, DeviceOnline());
@@ -874,6 +884,7 @@ void SeasonalOffers::Update(float unscaledDelta) {
   if (secondTimer_ < 1.0f) return;
   secondTimer_ = 0;
   thanksGiving.OnSecond();
+  AskOnMaps();
   PlayChristmasMusic();
   if (chinese.countdownRunning) chinese.WriteCountdown();
 }
@@ -889,8 +900,26 @@ void SeasonalOffers::PlayChristmasMusic() {
     music->FadeOut();
 }
 
+void SeasonalOffers::PlayChristmasInGameMusic() {
+  if (christmas.DayNow() != -1) ChristmasMusicManager::Ensure().PlayBGSound(ChristmasSoundState::bgChristmasInGameLoop);
+}
+
+void SeasonalOffers::AskOnMaps() {
+  const MenuSystem* menu = MenuSystem::instance();
+  if (!menu || MenuSystem::isBackDisabled) return;
+  if (menu->currentStateID != StateID::LevelSelectionState && menu->currentStateID != StateID::CitySelectionState)
+    return;
+  if (const engine::GameObject* curtain = menu->cloudObject.get(); curtain && curtain->activeInHierarchy()) return;
+  if (const PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) return;
+  if (OnboardingPlays() || christmas.IsPopUpShown() || chinese.IsPopUpShown() ||
+      thanksGiving.IsThanksGivingPopUpShown() || thanksGiving.IsCyberMondayPopUpShown())
+    return;
+  christmas.GetOfferDay();
+}
+
 void SeasonalOffersDriver::Start() {
   if (SeasonalOffers* offers = SeasonalOffers::Instance()) {
+    offers->RestartFirstDisplay();
     offers->thanksGiving.Start();
     offers->PlayChristmasMusic();
   }

@@ -10,7 +10,8 @@
 // builder the first time an offer needs them; hiding never builds them.
 // Everything runs on the main thread; Update() is called every frame by the
 // scene's driver (the price waits, and once a second the Thanksgiving and
-// Cyber Monday re-tests, the cooldown check and the Chinese countdown).
+// Cyber Monday re-tests, the cooldown check, the maps' ask of the Christmas
+// offer and the Chinese countdown).
 
 #include <functional>
 #include <optional>
@@ -86,6 +87,10 @@ class ChristmasOffer {
   void DisplayChristmasOfferPopUp();
   void DisableChristmasOfferPopUp();
   void SetChristmasOfferPopUpUI();
+  // The popup's amounts and prices for the day DayNow reports, without the
+  // day's showing (the store's screen refresh fills it so); only a popup
+  // already made.
+  void FillPopupForDayNow();
   void EnableEventOverPopUp();
   void DisableEventOverPopUp();
   // The popup's two buy buttons: the day's coin or gem pack, through the store.
@@ -97,6 +102,7 @@ class ChristmasOffer {
   PriceWait priceWait;
 
  private:
+  void Fill(int slot, int day);
   void ShowButtons(bool shown);
   void ClosePopup(bool withSound);
 };
@@ -198,6 +204,15 @@ class SeasonalOffers {
   // The seasonal music while the Christmas offer has a day; faded out when it
   // has none (the daily reward on screen changes nothing).
   void PlayChristmasMusic();
+  // A level's scene: the in-game seasonal loop while Christmas has a day.
+  void PlayChristmasInGameMusic();
+  // On the level map and the city map, with no popup open, no curtain and no
+  // lesson: the Christmas offer is asked for its day, so its popup opens by
+  // itself once a day and its HUD button shows while it has one.
+  void AskOnMaps();
+  // A main menu scene starts: its first display of the Chinese New Year
+  // offer is tried a second later (once shown, not again in the run).
+  void RestartFirstDisplay() { mainMenuTimer_ = 0; }
 
  private:
   float secondTimer_ = 0;

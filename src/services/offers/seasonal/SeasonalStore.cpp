@@ -286,9 +286,12 @@ void SetChristmasOfferLabel(store::slots::IAPSlotData& slot) {
 }
 
 void SetStoreSeasonalDecorations(store::slots::IAPMenuUIElements& lists) {
+  SeasonalOffers* offers = SeasonalOffers::Instance();
+  // The store's refresh fills the Christmas popup too (its prices are known
+  // by now), without the day's showing.
+  if (offers) offers->christmas.FillPopupForDayNow();
   engine::GameObject* decoration = lists.thanksGivingDecoration.get();
   if (!decoration) return;
-  SeasonalOffers* offers = SeasonalOffers::Instance();
   decoration->SetActive(offers && offers->thanksGiving.IsTriggerConditionReachedForThanksGivingEvent() &&
                         offers->thanksGiving.IsThanksgivingPopUpAutoShownOnce());
 }

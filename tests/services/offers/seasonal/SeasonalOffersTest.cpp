@@ -17,6 +17,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
@@ -31,7 +32,9 @@
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/offers/OfferKeys.h"
+#include "services/store/offers/OfferTiles.h"
 #include "services/store/offers/ServerOffers.h"
+#include "services/store/slots/StoreLists.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -831,6 +834,86 @@ TEST_F(SeasonalOffersTest, TheChristmasMusicPlaysWhileTheOfferRunsFollowsTheMusi
   EXPECT_EQ(ChristmasMusicManager::instance()->fading(), 0);
   EXPECT_TRUE(ChristmasMusicManager::instance()->bgSoundPlay->mute());
   EXPECT_EQ(backend->voices().begin()->second.volume, 0.0f);
+}
+
+// A level's scene plays the in-game loop while Christmas has a day; out of
+// the window it plays nothing.
+TEST_F(SeasonalOffersTest, ALevelsScenePlaysTheInGameChristmasLoopOnlyWhileTheOfferRuns) {
+  auto backend = std::make_shared<engine::NullAudioBackend>();
+  engine::AudioService::Install(engine(), backend);
+  using offers::seasonal::ChristmasMusicManager;
+  const auto voicesOf = [&backend](const std::string& clip) {
+    int n = 0;
+    for (const auto& [id, voice] : backend->voices()) n += voice.clip == clip && voice.loop ? 1 : 0;
+    return n;
+  };
+  for (const char* scene : {"City3", "Elsewhere"}) engine::SceneManager::RegisterScene(scene, [] {});
+  clocks.SetAll(DateTime(2026, 12, 11, 12, 0, 0));
+  engine::SceneManager::LoadScene("City3");
+  Step(2);
+  EXPECT_EQ(ChristmasMusicManager::instance(), nullptr) << "no music before the offer";
+
+  clocks.SetAll(DateTime(2026, 12, 14, 12, 0, 0));
+  engine::SceneManager::LoadScene("Elsewhere");
+  Step(2);
+  EXPECT_EQ(ChristmasMusicManager::instance(), nullptr) << "a scene that is no level plays nothing";
+  engine::SceneManager::LoadScene("City3");
+  Step(2);
+  ASSERT_NE(ChristmasMusicManager::instance(), nullptr);
+  EXPECT_EQ(voicesOf(ChristmasMusicManager::kInGameLoopClip), 1);
+  EXPECT_EQ(voicesOf(ChristmasMusicManager::kMenuLoopClip), 0);
+}
+
+// The store's refresh fills a made Christmas popup with the day's pack, and
+// never shows it, even on a new day.
+TEST_F(SeasonalOffersTest, TheStoresRefreshFillsTheChristmasPopupWithoutShowingIt) {
+  clocks.SetAll(DateTime(2026, 12, 15, 12, 0, 0));
+  store::slots::IAPMenuUIElements* lists =
+      engine::GameObject::Create("StoreLists")->AddComponent<store::slots::IAPMenuUIElements>();
+  ASSERT_TRUE(store::slots::IAPMenuUIElements::seasonalDecorations());
+  store::slots::IAPMenuUIElements::seasonalDecorations()(*lists);
+  EXPECT_EQ(builds, 0) << "the store builds no popup";
+
+  ASSERT_EQ(Offers().christmas.GetOfferDay(), 3);
+  Offers().christmas.DisableChristmasOfferPopUp();
+  Views().christmas.coinValue.get()->set_text("");
+  Views().christmas.gemValue.get()->set_text("");
+  clocks.SetAll(DateTime(2026, 12, 16, 12, 0, 0));
+  store::slots::IAPMenuUIElements::seasonalDecorations()(*lists);
+  EXPECT_FALSE(On(Views().christmas.popup)) << "the store opened the day's popup";
+  EXPECT_EQ(kSeasonalKeys["PreOfferDay"].GetInt(-1), 3) << "the store took the day's showing";
+  EXPECT_TRUE(Offers().christmas.priceWait.Running());
+  const int slot = Offers().christmas.priceWait.priceSlot;
+  EXPECT_EQ(Views().christmas.coinValue.get()->text(), store::offers::GroupedNumber(1000 * (slot + 1)));
+  EXPECT_EQ(Views().christmas.gemValue.get()->text(), store::offers::GroupedNumber(10 * (slot + 1)));
+  EXPECT_EQ(Offers().christmas.GetOfferID(), slot) << "the day's own pack";
+}
+
+// The Chinese New Year's first display is tried a second after each main
+// menu scene starts, not only after the run's first: a try taken while the
+// offer had no day (a low level) leaves the next menu scene its own try, and
+// once shown it is not shown again in the run.
+TEST_F(SeasonalOffersTest, EachMainMenuSceneTriesTheChineseNewYearsFirstDisplayUntilItShows) {
+  engine::SceneManager::RegisterScene("MainMenu", [] {});
+  engine::SceneManager::LoadScene("MainMenu");
+  Step(2);
+  clocks.SetAll(DateTime(2027, 2, 8, 12, 0, 0));
+  PlayerExperience::set_PL(2);
+  Offers().Update(1.1f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown());
+  PlayerExperience::set_PL(10);
+  Offers().Update(1.1f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown()) << "one try per menu scene";
+
+  Offers().RestartFirstDisplay();  // the next menu scene's driver starts
+  Offers().Update(0.5f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown()) << "a second after the start, not before";
+  Offers().Update(0.6f);
+  EXPECT_TRUE(Offers().chinese.IsPopUpShown());
+  Offers().chinese.DisableChineseOfferPopUp(false);
+  Offers().RestartFirstDisplay();
+  Offers().Update(1.1f);
+  EXPECT_FALSE(Offers().chinese.IsPopUpShown()) << "shown once in the run";
 }
 
 }  // namespace
