@@ -40,11 +40,11 @@ using contracts::CvLoginScreen;
 using programtest::Screen;
 using Vessik::Core::Dependency::DependencyResolver;
 
-constexpr float kFrame = 1.0f / 30.0f;
-constexpr const char* kEarned = R"({"canClaimReward":true,"isRewardClaimed":false})";
-constexpr const char* kClaimed = R"({"canClaimReward":true,"isRewardClaimed":true})";
+constexpr float kAccountsFrame = 1.0f / 30.0f;
+constexpr const char* kAccountsEarned = R"({"canClaimReward":true,"isRewardClaimed":false})";
+constexpr const char* kAccountsClaimed = R"({"canClaimReward":true,"isRewardClaimed":true})";
 
-const SavedKey& ProgressKey() { return accounts::cvlogin::game::kCVProgressionKeys["CVLoginProgress"]; }
+const SavedKey& AccountsProgressKey() { return accounts::cvlogin::game::kCVProgressionKeys["CVLoginProgress"]; }
 
 class AccountsWiringTest : public programtest::ProgramInProcessTest {
  protected:
@@ -57,7 +57,7 @@ class AccountsWiringTest : public programtest::ProgramInProcessTest {
   }
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < n; ++i) engine_.Step(kAccountsFrame);
   }
   void Open(StateID id) {
     MenuSystem::instance()->changeState(id, true);
@@ -65,9 +65,9 @@ class AccountsWiringTest : public programtest::ProgramInProcessTest {
   }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
-    engine_.Step(kFrame);
+    engine_.Step(kAccountsFrame);
     engine::InputFeed::KeyUp(engine::KeyCode::Escape);
-    engine_.Step(kFrame);
+    engine_.Step(kAccountsFrame);
   }
 
   // The scene's account popup layer, or one placed with a plain view for
@@ -113,14 +113,14 @@ TEST_F(AccountsWiringTest, TheModulesPortsAreTheGamesAndTheCityMapOffersAnEarned
   };
   const Case cases[] = {
       {"nothing earned", "", false},
-      {"earned, not claimed", kEarned, true},
-      {"claimed already", kClaimed, false},
+      {"earned, not claimed", kAccountsEarned, true},
+      {"claimed already", kAccountsClaimed, false},
   };
   CVUIManager* layer = PopupLayer();
   ASSERT_NE(layer, nullptr);
   for (const Case& c : cases) {
     PopUpManager::set_IsCVRewardPopupEnableForUser(false);
-    ProgressKey().SetString(c.record);
+    AccountsProgressKey().SetString(c.record);
     city->CheckForCVLoginReward();
     // The queue may already have given the reward its turn.
     EXPECT_EQ(PopUpManager::IsCVRewardPopupEnableForUser() || ViewShown(layer, CvLoginScreen::RewardScreen), c.queued)
@@ -151,7 +151,7 @@ TEST_F(AccountsWiringTest, TheQueuesRewardTurnOpensTheAccountLayersRewardScreenA
   queue->ReadDetailsForcefully();
   bool shown = false;
   for (int i = 0; i < 300 && !shown; ++i) {
-    engine_.Step(kFrame);
+    engine_.Step(kAccountsFrame);
     shown = ViewShown(layer, CvLoginScreen::RewardScreen);
   }
   EXPECT_TRUE(shown) << "the queue's reward turn did not reach the account layer";
