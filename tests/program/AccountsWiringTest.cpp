@@ -50,6 +50,8 @@ class AccountsWiringTest : public programtest::ProgramInProcessTest {
  protected:
   AccountsWiringTest() : ProgramInProcessTest("accounts-wiring", "AccountsWiring#1") {}
   void SetUp() override {
+    // The account layer's singleton outlives a run's quit in the process.
+    CVUIManager::ResetForTests();
     ProgramInProcessTest::SetUp();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(6, 7, 10);
