@@ -153,6 +153,15 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       }
       if (!AccountOnTheCityMap()) return false;
       if (since_ < 0) since_ = now;
+      // The device's account from an earlier run: the logout button shows.
+      if (AccountTappableIn(shown, "CvLogoutButton", "")) {
+        out_.signedIn = true;
+        print("account: signed in already");
+        if (!options_.webshop) return Done(print);
+        next(Step::WebShop);
+        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
+        return false;
+      }
       if (TapIn(shown, "CvLoginButton", "", now, tap)) return true;
       if (now - since_ < kButtonSeconds) return false;
       return Fail("no login button on the city map", print);
@@ -274,6 +283,7 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
               std::to_string(out_.gemsAfterReward));
         if (!options_.webshop) return Done(print);
         next(Step::WebShop);
+        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
         return true;
       }
       TapIn(shown, "TapToClaimButton", "CvRewardScreenView", now, tap);

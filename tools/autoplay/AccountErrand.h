@@ -22,6 +22,8 @@
 //             account: the web shop's reward screen "XsollaRewardScreen" and
 //             its "ClaimButton", the gems before and after
 //
+// A device already signed in (its logout button "CvLogoutButton" on the city
+// map) goes straight to the web shop's order ("account: signed in already").
 // Each step prints a line starting "account:" or "webshop:". A message popup
 // of the account screens ("CvGenericMessage", "CvNoInternetPopup") ends the
 // errand as failed with its text. Nothing personal is printed: no address,
