@@ -78,8 +78,10 @@ class AccountJourney : public E2E {
 #endif
   }
 
-  // The player registers on the city map after the first level.
+  // The player has won the first level (the account buttons are a
+  // returning player's) and registers on the city map on the next start.
   Journey Register() {
+    WonLevel1();
     const Journey j = RunJourney("journey", {"--account", "register"});
     EXPECT_EQ(j.exitCode, 0) << j.output;
     EXPECT_TRUE(Printed(j, "account: registered")) << j.output;

@@ -151,7 +151,10 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         next(options_.mode == "login" ? Step::LoginForm : Step::Form);
         return true;
       }
-      if (!AccountOnTheCityMap()) return false;
+      if (!AccountOnTheCityMap()) {
+        since_ = -1;
+        return false;
+      }
       if (since_ < 0) since_ = now;
       // The device's account from an earlier run: the logout button shows.
       if (AccountTappableIn(shown, "CvLogoutButton", "")) {
