@@ -291,7 +291,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
     return kExitLevelLost;
   }
   if (!offers.account.empty() && (!outcome.account.signedIn || !outcome.account.failure.empty())) {
-    journey.print("journey: the account was not " + std::string(offers.account == "login" ? "logged in" : "registered") +
+    journey.print("journey: the account was not " +
+                  std::string(offers.account == "login" ? "logged in" : "registered") +
                   (!outcome.account.failure.empty() ? ": " + outcome.account.failure
                    : outcome.failure.empty()        ? std::string()
                                                     : ": " + outcome.failure));

@@ -34,9 +34,9 @@
 
 namespace {
 
+using contracts::CvLoginScreen;
 using Corvane::Games::CvLogin::CVUIManager;
 using Corvane::Games::CvLogin::CVUIView;
-using contracts::CvLoginScreen;
 using programtest::Screen;
 using Vessik::Core::Dependency::DependencyResolver;
 
@@ -127,7 +127,8 @@ TEST_F(AccountsWiringTest, TheModulesPortsAreTheGamesAndTheCityMapOffersAnEarned
     // The queue may already have given the reward its turn.
     EXPECT_EQ(PopUpManager::IsCVRewardPopupEnableForUser() || ViewShown(layer, CvLoginScreen::RewardScreen), c.queued)
         << c.what;
-    if (CVUIView* view = layer->GetPopUp(CvLoginScreen::RewardScreen); view && ViewShown(layer, CvLoginScreen::RewardScreen))
+    if (CVUIView* view = layer->GetPopUp(CvLoginScreen::RewardScreen);
+        view && ViewShown(layer, CvLoginScreen::RewardScreen))
       view->gameObject()->SetActive(false);
   }
   PopUpManager::set_IsCVRewardPopupEnableForUser(false);

@@ -182,8 +182,8 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       }
       if (!filled_) {
         codeBefore_ = ReadCode(options_.otpFile).value_or("");
-        if (!AccountType(form, "FirstNameInput", options_.firstName) || !AccountType(form, "EmailInput", options_.email) ||
-            !AccountType(form, "PasswordInput", options_.password))
+        if (!AccountType(form, "FirstNameInput", options_.firstName) ||
+            !AccountType(form, "EmailInput", options_.email) || !AccountType(form, "PasswordInput", options_.password))
           return Fail("the register form has no name, e-mail or password field", print);
         filled_ = true;
         print("account: register form filled");

@@ -54,8 +54,6 @@ void RestoreProgressionRecordFromCloud(const std::string& json) {
   port->set_CVProgressionData(*record);
 }
 
-void InstallForRun(engine::Engine& /*engine*/) {
-  RegisterPorts();
-}
+void InstallForRun(engine::Engine& /*engine*/) { RegisterPorts(); }
 
 }  // namespace accounts::cvlogin::game

@@ -16,9 +16,7 @@ const SavedKey& ProgressKey() { return accounts::cvlogin::game::kCVProgressionKe
 
 }  // namespace
 
-std::optional<Record> CVProgressionManager::ReadRecord(std::string_view text) {
-  return engine::FromJson<Record>(text);
-}
+std::optional<Record> CVProgressionManager::ReadRecord(std::string_view text) { return engine::FromJson<Record>(text); }
 
 Record CVProgressionManager::GetProgressionData() {
   const std::string text = ProgressKey().GetString();
