@@ -144,6 +144,14 @@ TEST_F(AccountsWiringTest, TheQueuesRewardTurnOpensTheAccountLayersRewardScreenA
 
   PopUpManager* queue = PopUpManager::Instance();
   ASSERT_NE(queue, nullptr);
+  // The player closes what the queue opened on arriving (the Zuze popup's
+  // introduction, ...), each as it comes.
+  for (int i = 0; i < 60; ++i) {
+    for (const engine::Ref<PopUp>& e : queue->popUpList)
+      if (e && e->IsActive) e->ClosePopup();
+    engine_.Step(kAccountsFrame);
+  }
+  ASSERT_FALSE(queue->isAnyPopupActive);
   engine::GameObject* entryObject = engine::GameObject::Create("AccountsWiringRewardEntry");
   entryObject->SetActive(false);
   PopUp* entry = entryObject->AddComponent<PopUp>();
@@ -157,7 +165,13 @@ TEST_F(AccountsWiringTest, TheQueuesRewardTurnOpensTheAccountLayersRewardScreenA
     engine_.Step(kAccountsFrame);
     shown = ViewShown(layer, CvLoginScreen::RewardScreen);
   }
-  EXPECT_TRUE(shown) << "the queue's reward turn did not reach the account layer";
+  std::string up;
+  for (const engine::Ref<PopUp>& e : queue->popUpList)
+    if (e && e->IsActive) up += " " + ToString(e->popUpName);
+  EXPECT_TRUE(shown) << "up:" << up << "; the queue's reward turn did not reach the account layer; the queue's head is "
+                     << (queue->Head() ? static_cast<int>(queue->Head()->popUpName) : -1) << " of "
+                     << queue->autoPopupList.size() << ", a popup up: " << queue->isAnyPopupActive << ", state "
+                     << static_cast<int>(PopUpManager::CurrentState());
   EXPECT_FALSE(PopUpManager::IsCVRewardPopupEnableForUser()) << "the turn leaves its flag set";
 }
 
