@@ -76,7 +76,7 @@ class Partners {
     return false;
   }
 
-  // --- The cloud copy's records of the partner and account modules ---
+  // --- The cloud copy's records of the partner modules ---
   // Each getter gives the saved record (JSON for a record) or nothing while
   // the feature is missing; each setter takes a restored one and stores it
   // on the device without asking for a cloud save, unless said otherwise.
@@ -86,12 +86,6 @@ class Partners {
     return std::nullopt;
   }
   virtual void set_RidoVEProgressData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
-  // the maker's account module's CVProgressionData; the setter stores it and asks for a cloud save itself.
-  virtual std::optional<std::string> CVProgressionData() {
-    TARVELLO_DEFAULT_ANSWER();
-    return std::nullopt;
-  }
-  virtual void set_CVProgressionData(const std::string& /*json*/) { TARVELLO_DEFAULT_ANSWER(); }
   // KinoaUserProgressionHandler.ProgressionData.
   virtual std::optional<std::string> KinoaProgressionData() {
     TARVELLO_DEFAULT_ANSWER();

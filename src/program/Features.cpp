@@ -57,6 +57,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/refills/SpecialItemKeys.h"
 #include "services/accounts/AccountsKeys.h"
+#include "services/accounts/cvlogin/game/CVProgressionKeys.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/cappedtv/CappedTvKeys.h"
 #include "services/ads/manager/AdManagerKeys.h"
@@ -258,13 +259,14 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(dailyreward::kDailyRewardKeys)
                   .Installs(&dailyreward::InstallDailyRewardForRun));
   notBuilt.push_back(NotBuiltYet<contracts::DailyChallenge>());
-  // The cloud save answers for the game services' sign-in and the PlayFab
-  // login too; the account module extends that object when it comes.
+  // The cloud save answers for the game services' sign-in, the PlayFab
+  // login and the e-mail account module too.
   m.push_back(Module("cloud save")
                   .AnswersPartOf<contracts::CloudSave>(kRun)
                   .SavesKeys(cloudsave::kCloudDocumentKeys)
                   .SavesKeys(cloudsave::kReceiverKeys)
                   .SavesKeys(Corvane::Games::CvLogin::kCvLoginKeys)
+                  .SavesKeys(accounts::cvlogin::game::kCVProgressionKeys)
                   .Installs(&cloudsave::InstallCloudSaveForRun));
   m.push_back(Module("achievements").Answers<contracts::Achievements>(kRun).Installs([](engine::Engine& e) {
     achievements::InstallAchievementsForRun(e);

@@ -236,6 +236,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.piggyBank = offers.piggyBank;
   journey.seasonal = offers.seasonal;
   journey.partyBus = offers.partyBus;
+  journey.account = offers.account;
+  journey.webshop = offers.webshop;
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -286,6 +288,14 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   if (!offers.seasonal.empty() && !outcome.seasonal.answered && !outcome.noSeasonal) {
     journey.print("journey: the seasonal offer was not answered" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (!offers.account.empty() && (!outcome.account.signedIn || !outcome.account.failure.empty())) {
+    journey.print("journey: the account was not " +
+                  std::string(offers.account == "login" ? "logged in" : "registered") +
+                  (!outcome.account.failure.empty() ? ": " + outcome.account.failure
+                   : outcome.failure.empty()        ? std::string()
+                                                    : ": " + outcome.failure));
     return kExitLevelLost;
   }
   if (offers.partyBus && !outcome.partyBus.done && !outcome.noPartyBus) {

@@ -207,6 +207,16 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       }
       o.ads = v;
       adsGiven = true;
+    } else if (flag == "--account") {
+      if (!value(v)) return std::nullopt;
+      if (v != "register" && v != "login") {
+        error = "--account takes register or login, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.account = v;
+    } else if (flag == "--webshop") {
+      if (!noValue()) return std::nullopt;
+      o.webshop = true;
     } else if (flag == "--partybus") {
       if (!noValue()) return std::nullopt;
       o.partyBus = true;
@@ -305,6 +315,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
                         : !o.seasonal.empty() ? "--seasonal"
                                               : "--partybus") +
             " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
+    return std::nullopt;
+  }
+  if (!o.account.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
+    error = "--account goes with the journeys of --autoplay that play levels: the bot signs in on the city map";
+    return std::nullopt;
+  }
+  if (o.webshop && o.account.empty()) {
+    error = "--webshop goes with --account: the web shop's orders are the signed-in account's";
     return std::nullopt;
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -423,6 +441,15 @@ std::string Usage() {
          "  --partybus              the journey goes on to the city map and opens the party bus:\n"
          "                          claims its gems when they wait, else sends the bus through its\n"
          "                          ad (answered as --ads says)\n"
+         "  --account register|login\n"
+         "                          the journey goes on to the city map and registers or logs in\n"
+         "                          to the e-mail account against the local back end, the\n"
+         "                          back end's one-time code read from TARVELLO_OTP_FILE (the\n"
+         "                          address from TARVELLO_ACCOUNT_EMAIL), then claims the\n"
+         "                          first-login reward\n"
+         "  --webshop               with --account: then claims the web shop's order the back end\n"
+         "                          holds for the account (placed with tarvello_backend\n"
+         "                          --place-order)\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"

@@ -80,6 +80,13 @@ struct ProgramOptions {
   // bus: its gems claimed when they wait, else the bus sent through its
   // rewarded ad, answered as --ads says (autoplay::JourneyOptions::partyBus).
   bool partyBus = false;
+  // --account register|login: the journey goes on to the city map and
+  // registers or logs in to the e-mail account through the local sign-in,
+  // then claims its first-login reward; --webshop: and then claims the web
+  // shop's order the back end holds (autoplay::JourneyOptions::account,
+  // webshop). Empty: the account screens are left alone.
+  std::string account{};
+  bool webshop = false;
   // --daily claim|double: the journeys' answer to the daily reward's popup,
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.

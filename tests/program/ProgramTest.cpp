@@ -83,6 +83,9 @@ TEST(ProgramOptions, GoodFlags) {
             {.autoplay = "journey", .piggyBank = "fail", .seasonal = "cancel"}},
            {{"--autoplay", "journey", "--partybus", "--ads", "skip"},
             {.autoplay = "journey", .ads = "skip", .partyBus = true}},
+           {{"--autoplay", "journey", "--account", "register"}, {.autoplay = "journey", .account = "register"}},
+           {{"--account=login", "--webshop", "--autoplay=journey-5"},
+            {.autoplay = "journey-5", .account = "login", .webshop = true}},
            {{"--autoplay", "journey-on", "--daily", "double"}, {.autoplay = "journey-on", .daily = "double"}},
            {{"--daily=claim", "--autoplay=journey"}, {.autoplay = "journey", .daily = "claim"}},
        }) {
@@ -119,6 +122,8 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->piggyBank, c.expect.piggyBank);
     EXPECT_EQ(o->seasonal, c.expect.seasonal);
     EXPECT_EQ(o->partyBus, c.expect.partyBus);
+    EXPECT_EQ(o->account, c.expect.account);
+    EXPECT_EQ(o->webshop, c.expect.webshop);
   }
 }
 
@@ -194,6 +199,11 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "1-3", "--seasonal", "buy"}, "--seasonal goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--partybus=claim"}, "--partybus takes no value"},
            {{"--partybus"}, "--partybus goes with the journeys of --autoplay"},
+           {{"--autoplay", "journey", "--account", "guest"}, "--account takes register or login, not 'guest'"},
+           {{"--autoplay", "1-3", "--account", "login"}, "--account goes with the journeys of --autoplay"},
+           {{"--autoplay", "exterior", "--account", "register"}, "--account goes with the journeys"},
+           {{"--autoplay", "journey", "--webshop"}, "--webshop goes with --account"},
+           {{"--autoplay", "journey", "--account", "login", "--webshop=yes"}, "--webshop takes no value"},
            {{"--autoplay", "journey", "--daily", "triple"}, "--daily takes claim or double, not 'triple'"},
            {{"--autoplay", "1-3", "--daily", "double"}, "--daily goes with the journeys of --autoplay"},
            {{"--seed"}, "--seed needs a value"},

@@ -142,6 +142,8 @@ const Absent kAbsent[] = {
     {"Store.OfferStack", Why::kOnDemand, "a server offer's tile, made when the server's offer data holds an open offer"},
 
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
+    {"Corvane.Games.CvLogin.CvTrailEffectHandler", Why::kNotBuilt,
+     "the gem trail of the account module's reward screen (scenes/accounts); the reward claims without it"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
     {"NoInternetPopUp", Why::kNotBuilt, "opened only by the festival street's interface manager (contracts::Festival)"},
     {"DisableThisObject", Why::kNotBuilt, "the remove-ads caption of the interstitial offer (contracts::Ads)"},

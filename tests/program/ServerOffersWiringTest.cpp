@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"

@@ -270,6 +270,8 @@ struct StarterPackWatch {
   const OfferPopups* popups = nullptr;
   float cityMapSince = -1;  // game seconds; -1 while the city map is not up
   float now = 0;
+  // The account errand, which ends the visit only once it is over.
+  const AccountErrand* account = nullptr;
 };
 StarterPackWatch starterPackWatch;
 
@@ -282,7 +284,8 @@ bool NoStarterPackOnTheCityMap() {
   return starterPackWatch.cityMapSince >= 0 && starterPackWatch.popups && !starterPackWatch.popups->AskedOfferShown() &&
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
-bool StarterPackOver() { return StarterPackAnswered() || NoStarterPackOnTheCityMap(); }
+bool AccountErrandOver() { return !starterPackWatch.account || starterPackWatch.account->over(); }
+bool StarterPackOver() { return AccountErrandOver() && (StarterPackAnswered() || NoStarterPackOnTheCityMap()); }
 
 // The offers' stops, put in after the level map with the next level open:
 // its city map button (a player who has just won a level meets the city map
@@ -675,7 +678,7 @@ void SetNextOpenLevel(std::vector<Stop>& stops, int level) {
 // An offer's purchase is asked for (it takes the journey on to the city map).
 bool OffersAsked(const JourneyOptions& options) {
   return !options.starterPack.empty() || !options.persistentPack.empty() || !options.deal.empty() ||
-         !options.piggyBank.empty() || !options.seasonal.empty() || options.partyBus;
+         !options.piggyBank.empty() || !options.seasonal.empty() || options.partyBus || !options.account.empty();
 }
 
 // What is done at the stop: the last level's result is tapped on when the
@@ -961,7 +964,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
                               ? OfferPopups::Answers{}
                               : OfferPopups::Answers{options.starterPack, options.persistentPack, options.deal,
                                                      options.piggyBank, options.seasonal, options.partyBus});
-  starterPackWatch = {&offerPopups, -1, 0};
+  AccountErrand account(options.exterior || options.account.empty()
+                            ? AccountErrand::Options{}
+                            : AccountErrand::FromEnvironment(options.account, options.webshop));
+  starterPackWatch = {&offerPopups, -1, 0, &account};
   if (OffersAsked(options) && !options.exterior && !options.claimFirstAchievement) {
     const auto map =
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
@@ -1142,6 +1148,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     out.partyBus = offerPopups.partyBus().outcome();
     if (offerHandled) {
       if (heldTooLong("an offer's popup", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
+    }
+    // The e-mail account's errand on the city map (AccountErrand.h).
+    const bool accountHandled = !lesson && account.Look(shown, now, tap, print);
+    out.account = account.outcome();
+    if (accountHandled) {
+      if (heldTooLong("the account screens", shown)) break;
       progressAt = now;
       progressAtWall = WallClock::now();
       continue;

@@ -123,6 +123,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AccountErrand.h"
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/OfferPopups.h"
@@ -220,6 +221,11 @@ struct JourneyOptions {
   // The party bus visited from the city map (PartyBusVisit.h): its gems
   // claimed when they wait, else the bus sent through its rewarded ad.
   bool partyBus = false;
+  // The e-mail account on the city map (AccountErrand.h): "register" or
+  // "login" through the local sign-in, its first-login reward claimed, and
+  // with webshop the web shop's order granted after it. Empty: none.
+  std::string account;
+  bool webshop = false;
 };
 
 // Game seconds the city map is watched for a starter pack (or another
@@ -270,6 +276,8 @@ struct JourneyOutcome {
   // The same for the piggy bank, the seasonal offer and the party bus.
   OfferPopups::Outcome piggyBank, seasonal;
   PartyBusVisit::Outcome partyBus;
+  // The account errand's outcome (JourneyOptions::account).
+  AccountErrand::Outcome account;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap

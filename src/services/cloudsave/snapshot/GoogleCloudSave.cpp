@@ -40,6 +40,7 @@
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "services/accounts/cvlogin/game/AccountGameInstall.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/snapshot/GameData.h"
@@ -192,8 +193,8 @@ const FeatureRecord kFeatureRecords[] = {
      [](const std::string& j) { F<contracts::VoredEvent>().set_VoredEventProgressionData(j); }, true},
     {&PBGameData::RidoVEData, [] { return F<contracts::Partners>().RidoVEProgressData(); },
      [](const std::string& j) { F<contracts::Partners>().set_RidoVEProgressData(j); }, true},
-    {&PBGameData::cVProgressionData, [] { return F<contracts::Partners>().CVProgressionData(); },
-     [](const std::string& j) { F<contracts::Partners>().set_CVProgressionData(j); }, true},
+    {&PBGameData::cVProgressionData, [] { return accounts::cvlogin::game::ProgressionRecordForCloud(); },
+     [](const std::string& j) { accounts::cvlogin::game::RestoreProgressionRecordFromCloud(j); }, true},
     {&PBGameData::playerProfileData, [] { return F<contracts::Social>().PlayerProfileProgressData(); },
      [](const std::string& j) { F<contracts::Social>().set_PlayerProfileProgressData(j); }, true},
     {&PBGameData::rollingOffersData, [] { return F<contracts::Offers>().RollingOffersProgressData(); },

@@ -8,6 +8,7 @@
 #include "contracts/Boosters.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
@@ -216,6 +217,11 @@ void StoreMenuState::OnExit() {
 
 void StoreMenuState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
+  // The popup layers over the store answer first: the account screens, the
+  // no-ads popups and the web shop's.
+  if (contracts::Get<contracts::CloudSave>().OnBack()) return;
+  if (contracts::Get<contracts::Offers>().NoAdsOnBack()) return;
+  if (contracts::Get<contracts::Store>().WebShopOnBack()) return;
   // The purchase sheet and the purchase's loading cover take the key while
   // a purchase runs: the store stays under them.
   if (storesheet::Shown()) return;

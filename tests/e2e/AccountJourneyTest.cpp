@@ -1,0 +1,171 @@
+// The e-mail account and the web shop as a new player meets them in the
+// built program, against the back end in this process serving the packaged
+// content: the bot registers on the city map with the code the back end
+// sends (its code hook writes it where the bot reads it, TARVELLO_OTP_FILE)
+// and claims the first-login gems, once; an order placed on the back end
+// for the account is granted once and redeemed, also when the program is
+// killed in the middle of the grant and started again.
+//
+// The back end's account and web-shop modules are the local back end's
+// own; until they are part of the tree the cases say so and skip.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "JourneyFixture.h"
+#include "OfferLines.h"
+
+#define TARVELLO_ACCOUNT_JOURNEYS 1
+#include "platform/backend/cvaccounts/CvAccountsModule.h"
+#include "platform/backend/webshop/WebShopModule.h"
+
+namespace e2e {
+namespace accounts {
+namespace {
+
+using offerlines::Lines;
+using offerlines::Printed;
+
+constexpr const char* kEmail = "new.player@tarvello.test";
+// The web shop's gem item (its reward factory gives gems for "gems").
+constexpr const char* kGemsSku = "gems";
+// The first-login gems when the account-login record names no amount.
+constexpr int kFirstLoginGems = 5;
+// The line the kill comes at: the web shop's reward screen shows once the
+// order's grant has been written, before its claim is seen.
+constexpr const char* kGrantWrittenLine = "webshop: reward screen";
+
+// "account: reward claimed: gems A -> B" / "webshop: order claimed: gems A -> B".
+std::vector<int> GemsPaid(const Journey& j, const char* format) {
+  std::vector<int> paid;
+  for (const std::string& line : Lines(j.output)) {
+    int before = 0, after = 0;
+    if (std::sscanf(line.c_str(), format, &before, &after) == 2) paid.push_back(after - before);
+  }
+  return paid;
+}
+
+class AccountJourney : public E2E {
+ protected:
+  void SetUp() override {
+#ifndef TARVELLO_ACCOUNT_JOURNEYS
+    GTEST_SKIP() << "the local back end has no account and web-shop modules in this tree";
+#else
+    E2E::SetUp();
+    otpFile_ = folder_.path() + "/otp.txt";
+    // The back end's code reaches the bot as a player reads it from the mail.
+    platform::backend::cvaccounts::SetOneTimeCodeHook([file = otpFile_](const std::string&, const std::string& code) {
+      std::ofstream out(file, std::ios::trunc);
+      out << code << "\n";
+    });
+    ServeTheRealContent();
+    env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+    env_["TARVELLO_OTP_FILE"] = otpFile_;
+    env_["TARVELLO_ACCOUNT_EMAIL"] = kEmail;
+#endif
+  }
+  void TearDown() override {
+#ifdef TARVELLO_ACCOUNT_JOURNEYS
+    platform::backend::cvaccounts::SetOneTimeCodeHook(nullptr);
+#endif
+  }
+
+  // The player has won the first level (the account buttons are a
+  // returning player's) and registers on the city map on the next start.
+  Journey Register() {
+    WonLevel1();
+    const Journey j = RunJourney("journey", {"--account", "register"});
+    EXPECT_EQ(j.exitCode, 0) << j.output;
+    EXPECT_TRUE(Printed(j, "account: registered")) << j.output;
+    return j;
+  }
+  // An order of `packs` gem packs for the account, as the web shop's payment leaves it.
+  void PlaceGemsOrder(int packs) {
+#ifdef TARVELLO_ACCOUNT_JOURNEYS
+    const std::optional<std::string> account = platform::backend::cvaccounts::AccountIdForEmail(*server_, kEmail);
+    ASSERT_TRUE(account) << "no account for the player's address";
+    std::optional<platform::backend::webshop::OrderItem> item = platform::backend::webshop::CatalogueItem(kGemsSku);
+    ASSERT_TRUE(item) << "the web shop sells no " << kGemsSku;
+    const std::vector<platform::backend::webshop::OrderItem> items(static_cast<size_t>(packs), *item);
+    ASSERT_GT(platform::backend::webshop::PlaceOrder(*server_, *account, items), 0) << "the back end took no order";
+#endif
+  }
+
+  std::string otpFile_;
+};
+
+// One number printed after `prefix` ("webshop: waiting for an order, gems 12").
+std::vector<int> NumbersAfter(const Journey& j, const std::string& prefix) {
+  std::vector<int> found;
+  for (const std::string& line : Lines(j.output))
+    if (line.rfind(prefix, 0) == 0) found.push_back(std::atoi(line.c_str() + prefix.size()));
+  return found;
+}
+
+TEST_F(AccountJourney, ANewPlayerRegistersWithTheBackEndsCodeAndGetsTheFirstLoginGemsOnce) {
+  const Journey first = Register();
+  EXPECT_TRUE(Printed(first, "account: code entered")) << first.output;
+  const std::vector<int> paid = GemsPaid(first, "account: reward claimed: gems %d -> %d");
+  ASSERT_EQ(paid.size(), 1u) << "the first-login reward was not offered\n" << first.output;
+  EXPECT_EQ(paid[0], kFirstLoginGems);
+  // Nothing personal in what the program printed or logged.
+  EXPECT_EQ(first.output.find(kEmail), std::string::npos) << "the e-mail address reached the output";
+  std::ifstream otp(otpFile_);
+  std::string code;
+  std::getline(otp, code);
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(first.output.find(code), std::string::npos) << "the one-time code reached the output";
+
+  // A later start is the same account: signed in, and no second reward.
+  const Journey again = RunJourney("journey", {"--account", "register"});
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_TRUE(Printed(again, "account: signed in already")) << again.output;
+  EXPECT_TRUE(GemsPaid(again, "account: reward claimed: gems %d -> %d").empty()) << again.output;
+}
+
+TEST_F(AccountJourney, AWebShopOrderIsGrantedOnceAndRedeemedEvenWhenTheGameIsKilledInTheGrant) {
+  Register();
+  PlaceGemsOrder(1);
+
+  // Killed once the grant is written: what it paid is in the wallet.
+  int paidBeforeTheKill = 0;
+  {
+    auto child = Start("journey", {"--account", "register", "--webshop", "--kill-at", kGrantWrittenLine});
+    Journey killed = Read(*child);
+    ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << "the order was not granted\n" << killed.output;
+    const std::vector<int> waiting = NumbersAfter(killed, "webshop: waiting for an order, gems ");
+    const std::vector<int> screen = NumbersAfter(killed, "webshop: reward screen, gems ");
+    ASSERT_EQ(waiting.size(), 1u) << killed.output;
+    ASSERT_EQ(screen.size(), 1u) << killed.output;
+    paidBeforeTheKill = screen[0] - waiting[0];
+    EXPECT_GT(paidBeforeTheKill, 0) << "the grant paid nothing\n" << killed.output;
+  }
+
+  // Started again: the order is redeemed and its screen claimed, nothing
+  // paid a second time.
+  const Journey restarted = RunJourney("journey", {"--account", "register", "--webshop"});
+  EXPECT_EQ(restarted.exitCode, 0) << restarted.output;
+  const std::vector<int> waiting = NumbersAfter(restarted, "webshop: waiting for an order, gems ");
+  const std::vector<int> claimed = GemsPaid(restarted, "webshop: order claimed: gems %d -> %d");
+  ASSERT_EQ(waiting.size(), 1u) << restarted.output;
+  const std::vector<int> screen = NumbersAfter(restarted, "webshop: reward screen, gems ");
+  if (!screen.empty()) {
+    EXPECT_EQ(screen[0], waiting[0]) << "the order was granted again\n" << restarted.output;
+  }
+  for (int paid : claimed) EXPECT_EQ(paid, 0) << "the claim paid again\n" << restarted.output;
+
+  // Redeemed: a later start finds no order to grant.
+  const Journey later = RunJourney("journey", {"--account", "register", "--webshop"});
+  EXPECT_TRUE(Printed(later, "webshop: no order granted")) << later.output;
+  EXPECT_TRUE(NumbersAfter(later, "webshop: reward screen, gems ").empty()) << later.output;
+}
+
+}  // namespace
+}  // namespace accounts
+}  // namespace e2e

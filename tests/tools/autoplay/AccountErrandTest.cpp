@@ -1,0 +1,216 @@
+// The bot's account errand against account screens built the way the round's
+// names give them: the register form typed and sent, the back end's code
+// read from its file (a code left from an earlier request is not taken), the
+// complete screen, the reward offered on the city map's next entry and
+// claimed once; an error message ends the errand as failed; nothing
+// personal is printed; and the code file's reading.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "autoplay/AccountErrand.h"
+#include "autoplay/Journey.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using autoplay::AccountErrand;
+using autoplay::Tappable;
+using engine::GameObject;
+
+class AccountErrandTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Global::ResetForTests();
+    MenuSystem::ResetForTests();
+    host_ = GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
+    host_->currentStateID = StateID::CitySelectionState;
+    GameManagerWallet::set_TG(10);
+    GameObject* canvas = GameObject::Create("Canvas");
+    button("CvLoginButton", canvas);
+    for (const char* city : {"Play_City1", "StatPlayButton", "CityMapButton"}) button(city, canvas);
+    GameObject* form = view("CvRegisterView", canvas);
+    for (const char* field : {"FirstNameInput", "EmailInput", "PasswordInput"}) input(field, form);
+    button("RegisterButton", form);
+    GameObject* code = view("CvRegisterOtpView", canvas);
+    input("OtpInput", code);
+    button("SubmitButton", code);
+    button("OkButton", view("RegistrationCompleteView", canvas));
+    button("TapToClaimButton", view("CvRewardScreenView", canvas));
+    GameObject* message = view("CvGenericMessage", canvas);
+    GameObject::Create("Text", message->transform())->AddComponent<engine::ui::Text>()->set_text("Wrong code");
+    button("OkButton", message);
+    std::ofstream(otpFile_) << "111111\n";  // an earlier request's code
+  }
+  void TearDown() override {
+    MenuSystem::ResetForTests();
+    Global::ResetForTests();
+    EngineTest::TearDown();
+  }
+
+  GameObject* view(const char* name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    go->SetActive(false);
+    views_[name] = go;
+    return go;
+  }
+  void button(const char* name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    buttons_.push_back(go);
+    if (parent->name() == "Canvas") views_[name] = go;
+  }
+  void input(const char* name, GameObject* parent) {
+    auto* field = GameObject::Create(name, parent->transform())->AddComponent<engine::ui::InputField>();
+    field->onEndEdit.AddListener([this, name](const std::string& text) { ended_[name] = text; });
+  }
+  // Find reaches shown objects only: the screens are kept by name.
+  void Show(const char* name, bool shown) { views_.at(name)->SetActive(shown); }
+  static std::string Path(GameObject* go) {
+    std::string path = go->name();
+    for (GameObject* up = go->parentObject(); up; up = up->parentObject()) path = up->name() + "/" + path;
+    return path;
+  }
+  std::vector<Tappable> Shown() const {
+    std::vector<Tappable> shown;
+    for (GameObject* b : buttons_)
+      if (b->activeInHierarchy()) shown.push_back({b, Path(b), {}});
+    return shown;
+  }
+  // Looks until the errand is over, at most `looks` times, a tenth of a
+  // game second apart; `game` answers each tap as the screens would.
+  void Run(AccountErrand& errand, const std::function<void(const std::string&)>& game, int looks = 400) {
+    auto tap = [&](const Tappable& t) {
+      taps_.push_back(Path(t.object));
+      game(Path(t.object));
+    };
+    auto print = [this](const std::string& line) { printed_.push_back(line); };
+    for (int i = 0; i < looks && !errand.over(); ++i) errand.Look(Shown(), now_ += 0.1f, tap, print);
+  }
+  AccountErrand::Options Options() const {
+    AccountErrand::Options o;
+    o.mode = "register";
+    o.email = "someone@tarvello.test";
+    o.otpFile = otpFile_;
+    return o;
+  }
+  bool PrintedAny(const std::string& text) const {
+    for (const std::string& line : printed_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  MenuSystem* host_ = nullptr;
+  std::vector<GameObject*> buttons_;
+  std::map<std::string, GameObject*> views_;
+  std::map<std::string, std::string> ended_;
+  std::vector<std::string> taps_;
+  std::vector<std::string> printed_;
+  float now_ = 0;
+  testing_support::TempFolder folder_{"account-errand"};
+  std::string otpFile_ = folder_.path() + "/otp.txt";
+};
+
+TEST_F(AccountErrandTest, ARegistrationIsTypedSentConfirmedWithTheNewCodeAndItsRewardClaimedOnce) {
+  AccountErrand errand(Options());
+  int reenterTaps = 0;
+  std::string typedCode;
+  Run(errand, [&](const std::string& tapped) {
+    if (tapped == "Canvas/CvLoginButton") Show("CvRegisterView", true);
+    if (tapped == "Canvas/CvRegisterView/RegisterButton") {
+      Show("CvRegisterView", false);
+      Show("CvRegisterOtpView", true);
+      std::ofstream(otpFile_) << "424242\n";
+    }
+    if (tapped == "Canvas/CvRegisterOtpView/SubmitButton") {
+      typedCode = ended_["OtpInput"];
+      Show("CvRegisterOtpView", false);
+      Show("RegistrationCompleteView", true);
+    }
+    if (tapped == "Canvas/RegistrationCompleteView/OkButton") Show("RegistrationCompleteView", false);
+    if (tapped.rfind("Canvas/Play_City1", 0) == 0 || tapped == "Canvas/StatPlayButton" ||
+        tapped == "Canvas/CityMapButton") {
+      if (++reenterTaps == 3) Show("CvRewardScreenView", true);
+    }
+    if (tapped == "Canvas/CvRewardScreenView/TapToClaimButton") {
+      GameManagerWallet::set_TG(GameManagerWallet::TG() + 5);
+      Show("CvRewardScreenView", false);
+    }
+  });
+  const AccountErrand::Outcome& out = errand.outcome();
+  ASSERT_TRUE(out.over);
+  EXPECT_EQ(out.failure, "");
+  EXPECT_TRUE(out.signedIn);
+  EXPECT_EQ(ended_["FirstNameInput"], "Tarvello");
+  EXPECT_EQ(ended_["EmailInput"], "someone@tarvello.test");
+  EXPECT_EQ(ended_["PasswordInput"], "Tarvello#2024");
+  EXPECT_EQ(typedCode, "424242") << "the code sent for this registration, not the earlier one";
+  EXPECT_TRUE(out.rewardClaimed);
+  EXPECT_EQ(out.gemsBeforeReward, 10);
+  EXPECT_EQ(out.gemsAfterReward, 15);
+  int claims = 0;
+  for (const std::string& t : taps_) claims += t == "Canvas/CvRewardScreenView/TapToClaimButton" ? 1 : 0;
+  EXPECT_EQ(claims, 1);
+  EXPECT_TRUE(PrintedAny("account: registered"));
+  EXPECT_TRUE(PrintedAny("account: reward claimed: gems 10 -> 15"));
+  for (const char* secret : {"someone@tarvello.test", "424242", "Tarvello#2024"})
+    EXPECT_FALSE(PrintedAny(secret)) << secret << " was printed";
+}
+
+TEST_F(AccountErrandTest, AnErrorMessageOrAMissingButtonEndsTheErrandAsFailed) {
+  {
+    AccountErrand errand(Options());
+    Run(errand, [&](const std::string& tapped) {
+      if (tapped == "Canvas/CvLoginButton") Show("CvRegisterView", true);
+      if (tapped == "Canvas/CvRegisterView/RegisterButton") Show("CvGenericMessage", true);
+    });
+    EXPECT_TRUE(errand.outcome().over);
+    EXPECT_FALSE(errand.outcome().signedIn);
+    EXPECT_EQ(errand.outcome().failure, "CvGenericMessage: Wrong code");
+  }
+  Show("CvGenericMessage", false);
+  Show("CvRegisterView", false);
+  Show("CvLoginButton", false);
+  AccountErrand none(Options());
+  Run(none, [](const std::string&) {});
+  EXPECT_TRUE(none.outcome().over);
+  EXPECT_EQ(none.outcome().failure, "no login button on the city map");
+}
+
+TEST_F(AccountErrandTest, TheCodeIsTheFilesLastLineTrimmed) {
+  struct Case {
+    const char* what;
+    std::optional<const char*> text;  // none: no file
+    std::optional<std::string> code;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, std::nullopt},
+      {"an empty file", "", std::nullopt},
+      {"one line", "123456\n", "123456"},
+      {"no end of line, spaces", "  654321 \r", "654321"},
+      {"the latest of several", "111111\n222222\n\n", "222222"},
+  };
+  const std::string path = folder_.path() + "/codes.txt";
+  for (const Case& c : cases) {
+    std::remove(path.c_str());
+    if (c.text) std::ofstream(path) << *c.text;
+    EXPECT_EQ(AccountErrand::ReadCode(path), c.code) << c.what;
+  }
+  EXPECT_EQ(AccountErrand::ReadCode(""), std::nullopt);
+}
+
+}  // namespace
