@@ -1,5 +1,7 @@
 #include "scenes/accounts/AccountButtonsScenes.h"
 
+#include "services/accounts/cvlogin/game/CvTrailEffectHandler.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -56,7 +58,10 @@ CVUIView* BuildRewardScreenView(Transform* canvas) {
   Transform* panel = T(face);
   LocalisedLabel("Title", panel, "cvLoginRewardTitle", {560, 64}, {0, 160}, Style(40, palette::kText, true));
   LocalisedLabel("Text", panel, "cvLoginRewardText", {560, 70}, {0, 95}, Style(24));
-  Picture("GemIcon", panel, "Icon_Gem", {110, 110}, {0, 5});
+  ui::Image* gemIcon = Picture("GemIcon", panel, "Icon_Gem", {110, 110}, {0, 5});
+  // The claimed gems fly from the gem picture to the HUD's counter.
+  gemIcon->gameObject()->AddComponent<Corvane::Games::CvLogin::CvTrailEffectHandler>()->trailStart =
+      gemIcon->gameObject();
   Badge("GemCountPlate", panel, {160, 48}, {0, -75});
   auto* view = panel->parent()->gameObject()->AddComponent<Corvane::Games::CvLogin::RewardScreenView>();
   view->cvPopupType = CvLoginScreen::RewardScreen;

@@ -1,8 +1,10 @@
 #include "services/accounts/cvlogin/game/CvTrailEffectHandler.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/signals/SignalManager.h"
+#include "engine/ui/ScreenRect.h"
 #include "services/store/trails/RewardTrails.h"
 
 namespace Corvane::Games::CvLogin {
@@ -40,7 +42,9 @@ void CvTrailEffectHandler::OnStartTrailEffectSignal(const StartTrailEffectSignal
 }
 
 void CvTrailEffectHandler::OnPlayTrailEffect(std::function<void()> action) {
-  PlayGemTrail(animationHandler.get(), trailStartRect, std::move(action));
+  std::optional<engine::Rect> from;
+  if (trailStart) from = engine::ui::ScreenRectOf(trailStart.get());
+  PlayGemTrail(animationHandler.get(), from.value_or(trailStartRect), std::move(action));
 }
 
 }  // namespace Corvane::Games::CvLogin

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -44,6 +45,8 @@ class CvTrailEffectHandler : public engine::Behaviour {
  public:
   // Where the trail starts on the screen (pixels, origin bottom left).
   engine::Rect trailStartRect;
+  // When set, the trail starts where this object is on the screen instead.
+  engine::Ref<engine::GameObject> trailStart;
   // The store's trail player; the scene's own one when unset.
   engine::Ref<store::trails::IAPAnimationHandler> animationHandler;
 
