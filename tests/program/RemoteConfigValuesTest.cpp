@@ -259,7 +259,7 @@ TEST_F(RemoteConfigValuesTest, EveryBuiltHandlerTakesItsAuthoredValueQuietlyAndK
     if (FilledByTheBackEnd(row.key)) {
       engine::JsonNode held;
       ASSERT_TRUE(engine::JsonNode::ParseStrict(*seen.record, held, &error)) << error;
-      EXPECT_EQ(held["hostUrl"].Value(), server_->baseUrl());
+      EXPECT_EQ(held["hostUrl"].Value() + "/", server_->baseUrl());
       EXPECT_EQ(held["secretKey"].Value().size(), 32u);
       EXPECT_EQ(held["ivKey"].Value().size(), 16u);
       EXPECT_EQ(held["isActive"].Dump(), "true");

@@ -166,6 +166,8 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         return false;
       }
       if (TapIn(shown, "CvLoginButton", "", now, tap)) return true;
+      // The pair sits on the settings panel, which the map's settings button opens.
+      if (!AccountObjectShown("CvLoginButtons") && TapIn(shown, "MapSettingsButton", "", now, tap)) return true;
       if (now - since_ < kButtonSeconds) return false;
       return Fail("no login button on the city map", print);
     }
@@ -260,6 +262,10 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
     case Step::Reenter: {
       // The reward is offered on the city map's next entry: through the
       // street's stat screen and its level map back to the map.
+      if (AccountObjectShown("SettingScreen")) {
+        if (!(tappedAt_ && now - *tappedAt_ < kRetapSeconds)) TapIn(shown, "CloseButton", "SettingScreen", now, tap);
+        return true;
+      }
       if (AccountObjectShown("CvRewardScreenView")) {
         out_.gemsBeforeReward = GameManagerWallet::TG();
         print("account: reward screen, gems " + std::to_string(out_.gemsBeforeReward));
@@ -294,6 +300,11 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       return true;
     }
     case Step::WebShop: {
+      // The settings panel the account's buttons were on closes first.
+      if (AccountObjectShown("SettingScreen")) {
+        if (!(tappedAt_ && now - *tappedAt_ < kRetapSeconds)) TapIn(shown, "CloseButton", "SettingScreen", now, tap);
+        return true;
+      }
       if (AccountObjectShown("XsollaRewardScreen")) {
         if (out_.gemsBeforeOrder < 0) {
           out_.gemsBeforeOrder = GameManagerWallet::TG();
