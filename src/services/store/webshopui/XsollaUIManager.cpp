@@ -211,8 +211,9 @@ void XsollaRewardDistributionView::OnCloseButtonPressed() { OnBack(); }
 
 bool XsollaRewardDistributionView::OnBack() {
   PlayTapSound();
-  if (!IsPopupActive()) return false;
+  // A second press during the flight is taken and does nothing more.
   if (isClaimPressed) return true;
+  if (!IsPopupActive()) return false;
   isClaimPressed = true;
   XsollaAnalyticsHandler::TrackBtnClick();
   if (shownRewards.empty()) return CloseScreen();
@@ -283,7 +284,8 @@ void XsollaUIManager::LoadPopup(XsollaPopup popup) {
   engine::GameObject* parent = screensParent ? screensParent.get() : gameObject();
   engine::GameObject* copy = engine::Instantiate(asset, parent->transform());
   if (!copy) return;
-  copy->set_name(name);
+  // Named for what it is, whatever the bundle calls its template.
+  copy->set_name(popup == XsollaPopup::RewardScreen ? "XsollaRewardScreen" : "XsollaLoginRequired");
   copy->SetActive(false);
   XsollaUIView* view = copy->GetComponent<XsollaUIView>();
   if (!view) {
