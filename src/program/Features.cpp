@@ -97,6 +97,7 @@
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "services/store/serverfiles/ServerFilesKeys.h"
 #include "services/store/street/IAPStreetData.h"
+#include "services/store/webshopui/WebShopUiKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -200,7 +201,9 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(store::serverfiles::kServerFilesKeys)
                   .SavesKeys(store::freerewards::kFreeRewardKeys)
                   .TakesRemoteConfig("GooglePlayPointsFirebaseDataHandler")
-                  .SavesKeys(store::playpoints::kPlayPointsKeys));
+                  .SavesKeys(store::playpoints::kPlayPointsKeys)
+                  .TakesRemoteConfig("XsollaBundleHandler")
+                  .SavesKeys(store::webshopui::kWebShopUiKeys));
   // The offers answer for every offer outside the store's catalogue (the
   // no-ads offer, the starter packs, the deals, the seasonal offers, the
   // piggy bank, the party bus, the restaurant unlock, the rolling offers and

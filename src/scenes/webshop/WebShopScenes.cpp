@@ -98,7 +98,7 @@ GameObject* BuildLoginRequired() {
 
 // The store slot: the web shop's card with its button and the onboarding hand.
 GameObject* BuildStoreSlot() {
-  ui::Image* card = Panel("XsollaStoreSlot", nullptr, {kSlotSize, kSlotSize}, {}, palette::kPanelLight);
+  ui::Image* card = Panel("XsollaStoreSlot", nullptr, {kSlotSize, kSlotSize}, {}, palette::kBlue);
   auto* pack = card->gameObject()->AddComponent<ws::XsollaIAPPack>();
   Label("Name", T(card), {280, 50}, {0, 110}, Style(28, palette::kText, true), "Web Shop");
   Picture("Coins", T(card), "Icon_Coin", {80, 80}, {-50, 25});

@@ -35,7 +35,12 @@
 #include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenRect.h"
+#include "app/localisation/Localization.h"
+#include "engine/render/Painter.h"
+#include "scenes/store/StoreScreenView.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/store/screen/IAPMenuUIHandler.h"
+#include "services/store/screen/StoreUIHandler.h"
 #include "scenes/webshop/WebShopScenes.h"
 #include "services/store/StoreService.h"
 #include "services/store/webshopui/WebShopGame.h"
@@ -45,6 +50,10 @@
 #include "services/store/webshopui/XsollaUIManager.h"
 #include "state/global/Global.h"
 #include "support/HttpEngineTest.h"
+
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+#include "engine/backends/sdl/SdlFontRasterizer.h"
+#endif
 
 namespace {
 
@@ -446,6 +455,12 @@ class WebShopShots : public WebShopSlotTest, public ::testing::WithParamInterfac
   void SetUp() override {
     WebShopSlotTest::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
+    Global::set_oldLanguageSelected("English");
+    Localization::set_language("English");
+#if defined(TARVELLO_HAVE_SDL_FONTS)
+    auto sdl = std::make_shared<engine::SdlFontRasterizer>();
+    if (!sdl->faces().empty()) engine::Painter::SetFontRasterizer(sdl);
+#endif
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
     folder = keep && *keep ? keep : DataFile("shots");
     std::filesystem::create_directories(folder);
@@ -460,6 +475,10 @@ class WebShopShots : public WebShopSlotTest, public ::testing::WithParamInterfac
     std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     return r && r->x >= -0.5f && r->y >= -0.5f && r->x + r->width <= w + 0.5f && r->y + r->height <= h + 0.5f;
+  }
+  void TearDown() override {
+    engine::Painter::SetFontRasterizer(nullptr);
+    WebShopSlotTest::TearDown();
   }
   std::string folder;
 };
@@ -488,6 +507,38 @@ TEST_P(WebShopShots, TheScreensAndTheSlotFitTheScreen) {
   EXPECT_TRUE(Inside(login->loginButton->gameObject()));
   EXPECT_TRUE(Inside(login->closeButton->gameObject()));
   ASSERT_TRUE(storeService->WebShopOnBack());
+}
+
+TEST_P(WebShopShots, TheSlotStandsFirstInTheStoresFullListCoveringNothing) {
+  ASSERT_TRUE(LoadFromDevice());
+  storescene::AddStoreScreen(host->gameObject(), hud, storescene::StoreSceneKind::Menu)->BuildIfStillToBuild();
+  auto* menu = engine::FindObjectOfType<store::screen::IAPMenuUIHandler>(true);
+  ASSERT_TRUE(menu);
+  menu->gameObject()->SetActive(true);
+  store::screen::StoreUIHandler* full = menu->mainStoreObj.get();
+  ASSERT_TRUE(full);
+  full->gameObject()->SetActive(true);
+  MenuSystem::set_PreviousStateID(StateID::CitySelectionState);
+  full->FillStore({}, {}, false);
+  auto* slot = engine::FindObjectOfType<ws::XsollaIAPPack>(false);
+  ASSERT_TRUE(slot) << "the slot is made in the store's list";
+  Shoot("storeslot");
+  EXPECT_TRUE(Inside(slot->claimBtn->gameObject()));
+  engine::GameObject* row = slot->transform()->parent()->gameObject();
+  EXPECT_EQ(row->name(), "StoreWebShopRow");
+  EXPECT_EQ(row->transform()->GetSiblingIndex(), 0) << "first in the list";
+  // Nothing else of the list lies over the slot's button.
+  const std::optional<engine::Rect> button = engine::ui::ScreenRectOf(slot->claimBtn->gameObject());
+  ASSERT_TRUE(button);
+  engine::Transform* list = row->transform()->parent();
+  for (int i = 0; i < list->childCount(); ++i) {
+    engine::GameObject* other = list->GetChild(i)->gameObject();
+    if (other == row || !other->activeInHierarchy()) continue;
+    const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(other);
+    if (r) {
+      EXPECT_FALSE(r->Overlaps(*button)) << other->name() << " covers the slot's button";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WebShopShots,
