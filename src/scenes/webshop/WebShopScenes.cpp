@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/popups/PopUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "services/store/webshopui/XsollaOnboarding.h"
 #include "services/store/webshopui/XsollaStoreSlot.h"
 #include "services/store/webshopui/XsollaUIManager.h"
-#include "app/popups/PopUp.h"
 
 namespace webshopscene {
 
@@ -47,7 +47,8 @@ GameObject* BuildEntry(engine::Transform* parent, Vector2 size) {
   ui::Image* card = Panel("XsollaRewardEntry", parent, size, {}, palette::kPanelLight);
   auto* entry = card->gameObject()->AddComponent<ws::XsollaRewardView>();
   entry->iconImg = Picture("Icon", T(card), "Icon_Coin", {size.x * 0.55f, size.x * 0.55f}, {0, size.y * 0.12f});
-  entry->rewardValue = Label("Value", T(card), {size.x - 12, 44}, {0, -size.y * 0.33f}, Style(30, palette::kCoin, true));
+  entry->rewardValue =
+      Label("Value", T(card), {size.x - 12, 44}, {0, -size.y * 0.33f}, Style(30, palette::kCoin, true));
   return card->gameObject();
 }
 

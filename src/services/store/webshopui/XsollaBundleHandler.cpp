@@ -81,7 +81,8 @@ void XsollaBundleHandler::LoadEventBundle(bool loadInBg) {
   const std::string path = LocalBundlePath();
   // Read afresh on every load: the record may have changed since the last one.
   const std::string url = bundleUrl_.GetURL(version);
-  engine::Log::Info(std::string(kBundleTag) + "Remote Bundle version " + version + "\n Path " + path + "\n Folder " + folder);
+  engine::Log::Info(std::string(kBundleTag) + "Remote Bundle version " + version + "\n Path " + path + "\n Folder " +
+                    folder);
   if (!unit_) {
     unit_ = std::make_shared<Unit>();
     unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
@@ -165,8 +166,6 @@ std::shared_ptr<XsollaBundleHandler> XsollaBundleHandler::Resolve() {
   return std::dynamic_pointer_cast<XsollaBundleHandler>(::DependencyResolver::Resolve<::XsollaBundleHandler>());
 }
 
-void XsollaBundleHandler::Register() {
-  ::DependencyResolver::Register<::XsollaBundleHandler, XsollaBundleHandler>();
-}
+void XsollaBundleHandler::Register() { ::DependencyResolver::Register<::XsollaBundleHandler, XsollaBundleHandler>(); }
 
 }  // namespace store::webshopui

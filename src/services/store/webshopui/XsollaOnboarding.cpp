@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "contracts/Contract.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"

@@ -23,8 +23,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
-
-
 namespace store::webshopui {
 
 class XsollaIapSlotPackHandler;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "contracts/Contract.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/CityMapStatics.h"
+#include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "core/signals/SignalManager.h"
@@ -118,7 +118,8 @@ void XsollaIapSlotPackHandler::InitXsollaPack() {
     engine::GameObject* copy = engine::Instantiate(asset, iapStoreContainer->transform());
     XsollaIAPPack* pack = copy ? copy->GetComponent<XsollaIAPPack>() : nullptr;
     if (!pack) {
-      engine::Log::Error(std::string(kSlotTag) + "The store slot " + record.iapScreenPopupName + " carries no slot view");
+      engine::Log::Error(std::string(kSlotTag) + "The store slot " + record.iapScreenPopupName +
+                         " carries no slot view");
       return;
     }
     copy->set_name("XsollaStoreSlot");

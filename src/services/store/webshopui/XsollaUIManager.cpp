@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "contracts/Contract.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -111,15 +111,13 @@ bool XsollaUIView::IsPopupActive() const { return gameObject()->activeInHierarch
 void XsollaLoginRequiredView::SubscribeSignals() {
   XsollaUIView::SubscribeSignals();
   if (loginButton)
-    loginButton->onClick.AddListener(
-        engine::Delegate<>::Bind(this, &XsollaLoginRequiredView::OnLoginButtonPressed));
+    loginButton->onClick.AddListener(engine::Delegate<>::Bind(this, &XsollaLoginRequiredView::OnLoginButtonPressed));
 }
 
 void XsollaLoginRequiredView::UnSubscribeSignals() {
   XsollaUIView::UnSubscribeSignals();
   if (loginButton)
-    loginButton->onClick.RemoveListener(
-        engine::Delegate<>::Bind(this, &XsollaLoginRequiredView::OnLoginButtonPressed));
+    loginButton->onClick.RemoveListener(engine::Delegate<>::Bind(this, &XsollaLoginRequiredView::OnLoginButtonPressed));
 }
 
 void XsollaLoginRequiredView::OnLoginButtonPressed() {
