@@ -78,7 +78,7 @@ class FakeGame : public ws::IWebShopGame {
   bool active = true;
   std::vector<RewardsData> toShow;
   bool hudDone = false, packDone = false;
-  std::string cvId;
+  bool loggedIn = false;
   int saves = 0, enables = 0, loads = 0;
 
   ws::XsollaScreenRecord Record() override { return record; }
@@ -89,7 +89,7 @@ class FakeGame : public ws::IWebShopGame {
   bool isHudIntroDone() override { return hudDone; }
   bool isPackIntroDone() override { return packDone; }
   void CheckAndEnableXsollaPopup() override { ++enables; }
-  std::string CvId() override { return cvId; }
+  bool IsLoggedIn() override { return loggedIn; }
 };
 
 // The tutorial as far as the onboarding asks it: which steps were shown.
@@ -363,7 +363,7 @@ TEST_F(WebShopSlotTest, TheSlotShowsOnlyWhenTheStoreIsOpenedFromTheCityMapOrAfte
 TEST_F(WebShopSlotTest, TheBuyButtonOpensTheHttpsPageWithoutATokenAndCopiesNothing) {
   ASSERT_TRUE(LoadFromDevice());
   engine::GUIUtility::set_systemCopyBuffer("before");
-  game->cvId = "4242";
+  game->loggedIn = true;
   OpenStoreFrom(StateID::CitySelectionState);
   ASSERT_TRUE(slots->xsollaIAPPack());
   TapBuy();

@@ -43,8 +43,8 @@ class IWebShopGame {
   virtual bool isPackIntroDone() = 0;
   // Raises the reward screen's entry of the popup queue when it has orders to show.
   virtual void CheckAndEnableXsollaPopup() = 0;
-  // The player's account id from the account's login reply; empty when not logged in.
-  virtual std::string CvId() = 0;
+  // The player has an account id from the account's login reply.
+  virtual bool IsLoggedIn() = 0;
 };
 
 // The answer while the orders' side is not installed: everything off.
@@ -58,7 +58,7 @@ class NoWebShopGame : public IWebShopGame {
   bool isHudIntroDone() override { return false; }
   bool isPackIntroDone() override { return false; }
   void CheckAndEnableXsollaPopup() override {}
-  std::string CvId() override { return {}; }
+  bool IsLoggedIn() override { return false; }
 };
 
 // The run's answer (never null); null puts NoWebShopGame back.

@@ -72,7 +72,7 @@ void XsollaIAPPack::OnClaimBtnPressed() {
     contracts::Get<contracts::Store>().set_isPackIntroDone(true);
   }
   IWebShopGame& game = WebShopGame();
-  if (game.CvId().empty()) {
+  if (!game.IsLoggedIn()) {
     if (XsollaUIManager* screens = XsollaUIManager::Instance()) screens->ShowPopup(XsollaPopup::LoginRequiredScreen);
     return;
   }
