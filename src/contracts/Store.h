@@ -29,7 +29,7 @@ namespace contracts {
 enum class TypeOfPayer { NonPayer = 0, OfferConvertedPayer = 1, Payer = 2 };
 
 // The web shop's views (XsollaPopup).
-enum class XsollaPopup { RewardScreen = 0 };
+enum class XsollaPopup { RewardScreen = 0, LoginRequiredScreen = 1 };
 
 // Published when a store purchase has finished; SkuId is the product bought.
 struct IapSuccessfulSignal {

@@ -100,6 +100,7 @@
 #include "services/store/serverfiles/ServerFilesKeys.h"
 #include "services/store/street/IAPStreetData.h"
 #include "services/store/webshop/XsollaProgress.h"
+#include "services/store/webshopui/WebShopUiKeys.h"
 #include "state/global/Global.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
@@ -205,7 +206,9 @@ FeatureList BuildFeatureList() {
                   .TakesRemoteConfig("GooglePlayPointsFirebaseDataHandler")
                   .SavesKeys(store::playpoints::kPlayPointsKeys)
                   .TakesRemoteConfig("XsollaFirebaseDataHandler")
-                  .SavesKeys(Corvane::Xsolla::Manager::kWebShopKeys));
+                  .SavesKeys(Corvane::Xsolla::Manager::kWebShopKeys)
+                  .TakesRemoteConfig("XsollaBundleHandler")
+                  .SavesKeys(store::webshopui::kWebShopUiKeys));
   // The offers answer for every offer outside the store's catalogue (the
   // no-ads offer, the starter packs, the deals, the seasonal offers, the
   // piggy bank, the party bus, the restaurant unlock, the rolling offers and

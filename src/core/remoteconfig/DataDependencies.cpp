@@ -98,7 +98,7 @@ void DataDependencies::Initialize() {
       std::make_shared<::CVLoginFirebaseDataHandler>());
   RegisterUnlessTakenOver<::XsollaFirebaseDataHandler>();
   RegisterUnlessTakenOver<::Corvane::Xsolla::Manager::XsollaManager>();
-  R::Register<::XsollaBundleHandler>();
+  RegisterUnlessTakenOver<::XsollaBundleHandler>();
   RegisterUnlessTakenOver<::CrossPromotionFirebaseHandler>();
   RegisterUnlessTakenOver<::CrossPromotionProgressHandler>();
   R::Register<::Corvane::Tarvello::KinoaClient::Controller::KinoaDataHandler>();

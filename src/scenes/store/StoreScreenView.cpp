@@ -11,6 +11,7 @@
 #include "scenes/store/OfferWallViews.h"
 #include "scenes/store/PackSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "scenes/webshop/WebShopScenes.h"
 #include "services/store/screen/IAPMenuUIHandler.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreUIHandler.h"
@@ -130,6 +131,7 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
   Transform* list = List(T(root), listHeight, full ? 0 : 40);
   FillSections(*view, list, full);
   if (full) AddNoAdsStoreSlots(*view, list);
+  if (full) webshopscene::AddWebShopStoreSlot(*view, list);
   if (full) {
     // The free tiles stand in two rows, the offer wall's button below them.
     constexpr float kFreeSectionHeight = 440.0f;

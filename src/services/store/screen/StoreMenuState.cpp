@@ -226,6 +226,8 @@ void StoreMenuState::OnBack() {
   // a purchase runs: the store stays under them.
   if (storesheet::Shown()) return;
   if (engine::ShownInHierarchy(contracts::Get<contracts::Store>().thanksGivingLoadingScreen())) return;
+  // The web shop's screens stand over the store: they close first.
+  if (contracts::Get<contracts::Store>().WebShopOnBack()) return;
   MainMenuState* menu = MainMenuState::instance();
   if (menu && engine::ShownInHierarchy(menu->notificationPopUp.get())) {
     menu->DisableNotificationPopUp();

@@ -4,6 +4,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/screen/StoreMenuState.h"
@@ -12,9 +13,11 @@ namespace store::screen {
 
 void OnClickStoreState() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  // The web shop's HUD lesson ends on this tap.
-  if (tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::xsollaTapOnHud)
+  // The web shop's HUD lesson ends on this tap, and is then done for good.
+  if (tutorial.onBoardingPlaying() && tutorial.currentBoardingID() == InGameBoardingIDs::xsollaTapOnHud) {
     tutorial.HideInGameOnBoarding(InGameBoardingIDs::xsollaTapOnHud);
+    contracts::Get<contracts::Store>().set_isHudIntroDone(true);
+  }
   MenuSystem* host = MenuSystem::instance();
   // A scene without the store has nothing to open: its level is left running.
   if (!host || !host->HasState(StateID::StoreMenuState)) return;

@@ -178,6 +178,7 @@ void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
                                const std::vector<ComboBundleData>& bundleData, bool isMiniStore) {
   HideEverySlot();
   if (disableNoAdsSlots) disableNoAdsSlots();
+  if (disableWebShopSlot) disableWebShopSlot();
   if (!isMiniStore) {
     // The starter pack and the limited-time deal answer through their
     // contract; while neither holds remote data for the store, their
@@ -199,6 +200,7 @@ void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
   }
   InitPack();
   if (!isMiniStore && initNoAdsSlots) initNoAdsSlots();
+  if (!isMiniStore && initWebShopSlot) initWebShopSlot();
   ShowSectionsWithSlots();
 }
 

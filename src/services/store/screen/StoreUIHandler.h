@@ -92,6 +92,10 @@ class StoreUIHandler : public engine::Behaviour {
   // store's fill then lets the offer show them.
   std::function<void()> disableNoAdsSlots;
   std::function<void()> initNoAdsSlots;
+  // The web shop's slot (its XsollaIapSlotPackHandler, wired by the web
+  // shop's views on the full view), hidden and offered the same way.
+  std::function<void()> disableWebShopSlot;
+  std::function<void()> initWebShopSlot;
 
   // The fill of the view: every section from the lists (the combo list shows
   // only when every pack in it is complete), the short view without the
