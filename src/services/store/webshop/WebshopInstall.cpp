@@ -12,7 +12,7 @@ namespace store::webshop {
 
 namespace {
 
-using Corvane::Xsolla::Manager::XsollaManager;
+
 
 // What the web shop's screens read of its orders: the manager's record and
 // its saved progress.
