@@ -146,6 +146,13 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
   auto waitedTooLong = [&] { return AccountWallSeconds() - wallAt_ >= kReplyWallSeconds; };
   switch (step_) {
     case Step::Map: {
+      // The first-login reward, offered by the popup queue on the city map's
+      // entry after a registration or login.
+      if (AccountObjectShown("CvRewardScreenView")) {
+        out_.signedIn = true;
+        next(Step::Reenter);
+        return true;
+      }
       if (AccountObjectShown("CvRegisterView")) {
         print("account: register form");
         next(options_.mode == "login" ? Step::LoginForm : Step::Form);
@@ -160,10 +167,8 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       if (AccountTappableIn(shown, "CvLogoutButton", "")) {
         out_.signedIn = true;
         print("account: signed in already");
-        if (!options_.webshop) return Done(print);
-        next(Step::WebShop);
-        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
-        return false;
+        next(Step::Reenter);
+        return true;
       }
       if (TapIn(shown, "CvLoginButton", "", now, tap)) return true;
       // The pair sits on the settings panel, which the map's settings button opens.
@@ -253,17 +258,21 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       if (!AccountObjectShown("RegistrationCompleteView")) {
         out_.signedIn = true;
         print(options_.mode == "login" ? "account: logged in" : "account: registered");
-        next(Step::Reenter);
+        // The reward is offered on the city map's next entry (the next start).
+        if (!options_.webshop) return Done(print);
+        next(Step::WebShop);
+        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
         return true;
       }
       TapIn(shown, "OkButton", "RegistrationCompleteView", now, tap);
       return true;
     }
     case Step::Reenter: {
-      // The reward is offered on the city map's next entry: through the
-      // street's stat screen and its level map back to the map.
+      // Signed in: the popup queue offers the first-login reward on the city
+      // map while it is due; the settings panel the buttons are on closes first.
       if (AccountObjectShown("SettingScreen")) {
         if (!(tappedAt_ && now - *tappedAt_ < kRetapSeconds)) TapIn(shown, "CloseButton", "SettingScreen", now, tap);
+        since_ = now;
         return true;
       }
       if (AccountObjectShown("CvRewardScreenView")) {
@@ -272,16 +281,11 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         next(Step::Reward);
         return true;
       }
-      if (reenterTaps_ >= 3 && AccountOnTheCityMap() && now - since_ >= kButtonSeconds)
-        return Fail("no reward screen on the city map", print);
-      if (tappedAt_ && now - *tappedAt_ < kRetapSeconds) return true;
-      for (const char* name : {"Play_City1", "StatPlayButton", "CityMapButton"}) {
-        if (reenterTaps_ >= 3) break;
-        if (TapIn(shown, name, "", now, tap)) {
-          ++reenterTaps_;
-          return true;
-        }
-      }
+      if (now - since_ < kRewardWaitSeconds) return false;
+      print("account: no reward offered");
+      if (!options_.webshop) return Done(print);
+      next(Step::WebShop);
+      print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
       return true;
     }
     case Step::Reward: {

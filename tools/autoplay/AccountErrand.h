@@ -49,6 +49,8 @@ class AccountErrand {
   // Game seconds the city map may show no login button before the errand
   // gives up.
   static constexpr float kButtonSeconds = 15.0f;
+  // How long a signed-in player's city map is watched for the first-login reward.
+  static constexpr float kRewardWaitSeconds = 30.0f;
 
   struct Options {
     std::string mode;  // "register" or "login"; empty: no errand
@@ -101,7 +103,6 @@ class AccountErrand {
   std::string codeBefore_;  // the file's code before the request that sends one
   bool filled_ = false;
   bool codeEntered_ = false;
-  int reenterTaps_ = 0;
 };
 
 }  // namespace autoplay
