@@ -281,7 +281,13 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         next(Step::Reward);
         return true;
       }
-      if (now - since_ < kRewardWaitSeconds) return false;
+      // Another popup of the queue (the daily reward's) comes first: its own
+      // errand answers it, and the wait starts again once the map is free.
+      if (!AccountTappableIn(shown, "Play_City1", "")) {
+        since_ = now;
+        return false;
+      }
+      if (now - since_ < kRewardWaitSeconds) return true;
       print("account: no reward offered");
       if (!options_.webshop) return Done(print);
       next(Step::WebShop);

@@ -50,7 +50,7 @@ class AccountErrand {
   // gives up.
   static constexpr float kButtonSeconds = 15.0f;
   // How long a signed-in player's city map is watched for the first-login reward.
-  static constexpr float kRewardWaitSeconds = 30.0f;
+  static constexpr float kRewardWaitSeconds = 6.0f;
 
   struct Options {
     std::string mode;  // "register" or "login"; empty: no errand

@@ -43,6 +43,8 @@ class AccountErrandTest : public testing_support::EngineTest {
     GameManagerWallet::set_TG(10);
     GameObject* canvas = GameObject::Create("Canvas");
     button("CvLoginButton", canvas);
+    button("CvLogoutButton", canvas);
+    Show("CvLogoutButton", false);
     for (const char* city : {"Play_City1", "StatPlayButton", "CityMapButton"}) button(city, canvas);
     GameObject* form = view("CvRegisterView", canvas);
     for (const char* field : {"FirstNameInput", "EmailInput", "PasswordInput"}) input(field, form);
@@ -125,9 +127,8 @@ class AccountErrandTest : public testing_support::EngineTest {
   std::string otpFile_ = folder_.path() + "/otp.txt";
 };
 
-TEST_F(AccountErrandTest, ARegistrationIsTypedSentConfirmedWithTheNewCodeAndItsRewardClaimedOnce) {
+TEST_F(AccountErrandTest, ARegistrationIsTypedSentConfirmedWithTheNewCodeAndItsRewardClaimedOnceOnTheNextStart) {
   AccountErrand errand(Options());
-  int reenterTaps = 0;
   std::string typedCode;
   Run(errand, [&](const std::string& tapped) {
     if (tapped == "Canvas/CvLoginButton") Show("CvRegisterView", true);
@@ -142,14 +143,6 @@ TEST_F(AccountErrandTest, ARegistrationIsTypedSentConfirmedWithTheNewCodeAndItsR
       Show("RegistrationCompleteView", true);
     }
     if (tapped == "Canvas/RegistrationCompleteView/OkButton") Show("RegistrationCompleteView", false);
-    if (tapped.rfind("Canvas/Play_City1", 0) == 0 || tapped == "Canvas/StatPlayButton" ||
-        tapped == "Canvas/CityMapButton") {
-      if (++reenterTaps == 3) Show("CvRewardScreenView", true);
-    }
-    if (tapped == "Canvas/CvRewardScreenView/TapToClaimButton") {
-      GameManagerWallet::set_TG(GameManagerWallet::TG() + 5);
-      Show("CvRewardScreenView", false);
-    }
   });
   const AccountErrand::Outcome& out = errand.outcome();
   ASSERT_TRUE(out.over);
@@ -159,13 +152,36 @@ TEST_F(AccountErrandTest, ARegistrationIsTypedSentConfirmedWithTheNewCodeAndItsR
   EXPECT_EQ(ended_["EmailInput"], "someone@tarvello.test");
   EXPECT_EQ(ended_["PasswordInput"], "Tarvello#2024");
   EXPECT_EQ(typedCode, "424242") << "the code sent for this registration, not the earlier one";
-  EXPECT_TRUE(out.rewardClaimed);
-  EXPECT_EQ(out.gemsBeforeReward, 10);
-  EXPECT_EQ(out.gemsAfterReward, 15);
+  EXPECT_FALSE(out.rewardClaimed) << "the reward comes with the city map's next entry";
+  EXPECT_TRUE(PrintedAny("account: registered"));
+
+  // The next start: signed in (the logout button shows), and the popup queue
+  // offers the reward on the city map a moment later.
+  Show("CvLoginButton", false);
+  Show("CvLogoutButton", true);
+  auto claim = [&](const std::string& tapped) {
+    if (tapped == "Canvas/CvRewardScreenView/TapToClaimButton") {
+      GameManagerWallet::set_TG(GameManagerWallet::TG() + 5);
+      Show("CvRewardScreenView", false);
+    }
+  };
+  {
+    // Nothing offered: the map is watched a moment, then the errand is over.
+    AccountErrand again(Options());
+    Run(again, claim);
+    EXPECT_TRUE(again.outcome().over);
+    EXPECT_FALSE(again.outcome().rewardClaimed);
+    EXPECT_TRUE(PrintedAny("account: no reward offered"));
+  }
+  Show("CvRewardScreenView", true);
+  AccountErrand offered(Options());
+  Run(offered, claim);
+  EXPECT_TRUE(offered.outcome().rewardClaimed);
+  EXPECT_EQ(offered.outcome().gemsBeforeReward, 10);
+  EXPECT_EQ(offered.outcome().gemsAfterReward, 15);
   int claims = 0;
   for (const std::string& t : taps_) claims += t == "Canvas/CvRewardScreenView/TapToClaimButton" ? 1 : 0;
   EXPECT_EQ(claims, 1);
-  EXPECT_TRUE(PrintedAny("account: registered"));
   EXPECT_TRUE(PrintedAny("account: reward claimed: gems 10 -> 15"));
   for (const char* secret : {"someone@tarvello.test", "424242", "Tarvello#2024"})
     EXPECT_FALSE(PrintedAny(secret)) << secret << " was printed";
