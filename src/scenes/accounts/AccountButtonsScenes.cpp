@@ -1,7 +1,5 @@
 #include "scenes/accounts/AccountButtonsScenes.h"
 
-#include "services/accounts/cvlogin/game/CvTrailEffectHandler.h"
-
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -9,6 +7,7 @@
 #include "scenes/settings/SettingsView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
+#include "services/accounts/cvlogin/game/CvTrailEffectHandler.h"
 #include "services/accounts/cvlogin/views/CVLoginButtonHandler.h"
 #include "services/accounts/cvlogin/views/CVLoginRewardTagView.h"
 #include "services/accounts/cvlogin/views/RegistrationCompleteView.h"

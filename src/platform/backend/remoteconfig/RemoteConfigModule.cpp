@@ -91,12 +91,13 @@ void RemoveValue(Database& database, const std::string& key) {
 }
 
 BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWeek) {
-  BackendModule module{"remoteconfig",
-                       {{"POST", kFetchPath, Access::Public, Body::Json,
-                         [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); }}},
-                       {{1,
-                         "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
-                         " WITHOUT ROWID"}}};
+  BackendModule module{
+      "remoteconfig",
+      {{"POST", kFetchPath, Access::Public, Body::Json,
+        [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); }}},
+      {{1,
+        "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
+        " WITHOUT ROWID"}}};
   module.onStart = [live = static_cast<bool>(offerWeek)](Database::Statements& sql, const std::string& contentRoot,
                                                          const std::string& dataFolder,
                                                          std::vector<std::string>& warnings) {

@@ -12,8 +12,6 @@ namespace store::webshop {
 
 namespace {
 
-
-
 // What the web shop's screens read of its orders: the manager's record and
 // its saved progress.
 class OrdersForTheScreens final : public webshopui::IWebShopGame {

@@ -43,7 +43,9 @@ XsollaAccountPort AccountModulePort() {
   // token is stored (and logs the player out when it fails), so `done` is
   // not called here: the orders would be asked for twice.
   port.refreshAccessToken = [](std::function<void(bool)> /*done*/) {
-    engine::GameObject::Create("RefreshTokenApi")->AddComponent<Corvane::Games::CvLogin::RefreshTokenApi>()->RefreshToken();
+    engine::GameObject::Create("RefreshTokenApi")
+        ->AddComponent<Corvane::Games::CvLogin::RefreshTokenApi>()
+        ->RefreshToken();
   };
   return port;
 }

@@ -1,7 +1,5 @@
 #include "services/accounts/cvlogin/screens/OtpViews.h"
 
-#include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
-
 #include "core/cvlogin/AccountSignals.h"
 #include "core/net/ServerTime.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
@@ -20,6 +18,7 @@
 #include "services/accounts/cvlogin/screens/LoginForms.h"
 #include "services/accounts/cvlogin/screens/LoginPanel.h"
 #include "services/accounts/cvlogin/screens/MessagePopups.h"
+#include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 
 namespace Corvane::Games::CvLogin {
 

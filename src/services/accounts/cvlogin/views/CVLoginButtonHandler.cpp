@@ -1,7 +1,5 @@
 #include "services/accounts/cvlogin/views/CVLoginButtonHandler.h"
 
-#include "services/accounts/cvlogin/screens/LoginPanel.h"
-
 #include "core/cvlogin/AccountSignals.h"
 #include "core/cvlogin/CvLoginHandler.h"
 #include "core/cvlogin/DIManager.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/CvLoginPorts.h"
+#include "services/accounts/cvlogin/screens/LoginPanel.h"
 
 namespace Corvane::Games::CvLogin {
 
