@@ -232,6 +232,20 @@ void CorvaneLoginRegisterView::OnRegisterPlayerResponse(bool success, const std:
                   });
 }
 
+namespace {
+
+// A code went to the typed address: its reference id is kept for the code
+// entry (and the next resend), and the address until the code is verified.
+void KeepSentCode(const engine::JsonNode& body, const std::string& typedEmail) {
+  std::shared_ptr<ICvLoginClient> client = CvLoginClient();
+  const std::string referenceId = body["referenceId"].Value();
+  client->set_ReferenceId(referenceId);
+  CorvaneOtpVerification::referenceId = referenceId;
+  client->set_EnteredEmailID(typedEmail);
+}
+
+}  // namespace
+
 void CorvaneLoginRegisterView::OnRegisterOtpResponse(bool success, const std::string& result) {
   Loader(false);
   engine::Log::Info(std::string("API:: SendLoginOtp > success  : ") + (success ? "True" : "False"));
@@ -240,11 +254,7 @@ void CorvaneLoginRegisterView::OnRegisterOtpResponse(bool success, const std::st
     ShowErrorMessage(result);
     return;
   }
-  std::shared_ptr<ICvLoginClient> client = CvLoginClient();
-  const std::string referenceId = body["referenceId"].Value();
-  client->set_ReferenceId(referenceId);
-  CorvaneOtpVerification::referenceId = referenceId;
-  client->set_EnteredEmailID(FieldText(emailInputField));
+  KeepSentCode(body, FieldText(emailInputField));
   screens_detail::CloseAndOpen(*this, CvLoginScreen::VerifyRegisterOtp);
 }
 
@@ -361,11 +371,7 @@ void CorvaneLoginView::OnLoginOtpResponse(bool success, const std::string& resul
     ShowErrorMessage(result);
     return;
   }
-  std::shared_ptr<ICvLoginClient> client = CvLoginClient();
-  const std::string referenceId = body["referenceId"].Value();
-  client->set_ReferenceId(referenceId);
-  CorvaneOtpVerification::referenceId = referenceId;
-  client->set_EnteredEmailID(FieldText(emailInputField));
+  KeepSentCode(body, FieldText(emailInputField));
   screens_detail::CloseAndOpen(*this, CvLoginScreen::VerifyLoginOtp);
 }
 
