@@ -9,8 +9,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "services/accounts/cvlogin/CVUIView.h"
+#include "services/accounts/cvlogin/screens/MessagePopups.h"
 
 namespace engine {
 class GameObject;
@@ -24,9 +26,7 @@ namespace Corvane::Games::CvLogin {
 class CorvaneLoginView;
 class CorvaneLoginOtpVerification;
 class CorvaneLoginRegisterView;
-class GenericMessage;
 class LoginPopupView;
-class NoInternetPopup;
 
 class CorvaneLoginParentView : public engine::Behaviour {
   TRV_COMPONENT(CorvaneLoginParentView, "Corvane.Games.CvLogin.CorvaneLoginParentView")
