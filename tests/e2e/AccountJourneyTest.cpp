@@ -22,7 +22,10 @@
 #include "OfferLines.h"
 
 #define TARVELLO_ACCOUNT_JOURNEYS 1
+#include <nlohmann/json.hpp>
+
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/backend/webshop/WebShopModule.h"
 
 namespace e2e {
@@ -85,6 +88,25 @@ class AccountJourney : public E2E {
     EXPECT_TRUE(Printed(j, "account: registered")) << j.output;
     return j;
   }
+  // The web shop opens from the first level (the packaged record opens it at
+  // experience level 6, which these short journeys do not reach).
+  void WebShopFromTheFirstLevel() {
+    std::ifstream in(std::string(std::getenv("TARVELLO_ASSETS")) + "/content/RemoteConfig/RemoteConfigValues.json");
+    const nlohmann::json values = nlohmann::json::parse(in);
+    nlohmann::json record = nlohmann::json::parse(values.at("Xsolla").get<std::string>());
+    record["experimentData"]["unlockAtXp"] = 0;
+    platform::backend::remoteconfig::SetValue(server_->database(), "Xsolla", record.dump());
+  }
+  // The orders the back end has marked redeemed.
+  std::int64_t RedeemedOrders() {
+    std::int64_t redeemed = -1;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      const auto rows = sql.Execute("SELECT COUNT(*) FROM ws_orders WHERE redeemed_at IS NOT NULL");
+      if (!rows.empty()) redeemed = std::get<std::int64_t>(rows[0][0]);
+      return true;
+    });
+    return redeemed;
+  }
   // An order of `packs` gem packs for the account, as the web shop's payment leaves it.
   void PlaceGemsOrder(int packs) {
 #ifdef TARVELLO_ACCOUNT_JOURNEYS
@@ -108,9 +130,7 @@ std::vector<int> NumbersAfter(const Journey& j, const std::string& prefix) {
   return found;
 }
 
-// Off for now: the registration plays through against the back end, but the
-// next start's city map does not offer the earned first-login reward yet.
-TEST_F(AccountJourney, DISABLED_ANewPlayerRegistersWithTheBackEndsCodeAndGetsTheFirstLoginGemsOnce) {
+TEST_F(AccountJourney, ANewPlayerRegistersWithTheBackEndsCodeAndGetsTheFirstLoginGemsOnce) {
   const Journey first = Register();
   EXPECT_TRUE(Printed(first, "account: code entered")) << first.output;
   // Nothing personal in what the program printed or logged.
@@ -125,7 +145,6 @@ TEST_F(AccountJourney, DISABLED_ANewPlayerRegistersWithTheBackEndsCodeAndGetsThe
   // first-login gems, paid once.
   const Journey again = RunJourney("journey", {"--account", "register"});
   EXPECT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_TRUE(Printed(again, "account: signed in already")) << again.output;
   const std::vector<int> paid = GemsPaid(again, "account: reward claimed: gems %d -> %d");
   ASSERT_EQ(paid.size(), 1u) << "the first-login reward was not offered\n" << again.output;
   EXPECT_EQ(paid[0], kFirstLoginGems);
@@ -133,44 +152,42 @@ TEST_F(AccountJourney, DISABLED_ANewPlayerRegistersWithTheBackEndsCodeAndGetsThe
   // And never again.
   const Journey later = RunJourney("journey", {"--account", "register"});
   EXPECT_EQ(later.exitCode, 0) << later.output;
+  EXPECT_TRUE(Printed(later, "account: signed in already")) << later.output;
   EXPECT_TRUE(Printed(later, "account: no reward offered")) << later.output;
   EXPECT_TRUE(GemsPaid(later, "account: reward claimed: gems %d -> %d").empty()) << later.output;
 }
 
-// Off for now: the signed-in player's web shop grants no order in the journey
-// yet (the web shop opens at the record's experience level).
-TEST_F(AccountJourney, DISABLED_AWebShopOrderIsGrantedOnceAndRedeemedEvenWhenTheGameIsKilledInTheGrant) {
+TEST_F(AccountJourney, AWebShopOrderIsGrantedOnceAndRedeemedEvenWhenTheGameIsKilledInTheGrant) {
+  WebShopFromTheFirstLevel();
   Register();
   PlaceGemsOrder(1);
 
-  // Killed once the grant is written: what it paid is in the wallet.
-  int paidBeforeTheKill = 0;
+  // Killed once the order's grant is written and its reward screen shows
+  // (the grant may come at the launch, before the bot looks for it).
+  int gemsAtTheKill = 0;
   {
     auto child = Start("journey", {"--account", "register", "--webshop", "--kill-at", kGrantWrittenLine});
     Journey killed = Read(*child);
     ASSERT_EQ(killed.exitCode, 128 + SIGKILL) << "the order was not granted\n" << killed.output;
-    const std::vector<int> waiting = NumbersAfter(killed, "webshop: waiting for an order, gems ");
     const std::vector<int> screen = NumbersAfter(killed, "webshop: reward screen, gems ");
-    ASSERT_EQ(waiting.size(), 1u) << killed.output;
     ASSERT_EQ(screen.size(), 1u) << killed.output;
-    paidBeforeTheKill = screen[0] - waiting[0];
-    EXPECT_GT(paidBeforeTheKill, 0) << "the grant paid nothing\n" << killed.output;
+    gemsAtTheKill = screen[0];
+    // The order's 500 gems and the first-login reward's 5 are in the wallet.
+    EXPECT_GE(gemsAtTheKill, 505) << killed.output;
   }
 
-  // Started again: the order is redeemed and its screen claimed, nothing
-  // paid a second time.
+  // Started again: nothing is paid a second time, and the back end is told
+  // the order was taken.
   const Journey restarted = RunJourney("journey", {"--account", "register", "--webshop"});
   EXPECT_EQ(restarted.exitCode, 0) << restarted.output;
   const std::vector<int> waiting = NumbersAfter(restarted, "webshop: waiting for an order, gems ");
-  const std::vector<int> claimed = GemsPaid(restarted, "webshop: order claimed: gems %d -> %d");
   ASSERT_EQ(waiting.size(), 1u) << restarted.output;
-  const std::vector<int> screen = NumbersAfter(restarted, "webshop: reward screen, gems ");
-  if (!screen.empty()) {
-    EXPECT_EQ(screen[0], waiting[0]) << "the order was granted again\n" << restarted.output;
-  }
-  for (int paid : claimed) EXPECT_EQ(paid, 0) << "the claim paid again\n" << restarted.output;
+  EXPECT_EQ(waiting[0], gemsAtTheKill) << "the order was granted again\n" << restarted.output;
+  for (int paid : GemsPaid(restarted, "webshop: order claimed: gems %d -> %d"))
+    EXPECT_EQ(paid, 0) << "the claim paid again\n" << restarted.output;
+  EXPECT_EQ(RedeemedOrders(), 1) << "the back end was not told the order was taken";
 
-  // Redeemed: a later start finds no order to grant.
+  // A later start finds no order to grant.
   const Journey later = RunJourney("journey", {"--account", "register", "--webshop"});
   EXPECT_TRUE(Printed(later, "webshop: no order granted")) << later.output;
   EXPECT_TRUE(NumbersAfter(later, "webshop: reward screen, gems ").empty()) << later.output;

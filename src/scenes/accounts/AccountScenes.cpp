@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/popups/PopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -315,6 +316,12 @@ void AddAccountToMenuScene(GameObject* /*hostObject*/, MenuSystem* /*host*/, Gam
   });
   CVUIManager::SetViewBuilder(CvLoginScreen::RegistrationSucceed, &BuildRegistrationCompleteView);
   CVUIManager::SetViewBuilder(CvLoginScreen::RewardScreen, &BuildRewardScreenView);
+  // The first-login reward's turn in this scene's popup queue: the queue
+  // gathers the scene's entries, and on this one's turn it has the account
+  // layer show its reward screen.
+  GameObject* rewardEntry = GameObject::Create("CvLoginRewardEntry");
+  rewardEntry->SetActive(false);
+  PopUp::AddTo(rewardEntry, PopupItemList::CvLoginReward);
   // The manager outlives the menu scene; a later copy removes itself.
   if (CVUIManager::Me()) return;
   engine::ConstructionScope scope;
