@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,12 +153,10 @@ TEST_F(AccountsWiringTest, TheQueuesRewardTurnOpensTheAccountLayersRewardScreenA
     engine_.Step(kAccountsFrame);
   }
   ASSERT_FALSE(queue->isAnyPopupActive);
-  engine::GameObject* entryObject = engine::GameObject::Create("AccountsWiringRewardEntry");
-  entryObject->SetActive(false);
-  PopUp* entry = entryObject->AddComponent<PopUp>();
-  entry->popUpName = PopupItemList::CvLoginReward;
-  entry->popUpType = PopUpType::Autopopup;
-  queue->popUpList.emplace_back(entry);
+  // The menu scene's own entry of the reward's turn.
+  ASSERT_TRUE(std::any_of(queue->popUpList.begin(), queue->popUpList.end(), [](const engine::Ref<PopUp>& e) {
+    return e && e->popUpName == PopupItemList::CvLoginReward;
+  })) << "the menu scene has no entry for the first-login reward's turn";
   PopUpManager::set_IsCVRewardPopupEnableForUser(true);
   queue->ReadDetailsForcefully();
   bool shown = false;
