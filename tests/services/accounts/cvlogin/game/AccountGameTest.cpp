@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/CloudSave.h"
 #include "contracts/MainMenu.h"
@@ -308,6 +309,25 @@ TEST_F(AccountGameTest, WithoutATrailToPlayTheCallersActionStillRunsSoTheRewardS
     engine::DestroyImmediate(screen);
     if (GameObject* hud = GameObject::Find("HUD")) engine::DestroyImmediate(hud);
   }
+}
+
+// Every text the account module's game side and views ask the game for is in
+// the packaged table, in every language (a missing one shows its key).
+TEST_F(AccountGameTest, EveryKeyTheAccountScreensAskForIsInThePackagedTable) {
+  Localization::ResetForTests();
+  for (const std::string& language : Localization::knownLanguages()) {
+    SCOPED_TRACE(language);
+    Localization::set_language(language);
+    for (const char* key :
+         {Corvane::Games::CvLogin::CVGameDataWrapper::kLogoutQuestionKey, "cvLoginRewardTitle", "cvLoginRewardText",
+          "cvRegistrationCompleteTitle", "cvRegistrationCompleteText", "cvTapToClaim"}) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(Localization::Exists(key));
+      EXPECT_FALSE(Localization::Get(key).empty());
+      EXPECT_NE(Localization::Get(key), key);
+    }
+  }
+  Localization::ResetForTests();
 }
 
 }  // namespace
