@@ -150,9 +150,15 @@ TEST_F(SeasonalWiringTest, TheMenusNotEnoughCurrencyMessageOffersTheRunningChris
   StepUntil([] { return false; }, 60, kFrame, true);
   EXPECT_GT(GameManagerWallet::TC(), coins);
   EXPECT_EQ(offers::seasonal::ChristmasOffer::OfferBuyCounterDuringChristmas(), 1) << "counted more than once";
-  // The day's bonus is thanked for over the popup; its OK closes the thanks.
+  // The purchase is thanked for over the popup, for all it paid (the pack
+  // and the day's bonus); its OK closes the thanks.
   ASSERT_TRUE(menu->notificationPopUp.get() && menu->notificationPopUp.get()->activeInHierarchy())
-      << "no thanks for the day's bonus";
+      << "no thanks for the purchase";
+  ASSERT_TRUE(menu->notificationText.get());
+  EXPECT_NE(menu->notificationText.get()->text().find(std::to_string(GameManagerWallet::TC() - coins)),
+            std::string::npos)
+      << "the thanks names " << menu->notificationText.get()->text() << ", not the " << GameManagerWallet::TC() - coins
+      << " coins paid";
   menu->DisableNotificationPopUp();
   Frames(2);
 
@@ -223,6 +229,20 @@ TEST_F(SeasonalWiringTest, OnTheMapsTheChristmasPopupOpensByItselfOnceADayAndIts
       << (MenuSystem::instance() ? static_cast<int>(MenuSystem::instance()->currentStateID) : -1) << ", popup open "
       << (PopUpManager::Instance() && PopUpManager::Instance()->isAnyPopupActive);
   EXPECT_EQ(Global::pitchID, "Auto Popup Pitch");
+  // Its buttons show what the store's sheet asks for the packs they buy.
+  {
+    const auto label = [](const char* name) {
+      engine::GameObject* go = engine::GameObject::Find(name);
+      engine::ui::Text* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+      return text ? text->text() : std::string("(none)");
+    };
+    store::Purchaser* purchaser = store::Purchaser::Instance();
+    ASSERT_NE(purchaser, nullptr);
+    const std::string coinPrice = purchaser->GetLocalizedIapStringValue("coin_pack2_christmas_offer");
+    ASSERT_FALSE(coinPrice.empty()) << "the store sells no Christmas coin pack";
+    EXPECT_EQ(label("christmasCoinPrice"), coinPrice);
+    EXPECT_EQ(label("christmasGemPrice"), purchaser->GetLocalizedIapStringValue("gem_pack3_christmas_offer"));
+  }
   Tap("christmasCloseButton");
   ASSERT_FALSE(programtest::Shown("christmasOfferPopUp"));
   // The queue held its next popup (Zuze's introduction) until the sale closed.

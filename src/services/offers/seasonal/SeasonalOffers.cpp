@@ -19,9 +19,11 @@
 #include "services/offers/seasonal/ChristmasMusic.h"
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/controller/PackIdentifiers.h"
 #include "services/store/offers/OfferKeys.h"
 #include "services/store/offers/OfferTiles.h"
 #include "services/store/offers/ServerOffers.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "services/store/slots/StoreLists.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -276,6 +278,29 @@ void ChristmasOffer::FillPopupForDayNow() {
   Fill(ChristmasPackSlot(entry->offerPack[0]), day);
 }
 
+namespace {
+
+// The price the store's sheet asks for a pack the popup's button buys; empty
+// while the store has not started or does not sell it.
+std::string SoldPackPrice(store::PackRequested pack) {
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  if (!purchaser || !purchaser->IsInitialized()) return {};
+  for (const store::PackEntry& entry : store::PackTable())
+    if (entry.pack == pack && !entry.firstId.empty())
+      return purchaser->GetLocalizedIapStringValue(std::string(entry.firstId));
+  return {};
+}
+
+// The Christmas popup's coin and gem packs of a price slot.
+std::optional<std::pair<store::PackRequested, store::PackRequested>> ChristmasPacksOfSlot(int slot) {
+  using P = store::PackRequested;
+  if (slot == 2) return std::make_pair(P::christmasOffer_coinpack3, P::christmasOffer_gempack3);
+  if (slot == 4) return std::make_pair(P::christmasOffer_coinpack5, P::christmasOffer_gempack5);
+  return std::nullopt;
+}
+
+}  // namespace
+
 void ChristmasOffer::Fill(int slot, int day) {
   SeasonalPopupView* view = MadeView(&SeasonalViews::christmas);
   if (slot == -1 || !view) return;
@@ -291,6 +316,18 @@ void ChristmasOffer::Fill(int slot, int day) {
   };
   Write(view->coinExtraValue, withBonus(CoinsOfRow(slot), 0));
   Write(view->gemExtraValue, withBonus(GemsOfRow(slot), 1));
+  // The buttons show what the store's sheet will ask for the packs they buy,
+  // once the store knows it; the store grid's price slot stands in until then.
+  if (const auto packs = ChristmasPacksOfSlot(slot)) {
+    const std::string coinPrice = SoldPackPrice(packs->first), gemPrice = SoldPackPrice(packs->second);
+    if (!coinPrice.empty() && !gemPrice.empty()) {
+      priceWait = {};
+      Write(view->coinPrice, coinPrice);
+      Write(view->gemPrice, gemPrice);
+      Show(view->priceLoadingIndicator, false);
+      return;
+    }
+  }
   Show(view->priceLoadingIndicator, true);
   priceWait.priceSlot = slot;
   priceWait.done = [slot] {

@@ -86,11 +86,22 @@ void InAppPurchaseScript::PayPack(PackRequested pack) {
   const PackGrant grant = GrantOf(pack, purchaseValueForCoinPack, purchaseValueForGemPack);
   if (grant.pays) {
     PayIntoWallet(grant.paid);
-    if (grant.thanks) ShowThanks(grant.thanksKind, *grant.thanks);
     const PurchaseValue extra = seasonalExtra ? seasonalExtra(pack, grant.paid) : PurchaseValue{};
-    if (extra.coins > 0 || extra.gems > 0) {
-      PayIntoWallet(extra);
-      ShowThanks(extra.gems <= 0 ? ThanksKind::Coins : (extra.coins <= 0 ? ThanksKind::Gems : ThanksKind::Both), extra);
+    const bool hasExtra = extra.coins > 0 || extra.gems > 0;
+    if (hasExtra) PayIntoWallet(extra);
+    // One thank-you for what the purchase paid in all: the pack and the
+    // season's bonus on top.
+    if (grant.thanks || hasExtra) {
+      PurchaseValue shown = grant.thanks ? *grant.thanks : grant.paid;
+      if (hasExtra) {
+        shown.coins += extra.coins;
+        shown.gems += extra.gems;
+      }
+      const ThanksKind kind =
+          grant.thanks && !hasExtra
+              ? grant.thanksKind
+              : (shown.gems <= 0 ? ThanksKind::Coins : (shown.coins <= 0 ? ThanksKind::Gems : ThanksKind::Both));
+      ShowThanks(kind, shown);
     }
     PlayerExperience::IncreaseXPForSourceAndSync();
     engine::Log::Info("Store: pack " + std::to_string(static_cast<int>(pack)) + " paid " +
