@@ -16,15 +16,19 @@ void TellWhy(std::string* why, std::string text) {
 
 }  // namespace
 
-std::optional<std::string> EncryptWebShopText(std::string_view plainText, std::string_view key, std::string_view iv,
-                                              std::string* why) {
+namespace {
+
+// One use of the payload cipher under the record's key and vector: nothing,
+// with the reason, when either is missing or the cipher refuses the text.
+template <class Use>
+std::optional<std::string> WithCipher(std::string_view key, std::string_view iv, std::string* why, Use use) {
   if (iv.empty() || key.empty()) {
     TellWhy(why, "no cipher key or vector in the web shop's record");
     return std::nullopt;
   }
   try {
     Corvane::Framework::Cryptography::CryptoAes cipher{std::string(iv)};
-    return cipher.EncryptToString(plainText, key);
+    return use(cipher);
   } catch (const std::exception& e) {
     TellWhy(why, e.what());
   } catch (...) {
@@ -33,21 +37,16 @@ std::optional<std::string> EncryptWebShopText(std::string_view plainText, std::s
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> EncryptWebShopText(std::string_view plainText, std::string_view key, std::string_view iv,
+                                              std::string* why) {
+  return WithCipher(key, iv, why, [&](auto& cipher) { return cipher.EncryptToString(plainText, key); });
+}
+
 std::optional<std::string> DecryptWebShopText(std::string_view base64Text, std::string_view key, std::string_view iv,
                                               std::string* why) {
-  if (iv.empty() || key.empty()) {
-    TellWhy(why, "no cipher key or vector in the web shop's record");
-    return std::nullopt;
-  }
-  try {
-    Corvane::Framework::Cryptography::CryptoAes cipher{std::string(iv)};
-    return cipher.DecryptToString(base64Text, key);
-  } catch (const std::exception& e) {
-    TellWhy(why, e.what());
-  } catch (...) {
-    TellWhy(why, "the cipher failed");
-  }
-  return std::nullopt;
+  return WithCipher(key, iv, why, [&](auto& cipher) { return cipher.DecryptToString(base64Text, key); });
 }
 
 std::optional<std::string> XsollaEncryptionHandler::EncryptString(std::string_view text) {
