@@ -4,7 +4,8 @@
 //    sprite read from assets/sprites (a sprite without a file is drawn as its
 //    name on a flat box, which reads as text where a picture should be);
 //    names the screens only swap in while playing (a customer's moods, a
-//    level button's states) are asked for by name; the new map's islands
+//    level button's states) and those of views made when they first show
+//    are asked for by name; the new map's islands
 //    hold the names of their art in the new map's content bundle, which puts
 //    it on before they show, and those must be pictures of the bundle;
 //  - every label, in each of the game's languages, must fit its box.
@@ -100,6 +101,11 @@ TEST_F(ShippedScreens, EverySpriteIsAPackagedFile) {
       if (!engine::Sprites::Find(name)) missing.emplace(std::string(name), "a customer's mood");
     for (const char* name : {"LevelButton_Closed", "LevelButton_Open", "LevelButton_Cleared"})
       if (!engine::Sprites::Find(name)) missing.emplace(name, "a level button's state");
+    // Pictures of views made when they first show: the store's no-ads card,
+    // the free pack's done tick, the server offer's HUD icon, the mini
+    // store's coin and gem packs.
+    for (const char* name : {"Icon_NoAds", "Icon_Tick", "OfferIcon", "Icon_Coin", "Icon_Gem"})
+      if (!engine::Sprites::Find(name)) missing.emplace(name, "a view made when it first shows");
   };
   ForEachScene([&](const char*, engine::GameObject* root) {
     for (engine::ui::Image* image : root->GetComponentsInChildren<engine::ui::Image>(true))

@@ -1428,6 +1428,25 @@ def icon_offer(c, cx, cy, s):
     c.circle(cx, cy + s * 0.18, s * 0.16, GOLD)
 
 
+def icon_no_ads(c, cx, cy, s):
+    """No adverts: a screen showing an advert's bars, struck through."""
+    c.rect(cx - s * 0.38, cy - s * 0.28, cx + s * 0.38, cy + s * 0.22, INK, s * 0.06)
+    c.rect(cx - s * 0.32, cy - s * 0.22, cx + s * 0.32, cy + s * 0.16, WHITE, s * 0.04)
+    c.rect(cx - s * 0.22, cy - s * 0.1, cx + s * 0.22, cy - s * 0.02, GREY)
+    c.rect(cx - s * 0.22, cy + s * 0.03, cx + s * 0.08, cy + s * 0.09, GREY)
+    c.rect(cx - s * 0.1, cy + s * 0.22, cx + s * 0.1, cy + s * 0.32, INK)
+    c.ring(cx, cy, s * 0.42, s * 0.07, RED)
+    c.line(cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3, s * 0.07, RED)
+
+
+def icon_tick(c, cx, cy, s):
+    """Done: a white tick on a green disc."""
+    c.circle(cx, cy, s * 0.44, INK)
+    c.circle(cx, cy, s * 0.38, GREEN)
+    c.line(cx - s * 0.2, cy, cx - s * 0.04, cy + s * 0.16, s * 0.1, WHITE)
+    c.line(cx - s * 0.04, cy + s * 0.16, cx + s * 0.22, cy - s * 0.16, s * 0.1, WHITE)
+
+
 def icon_star(c, cx, cy, s):
     c.star(cx, cy, s * 0.44, INK)
     c.star(cx, cy, s * 0.36, GOLD)
@@ -1522,6 +1541,8 @@ PICTOGRAMS = [
     (("Spinner",), icon_spinner),
     (("Discount", "Tag_"), icon_tag),
     (("Badge",), icon_badge),
+    (("NoAds", "No_Ads"), icon_no_ads),
+    (("Tick",), icon_tick),
     (("Offer", "StarterP", "Refill_Buy"), icon_offer),
     (("Upgrade",), icon_upgrade),
     (("Level", "Star"), icon_level),
@@ -2475,12 +2496,16 @@ def size_for(name, table):
 # Pictures the upgrade screens name from data rather than code: the decorations
 # by upgrade level ("<record name>_<level>") and the pasta street's drinks that
 # its kitchen art leaves out (resources/UpgradeScreens/KitchenItemPictures.tsv).
+# The store's and the offers' pictures, whose folders hold many object names
+# the scan would take for sprites.
+STORE_SCREEN_ART = {"Icon_NoAds", "Icon_Tick", "OfferIcon"}
+
 UPGRADE_SCREEN_ART = {"%s_%d" % (k, n) for k in ("tables", "plants", "speakers") for n in range(4)} | {
     "Cup_LemonTea", "Cup_Soda"}
 
 
 def all_names(table):
-    return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS) | UPGRADE_SCREEN_ART)
+    return sorted(set(scan_sources()) | kitchen_art_names() | set(table) | set(BACKDROPS) | UPGRADE_SCREEN_ART | STORE_SCREEN_ART)
 
 
 def street_sprites(street, table):

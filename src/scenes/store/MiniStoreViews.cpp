@@ -73,7 +73,7 @@ void PackPredictionStrip(Transform* root) {
 
   ui::RectTransform* single = Node("PackPredictionPack", T(strip), {640, 72});
   panel->coinNGemTile = engine::Ref<GameObject>(single->gameObject());
-  panel->coinNGemImage = engine::Ref<ui::Image>(Picture("Icon", T(single), "gem", {52, 52}, {-260, 0}));
+  panel->coinNGemImage = engine::Ref<ui::Image>(Picture("Icon", T(single), "Icon_Gem", {52, 52}, {-260, 0}));
   panel->coinNGemValue =
       engine::Ref<ui::Text>(Label("Value", T(single), {200, 60}, {-110, 0}, Style(30, palette::kText, true)));
   ui::Button* buy = TextButton("PackPredictionBuy", T(single), "", {200, 56}, {200, 0}, palette::kGreen, 26);
@@ -83,10 +83,10 @@ void PackPredictionStrip(Transform* root) {
 
   ui::RectTransform* combo = Node("PackPredictionCombo", T(strip), {640, 72});
   panel->comboTile = engine::Ref<GameObject>(combo->gameObject());
-  Picture("Coins", T(combo), "coin", {44, 44}, {-280, 0});
+  Picture("Coins", T(combo), "Icon_Coin", {44, 44}, {-280, 0});
   panel->comboPackCoinValue =
       engine::Ref<ui::Text>(Label("CoinValue", T(combo), {130, 60}, {-185, 0}, Style(28, palette::kCoin, true)));
-  Picture("Gems", T(combo), "gem", {44, 44}, {-90, 0});
+  Picture("Gems", T(combo), "Icon_Gem", {44, 44}, {-90, 0});
   panel->comboPackGemValue =
       engine::Ref<ui::Text>(Label("GemValue", T(combo), {110, 60}, {5, 0}, Style(28, palette::kGem, true)));
   ui::Button* comboBuy = TextButton("PackPredictionBuy", T(combo), "", {200, 56}, {200, 0}, palette::kGreen, 26);

@@ -63,6 +63,15 @@ void BuildEndedPopup(OfferPopupHost& host) {
   CloseCross(p.panel)->onClick.AddListener([root] { root->SetActive(false); });
 }
 
+// A "%" mark on the top corner of a counter's store button; none where the
+// HUD has no such button.
+engine::GameObject* OfferTag(const std::string& name, engine::Transform* storeButton) {
+  if (!storeButton) return nullptr;
+  engine::ui::Image* badge = Badge(name, storeButton, {30, 22}, {18, 24});
+  Label("Text", T(badge), {30, 22}, {}, Style(16, palette::kText, true), "%");
+  return Hidden(badge->gameObject());
+}
+
 }  // namespace
 
 constexpr engine::Vector2 kTileSize{240, 300};
@@ -84,11 +93,10 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
     icon->onClick.AddListener([] {
       if (OfferPopupHost* current = OfferPopupHost::instance()) current->TapIcon();
     });
-    h.coinTag =
-        Hidden(Label("HudCoinOfferTag", T(hud.get()), {90, 30}, {-260, -20}, Style(20, palette::kRed, true), "%")
-                   ->gameObject());
-    h.gemTag = Hidden(
-        Label("HudGemOfferTag", T(hud.get()), {90, 30}, {-60, -20}, Style(20, palette::kRed, true), "%")->gameObject());
+    // The offer's marks sit on the counters' store buttons, where the
+    // limited-time deal puts the same mark: either offer running shows it.
+    h.coinTag = OfferTag("HudCoinOfferTag", hud->transform()->Find("CoinCounter/CoinPlusButton"));
+    h.gemTag = OfferTag("HudGemOfferTag", hud->transform()->Find("GemCounter/GemPlusButton"));
     h.icon->SetActive(false);
   };
   host->buildPopup = &BuildPopup;

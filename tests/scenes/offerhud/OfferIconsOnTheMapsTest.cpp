@@ -40,6 +40,7 @@
 #include "services/offers/pitch/PitchSystem.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
+#include "services/store/offers/OfferStack.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
 
@@ -252,6 +253,31 @@ class OfferIconsOnTheMaps : public programtest::ProgramWithBackendTest {
     }
   }
 
+  // A server offer's "%" marks, shown as its running offer shows them: on the
+  // coin and gem counters' store buttons, clear of the street cards.
+  static void ExpectServerOfferMarksOnTheCounters(const std::vector<GameObject*>& cards) {
+    store::offers::OfferPopupHost* host = store::offers::OfferPopupHost::instance();
+    ASSERT_TRUE(host) << "the menu scene has no server-offer views";
+    host->EnsureIcon();
+    const std::pair<const char*, GameObject*> marks[] = {{"CoinPlusButton", host->coinTag.get()},
+                                                         {"GemPlusButton", host->gemTag.get()}};
+    std::vector<Icon> shown;
+    for (const auto& [counterName, mark] : marks) {
+      ASSERT_TRUE(mark) << "the server offer has no mark for " << counterName;
+      mark->SetActive(true);
+      shown.push_back({mark->name(), mark});
+    }
+    engine::ui::UiModule::UpdateLayout();
+    for (const auto& [counterName, mark] : marks) {
+      const std::optional<Rect> at = Bounds(mark);
+      const std::optional<Rect> counter = engine::ui::ScreenRectOf(GameObject::Find(counterName));
+      ASSERT_TRUE(at && counter) << mark->name() << " or " << counterName << " has no place on the screen";
+      EXPECT_TRUE(Overlap(*at, *counter)) << mark->name() << " is not on the " << counterName;
+    }
+    ExpectClearOf(shown, cards);
+    for (const Icon& mark : shown) mark.object->SetActive(false);
+  }
+
   // A player's tap at the middle of the object.
   void PointerTap(GameObject* go) {
     const std::optional<Rect> r = go ? engine::ui::ScreenRectOf(go) : std::nullopt;
@@ -326,6 +352,7 @@ TEST_F(OfferIconsOnTheMaps, EveryOfferIconShowsAtOnceInItsOwnPlaceClearOfTheStre
     ASSERT_GT(cards.size(), 10u) << "the city map shows no street cards";
     ExpectClearOf(icons, cards);
     ExpectNoButtonCovered(icons, size);
+    ExpectServerOfferMarksOnTheCounters(cards);
     GameObject* pasta = GameObject::Find("Play_City1");
     EXPECT_EQ(TapTarget(pasta), pasta) << "something covers the pasta street's play button";
     shots.Shoot("OfferIconsOnTheCityMap_" + std::to_string(size.width) + "x" + std::to_string(size.height));

@@ -6,6 +6,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Image.h"
@@ -139,6 +140,9 @@ bool PackPrediction::ShowSinglePack(const BundleData& pack) {
   const std::optional<contracts::RewardsData> reward = FirstReward(pack);
   if (!reward) return false;
   SetShown(coinNGemTile, true);
+  // The tile shows what the pack gives: a coin pack's coin or a gem pack's gem.
+  if (coinNGemImage)
+    coinNGemImage->set_sprite(engine::Sprites::Get(Global::packType == PackType::CoinsPack ? "Icon_Coin" : "Icon_Gem"));
   if (coinNGemValue) coinNGemValue->set_text(std::to_string(reward->rewardValue));
   skuName = pack.GetSkuID();
   if (coinNGemPrice) coinNGemPrice->set_text(PriceText(pack));
