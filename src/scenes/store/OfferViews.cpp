@@ -26,7 +26,7 @@ constexpr int kOfferPopupOrder = 46;
 const char* TileTitleKey(const std::string& type) {
   if (type == "coin") return "storeCoinPacks";
   if (type == "gem") return "storeGemPacks";
-  if (type == "gemAndCoin") return "storeComboPack";
+  if (type == "gemAndCoin" || type == "combo") return "storeComboPack";
   if (type == "bonus") return "storeBonusPack";
   return nullptr;
 }
@@ -103,7 +103,7 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
   host->buildEndedPopup = &BuildEndedPopup;
   host->makeTile = [](const std::string& type, engine::Transform* slot) -> OfferStack* {
     engine::ConstructionScope scope;
-    engine::ui::Image* panel = Panel("OfferTile", slot, kTileSize, {}, palette::kPanelLight);
+    engine::ui::Image* panel = Panel("OfferTile", slot, kTileSize, {}, palette::kPanel);
     // Drawn to the slot's height: the store's row is lower than the tile.
     if (auto* cell = engine::ui::RectTransform::Of(slot->gameObject()); cell && cell->rect().height > 0)
       T(panel)->set_localScale(

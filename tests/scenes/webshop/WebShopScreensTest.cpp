@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
@@ -37,6 +38,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "scenes/store/StoreScreenView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "scenes/webshop/WebShopScenes.h"
@@ -371,10 +373,28 @@ TEST_F(WebShopSlotTest, TheBuyButtonOpensTheHttpsPageWithoutATokenAndCopiesNothi
   EXPECT_EQ(opener->opened[0], "https://shop.example/tarvello") << "the address carries no token";
   EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "before") << "nothing is copied to the clipboard";
 
+  // A page the slot will not open: the player is told instead of the tap
+  // going unanswered.
+  MainMenuState* menu = nullptr;
+  {
+    engine::ConstructionScope scope;
+    menu = GameObject::Create("MainMenu")->AddComponent<MainMenuState>();
+    menu->notificationPopUp = GameObject::Create("NotificationPopUp");
+    menu->notificationTitleText =
+        GameObject::Create("Title", menu->notificationPopUp->transform())->AddComponent<engine::ui::Text>();
+    menu->notificationText =
+        GameObject::Create("Text", menu->notificationPopUp->transform())->AddComponent<engine::ui::Text>();
+  }
   for (const char* unsafe : {"http://shop.example/tarvello", "javascript:alert(1)", ""}) {
+    SCOPED_TRACE(unsafe);
+    menu->notificationPopUp->SetActive(false);
+    menu->notificationText->set_text("");
     game->record.siteUrl = unsafe;
     TapBuy();
     EXPECT_EQ(opener->opened.size(), 1u) << "opened " << unsafe;
+    EXPECT_TRUE(menu->notificationPopUp->activeSelf()) << "the player is not told the web shop did not open";
+    EXPECT_EQ(menu->notificationText->text(), Localization::Get("webShopUnavailable"));
+    EXPECT_NE(menu->notificationText->text(), "webShopUnavailable") << "the message shows its key";
   }
   EXPECT_TRUE(ws::IsWebShopPage("https://shop.example/"));
   EXPECT_FALSE(ws::IsWebShopPage("https://"));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
@@ -30,6 +32,12 @@ constexpr int kFirstNonStreetId = 24;
 engine::Ref<XsollaIapSlotPackHandler>& SlotCurrent() {
   static engine::Ref<XsollaIapSlotPackHandler> current;
   return current;
+}
+
+// The player's tap opened nothing: say so rather than leave it unanswered.
+void TellWebShopUnavailable() {
+  if (MainMenuState* menu = MainMenuState::instance())
+    menu->DisplayNotificationPopUp(true, Localization::Get("oops"), Localization::Get("webShopUnavailable"));
 }
 
 }  // namespace
@@ -79,11 +87,15 @@ void XsollaIAPPack::OnClaimBtnPressed() {
   const std::string page = game.Record().siteUrl;
   if (!IsWebShopPage(page)) {
     engine::Log::Warning(std::string(kSlotTag) + "The web shop's page is not an https address; the store stays open");
+    TellWebShopUnavailable();
     return;
   }
   Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
       catalogue::OnCloseIAPStoreSignal{});
-  OpenWebShopPage(page);
+  if (!OpenWebShopPage(page)) {
+    engine::Log::Warning(std::string(kSlotTag) + "The web shop's page could not be opened");
+    TellWebShopUnavailable();
+  }
 }
 
 // --- The slot's handler -----------------------------------------------------------------------------------
