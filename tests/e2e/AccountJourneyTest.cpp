@@ -191,6 +191,18 @@ TEST_F(AccountJourney, AWebShopOrderIsGrantedOnceAndRedeemedEvenWhenTheGameIsKil
   const Journey later = RunJourney("journey", {"--account", "register", "--webshop"});
   EXPECT_TRUE(Printed(later, "webshop: no order granted")) << later.output;
   EXPECT_TRUE(NumbersAfter(later, "webshop: reward screen, gems ").empty()) << later.output;
+
+  // A new order for the account, whose first-login gems are long claimed,
+  // is granted on the next start and its reward screen is the player's.
+  PlaceGemsOrder(1);
+  const Journey another = RunJourney("journey", {"--account", "register", "--webshop"});
+  EXPECT_EQ(another.exitCode, 0) << another.output;
+  const std::vector<int> before = NumbersAfter(another, "webshop: waiting for an order, gems ");
+  const std::vector<int> shown = NumbersAfter(another, "webshop: reward screen, gems ");
+  ASSERT_EQ(before.size(), 1u) << another.output;
+  ASSERT_EQ(shown.size(), 1u) << "the order's reward screen was not the player's\n" << another.output;
+  EXPECT_TRUE(Printed(another, "webshop: order claimed")) << another.output;
+  EXPECT_EQ(RedeemedOrders(), 2) << another.output;
 }
 
 }  // namespace

@@ -153,6 +153,16 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         next(Step::Reenter);
         return true;
       }
+      // A web-shop order granted at the city map's entry: only an account's
+      // orders are, so the device is signed in, and its screen is this
+      // errand's to claim rather than a popup for the journey to close.
+      if (options_.webshop && AccountObjectShown("XsollaRewardScreen")) {
+        out_.signedIn = true;
+        print("account: signed in already");
+        next(Step::WebShop);
+        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
+        return true;
+      }
       if (AccountObjectShown("CvRegisterView")) {
         print("account: register form");
         next(options_.mode == "login" ? Step::LoginForm : Step::Form);
@@ -279,6 +289,15 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         out_.gemsBeforeReward = GameManagerWallet::TG();
         print("account: reward screen, gems " + std::to_string(out_.gemsBeforeReward));
         next(Step::Reward);
+        return true;
+      }
+      // The account's reward was claimed on an earlier start and the queue
+      // shows the web shop's order first: it is this errand's to claim, not
+      // a popup for the journey to close.
+      if (options_.webshop && AccountObjectShown("XsollaRewardScreen")) {
+        print("account: no reward offered");
+        next(Step::WebShop);
+        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
         return true;
       }
       // Another popup of the queue (the daily reward's) comes first: its own
