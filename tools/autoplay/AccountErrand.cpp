@@ -279,12 +279,8 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
     }
     case Step::Reenter: {
       // Signed in: the popup queue offers the first-login reward on the city
-      // map while it is due; the settings panel the buttons are on closes first.
-      if (AccountObjectShown("SettingScreen")) {
-        if (!(tappedAt_ && now - *tappedAt_ < kRetapSeconds)) TapIn(shown, "CloseButton", "SettingScreen", now, tap);
-        since_ = now;
-        return true;
-      }
+      // map while it is due. A reward screen stands over the settings panel
+      // the buttons are on, so it is looked for first; the panel then closes.
       if (AccountObjectShown("CvRewardScreenView")) {
         out_.gemsBeforeReward = GameManagerWallet::TG();
         print("account: reward screen, gems " + std::to_string(out_.gemsBeforeReward));
@@ -299,6 +295,11 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         next(Step::WebShop);
         print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
         return true;
+      }
+      if (AccountObjectShown("SettingScreen")) {
+        since_ = now;
+        // False when something else stands over the panel: the journey answers it first.
+        return TapIn(shown, "CloseButton", "SettingScreen", now, tap);
       }
       // Another popup of the queue (the daily reward's) comes first: its own
       // errand answers it, and the wait starts again once the map is free.
@@ -329,11 +330,8 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       return true;
     }
     case Step::WebShop: {
-      // The settings panel the account's buttons were on closes first.
-      if (AccountObjectShown("SettingScreen")) {
-        if (!(tappedAt_ && now - *tappedAt_ < kRetapSeconds)) TapIn(shown, "CloseButton", "SettingScreen", now, tap);
-        return true;
-      }
+      // The order's reward screen stands over the settings panel the
+      // account's buttons were on: it is claimed first, then the panel closes.
       if (AccountObjectShown("XsollaRewardScreen")) {
         if (out_.gemsBeforeOrder < 0) {
           out_.gemsBeforeOrder = GameManagerWallet::TG();
@@ -341,6 +339,10 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         }
         TapIn(shown, "ClaimButton", "XsollaRewardScreen", now, tap);
         return true;
+      }
+      if (AccountObjectShown("SettingScreen")) {
+        // False when something else stands over the panel: the journey answers it first.
+        return TapIn(shown, "CloseButton", "SettingScreen", now, tap);
       }
       if (out_.gemsBeforeOrder >= 0) {
         out_.orderClaimed = true;

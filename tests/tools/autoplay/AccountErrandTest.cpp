@@ -2,8 +2,9 @@
 // names give them: the register form typed and sent, the back end's code
 // read from its file (a code left from an earlier request is not taken), the
 // complete screen, the reward offered on the city map's next entry and
-// claimed once; an error message ends the errand as failed; nothing
-// personal is printed; and the code file's reading.
+// claimed once; a web-shop order's reward screen over the settings panel
+// claimed before the panel closes; an error message ends the errand as
+// failed; nothing personal is printed; and the code file's reading.
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,40 @@ TEST_F(AccountErrandTest, AnErrorMessageOrAMissingButtonEndsTheErrandAsFailed) {
   Run(none, [](const std::string&) {});
   EXPECT_TRUE(none.outcome().over);
   EXPECT_EQ(none.outcome().failure, "no login button on the city map");
+}
+
+TEST_F(AccountErrandTest, AWebShopOrdersRewardScreenOverTheSettingsPanelIsClaimedBeforeThePanelCloses) {
+  // Signed in on an earlier start; the settings panel is open and the city
+  // map's entry puts the order's reward screen over it, so the panel's close
+  // cannot be reached until the screen is claimed.
+  Show("CvLoginButton", false);
+  Show("CvLogoutButton", true);
+  GameObject* canvas = GameObject::Find("Canvas");
+  GameObject* settings = view("SettingScreen", canvas);
+  button("CloseButton", settings);
+  GameObject* close = buttons_.back();
+  close->SetActive(false);
+  Show("SettingScreen", true);
+  button("ClaimButton", view("XsollaRewardScreen", canvas));
+  Show("XsollaRewardScreen", true);
+  AccountErrand::Options o = Options();
+  o.mode = "login";
+  o.webshop = true;
+  AccountErrand errand(o);
+  Run(errand, [&](const std::string& tapped) {
+    if (tapped == "Canvas/XsollaRewardScreen/ClaimButton") {
+      Show("XsollaRewardScreen", false);
+      close->SetActive(true);
+    }
+    if (tapped == "Canvas/SettingScreen/CloseButton") Show("SettingScreen", false);
+  });
+  const AccountErrand::Outcome& out = errand.outcome();
+  ASSERT_TRUE(out.over);
+  EXPECT_EQ(out.failure, "");
+  EXPECT_TRUE(out.orderClaimed) << "the errand waited behind the reward screen";
+  EXPECT_TRUE(PrintedAny("webshop: reward screen"));
+  ASSERT_FALSE(taps_.empty());
+  EXPECT_EQ(taps_.front(), "Canvas/XsollaRewardScreen/ClaimButton");
 }
 
 TEST_F(AccountErrandTest, TheCodeIsTheFilesLastLineTrimmed) {
