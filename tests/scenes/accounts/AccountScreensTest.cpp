@@ -429,6 +429,35 @@ TEST_P(AccountScreensTest, ResendWaitsForItsCountdownOnTheGameClockAndTheNextSub
   EXPECT_EQ(client_->pending.front().a, "ref-2");
 }
 
+// A player types the last field and taps Register: the tap that ends the
+// typing must already find the button on, and no field is called invalid
+// while it is being typed.
+TEST_P(AccountScreensTest, TheRegisterButtonFollowsTheFieldsWhileTheyAreTyped) {
+  Show(CvLoginScreen::Register);
+  auto type = [](const char* name, const std::string& text) {
+    auto* field = UiDriver::Find<engine::ui::InputField>(name);
+    ASSERT_NE(field, nullptr) << name;
+    field->ActivateInputField();
+    field->set_text(text);
+  };
+  type("FirstNameInput", "Mira");
+  UiDriver::Find<engine::ui::InputField>("FirstNameInput")->DeactivateInputField();
+  type("EmailInput", "Mira@Example");
+  Step();
+  EXPECT_TRUE(Shown("RegisterButtonDisabled"));
+  EXPECT_FALSE(Shown("InvalidEmailText")) << "the address is called invalid while it is typed";
+  type("EmailInput", "Mira@Example.com");
+  UiDriver::Find<engine::ui::InputField>("EmailInput")->DeactivateInputField();
+  type("PasswordInput", "secret12");
+  Step();
+  EXPECT_TRUE(Shown("RegisterButton")) << "the button waits for the password's typing to end";
+  EXPECT_FALSE(Shown("RegisterButtonDisabled"));
+  type("PasswordInput", "secret1");
+  Step();
+  EXPECT_TRUE(Shown("RegisterButtonDisabled")) << "a password made too short again";
+  EXPECT_FALSE(Shown("InvalidPasswordText"));
+}
+
 TEST_P(AccountScreensTest, TheLoginEntryOpensAnEmptyRegisterFormOnlineAndTheNoInternetPopupOffline) {
   Show(CvLoginScreen::Register);
   FillRegister();

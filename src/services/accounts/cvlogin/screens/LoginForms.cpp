@@ -138,9 +138,12 @@ void CorvaneLoginRegisterView::Awake() {
         engine::Delegate<bool>::Bind(this, &CorvaneLoginRegisterView::OnToggleClicked));
   }
   for (auto* field : {nameInputField.get(), emailInputField.get(), passwordInputField.get()})
-    if (field)
+    if (field) {
       field->onEndEdit.AddListener(
           engine::Delegate<const std::string&>::Bind(this, &CorvaneLoginRegisterView::OnEditComplete));
+      field->onValueChanged.AddListener(
+          engine::Delegate<const std::string&>::Bind(this, &CorvaneLoginRegisterView::OnFieldValueChanged));
+    }
   CorvaneLoginParentView::clearAllEnteredData +=
       engine::Delegate<>::Bind(this, &CorvaneLoginRegisterView::ClearAllEnteredData);
 }
@@ -156,6 +159,17 @@ void CorvaneLoginRegisterView::OnDestroy() {
   CorvaneLoginParentView::clearAllEnteredData.Invoke();
   CorvaneLoginParentView::clearAllEnteredData -=
       engine::Delegate<>::Bind(this, &CorvaneLoginRegisterView::ClearAllEnteredData);
+}
+
+bool CorvaneLoginRegisterView::AllFieldsValid() const {
+  return IsValidFirstName(FieldText(nameInputField)) && IsValidEmail(FieldText(emailInputField)) &&
+         IsValidPassword(FieldText(passwordInputField));
+}
+
+void CorvaneLoginRegisterView::OnFieldValueChanged(const std::string& /*text*/) {
+  const bool all = AllFieldsValid();
+  SetShown(registerButton.get(), all);
+  SetShown(registerDisabledButton.get(), !all);
 }
 
 void CorvaneLoginRegisterView::OnEditComplete(const std::string& /*text*/) {

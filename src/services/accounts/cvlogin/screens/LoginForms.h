@@ -50,6 +50,10 @@ class CorvaneLoginRegisterView : public CVUIView {
   void OnDestroy() override;
 
   void OnEditComplete(const std::string& text);
+  // While typing: the register button follows the fields, so the tap that
+  // ends the last field's typing is already the register tap. The invalid
+  // field texts wait for the edit's end.
+  void OnFieldValueChanged(const std::string& text);
   void OnRegisterButtonClick();
   void OnPlayerVerificationResponse(bool isSuccess, const std::string& result);
   void InvokeRegisterAPI();
@@ -58,6 +62,7 @@ class CorvaneLoginRegisterView : public CVUIView {
   void OnClickToLoginButtonClick();
   void ClearAllEnteredData();
   void HideInvalidText();
+  bool AllFieldsValid() const;
   void OnToggleClicked(bool on);
   // For the embedded panel.
   void OnBackButtonClick();

@@ -44,14 +44,18 @@ void RegistrationCompleteView::OnEnable() {
   firstLoginRewardDue = false;
   if (!progression) return;
   LoginFlow::Modals::CVProgressionData data = progression->CVProgressionData();
-  // Once earned (or claimed) the record is never earned again: showing the
-  // screen after another login adds no second reward.
-  if (data.canClaimReward || data.isRewardClaimed) return;
+  // A reward earned and not claimed yet stays the one reward waiting.
+  if (data.canClaimReward && !data.isRewardClaimed) return;
+  // The back end answers due once per account: another login of the same
+  // account adds no second reward.
   if (!due) {
     engine::Log::Info("The back end gave this account's first-login gems before: nothing earned", "CvLogin");
     return;
   }
+  // The gems are the account's: an earlier account's claim on this device
+  // does not use up this one's.
   data.canClaimReward = true;
+  data.isRewardClaimed = false;
   progression->set_CVProgressionData(data);
 }
 

@@ -48,7 +48,7 @@ class RegistrationCompleteTest : public AccountViewsFixture {
   RegistrationCompleteView* complete_ = nullptr;
 };
 
-TEST_F(RegistrationCompleteTest, TheRewardIsEarnedOnlyFromAFreshRecordAndWhenTheBackEndSaysItIsDue) {
+TEST_F(RegistrationCompleteTest, TheRewardIsEarnedWhenTheBackEndSaysItIsDueAndNoneWaitsUnclaimed) {
   struct Case {
     const char* what;
     const char* verifyReply;
@@ -68,7 +68,16 @@ TEST_F(RegistrationCompleteTest, TheRewardIsEarnedOnlyFromAFreshRecordAndWhenThe
        {true, false},
        1},
       {"an earned record stays earned", R"({"firstLoginRewardDue":true})", {true, false}, {true, false}, 0},
-      {"a claimed record earns nothing again", R"({"firstLoginRewardDue":true})", {true, true}, {true, true}, 0},
+      {"another account's reward on a device whose record was claimed",
+       R"({"firstLoginRewardDue":true})",
+       {true, true},
+       {true, false},
+       1},
+      {"a claimed record with nothing due earns nothing again",
+       R"({"firstLoginRewardDue":false})",
+       {true, true},
+       {true, true},
+       0},
       {"given before to this account (another device, a reinstall)",
        R"({"firstLoginRewardDue":false})",
        {false, false},
