@@ -1,11 +1,17 @@
 #include "services/store/screen/StoreUIHandler.h"
 
+#include <optional>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/Rewards.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/trails/RewardTrails.h"
@@ -29,6 +35,24 @@ std::string SkuOf(const slots::IAPComboSlotData& s) {
 }
 std::string SkuOf(const slots::IAPSpecialComboSlotData& s) {
   return s.offerData() ? s.offerData()->GetSkuID() : std::string();
+}
+
+// The combo card shows a pack's gems and coins. A pack that also gives
+// something else (the festival's boosters) would show the wrong amounts on it
+// and be paid into a counter the card never names, so the section leaves it
+// out, once told in the log.
+bool CardShowsEveryReward(const ComboBundleData& pack) {
+  const std::optional<std::vector<contracts::RewardsData>> rewards = pack.GetBundleRewards();
+  if (!rewards) return true;  // a pack without rewards is the section's own check
+  for (const contracts::RewardsData& r : *rewards) {
+    if (r.rewardType == contracts::RewardDataType::Coins || r.rewardType == contracts::RewardDataType::Gems) continue;
+    static std::set<std::string> told;
+    if (told.insert(pack.GetSkuID()).second)
+      engine::Log::Warning("Store: the combo pack " + pack.GetSkuID() +
+                           " gives more than coins and gems, which its card cannot show; it is not offered");
+    return false;
+  }
+  return true;
 }
 
 // The slot's content is its first child: hidden while the cascade waits to
@@ -132,6 +156,7 @@ void ComboPackHandler::InitPack(const std::vector<ComboBundleData>* bundleData, 
                                 const std::string& purchaseSource) {
   if (!bundleData) return;
   for (const ComboBundleData& pack : *bundleData) {
+    if (!CardShowsEveryReward(pack)) continue;
     slots::IAPComboSlotData* slot = GetUnusedSlot();
     if (!slot) return;
     StandAheadOfTrailing(slot, iapStoreContainer);

@@ -44,7 +44,8 @@ class PlainScreen : public MenuState {
   TRV_COMPONENT(PlainScreen, "Test.PlainScreen")
 };
 
-// Every reward id starting with "R" gives a reward.
+// Every reward id starting with "R" gives a reward: coins, and with "RB"
+// coins and a festival booster too.
 class Rewards : public contracts::Rewards {
  public:
   std::vector<contracts::RewardsData> GetRewardData(const std::string& rewardId) override {
@@ -52,7 +53,11 @@ class Rewards : public contracts::Rewards {
     contracts::RewardsData r;
     r.rewardID = rewardId;
     r.rewardValue = 100;
-    return {r};
+    if (rewardId.rfind("RB", 0) != 0) return {r};
+    contracts::RewardsData booster = r;
+    booster.rewardType = contracts::RewardDataType::NoBurn;
+    booster.rewardValue = 10;
+    return {r, booster};
   }
 };
 
@@ -470,6 +475,14 @@ TEST_F(StoreViewTest, EachFillShowsTheSectionsItsListsAndTheFestivalAllow) {
        {"gem1"},
        {}},
       {"an empty combo list", {}, false, false, {}, {"coin1", "coin2"}, {"gem1"}, {}},
+      {"a combo that gives boosters too is not on the coin-and-gem card",
+       {Combo("combo1"), Combo("boostcombo", "RB1"), Combo("combo2")},
+       false,
+       false,
+       {"combo1", "combo2"},
+       {"coin1", "coin2"},
+       {"gem1"},
+       {}},
       {"a combo without its SKU empties the combo section",
        {Combo("combo1"), Combo("")},
        false,
