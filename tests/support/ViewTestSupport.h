@@ -2,7 +2,8 @@
 // The screen the scenes' view tests draw on: a 1280 x 720 screen with the UI,
 // the text table, the animation receivers and (where the back end is built)
 // the real font rasteriser, in a chosen language; helpers to collect the
-// labels' keys and to look at painted pixels.
+// labels' keys, to check the localised labels fit their boxes and to look at
+// painted pixels.
 //
 // Header only. A binary that includes it links the libraries named below
 // (UI, render, animation, audio, localisation, screen host, sound, animation
@@ -32,6 +33,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -115,6 +117,35 @@ inline int InkIn(const engine::Image& image, engine::Rect r, engine::Color backg
       if (std::abs(p.r - br) + std::abs(p.g - bg) + std::abs(p.b - bb) > 120) ++ink;
     }
   return ink;
+}
+
+// The object's path from its root ("Root/Panel/Label").
+inline std::string PathOf(const engine::GameObject* go) {
+  std::string path = go->name();
+  for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+    path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
+// Each localised label below the loaded scenes' roots, shown in the test's
+// language, fits its box; returns how many were looked at.
+inline int ExpectLocalisedLabelsFit() {
+  int checked = 0;
+  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    for (UiLocalize* localize : root->GetComponentsInChildren<UiLocalize>(true)) {
+      auto* label = localize->gameObject()->GetComponent<engine::ui::Text>();
+      // Composite keys are formatted with numbers the screen sets; labels
+      // that overflow on purpose size their box to their words.
+      if (!label || localize->key.empty() || localize->formatNLocalize ||
+          label->horizontalOverflow() == engine::ui::HorizontalWrapMode::Overflow)
+        continue;
+      localize->Display();
+      ++checked;
+      EXPECT_FALSE(label->ComputeLayout().overflowed)
+          << localize->key << " at " << PathOf(label->gameObject()) << ": '" << label->text() << "' in "
+          << label->rectTransform()->rect().width << " x " << label->rectTransform()->rect().height;
+    }
+  return checked;
 }
 
 }  // namespace viewtest

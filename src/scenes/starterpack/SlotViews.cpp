@@ -97,7 +97,7 @@ StarterPackComboSlotHandler* ComboSlot(GameObject* card, Transform* body) {
   s->SlotObj = body->gameObject();
   s->timerTxt = Label("Timer", body, {230, 28}, {0, 125}, Style(20, palette::kLink, true));
   ui::Image* tag = Panel("PopularTag", body, {120, 26}, {0, 60}, palette::kOrange);
-  Label("Text", T(tag), {120, 26}, {}, Style(13, palette::kText, true), "MOST POPULAR");
+  LocalisedLabel("Text", T(tag), "storeMostPopular", {120, 26}, {}, Style(13, palette::kText, true));
   s->popularTagObj = Hidden(tag->gameObject());
   RewardsRow(body, true, s->rewardTxt);
   AttachBuyButton(*s, BuyButtonParts(body));

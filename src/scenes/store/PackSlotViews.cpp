@@ -79,7 +79,7 @@ GameObject* PopularTag(Transform* card, Vector2 size) {
   constexpr Vector2 tagSize{100, 28};
   ui::Image* tag =
       Panel("PopularTag", card, tagSize, At(size.x / 2 - tagSize.x / 2 - 5, size.y / 2 - 20), palette::kOrange);
-  Label("Text", T(tag), tagSize, {}, Style(13, palette::kText, true), "MOST POPULAR");
+  LocalisedLabel("Text", T(tag), "storeMostPopular", tagSize, {}, Style(13, palette::kText, true));
   return Hidden(tag->gameObject());
 }
 
@@ -159,9 +159,12 @@ store::slots::IAPSpecialComboSlotData* BuildSpecialSlot(Transform* parent) {
   // From the top: the value badge, the countdown under it, the pack's
   // picture, its rewards, the struck-out price and the buy button; none
   // covers another.
-  const char* values[3] = {"BEST VALUE", "GREAT VALUE", "HOT DEAL"};
-  for (int i = 0; i < 3; ++i)
-    s->packValue.emplace_back(Plate("PackValue_" + std::to_string(i), card, {160, 28}, {0, 123}, kTag, values[i]));
+  const char* values[3] = {"storeBestValue", "storeGreatValue", "storeHotDeal"};
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* plate = Panel("PackValue_" + std::to_string(i), card, {160, 28}, {0, 123}, kTag);
+    LocalisedLabel("Text", T(plate), values[i], {160, 28}, {}, Style(18, palette::kText, true));
+    s->packValue.emplace_back(Hidden(plate->gameObject()));
+  }
   s->timerTxt = Label("TimerText", card, {260, 26}, {0, 94}, Style(20, palette::kLink, true));
   s->coinObj.emplace_back(Hidden(PackPicture("CoinLook", card, kCoinArt, {80, 76}, {0, 38})->gameObject()));
   s->gemsObj.emplace_back(Hidden(PackPicture("GemLook", card, kGemArt, {80, 76}, {0, 38})->gameObject()));

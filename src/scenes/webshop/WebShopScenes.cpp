@@ -89,8 +89,7 @@ GameObject* BuildLoginRequired() {
   LocalisedLabel("Title", T(popup.panel), "login", {500, 60}, {0, kLoginPanel.y / 2 - 50},
                  Style(38, palette::kText, true));
   LabelStyle body = Style(26, palette::kText);
-  Label("Message", T(popup.panel), {kLoginPanel.x - 80, 130}, {0, 20}, body,
-        "Log in to your account to buy coins and gems in the web shop.");
+  LocalisedLabel("Message", T(popup.panel), "webShopLoginMessage", {kLoginPanel.x - 80, 130}, {0, 20}, body);
   view->loginButton =
       TextButton("LoginButton", T(popup.panel), "login", {280, 76}, {0, -kLoginPanel.y / 2 + 64}, palette::kGreen, 30);
   view->closeButton = CloseCross(popup.panel);
@@ -101,7 +100,7 @@ GameObject* BuildLoginRequired() {
 GameObject* BuildStoreSlot() {
   ui::Image* card = Panel("XsollaStoreSlot", nullptr, {kSlotSize, kSlotSize}, {}, palette::kBlue);
   auto* pack = card->gameObject()->AddComponent<ws::XsollaIAPPack>();
-  Label("Name", T(card), {280, 50}, {0, 110}, Style(28, palette::kText, true), "Web Shop");
+  LocalisedLabel("Name", T(card), "webShopTitle", {280, 50}, {0, 110}, Style(28, palette::kText, true));
   Picture("Coins", T(card), "Icon_Coin", {80, 80}, {-50, 25});
   Picture("Gems", T(card), "Icon_Gem", {80, 80}, {50, 25});
   pack->claimBtn = TextButton("BuyButton", T(card), "store", {220, 64}, {0, -100}, palette::kGreen, 28);

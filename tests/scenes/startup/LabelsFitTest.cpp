@@ -18,38 +18,10 @@
 namespace viewtest {
 namespace {
 
-std::string PathOf(const engine::GameObject* go) {
-  std::string path = go->name();
-  for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
-    path = t->gameObject()->name() + "/" + path;
-  return path;
-}
-
 class LabelsFitTest : public ViewTest, public ::testing::WithParamInterface<std::string> {
  protected:
   void SetUp() override { SetUpIn(GetParam()); }
 };
-
-// Each localised label of the scene, shown in the test's language, fits its
-// box; returns how many were looked at.
-int ExpectLocalisedLabelsFit() {
-  int checked = 0;
-  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-    for (UiLocalize* localize : root->GetComponentsInChildren<UiLocalize>(true)) {
-      auto* label = localize->gameObject()->GetComponent<engine::ui::Text>();
-      // Composite keys are formatted with numbers the screen sets; labels
-      // that overflow on purpose size their box to their words.
-      if (!label || localize->key.empty() || localize->formatNLocalize ||
-          label->horizontalOverflow() == engine::ui::HorizontalWrapMode::Overflow)
-        continue;
-      localize->Display();
-      ++checked;
-      EXPECT_FALSE(label->ComputeLayout().overflowed)
-          << localize->key << " at " << PathOf(label->gameObject()) << ": '" << label->text() << "' in "
-          << label->rectTransform()->rect().width << " x " << label->rectTransform()->rect().height;
-    }
-  return checked;
-}
 
 TEST_P(LabelsFitTest, EveryLocalisedLabelOfTheStartUpScreensFitsItsBox) {
   if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
