@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Languages.h"
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
@@ -117,6 +118,14 @@ inline int InkIn(const engine::Image& image, engine::Rect r, engine::Color backg
       if (std::abs(p.r - br) + std::abs(p.g - bg) + std::abs(p.b - bb) > 120) ++ink;
     }
   return ink;
+}
+
+// The saved names of the text table's languages ("English", "Chinese", ...),
+// for a test run in each of them.
+inline std::vector<std::string> TableLanguages() {
+  std::vector<std::string> names;
+  for (Languages language : kAllLanguages) names.emplace_back(SavedName(language));
+  return names;
 }
 
 // The object's path from its root ("Root/Panel/Label").

@@ -42,9 +42,7 @@ TEST_P(LabelsFitTest, EveryLessonTextFitsItsMessageBox) {
   EXPECT_GT(ExpectLocalisedLabelsFit(), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelsFitTest,
-                         ::testing::Values("English", "Chinese", "German", "Spanish", "French", "Indonesian", "Italian",
-                                           "Japanese", "Korean", "Portuguese", "Russian", "Arabic", "Hindi"),
+INSTANTIATE_TEST_SUITE_P(Languages, LabelsFitTest, ::testing::ValuesIn(TableLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace

@@ -30,8 +30,8 @@ class WebShopTextsTest : public ViewTest, public ::testing::WithParamInterface<s
   static void BuildTheScreens() {
     webshopscene::RegisterWebShopTemplates();
     engine::Engine& engine = engine::Engine::Current();
-    for (std::string_view name :
-         {webshopscene::kRewardScreenTemplate, webshopscene::kLoginRequiredTemplate, webshopscene::kStoreSlotTemplate}) {
+    for (std::string_view name : {webshopscene::kRewardScreenTemplate, webshopscene::kLoginRequiredTemplate,
+                                  webshopscene::kStoreSlotTemplate}) {
       engine::GameObject* screen = engine.PrefabTemplate(name);
       ASSERT_NE(screen, nullptr) << name;
       engine::Instantiate(screen);
@@ -59,9 +59,7 @@ TEST_P(WebShopTextsTest, EveryTextIsInTheTableAndFitsItsBox) {
   EXPECT_GT(ExpectLocalisedLabelsFit(), 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WebShopTextsTest,
-                         ::testing::Values("English", "Chinese", "German", "Spanish", "French", "Indonesian", "Italian",
-                                           "Japanese", "Korean", "Portuguese", "Russian", "Arabic", "Hindi"),
+INSTANTIATE_TEST_SUITE_P(Languages, WebShopTextsTest, ::testing::ValuesIn(TableLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace
