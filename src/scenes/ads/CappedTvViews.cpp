@@ -70,8 +70,10 @@ class CappedTvViewHost : public engine::Behaviour {
     engine::ui::Button* enabled = TextButton("CappedTvAdButton", T(box), "freeGems1", face, above, palette::kGem, 14);
     enabled->onClick.AddListener(
         [] { contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Capped_TV, nullptr); });
+    // While the next ad waits, a grey button: the player sees it is not ready
+    // rather than its words alone on the HUD.
     engine::ui::Button* disabled =
-        TextButton("CappedTvAdButtonDisabled", T(box), "freeGems1", face, above, palette::kClear, 14);
+        TextButton("CappedTvAdButtonDisabled", T(box), "freeGems1", face, above, palette::kGrey, 14);
     disabled->onClick.AddListener([] { ctv::OnClickCapTVAdDisabled(); });
 
     const engine::Vector2 strip{kHUDOfferSlotSize.x, kHUDOfferTimerHeight};
