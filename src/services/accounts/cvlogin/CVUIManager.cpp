@@ -1,10 +1,12 @@
 #include "services/accounts/cvlogin/CVUIManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -64,9 +66,15 @@ void CVUIManager::InitCamera() {
 }
 
 void CVUIManager::ShowPopup(CvLoginScreen type, std::function<void()> onDone) {
-  SetBGpanel(true);
   CVUIView* view = GetPopUp(type);
-  if (!view || view->IsGameobjectActive()) return;
+  if (!view) {
+    // Nothing to show: the dim panel would stand alone over the game, with
+    // no view to close it.
+    engine::Log::Error("The account layer has no view for screen " + std::to_string(static_cast<int>(type)), "CvLogin");
+    return;
+  }
+  SetBGpanel(true);
+  if (view->IsGameobjectActive()) return;
   // The newest view on top of the layer, the loader in front of it.
   view->transform()->SetAsLastSibling();
   if (loaderObj) loaderObj->transform()->SetAsLastSibling();

@@ -179,9 +179,10 @@ TEST_F(AccountLayerTest, TheShownListKeepsItsOrderAndThePanelGoesOffWithTheLastV
   EXPECT_FALSE(manager_->OnBack());
   EXPECT_FALSE(manager_->OnClose());
 
-  // A type without a view leaves the panel on and shows nothing.
+  // A type without a view shows nothing, not even the dim panel, which no
+  // view would be there to close.
   manager_->ShowPopup(CvLoginScreen::RewardScreen, nullptr);
-  EXPECT_TRUE(bg_->activeSelf());
+  EXPECT_FALSE(bg_->activeSelf());
   EXPECT_EQ(manager_->GetPopUp(CvLoginScreen::RewardScreen), nullptr);
   EXPECT_TRUE(manager_->shownCVPopups.empty());
 }
