@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/UiDriver.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/dailyreward/DailyRewardKeys.h"
 #include "progression/dailyreward/DailyRewardService.h"
@@ -37,11 +38,11 @@ namespace {
 
 using programtest::kFrame;
 
-class DailyRewardWiringTest : public programtest::ProgramWithBackendTest {
+class DailyRewardWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   DailyRewardWiringTest()
-      : ProgramWithBackendTest("dailyreward-wiring", "DailyRewardWiringPassword#1",
-                               {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+      : WithPlayerTaps("dailyreward-wiring", "DailyRewardWiringPassword#1",
+                       {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
   void SetUp() override {
     ads::manager::ResetForTests();
     ads::revenue::ResetForTests();
@@ -65,30 +66,9 @@ class DailyRewardWiringTest : public programtest::ProgramWithBackendTest {
     ads::manager::ResetForTests();
     ads::revenue::ResetForTests();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
   void RunFor(double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  // A player's tap: the button must be on the screen and uncovered.
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
   }
   // Through the menus' play button onto the city map, whose entry runs the
   // day's check; the popup queue then opens the popup.

@@ -25,6 +25,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/purchasing/Purchaser.h"
@@ -47,11 +48,11 @@ constexpr const char* kDealRecord =
     R"({"packType":"GemsPack","skuId":"ltd_gems_pack","iosSkuId":"ltd_gems_pack","rewardId":"IAP_Gems_3",)"
     R"("strikeOutValue":50,"offerIndex":1,"defaultPrice":9.99}]})";
 
-class LimitedTimeDealWiringTest : public programtest::ProgramWithBackendTest {
+class LimitedTimeDealWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   LimitedTimeDealWiringTest()
-      : ProgramWithBackendTest("ltd-wiring", "LtdWiringPassword#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+      : WithPlayerTaps("ltd-wiring", "LtdWiringPassword#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
     std::filesystem::create_directories(data_.path() + "/Store");
@@ -65,38 +66,6 @@ class LimitedTimeDealWiringTest : public programtest::ProgramWithBackendTest {
   void TearDown() override {
     ProgramWithBackendTest::TearDown();
     platform::store::ResetForTests();
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
-  }
-  void ShootBothSizes(streetshots::Shots& shots, const std::string& name, const std::vector<const char*>& buttons) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
-      engine::Screen::SetSize(width, height);
-      Frames(2);
-      for (const char* button : buttons)
-        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
-      shots.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height));
-    }
-    engine::Screen::SetSize(1280, 720);
-    Frames(2);
   }
 };
 

@@ -33,6 +33,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/store/street/IAPStreetData.h"
@@ -46,11 +47,11 @@ using programtest::kFrame;
 
 constexpr int kExtraTimePrice = 45;
 
-class MiniStoreWiringTest : public programtest::ProgramWithBackendTest {
+class MiniStoreWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   MiniStoreWiringTest()
-      : ProgramWithBackendTest("ministore-wiring", "MiniStoreWiringPassword#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+      : WithPlayerTaps("ministore-wiring", "MiniStoreWiringPassword#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
     // The back end sells the game's own product list.
@@ -67,27 +68,6 @@ class MiniStoreWiringTest : public programtest::ProgramWithBackendTest {
     platform::store::ResetForTests();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  // A player's tap on the button of that name: it must be on screen, uncovered.
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
-  }
   static engine::GameObject* ExtraTimePopup() {
     return contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp();
   }

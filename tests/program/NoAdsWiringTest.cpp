@@ -23,6 +23,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Selectable.h"
 #include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/offers/noads/NoAds.h"
 #include "services/offers/noads/NoAdsLiveOps.h"
@@ -38,11 +39,11 @@ constexpr const char* kRecord =
     R"({"isFeatureEnabled":true,"primaryOfferData":{"skuId":"com.corvane.tarvello.no_ads","defaultValue":"$2.99"},)"
     R"("bonusOfferData":{"skuId":"com.corvane.tarvello.no_ads_bonus","defaultValue":"$4.99","rewardId":"re_1_1_v2"}})";
 
-class NoAdsWiringTest : public programtest::ProgramWithBackendTest {
+class NoAdsWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   NoAdsWiringTest()
-      : ProgramWithBackendTest("noads-wiring", "NoAdsWiringPassword#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+      : WithPlayerTaps("noads-wiring", "NoAdsWiringPassword#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
     // The back end sells the game's own product list.
@@ -58,39 +59,6 @@ class NoAdsWiringTest : public programtest::ProgramWithBackendTest {
   void TearDown() override {
     ProgramWithBackendTest::TearDown();
     platform::store::ResetForTests();
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  // A player's tap on the button of that name: it must be on screen, uncovered.
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
-  }
-  void ShootBothSizes(streetshots::Shots& shots, const std::string& name, const std::vector<const char*>& buttons) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
-      engine::Screen::SetSize(width, height);
-      Frames(2);
-      for (const char* button : buttons)
-        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
-      shots.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height));
-    }
-    engine::Screen::SetSize(1280, 720);
-    Frames(2);
   }
 };
 

@@ -32,6 +32,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/offers/piggybank/PiggyBank.h"
@@ -49,11 +50,11 @@ namespace fs = std::filesystem;
 using offers::piggybank::PiggyBankMaster;
 using programtest::kFrame;
 
-class PiggyBankWiringTest : public programtest::ProgramWithBackendTest {
+class PiggyBankWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   PiggyBankWiringTest()
-      : ProgramWithBackendTest("piggy-wiring", "PiggyWiringPassword#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+      : WithPlayerTaps("piggy-wiring", "PiggyWiringPassword#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
     // The shipped products and remote configuration, served by the test's back end.
@@ -67,38 +68,6 @@ class PiggyBankWiringTest : public programtest::ProgramWithBackendTest {
   void TearDown() override {
     ProgramWithBackendTest::TearDown();
     platform::store::ResetForTests();
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Engine::Current().Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
-  }
-  void ShootBothSizes(streetshots::Shots& shots, const std::string& name, const std::vector<const char*>& buttons) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
-      engine::Screen::SetSize(width, height);
-      Frames(2);
-      for (const char* button : buttons)
-        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
-      shots.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height));
-    }
-    engine::Screen::SetSize(1280, 720);
-    Frames(2);
   }
 };
 

@@ -29,6 +29,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/offers/rollingoffers/RollingOffersBundle.h"
@@ -62,11 +63,11 @@ std::string Record() {
          R"({"truckId":"4","truckType":0,"rewardId":"IAP_Coins_2"}]})";
 }
 
-class RollingOffersWiringTest : public programtest::ProgramWithBackendTest {
+class RollingOffersWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   RollingOffersWiringTest()
-      : ProgramWithBackendTest("rolling-offers-wiring", "RollingWiringPassword#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {
+      : WithPlayerTaps("rolling-offers-wiring", "RollingWiringPassword#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {
     // The shipped bundle, served by the test's back end.
     std::filesystem::create_directories(data_.path() + "/EventAssets");
     std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/RollingOffers",
@@ -85,38 +86,6 @@ class RollingOffersWiringTest : public programtest::ProgramWithBackendTest {
     RollingOffersUIManager::ResetForTests();
     RollingOffersBundleHandler::ResetForTests();
     platform::store::ResetForTests();
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
-  }
-  void ShootBothSizes(streetshots::Shots& shots, const std::string& name, const std::vector<const char*>& buttons) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
-      engine::Screen::SetSize(width, height);
-      Frames(2);
-      for (const char* button : buttons)
-        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
-      shots.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height));
-    }
-    engine::Screen::SetSize(1280, 720);
-    Frames(2);
   }
 };
 

@@ -27,6 +27,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/offers/seasonal/SeasonalCalendar.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
@@ -41,11 +42,11 @@ namespace {
 
 using programtest::kFrame;
 
-class SeasonalWiringTest : public programtest::ProgramWithBackendTest {
+class SeasonalWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
   SeasonalWiringTest()
-      : ProgramWithBackendTest("seasonal-wiring", "SeasonalWiring#1",
-                               {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
+      : WithPlayerTaps("seasonal-wiring", "SeasonalWiring#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
     for (const char* file : {"Store/Products.json", "RemoteConfig/RemoteConfigValues.json"}) {
@@ -64,37 +65,6 @@ class SeasonalWiringTest : public programtest::ProgramWithBackendTest {
     platform::store::ResetForTests();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
-  }
-  void ShootBothSizes(streetshots::Shots& shots, const std::string& name, const std::vector<const char*>& buttons) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
-      engine::Screen::SetSize(width, height);
-      Frames(2);
-      for (const char* button : buttons)
-        EXPECT_TRUE(Find(button)) << button << " is covered or off the screen at " << width << "x" << height;
-      shots.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height));
-    }
-    engine::Screen::SetSize(1280, 720);
-    Frames(2);
-  }
   // The session's server time, as the time service would have set it.
   static void ServerTimeIs(engine::DateTime now) {
     SessionHandler* session = SessionHandler::instance();

@@ -25,6 +25,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/store/webshopui/WebShopGame.h"
 #include "services/store/webshopui/XsollaBundleHandler.h"
@@ -58,9 +59,9 @@ class OrdersSide : public ws::NoWebShopGame {
   std::vector<int> rewards = {1};
 };
 
-class WebShopScreensWiringTest : public programtest::ProgramWithBackendTest {
+class WebShopScreensWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
-  WebShopScreensWiringTest() : ProgramWithBackendTest("webshop-screens-wiring", "WebShopWiringPassword#1") {
+  WebShopScreensWiringTest() : WithPlayerTaps("webshop-screens-wiring", "WebShopWiringPassword#1") {
     std::filesystem::create_directories(data_.path() + "/EventAssets");
     std::filesystem::copy(engine::Paths::assetsPath() + "/content/EventAssets/Xsolla",
                           data_.path() + "/EventAssets/Xsolla", std::filesystem::copy_options::recursive);
@@ -75,26 +76,6 @@ class WebShopScreensWiringTest : public programtest::ProgramWithBackendTest {
     ProgramWithBackendTest::TearDown();
     ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
     Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
   }
 };
 

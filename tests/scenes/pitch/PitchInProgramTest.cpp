@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -29,9 +30,9 @@ namespace {
 
 using programtest::kFrame;
 
-class PitchOfferWiringTest : public programtest::ProgramWithBackendTest {
+class PitchOfferWiringTest : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest> {
  protected:
-  PitchOfferWiringTest() : ProgramWithBackendTest("pitch-wiring", "PitchOfferWiringPassword#1") {}
+  PitchOfferWiringTest() : WithPlayerTaps("pitch-wiring", "PitchOfferWiringPassword#1") {}
   platform::backend::ModuleSettings BackendModuleSettings() const override {
     platform::backend::ModuleSettings settings;
     settings.pitchStarterPackSwitch = true;
@@ -44,27 +45,6 @@ class PitchOfferWiringTest : public programtest::ProgramWithBackendTest {
     Global::isStarterPackSwitchOn = true;
     programtest::ReturningPastaPlayer(2, 3, 3);
     Global::set_IsDemoLevelCompleted(true);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
-  }
-  static const autoplay::Tappable* Find(const std::string& name) {
-    static std::vector<autoplay::Tappable> shown;
-    shown = autoplay::VisibleTappables();
-    for (const autoplay::Tappable& t : shown)
-      if (t.object && t.object->name() == name) return &t;
-    return nullptr;
-  }
-  // A player's tap: the button must be on the screen and uncovered.
-  void Tap(const std::string& name) {
-    const autoplay::Tappable* t = Find(name);
-    ASSERT_TRUE(t) << name << " cannot be tapped";
-    const engine::Vector2 at = t->screen.center();
-    engine::InputFeed::PointerMove(at);
-    engine::InputFeed::PointerDown(at);
-    Frames(1);
-    engine::InputFeed::PointerUp(at);
-    Frames(1);
   }
   // Through the menus onto the city map; the map's entry (or the time
   // service's reply while on it) opens the starter pack.
