@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/modules/Modules.h"
@@ -159,6 +160,33 @@ TEST_F(SavedGamesWiringTest, AnotherPlayersDeviceNamingTheAccountWithoutItsCrede
 
   EXPECT_EQ(SlotData(), saved) << "the slot changed";
   EXPECT_EQ(OpenWith(client, nullptr)->first, Status::Success) << "the player's own client still signs in";
+}
+
+// The back end stopped and started again on its data folder while the game
+// runs: the game, still at the address it started with, finds it there, its
+// sign-in of before still good, and saves and reads the slot again; while it
+// was down, the call failed within its bound and the game went on.
+TEST_F(SavedGamesWiringTest, TheRunningGameReachesABackEndRestartedOnItsDataFolder) {
+  ASSERT_TRUE(StepUntil([] { return platform::GameServices::current() != nullptr; })) << "no game services";
+  platform::GameServices& client = *platform::GameServices::current();
+  const auto opened = OpenWith(client, nullptr);
+  ASSERT_TRUE(opened && opened->first == Status::Success);
+  const std::string url = server_->baseUrl();
+
+  server_.reset();
+  const auto down = OpenWith(client, nullptr);
+  ASSERT_TRUE(down.has_value());
+  EXPECT_NE(down->first, Status::Success) << "nothing answers at the address";
+
+  RestartBackend();
+  EXPECT_EQ(server_->baseUrl(), url) << "the back end came back at another address";
+  const std::string text = R"({"DataInfo":["after the restart"]})";
+  std::optional<Status> committed;
+  client.CommitUpdate(opened->second, {}, {text.begin(), text.end()},
+                      [&](Status s, const platform::SavedGameMetadata&) { committed = s; });
+  ASSERT_TRUE(StepUntil([&] { return committed.has_value(); }));
+  EXPECT_EQ(*committed, Status::Success);
+  EXPECT_EQ(engine::crypto::Base64Decode(SlotData()), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace
