@@ -141,11 +141,14 @@ class E2E : public ::testing::Test {
   }
 
   // The game services signed in to this account on this device, its saved
-  // game kept by the back end's saved-games module.
+  // game kept by the back end's saved-games module. Every device and profile
+  // of the test is one player's: they share the platform's account store,
+  // which keeps the account's credential.
   void UseAccount(const std::string& account, const std::string& device) {
     env_["TARVELLO_BACKEND_URL"] = contentUrl_;
     env_["TARVELLO_GAME_SERVICES"] = "signed-in";
     env_["TARVELLO_GAME_SERVICES_ACCOUNT"] = account;
+    env_["TARVELLO_GAME_SERVICES_STORE"] = folder_.path() + "/gameservices-accounts";
     env_["TARVELLO_DEVICE_ID"] = device;
   }
   // A new profile folder for the next runs.

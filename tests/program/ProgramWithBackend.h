@@ -28,11 +28,13 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
   void SetUp() override {
     for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
     BackendSession::ResetForTests();
-    server_ = std::make_unique<platform::backend::Backend>(
+    serverSettings_ =
         platform::backend::BackendSettings{.contentRoot = data_.path(),
                                            .dataFolder = data_.path() + "/backend",
-                                           .modules = platform::backend::Modules(BackendModuleSettings())});
-    ASSERT_GT(server_->Start(0), 0) << server_->lastError();
+                                           .modules = platform::backend::Modules(BackendModuleSettings())};
+    server_ = std::make_unique<platform::backend::Backend>(serverSettings_);
+    // On the port kept in its data folder, as scripts/play starts it.
+    ASSERT_GT(server_->Start(platform::backend::Backend::kKeptPort), 0) << server_->lastError();
     ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
     for (const auto& [name, value] : env_) ::setenv(name.c_str(), value.c_str(), 1);
     BeforeTheProgramStarts();
@@ -52,7 +54,16 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
   // The settings of the back end's modules (the ads' length and offer wall).
   virtual platform::backend::ModuleSettings BackendModuleSettings() const { return {}; }
 
+  // Stops the back end and starts it again on its data folder while the
+  // program runs, as a person restarts scripts/play's back end.
+  void RestartBackend() {
+    server_.reset();
+    server_ = std::make_unique<platform::backend::Backend>(serverSettings_);
+    ASSERT_GT(server_->Start(platform::backend::Backend::kKeptPort), 0) << server_->lastError();
+  }
+
   std::unique_ptr<platform::backend::Backend> server_;
+  platform::backend::BackendSettings serverSettings_;
 
  private:
   std::map<std::string, std::string> env_;

@@ -7,12 +7,16 @@
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
-// own data folder, which holds its one file "backend.sqlite" (default: beside
+// own data folder, which holds its file "backend.sqlite" (default: beside
 // the game's persistent data folder, with "-backend" added to its name, so
-// wiping the game's folder leaves the stand-in servers' data alone). --host is the address to listen on,
+// wiping the game's folder leaves the stand-in servers' data alone), its log
+// and its port. --host is the address to listen on,
 // 127.0.0.1 unless given: anything else lets other machines in, and the
-// session tokens travel over plain HTTP. --port 0 (the default) takes a free
-// port. Beside the folder it answers the routes of its modules
+// session tokens travel over plain HTTP. Without --port it listens on the
+// port kept in the data folder ("port"; the first start there takes a free
+// one), so a game still running finds it again at the same address after a
+// restart on the same folder; --port 0 takes any free port, kept nowhere.
+// Beside the folder it answers the routes of its modules
 // (modules/Modules.cpp): the time service (GET /services/index.php) with
 // this machine's current time, and the log console's uploads (POST /gists,
 // with a token from POST /session). Once serving it prints one line to
@@ -38,8 +42,11 @@
 // account of that e-mail address (skus "gems" and "Coins", the web shop's
 // packs; one pack per sku named, a sku may be named twice) into the data
 // folder, prints its order id and exits: the game grants it at its next
-// look at the web shop. Requests are logged to
-// standard error unless --quiet; no line carries a token.
+// look at the web shop. While serving, everything it logs (each answered
+// request, the modules' warnings) goes to "backend.log" in the data folder,
+// rotated (BackendLog.h: the last five starts or 8 MB files beside it, as
+// backend.log.1 to .5), and to standard error unless --quiet; no line
+// carries a token.
 // Runs until SIGINT or SIGTERM; exit status 0 after a clean stop, 1 when it
 // cannot serve, 2 on wrong usage.
 
@@ -56,6 +63,7 @@
 
 #include "engine/storage/Paths.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/BackendLog.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/backend/webshop/WebShopModule.h"
@@ -107,7 +115,7 @@ int PlaceOrder(platform::backend::BackendSettings settings, const std::string& e
 
 int main(int argc, char** argv) {
   platform::backend::BackendSettings settings;
-  int port = 0;
+  int port = platform::backend::Backend::kKeptPort;
   bool quiet = false;
   platform::backend::ModuleSettings moduleSettings;
   moduleSettings.liveOfferWindows = true;
@@ -184,22 +192,39 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  platform::backend::BackendLog log;
+  std::string logError;
+  if (!log.Open(settings.dataFolder, {}, &logError)) {
+    std::cerr << "tarvello_backend: " << logError << "\n";
+    return 1;
+  }
+  const auto say = [&log, quiet](const std::string& line) {
+    log.Write(line);
+    if (!quiet) std::cerr << line << "\n";
+  };
   platform::backend::Backend backend(settings);
-  if (!quiet) backend.SetLogger([](const std::string& line) { std::cerr << line << "\n"; });
+  backend.SetLogger(say);
   const int bound = backend.Start(port);
   if (bound == 0) {
+    log.Write("cannot serve: " + backend.lastError());
     std::cerr << "tarvello_backend: " << backend.lastError() << "\n";
     return 1;
   }
+  // The start's own lines reach standard error even when --quiet.
+  const auto tell = [&log](const std::string& line) {
+    log.Write(line);
+    std::cerr << line << "\n";
+  };
   if (settings.host != platform::ContentServer::kHost)
-    std::cerr << "tarvello_backend: listening on " << settings.host
-              << ", not only this machine: tokens travel in the clear\n";
-  std::cerr << "serving " << settings.contentRoot << ", data in " << backend.database().filePath() << "\n";
+    tell("tarvello_backend: listening on " + settings.host + ", not only this machine: tokens travel in the clear");
+  tell("serving " + settings.contentRoot + ", data in " + backend.database().filePath() + ", log in " + log.path());
+  log.Write("listening on " + backend.baseUrl().substr(0, backend.baseUrl().size() - 1));
   std::printf("listening on %s\n", backend.baseUrl().substr(0, backend.baseUrl().size() - 1).c_str());
   std::fflush(stdout);
 
   int signal = 0;
   sigwait(&stopSignals, &signal);
   backend.Stop();
+  log.Write("stopped");
   return 0;
 }
