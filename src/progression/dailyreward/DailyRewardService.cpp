@@ -109,8 +109,20 @@ DailyRewardService::~DailyRewardService() {
 
 // --- The clock and the saved cycle ------------------------------------------------------
 
-engine::DateTime DailyRewardService::Now() const {
-  return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+engine::DateTime DailyRewardService::Now() const { return contracts::Get<contracts::Session>().DailyClock(); }
+
+void DailyRewardService::TakeBackStampsAheadOf(engine::DateTime now) {
+  for (const SavedKey* key : {&kDateInitialized, &kLastTimeUserArrived, &kDailyRewardClaimedDate}) {
+    const std::optional<engine::DateTime> at = ReadDate(*key);
+    if (!at || *at <= now) continue;
+    engine::Log::Warning("Daily reward: the saved \"" + std::string(key->name) + "\" (" + at->ToString() +
+                         ") lies ahead of the server's time; taken back to " + now.ToString());
+    key->SetString(DateText(now));
+  }
+  if (const std::optional<std::string> stamp = PopUpManager::DayStamp(PopupItemList::DailyRewards)) {
+    const std::optional<engine::DateTime> at = PopUpManager::ReadStamp(*stamp);
+    if (at && *at > now) PopUpManager::WriteDayStamp(PopupItemList::DailyRewards, now);
+  }
 }
 
 int DailyRewardService::userCurrentDayInGame() { return std::clamp(kUserCurrentDayInGame.GetInt(0), 0, kRewardDays); }
@@ -222,6 +234,10 @@ const DailyRewardAmount* DailyRewardService::TodayRow() const {
 void DailyRewardService::CheckDailyReward() {
   const engine::DateTime now = Now();
   if (IsZeroDate(now)) return;
+  // Once the server's time is known, what a device clock wrote ahead of it
+  // comes back to it: else the cycle would wait, paying nothing, until the
+  // server's calendar reached the device's.
+  if (contracts::Get<contracts::Session>().isServerTimeFetched()) TakeBackStampsAheadOf(now);
   EnsureTable();
   if (claimAmount_.empty()) {
     engine::Log::Warning("Daily reward: no reward table; no daily check");
