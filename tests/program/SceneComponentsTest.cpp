@@ -210,7 +210,7 @@ const Absent kAbsent[] = {
     {"LocaliseToUpperCase", Why::kNoScreenYet, "a label's localised text in capitals"},
     {"TextPlusLocalizeText", Why::kNoScreenYet, "a label of a fixed text and a localised one"},
     {"RotateScript", Why::kNoScreenYet, "turns an element"},
-    {"Corvane.Tarvello.Utilities.NumberAnimator", Why::kNoScreenYet, "counts a shown number up"},
+    {"Corvane.Tarvello.Utilities.NumberAnimator", Why::kOnDemand, "counts the doubled daily reward up; made with the daily reward popup's days at its first opening, and a new player's install day opens no popup (the daily reward's wiring test meets it)"},
     {"DragObject", Why::kNoScreenYet, "a drag-and-return item"},
     {"SliderFillGradientPairing", Why::kNoScreenYet, "a slider's fill gradient; no built screen has a slider"},
     {"FTUETesting", Why::kNoScreenYet, "a preview of the tutorial overlay for test builds"},

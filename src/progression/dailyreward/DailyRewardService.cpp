@@ -33,6 +33,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/genericui/GenericUi.h"
+#include "ui/views/SmallViews.h"
 
 namespace dailyreward {
 
@@ -651,7 +652,19 @@ void DailyRewardService::OnDailyRewardAdWatched() {
     DailyRewardDayItem& item = parts_.days[static_cast<size_t>(day - 1)];
     if (item.animator) item.animator->SetTrigger(kActivationTrigger);
     const int32_t c = row.coins != 0 ? row.coins : row.golds;
-    if (item.rewardValueText && row.kCash < 1) item.rewardValueText->set_text(std::to_string(Times(c, m)));
+    if (item.rewardValueText && row.kCash < 1) {
+      // The doubled amount counts up where the text carries a counter, and
+      // is written at once where it does not.
+      engine::Ref<engine::ui::Text> label = item.rewardValueText;
+      if (auto* counter = label->gameObject()->GetComponent<Corvane::Tarvello::Utilities::NumberAnimator>()) {
+        counter->AnimateCount(static_cast<uint64_t>(std::max(c, 0)), static_cast<uint64_t>(Times(c, m)),
+                              [label](uint64_t v) {
+                                if (label) label->set_text(std::to_string(v));
+                              });
+      } else {
+        label->set_text(std::to_string(Times(c, m)));
+      }
+    }
   }
   DailyRewardClaimAction(DailyRewardAmount{row.coins, row.golds, 0}, m);
   timers_.push_back(Utilities::Scheduler::Schedule(
