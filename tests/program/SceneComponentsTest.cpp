@@ -210,6 +210,7 @@ const Absent kAbsent[] = {
     {"LocaliseToUpperCase", Why::kNoScreenYet, "a label's localised text in capitals"},
     {"TextPlusLocalizeText", Why::kNoScreenYet, "a label of a fixed text and a localised one"},
     {"RotateScript", Why::kNoScreenYet, "turns an element"},
+    {"UIForAchievement", Why::kOnDemand, "a row of the quests screen's achievements and missions tabs, made when the screen first opens, which the journey does not open (the quests tabs' wiring test meets it)"},
     {"Corvane.Tarvello.Utilities.NumberAnimator", Why::kOnDemand, "counts the doubled daily reward up; made with the daily reward popup's days at its first opening, and a new player's install day opens no popup (the daily reward's wiring test meets it)"},
     {"DragObject", Why::kNoScreenYet, "a drag-and-return item"},
     {"SliderFillGradientPairing", Why::kNoScreenYet, "a slider's fill gradient; no built screen has a slider"},
