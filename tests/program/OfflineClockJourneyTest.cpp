@@ -213,8 +213,8 @@ class OfflineClockJourneyTest : public ::testing::Test {
 void ExpectQuestDayFollowsTheServer(const Launched& run, int64_t serverNow, const std::string& label) {
   const DateTime now = DateTime::FromUnixTimeSeconds(serverNow).ToLocalTime();
   ASSERT_TRUE(run.questStart && run.questReset) << label << ": no quest day";
-  EXPECT_LE(*run.questStart, now.AddMinutes(5)) << label << ": the quest day starts on the device's moved date "
-                                                << run.questStart->ToString();
+  EXPECT_LE(*run.questStart, now.AddMinutes(5))
+      << label << ": the quest day starts on the device's moved date " << run.questStart->ToString();
   EXPECT_LE(*run.questReset, now.AddDays(1).AddMinutes(5))
       << label << ": the quests are pinned until " << run.questReset->ToString();
 }
@@ -273,7 +273,8 @@ TEST_F(OfflineClockJourneyTest, AClockMovedOnOfflinePaysEachDayOnceAndTheServerD
   EXPECT_EQ(nextDay.questStart->Date().Ticks(), Local(serverSeconds_).Date().Ticks())
       << "the quests did not renew on the next day";
 
-  for (const auto& [day, times] : paidTimes) EXPECT_EQ(times, 1) << "reward day " << day << " paid " << times << " times";
+  for (const auto& [day, times] : paidTimes)
+    EXPECT_EQ(times, 1) << "reward day " << day << " paid " << times << " times";
 }
 
 TEST_F(OfflineClockJourneyTest, DatesAMovedClockSavedAheadAreTakenBackOnceTheServerAnswers) {

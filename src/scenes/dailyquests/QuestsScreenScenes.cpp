@@ -206,8 +206,8 @@ dailyquests::UIForAchievement* BuildTabRow(Transform* grid, bool arabic) {
     st.align = side;
     return st;
   };
-  ui::Image* face = Panel(arabic ? "TabRow_Arabic" : "TabRow", grid, {kTabRowWidth, kTabRowHeight}, {}, kRow,
-                          {0.5f, 1.0f});
+  ui::Image* face =
+      Panel(arabic ? "TabRow_Arabic" : "TabRow", grid, {kTabRowWidth, kTabRowHeight}, {}, kRow, {0.5f, 1.0f});
   Transform* at = T(face);
   auto* row = face->gameObject()->AddComponent<dailyquests::UIForAchievement>();
   dailyquests::AchievementNewUI& r = row->achievementUI;
@@ -239,7 +239,8 @@ dailyquests::UIForAchievement* BuildTabRow(Transform* grid, bool arabic) {
 
 // A tab's page: the scrolling list of its rows and its claim-all button.
 GameObject* BuildTabPage(Transform* panel, const std::string& name, const std::string& claimAllName,
-                         engine::Ref<GameObject>& grid, engine::Ref<ui::Button>& claimAll, DailyQuestUIHandler& screen) {
+                         engine::Ref<GameObject>& grid, engine::Ref<ui::Button>& claimAll,
+                         DailyQuestUIHandler& screen) {
   ui::RectTransform* page = Node(name, panel, {kPanelSize.x, 540}, {0, -40});
   ui::Image* view = Panel(name + "_List", T(page), kTabListSize, {0, 10}, palette::kPanelLight);
   view->gameObject()->AddComponent<ui::RectMask2D>();

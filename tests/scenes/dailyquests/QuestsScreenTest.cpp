@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
-#include "app/localisation/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -100,8 +100,8 @@ class StreetMissions : public contracts::Missions {
   std::vector<contracts::MissionEntry> list = [] {
     std::vector<contracts::MissionEntry> l;
     for (int i = 0; i < 9; ++i)
-      l.push_back({i, "Mission " + std::to_string(i + 1), "Serve customers", i == 1 ? 20 : 4, 20, 100, 5, i <= 1,
-                   i == 0});
+      l.push_back(
+          {i, "Mission " + std::to_string(i + 1), "Serve customers", i == 1 ? 20 : 4, 20, 100, 5, i <= 1, i == 0});
     return l;
   }();
   std::vector<int> claims;
@@ -679,10 +679,11 @@ class QuestsTabsShot : public QuestsScreenTest, public ::testing::WithParamInter
       ++checked;
       const dailyquests::AchievementNewUI& ui = row->achievementUI;
       const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(row->gameObject());
-      EXPECT_TRUE(Inside(row->gameObject())) << "row " << ui.id << " off the screen"
-                                             << (at ? " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " " +
-                                                          std::to_string(at->width) + "x" + std::to_string(at->height)
-                                                    : std::string());
+      EXPECT_TRUE(Inside(row->gameObject()))
+          << "row " << ui.id << " off the screen"
+          << (at ? " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " " + std::to_string(at->width) +
+                       "x" + std::to_string(at->height)
+                 : std::string());
       EXPECT_EQ(ui.titleText->text().rfind(rawKeyStem, 0), std::string::npos)
           << "row " << ui.id << " shows its raw key " << ui.titleText->text();
       if (Shown(ui.claimButtonObject.get())) {
@@ -718,14 +719,15 @@ TEST_P(QuestsTabsShot, TheAchievementsAndMissionsTabsFitTheScreenInBothLanguages
   EXPECT_EQ(TapTarget(all->gameObject()), all->gameObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, QuestsTabsShot,
-    ::testing::Values(TabShot{"1280x720", 1280, 720, "English"}, TabShot{"600x800", 600, 800, "English"},
-                      TabShot{"1280x720", 1280, 720, "Arabic"}, TabShot{"600x800", 600, 800, "Arabic"}),
-    [](const ::testing::TestParamInfo<TabShot>& p) {
-      std::string n = p.param.name;
-      return n.replace(n.find('x'), 1, "by") + "_" + p.param.language;
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, QuestsTabsShot,
+                         ::testing::Values(TabShot{"1280x720", 1280, 720, "English"},
+                                           TabShot{"600x800", 600, 800, "English"},
+                                           TabShot{"1280x720", 1280, 720, "Arabic"},
+                                           TabShot{"600x800", 600, 800, "Arabic"}),
+                         [](const ::testing::TestParamInfo<TabShot>& p) {
+                           std::string n = p.param.name;
+                           return n.replace(n.find('x'), 1, "by") + "_" + p.param.language;
+                         });
 
 }  // namespace
 }  // namespace dailyquestsscene

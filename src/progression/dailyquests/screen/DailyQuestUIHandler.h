@@ -27,8 +27,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "progression/dailyquests/DailyQuest.h"
 #include "progression/dailyquests/screen/QuestTabs.h"
 

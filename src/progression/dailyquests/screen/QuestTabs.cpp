@@ -221,9 +221,8 @@ void DailyQuestUIHandler::UpdateAchievementsUI() {
 
 void DailyQuestUIHandler::checkForEnablingNotificationBasedOnAchievements() {
   const std::vector<contracts::AchievementEntry> list = contracts::Get<contracts::Achievements>().achievementList();
-  ShowAchievementsDot(std::any_of(list.begin(), list.end(), [](const contracts::AchievementEntry& e) {
-    return e.isUnlocked && !e.isClaimed;
-  }));
+  ShowAchievementsDot(std::any_of(list.begin(), list.end(),
+                                  [](const contracts::AchievementEntry& e) { return e.isUnlocked && !e.isClaimed; }));
 }
 
 void DailyQuestUIHandler::ShowAchievementsDot(bool on) {
@@ -271,9 +270,8 @@ void DailyQuestUIHandler::checkForEnablingNotificationBasedOnMissions() {
     return;
   }
   const std::vector<contracts::MissionEntry> list = contracts::Get<contracts::Missions>().missionList(Global::cityID);
-  ShowMissionsDot(std::any_of(list.begin(), list.end(), [](const contracts::MissionEntry& m) {
-    return m.isUnlocked && !m.isClaimed;
-  }));
+  ShowMissionsDot(std::any_of(list.begin(), list.end(),
+                              [](const contracts::MissionEntry& m) { return m.isUnlocked && !m.isClaimed; }));
 }
 
 void DailyQuestUIHandler::ShowMissionsDot(bool on) {
