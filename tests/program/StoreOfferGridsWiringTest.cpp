@@ -118,8 +118,7 @@ TEST_P(StoreOfferGridsWiringTest, TheSeasonalDaysPacksShowInTheStoreAndAreEachPa
   // A tap the offer's popup took as it opened is tapped again.
   for (int again = 0; again < 3 && !Reach(std::string("OfferTileBuy_") + kCombo, 60); ++again)
     if (Find("StoreMoreButton")) Tap("StoreMoreButton");
-  ASSERT_TRUE(Reach(std::string("OfferTileBuy_") + kCombo, 60))
-      << "no anniversary combo in the store: " << Listed();
+  ASSERT_TRUE(Reach(std::string("OfferTileBuy_") + kCombo, 60)) << "no anniversary combo in the store: " << Listed();
   store::offers::OfferStack* combo = Tile(kCombo);
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(Text(combo->offerLimit), "10");
@@ -128,8 +127,7 @@ TEST_P(StoreOfferGridsWiringTest, TheSeasonalDaysPacksShowInTheStoreAndAreEachPa
   EXPECT_EQ(Text(combo->gemAmountText), "3,000");
   store::offers::ServerOffers* offers = store::offers::ServerOffers::Instance();
   ASSERT_NE(offers, nullptr);
-  const int dayPacks =
-      store::offers::ServerOffers::seasonalStoreOnlyPacks(5, contracts::TypeOfPayer::Payer);
+  const int dayPacks = store::offers::ServerOffers::seasonalStoreOnlyPacks(5, contracts::TypeOfPayer::Payer);
   ASSERT_GT(dayPacks, 0) << "the offer's sixth day sells no store-only packs";
   EXPECT_EQ(offers->screenTiles.size(), static_cast<size_t>(1 + std::min(dayPacks, 4)))
       << "the combo and the day's store-only packs";
@@ -159,8 +157,7 @@ TEST_P(StoreOfferGridsWiringTest, TheSeasonalDaysPacksShowInTheStoreAndAreEachPa
   EXPECT_EQ(store::InAppPurchaseScript::OfferBuyCount(), 2);
   ASSERT_NE(Tile(kCombo), nullptr);
   EXPECT_EQ(Text(Tile(kCombo)->offerLimit), "8");
-  EXPECT_TRUE(Reach("StoreCloseButton", 300))
-      << "the store cannot be left after the purchases";
+  EXPECT_TRUE(Reach("StoreCloseButton", 300)) << "the store cannot be left after the purchases";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreOfferGridsWiringTest, ::testing::Values("English", "Arabic"),
