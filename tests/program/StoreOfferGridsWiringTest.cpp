@@ -13,11 +13,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/localisation/Localization.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "platform/store/StoreClient.h"
@@ -85,6 +87,16 @@ class StoreOfferGridsWiringTest : public programtest::WithPlayerTaps<programtest
         },
         frames, kFrame, true);
   }
+  // A tap on `button` that leads to `next`; a tap the offer's popup took as
+  // it opened is made again, as a player taps again.
+  bool TapOn(const std::string& button, const std::string& next) {
+    for (int tries = 0; tries < 3; ++tries) {
+      if (!Reach(button, 300)) return false;
+      Tap(button);
+      if (Reach(next, 90)) return true;
+    }
+    return false;
+  }
   static std::string Listed() {
     std::string names;
     for (const autoplay::Tappable& t : autoplay::VisibleTappables()) names += t.path + "; ";
@@ -111,14 +123,9 @@ TEST_P(StoreOfferGridsWiringTest, TheSeasonalDaysPacksShowInTheStoreAndAreEachPa
                         600, kFrame, true));
 
   // The store's full view holds the grid.
-  ASSERT_TRUE(Reach("CoinPlusButton")) << Listed();
-  Tap("CoinPlusButton");
-  ASSERT_TRUE(Reach("StoreMoreButton", 300)) << Listed();
-  Tap("StoreMoreButton");
-  // A tap the offer's popup took as it opened is tapped again.
-  for (int again = 0; again < 3 && !Reach(std::string("OfferTileBuy_") + kCombo, 60); ++again)
-    if (Find("StoreMoreButton")) Tap("StoreMoreButton");
-  ASSERT_TRUE(Reach(std::string("OfferTileBuy_") + kCombo, 60)) << "no anniversary combo in the store: " << Listed();
+  ASSERT_TRUE(TapOn("CoinPlusButton", "StoreMoreButton")) << "no store: " << Listed();
+  ASSERT_TRUE(TapOn("StoreMoreButton", std::string("OfferTileBuy_") + kCombo))
+      << "no anniversary combo in the store: " << Listed();
   store::offers::OfferStack* combo = Tile(kCombo);
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(Text(combo->offerLimit), "10");
@@ -132,8 +139,18 @@ TEST_P(StoreOfferGridsWiringTest, TheSeasonalDaysPacksShowInTheStoreAndAreEachPa
   EXPECT_EQ(offers->screenTiles.size(), static_cast<size_t>(1 + std::min(dayPacks, 4)))
       << "the combo and the day's store-only packs";
   const std::string coinBuy = std::string("OfferTileBuy_") + kCoinPack;
-  ShootBothSizes(shots, std::string("store-seasonal-grid-") + GetParam(),
-                 {"StoreCloseButton", coinBuy.c_str(), (std::string("OfferTileBuy_") + kCombo).c_str()});
+  // At a desktop's and a phone's shape, the offer's own popup closed first
+  // whenever it opened meanwhile.
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    for (const std::string& button : {std::string("StoreCloseButton"), coinBuy, std::string("OfferTileBuy_") + kCombo})
+      EXPECT_TRUE(Reach(button, 60)) << button << " is covered or off the screen at " << width << "x" << height;
+    shots.Shoot(std::string("store-seasonal-grid-") + GetParam() + "-" + std::to_string(width) + "x" +
+                std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
   EXPECT_NE(Text(Tile(kCoinPack)->buyPrice), "$") << "the store's price never reached the tile";
 
   // A day pack bought there: paid once.

@@ -16,8 +16,7 @@ constexpr std::string_view kCoinAndGemIds[] = {
     "gempack_1.1",  "gempack_2.1",   "gempack_3.1",  "gempack_5.1",  "gempack_4.11", "gempack_6.1"};
 constexpr std::string_view kSpecialOfferIds[] = {
     // festival boosters
-    "4_booster_pack", "6_boosters_pack", "10_boosters_pack",
-    "20_boosters_pack", "30_boosters_pack",
+    "4_booster_pack", "6_boosters_pack", "10_boosters_pack", "20_boosters_pack", "30_boosters_pack",
     // special offers
     "combo_pack", "starter_coin_pack", "starter_gem_pack", "starter_coin_pack1", "starter_gem_pack1",
     "offer_coin_pack1", "offer_coin_pack2", "offer_gem_pack1", "offer_gem_pack2",
