@@ -176,12 +176,9 @@ TEST_F(AdsJourney, BoughtNoAdsStopsTheInterstitialsOnAProfileRestoredFromTheSave
   ASSERT_TRUE(bought.Passed("no-ads purchased")) << bought.output;
 
   UseNewProfile("restored");
+  // The restored player may be led by the achievements' lesson onto the
+  // achievements screen on the way; the journey leaves it as a player does.
   const Journey restored = RunJourney("journey-on");
-  // The restored player is sometimes led by the achievements' lesson onto
-  // the achievements screen, which the journey does not leave: no level map
-  // to look at then.
-  if (restored.exitCode != 0 && restored.Saw("achievementClaimBtn") && !restored.Passed("level map again"))
-    GTEST_SKIP() << "the journey stayed on the achievements screen of the restored player";
   ASSERT_EQ(restored.exitCode, 0) << restored.output;
   ASSERT_FALSE(restored.Passed("level demo")) << "the saved game was not restored\n" << restored.output;
   ASSERT_TRUE(restored.Passed("level map again")) << restored.output;

@@ -874,8 +874,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   using WallClock = std::chrono::steady_clock;
   WallClock::time_point progressAtWall = WallClock::now();
   auto wallSince = [](WallClock::time_point at) { return std::chrono::duration<float>(WallClock::now() - at).count(); };
-  float tappedAt = -1;      // when the reached stop's button was last tapped
-  float dismissedAt = -1;   // when a popup was last closed
+  float tappedAt = -1;     // when the reached stop's button was last tapped
+  float dismissedAt = -1;  // when a popup was last closed
+  // What was closed last while nothing moved on; the next close takes the
+  // next candidate, so a button whose tap changed nothing (a claim button on
+  // a screen that its lesson left open) does not hold the journey for good.
+  std::string dismissedPath;
   int at = -1;              // the stop reached last
   float nextLookAt = 0;     // when the screen is looked at again
   bool releaseDue = false;  // a tap's press went out; its release goes before the next frame
@@ -1282,6 +1286,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
+      dismissedPath.clear();
       if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
       if (earnDue && stop.name == kLeavePasta) {
         earnDue = false;
@@ -1348,6 +1353,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // Something stands in the way: close it.
     if (!lesson && now - progressAt >= options.dismissAfterSeconds &&
         (dismissedAt < 0 || now - dismissedAt >= options.dismissAfterSeconds)) {
+      std::vector<const Tappable*> candidates;
       for (const Tappable& t : shown) {
         const std::string_view name = t.object->name();
         bool dismiss = false;
@@ -1357,11 +1363,18 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
-        if (!dismiss) continue;
+        if (dismiss) candidates.push_back(&t);
+      }
+      if (!candidates.empty()) {
+        // The one after the last closed, when that one is still there.
+        size_t pick = 0;
+        for (size_t i = 0; i < candidates.size(); ++i)
+          if (candidates[i]->path == dismissedPath) pick = (i + 1) % candidates.size();
+        const Tappable& t = *candidates[pick];
         engine::Log::Info("journey: closing " + t.path);
         tap(t);
         dismissedAt = now;
-        break;
+        dismissedPath = t.path;
       }
       if (releaseDue) continue;
     }

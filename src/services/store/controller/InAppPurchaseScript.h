@@ -212,6 +212,8 @@ class InAppPurchaseScript {
   std::optional<PurchaseValue> RecordAmounts(const std::string& sku,
                                              std::string_view whenNoRow = "the purchase record keeps its amounts");
   static bool IsAnniversaryOffer(const std::string& sku);
+  // The anniversary offer's percent (its badge); nothing for one without.
+  static std::optional<int> AnniversaryOfferPercent(const std::string& sku);
   int64_t coinsForSwrve = 0;
   int64_t gemsForSwrve = 0;
   std::string skuCategory;
