@@ -162,6 +162,9 @@ class E2E : public ::testing::Test {
     std::vector<std::string> args{"--headless", "--autoplay", plan};
     args.insert(args.end(), more.begin(), more.end());
     std::map<std::string, std::string> env = env_;
+    // The ad network's stand-in signs its reward callbacks with the secret
+    // the back ends here check them with, as scripts/play gives both.
+    env.emplace(platform::backend::ads::kNetworkSecretVariable, backendAds_.networkSecret);
     env["TARVELLO_DATA_DIR"] = profile_;
     env["TARVELLO_CONTENT_URL"] = contentUrl_;
     env["TARVELLO_TIME_SERVICE_URL"] = contentUrl_;
@@ -246,8 +249,9 @@ class E2E : public ::testing::Test {
   std::string contentUrl_ = LoopbackUrl(ClosedLoopbackPort());
   // More of the child's environment (the back end, the game services' account).
   std::map<std::string, std::string> env_;
-  // The back end's ads module (its ad length) for the back ends started next.
-  platform::backend::ads::AdsSettings backendAds_;
+  // The back end's ads module (its ad length, the network's callback secret)
+  // for the back ends started next.
+  platform::backend::ads::AdsSettings backendAds_{.networkSecret = "the journeys' ad network secret"};
   // The back ends' time service: 06/15/2025 10:30:00 UTC and the days moved on.
   std::shared_ptr<platform::backend::timeservice::Clock> backendClock_ =
       std::make_shared<platform::backend::timeservice::Clock>([] { return std::int64_t{1749983400}; });

@@ -364,7 +364,7 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "GET /Game+Config+Sheets/IAPAssets/{folder}/"
                                              "servercontrolassetbundleLive storefiles",
                                              "POST /ads/impressions ads",
-                                             "POST /ads/impressions/complete ads",
+                                             "POST /ads/network/reward-callback ads",
                                              "POST /ads/rewards/claim ads",
                                              "GET /ads/offerwall/url ads",
                                              "POST /api/ns/customer/affiliatecv/unsec/player/v1/verify cvaccounts",

@@ -25,7 +25,10 @@
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL, and its clients with
 // TARVELLO_BACKEND_URL). --ad-seconds is how long a rewarded ad must run
-// before the ads module records its reward (default 5). --clock-offset moves
+// before the ads module records its reward (default 5); the ad network's
+// reward callbacks are checked with the secret in TARVELLO_AD_NETWORK_SECRET
+// (the network's stand-in in the game signs with the same setting; without
+// it no rewarded ad is paid). --clock-offset moves
 // the time service's clock by that many seconds from this machine's (86400:
 // the next day), to try the game's daily features; it is a start option
 // only, never reachable over the network. The starter pack's and the deal's
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
   }
   if (settings.contentRoot.empty()) settings.contentRoot = engine::Paths::assetsPath() + "/content";
   if (settings.dataFolder.empty()) settings.dataFolder = engine::Paths::persistentDataPath() + "-backend";
+  moduleSettings.ads.networkSecret = Environment(platform::backend::ads::kNetworkSecretVariable);
   moduleSettings.ads.offerWallKey = Environment(platform::backend::ads::kOfferWallKeyVariable);
   moduleSettings.ads.offerWallSecret = Environment(platform::backend::ads::kOfferWallSecretVariable);
   if (std::string host = Environment(platform::backend::ads::kOfferWallHostVariable); !host.empty())
