@@ -55,6 +55,9 @@ inline constexpr std::string_view kSignatureHeader = "X-Network-Signature";
 // The setting the network's reward callbacks are signed and checked with:
 // the back end program reads it, and so does the network's stand-in.
 inline constexpr const char* kNetworkSecretVariable = "TARVELLO_AD_NETWORK_SECRET";
+// Without the setting, the back end program reads the secret from this file
+// of its data folder (scripts/play keeps it there).
+inline constexpr const char* kNetworkSecretFileName = "ad-network-secret";
 
 // The offer wall's query key for the user id.
 inline constexpr std::string_view kOfferWallUserParam = "uid";
