@@ -392,7 +392,8 @@ std::string Usage() {
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
          "                          level and experience, the street's first exterior item,\n"
-         "                          and whether the first achievement was claimed\n"
+         "                          whether the first achievement was claimed, and the purchases\n"
+         "                          made with the dollars they spent\n"
          "  --street N              " +
          UsageColumn(
              "the street whose levels --autoplay LEVELS plays, by street id, one of the streets the bot "
