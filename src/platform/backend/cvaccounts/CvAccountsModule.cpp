@@ -36,6 +36,9 @@ constexpr const char* kTokenType = "Bearer";
 constexpr const char* kScope = "read write";
 constexpr const char* kRegisterCode = "register";
 constexpr const char* kLoginCode = "login";
+// The player reads a refusal's details (the account screens show them).
+constexpr const char* kWrongCredentials = "The e-mail address or the password is not right";
+constexpr const char* kReauthenticate = "Please enter your current password, or log in with a code to set a new one";
 // The tries left of a code a newer one replaced.
 constexpr std::int64_t kSuperseded = -1;
 
@@ -341,7 +344,7 @@ Checked<json> Start(const BackendCall& call) {
 // The secured routes' session: the live access token of a verified account.
 Checked<Session> Authorized(BackendCall& call, const Context& context) {
   std::optional<Session> session = SessionOf(call.sql, call.request.Header("Authorization"), context.now());
-  if (!session) return BadField("UNAUTHORIZED", "Please log in again", "Authorization", "not a live access token", 401);
+  if (!session) return BadField("UNAUTHORIZED", "Please log in again", "Authorization", "Please log in again", 401);
   return *session;
 }
 
@@ -390,13 +393,12 @@ Checked<std::string> NewPassword(Database::Statements& sql, const json& body, co
   const std::string& chosen = std::get<std::string>(password);
   if (chosen.size() > kMaxPasswordLength)
     return BadField("INVALID_PASSWORD", "The password is too long", field,
-                    "at most " + std::to_string(kMaxPasswordLength) + " characters");
+                    "The password has at most " + std::to_string(kMaxPasswordLength) + " characters");
   if (Utf16Units(chosen) < kMinPasswordLength)
     return BadField("INVALID_PASSWORD", "The password needs at least 8 characters", field,
-                    "at least " + std::to_string(kMinPasswordLength) + " characters");
+                    "The password needs at least " + std::to_string(kMinPasswordLength) + " characters");
   if (chosen != std::get<std::string>(confirm))
-    return BadField("PASSWORD_MISMATCH", "The passwords do not match", confirmField,
-                    std::string(confirmField) + " is the same as " + field);
+    return BadField("PASSWORD_MISMATCH", "The passwords do not match", confirmField, "The passwords do not match");
   return chosen;
 }
 
@@ -406,11 +408,13 @@ std::optional<Refusal> CheckPassword(BackendCall& call, std::int64_t account, co
                                      const char* field, std::int64_t now) {
   const auto rows = call.sql.Execute(
       "SELECT password_hash, password_failures, password_locked_until FROM cv_accounts WHERE id = ?1", {account});
-  if (rows.empty())
-    return BadField("INVALID_CREDENTIALS", "The e-mail address or the password is not right", field, "not right", 401);
+  if (rows.empty()) return BadField("INVALID_CREDENTIALS", kWrongCredentials, field, kWrongCredentials, 401);
   if (const auto* until = std::get_if<std::int64_t>(&rows[0][2]); until && now < *until)
     return BadField("TOO_MANY_ATTEMPTS", "Too many wrong passwords; please try again later or log in with a code",
-                    field, "refused for " + std::to_string(kPasswordLockSeconds / 60) + " minutes", 429);
+                    field,
+                    "Too many wrong passwords; please try again in " + std::to_string(kPasswordLockSeconds / 60) +
+                        " minutes or log in with a code",
+                    429);
   if (password.size() > kMaxPasswordLength || !PasswordMatches(password, std::get<std::string>(rows[0][0]))) {
     const std::int64_t failures = std::get<std::int64_t>(rows[0][1]) + 1;
     if (failures >= kPasswordTries)
@@ -418,7 +422,7 @@ std::optional<Refusal> CheckPassword(BackendCall& call, std::int64_t account, co
                        {now + kPasswordLockSeconds, account});
     else
       call.sql.Execute("UPDATE cv_accounts SET password_failures = ?1 WHERE id = ?2", {failures, account});
-    return BadField("INVALID_CREDENTIALS", "The e-mail address or the password is not right", field, "not right", 401);
+    return BadField("INVALID_CREDENTIALS", kWrongCredentials, field, kWrongCredentials, 401);
   }
   call.sql.Execute("UPDATE cv_accounts SET password_failures = 0, password_locked_until = NULL WHERE id = ?1",
                    {account});
@@ -443,7 +447,7 @@ std::optional<Refusal> SameAddress(Database::Statements& sql, const json& body, 
   const auto found = FindAccount(sql, std::get<std::string>(email));
   if (!found || found->id != account)
     return BadField("EMAIL_MISMATCH", "This is not the e-mail address of your account", field,
-                    "the signed-in account's address");
+                    "This is not the e-mail address of your account");
   return std::nullopt;
 }
 
@@ -621,8 +625,7 @@ ContentResponse LoginWithPassword(BackendCall& call, const Context& context) {
   const auto account = FindAccount(call.sql, email);
   // An unknown or unverified address answers as a wrong password does.
   if (!account || !account->verified)
-    return ErrorReply(401, "INVALID_CREDENTIALS", "The e-mail address or the password is not right", "password",
-                      "not right");
+    return ErrorReply(401, "INVALID_CREDENTIALS", kWrongCredentials, "password", kWrongCredentials);
   if (auto refusal = CheckPassword(call, account->id, password, "password", now)) return refusal->reply;
   const Tokens tokens = IssueTokens(call.sql, account->id, now);
   // This sign-in's reference, which the token refresh names.
@@ -656,7 +659,7 @@ ContentResponse ChangePassword(BackendCall& call, const Context& context) {
   TAKE(session, Authorized(call, context));
   TAKE(cvId, TextMember(body, "cVId"));
   if (cvId != std::to_string(session.account))
-    return ErrorReply(400, "ACCOUNT_MISMATCH", "This is not your account", "cVId", "the signed-in account's id");
+    return ErrorReply(400, "ACCOUNT_MISMATCH", "This is not your account", "cVId", "This is not your account");
   if (auto refusal = SameAddress(call.sql, body, "email", session.account)) return refusal->reply;
   TAKE(current, DecipheredMember(call.sql, body, "currentPassword"));
   TAKE(chosen, NewPassword(call.sql, body, "newPassword", "confirmPassword"));
@@ -682,9 +685,7 @@ ContentResponse UpdateUser(BackendCall& call, const Context& context) {
   TAKE(chosen, NewPassword(call.sql, body, "password", "confirmPassword"));
   const std::int64_t now = context.now();
   if (!session.codeVerifiedAt || now - *session.codeVerifiedAt > kRecentCodeSeconds)
-    return ErrorReply(403, "REAUTHENTICATION_REQUIRED",
-                      "Please enter your current password, or log in with a code to set a new one", "Authorization",
-                      "a sign-in by code within " + std::to_string(kRecentCodeSeconds / 60) + " minutes");
+    return ErrorReply(403, "REAUTHENTICATION_REQUIRED", kReauthenticate, "Authorization", kReauthenticate);
   ReplacePassword(call, session, chosen);
   return JsonReply(200, {{"message", "Your password has been set"}, {"timestamp", Millis(now)}});
 }
