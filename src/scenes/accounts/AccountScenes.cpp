@@ -188,22 +188,22 @@ CVUIView* BuildChangePassword(Transform* canvas) {
   ui::Image* panel = ViewPanel("CvChangePasswordView", canvas, {760, 600}, &root);
   auto* view = root->AddComponent<CorvaneChangePasswordView>();
   using Type = ui::InputField::ContentType;
-  Label("Title", T(panel), {640, 50}, {0, 255}, Style(34, palette::kText, true), "Your password");
-  Label("Hint", T(panel), {660, 60}, {0, 203}, Style(20),
+  Label("Title", T(panel), {640, 50}, {0, 262}, Style(34, palette::kText, true), "Your password");
+  Label("Hint", T(panel), {660, 50}, {0, 207}, Style(20),
         "Just logged in with a code and forgot the old one? Leave the current password empty.");
-  FieldName("CurrentPasswordName", T(panel), 155, "Current password");
+  FieldName("CurrentPasswordName", T(panel), 166, "Current password");
   view->currentPasswordInputField = engine::Ref<ui::InputField>(
-      Field("CurrentPasswordInput", T(panel), {560, 58}, {0, 117}, "Current password", Type::Password, 64));
-  FieldName("NewPasswordName", T(panel), 70, "New password");
+      Field("CurrentPasswordInput", T(panel), {560, 58}, {0, 122}, "Current password", Type::Password, 64));
+  FieldName("NewPasswordName", T(panel), 76, "New password");
   view->newPasswordInputField = engine::Ref<ui::InputField>(
       Field("NewPasswordInput", T(panel), {560, 58}, {0, 32}, "New password", Type::Password, 64));
   view->invalidNewPasswordText = engine::Ref<ui::Text>(
-      ErrorLabel("InvalidNewPasswordText", T(panel), {0, -10}, "The password needs at least 8 characters."));
-  FieldName("ConfirmPasswordName", T(panel), -40, "New password again");
+      ErrorLabel("InvalidNewPasswordText", T(panel), {0, -12}, "The password needs at least 8 characters."));
+  FieldName("ConfirmPasswordName", T(panel), -42, "New password again");
   view->confirmPasswordInputField = engine::Ref<ui::InputField>(
-      Field("ConfirmPasswordInput", T(panel), {560, 58}, {0, -78}, "New password again", Type::Password, 64));
+      Field("ConfirmPasswordInput", T(panel), {560, 58}, {0, -86}, "New password again", Type::Password, 64));
   view->invalidConfirmPasswordText = engine::Ref<ui::Text>(
-      ErrorLabel("InvalidConfirmPasswordText", T(panel), {0, -120}, "The two new passwords are not the same."));
+      ErrorLabel("InvalidConfirmPasswordText", T(panel), {0, -128}, "The two new passwords are not the same."));
   ButtonPair("ChangePasswordButton", T(panel), "Save the password", {340, 72}, {0, -200}, view->changePasswordButton,
              view->changePasswordButtonDisabled);
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));

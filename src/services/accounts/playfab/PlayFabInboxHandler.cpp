@@ -23,8 +23,7 @@ engine::JsonNode MessageParameter(const std::string& messageId) {
 
 void PlayFabInboxHandler::GetAllMessages(std::function<void(const std::string& raw)> onSuccess,
                                          std::function<void()> onFailure) {
-  if (!Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection() ||
-      !PlayfabLoginHandler::IsPlayfabLoggedIn()) {
+  if (!Vessik::Engine::Utilities::NetworkUtility::IsInternetConnection() || !PlayfabLoginHandler::IsPlayfabLoggedIn()) {
     engine::Log::Error("[PlayFab] - Internet not reachable or account not logged in");
     if (onFailure) onFailure();
     return;
