@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/paths/AwsUrl.h"
 #include "content/versions/RijndaleEnc.h"
 #include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
@@ -57,7 +58,8 @@ engine::Routine PartyBusSheets::CheckPartyBusConfigSheet() {
     co_return;
   }
 
-  const std::string url = ServerDataConfigHandler::partyBusConfigSheetUrl() + wanted + kFileName;
+  const std::string url = ServerDataConfigHandler::partyBusConfigSheetUrl() +
+                          Corvane::Tarvello::AWS::ContentFolderVersion(wanted) + kFileName;
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   request->set_bounds(engine::WebRequest::kDataFile);
   std::string sendError;

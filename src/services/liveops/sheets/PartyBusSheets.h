@@ -7,8 +7,9 @@
 //
 // CheckPartyBusConfigSheet downloads the sheet when the time service names a
 // version other than the saved one: from
-// ServerDataConfigHandler::partyBusConfigSheetUrl() + version +
-// "/PartyBus_Sheet.txt". Only a reply that is a party-bus sheet replaces the
+// ServerDataConfigHandler::partyBusConfigSheetUrl() + the version's folder +
+// "/PartyBus_Sheet.txt", the folder named as the content folders name it
+// ("V_1.0" for the time service's "1.0", ContentFolderVersion). Only a reply that is a party-bus sheet replaces the
 // stored copy; the file is written before its version is saved, so a kill in
 // between only downloads the sheet again. A failed or unreadable download
 // keeps the stored copy and the saved version, so the next check tries again.
