@@ -417,6 +417,8 @@ std::string Usage() {
          "  --purchase buy|cancel|fail\n"
          "                          on the first menu screen the journey taps the coin counter's\n"
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
+         "                          (a store that cannot sell says so in place of the sheet: its\n"
+         "                          notice is closed, \"purchase unavailable\")\n"
          "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
          "                          countdown, then closed (what it does without the flag), or\n"
          "                          closed at once; with watch a journey also taps the result\n"

@@ -328,6 +328,65 @@ TEST_F(FirstLoginGemsKill, AKillAtAnyFrameOfTheLoginsVerifyPaysTheFirstLoginGems
   }
 }
 
+// The web shop's record as a back end serves it with the shop switched off:
+// the rest of it (its address, its keys) as the web-shop module fills it in.
+void ServeTheWebShopSwitchedOff(platform::backend::Database::Statements& sql, const std::string& baseUrl,
+                                nlohmann::json& entries) {
+  platform::backend::webshop::FillServedRecord(sql, baseUrl, entries);
+  if (!entries.contains("Xsolla")) return;
+  nlohmann::json record = nlohmann::json::parse(entries["Xsolla"].get<std::string>());
+  record["experimentData"]["enableFeature"] = false;
+  entries["Xsolla"] = record.dump();
+}
+
+// The web shop's switch used to stop the game asking for its orders at all:
+// a player who had paid on the web shop while the shop was not offered got
+// nothing. Switched off, the paid order is granted once at the city map's
+// entry and the back end told; no reward screen is raised for it.
+TEST_F(AccountJourney, WithTheWebShopSwitchedOffAPaidOrderIsStillGrantedOnceAndRedeemed) {
+  // The back end in this process again, serving the web shop switched off.
+  std::vector<platform::backend::BackendModule> modules =
+      platform::backend::Modules({.clock = backendClock_, .ads = backendAds_});
+  for (platform::backend::BackendModule& module : modules)
+    if (module.name == "remoteconfig")
+      module = platform::backend::remoteconfig::Module(
+          {&platform::backend::cvaccounts::FillServedRecord, &ServeTheWebShopSwitchedOff});
+  server_.reset();
+  server_ = std::make_unique<platform::backend::Backend>(
+      platform::backend::BackendSettings{.contentRoot = std::string(std::getenv("TARVELLO_ASSETS")) + "/content",
+                                         .dataFolder = folder_.path() + "/backend-shop-off",
+                                         .modules = std::move(modules)});
+  const int port = server_->Start();
+  ASSERT_NE(port, 0) << server_->lastError();
+  UseContentUrl(LoopbackUrl(port));
+  env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+
+  Register();
+  const std::optional<Saved> before = Report();
+  ASSERT_TRUE(before.has_value());
+  PlaceGemsOrder(1);
+  const Journey shopOff = RunJourney("journey", {"--account", "register"});
+  EXPECT_EQ(shopOff.exitCode, 0) << shopOff.output;
+  EXPECT_EQ(RedeemedOrders(), 1) << "the back end was not told the order was taken\n" << shopOff.output;
+  const std::optional<Saved> after = Report();
+  ASSERT_TRUE(after.has_value());
+  // The order's 500 gems, once (beside the first-login reward and what the
+  // journey's levels give).
+  EXPECT_GE(after->gems - before->gems, 500) << "the paid order was not granted\n" << shopOff.output;
+  EXPECT_LT(after->gems - before->gems, 1000) << "granted twice\n" << shopOff.output;
+  EXPECT_TRUE(NumbersAfter(shopOff, "webshop: reward screen, gems ").empty())
+      << "the switched-off shop raised its reward screen\n"
+      << shopOff.output;
+
+  // A later start grants nothing again.
+  const Journey later = RunJourney("journey", {"--account", "register"});
+  EXPECT_EQ(later.exitCode, 0) << later.output;
+  const std::optional<Saved> last = Report();
+  ASSERT_TRUE(last.has_value());
+  EXPECT_LT(last->gems - after->gems, 500) << "granted again\n" << later.output;
+  EXPECT_EQ(RedeemedOrders(), 1);
+}
+
 }  // namespace
 }  // namespace accounts
 }  // namespace e2e

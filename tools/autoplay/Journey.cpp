@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
@@ -140,6 +141,11 @@ bool FirstAchievementClaimed() {
 struct PurchaseWatch {
   std::string answer;
   int coinsBefore = 0;
+  // The pack's buy button was tapped and no sheet has come yet.
+  bool packTapped = false;
+  // The store said it cannot sell now (no store or back end to sell
+  // through) in place of a sheet: nothing to answer, nothing bought.
+  bool unavailable = false;
 };
 PurchaseWatch purchaseWatch;
 
@@ -185,7 +191,8 @@ bool NoPopupInTheWay() {
 // The wallet as the answer leaves it: raised when bought, else as it was.
 bool WalletAsAnswered() {
   const int coins = GameManagerWallet::TC();
-  return purchaseWatch.answer == "buy" ? coins > purchaseWatch.coinsBefore : coins == purchaseWatch.coinsBefore;
+  return purchaseWatch.answer == "buy" && !purchaseWatch.unavailable ? coins > purchaseWatch.coinsBefore
+                                                                     : coins == purchaseWatch.coinsBefore;
 }
 
 // The store's answer came on the store screen: the sheet and the loading
@@ -783,6 +790,9 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
   if (stop.when != nullptr && !stop.when()) return false;
+  // No sheet comes from a store that cannot sell: the purchase's answer is
+  // its notice, which the journey closes as a failure popup.
+  if (stop.name == "purchase sheet" && purchaseWatch.unavailable) return true;
   if (stop.reached) return stop.reached();
   if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
   if (stop.street >= 0 && Global::cityID != stop.street) return false;
@@ -1180,6 +1190,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (std::string notice = ShownNotice(); notice != noticeShown) {
       noticeShown = std::move(notice);
       if (!noticeShown.empty()) print("notice " + noticeShown);
+      if (purchaseWatch.packTapped && !noticeShown.empty() &&
+          noticeShown.find(Localization::Get("serverConnectionFailed")) != std::string::npos)
+        purchaseWatch.unavailable = true;
     }
     // A result screen's earnings booster, when asked for: its ad button
     // tapped once, before the result is left.
@@ -1254,7 +1267,11 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (stop.name == "store plus") {
         purchaseWatch.coinsBefore = out.coinsBeforePurchase = GameManagerWallet::TC();
       }
-      if (stop.name == "purchase sheet") purchaseAwaited = true;
+      if (stop.name == "store pack") purchaseWatch.packTapped = true;
+      if (stop.name == "purchase sheet") {
+        purchaseAwaited = true;
+        purchaseWatch.packTapped = false;
+      }
       if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
       if (stop.reached == &StarterPackOver && !StarterPackAnswered())
         for (OfferPopups::Offer offer : OfferPopups::kOffers) {
@@ -1280,9 +1297,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         out.purchaseAnswered = true;
         out.coinsAfterPurchase = GameManagerWallet::TC();
         MenuSystem* host = MenuSystem::instance();
-        print("purchase " + options.purchase + ": coins " + std::to_string(out.coinsBeforePurchase) + " -> " +
-              std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : "") +
-              "; back on screen " + std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
+        print("purchase " + (purchaseWatch.unavailable ? std::string("unavailable") : options.purchase) + ": coins " +
+              std::to_string(out.coinsBeforePurchase) + " -> " + std::to_string(out.coinsAfterPurchase) +
+              (out.purchasePopupClosed ? ", a popup closed" : "") + "; back on screen " +
+              std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
       }
       progressAt = now;
       progressAtWall = WallClock::now();
