@@ -101,7 +101,9 @@ const Named_* LaterStep(Step step) {
        [] { return Child(Kitchen(), "DustBin"); }},
       {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},
-      {Step::buyExteriorUpgrades, Hint::Tap, "the first decoration", [] { return Named("Item_1"); }, nullptr},
+      // The decor screen's welcome, which a tap anywhere passes: no hand on a
+      // card, where a tap would seem to buy what the welcome does not.
+      {Step::buyExteriorUpgrades, Hint::None, "the decor screen's welcome", nullptr, nullptr},
       // The level map's prompt to the decor screen (texts-screens).
       {Step::tapHereForExteriorUpgrade, Hint::Tap, "the level map's decor button",
        [] { return Named("LevelSelectScreen/ExteriorUpgradeButton"); }, nullptr},
@@ -111,7 +113,7 @@ const Named_* LaterStep(Step step) {
       {Step::selectAnExteriorItem, Hint::Tap, "the lesson's decoration", [] { return Named("TutorialItem/ItemImage"); },
        nullptr},
       {Step::purchaseExteriorItem, Hint::Tap, "the lesson's decoration's price",
-       [] { return Named("TutorialItem/UpgradeButton"); }, nullptr},
+       [] { return Named("TutorialItem/Price/UpgradeButton"); }, nullptr},
       {Step::waitForExteriorItemDelivery,
        Hint::None,
        "the install's timer",
@@ -307,11 +309,15 @@ TEST_P(LaterLessonHandsJourney, TheBurntSauceIsTaughtFromThePanToTheBin) {
 // The decoration lesson, for a player past level 5 who has not been to the
 // decor screen: the level map's "Tap here to decorate your truck." points at
 // its decor button, the journey goes from there to the decor screen, whose
-// "Buy a decoration for your truck." points at the first decoration. Then the
-// lesson's own row: the hand on the decoration, on its price, no hand while
-// its install's timer is told of (which the guide and the box leave in
-// sight), the hand on the install for gems; each passed by the tap its hand
-// shows, and the decoration is bought and installed, the lesson done.
+// welcome "Buy a decoration for your truck." points at nothing and is passed
+// by a tap anywhere. Then the lesson's own row: the hand on the decoration,
+// on its price, no hand while its install's timer is told of (which the guide
+// and the box leave in sight), the hand on the install for gems; each passed
+// by the tap its hand shows, and each tap does what its step says: the first
+// chooses the decoration (its buy button shows, nothing is paid), the second
+// buys it (its price paid, its install started), the last installs it, the
+// lesson done. The welcome's hand stood on the first card, where the card's
+// price lies, and its tap bought nothing.
 TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScreen) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
   programtest::ReturningPastaPlayer(5, 6, 3);
@@ -323,13 +329,28 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   Global::set_autoEnableQuestPopup(false);
   Global::set_isLetsStartCookingOnBoardingDone(true);
   walk_ = LessonWalk(LaterStep, "", 56);  // its pictures after the burnt sauce's
+  // What the decor screen shows as each of the lesson's steps comes up, the
+  // tap of the step before done: the coins left, the lesson's buy button,
+  // the decoration's install.
+  struct AtShow {
+    int coins;
+    bool buyShown;
+    bool installing;
+  };
+  std::map<Step, AtShow> atShow;
   autoplay::JourneyOptions journey;
   journey.exterior = true;
   journey.bot.followLessonHints = true;  // every step's hand and dark screen followed
-  journey.frame = [this](float& stepped) {
+  journey.frame = [this, &atShow](float& stepped) {
     if (!StepFrame(stepped)) return false;
     walk_.Look();
     clock_.Look();
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    const Step step = tutorial.currentBoardingID();
+    const InteriorUpgrade* tables = UpgradeManager::Exterior(0, 0);
+    if (Shown(tutorial.inGameOnBoardingObj(step)) && tables && !atShow.count(step))
+      atShow[step] = {GameManagerWallet::TC(), Named("TutorialItem/Price/UpgradeButton") != nullptr,
+                      tables->isUpgradeStarted};
     return true;
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
@@ -343,8 +364,18 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   EXPECT_TRUE(clock_.Lasted(Step::buyExteriorUpgrades).has_value()) << "the decoration step never went";
   EXPECT_NE(std::find(seen.begin(), seen.end(), "waitForExteriorItemDelivery"), seen.end())
       << "the install's timer was never told of; seen: " << ::testing::PrintToString(seen);
-  ExpectPassedByTheirGestures(
-      {Step::selectAnExteriorItem, Step::purchaseExteriorItem, Step::instantExteriorItemDelivery});
+  ExpectPassedByTheirGestures({Step::buyExteriorUpgrades, Step::selectAnExteriorItem, Step::purchaseExteriorItem,
+                               Step::instantExteriorItemDelivery});
+  // The tap on the decoration chose it and paid nothing; the tap on its price bought it.
+  ASSERT_TRUE(atShow.count(Step::selectAnExteriorItem) && atShow.count(Step::purchaseExteriorItem) &&
+              atShow.count(Step::waitForExteriorItemDelivery));
+  const AtShow chosen = atShow[Step::purchaseExteriorItem];
+  EXPECT_TRUE(chosen.buyShown) << "the tap on the decoration did not choose it";
+  EXPECT_EQ(chosen.coins, atShow[Step::selectAnExteriorItem].coins) << "choosing the decoration paid";
+  EXPECT_FALSE(chosen.installing);
+  const AtShow bought = atShow[Step::waitForExteriorItemDelivery];
+  EXPECT_EQ(bought.coins, chosen.coins - 300) << "the tap on the price did not pay the tables' 300 coins";
+  EXPECT_TRUE(bought.installing) << "the tap on the price did not buy the decoration";
   EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone()) << "the decor lesson did not end";
   const InteriorUpgrade* first = UpgradeManager::Exterior(0, 0);
   ASSERT_NE(first, nullptr);

@@ -601,13 +601,13 @@ std::vector<Stop> ExteriorStops(bool declineConsent) {
   std::vector<Stop> screen{
       // The first visit's lesson: its row over the grid's first card.
       {"exterior lesson decoration", Act::Tap, false, "MainMenu", "TutorialItem/ItemImage"},
-      {"exterior lesson buy", Act::Tap, false, "MainMenu", "TutorialItem/UpgradeButton"},
+      {"exterior lesson buy", Act::Tap, false, "MainMenu", "TutorialItem/Price/UpgradeButton"},
       {"exterior lesson install now", Act::Tap, false, "MainMenu", "TutorialItem/InstantInstallButton"},
       // A player who has had the lesson.
       {"exterior screen", Act::Tap, false, "MainMenu", "Item_1/ItemImage"},
-      {"exterior buy", Act::Tap, false, "MainMenu", "Item_1/UpgradeButton"},
+      {"exterior buy", Act::Tap, false, "MainMenu", "Item_1/Price/UpgradeButton"},
       {"exterior install now", Act::Tap, false, "MainMenu", "Item_1/InstantInstallButton"},
-      {"exterior installed", Act::Finish, true, "MainMenu", "Item_1/UpgradeButton"},
+      {"exterior installed", Act::Finish, true, "MainMenu", "Item_1/Price/UpgradeButton"},
   };
   screen[3].when = &FirstDecorationPayable;
   screen[4].when = &FirstDecorationPayable;

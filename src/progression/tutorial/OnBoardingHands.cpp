@@ -1436,10 +1436,6 @@ GameObject* Claim() {
   GameObject* claim = contracts::Get<contracts::Achievements>().achievementClaimButton(0);
   return engine::ShownInHierarchy(claim) ? claim : nullptr;
 }
-GameObject* ExteriorCard() {
-  GameObject* card = contracts::Get<contracts::UpgradeScreens>().exteriorFirstItemCard();
-  return engine::ShownInHierarchy(card) ? card : nullptr;
-}
 GameObject* UpgradeBuyButton() {
   GameObject* buy = contracts::Get<contracts::UpgradeScreens>().kitchenLessonBuyButton();
   return engine::ShownInHierarchy(buy) ? buy : nullptr;
@@ -1448,7 +1444,7 @@ GameObject* UpgradeBuyButton() {
 // over the grid's first card: its picture (a tap chooses it), its price and,
 // once bought, its install for gems.
 GameObject* LessonDecoration() { return Found("TutorialItem/ItemImage"); }
-GameObject* LessonDecorationPrice() { return Found("TutorialItem/UpgradeButton"); }
+GameObject* LessonDecorationPrice() { return Found("TutorialItem/Price/UpgradeButton"); }
 GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
 
@@ -1497,8 +1493,11 @@ constexpr NamedObject kNamedObjects[] = {
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
     // The decor screen's first visit (decor-lesson): the welcome over the
-    // grid, then the lesson's row chosen, bought, its timer and its install.
-    {89, Hint::Tap, ExteriorCard, None},
+    // grid, which a tap anywhere passes and which points at nothing (a hand
+    // on a card there, where the card's price stands, asked for a purchase
+    // the welcome does not make), then the lesson's row chosen, bought, its
+    // timer and its install.
+    {89, Hint::Wait, None, None},
     {81, Hint::Tap, LessonDecoration, None},
     {82, Hint::Tap, LessonDecorationPrice, None},
     {83, Hint::Wait, None, None, {"TutorialItem/Timer", "TutorialItem/InstantInstallButton"}},

@@ -65,12 +65,26 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
         Hidden(Panel("Level", T(slot), {22, 10}, {}, palette::kGreen)->gameObject()));
   }
 
-  ui::Button* buy = TextButton("UpgradeButton", at, "", {180, 56}, {0, -70}, palette::kGreen, 24);
+  // The next level's price stands on every card that can still be bought,
+  // on a plate whose tap chooses the card; the buy button comes up on the
+  // chosen card's plate, under the price, so the price is what the player
+  // taps to buy.
+  ui::Image* price = Panel("Price", at, {180, 56}, {0, -70}, palette::kTrack);
+  auto* choose = price->gameObject()->AddComponent<ui::Button>();
+  choose->set_targetGraphic(price);
+  if (tutorial)
+    choose->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::SetAndShowTutorialItem);
+  else
+    choose->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemSelect, i);
+  row.priceObj = Hidden(price->gameObject());
+  row.priceButton = choose;
+  ui::Button* buy = TextButton("UpgradeButton", T(price), "", {180, 56}, {}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
   row.upgradeButtonObj = Hidden(buy->gameObject());
-  row.coinForUpgrade = Label("Coins", T(buy), {90, 40}, {-12.7f, 0}, Style(24, palette::kCoin, true));
-  row.goldForUpgrade = Label("Gems", T(buy), {70, 40}, {42, 0}, Style(24, palette::kGem, true));
-  row.freeTextObj = Hidden(Label("Free", T(buy), {120, 40}, {}, Style(24, palette::kText, true), "FREE")->gameObject());
+  row.coinForUpgrade = Label("Coins", T(price), {90, 40}, {-12.7f, 0}, Style(24, palette::kCoin, true));
+  row.goldForUpgrade = Label("Gems", T(price), {70, 40}, {42, 0}, Style(24, palette::kGem, true));
+  row.freeTextObj =
+      Hidden(Label("Free", T(price), {120, 40}, {}, Style(24, palette::kText, true), "FREE")->gameObject());
 
   row.upgradeMaxedOut =
       Hidden(Label("MaxedOut", at, {180, 40}, {0, -70}, Style(26, palette::kLink, true), "MAX")->gameObject());

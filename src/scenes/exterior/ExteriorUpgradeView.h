@@ -1,7 +1,8 @@
 #pragma once
 // The object tree of the exterior upgrade screen: a row of item cards that
 // scrolls sideways (each with its picture and select button, shadow, "!"
-// mark, name, level marks, buy button with its coin, gem and free labels,
+// mark, name, level marks, the next level's price (coin, gem and free
+// labels on a plate whose tap chooses the card, the buy button under them),
 // maxed mark, install timer with its bar, instant-install button and info
 // button), the tutorial's row over the tutorial's screen, the next button, the store button shown after a money-short
 // message, the speed-up ad button, the completion effect and the info popup

@@ -180,8 +180,10 @@ TEST_F(HandsTest, SelectingAnExteriorItemPointsAtTheFirstItemCard) {
 
 // The menu lessons that name a button put the hand's finger tip on it,
 // wherever the button lies on the screen: the achievement lesson's claim step
-// on the claim button of the achievements tab's first row, the decoration
-// lesson's first step on the exterior screen's first item card.
+// on the claim button of the achievements tab's first row. The decor screen's
+// welcome ("Buy a decoration for your truck.") names no button and its tap
+// anywhere buys nothing: it shows no hand, where one on the first card, over
+// the card's price, pointed at a purchase the tap did not make.
 TEST_F(HandsTest, TheMenuStepsPutTheFingerTipOnTheButtonTheyName) {
   class Screens : public contracts::Achievements, public contracts::UpgradeScreens {
    public:
@@ -204,8 +206,7 @@ TEST_F(HandsTest, TheMenuStepsPutTheFingerTipOnTheButtonTheyName) {
   tipRect->set_sizeDelta({70, 70});
   tipRect->set_anchoredPosition({-14, 40});
 
-  const std::pair<ID, GameObject*> cases[] = {{ID::achievementClaimBtn, screens->claim},
-                                              {ID::buyExteriorUpgrades, screens->card}};
+  const std::pair<ID, GameObject*> cases[] = {{ID::achievementClaimBtn, screens->claim}};
   for (const auto& [step, button] : cases) {
     RectTransform::Ensure(Message(step))->set_sizeDelta({1280, 720});
     for (Vector2 at : {Vector2{440, 120}, Vector2{-300, -200}}) {
@@ -220,6 +221,10 @@ TEST_F(HandsTest, TheMenuStepsPutTheFingerTipOnTheButtonTheyName) {
       EXPECT_TRUE(rect.Contains(tip.center())) << "the finger tip " << tip.center().x << "," << tip.center().y;
     }
   }
+  RectTransform::Ensure(Message(ID::buyExteriorUpgrades))->set_sizeDelta({1280, 720});
+  hand->SetActive(true);
+  tutorial->SetHandTapPosition(ID::buyExteriorUpgrades);
+  EXPECT_FALSE(hand->activeInHierarchy()) << "the decor screen's welcome points at a card";
 }
 
 // A step whose target is not in the scene (an icon not set, a screen or a

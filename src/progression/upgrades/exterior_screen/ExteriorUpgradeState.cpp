@@ -144,6 +144,22 @@ std::string LevelDigits(int level) {
   return text;
 }
 
+// The next level's price on a row: the coin and the gem label each where
+// its price is not 0 (a lone label at `loneX`, a pair side by side), the
+// free label where both are 0, on the row's price plate.
+void LayOutPrice(ExteriorUpgradeItemsUI& row, int coins, int gems, float loneX) {
+  GameObject* coinLabel = ObjectOf(row.coinForUpgrade.get());
+  GameObject* gemLabel = ObjectOf(row.goldForUpgrade.get());
+  SetText(row.coinForUpgrade.get(), std::to_string(coins));
+  SetText(row.goldForUpgrade.get(), std::to_string(gems));
+  SetShown(coinLabel, coins != 0);
+  SetShown(gemLabel, gems != 0);
+  SetShown(row.freeTextObj.get(), coins == 0 && gems == 0);
+  PlaceX(coinLabel, gems != 0 ? -12.7f : loneX);
+  PlaceX(gemLabel, coins != 0 ? 42.0f : loneX);
+  SetShown(row.priceObj.get(), true);
+}
+
 void Achievements(std::initializer_list<contracts::GPAchievementID> storeOnes,
                   std::initializer_list<contracts::CustomAchievementsIDs> gameOnes) {
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
@@ -293,7 +309,8 @@ engine::Routine ExteriorUpgradeState::ScreenTour() {
   co_yield tutorialShown;
   const std::function<void(bool)> rowButtons = [this](bool on) {
     for (ExteriorUpgradeItemsUI& row : Rows())
-      if (row.itemButton) row.itemButton->set_interactable(on);
+      for (engine::ui::Button* button : {row.itemButton.get(), row.priceButton.get()})
+        if (button) button->set_interactable(on);
   };
   rowButtons(false);
   MenuSystem::isBackDisabled = true;
@@ -327,6 +344,7 @@ void ExteriorUpgradeState::SetAndShowTutorialItem() {
     // The row's timer and install show first: the step's message is placed
     // clear of them as it shows.
     SetShown(row.upgradeButtonObj.get(), false);
+    SetShown(row.priceObj.get(), false);
     SetShown(row.timerObject.get(), true);
     const int* instant = Entry(record->speedUpCostGems, 1);
     SetText(row.instantInstallCost.get(), std::to_string(instant ? std::max(*instant, 0) : 0));
@@ -340,21 +358,7 @@ void ExteriorUpgradeState::SetAndShowTutorialItem() {
   }
   const int* coinEntry = Entry(record->upgradeCostCoins, 1);
   const int* gemEntry = Entry(record->upgradeCostGolds, 1);
-  const int coins = coinEntry ? *coinEntry : 0;
-  const int gems = gemEntry ? *gemEntry : 0;
-  GameObject* coinLabel = ObjectOf(row.coinForUpgrade.get());
-  GameObject* gemLabel = ObjectOf(row.goldForUpgrade.get());
-  float coinX = -17.0f;
-  float gemX = -17.0f;
-  SetText(row.coinForUpgrade.get(), std::to_string(coins));
-  SetText(row.goldForUpgrade.get(), std::to_string(gems));
-  SetShown(coinLabel, coins != 0);
-  SetShown(gemLabel, gems != 0);
-  if (coins != 0) gemX = 42.0f;
-  if (gems != 0) coinX = -12.7f;
-  SetShown(row.freeTextObj.get(), coins == 0 && gems == 0);
-  PlaceX(coinLabel, coinX);
-  PlaceX(gemLabel, gemX);
+  LayOutPrice(row, coinEntry ? *coinEntry : 0, gemEntry ? *gemEntry : 0, -17.0f);
   SetShown(row.upgradeButtonObj.get(), true);
   SetShown(row.timerObject.get(), false);
   SetShown(row.instantInstallButtonObj.get(), false);
@@ -546,14 +550,20 @@ void ExteriorUpgradeState::RefreshRow(int cityID, int i) {
   }
   if (!Maxed(*record)) {
     if (const engine::SpritePtr* sprite = Entry(row->itemSprite, level)) SetSprite(row->itemImage.get(), *sprite);
-    SetText(row->coinForUpgrade.get(), std::to_string(NextPrice(record->upgradeCostCoins, *record).value_or(0)));
-    SetText(row->goldForUpgrade.get(), std::to_string(NextPrice(record->upgradeCostGolds, *record).value_or(0)));
+    // Every card that can be bought shows the price of its next level; the
+    // buy button comes with the choice of the card.
+    if (!record->isUpgradeStarted)
+      LayOutPrice(*row, NextPrice(record->upgradeCostCoins, *record).value_or(0),
+                  NextPrice(record->upgradeCostGolds, *record).value_or(0), 17.0f);
     SetText(row->instantInstallCost.get(), std::to_string(NextPrice(record->speedUpCostGems, *record).value_or(0)));
-  } else if (const engine::SpritePtr* sprite = Entry(row->itemSprite, record->maxUpgradeLevel)) {
-    SetSprite(row->itemImage.get(), *sprite);
+  } else {
+    if (const engine::SpritePtr* sprite = Entry(row->itemSprite, record->maxUpgradeLevel))
+      SetSprite(row->itemImage.get(), *sprite);
+    SetShown(row->priceObj.get(), false);
   }
   if (record->isUpgradeStarted) {
     SetShown(row->upgradeButtonObj.get(), false);
+    SetShown(row->priceObj.get(), false);
     SetShown(row->timerObject.get(), true);
   } else {
     SetShown(row->timerObject.get(), false);
@@ -582,6 +592,13 @@ void ExteriorUpgradeState::ShowTutorialRow(bool shown) {
     SetShown(ObjectOf(tutorialItem.nameText.get()), true);
     if (ExteriorUpgradeItemsUI* first = Row(0); first && first->itemImage)
       SetSprite(tutorialItem.itemImage.get(), first->itemImage->sprite());
+    // It covers the first card: it shows that card's price as the cards
+    // beside it show theirs.
+    if (!record->isUpgradeStarted) {
+      const int* coins = Entry(record->upgradeCostCoins, 1);
+      const int* gems = Entry(record->upgradeCostGolds, 1);
+      LayOutPrice(tutorialItem, coins ? *coins : 0, gems ? *gems : 0, -17.0f);
+    }
   }
   SetShown(engine::ParentOf(picture), shown);
 }
@@ -643,31 +660,11 @@ void ExteriorUpgradeState::ShowSelectedItem() {
   float infoX = 0.0f;
   if (!Maxed(*record)) {
     SetShown(row->upgradeMaxedOut.get(), false);
-    const int coins = NextPrice(record->upgradeCostCoins, *record).value_or(0);
-    const int gems = NextPrice(record->upgradeCostGolds, *record).value_or(0);
-    float coinX = 17.0f;
-    float gemX = 17.0f;
-    GameObject* coinLabel = ObjectOf(row->coinForUpgrade.get());
-    GameObject* gemLabel = ObjectOf(row->goldForUpgrade.get());
-    if (coins != 0) {
-      SetShown(row->freeTextObj.get(), false);
-      SetShown(coinLabel, true);
-      gemX = 42.0f;
-    } else {
-      SetShown(coinLabel, false);
-    }
-    if (gems != 0) {
-      SetShown(row->freeTextObj.get(), false);
-      SetShown(gemLabel, true);
-      coinX = -12.7f;
-    } else {
-      SetShown(gemLabel, false);
-    }
-    if (coins == 0 && gems == 0) SetShown(row->freeTextObj.get(), true);
-    PlaceX(coinLabel, coinX);
-    PlaceX(gemLabel, gemX);
+    LayOutPrice(*row, NextPrice(record->upgradeCostCoins, *record).value_or(0),
+                NextPrice(record->upgradeCostGolds, *record).value_or(0), 17.0f);
     if (record->isUpgradeStarted) {
       SetShown(row->upgradeButtonObj.get(), false);
+      SetShown(row->priceObj.get(), false);
       SetShown(row->timerObject.get(), true);
       SetShown(row->instantInstallButtonObj.get(), true);
     } else {
@@ -680,6 +677,7 @@ void ExteriorUpgradeState::ShowSelectedItem() {
   } else {
     SetShown(row->upgradeMaxedOut.get(), true);
     SetShown(row->upgradeButtonObj.get(), false);
+    SetShown(row->priceObj.get(), false);
     SetShown(row->timerObject.get(), false);
     SetShown(row->instantInstallButtonObj.get(), false);
     SetShown(speedUpAdButton.get(), false);

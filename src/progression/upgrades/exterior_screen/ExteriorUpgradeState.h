@@ -78,6 +78,11 @@ struct ExteriorUpgradeItemsUI {
   engine::Ref<engine::GameObject> freeTextObj;
   std::vector<engine::Ref<engine::GameObject>> upgradeLevelIndicator;
   engine::Ref<engine::GameObject> notifyIcon;
+  // Where the next level's price stands on the card, shown while the item
+  // can be bought; a tap on it chooses the row. Without one the price shows
+  // only with the buy button it lies on.
+  engine::Ref<engine::GameObject> priceObj;
+  engine::Ref<engine::ui::Button> priceButton;
 };
 
 struct ExteriorUpgradeDetails {

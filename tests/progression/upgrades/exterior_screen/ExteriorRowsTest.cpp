@@ -52,6 +52,51 @@ TEST_F(ExteriorRowsTest, TheNotifyMarkNeedsBothPricesCovered) {
   }
 }
 
+// Before any card is chosen (a first visit the wallet cannot pay has no
+// lesson to choose one), every card that can be bought shows the price of
+// its next level: the decor screen showed pictures with no price until one
+// was tapped. The buy button comes with the choice, on the same spot, and a
+// tap on the price chooses the card; an item being installed shows its timer
+// instead, a maxed one its mark.
+TEST_F(ExteriorRowsTest, EveryCardShowsItsNextPriceBeforeOneIsChosen) {
+  Wallet(83, 0);
+  Record(1).upgradeCostCoins[2] = 0;  // the plants' next level: gems only
+  Record(1).upgradeCostGolds[2] = 5;
+  Enter();
+  struct Case {
+    int row;
+    bool price;
+    const char* coins;
+    bool coinLabel, gemLabel;
+  };
+  const Case cases[] = {{0, true, "300", true, false}, {1, true, "0", false, true}, {2, false, "", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ExteriorUpgradeItemsUI& row = Row(c.row);
+    EXPECT_EQ(Shown(row.priceObj), c.price);
+    EXPECT_FALSE(Shown(row.upgradeButtonObj)) << "a buy button on a card not chosen";
+    if (!c.price) continue;
+    EXPECT_EQ(Shown(row.coinForUpgrade), c.coinLabel);
+    EXPECT_EQ(Shown(row.goldForUpgrade), c.gemLabel);
+    EXPECT_EQ(row.coinForUpgrade->text(), c.coins);
+  }
+  EXPECT_EQ(Row(1).goldForUpgrade->text(), "5");
+
+  Row(0).priceButton->Press();
+  EXPECT_EQ(screen->itemSelected, 0) << "a tap on the price did not choose the card";
+  EXPECT_TRUE(Shown(Row(0).upgradeButtonObj));
+  EXPECT_TRUE(Shown(Row(0).coinForUpgrade)) << "the price went with the choice";
+  EXPECT_EQ(GameManagerWallet::TC(), 83) << "choosing paid";
+
+  // Being installed: the timer where the price stood.
+  Wallet(5000, 10);
+  Row(0).upgradeButtonObj->GetComponent<engine::ui::Button>()->Press();
+  ASSERT_TRUE(Record(0).isUpgradeStarted);
+  screen->OnClickBackground();
+  EXPECT_FALSE(Shown(Row(0).priceObj));
+  EXPECT_TRUE(Shown(Row(0).timerObject));
+}
+
 TEST_F(ExteriorRowsTest, TheSelectedRowShowsItsPricesAndButtons) {
   Record(0).upgradeCostCoins[1] = 0;  // free
   Record(1).upgradeCostCoins[2] = 0;  // gems only
