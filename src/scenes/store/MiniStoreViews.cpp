@@ -104,7 +104,8 @@ void BuildMiniStore(MiniStoreScript& script) {
   GameObject* root = canvas->gameObject();
   ui::Image* dim = Dimmer("Dim", T(root));
   ui::Image* panel = Panel("Panel", T(root), {1060, 560}, {}, palette::kPanel);
-  LocalisedLabel("Title", T(panel), "store", {600, 60}, {0, 230}, Style(40, palette::kText, true));
+  // Written as the mini store opens: what the player is short of.
+  script.title = engine::Ref<ui::Text>(Label("Title", T(panel), {900, 60}, {0, 230}, Style(40, palette::kText, true)));
   for (int i = 0; i < kMiniStorePackViews; ++i) script.packsUI.emplace_back(MiniStorePackView(T(panel), i));
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("MiniStoreClose");

@@ -73,14 +73,18 @@ TEST_F(MainMenuTest, NotEnoughCoinsWithMiniStoreVariantOpensTheMiniStoreInsteadO
   EXPECT_EQ(host->currentStateID, StateID::MainMenuState);
 }
 
-TEST_F(MainMenuTest, NotEnoughGemsWithMiniStoreSwitchedOffOpensTheStoreOverTheScreenOnItsInAppTab) {
+// With the mini store switched off the player is told what is short: the
+// store screen opened in its place said nothing of why the purchase went
+// there.
+TEST_F(MainMenuTest, NotEnoughGemsWithMiniStoreSwitchedOffShowsThePopup) {
   session->miniStoreVariant = true;
   miniStore->enabled = false;
   menu->DisplayTextPopUp(true, kNotEnoughGems, true, 1);
-  EXPECT_EQ(host->currentStateID, StateID::StoreMenuState);
-  EXPECT_EQ(ScreenOf(StateID::StoreMenuState)->backID, StateID::MainMenuState);
-  EXPECT_TRUE(Journaled("store tab 1"));
-  EXPECT_FALSE(menu->textPopUp->activeSelf());
+  EXPECT_EQ(host->currentStateID, StateID::MainMenuState);
+  EXPECT_FALSE(Journaled("store tab 1"));
+  EXPECT_TRUE(menu->textPopUp->activeSelf());
+  EXPECT_EQ(menu->popupText->text(), kNotEnoughGems);
+  EXPECT_EQ(ShownOkButton(), 1);
 }
 
 // A game with neither a mini store nor a store screen tells the player what

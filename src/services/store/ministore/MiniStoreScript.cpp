@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
@@ -210,12 +211,34 @@ void MiniStoreScript::DisplayMiniStore() {
   if (childObjectsToEnable.empty() && buildView) buildView(*this);
   for (const auto& child : childObjectsToEnable) engine::SetShown(child.get(), true);
   if (engine::IsAlive(parentImg)) parentImg->set_enabled(true);
+  // A purchase the wallet could not pay brought the player here: the
+  // heading says so, where the packs alone left the tap unexplained.
+  SetText(title, ShortageHeading(Global::packType));
   SetupPacks();
   // The level waits under the mini store.
   if (PausesTheLevel()) {
     engine::Time::set_timeScale(0);
     if (SoundManager* sound = SoundManager::instance()) sound->MuteAllSFXFromList(true);
   }
+}
+
+std::string MiniStoreScript::ShortageHeading(::PackType pack) {
+  std::string text;
+  switch (pack) {
+    case ::PackType::CoinsPack:
+      text = Localization::Get("notEnoughCoins");
+      break;
+    case ::PackType::GemsPack:
+      text = Localization::Get("notEnoughGems");
+      break;
+    case ::PackType::Combo:
+      text = Localization::Get("notEnoughCoins") + " " + Localization::Get("notEnoughGems");
+      break;
+    default:
+      text = Localization::Get("store");
+      break;
+  }
+  return Localization::IsArabicSelected() ? Localization::ArabicFix(text, true) : text;
 }
 
 void MiniStoreScript::SetupPacks() {

@@ -30,6 +30,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "services/store/ministore/MiniStoreLiveOps.h"
+#include "state/global/GlobalTypes.h"
 
 namespace store {
 struct IapFailSignal;
@@ -85,6 +86,9 @@ class MiniStoreScript : public engine::Behaviour {
   // Shown together when the mini store opens; the first is the overlay's root.
   std::vector<engine::Ref<engine::GameObject>> childObjectsToEnable;
   engine::Ref<engine::ui::Image> parentImg;
+  // The overlay's heading: what the player is short of, which every way to
+  // the mini store names in Global::packType before it opens it.
+  engine::Ref<engine::ui::Text> title;
   int32_t prePurchaseCount = 0;
   MiniSoreLiveOpsData liveOpsData;
   static constexpr std::string_view BOTH_ACCESS = kBothAccess;
@@ -96,7 +100,11 @@ class MiniStoreScript : public engine::Behaviour {
   bool IsMiniStoreEnabled() const { return !liveOpsData.killSwitch; }
   // The overlay's root shows.
   bool IsMiniStoreShown() const;
+  // Opens the overlay headed by what the player lacks (ShortageHeading).
   void DisplayMiniStore();
+  // "Not enough coins!", "Not enough gems!" or both, by the pack the way
+  // here asked for; the store's name for any other pack.
+  static std::string ShortageHeading(::PackType pack);
   void DisableMiniStore(bool playSound);
   bool PurchaseSuccess(const std::string& sku);
   // The product is one of the record's packs with rewards to pay.
