@@ -413,10 +413,12 @@ TEST_F(E2E, APlayerWhoDoesOnlyWhatTheLessonsShowWinsTheDemoAndLevelsOneToThree) 
   }
   for (const char* lesson : {"tapOnPastaMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "canAddCheese"})
     EXPECT_TRUE(j.Saw(lesson)) << lesson << "\n" << j.output;
-  // The demo teaches each of its steps once, on its first dish: the dishes
-  // after it are the player's to make and serve, with no lesson over them.
-  for (const char* lesson : {"firstCustomerCameMsg", "tapOnPastaMsg", "tapOnRedSauceMsg", "sauceWillNeedSomeTimeMsg",
-                             "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg"})
+  // The demo teaches each of its steps once, the pasta's on its first dish
+  // and the coffee's on its second customer's: the dishes after them are the
+  // player's to make and serve, with no lesson over them.
+  for (const char* lesson :
+       {"firstCustomerCameMsg", "tapOnPastaMsg", "tapOnRedSauceMsg", "sauceWillNeedSomeTimeMsg", "tapNPourRedSauceMsg",
+        "pastaReadyToServeMsg", "firstEarningMsg", "customerWantsCoffeeMsg", "coffeeReadyTapAndHandOverMsg"})
     EXPECT_EQ(std::count(j.lessons.begin(), j.lessons.end(), lesson), 1) << lesson << "\n" << j.output;
 }
 

@@ -72,13 +72,17 @@ TEST_P(LessonHintsJourney, TheDemoAndLevelsOneToThreeAreWonDoingOnlyWhatTheLesso
     const std::set<std::string> steps = StepsFollowed(level->gestures);
     followed.insert(steps.begin(), steps.end());
   }
-  // The demo's lesson, the result's and the maps' prompts, the first
-  // achievement's and level 3's cheese are each passed by doing what their
-  // hint shows.
+  // The demo's lesson (its pasta, then the coffee of its second customer,
+  // before level 1's and 2's coffee orders), the result's and the maps'
+  // prompts, the first achievement's and level 3's cheese are each passed by
+  // doing what their hint shows. The demo's end marks the coffee lesson done:
+  // it used to do so with no coffee in the demo, and no lesson ever showed a
+  // new player how to serve a drink.
   for (const char* step :
        {"tapOnPastaMsg", "tapOnRedSauceMsg", "tapNPourRedSauceMsg", "pastaReadyToServeMsg", "firstEarningMsg",
-        "LevelResultHandOnBoarding", "LevelSelectionTapLevel1", "LevelSelectionTapLevel1Again",
-        "achievementTapOnMissionBtn", "achievementClaimBtn", "LevelSelectionTapLevel2", "canAddCheese"})
+        "customerWantsCoffeeMsg", "coffeeReadyTapAndHandOverMsg", "LevelResultHandOnBoarding",
+        "LevelSelectionTapLevel1", "LevelSelectionTapLevel1Again", "achievementTapOnMissionBtn", "achievementClaimBtn",
+        "LevelSelectionTapLevel2", "canAddCheese"})
     EXPECT_TRUE(followed.count(step)) << step << " was not passed by its hint; followed: "
                                       << ::testing::PrintToString(followed);
 }

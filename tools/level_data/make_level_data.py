@@ -281,12 +281,15 @@ PASTA = Street(
         Item(8, "lemon_iced_tea", [NO_STATION], drink=True),
         Item(9, "peach_iced_tea", [NO_STATION], drink=True),
     ],
-    # The first-run demo: red pasta only, generous patience, three customers
-    # (the demo draws its characters among the first three). Its targets are
+    # The first-run demo: generous patience, three customers (the demo draws
+    # its characters among the first three). The first orders the red pasta
+    # its lesson teaches; the second, who comes once that lesson is done,
+    # leads with the coffee the lesson goes on to teach, so a new player has
+    # made a coffee before any later order asks for one. Its targets are
     # fixed by the game (28 for two stars, 52 -> 50 for three), so the rows
     # must pay at least 50 with every customer served and tipping.
     demo={"target": 20, "time": 90,
-          "rows": [(1, 60, 0, [0]), (3, 60, 10, [0, 0, 0]), (3, 60, 20, [0, 0, 0])]},
+          "rows": [(1, 60, 0, [0]), (3, 60, 10, [4, 0, 0]), (3, 60, 20, [0, 0, 0])]},
     round_three_star_to_ten=True,
 )
 
@@ -409,7 +412,8 @@ BAKERY = Street(
 STREETS = {0: PASTA, 1: PIZZA, 2: TEXMEX, 3: BAKERY}
 
 DEMO_TWO_STAR, DEMO_THREE_STAR = 28, 52
-DEMO_ITEMS = {0}  # the demo teaches red pasta only
+DEMO_ITEMS = {0, 4}  # the demo teaches the red pasta and the coffee
+DEMO_COFFEE_CUSTOMER = 1  # the customer its coffee lesson comes with (from 0), who leads with the coffee
 
 
 def named_dishes(names, first_id, letters, common, ids=None):
@@ -1168,12 +1172,21 @@ def level_faults(street, key, level_number, target, rows, demo=False):
             if item is None:
                 faults.append("%s: item %d is not an item of street %d" % (where, p, street.index))
             elif demo and p not in DEMO_ITEMS:
-                faults.append("%s: the demo orders %s (%d); it teaches red pasta only" % (where, item.name, p))
+                faults.append("%s: the demo orders %s (%d); it teaches the red pasta and the coffee only"
+                              % (where, item.name, p))
             elif item.unlock_level is None:
                 faults.append("%s: %s (%d) cannot be made in the street's kitchen" % (where, item.name, p))
             elif item.unlock_level > level_number:
                 faults.append("%s: %s (%d) is ordered at level %d but unlocks at level %d"
                               % (where, item.name, p, level_number, item.unlock_level))
+    if demo:
+        # The coffee lesson starts with the order of the customer who comes
+        # after the pasta lesson, when that order leads with the coffee.
+        for c, (_, _, _, items) in enumerate(rows):
+            coffee_first = bool(items) and items[0] == 4
+            if (4 in items) != (c == DEMO_COFFEE_CUSTOMER) or (c == DEMO_COFFEE_CUSTOMER and not coffee_first):
+                faults.append("%s C%d: the demo's coffee is the first item of its customer C%d, and only there"
+                              % (key, c + 1, DEMO_COFFEE_CUSTOMER + 1))
     if faults:
         return faults
     most = most_coins(street, rows)

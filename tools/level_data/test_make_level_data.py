@@ -74,8 +74,12 @@ class LevelDataCheck(unittest.TestCase):
              "Level11 C1: pasta_whitesauce (5) is ordered at level 11 but unlocks at level 12"),
             ("an iced tea, which the kitchen cannot make", set_row("Level30", "C1", "0,1,35,0,8"),
              "Level30 C1: lemon_iced_tea (8) cannot be made in the street's kitchen"),
-            ("coffee in the red-pasta demo", set_row("Level0", "C1", "0,1,60,0,4"),
-             "the demo orders expesso_coffee (4)"),
+            ("coffee with the demo's first customer", set_row("Level0", "C1", "0,1,60,0,4"),
+             "Level0 C1: the demo's coffee is the first item of its customer C2, and only there"),
+            ("the demo's coffee customer without the coffee first", set_row("Level0", "C2", "1,3,60,10,0|4|0"),
+             "Level0 C2: the demo's coffee is the first item of its customer C2, and only there"),
+            ("garlic bread in the demo", set_row("Level0", "C3", "2,3,60,20,0|7|0"),
+             "the demo orders garlic_bread (7)"),
             ("a three-star target above what the level pays", set_target("Level2", 500),
              "Level2: star targets"),
             ("more items than the count", set_row("Level6", "C1", "0,1,35,0,0|0"),
@@ -164,12 +168,15 @@ class LevelDataCheck(unittest.TestCase):
                 self.assertIn(expected, err)
 
     def test_the_demo_rows_pay_its_fixed_targets(self):
-        # Three red-pasta customers of at most three items; the game fixes the
-        # demo's two- and three-star targets at 28 and 52 -> 50.
+        # Three customers of at most three items, red pasta but for the
+        # second's coffee, which leads its order; the game fixes the demo's
+        # two- and three-star targets at 28 and 52 -> 50.
         gen.resolve(gen.PASTA, gen.read_game_data(GAME_DATA, ""))
         rows = gen.PASTA.demo["rows"]
         self.assertEqual(len(rows), 3)
-        self.assertTrue(all(1 <= count <= 3 and set(items) == {0} for (count, _, _, items) in rows))
+        self.assertTrue(all(1 <= count <= 3 and set(items) <= {0, 4} for (count, _, _, items) in rows))
+        self.assertEqual([items[0] for (_, _, _, items) in rows], [0, 4, 0])
+        self.assertEqual(sum(items.count(4) for (_, _, _, items) in rows), 1)
         self.assertGreaterEqual(gen.most_coins(gen.PASTA, rows), 50)
 
     def test_the_levels_follow_the_game_data(self):

@@ -285,9 +285,9 @@ void Shake(engine::Transform* t) {
 }
 
 // The demo teaches the pasta with its first dish only: its pasta lesson saves
-// nothing (level 1 teaches it again with the coffee), so without this every
-// later pasta order of the demo would start the whole lesson again. A pasta
-// served in the level means the lesson has run.
+// nothing until the coffee after it is served, so without this a pasta order
+// of the demo before that would start the whole lesson again. A pasta served
+// in the level means the lesson has run.
 bool DemoPastaLessonTaught(const OrderStep& step) {
   return step.firstItem == 0 && Global::OpenDemoLevel() && Global::noOfPastaServedInALevel > 0;
 }

@@ -383,14 +383,8 @@ void TouchDown::CollectCoins(engine::GameObject* coin) {
   if (contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>(); tutorial.onBoardingPlaying()) {
     tutorial.HideInGameOnBoarding(Step::firstEarningMsg);
     tutorial.set_disableTimer(false);
-    if (ServerDataHandler::OpenDemoLevel()) {
-      // The demo has no coffee customer to carry the lesson on: its pasta
-      // lesson ends with these coins, so the next customer may come and the
-      // demo's end may show its result step (which waits for no lesson).
-      tutorial.set_onBoardingPlaying(false);
-    } else {
-      tutorial.set_spawnSecondCustomerForOnBoarding(true);
-    }
+    // The lesson goes on with the second customer, whose coffee it teaches.
+    tutorial.set_spawnSecondCustomerForOnBoarding(true);
     k_.EnableDustBinCollider();
     // The lesson held the level clock; its time does not count.
     if (CustomerHandler* customers = CustomerHandler::instance())

@@ -910,11 +910,11 @@ TEST_F(CounterCoinsTest, FirstEarningLessonEndsAndGivesBackItsTime) {
   EXPECT_NEAR(handler->startTime, engine::Time::time() - 0.5f - 2.0f, 1e-4f);
 }
 
-// The demo has no coffee customer to carry the lesson on: its pasta lesson
-// ends with the coins, so its next customer may come (no single customer is
-// let through) and its end may show the result step, which waits for no
-// lesson. The lesson used to hold the demo's third customer back for good.
-TEST_F(CounterCoinsTest, InTheDemoTheFirstEarningCoinsEndThePastaLesson) {
+// In the demo too the lesson goes on past the first coins: its second
+// customer, let through alone, orders the coffee the lesson teaches next.
+// The demo's pasta lesson ended with these coins and its coffee lesson never
+// came.
+TEST_F(CounterCoinsTest, InTheDemoTheFirstEarningCoinsLetTheCoffeeCustomerCome) {
   engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
   onBoarding->playing = true;
   onBoarding->current = Step::firstEarningMsg;
@@ -923,9 +923,9 @@ TEST_F(CounterCoinsTest, InTheDemoTheFirstEarningCoinsEndThePastaLesson) {
   touch.Down("Coin_Gold");
 
   EXPECT_TRUE(onBoarding->WasHidden(Step::firstEarningMsg));
-  EXPECT_FALSE(onBoarding->playing);
+  EXPECT_TRUE(onBoarding->playing) << "the lesson ended before its coffee";
   EXPECT_FALSE(onBoarding->timerDisabled);
-  EXPECT_FALSE(onBoarding->secondCustomer);
+  EXPECT_TRUE(onBoarding->secondCustomer);
 }
 
 TEST_F(CounterCoinsTest, DemoLevelCoinsGiveNoExperienceAndTheLastOnesStartTheResultLesson) {
