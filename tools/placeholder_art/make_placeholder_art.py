@@ -559,9 +559,15 @@ def draw_sauce_on_plate(c, name):
 def draw_toppings(c, name):
     w = c.aw
     if "Cheese" in name:
-        for k, (x, y) in enumerate(((0.25, 0.55), (0.5, 0.35), (0.75, 0.6))):
-            c.polygon([(w * x - 0.18 * w, y + 0.3), (w * x + 0.18 * w, y + 0.3), (w * x, y - 0.3)], shade(CHEESE, 0.8))
-            c.polygon([(w * x - 0.13 * w, y + 0.24), (w * x + 0.13 * w, y + 0.24), (w * x, y - 0.2)], CHEESE)
+        # A heap of grated cheese over the sauce, outlined dark: one broad
+        # bright shape the eye finds on a dish a few pixels wide, where three
+        # thin wedges vanished into the sauce.
+        c.ellipse(w / 2, 0.56, w * 0.49, 0.43, INK)
+        c.ellipse(w / 2, 0.56, w * 0.44, 0.36, shade(CHEESE, 0.86))
+        c.ellipse(w / 2, 0.5, w * 0.36, 0.27, CHEESE)
+        c.ellipse(w * 0.42, 0.4, w * 0.14, 0.1, rgb("fff2a8"))
+        for x, y, t in ((0.3, 0.62, 0.07), (0.5, 0.7, -0.06), (0.68, 0.58, 0.08), (0.56, 0.46, -0.07)):
+            c.line(w * (x - 0.07), y - t, w * (x + 0.07), y + t, 0.06, shade(CHEESE, 0.7))
     elif "Olive" in name:
         for x, y in ((0.25, 0.5), (0.55, 0.4), (0.78, 0.6)):
             r = min(0.17 * w, 0.38)

@@ -140,7 +140,9 @@ struct LayerSpec {
 const LayerSpec kRedLayers[] = {
     {kRedBase, "Layer_Pasta", {0, 0.03f, 0}, {0.78f, 0.5f}, kBaseOrder},
     {kRedSauce, "Layer_Sauce", {0, 0.08f, 0}, {0.5f, 0.3f}, kSauceOrder},
-    {kCheese, "Layer_Cheese", {-0.2f, 0.16f, 0}, {0.26f, 0.16f}, kToppingOrder},
+    // The cheese lies over most of the sauce, so a dish with cheese reads as
+    // one at a callout's size on a phone; the olives lie on it.
+    {kCheese, "Layer_Cheese", {0, 0.12f, 0}, {0.46f, 0.28f}, kToppingOrder},
     {kOlive, "Layer_Olive", {0.2f, 0.16f, 0}, {0.26f, 0.16f}, kToppingOrder + 1},
 };
 const LayerSpec kWhiteLayers[] = {

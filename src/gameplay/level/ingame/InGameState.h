@@ -281,6 +281,9 @@ class InGameState : public MenuState {
   void StartOfPlay();
   void StartStreet();
   void StartPastaStreetTutorials();
+  // The pasta street's first-time steps due after the one that took the
+  // start of play, one after another.
+  engine::Routine ShowPastaStreetStepsDue();
   void CountAttempt();
   void RecordFirstPlayOnStreet();
   void ShowGoalPopup(bool isDisplay);

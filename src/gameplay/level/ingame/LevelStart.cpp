@@ -5,9 +5,11 @@
 // The goal waits count game time (a zero time scale stalls them); only the
 // popup's 2-second stay counts real time, one frame at a time.
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
@@ -612,45 +614,72 @@ void InGameState::StartStreet() {
   }
 }
 
-// The pasta street's chain of first-time steps at the start of play. Once a
-// step from the cheese one on has been shown, the later ones wait for another
-// level; none run in the demo level.
+namespace {
+
+// The pasta street's first-time steps of the new items after the basil,
+// in the chain's order: each whose item is unlocked and whose lesson is
+// still to come (the first three not in the chef modes).
+std::vector<InGameBoardingIDs> PastaStreetStepsDue() {
+  std::vector<InGameBoardingIDs> due;
+  if (!ChefMode()) {
+    if (Global::Ingredient2Unlocked() == 1 && !Global::isCheeseUnlockedOnBoardingDone()) due.push_back(kCanAddCheese);
+    if (Global::Ingredient3Unlocked() == 1 && !Global::isOlivesUnlockedOnBoardingDone()) due.push_back(kCanAddOlives);
+    if (Global::IsSpecialItem_2_Unlocked() == 1 && !Global::isCheeseCakeOnBoardingDone())
+      due.push_back(Global::isBruschettaOnBoardingDone() ? kOnceCheeseCakeMsg : kYouCanServeCheeseCake);
+  }
+  if (Global::SideBeverage2Unlocked() == 1 && !Global::isPeachTeaOnBoardingDone()) due.push_back(kPeachTeaUnlocked);
+  if (Global::IsSpecialItem_1_Unlocked() == 1 && !Global::isBruschettaOnBoardingDone())
+    due.push_back(Global::isCheeseCakeOnBoardingDone() ? kOnceBruschettaMsg : kYouCanServeBruschetta);
+  return due;
+}
+
+void ShowPlaying(InGameBoardingIDs step) {
+  MarkTutorialPlaying();
+  ShowTutorialStep(step);
+}
+
+}  // namespace
+
+// The pasta street's chain of first-time steps at the start of play; none
+// run in the demo level. One step at a time: where one takes the start (the
+// basil's, or the first due of the later ones), the steps due after it come
+// as it ends, in the same start. They waited for another level, whose orders
+// could ask for their items before their lessons, as an order for cheese
+// came while the cheese lesson waited for a later level.
 void InGameState::StartPastaStreetTutorials() {
   if (IsDemoLevel()) return;
-  bool free = true;
-  auto show = [](InGameBoardingIDs step) {
-    MarkTutorialPlaying();
-    ShowTutorialStep(step);
-  };
-
+  bool taken = false;
   if (!ChefMode()) {
     if (Global::WhiteSaucePastaUnlocked() == 1 && !Global::isWhitePastaOnBoardingDone()) {
       contracts::Get<contracts::Tutorial>().set_disableTimer(true);
-      show(kYouCanServeWhiteSaucePasta);
+      ShowPlaying(kYouCanServeWhiteSaucePasta);
       Kitchen().DisableDustBinCollider();
     }
     if (Global::isBasilUnlocked() && !Global::isBasilUnlockedOnBoardingDone()) {
-      show(kBasilIntro);
-      free = false;
-    }
-    if (free && Global::Ingredient2Unlocked() == 1 && !Global::isCheeseUnlockedOnBoardingDone()) {
-      show(kCanAddCheese);
-      free = false;
-    }
-    if (free && Global::Ingredient3Unlocked() == 1 && !Global::isOlivesUnlockedOnBoardingDone()) {
-      show(kCanAddOlives);
-      free = false;
-    }
-    if (free && Global::IsSpecialItem_2_Unlocked() == 1 && !Global::isCheeseCakeOnBoardingDone()) {
-      show(Global::isBruschettaOnBoardingDone() ? kOnceCheeseCakeMsg : kYouCanServeCheeseCake);
-      free = false;
+      ShowPlaying(kBasilIntro);
+      taken = true;
     }
   }
-  if (free && Global::SideBeverage2Unlocked() == 1 && !Global::isPeachTeaOnBoardingDone()) {
-    show(kPeachTeaUnlocked);
-    free = false;
+  std::vector<InGameBoardingIDs> due = PastaStreetStepsDue();
+  if (!taken && !due.empty()) {
+    ShowPlaying(due.front());
+    due.erase(due.begin());
   }
-  if (free && Global::IsSpecialItem_1_Unlocked() == 1 && !Global::isBruschettaOnBoardingDone()) {
-    show(Global::isCheeseCakeOnBoardingDone() ? kOnceBruschettaMsg : kYouCanServeBruschetta);
+  if (!due.empty()) StartCoroutine(ShowPastaStreetStepsDue());
+}
+
+engine::Routine InGameState::ShowPastaStreetStepsDue() {
+  std::vector<InGameBoardingIDs> shown;
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  const engine::WaitWhile stepShows{[&tutorial] { return tutorial.onBoardingPlaying(); }};
+  for (;;) {
+    co_yield stepShows;
+    std::vector<InGameBoardingIDs> due = PastaStreetStepsDue();
+    // Each once in a level: a lesson that ends without its flag is not shown again.
+    std::erase_if(
+        due, [&shown](InGameBoardingIDs step) { return std::find(shown.begin(), shown.end(), step) != shown.end(); });
+    if (due.empty()) co_return;
+    shown.push_back(due.front());
+    ShowPlaying(due.front());
   }
 }
