@@ -102,8 +102,14 @@ const Named_* LaterStep(Step step) {
       {Step::dropSauceInDustbinMsg, Hint::Drag, "the burnt sauce to the bin", [] { return PanLooking("Burn"); },
        [] { return Child(Kitchen(), "DustBin"); }},
       // The decor screen's welcome, which a tap anywhere passes: no hand on a
-      // card, where a tap would seem to buy what the welcome does not.
-      {Step::buyExteriorUpgrades, Hint::None, "the decor screen's welcome", nullptr, nullptr},
+      // card, where a tap would seem to buy what the welcome does not, and
+      // the cards it is about in sight.
+      {Step::buyExteriorUpgrades,
+       Hint::None,
+       "the decor screen's welcome",
+       nullptr,
+       nullptr,
+       {"GridPos/Item_1", "GridPos/Item_2", "GridPos/Item_3"}},
       // The level map's prompt to the decor screen (texts-screens).
       {Step::tapHereForExteriorUpgrade, Hint::Tap, "the level map's decor button",
        [] { return Named("LevelSelectScreen/ExteriorUpgradeButton"); }, nullptr},

@@ -1495,9 +1495,9 @@ constexpr NamedObject kNamedObjects[] = {
     // The decor screen's first visit (decor-lesson): the welcome over the
     // grid, which a tap anywhere passes and which points at nothing (a hand
     // on a card there, where the card's price stands, asked for a purchase
-    // the welcome does not make), then the lesson's row chosen, bought, its
-    // timer and its install.
-    {89, Hint::Wait, None, None},
+    // the welcome does not make), its box and guide clear of the cards it is
+    // about; then the lesson's row chosen, bought, its timer and its install.
+    {89, Hint::Wait, None, None, {"GridPos/Item_1", "GridPos/Item_2", "GridPos/Item_3"}},
     {81, Hint::Tap, LessonDecoration, None},
     {82, Hint::Tap, LessonDecorationPrice, None},
     {83, Hint::Wait, None, None, {"TutorialItem/Timer", "TutorialItem/InstantInstallButton"}},

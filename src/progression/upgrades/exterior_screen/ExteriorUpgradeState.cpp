@@ -590,8 +590,15 @@ void ExteriorUpgradeState::ShowTutorialRow(bool shown) {
   if (shown && record) {
     SetText(tutorialItem.nameText.get(), Localization::GetWithArabicFix(record->name));
     SetShown(ObjectOf(tutorialItem.nameText.get()), true);
-    if (ExteriorUpgradeItemsUI* first = Row(0); first && first->itemImage)
+    if (ExteriorUpgradeItemsUI* first = Row(0); first && first->itemImage) {
       SetSprite(tutorialItem.itemImage.get(), first->itemImage->sprite());
+      // As many level marks as the card it covers.
+      for (size_t k = 0; k < tutorialItem.upgradeLevelIndicator.size(); ++k) {
+        GameObject* own = engine::ParentOf(tutorialItem.upgradeLevelIndicator[k].get());
+        GameObject* card = engine::ParentOf(At(first->upgradeLevelIndicator, k));
+        SetShown(own, engine::ShownSelf(card));
+      }
+    }
     // It covers the first card: it shows that card's price as the cards
     // beside it show theirs.
     if (!record->isUpgradeStarted) {
