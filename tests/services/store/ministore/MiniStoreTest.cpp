@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "contracts/Boosters.h"
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Rewards.h"
@@ -247,6 +249,27 @@ TEST_F(MiniStoreTest, OpeningPausesTheLevelAndShowsThePayersPacksWithTheirAmount
   DisplayMiniStore();
   EXPECT_TRUE(ViewOf(*m, "combo_pack"));
   EXPECT_FALSE(ViewOf(*m, "combo_pack_cms_5"));
+}
+
+// The mini store opens for a purchase the wallet could not pay, which named
+// the pack it lacks: its heading says what is short, where it read "Store"
+// and the player who tapped a price was not told why the store came.
+TEST_F(MiniStoreTest, TheHeadingSaysWhatThePlayerIsShortOf) {
+  MiniStoreScript* m = MakeMiniStore();
+  m->title = engine::GameObject::Create("Title")->AddComponent<engine::ui::Text>();
+  const std::string coins = Localization::Get("notEnoughCoins"), gems = Localization::Get("notEnoughGems");
+  const std::pair<PackType, std::string> cases[] = {{PackType::CoinsPack, coins},
+                                                    {PackType::GemsPack, gems},
+                                                    {PackType::Combo, coins + " " + gems},
+                                                    {PackType::BoostersPack, Localization::Get("store")}};
+  for (const auto& [pack, heading] : cases) {
+    SCOPED_TRACE(static_cast<int>(pack));
+    Global::packType = pack;
+    DisplayMiniStore();
+    EXPECT_EQ(m->title->text(), heading);
+    DisableMiniStore(false);
+  }
+  EXPECT_NE(coins, Localization::Get("store"));
 }
 
 TEST_F(MiniStoreTest, ABoughtPackIsPaidByTheTappedViewAndTheLevelGoesOn) {
