@@ -234,16 +234,12 @@ void BuildSplashScene() {
   Bind(v.internetConnectionRetryButton, h, &ServerDataHandler::OnClickNoInternetPopup);
   Bind(v.refreshButton, h, &ServerDataHandler::OnClickRefresh);
   Bind(v.permissionPopupCloseButton, h, &ServerDataHandler::OnClickPermissionPopupClose);
-  // The multiple-device popup's Ok starts the loading over: the cloud copy is
-  // read again, and once the other device's save is old enough the comparison
-  // decides. Going on with this device's copy would let its next save
-  // overwrite the other device's newer progress.
-  if (v.multipleDeviceOnlineOkButton)
-    v.multipleDeviceOnlineOkButton->onClick.AddListener([ref = engine::Ref<ServerDataHandler>(h)] {
-      if (ServerDataHandler* s = ref.get())
-        if (s->multipleDeviceOnlinePopUp) s->multipleDeviceOnlinePopUp->SetActive(false);
-      engine::SceneManager::LoadScene(kSplashSceneName);
-    });
+  // The multiple-device question: Yes goes on here with the other device's
+  // copy through the comparison, No starts the loading over (the login
+  // choice comes back, and once the other device's save is old enough the
+  // comparison decides by itself).
+  Bind(v.multipleDeviceOnlineYesButton, h, &ServerDataHandler::OnClickMultipleDeviceYes);
+  Bind(v.multipleDeviceOnlineNoButton, h, &ServerDataHandler::OnClickMultipleDeviceNo);
 }
 
 // ------------------------------------------------------------------ MainMenu

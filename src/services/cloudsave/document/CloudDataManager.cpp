@@ -217,6 +217,10 @@ void CloudDataManager::OnFrame() {
     saveWaitsForScene_ = false;
     SaveAllDataToCloud();
   }
+  if (saveWaitsForHold_ && !engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = false;
+    SaveAllDataToCloud();
+  }
   if (isMissionAchievementClaimed) {
     isMissionAchievementClaimed = false;
     if (!delayedSaveAt_) delayedSaveAt_ = now + kDelayedSaveSeconds;
@@ -251,6 +255,12 @@ void CloudDataManager::OnFrame() {
 void CloudDataManager::OnEndOfFrame() {
   if (!buildDue_) return;
   buildDue_ = false;
+  // A hold taken in this frame after the captures: they may carry what it
+  // holds, so the save starts over once it ends.
+  if (engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = true;
+    return;
+  }
   BuildAndWrite();
 }
 
@@ -265,6 +275,12 @@ void CloudDataManager::SaveAllDataToCloud() {
     return;
   }
   loggedSaveDeferredWhileVideoPlaying = false;
+  // What the held commits carry is not the device's yet (a kill loses it):
+  // the save waits for the hold's end and captures what stands then.
+  if (engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = true;
+    return;
+  }
   // On the start-up scenes the captures would carry the holder's records as
   // they are (a cloud copy just read, not the device's progress): the save
   // waits for the next scene, where they read the live state.
@@ -396,6 +412,12 @@ void CloudDataManager::BuildAndWrite() {
 
 void CloudDataManager::SaveToCloud(const std::string& document) {
   if (!GooglePlayServices::isLoadCalled() || isProcessing_ || !DocSignedIn()) return;
+  // The cloud copy the player is choosing about stays as it is until they have chosen.
+  if (choiceDocument_) return;
+  if (engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = true;
+    return;
+  }
   loadedData_ = document;
   isProcessing_ = true;
   const uint64_t attempt = ++writeSerial_;
@@ -551,7 +573,12 @@ void CloudDataManager::ProcessCloudData(const std::vector<uint8_t>& bytes) {
     GoOnLater();
     return;
   }
-  engine::Log::Info("CLD:: Data loaded from Cloud:" + text);
+  // The document is the player's whole progress: its size and save stamp
+  // say which copy came, its text stays out of the log.
+  const std::optional<contracts::DataInfo> stamp = ReadDataInfo(text);
+  engine::Log::Info("CLD:: Data loaded from Cloud: " + std::to_string(text.size()) + " bytes, saved " +
+                    (stamp ? stamp->timeWhenSaved + " (" + std::to_string(stamp->lastTimeSaved) + ")"
+                           : std::string("at an unknown time")));
   loadedData_ = std::move(text);
   // A copy this build cannot read is kept in the cloud: no write of this run
   // replaces it (isLoadCalled stays clear).
@@ -586,8 +613,10 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
     return;
   }
 
+  std::optional<contracts::DataInfo> savedBy;
   if (document.dataInfo) {
     const DataInfoRecord& info = *document.dataInfo;
+    savedBy = contracts::DataInfo{info.deviceID, info.timeWhenSaved, info.lastTimeSaved};
     const std::string thisDevice = engine::SystemInfo::deviceUniqueIdentifier();
     engine::Log::Info("CLD:: CloudData contains DataInfo");
     engine::Log::Info("[Conflict] - Current Device Id:\t" + thisDevice);
@@ -607,7 +636,7 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
                           ", lastTimeSaved : " + std::to_string(info.lastTimeSaved));
         if (age <= kOtherDeviceWindowSeconds) {
           engine::Log::Error("Multiple device popup needs to be shown here  :>");
-          ShowMultipleDevicePopup();
+          AskAboutOtherDevice(cloudData, *savedBy);
           return;
         }
       }
@@ -621,34 +650,85 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
     PBGameData cloud = *document.gameData;
     DocKeepPurchaseHistory(cloud);
     if (GameData* holder = DocHolder()) holder->pBGameData = cloud;
+    GooglePlayServices::set_isLoadCalled(true);
     GoogleCloudSave* compare = GoogleCloudSave::instance();
+    // The player properties count both copies' history, as the device has it now.
+    if (compare) compare->SetProperties(cloud);
+    if (savedBy && IsOwnEarlierCopy(*savedBy)) {
+      // This device saved that copy and has gone on since (a write that did
+      // not go out, a kill, play offline): its state is the later one.
+      engine::Log::Info("CLD:: the cloud copy is this device's own earlier save (" + savedBy->timeWhenSaved +
+                        "); the device's state stays and goes to the cloud");
+      SaveAllDataToCloud();
+      if (compare) compare->SetPropertiesAfterConflictDone();
+      GoOnLater();
+      return;
+    }
     // Without the comparison the device's state stays.
     const HigherData higher = parts_.compare ? parts_.compare(cloud)
                               : compare      ? compare->ReturnHigherData(cloud)
                                              : HigherData::noHigherData;
     engine::Log::Info("CLD:: WriteToLocal  > higherData  : " + std::to_string(static_cast<int>(higher)));
-    GooglePlayServices::set_isLoadCalled(true);
+    if (GoogleCloudSave::AsksBeforeKeepingOneCopy(higher, cloud)) {
+      OpenChoice(cloudData, cloud);
+      return;
+    }
     switch (higher) {
       case HigherData::cloudXP:
         WriteAllCloudDataToLocal(cloudData);
         break;
       case HigherData::deviceXP:
       case HigherData::noHigherData:
+      // (The wallets differ: asked above.)
+      case HigherData::cloudGC:
+      case HigherData::deviceGC:
         WriteResturantDataToLocal(cloudData);
         SaveAllDataToCloud();
         break;
-      case HigherData::cloudGC:
-      case HigherData::deviceGC:
-        if (parts_.openChoicePopup)
-          parts_.openChoicePopup(cloud);
-        else if (compare)
-          compare->SetResetSyncPopUpForPB(cloud);
-        return;
     }
+    if (compare) compare->SetPropertiesAfterConflictDone();
   } else {
     engine::Log::Info("CLD:: CloudData does not contain gameData");
   }
   GoOnLater();
+}
+
+void CloudDataManager::OpenChoice(const std::string& cloudData, const PBGameData& cloud) {
+  engine::Log::Info("CLD:: the copies differ in what the player owns; the player chooses which to keep");
+  // No write goes out until the player has chosen: the other copy is theirs too.
+  choiceDocument_ = cloudData;
+  if (parts_.openChoicePopup) {
+    parts_.openChoicePopup(cloud);
+  } else if (GoogleCloudSave* choice = GoogleCloudSave::instance()) {
+    choice->SetResetSyncPopUpForPB(cloud);
+  } else {
+    // Nothing to ask with: the device's copy stays and the cloud's is kept as it is.
+    engine::Log::Warning("CLD:: no choice popup in this run; the device's copy stays and the cloud copy is kept");
+    GoOnLater();
+  }
+}
+
+std::optional<std::string> CloudDataManager::TakeChoiceDocument() {
+  std::optional<std::string> document = std::move(choiceDocument_);
+  choiceDocument_.reset();
+  return document;
+}
+
+bool CloudDataManager::IsOwnEarlierCopy(const contracts::DataInfo& cloud) {
+  const std::string here = engine::SystemInfo::deviceUniqueIdentifier();
+  if (cloud.deviceID.empty() || cloud.deviceID != here) return false;
+  // The last document this profile built, and the last bytes it committed:
+  // another profile on this device (a reinstall) has neither.
+  for (std::string_view name : {SAVE_FILE_NAME, kCommittedFileName}) {
+    const std::string path = LocalFilePath(name);
+    if (path.empty()) continue;
+    std::optional<std::string> text = engine::File::TryReadAllText(path);
+    if (!text) continue;
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+    const std::optional<contracts::DataInfo> own = ReadDataInfo(*text);
+    if (own && own->deviceID == here && own->lastTimeSaved >= cloud.lastTimeSaved) return true;
+  }
+  return false;
 }
 
 bool CloudDataManager::WriteAllCloudDataToLocal(const std::string& cloudData) {
@@ -774,16 +854,32 @@ void CloudDataManager::GoOnNow() {
   if (ServerDataHandler* loading = ServerDataHandler::instance()) loading->LoadNextScene();
 }
 
-bool CloudDataManager::ShowMultipleDevicePopup() {
-  if (parts_.showMultipleDevicePopup) return parts_.showMultipleDevicePopup();
+void CloudDataManager::AskAboutOtherDevice(const std::string& cloudData, const contracts::DataInfo& info) {
+  const std::weak_ptr<bool> alive = alive_;
+  auto yes = [this, alive, cloudData, info] {
+    if (!alive.lock()) return;
+    engine::Log::Info("CLD:: the player goes on on this device; the other device's copy goes to the comparison");
+    // The check does not ask about this save again.
+    if (auto check = cloudsave::DataConflictManager::Shared()) check->AnsweredFor(info);
+    WriteToLocal(cloudData, false);
+  };
+  auto no = [] {
+    engine::Log::Info("CLD:: the player does not go on on this device; the loading starts over");
+    ServerDataHandler::RestartLoading();
+  };
+  const bool asked = parts_.askAboutOtherDevice ? parts_.askAboutOtherDevice(yes, no) : AskOnTheLoadingScene(yes, no);
+  if (asked) return;
+  // A decision away from the loading scene asks with this scene's popups.
+  if (auto check = cloudsave::DataConflictManager::Shared(); check && check->Ask(yes, no)) return;
+  // Nowhere to ask: the start-up never stops for good; the comparison decides.
+  engine::Log::Warning("CLD:: the multiple-device question cannot be shown here; the comparison decides");
+  yes();
+}
+
+bool CloudDataManager::AskOnTheLoadingScene(std::function<void()> yes, std::function<void()> no) {
+  if (engine::SceneManager::GetActiveScene().name() != ServerDataHandler::kSceneName) return false;
   ServerDataHandler* loading = ServerDataHandler::instance();
-  engine::GameObject* popup = loading ? loading->multipleDeviceOnlinePopUp.get() : nullptr;
-  if (!popup) {
-    engine::Log::Warning("CLD:: there is no multiple-device popup on this scene");
-    return false;
-  }
-  popup->SetActive(true);
-  return true;
+  return loading && loading->AskMultipleDevice(std::move(yes), std::move(no));
 }
 
 // ------------------------------------------------------------------ the game services' run flags

@@ -17,7 +17,18 @@
 // whole (written aside, then renamed), so it holds the last document built
 // or the one before, never a part. A document applied from the cloud is
 // checked whole first and then written under one preference hold, so a kill
-// during the apply leaves the device's state as it was before it.
+// during the apply leaves the device's state as it was before it. While the
+// preference commits are held (a level's result and what follows it, the
+// demo's result until its hand-over) no document is built: the save waits
+// for the hold's end and captures the state then, so the cloud never holds
+// what the device could still lose to a kill. A cloud copy this device saved
+// itself is therefore never ahead of the device: the decision keeps the
+// device's own later state without a question.
+//
+// Nothing the player owns is dropped without their answer: when the copy the
+// comparison would keep holds fewer coins or gems than the one it would
+// drop, the choice popup asks, and no cloud write goes out until the player
+// has chosen.
 
 #include <cstdint>
 #include <functional>
@@ -133,13 +144,20 @@ class CloudDataManager {
   // cannot be read.
   static std::optional<contracts::DataInfo> ReadDataInfo(std::string_view document);
 
+  // The cloud copy a choice popup waits for, handed out once: the popup's
+  // answer takes it (the cloud's copy applied, or dropped for the device's).
+  // While one waits no cloud write goes out. Nothing when none waits.
+  std::optional<std::string> TakeChoiceDocument();
+  bool ChoiceWaits() const { return choiceDocument_.has_value(); }
+
   // The pieces the decision hands on to: the loading scene (going on to the
   // next scene, ServerDataHandler::LoadNextScene on the loading scene only;
-  // its multiple-device popup) and the comparison and choice popup of
+  // its multiple-device question, answered by running `yes` or `no`; false
+  // when it cannot ask) and the comparison and choice popup of
   // GoogleCloudSave. Empty members use the real ones; tests put their own in.
   struct DecisionParts {
     std::function<void()> goOn;
-    std::function<bool()> showMultipleDevicePopup;
+    std::function<bool(std::function<void()> yes, std::function<void()> no)> askAboutOtherDevice;
     std::function<HigherData(const PBGameData&)> compare;
     std::function<void(const PBGameData&)> openChoicePopup;
   };
@@ -170,7 +188,14 @@ class CloudDataManager {
   void OnGameLoad(uint64_t read, platform::SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
   void GoOnLater();
   void GoOnNow();
-  bool ShowMultipleDevicePopup();
+  // Another device saved moments ago: the player is asked whether to go on
+  // here (the copy then goes through the comparison) or start the loading over.
+  void AskAboutOtherDevice(const std::string& cloudData, const contracts::DataInfo& info);
+  bool AskOnTheLoadingScene(std::function<void()> yes, std::function<void()> no);
+  // Whether the copy is one this profile saved, or an earlier save of this
+  // device than the last this profile made: the device's state is then later.
+  static bool IsOwnEarlierCopy(const contracts::DataInfo& cloud);
+  void OpenChoice(const std::string& cloudData, const PBGameData& cloud);
   bool ApplyChecked(const Parsed& document);
   void StartMultiDeviceCheckOnce();
   double Now() const;
@@ -193,6 +218,9 @@ class CloudDataManager {
 
   bool buildDue_ = false;
   bool saveWaitsForScene_ = false;
+  // A save asked for (or a write due) while the preference commits were held.
+  bool saveWaitsForHold_ = false;
+  std::optional<std::string> choiceDocument_;
   std::optional<double> delayedSaveAt_;
   std::optional<double> loadDeadline_;
   std::optional<double> goOnAt_;
