@@ -420,7 +420,10 @@ void BuildMainMenuScene() {
   WireMainMenu(menu, m);
   // The city map shares the menu's HUD; the menu's play button goes on to it
   // (or to the screen a load flag names).
-  host->states.emplace_back(mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen));
+  CitySelectionState* cityMap = mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen);
+  // The map's waits (the sync after a sign-in) show the host's loading screen.
+  cityMap->loadingScreen = h.loadingScreen;
+  host->states.emplace_back(cityMap);
   // A street's level map shares the same HUD.
   LevelSelection* levelMap = mapscene::AddLevelMap(hostObject, m.menuHUD);
   host->states.emplace_back(levelMap);

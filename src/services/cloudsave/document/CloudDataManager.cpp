@@ -497,7 +497,24 @@ std::string CloudDataManager::LocalFilePath(std::string_view filename) {
 
 // ------------------------------------------------------------------ the load path
 
+void CloudDataManager::SyncAfterSignIn(std::function<void(SyncOutcome)> done) {
+  StartRead();
+  // Set after the start: a read that cannot start answers at once.
+  if (!loadDeadline_) {
+    if (done) done(SyncOutcome::Failed);
+    return;
+  }
+  syncDone_ = std::move(done);
+}
+
 void CloudDataManager::LoadFromCloud() {
+  // The loading scene's read: it goes on to the next scene, whatever sync waited before.
+  syncDone_ = nullptr;
+  StartRead();
+}
+
+void CloudDataManager::StartRead() {
+  decided_ = SyncOutcome::Failed;
   if (!DocSignedIn() || isProcessing_) {
     // The loading scene waits for this read to go on: without one it goes on now.
     engine::Log::Warning(std::string("CLD:: no cloud read: ") +
@@ -563,6 +580,7 @@ void CloudDataManager::ProcessCloudData(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) {
     engine::Log::Error("CLD:: --->>> No Data saved to the cloud");
     GooglePlayServices::set_isLoadCalled(true);
+    decided_ = SyncOutcome::KeptDevice;
     GoOnLater();
     return;
   }
@@ -570,6 +588,7 @@ void CloudDataManager::ProcessCloudData(const std::vector<uint8_t>& bytes) {
   if (text.empty()) {
     engine::Log::Info("CLD:: --->>> Empty data loaded from the cloud");
     GooglePlayServices::set_isLoadCalled(true);
+    decided_ = SyncOutcome::KeptDevice;
     GoOnLater();
     return;
   }
@@ -661,6 +680,7 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
                         "); the device's state stays and goes to the cloud");
       SaveAllDataToCloud();
       if (compare) compare->SetPropertiesAfterConflictDone();
+      decided_ = SyncOutcome::KeptDevice;
       GoOnLater();
       return;
     }
@@ -675,7 +695,7 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
     }
     switch (higher) {
       case HigherData::cloudXP:
-        WriteAllCloudDataToLocal(cloudData);
+        decided_ = WriteAllCloudDataToLocal(cloudData) ? SyncOutcome::AppliedCloud : SyncOutcome::Failed;
         break;
       case HigherData::deviceXP:
       case HigherData::noHigherData:
@@ -684,11 +704,13 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
       case HigherData::deviceGC:
         WriteResturantDataToLocal(cloudData);
         SaveAllDataToCloud();
+        decided_ = SyncOutcome::KeptDevice;
         break;
     }
     if (compare) compare->SetPropertiesAfterConflictDone();
   } else {
     engine::Log::Info("CLD:: CloudData does not contain gameData");
+    decided_ = SyncOutcome::KeptDevice;
   }
   GoOnLater();
 }
@@ -697,6 +719,9 @@ void CloudDataManager::OpenChoice(const std::string& cloudData, const PBGameData
   engine::Log::Info("CLD:: the copies differ in what the player owns; the player chooses which to keep");
   // No write goes out until the player has chosen: the other copy is theirs too.
   choiceDocument_ = cloudData;
+  decided_ = SyncOutcome::ChoiceOpen;
+  // The popup goes on by itself: a sync waiting for the decision hears of it now.
+  if (syncDone_) std::exchange(syncDone_, nullptr)(decided_);
   if (parts_.openChoicePopup) {
     parts_.openChoicePopup(cloud);
   } else if (GoogleCloudSave* choice = GoogleCloudSave::instance()) {
@@ -844,6 +869,12 @@ std::optional<contracts::DataInfo> CloudDataManager::ReadDataInfo(std::string_vi
 void CloudDataManager::GoOnLater() { goOnAt_ = Now() + kGoOnDelaySeconds; }
 
 void CloudDataManager::GoOnNow() {
+  if (syncDone_) {
+    // The sync after a sign-in: the player stays where they are.
+    if (decided_ == SyncOutcome::KeptDevice) SaveAllDataToCloud();
+    std::exchange(syncDone_, nullptr)(decided_);
+    return;
+  }
   if (parts_.goOn) {
     parts_.goOn();
     return;
@@ -863,8 +894,9 @@ void CloudDataManager::AskAboutOtherDevice(const std::string& cloudData, const c
     if (auto check = cloudsave::DataConflictManager::Shared()) check->AnsweredFor(info);
     WriteToLocal(cloudData, false);
   };
-  auto no = [] {
+  auto no = [this, alive] {
     engine::Log::Info("CLD:: the player does not go on on this device; the loading starts over");
+    if (alive.lock()) syncDone_ = nullptr;
     ServerDataHandler::RestartLoading();
   };
   const bool asked = parts_.askAboutOtherDevice ? parts_.askAboutOtherDevice(yes, no) : AskOnTheLoadingScene(yes, no);
@@ -891,4 +923,6 @@ bool isResetDone() { return Global::isResetDone(); }
 void set_isResetDone(bool value) { Global::set_isResetDone(value); }
 bool clickNoInternet() { return cloudsave::kCloudDocumentKeys["clickNoInternet"].GetFlag(); }
 void set_clickNoInternet(bool value) { cloudsave::kCloudDocumentKeys["clickNoInternet"].SetFlag(value); }
+bool isNoSyncClicked() { return cloudsave::kCloudDocumentKeys["isNoSyncClicked"].GetFlag(); }
+void set_isNoSyncClicked(bool value) { cloudsave::kCloudDocumentKeys["isNoSyncClicked"].SetFlag(value); }
 }  // namespace GooglePlayServices

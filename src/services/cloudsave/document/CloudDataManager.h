@@ -105,6 +105,14 @@ class CloudDataManager {
 
   // --- The load path ---
   void LoadFromCloud();
+  // How a read and its decision ended: the device's state kept (and going to
+  // the cloud), the cloud's copy applied, the choice popup open, or no copy
+  // read (not signed in, a failed or timed-out read, a copy that cannot be read).
+  enum class SyncOutcome { KeptDevice, AppliedCloud, ChoiceOpen, Failed };
+  // The run's cloud read and decision after a sign-in away from the loading
+  // scene (the city map's login), made as the loading scene makes them;
+  // `done` hears how it ended, once.
+  void SyncAfterSignIn(std::function<void(SyncOutcome)> done);
   void ProcessCloudData(const std::vector<uint8_t>& bytes);
   // The decision for a document (the multi-device check's Yes calls it without the check).
   void WriteToLocal(const std::string& cloudData, bool shallCheckConflict);
@@ -184,6 +192,7 @@ class CloudDataManager {
                         const platform::SavedGameMetadata& game);
   void OnGameSave(uint64_t attempt, platform::SavedGameRequestStatus status);
   void ScheduleRetry();
+  void StartRead();
   void OpenToLoad(uint64_t read);
   void OnGameLoad(uint64_t read, platform::SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
   void GoOnLater();
@@ -231,12 +240,16 @@ class CloudDataManager {
   size_t retriesMade_ = 0;
   bool conflictCheckStarted_ = false;
   DecisionParts parts_;
+  // The sync after a sign-in waiting for its read's end, and how it is deciding.
+  std::function<void(SyncOutcome)> syncDone_;
+  SyncOutcome decided_ = SyncOutcome::Failed;
 };
 
 namespace cloudsave {
 // The cloud document's own saved flags.
 inline constexpr SavedKey kCloudDocumentKeyList[] = {
     {"clickNoInternet", SavedKeyScope::DeviceOnly},
+    {"isNoSyncClicked", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kCloudDocumentKeys{"CloudDocument", kCloudDocumentKeyList};
 }  // namespace cloudsave
@@ -247,9 +260,12 @@ namespace GooglePlayServices {
 // cloud write happens before it. Clear at the start of every run.
 bool isLoadCalled();
 void set_isLoadCalled(bool value);
-// Saved flags "isResetDone" and "clickNoInternet".
+// Saved flags "isResetDone", "clickNoInternet" and "isNoSyncClicked" (the
+// city map's login popup closed without signing in).
 bool isResetDone();
 void set_isResetDone(bool value);
 bool clickNoInternet();
 void set_clickNoInternet(bool value);
+bool isNoSyncClicked();
+void set_isNoSyncClicked(bool value);
 }  // namespace GooglePlayServices
