@@ -26,11 +26,13 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/cloudsave/conflict/DataConflictManager.h"
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "services/cloudsave/signin/GameServicesSyncPopups.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/TempFolder.h"
+#include "ui/genericui/GenericUi.h"
 
 namespace {
 
@@ -149,6 +151,56 @@ TEST_F(CloudSyncWiringTest, SigningInOnTheCityMapAppliesAnotherDevicesCopyAheadA
            programtest::Screen() == StateID::CitySelectionState;
   })) << "the menus did not open again on the city map";
   EXPECT_EQ(PlayerExperience::PL(), 12);
+}
+
+// Signed in from the start, the run's decision found another device's copy
+// older than three minutes and kept this device's; later, on the city map,
+// the other device saves again (this device is back on the network): the
+// multi-device check's next pass asks on the map, Yes takes the other
+// device's copy through the comparison, and that save is not asked about
+// again.
+class CloudReconnectWiringTest : public CloudSyncWiringTest {
+ protected:
+  CloudReconnectWiringTest() : CloudSyncWiringTest("sync-player-reconnect") {}
+};
+
+TEST_F(CloudReconnectWiringTest, AnotherDevicesSaveMomentsOldAsksOnTheCityMapAndYesTakesItsCopy) {
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  programtest::ReturningPastaPlayer(6, 7, 10);
+  // The other device saved long ago: the start's decision keeps this device's copy.
+  ASSERT_TRUE(OtherDevice(R"({"DataInfo":[{"deviceID":"sync-there","timeWhenSaved":"then","lastTimeSaved":1}],)"
+                          R"("gameData":[{}]})"));
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  // On the wall clock too: the cloud read waits for the back end's answer.
+  ASSERT_TRUE(StepUntil([this] {
+    for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"})
+      if (Find(name)) engine::ui::UiDriver::Tap(name);
+    return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
+  })) << "stuck on screen "
+      << static_cast<int>(programtest::Screen());
+  ASSERT_TRUE(GooglePlayServices::isLoadCalled()) << "the signed-in start read the cloud";
+
+  // The other device's save of a moment ago, a level ahead.
+  std::string copy = OtherDevicesCopy(11);
+  engine::JsonNode document;
+  ASSERT_TRUE(engine::JsonNode::ParseStrict(copy, document));
+  engine::JsonNode& info = document["DataInfo"][size_t{0}];
+  info.Set("lastTimeSaved", info["lastTimeSaved"].AsLong() + 3600);
+  ASSERT_TRUE(OtherDevice(document.ToString()));
+
+  // The check's next pass, 150 seconds on.
+  auto question = [] {
+    auto ui = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
+    return ui && ui->popup && ui->popup->gameObject()->activeInHierarchy() &&
+           ui->popup->txtDescription->text() == cloudsave::DataConflictManager::MULTI_DEVICE_INFO_TEXT;
+  };
+  for (int second = 0; second < 200 && !question(); ++second) StepUntil([] { return false; }, 1, 1.0f);
+  ASSERT_TRUE(question()) << "the multi-device question did not open on the city map";
+  ASSERT_TRUE(Find("YesButton"));
+  Tap("YesButton");
+  ASSERT_TRUE(StepUntil([] { return PlayerExperience::PL() == 11; }, 300)) << "Yes did not take the other copy";
+  for (int second = 0; second < 160; ++second) StepUntil([] { return false; }, 1, 1.0f);
+  EXPECT_FALSE(question()) << "the same save was asked about again";
 }
 
 class CloudSyncToAnEmptyCloudTest : public CloudSyncWiringTest {
