@@ -67,13 +67,29 @@ class CloudSyncWiringTest : public programtest::WithPlayerTaps<programtest::Prog
   }
 
   // The map's game-services button, once the popups the map opens by itself
-  // (an announcement) are closed as a player closes them.
+  // (an announcement, a few seconds after the map shows) are closed as a
+  // player closes them.
   void TapTheGameServicesButton() {
-    for (int look = 0; look < 100 && !Find("GpsLoginButton"); ++look) {
+    for (int frame = 0; frame < 120 || !Find("GpsLoginButton"); ++frame) {
+      if (frame > 600) break;
       if (Find("CloseButton")) Tap("CloseButton");
-      Frames(2);
+      Frames(1);
     }
     Tap("GpsLoginButton");
+  }
+  // A tap on the shown button whose path ends in `tail`.
+  void TapPath(const std::string& tail) {
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) {
+      if (t.path.size() < tail.size() || t.path.compare(t.path.size() - tail.size(), tail.size(), tail) != 0) continue;
+      const engine::Vector2 at = t.screen.center();
+      engine::InputFeed::PointerMove(at);
+      engine::InputFeed::PointerDown(at);
+      Frames(1);
+      engine::InputFeed::PointerUp(at);
+      Frames(1);
+      return;
+    }
+    ADD_FAILURE() << tail << " cannot be tapped";
   }
 
   // The saved game of the account as another client (another device's folder) reads or writes it.
@@ -136,7 +152,7 @@ TEST_F(CloudSyncWiringTest, SigningInOnTheCityMapAppliesAnotherDevicesCopyAheadA
 
   TapTheGameServicesButton();
   ASSERT_TRUE(Shown(map->loginPopup)) << "the map's game-services button opens the login popup";
-  Tap("SignInButton");
+  TapPath("CloudLoginPopUp/Panel/SignInButton");
   ASSERT_TRUE(StepUntil([&] { return Shown(map->syncSuccess); })) << "no sync popup after the sign-in";
   EXPECT_TRUE(contracts::Get<contracts::CloudSave>().IsSignedIn());
   EXPECT_FALSE(Shown(map->loginPopup));
@@ -145,7 +161,7 @@ TEST_F(CloudSyncWiringTest, SigningInOnTheCityMapAppliesAnotherDevicesCopyAheadA
   EXPECT_EQ(PlayerExperience::PL(), 12) << "the other device's copy ahead was applied";
 
   MenuSystem* before = MenuSystem::instance();
-  Tap("ReloadButton");
+  TapPath("CloudSyncSuccessPopUp/Panel/ReloadButton");
   ASSERT_TRUE(StepUntil([&] {
     return MenuSystem::instance() && MenuSystem::instance() != before &&
            programtest::Screen() == StateID::CitySelectionState;
@@ -197,7 +213,7 @@ TEST_F(CloudReconnectWiringTest, AnotherDevicesSaveMomentsOldAsksOnTheCityMapAnd
   for (int second = 0; second < 200 && !question(); ++second) StepUntil([] { return false; }, 1, 1.0f);
   ASSERT_TRUE(question()) << "the multi-device question did not open on the city map";
   ASSERT_TRUE(Find("YesButton"));
-  Tap("YesButton");
+  TapPath("ConfirmationButtons/YesButton");
   ASSERT_TRUE(StepUntil([] { return PlayerExperience::PL() == 11; }, 300)) << "Yes did not take the other copy";
   for (int second = 0; second < 160; ++second) StepUntil([] { return false; }, 1, 1.0f);
   EXPECT_FALSE(question()) << "the same save was asked about again";
@@ -212,16 +228,16 @@ TEST_F(CloudSyncToAnEmptyCloudTest, SigningInWithAnEmptyCloudSavesThisDevicesCop
   SignedOutOnTheCityMap();
   CitySelectionState* map = CitySelectionState::instance();
   TapTheGameServicesButton();
-  Tap("SignInButton");
+  TapPath("CloudLoginPopUp/Panel/SignInButton");
   ASSERT_TRUE(StepUntil([&] { return Shown(map->syncSuccess); }));
   EXPECT_EQ(map->syncSuccessText->text(), Localization::GetWithArabicFix(Sync::kSavedTextKey));
   EXPECT_TRUE(GooglePlayServices::isLoadCalled());
-  Tap("OkButton");
+  TapPath("CloudSyncSuccessPopUp/Panel/OkButton");
   EXPECT_FALSE(Shown(map->syncSuccess));
-  // This device's copy went to the cloud.
+  // This device's copy went to the cloud (its write answers on the wall clock).
   std::optional<std::vector<uint8_t>> bytes;
   for (int look = 0; look < 50 && (!bytes || bytes->empty()); ++look) {
-    Frames(10);
+    StepUntil([] { return false; }, 100);
     bytes = OtherDevice(std::nullopt);
   }
   ASSERT_TRUE(bytes && !bytes->empty()) << "nothing went to the cloud";
@@ -236,8 +252,7 @@ TEST_F(CloudSyncToAnEmptyCloudTest, ClosingTheLoginPopupKeepsThePlayerSignedOut)
   CitySelectionState* map = CitySelectionState::instance();
   TapTheGameServicesButton();
   ASSERT_TRUE(Shown(map->loginPopup));
-  ASSERT_TRUE(Find("CloseButton")) << "the login popup closes";
-  Tap("CloseButton");
+  TapPath("CloudLoginPopUp/Panel/CloseButton");
   EXPECT_FALSE(Shown(map->loginPopup));
   EXPECT_TRUE(GooglePlayServices::isNoSyncClicked());
   Frames(30);

@@ -91,6 +91,12 @@ std::shared_ptr<DataConflictManager> DataConflictManager::Shared() {
       ::Corvane::Tarvello::Dependepncy::DataDependencies::DataConflictManager());
 }
 
+void DataConflictManager::ResetForRun() {
+  cloudData.clear();
+  answered_ = contracts::DataInfo{};
+  waiting_ = reading_ = asking_ = false;
+}
+
 bool DataConflictManager::chainRunning() const {
   // A question whose popup went with its scene no longer holds the chain.
   return waiting_ || reading_ || (asking_ && QuestionShown());

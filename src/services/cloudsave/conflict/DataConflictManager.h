@@ -48,6 +48,9 @@ class DataConflictManager : public ::DataConflictManager {
   static std::shared_ptr<DataConflictManager> Shared();
   // Maps the registry's entry to this class (before anything resolves it).
   static void Initialize();
+  // A new run's check: no chain, no question, nothing read or answered yet
+  // (the registry's instance outlives a run played in the same process).
+  void ResetForRun();
 
   // The last document a read gave; empty until one is read.
   std::string cloudData;
