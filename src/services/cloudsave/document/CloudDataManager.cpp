@@ -1,6 +1,7 @@
 #include "services/cloudsave/document/CloudDataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -27,6 +29,7 @@
 #include "services/cloudsave/records/FeatureRecords.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 
 namespace {
@@ -82,6 +85,15 @@ void DocKeepPurchaseHistory(PBGameData& incoming) {
   if (GameData* holder = DocHolder();
       holder && !IapData::RestoredReplaces(incoming.iapData, &holder->pBGameData.iapData))
     incoming.iapData = holder->pBGameData.iapData;
+}
+
+// A save time kept as decimal text; nothing when there is none or it does not read.
+std::optional<int64_t> DocParseSeconds(std::string_view text) {
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
 }
 
 // The run flag isLoadCalled.
@@ -182,11 +194,23 @@ CloudDataManager* CloudDataManager::Instance() {
 }
 
 void CloudDataManager::InstallForRun(engine::Engine& engine) {
+  // A wipe (the settings' reset, the demo's end) leaves the device's saves behind it.
+  const engine::Delegate<> forget(&CloudDataManager::ForgetOwnSaves);
+  UnloadGlobal::onResetAllPlayerPrefData.Remove(forget);
+  UnloadGlobal::onResetAllPlayerPrefData.Add(forget);
   GooglePlayServices::set_isLoadCalled(false);
   isMissionAchievementClaimed = false;
   loggedSaveDeferredWhileVideoPlaying = false;
   dataToSave.clear();
   engine.SetService<CloudDataManager>(std::make_shared<CloudDataManager>(engine));
+}
+
+void CloudDataManager::ForgetOwnSaves() {
+  cloudsave::kCloudDocumentKeys["cloudLastOwnSave"].Delete();
+  for (std::string_view name : {SAVE_FILE_NAME, kCommittedFileName}) {
+    const std::string path = LocalFilePath(name);
+    if (!path.empty()) engine::File::Delete(path);
+  }
 }
 
 CloudDataManager::CloudDataManager(engine::Engine& engine) : engine_(engine), alive_(std::make_shared<bool>(true)) {
@@ -316,6 +340,7 @@ void CloudDataManager::SaveTimestamp() {
   info.lastTimeSaved = now.Kind() == engine::DateTimeKind::Utc
                            ? engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Utc).ToUnixTimeSeconds()
                            : engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Local).ToUnixTimeSeconds();
+  capturedSaveTime_ = info.lastTimeSaved;
   Append(std::string(kDocDataInfoKey), engine::ToJson(info));
 }
 
@@ -404,6 +429,10 @@ void CloudDataManager::BuildAndWrite() {
   }
   const std::string document = "{" + dataToSave + "}";
   WriteDataIntoText(document, SAVE_FILE_NAME);
+  // This profile's latest save, kept with the frame's commit like the state it carries.
+  const SavedKey& own = cloudsave::kCloudDocumentKeys["cloudLastOwnSave"];
+  const std::optional<int64_t> kept = DocParseSeconds(own.GetString());
+  if (!kept || *kept < capturedSaveTime_) own.SetString(std::to_string(capturedSaveTime_));
   // A new document supersedes a write waiting to be tried again.
   retryAt_.reset();
   retriesMade_ = 0;
@@ -742,6 +771,10 @@ std::optional<std::string> CloudDataManager::TakeChoiceDocument() {
 bool CloudDataManager::IsOwnEarlierCopy(const contracts::DataInfo& cloud) {
   const std::string here = engine::SystemInfo::deviceUniqueIdentifier();
   if (cloud.deviceID.empty() || cloud.deviceID != here) return false;
+  if (const std::optional<int64_t> latest =
+          DocParseSeconds(cloudsave::kCloudDocumentKeys["cloudLastOwnSave"].GetString());
+      latest && *latest >= cloud.lastTimeSaved)
+    return true;
   // The last document this profile built, and the last bytes it committed:
   // another profile on this device (a reinstall) has neither.
   for (std::string_view name : {SAVE_FILE_NAME, kCommittedFileName}) {

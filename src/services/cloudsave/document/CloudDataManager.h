@@ -151,6 +151,9 @@ class CloudDataManager {
   // The "DataInfo" of a document's text; nothing when it has none or it
   // cannot be read.
   static std::optional<contracts::DataInfo> ReadDataInfo(std::string_view document);
+  // The wipe (UnloadGlobal's reset of the player's keys): this profile's
+  // saves are not its state any more; its kept save time and local copies go.
+  static void ForgetOwnSaves();
 
   // The cloud copy a choice popup waits for, handed out once: the popup's
   // answer takes it (the cloud's copy applied, or dropped for the device's).
@@ -203,6 +206,9 @@ class CloudDataManager {
   bool AskOnTheLoadingScene(std::function<void()> yes, std::function<void()> no);
   // Whether the copy is one this profile saved, or an earlier save of this
   // device than the last this profile made: the device's state is then later.
+  // The latest save time this profile built is kept across runs (a run's
+  // server clock may start behind the last run's); profiles of before it
+  // kept one have their local copies to tell.
   static bool IsOwnEarlierCopy(const contracts::DataInfo& cloud);
   void OpenChoice(const std::string& cloudData, const PBGameData& cloud);
   bool ApplyChecked(const Parsed& document);
@@ -212,6 +218,8 @@ class CloudDataManager {
   engine::Engine& engine_;
   std::shared_ptr<bool> alive_;
   int frameSystem_ = -1;
+  // The save time of the document the full save under way captured.
+  int64_t capturedSaveTime_ = 0;
   int endSystem_ = -1;
 
   bool isProcessing_ = false;
@@ -250,6 +258,9 @@ namespace cloudsave {
 inline constexpr SavedKey kCloudDocumentKeyList[] = {
     {"clickNoInternet", SavedKeyScope::DeviceOnly},
     {"isNoSyncClicked", SavedKeyScope::DeviceOnly},
+    // The latest save time (whole seconds, as "DataInfo" has it) of the
+    // documents this profile built; the wipe forgets it.
+    {"cloudLastOwnSave", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kCloudDocumentKeys{"CloudDocument", kCloudDocumentKeyList};
 }  // namespace cloudsave

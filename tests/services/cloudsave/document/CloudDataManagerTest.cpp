@@ -31,6 +31,7 @@
 #include "platform/gameservices/GameServices.h"
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
@@ -579,38 +580,52 @@ TEST_F(CloudDocumentTest, TheComparisonDecidesAndAsksWhereACopyWouldDropCoinsOrG
 
 // A copy this device saved itself is never a conflict: the device went on
 // after it (a write that did not go out, a kill before the next, a start
-// offline) and its state is the later one. Another profile on this device (a
-// reinstall) has no record of that save, and the comparison decides.
+// offline) and its state is the later one. The latest save this profile
+// built is kept across runs: a run whose server clock started behind the
+// last one's (the next start's local copy older than the cloud's) still
+// knows the cloud's copy for its own. Another profile on this device (a
+// reinstall) and a profile after the wipe have no record of that save, and
+// the comparison decides.
 TEST_F(CloudDocumentTest, ThisDevicesOwnEarlierCopyKeepsTheDevicesStateWithoutAQuestion) {
+  enum class Records { KeptAndFiles, KeptOnly, FilesOnly, None, Wiped };
   struct Case {
     const char* name;
     const char* savedBy;
-    int64_t cloudAge;     // the cloud copy's age against this profile's last save
-    bool profileRecords;  // the profile's local and committed copies are there
-    bool kept;            // the device's state stays and goes to the cloud
+    int64_t cloudAge;  // the cloud copy's age against this profile's last save
+    Records records;
+    bool kept;  // the device's state stays and goes to the cloud
   };
   const Case cases[] = {
-      {"this device, an older save", "device-A", 600, true, true},
-      {"this device, the save this profile made last", "device-A", 0, true, true},
-      {"this device, a later save than this profile's", "device-A", -600, true, false},
-      {"this device, another profile (a reinstall)", "device-A", 600, false, false},
-      {"another device", "device-B", 600, true, false},
+      {"this device, an older save", "device-A", 600, Records::KeptAndFiles, true},
+      {"this device, the save this profile made last", "device-A", 0, Records::KeptAndFiles, true},
+      {"this device, a later save than this profile's", "device-A", -600, Records::KeptAndFiles, false},
+      {"this device, the local copy behind but the kept save not", "device-A", 600, Records::KeptOnly, true},
+      {"this device, a profile from before the kept save (its files)", "device-A", 600, Records::FilesOnly, true},
+      {"this device, another profile (a reinstall)", "device-A", 600, Records::None, false},
+      {"this device, after the wipe", "device-A", 600, Records::Wiped, false},
+      {"another device", "device-B", 600, Records::KeptAndFiles, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     holder->pBGameData.coins = 250;
     const std::string document = DocumentFrom(c.savedBy, c.cloudAge + 3600);
-    if (!c.profileRecords) {
-      engine::File::Delete(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME));
-      engine::File::Delete(CloudDataManager::LocalFilePath(CloudDataManager::kCommittedFileName));
-    } else {
-      // The profile's own last save an hour before now.
-      std::string own = *LocalCopy();
+    // This profile's copy as saved at `t`.
+    const std::string base = *LocalCopy();
+    auto stamped = [&base](int64_t t) {
+      std::string copy = base.substr(0, base.size() - 1);
       const std::string at = std::to_string(kSavedAtUtc);
-      own.replace(own.find(at), at.size(), std::to_string(kSavedAtUtc - 3600));
-      CloudDataManager::WriteDataIntoText(own.substr(0, own.size() - 1), CloudDataManager::SAVE_FILE_NAME);
-      engine::File::Delete(CloudDataManager::LocalFilePath(CloudDataManager::kCommittedFileName));
-    }
+      return copy.replace(copy.find(at), at.size(), std::to_string(t));
+    };
+    CloudDataManager::ForgetOwnSaves();
+    // The profile's own last save an hour before now; with KeptOnly the run's
+    // local copy is from a clock that started two hours behind.
+    if (c.records == Records::KeptAndFiles || c.records == Records::FilesOnly)
+      CloudDataManager::WriteDataIntoText(stamped(kSavedAtUtc - 3600), CloudDataManager::SAVE_FILE_NAME);
+    if (c.records == Records::KeptOnly)
+      CloudDataManager::WriteDataIntoText(stamped(kSavedAtUtc - 7200), CloudDataManager::SAVE_FILE_NAME);
+    if (c.records == Records::KeptAndFiles || c.records == Records::KeptOnly || c.records == Records::Wiped)
+      cloudsave::kCloudDocumentKeys["cloudLastOwnSave"].SetString(std::to_string(kSavedAtUtc - 3600));
+    if (c.records == Records::Wiped) UnloadGlobal::ResetAllPlayerPrefData();
     manager->TakeRestoredDocumentEntries({"City_0"});
     GameManagerWallet::set_TC(100);
     GameManagerWallet::set_TG(0);
