@@ -227,6 +227,20 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.daily = v;
+    } else if (flag == "--other-device") {
+      if (!value(v)) return std::nullopt;
+      if (v != "yes" && v != "no" && v != "no-then-yes") {
+        error = "--other-device takes yes, no or no-then-yes, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.otherDevice = v;
+    } else if (flag == "--sync-choice") {
+      if (!value(v)) return std::nullopt;
+      if (v != "device" && v != "cloud") {
+        error = "--sync-choice takes device or cloud, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.syncChoice = v;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -293,6 +307,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (!o.daily.empty() && !journey) {
     error = "--daily goes with the journeys of --autoplay: it is the bot's answer to the daily reward";
+    return std::nullopt;
+  }
+  if ((!o.otherDevice.empty() || !o.syncChoice.empty()) && !journey) {
+    error =
+        "--other-device and --sync-choice go with the journeys of --autoplay: they are the bot's answers to the "
+        "cloud save's questions";
     return std::nullopt;
   }
   if (!o.noads.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -459,6 +479,12 @@ std::string Usage() {
          "                          --place-order)\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
+         "  --other-device yes|no|no-then-yes\n"
+         "                          a journey's answer when another device saved moments ago:\n"
+         "                          go on here, or start the loading over (default yes)\n"
+         "  --sync-choice device|cloud\n"
+         "                          the copy a journey keeps where the device's and the cloud's\n"
+         "                          differ in coins or gems (default device)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

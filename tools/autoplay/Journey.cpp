@@ -990,6 +990,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
+  CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
   float finishHeldSince = -1;  // since when the end waits for a quest's claim
   float resultSince = -1;      // since when a result screen is up
   bool boosterLooked = false;  // its booster button tapped, or looked for long enough
@@ -1077,6 +1078,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAtWall = WallClock::now();
         continue;
       }
+    }
+    // The cloud save's questions stand over everything: answered first, and
+    // answering them is progress.
+    if (cloudQuestions.Look(shown, now, tap, print)) {
+      if (heldTooLong("the cloud save's question", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
