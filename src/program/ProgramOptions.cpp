@@ -258,13 +258,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--autoplay plays a street's levels in its own scene; it takes no --scene";
     return std::nullopt;
   }
-  if (streetGiven && o.autoplay != kAutoplayJourney &&
+  if (streetGiven && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
       (o.autoplay.empty() || !autoplay::ParseLevelList(o.autoplay, error))) {
     error = "--street goes with --autoplay LEVELS or journey: it names the street whose levels the bot plays";
     return std::nullopt;
   }
   if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney &&
-      o.autoplay.find("demo") != std::string::npos) {
+      o.autoplay != kAutoplayJourneyLessons && o.autoplay.find("demo") != std::string::npos) {
     error = "--autoplay demo is the pasta street's first-run level; street " + std::to_string(o.street) + " has none";
     return std::nullopt;
   }

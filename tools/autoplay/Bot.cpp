@@ -1,6 +1,7 @@
 #include "autoplay/Bot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -64,6 +66,47 @@ Vector2 ScreenOf(Vector3 world) {
   const Vector3 p = camera->WorldToScreenPoint(world);
   return {p.x, p.y};
 }
+
+// The kind of thing an object is, as a player tells them apart: its name
+// without the number that tells the copies of one station apart
+// ("Plate2", "Customer7" and "Ingredient_Tofu_Raw_0" are a plate, a customer
+// and a tofu box).
+std::string KindOf(const GameObject* go) {
+  if (go == nullptr) return {};
+  std::string name = go->name();
+  if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+  while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_' ||
+                           name.back() == ' '))
+    name.pop_back();
+  return name;
+}
+
+// The kinds a touch at the screen point reaches in the kitchen: the nearest
+// object under it, as the kitchen's own ray finds it, and the station it
+// belongs to (the one above it), the way a player sees "the plate" in a
+// plate's dish.
+std::vector<std::string> KindsUnder(Vector2 at) {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return {};
+  const Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0});
+  const engine::Ray ray{{world.x, world.y, -10000.0f}, {0, 0, 1}};
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(ray, hit)) return {};
+  std::vector<std::string> kinds;
+  GameObject* go = hit.gameObject();
+  for (int up = 0; go != nullptr && up < 2; ++up) {
+    kinds.push_back(KindOf(go));
+    engine::Transform* parent = go->transform()->parent();
+    go = parent != nullptr ? parent->gameObject() : nullptr;
+  }
+  return kinds;
+}
+
+// The entries a followed hint leaves among the lessons seen, beside the
+// steps' names: "tap <kind>" for what its hand tapped, "drag <kind>" for
+// what its drag hint ended on.
+constexpr const char* kTapTaught = "tap ";
+constexpr const char* kDragTaught = "drag ";
 
 }  // namespace
 
@@ -196,6 +239,7 @@ void Bot::LookFollowingHints() {
       if (options_.onLesson) options_.onLesson(hint->step);
     }
     if (now < nextHintAt_) return;
+    NoteTouchShown(*hint);
     switch (hint->kind) {
       case LessonHint::Tap:
         TapAt(hint->at, "the hand of " + hint->step, kTapHoldFrames);
@@ -219,9 +263,11 @@ void Bot::LookFollowingHints() {
   reader_->See();
   const Gesture g = reader_->Choose(counter);
   if (g.kind == Gesture::None) return;
-  const bool taught = std::any_of(g.taughtBy.begin(), g.taughtBy.end(), [this](InGameBoardingIDs step) {
-    return seen_->count(std::string(InGameBoarding::ToString(step))) > 0;
-  });
+  const bool taught = std::any_of(g.taughtBy.begin(), g.taughtBy.end(),
+                                  [this](InGameBoardingIDs step) {
+                                    return seen_->count(std::string(InGameBoarding::ToString(step))) > 0;
+                                  }) ||
+                      TouchShown(g);
   if (!taught) {
     if (untaughtSince_ < 0) untaughtSince_ = now;
     if (now - untaughtSince_ < options_.untaughtWaitSeconds) return;
@@ -231,6 +277,27 @@ void Bot::LookFollowingHints() {
   }
   untaughtSince_ = -1;
   Play(g);
+}
+
+void Bot::NoteTouchShown(const LessonHint& hint) {
+  if (hint.kind == LessonHint::Tap)
+    for (const std::string& kind : KindsUnder(hint.at)) seen_->insert(kTapTaught + kind);
+  if (hint.kind == LessonHint::Drag)
+    for (const std::string& kind : KindsUnder(hint.to)) seen_->insert(kDragTaught + kind);
+}
+
+bool Bot::TouchShown(const Gesture& g) const {
+  // A tap: the item itself or the station it lies on, as the lesson's tap
+  // reached them. A drag: what it is dragged onto, the way a lesson showed
+  // that things go there by a drag (the serving drag shows that a ready
+  // item goes to the customer who shows it, the first topping's that what
+  // a dish shows goes onto its plate).
+  GameObject* on = g.kind == Gesture::Tap ? g.item : g.kind == Gesture::Drag ? g.onto : nullptr;
+  if (on == nullptr) return false;
+  const char* touch = g.kind == Gesture::Tap ? kTapTaught : kDragTaught;
+  if (seen_->count(touch + KindOf(on))) return true;
+  engine::Transform* parent = on->transform()->parent();
+  return parent != nullptr && seen_->count(touch + KindOf(parent->gameObject())) > 0;
 }
 
 void Bot::Play(const Gesture& g) {
