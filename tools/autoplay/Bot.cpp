@@ -199,6 +199,26 @@ bool Bot::HoldingForLesson() {
   // ("keep holding"). The finger stays until that step gives way.
   if (holdFrom_.step.empty() || steps_[next_].kind != StepKind::Release) return false;
   const std::optional<LessonHint> hint = ShownLessonHint();
+  // The press brought a step that drags what the finger holds ("tap the
+  // cream" shows, under the finger, where to drag it): the finger goes on
+  // along the drag hint, as a player holding the mouse button does.
+  if (hint && hint->kind == LessonHint::Drag && hint->step != holdFrom_.step &&
+      std::abs(hint->from.x - holdFrom_.at.x) <= kSameSpotPixels &&
+      std::abs(hint->from.y - holdFrom_.at.y) <= kSameSpotPixels) {
+    Note("drag on for " + hint->step);
+    NoteTouchShown(*hint);
+    if (seen_->insert(hint->step).second) {
+      lessons_.push_back(hint->step);
+      if (options_.onLesson) options_.onLesson(hint->step);
+    }
+    hintStep_ = hint->step;
+    const Vector2 half{(holdFrom_.at.x + hint->to.x) / 2, (holdFrom_.at.y + hint->to.y) / 2};
+    steps_ = {{StepKind::Move, half}, {StepKind::Move, hint->to}, {StepKind::Release, hint->to}};
+    next_ = 0;
+    holdFrom_ = {};
+    holding_ = false;
+    return false;
+  }
   const bool answered = hint && hint->kind == LessonHint::Tap && hint->step != holdFrom_.step &&
                         std::abs(hint->at.x - holdFrom_.at.x) <= kSameSpotPixels &&
                         std::abs(hint->at.y - holdFrom_.at.y) <= kSameSpotPixels;

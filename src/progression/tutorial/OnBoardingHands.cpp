@@ -1145,9 +1145,23 @@ GameObject* Coin() {
 // The bakery's stations, and a worktop plate or an oven slot holding a square cake.
 GameObject* SquareCakeBases() { return Path(Kitchen(), "SquareBaseStation"); }
 GameObject* ButterCream() { return Path(Kitchen(), "ButterCreamBowl"); }
-GameObject* BakeryOven() { return Path(Kitchen(), "BakeryOven"); }
+// The oven's first open slot with no cake in it: the oven's middle is a slot
+// still locked at the street's first levels, where the cake is refused.
+GameObject* BakeryOven() {
+  return ShownChild(Path(Kitchen(), "BakeryOven"), "Slot", [](GameObject* slot) {
+    auto* area = slot->GetComponent<engine::BoxCollider>();
+    return area != nullptr && area->enabled() && !engine::ShownInHierarchy(Path(slot, "Item"));
+  });
+}
 // The bakery's and the waffle street's.
 GameObject* WaffleMaker() { return Path(Kitchen(), "WaffleMaker"); }
+// The bakery's is a side station whose plates are its children: the hand
+// goes on its batter, which the tap takes, not on the middle of the row.
+GameObject* BakeryWaffleMaker() {
+  GameObject* station = WaffleMaker();
+  GameObject* batter = ShownChild(station, "Appetizer_Raw");
+  return batter != nullptr ? batter : station;
+}
 GameObject* PlateWithCake() { return PlaceShowing({"Plates", "Plate", "Item", false, false}, "SquareCakeBase"); }
 GameObject* OvenSlotWithCake() { return PlaceShowing({"BakeryOven", "Slot", "Item", false, false}, "SquareCakeBase"); }
 // Or the plate whose cake the player has just lifted: the step that drags it
@@ -1189,7 +1203,14 @@ GameObject* Guacamole() { return InKitchen("Guacamole_Chunk"); }
 GameObject* ChipsMaker() { return InKitchen("TortillaChipsMaker_"); }
 GameObject* Chips() { return InKitchen("NachoItem"); }
 GameObject* NaanDough() { return InKitchen("RawNaan_"); }
-GameObject* ClayOven() { return InKitchen("ClayOven"); }
+// The clay oven's first open slot that holds nothing: the oven's middle is a
+// slot still locked at the street's first levels, where the dough is refused.
+GameObject* ClayOven() {
+  return InKitchen("OvenSlot", [](GameObject* slot) {
+    auto* area = slot->GetComponent<engine::BoxCollider>();
+    return area != nullptr && area->enabled() && !engine::ShownInHierarchy(Path(slot, "SlotItem"));
+  });
+}
 GameObject* BakedNaan() { return InKitchen("SlotItem"); }
 GameObject* NaanSlicer() { return InKitchen("NaanSlicer_"); }
 GameObject* CutNaan() {
@@ -1519,7 +1540,7 @@ constexpr NamedObject kNamedObjects[] = {
     {152, Hint::Wait, None, None, {}, kBakeryStreet},
     {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
     {154, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
-    {155, Hint::Tap, WaffleMaker, None, {}, kBakeryStreet},
+    {155, Hint::Tap, BakeryWaffleMaker, None, {}, kBakeryStreet},
     // The waffle street's first order.
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
     {169, Hint::Tap, WaffleMaker, None, {}, kWaffleStreet},
