@@ -1145,6 +1145,7 @@ GameObject* Coin() {
 // The bakery's stations, and a worktop plate or an oven slot holding a square cake.
 GameObject* SquareCakeBases() { return Path(Kitchen(), "SquareBaseStation"); }
 GameObject* ButterCream() { return Path(Kitchen(), "ButterCreamBowl"); }
+GameObject* Glaze() { return Path(Kitchen(), "GlazeBowl"); }
 // The oven's first open slot with no cake in it: the oven's middle is a slot
 // still locked at the street's first levels, where the cake is refused.
 GameObject* BakeryOven() {
@@ -1540,6 +1541,18 @@ constexpr NamedObject kNamedObjects[] = {
     {152, Hint::Wait, None, None, {}, kBakeryStreet},
     {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
     {154, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
+    // The glazed cake (level 3): the same cake again, the glaze spread on it
+    // after the butter cream.
+    {157, Hint::Tap, SquareCakeBases, None, {}, kBakeryStreet},
+    {158, Hint::Tap, ButterCream, None, {}, kBakeryStreet},
+    {159, Hint::Drag, ButterCream, PlateWithCake, {}, kBakeryStreet},
+    {160, Hint::Tap, Glaze, None, {}, kBakeryStreet},
+    {161, Hint::Drag, Glaze, PlateWithCake, {}, kBakeryStreet},
+    {162, Hint::Tap, PlateWithCake, None, {}, kBakeryStreet},
+    {163, Hint::Drag, PlateWithOrLiftedCake, BakeryOven, {}, kBakeryStreet},
+    {164, Hint::Wait, None, None, {}, kBakeryStreet},
+    {165, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
+    {166, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
     {155, Hint::Tap, BakeryWaffleMaker, None, {}, kBakeryStreet},
     // The waffle street's first order.
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
