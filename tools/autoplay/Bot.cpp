@@ -75,8 +75,8 @@ std::string KindOf(const GameObject* go) {
   if (go == nullptr) return {};
   std::string name = go->name();
   if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-  while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_' ||
-                           name.back() == ' '))
+  while (!name.empty() &&
+         (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_' || name.back() == ' '))
     name.pop_back();
   return name;
 }

@@ -1514,7 +1514,21 @@ constexpr NamedObject kNamedObjects[] = {
     {29, Hint::Drag, ReadyCoffee, CustomerOrderingDrink, {}, kEveryStreet},
     {30, Hint::Tap, CustomerOrderingDrink, None, {}, kEveryStreet},
     {46, Hint::Wait, None, None},
-    {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
+    // The level map's trophy, first for the first achievement, then for the
+    // missions: the guide and the box stand clear of the map's buttons beside
+    // it (the settings button, the city map's), which a player also looks for.
+    {65,
+     Hint::Tap,
+     Trophy,
+     None,
+     {"LevelSelectScreen/SettingsButton", "LevelSelectScreen/CityMapButton"},
+     kEveryStreet},
+    {67,
+     Hint::Tap,
+     Trophy,
+     None,
+     {"LevelSelectScreen/SettingsButton", "LevelSelectScreen/CityMapButton"},
+     kEveryStreet},
     {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
