@@ -501,6 +501,7 @@ int Run(const ProgramOptions& options) {
   if (report) {
     std::printf("%s\n", autoplay::DescribeSavedProgress().c_str());
     std::printf("%s\n", autoplay::DescribeSavedExterior().c_str());
+    std::printf("%s\n", autoplay::DescribeSavedPurchases().c_str());
     engine.Quit();
     return kExitOk;
   }

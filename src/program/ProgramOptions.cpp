@@ -209,8 +209,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       adsGiven = true;
     } else if (flag == "--account") {
       if (!value(v)) return std::nullopt;
-      if (v != "register" && v != "login") {
-        error = "--account takes register or login, not '" + v + "'";
+      if (v != "register" && v != "login" && v != "password" && v != "change-password" && v != "set-password") {
+        error = "--account takes register, login, password, change-password or set-password, not '" + v + "'";
         return std::nullopt;
       }
       o.account = v;
@@ -396,7 +396,8 @@ std::string Usage() {
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
          "                          level and experience, the street's first exterior item,\n"
-         "                          and whether the first achievement was claimed\n"
+         "                          whether the first achievement was claimed, and the purchases\n"
+         "                          made with the dollars they spent\n"
          "  --street N              " +
          UsageColumn(
              "the street whose levels --autoplay LEVELS plays, by street id, one of the streets the bot "
@@ -445,12 +446,16 @@ std::string Usage() {
          "  --partybus              the journey goes on to the city map and opens the party bus:\n"
          "                          claims its gems when they wait, else sends the bus through its\n"
          "                          ad (answered as --ads says)\n"
-         "  --account register|login\n"
+         "  --account register|login|password|change-password|set-password\n"
          "                          the journey goes on to the city map and registers or logs in\n"
          "                          to the e-mail account against the local back end, the\n"
          "                          back end's one-time code read from TARVELLO_OTP_FILE (the\n"
          "                          address from TARVELLO_ACCOUNT_EMAIL), then claims the\n"
-         "                          first-login reward\n"
+         "                          first-login reward; password logs in with the password\n"
+         "                          (TARVELLO_ACCOUNT_PASSWORD), change-password then changes it\n"
+         "                          to TARVELLO_ACCOUNT_NEW_PASSWORD on the settings screen and\n"
+         "                          set-password logs in by code and sets that one without the\n"
+         "                          old one\n"
          "  --webshop               with --account: then claims the web shop's order the back end\n"
          "                          holds for the account (placed with tarvello_backend\n"
          "                          --place-order)\n"

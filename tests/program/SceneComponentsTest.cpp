@@ -122,6 +122,7 @@ const Absent kAbsent[] = {
     {"Corvane.Games.CvLogin.NoInternetPopup", Why::kOnDemand, "made the first time the account screens are opened or used offline"},
     {"Corvane.Games.CvLogin.CorvaneLoginRegisterView", Why::kOnDemand, "the account's register form, made the first time the settings' login button is tapped"},
     {"Corvane.Games.CvLogin.CorvaneLoginView", Why::kOnDemand, "the account's login form, made the first time the register form's login link is tapped"},
+    {"Corvane.Games.CvLogin.CorvaneChangePasswordView", Why::kOnDemand, "the signed-in account's password view, made the first time the settings' password button is tapped"},
     {"Corvane.Games.CvLogin.CorvaneOtpVerification", Why::kOnDemand, "the code entry's base: only its register and login views are made"},
     {"Corvane.Games.CvLogin.CorvaneRegisterOtpVerification", Why::kOnDemand, "made the first time a registration's code is sent"},
     {"Corvane.Games.CvLogin.CorvaneLoginOtpVerification", Why::kOnDemand, "made the first time a login's code is sent"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -1420,6 +1421,12 @@ std::string DescribeSavedProgress() {
          std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX()) +
          ", achievement 1 claimed " +
          std::to_string(Global::CatalogueKey(Global::IndexedKey("isClaimed", 0)).GetInt(0));
+}
+
+std::string DescribeSavedPurchases() {
+  char spent[32];
+  std::snprintf(spent, sizeof spent, "%.2f", static_cast<double>(Global::totalUsdSpentOnIap()));
+  return "saved purchases: " + std::to_string(Global::noOfPurchasesDone()) + ", spent " + spent + " USD";
 }
 
 std::string DescribeSavedExterior() {

@@ -306,5 +306,8 @@ std::string DescribeSavedProgress();
 // The pasta street's first exterior item as a new start of the game reads
 // it: "saved exterior: street 1 tables level 1, installed".
 std::string DescribeSavedExterior();
+// The purchases a new start of the game reads as made: "saved purchases: 1,
+// spent 0.99 USD".
+std::string DescribeSavedPurchases();
 
 }  // namespace autoplay

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
+#include "progression/achievements/GooglePlayPCOptions.h"
 #include "progression/citymap/WelcomeBackRewardDescription.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/liveops/themes/ThemeSprites.h"
@@ -210,6 +211,7 @@ void BuildMapButtons(CityMapView& v) {
   b.gameServicesLogin = PictureButton("GpsLoginButton", T(services), "Icon_GooglePlayGames", kSize, {});
   b.gameServicesList = PictureButton("GpsAchievementsButton", T(services), "GooglePlayIcon", kSize, {});
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
+  services->gameObject()->AddComponent<achievements::GooglePlayPCOptions>();
   handler->gpsLoginBtn = b.gameServicesLogin->gameObject();
   handler->achievementBtn = Hidden(b.gameServicesList->gameObject());
 }

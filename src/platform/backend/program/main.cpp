@@ -25,7 +25,11 @@
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL, and its clients with
 // TARVELLO_BACKEND_URL). --ad-seconds is how long a rewarded ad must run
-// before the ads module records its reward (default 5). --clock-offset moves
+// before the ads module records its reward (default 5); the ad network's
+// reward callbacks are checked with the secret in TARVELLO_AD_NETWORK_SECRET,
+// else in the data folder's file "ad-network-secret" (the network's stand-in
+// in the game signs with the same setting; without it no rewarded ad is
+// paid). --clock-offset moves
 // the time service's clock by that many seconds from this machine's (86400:
 // the next day), to try the game's daily features; it is a start option
 // only, never reachable over the network. The starter pack's and the deal's
@@ -53,9 +57,11 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -74,6 +80,18 @@ constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
     " [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--authored-offer-windows] [--quiet]\n"
     "       tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]\n";
+
+// The ad network's secret kept in the data folder (scripts/play makes it
+// there and hands the game the same), for a start without the setting: a
+// back end restarted by hand checks the callbacks as before. Empty when
+// there is none.
+std::string NetworkSecretOfTheDataFolder(const std::string& dataFolder) {
+  std::ifstream in(dataFolder + "/" + platform::backend::ads::kNetworkSecretFileName);
+  std::string secret;
+  std::getline(in, secret);
+  while (!secret.empty() && std::isspace(static_cast<unsigned char>(secret.back()))) secret.pop_back();
+  return secret;
+}
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -173,6 +191,9 @@ int main(int argc, char** argv) {
   }
   if (settings.contentRoot.empty()) settings.contentRoot = engine::Paths::assetsPath() + "/content";
   if (settings.dataFolder.empty()) settings.dataFolder = engine::Paths::persistentDataPath() + "-backend";
+  moduleSettings.ads.networkSecret = Environment(platform::backend::ads::kNetworkSecretVariable);
+  if (moduleSettings.ads.networkSecret.empty())
+    moduleSettings.ads.networkSecret = NetworkSecretOfTheDataFolder(settings.dataFolder);
   moduleSettings.ads.offerWallKey = Environment(platform::backend::ads::kOfferWallKeyVariable);
   moduleSettings.ads.offerWallSecret = Environment(platform::backend::ads::kOfferWallSecretVariable);
   if (std::string host = Environment(platform::backend::ads::kOfferWallHostVariable); !host.empty())

@@ -45,6 +45,14 @@ ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fi
 
 }  // namespace
 
+std::optional<std::string> ServedValue(Database::Statements& sql, const std::string& key) {
+  if (sql.Execute("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'remote_config_values'").empty())
+    return std::nullopt;
+  const auto rows = sql.Execute("SELECT value FROM remote_config_values WHERE key = ?1", {key});
+  if (rows.empty()) return std::nullopt;
+  return std::get<std::string>(rows[0][0]);
+}
+
 void LoadValues(Database::Statements& sql, const std::string& contentRoot, const std::string& /*dataFolder*/,
                 std::vector<std::string>& warnings) {
   const std::string path = contentRoot + "/" + kValuesFile;

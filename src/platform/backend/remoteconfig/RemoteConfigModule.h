@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ BackendModule Module(std::vector<ServedRecordFill> fills = {}, OfferWeekClock of
 // reasons it left something out go to *warnings.
 void LoadValues(Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
                 std::vector<std::string>& warnings);
+
+// The text the fetch serves under key, as stored (before any served record's
+// fill): another module that pays by a served record reads it here. None when
+// the key is not served, or no remote configuration keeps values in the file.
+std::optional<std::string> ServedValue(Database::Statements& sql, const std::string& key);
 
 // Sets one key's text (adds the key when it is new).
 void SetValue(Database& database, const std::string& key, const std::string& text);
