@@ -102,6 +102,40 @@ std::vector<std::string> KindsUnder(Vector2 at) {
   return kinds;
 }
 
+// The streets whose first levels no lesson teaches (the tex-mex, sandwich,
+// oriental, breakfast and tapas streets): there a new player learns a dish
+// from the order itself, by the pictures its callout shows.
+bool LearnedFromTheOrders(int street) {
+  switch (street) {
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 13:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pictures an object shows: its own and its shown children's, a few
+// levels down (a callout dish draws its plate and each of its pieces).
+void AddPictures(const GameObject* go, int depth, std::vector<std::string>& out) {
+  if (!Shown(go)) return;
+  if (std::string name = SpriteName(go); !name.empty() && Drawn(go)) out.push_back(std::move(name));
+  if (depth == 0) return;
+  for (int i = 0; i < go->transform()->childCount(); ++i) AddPictures(ChildAt(go, i), depth - 1, out);
+}
+constexpr int kPictureDepth = 3;
+
+// The food a picture draws, as the art names it: the name's first word
+// ("Tofu" of "Tofu_Raw_0" and of "Tofu_OnPlate_0"): a box of raw tofu and
+// the fried tofu of an order show the same food, at another stage.
+std::string_view FoodOf(std::string_view picture) { return picture.substr(0, picture.find('_')); }
+// A plate, on its stack or under an order's dish ("AsianPlate_0",
+// "PlateStack_0", "Quesadilla_OnPlate_0").
+bool IsPlate(std::string_view picture) { return picture.find("Plate") != std::string_view::npos; }
+
 // The entries a followed hint leaves among the lessons seen, beside the
 // steps' names: "tap <kind>" for what its hand tapped, "drag <kind>" for
 // what its drag hint ended on.
@@ -287,7 +321,7 @@ void Bot::LookFollowingHints() {
                                   [this](InGameBoardingIDs step) {
                                     return seen_->count(std::string(InGameBoarding::ToString(step))) > 0;
                                   }) ||
-                      TouchShown(g);
+                      TouchShown(g) || (LearnedFromTheOrders(options_.street) && ShownByTheOrder(g, counter));
   if (!taught) {
     if (untaughtSince_ < 0) untaughtSince_ = now;
     if (now - untaughtSince_ < options_.untaughtWaitSeconds) return;
@@ -318,6 +352,32 @@ bool Bot::TouchShown(const Gesture& g) const {
   if (seen_->count(touch + KindOf(on))) return true;
   engine::Transform* parent = on->transform()->parent();
   return parent != nullptr && seen_->count(touch + KindOf(parent->gameObject())) > 0;
+}
+
+bool Bot::ShownByTheOrder(const Gesture& g, const Counter& counter) const {
+  // A player who has served on the pasta street (tap a box, drag the dish to
+  // the customer) and sees an order of tofu on a plate taps the box that
+  // shows tofu and the stack that shows plates; the drags that follow (the
+  // fried tofu onto the plate, the dish to the customer) are the pasta
+  // street's. Only such a tap: a station whose picture is in no order (a
+  // grill, an oven) stays untaught.
+  if (g.kind != Gesture::Tap || g.item == nullptr) return false;
+  std::vector<std::string> box;
+  AddPictures(g.item, kPictureDepth, box);
+  if (box.empty()) return false;
+  for (const Customer& customer : counter.customers) {
+    GameObject* character = customer.character;
+    for (int k = 0; k < character->transform()->childCount(); ++k) {
+      GameObject* item = ChildAt(character, k);
+      if (!NumberName(item->name())) continue;  // only the callout's items are named by their product
+      std::vector<std::string> order;
+      AddPictures(item, kPictureDepth, order);
+      for (const std::string& shown : box)
+        for (const std::string& wanted : order)
+          if (FoodOf(shown) == FoodOf(wanted) || (IsPlate(shown) && IsPlate(wanted))) return true;
+    }
+  }
+  return false;
 }
 
 void Bot::Play(const Gesture& g) {

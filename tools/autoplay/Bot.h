@@ -57,6 +57,7 @@ class GameObject;
 namespace autoplay {
 
 class StationReader;
+struct Counter;
 struct Gesture;
 struct LessonHint;
 
@@ -149,6 +150,10 @@ class Bot {
   // kind of thing (tapped that kind, or dragged something onto that kind).
   void NoteTouchShown(const LessonHint& hint);
   bool TouchShown(const Gesture& g) const;
+  // On a street whose first levels no lesson teaches: the gesture is a tap
+  // on a box that shows what a waiting order's callout shows (the same
+  // food, raw or done, or a plate for a dish served on one).
+  bool ShownByTheOrder(const Gesture& g, const Counter& counter) const;
   // A tap at a screen point, the finger resting holdFrames frames.
   void TapAt(engine::Vector2 at, const std::string& what, int holdFrames);
   // A drag from one screen point to another.
