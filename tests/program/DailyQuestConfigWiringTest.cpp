@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace programtest;
+
 using dailyquests::DailyQuestServerHandler;
 
 class DailyQuestConfigWiringTest : public programtest::ProgramWithBackendTest {

@@ -989,6 +989,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
   float finishHeldSince = -1;  // since when the end waits for a quest's claim
+  const LevelOutcome* lastPlayed = nullptr;  // the level played last, whose result comes next
   float resultSince = -1;      // since when a result screen is up
   bool boosterLooked = false;  // its booster button tapped, or looked for long enough
   // The booster tapped: the coins before it, and since when its ad screen is
@@ -1308,6 +1309,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       dismissedAt = -1;
       dismissedPath.clear();
       if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
+      // A level lost before the last one: its result offers no way on (the
+      // map keeps the next level shut), so the journey ends on it.
+      if (IsResult(stop) && !out.finished && lastPlayed != nullptr && lastPlayed != &out.demo && !lastPlayed->won()) {
+        out.failure = "level " + Name(lastPlayed->level) + (stop.onTheWay ? " on the way" : "") + " got no star";
+        break;
+      }
       if (earnDue && stop.name == kLeavePasta) {
         earnDue = false;
         if (EarnStreetPrice(*street))
@@ -1337,6 +1344,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       std::vector<LevelOutcome>& played = stop.onTheWay ? out.onTheWay : out.levels;
       if (!demo) played.emplace_back();
       LevelOutcome& result = demo ? out.demo : played.back();
+      lastPlayed = &result;
       if (!playLevel(demo, stop.level, stop.onTheWay ? kDefaultStreet : street->id, result)) {
         out.interrupted = true;
         break;
