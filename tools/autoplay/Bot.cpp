@@ -102,22 +102,6 @@ std::vector<std::string> KindsUnder(Vector2 at) {
   return kinds;
 }
 
-// The streets whose first levels no lesson teaches (the tex-mex, sandwich,
-// oriental, breakfast and tapas streets): there a new player learns a dish
-// from the order itself, by the pictures its callout shows.
-bool LearnedFromTheOrders(int street) {
-  switch (street) {
-    case 2:
-    case 4:
-    case 5:
-    case 7:
-    case 13:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The pictures an object shows: its own and its shown children's, a few
 // levels down (a callout dish draws its plate and each of its pieces).
 void AddPictures(const GameObject* go, int depth, std::vector<std::string>& out) {
@@ -143,6 +127,45 @@ constexpr const char* kTapTaught = "tap ";
 constexpr const char* kDragTaught = "drag ";
 
 }  // namespace
+
+bool LearnedFromTheOrders(int street) {
+  switch (street) {
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 13:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ShownByTheOrder(const Gesture& g, const Counter& counter) {
+  // A player who has served on the pasta street (tap a box, drag the dish to
+  // the customer) and sees an order of tofu on a plate taps the box that
+  // shows tofu and the stack that shows plates; the drags that follow (the
+  // fried tofu onto the plate, the dish to the customer) are the pasta
+  // street's. Only such a tap: a station whose picture is in no order (a
+  // grill, an oven) stays untaught.
+  if (g.kind != Gesture::Tap || g.item == nullptr) return false;
+  std::vector<std::string> box;
+  AddPictures(g.item, kPictureDepth, box);
+  if (box.empty()) return false;
+  for (const Customer& customer : counter.customers) {
+    GameObject* character = customer.character;
+    for (int k = 0; k < character->transform()->childCount(); ++k) {
+      GameObject* item = ChildAt(character, k);
+      if (!NumberName(item->name())) continue;  // only the callout's items are named by their product
+      std::vector<std::string> order;
+      AddPictures(item, kPictureDepth, order);
+      for (const std::string& shown : box)
+        for (const std::string& wanted : order)
+          if (FoodOf(shown) == FoodOf(wanted) || (IsPlate(shown) && IsPlate(wanted))) return true;
+    }
+  }
+  return false;
+}
 
 Bot::Bot(Options options)
     : options_(options),
@@ -352,32 +375,6 @@ bool Bot::TouchShown(const Gesture& g) const {
   if (seen_->count(touch + KindOf(on))) return true;
   engine::Transform* parent = on->transform()->parent();
   return parent != nullptr && seen_->count(touch + KindOf(parent->gameObject())) > 0;
-}
-
-bool Bot::ShownByTheOrder(const Gesture& g, const Counter& counter) const {
-  // A player who has served on the pasta street (tap a box, drag the dish to
-  // the customer) and sees an order of tofu on a plate taps the box that
-  // shows tofu and the stack that shows plates; the drags that follow (the
-  // fried tofu onto the plate, the dish to the customer) are the pasta
-  // street's. Only such a tap: a station whose picture is in no order (a
-  // grill, an oven) stays untaught.
-  if (g.kind != Gesture::Tap || g.item == nullptr) return false;
-  std::vector<std::string> box;
-  AddPictures(g.item, kPictureDepth, box);
-  if (box.empty()) return false;
-  for (const Customer& customer : counter.customers) {
-    GameObject* character = customer.character;
-    for (int k = 0; k < character->transform()->childCount(); ++k) {
-      GameObject* item = ChildAt(character, k);
-      if (!NumberName(item->name())) continue;  // only the callout's items are named by their product
-      std::vector<std::string> order;
-      AddPictures(item, kPictureDepth, order);
-      for (const std::string& shown : box)
-        for (const std::string& wanted : order)
-          if (FoodOf(shown) == FoodOf(wanted) || (IsPlate(shown) && IsPlate(wanted))) return true;
-    }
-  }
-  return false;
 }
 
 void Bot::Play(const Gesture& g) {

@@ -61,6 +61,18 @@ struct Counter;
 struct Gesture;
 struct LessonHint;
 
+// The streets whose first levels no lesson teaches (the tex-mex, sandwich,
+// oriental, breakfast and tapas streets): there a new player learns a dish
+// from the order itself, by the pictures its callout shows, and the bot
+// following the lessons counts a gesture ShownByTheOrder as taught.
+bool LearnedFromTheOrders(int street);
+// "Shown by the order": the gesture is a tap on a box that shows what a
+// waiting customer's callout shows (the same food, raw or done, or a plate
+// for a dish served on one). A station whose picture is in no order (a
+// grill, an oven) is not, nor any drag (the pasta street's lessons teach
+// those).
+bool ShownByTheOrder(const Gesture& g, const Counter& counter);
+
 class Bot {
  public:
   struct Options {
@@ -150,10 +162,6 @@ class Bot {
   // kind of thing (tapped that kind, or dragged something onto that kind).
   void NoteTouchShown(const LessonHint& hint);
   bool TouchShown(const Gesture& g) const;
-  // On a street whose first levels no lesson teaches: the gesture is a tap
-  // on a box that shows what a waiting order's callout shows (the same
-  // food, raw or done, or a plate for a dish served on one).
-  bool ShownByTheOrder(const Gesture& g, const Counter& counter) const;
   // A tap at a screen point, the finger resting holdFrames frames.
   void TapAt(engine::Vector2 at, const std::string& what, int holdFrames);
   // A drag from one screen point to another.
