@@ -988,10 +988,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
-  float finishHeldSince = -1;  // since when the end waits for a quest's claim
+  float finishHeldSince = -1;                // since when the end waits for a quest's claim
   const LevelOutcome* lastPlayed = nullptr;  // the level played last, whose result comes next
-  float resultSince = -1;      // since when a result screen is up
-  bool boosterLooked = false;  // its booster button tapped, or looked for long enough
+  float resultSince = -1;                    // since when a result screen is up
+  bool boosterLooked = false;                // its booster button tapped, or looked for long enough
   // The booster tapped: the coins before it, and since when its ad screen is
   // gone (nothing while it has not shown and closed yet).
   struct BoosterOutcome {
