@@ -348,8 +348,11 @@ INSTANTIATE_TEST_SUITE_P(PizzaAndPopcorn, NewPlayerStreetJourney, ::testing::Val
 // it (`--autoplay journey-lessons --street N` on an empty profile): the
 // pasta street's first two levels, then the street bought and its levels 1
 // to 3 won, doing while a lesson shows only what its hint shows and between
-// lessons only a touch a followed hint made on the same kind of thing. A
-// street a person cannot learn from its lessons fails here: it used to be
+// lessons only a touch a followed hint made on the same kind of thing (on a
+// street whose first levels no lesson teaches, also a tap on a box that
+// shows the waiting order's food or plate). A street a person cannot learn
+// from its lessons and orders fails here (the oriental street's tofu box and
+// the alpine potato oven did): it used to be
 // played on the pasta street only, and the bakery's, taco and tandoor
 // lessons held their first level for good (a hint on a locked oven slot, on
 // the middle of the waffle row, a press that must go on as a drag).
