@@ -272,12 +272,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--autoplay plays a street's levels in its own scene; it takes no --scene";
     return std::nullopt;
   }
-  if (streetGiven && o.autoplay != kAutoplayJourney &&
+  if (streetGiven && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
       (o.autoplay.empty() || !autoplay::ParseLevelList(o.autoplay, error))) {
-    error = "--street goes with --autoplay LEVELS or journey: it names the street whose levels the bot plays";
+    error =
+        "--street goes with --autoplay LEVELS, journey or journey-lessons: it names the street whose levels the bot "
+        "plays";
     return std::nullopt;
   }
-  if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney &&
+  if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
       o.autoplay.find("demo") != std::string::npos) {
     error = "--autoplay demo is the pasta street's first-run level; street " + std::to_string(o.street) + " has none";
     return std::nullopt;
@@ -396,8 +398,10 @@ std::string Usage() {
          "                          waits, with a mouse's touches; between lessons it serves with\n"
          "                          what a lesson showed before, and a gesture it makes that no\n"
          "                          lesson showed (after waiting for one) is printed as\n"
-         "                          \"untaught <gesture>\"; exit code 0 when each level got a\n"
-         "                          star and none was untaught\n"
+         "                          \"untaught <gesture> in level <n>\"; exit code 0 when each\n"
+         "                          level got a star and none was untaught. With --street N,\n"
+         "                          the street's levels 1 to 3 (a new player wins the pasta\n"
+         "                          street's levels 1 and 2 first, then buys the street)\n"
          "  --autoplay exterior     the player's way to the pasta street's level map (a new\n"
          "                          player's demo on the way), its levels played on until the\n"
          "                          first decoration's price is earned, then the exterior\n"

@@ -100,7 +100,7 @@ struct Stop {
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
   // Reached when this says so (in place of its button).
   bool (*reached)() = nullptr;
-  // A level map's stop counts once this level of the first street is open.
+  // A level map's stop counts once this level of its street (the first street when it names none) is open.
   int opens = 0;
   // Its level is the street's next open one, known once the profile is read
   // (a one-level journey: a returning player plays on where they are).
@@ -126,6 +126,12 @@ struct Stop {
 
 // The highest open level of the first street.
 int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
+// ... and of any street.
+int OpenLevelOf(int street) {
+  const auto& open = Global::latestLevelUnlocked;
+  const auto at = static_cast<size_t>(street);
+  return street >= 0 && at < open.size() ? std::max(open[at], 1) : 1;
+}
 
 // The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
 bool FirstAchievementClaimed() {
@@ -794,7 +800,9 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   // its notice, which the journey closes as a failure popup.
   if (stop.name == "purchase sheet" && purchaseWatch.unavailable) return true;
   if (stop.reached) return stop.reached();
-  if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
+  // Counted on the stop's own street: a later street's level map shows the
+  // same buttons as the pasta street's, opened as far as its own levels are.
+  if (stop.opens > 0 && OpenLevelOf(stop.street >= 0 ? stop.street : kDefaultStreet) < stop.opens) return false;
   if (stop.street >= 0 && Global::cityID != stop.street) return false;
   switch (stop.act) {
     case Act::PlayDemo:
@@ -991,9 +999,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
   CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
-  float finishHeldSince = -1;  // since when the end waits for a quest's claim
-  float resultSince = -1;      // since when a result screen is up
-  bool boosterLooked = false;  // its booster button tapped, or looked for long enough
+  float finishHeldSince = -1;                // since when the end waits for a quest's claim
+  const LevelOutcome* lastPlayed = nullptr;  // the level played last, whose result comes next
+  float resultSince = -1;                    // since when a result screen is up
+  bool boosterLooked = false;                // its booster button tapped, or looked for long enough
   // The booster tapped: the coins before it, and since when its ad screen is
   // gone (nothing while it has not shown and closed yet).
   struct BoosterOutcome {
@@ -1009,6 +1018,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;
   bool nextOpenSet = options.exterior || levels > 1;
+  bool wayToStreetSet = options.exterior;
   // The later street is paid for as a new player leaves the pasta street
   // after its level 1 (not before: the kitchen visit on the way would buy
   // with it).
@@ -1051,6 +1061,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lastLevel = StreetOpenLevel(*street);
       SetNextOpenLevel(stops, lastLevel);
       if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
+    }
+    // The way to a later street, once the profile is read: a journey of
+    // several levels there goes the same way as one of a single level.
+    if (!wayToStreetSet && ActiveScene() == "MainMenu") {
+      wayToStreetSet = true;
+      // A player new to the street plays its level 1 first: the later levels'
+      // way through the same screens must not pass it by.
+      if (levels > 1 && StreetOpenLevel(*street) == 1)
+        for (Stop& stop : stops)
+          if (!stop.onTheWay && stop.level == 1 && (stop.act == Act::PlayLevel || IsResult(stop))) stop.required = true;
       if (!options.exterior && street->id != kDefaultStreet && !FirstPastaLevelWon()) {
         AddFirstPastaLevels(stops, at + 1);
         print(std::string("journey: a new player wins the pasta street's levels 1 and 2 before the ") + street->name +
@@ -1316,6 +1336,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       dismissedAt = -1;
       dismissedPath.clear();
       if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
+      // A level lost before the last one: its result offers no way on (the
+      // map keeps the next level shut), so the journey ends on it.
+      if (IsResult(stop) && !out.finished && lastPlayed != nullptr && lastPlayed != &out.demo && !lastPlayed->won()) {
+        out.failure = "level " + Name(lastPlayed->level) + (stop.onTheWay ? " on the way" : "") + " got no star";
+        break;
+      }
       if (earnDue && stop.name == kLeavePasta) {
         earnDue = false;
         if (EarnStreetPrice(*street))
@@ -1345,6 +1371,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       std::vector<LevelOutcome>& played = stop.onTheWay ? out.onTheWay : out.levels;
       if (!demo) played.emplace_back();
       LevelOutcome& result = demo ? out.demo : played.back();
+      lastPlayed = &result;
       if (!playLevel(demo, stop.level, stop.onTheWay ? kDefaultStreet : street->id, result)) {
         out.interrupted = true;
         break;
