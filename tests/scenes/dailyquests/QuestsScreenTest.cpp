@@ -565,6 +565,19 @@ TEST_F(QuestsScreenTest, OfflineANewPlayerIsOfferedNoQuestsLessonAndTheCityMapOf
   EXPECT_EQ(lessons->shown.size(), 1u) << "offered once in the scene";
 }
 
+// Every word of the screen, its popups, notes and toast, and the milestone
+// line the code completes, fits its box in every language the settings offer.
+TEST_F(QuestsScreenTest, EveryTextFitsItsBoxInEveryLanguage) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  Open();
+  EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(), 20 * 13);
+  ASSERT_NE(screen_->txt_HudDescription.get(), nullptr);
+  viewtest::ExpectTextFitsInEveryLanguage(*screen_->txt_HudDescription, "questRewardText1", [](std::string text) {
+    for (size_t at = text.find("[N]"); at != std::string::npos; at = text.find("[N]")) text.replace(at, 3, "15");
+    return text;
+  });
+}
+
 // --- Screenshots ---------------------------------------------------------------------------------------------
 
 struct Shape {

@@ -21,7 +21,9 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "support/ViewTestSupport.h"
 #if defined(TARVELLO_HAVE_SDL_FONTS)
 #include "engine/backends/sdl/SdlFontRasterizer.h"
 #endif
@@ -102,6 +104,19 @@ class AnnouncementShotTest : public AnnouncementsTest, public ::testing::WithPar
     // The close cross sits on the panel's corner: on the screen is enough.
     const engine::Rect screen(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
     ExpectInside("AnnouncementCloseButton", screen);
+    // The announcement's title, text and buttons fit their boxes in every
+    // language the settings offer.
+    if (engine::Painter::fontRasterizer()) {
+      int fitted = 0;
+      for (engine::ui::Text* label : shown->GetComponentsInChildren<engine::ui::Text>(false))
+        for (const char* key : {"announcementStreetTitle", "announcementStreetDesc", "announcementEventTitle",
+                                "announcementEventDesc", "announcementCtaPlay", "announcementCtaMore"})
+          if (!label->text().empty() && label->text() == Localization::Get(key)) {
+            viewtest::ExpectTextFitsInEveryLanguage(*label, key);
+            ++fitted;
+          }
+      EXPECT_GE(fitted, 2) << "the announcement's texts were not found on " << shownView;
+    }
     const std::string path = folder_ + "/" + view + "_" + GetParam().name + ".png";
     ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
     engine::Image picture;
