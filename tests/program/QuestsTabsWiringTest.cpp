@@ -3,7 +3,8 @@
 // screen from its opener, its achievements tab lists the game's achievements
 // with the completed one first, whose claim pays its coins once, and its
 // missions tab lists the street's missions; the tabs stay on the quests
-// screen.
+// screen. A claim made on the achievements screen shows on the quests
+// screen's dots and rows.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,44 @@ TEST_F(QuestsTabsWiringTest, TheLevelMapsQuestsScreenListsAndPaysTheAchievements
   Frames(2);
   EXPECT_FALSE(screen->isUIActive);
   EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
+}
+
+// A claim made on the achievements screen (the level map's trophy) shows on
+// the quests screen, whose dots followed only its own claims: its
+// achievements dot and the opener's dot go out, and the row shows claimed.
+TEST_F(QuestsTabsWiringTest, AClaimOnTheAchievementsScreenShowsOnTheQuestsScreensDotsAndRows) {
+  ASSERT_TRUE(OnTheLevelMap()) << "the journey did not reach the level map";
+  Frames(4);
+  dailyquests::DailyQuestUIHandler* screen = dailyquests::DailyQuestUIHandler::Instance();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->isAchievementNotify) << "the completed achievement lights the tab's dot";
+  const bool questWaits = screen->isQuestNotify || screen->isMissionNotifiy;
+
+  Tap("QuestsButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Screen() == StateID::AchievementState; }, 300));
+  Frames(4);
+  const int coins = GameManagerWallet::TC();
+  Tap("ClaimButton");
+  Frames(2);
+  ASSERT_GT(GameManagerWallet::TC(), coins) << "the achievements screen's claim paid nothing";
+  EXPECT_FALSE(screen->isAchievementNotify) << "the quests screen's dot still asks for the claim";
+  EXPECT_FALSE(programtest::Shown("Notification")) << "a tab's dot shows";
+
+  MenuSystem::instance()->onBackClicked();
+  ASSERT_TRUE(StepUntil(
+      [] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 300));
+  Frames(4);
+  if (!questWaits) {
+    EXPECT_FALSE(programtest::Shown("NotificationMain")) << "the opener's dot asks for nothing";
+  }
+  Tap("DailyQuestIconButton");
+  Frames(2);
+  if (!programtest::Shown("Page_Achievements")) Tap("QuestTabAchievements");
+  Frames(2);
+  const dailyquests::UIForAchievement* first = screen->_achievementsUI[0].get();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->achievementUI.tickObject->activeInHierarchy()) << "the row shows it claimed";
+  EXPECT_FALSE(screen->claimAllAchievementBtn->interactable());
 }
 
 }  // namespace
