@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
@@ -19,6 +20,7 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramInProcess.h"
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -100,6 +102,54 @@ TEST_F(QuestsTabsWiringTest, TheLevelMapsQuestsScreenListsAndPaysTheAchievements
   Frames(2);
   EXPECT_FALSE(screen->isUIActive);
   EXPECT_EQ(programtest::Screen(), StateID::LevelSelectionState);
+}
+
+// The claim-all takes the first row, whose experience raises the player's
+// level: the level-up shows over the quests screen at once, where it waited
+// unseen and held every later claim back, and once it is collected the
+// claim-all takes the rest.
+TEST_F(QuestsTabsWiringTest, AClaimThatRaisesThePlayersLevelShowsTheLevelUpAndTheRestIsClaimedOnceItIsCollected) {
+  Global::CatalogueKey(Global::IndexedKey("isUnlocked", 1)).SetInt(1);
+  Global::set_isLevelUpOnBoardingDone(true);
+  ASSERT_TRUE(OnTheLevelMap()) << "the journey did not reach the level map";
+  Frames(4);
+  ASSERT_GT(PlayerExperience::Target(), 1);
+  PlayerExperience::set_PX(PlayerExperience::Target() - 1);
+  const int level = PlayerExperience::PL();
+  Tap("DailyQuestIconButton");
+  Frames(2);
+  if (!programtest::Shown("Page_Achievements")) Tap("QuestTabAchievements");
+  Frames(2);
+  const auto claimed = [] {
+    int n = 0;
+    for (int id : {0, 1}) n += Global::CatalogueKey(Global::IndexedKey("isClaimed", id)).GetInt(0);
+    return n;
+  };
+
+  Tap("ClaimAllAchievements");
+  Frames(4);
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(PlayerExperience::PL(), level + 1);
+  const auto levelUpShown = [menu] {
+    for (const engine::Ref<engine::GameObject>& screen : {menu->playerLevelUpScreen, menu->newCityUnlockLevelUpScreen})
+      if (screen && screen->activeInHierarchy()) return true;
+    return false;
+  };
+  ASSERT_TRUE(levelUpShown()) << "the level the claim raised waits unseen";
+  ASSERT_GE(claimed(), 1);
+  Tap("CollectButton");
+  Frames(4);
+  EXPECT_FALSE(levelUpShown());
+  dailyquests::DailyQuestUIHandler* screen = dailyquests::DailyQuestUIHandler::Instance();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->isUIActive) << "the quests screen is still there under it";
+  if (claimed() < 2) {
+    ASSERT_TRUE(screen->claimAllAchievementBtn->interactable()) << "a row is left to claim";
+    Tap("ClaimAllAchievements");
+    Frames(2);
+  }
+  EXPECT_EQ(claimed(), 2) << "the claim-all did not take the rest once the level-up was collected";
 }
 
 // A claim made on the achievements screen (the level map's trophy) shows on

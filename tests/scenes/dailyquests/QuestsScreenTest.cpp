@@ -393,7 +393,13 @@ TEST_F(QuestsScreenTest, TheMissionsTabListsTheStreetsMissionsWithoutTheOneItSki
 }
 
 TEST_F(QuestsScreenTest, OnTheCityMapTheMissionsTabShowsItsNoteInPlaceOfRows) {
+  // The street's completed mission lights the missions' dot on its level map;
+  // the city map, which has no street, has none to light it.
+  screen_->checkForEnablingNotificationBasedOnMissions();
+  ASSERT_TRUE(screen_->isMissionNotifiy);
   host_->currentStateID = StateID::CitySelectionState;
+  MenuSystem::OnStateChanged.Invoke(StateID::CitySelectionState);
+  EXPECT_FALSE(screen_->isMissionNotifiy) << "a dot over the city map's note";
   screen_->OnClickShowUIButton();
   Step();
   ASSERT_TRUE(screen_->isUIActive);
@@ -402,8 +408,14 @@ TEST_F(QuestsScreenTest, OnTheCityMapTheMissionsTabShowsItsNoteInPlaceOfRows) {
   EXPECT_TRUE(Shown(screen_->go_MissionsUnlockText.get()));
   EXPECT_TRUE(screen_->_missionsUI.empty()) << "the city map has no street and so no missions";
   EXPECT_FALSE(Shown(screen_->claimAllMissionBtn->gameObject()));
+  EXPECT_FALSE(Shown(screen_->go_MissionsNotification[0].get()));
   screen_->checkForEnablingNotificationBasedOnMissions();
   EXPECT_FALSE(screen_->isMissionNotifiy);
+  // Back on the street's level map, its dot again.
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestCloseButton"));
+  host_->currentStateID = StateID::LevelSelectionState;
+  MenuSystem::OnStateChanged.Invoke(StateID::LevelSelectionState);
+  EXPECT_TRUE(screen_->isMissionNotifiy);
 }
 
 TEST_F(QuestsScreenTest, WithoutTheDailyQuestsTheScreenOpensOnTheAchievements) {

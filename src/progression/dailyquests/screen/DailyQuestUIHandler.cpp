@@ -194,6 +194,9 @@ void DailyQuestUIHandler::OnScreenChanged(StateID screen) {
   // The opener follows the screens: shown where it belongs, hidden elsewhere.
   (void)screen;
   EnableDailyQuest();
+  // The missions' dot is the street's: none on the city map, the street's
+  // own on its level map.
+  checkForEnablingNotificationBasedOnMissions();
 }
 
 void DailyQuestUIHandler::OnClickShowUIButton() {

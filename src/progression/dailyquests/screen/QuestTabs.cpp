@@ -127,6 +127,14 @@ int MissionCoins(int street, int missionId) {
   return 0;
 }
 
+// A claim's experience may raise the player's level: the level-up shows
+// over the screen then, as it does where a reward lands on the menus, and
+// the claims it holds back take taps again once it is collected.
+void PresentLevelUp() {
+  if (!Global::isPlayerLevelUp() || TabTutorial().onBoardingPlaying()) return;
+  if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
+}
+
 // The street's mission indexes that have no row.
 bool SkippedMission(int street, int index) { return (street == 5 && index == 7) || (street == 19 && index == 2); }
 
@@ -252,6 +260,7 @@ void DailyQuestUIHandler::EnableMissions() {
       if (UIForAchievement* r = row.get()) r->gameObject()->SetActive(false);
     SetShown(go_MissionsUnlockText.get(), true);
     if (claimAllMissionBtn) claimAllMissionBtn->gameObject()->SetActive(false);
+    ShowMissionsDot(false);
     return;
   }
   contracts::Tutorial& tutorial = TabTutorial();
@@ -353,6 +362,7 @@ void DailyQuestUIHandler::ClaimAll() {
   engine::Log::Info("Quests screen: claim-all took " + std::to_string(claimed) + " rows");
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   CheckClaimAllStatus();
+  if (claimed > 0) PresentLevelUp();
 }
 
 void DailyQuestUIHandler::ClaimRow(const UIForAchievement& row) {
@@ -378,6 +388,7 @@ void DailyQuestUIHandler::ClaimRow(const UIForAchievement& row) {
   TabSfx(taken ? SoundState::SFX_ITEM_PURCHASE_SUCCESS : SoundState::SFX_BUTTON_TAP_DISABLE);
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   CheckClaimAllStatus();
+  if (taken) PresentLevelUp();
 }
 
 void DailyQuestUIHandler::FlyRowReward(const UIForAchievement& row, int coins) {
