@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Achievements.h"
@@ -150,6 +151,31 @@ TEST_F(QuestsTabsWiringTest, AClaimThatRaisesThePlayersLevelShowsTheLevelUpAndTh
     Frames(2);
   }
   EXPECT_EQ(claimed(), 2) << "the claim-all did not take the rest once the level-up was collected";
+}
+
+// The missions tab names a mission by the text table's "city<street>mission<n>"
+// and "...missionDesc<n>": every street's missions the tab lists have both,
+// where only the pasta street's had them and the rest showed the data's raw
+// English title and description in every language.
+TEST_F(QuestsTabsWiringTest, EveryStreetsListedMissionsHaveTheirTitleAndDescriptionInTheTextTable) {
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::Missions& missions = contracts::Get<contracts::Missions>();
+  int checked = 0;
+  for (int street = 0; street <= 20; ++street) {
+    const int count = missions.missionCount(street).value_or(0);
+    EXPECT_GT(count, 0) << "street " << street << " has no missions";
+    for (int slot = 0; slot < count; ++slot) {
+      // Two missions have no row on the tab.
+      if ((street == 5 && slot == 7) || (street == 19 && slot == 2)) continue;
+      const std::string city = "city" + std::to_string(street + 1);
+      const std::string n = std::to_string(slot + 1);
+      for (const std::string& key : {city + "mission" + n, city + "missionDesc" + n}) {
+        EXPECT_TRUE(Localization::Exists(key)) << key;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 800);
 }
 
 // A claim made on the achievements screen (the level map's trophy) shows on
