@@ -236,6 +236,7 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.piggyBank = offers.piggyBank;
   journey.seasonal = offers.seasonal;
   journey.partyBus = offers.partyBus;
+  journey.questTabs = offers.questTabs;
   journey.account = offers.account;
   journey.webshop = offers.webshop;
   journey.otherDevice = autoplay::ParseOtherDevice(offers.otherDevice).value_or(autoplay::OtherDevice::Yes);
@@ -298,6 +299,13 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
                   (!outcome.account.failure.empty() ? ": " + outcome.account.failure
                    : outcome.failure.empty()        ? std::string()
                                                     : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (offers.questTabs && outcome.won() && !outcome.questTabs.back) {
+    journey.print("journey: the quests tabs were not visited" + (!outcome.questTabs.failure.empty()
+                                                                     ? ": " + outcome.questTabs.failure
+                                                                 : outcome.failure.empty() ? std::string()
+                                                                                           : ": " + outcome.failure));
     return kExitLevelLost;
   }
   if (offers.partyBus && !outcome.partyBus.done && !outcome.noPartyBus) {

@@ -220,6 +220,9 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--partybus") {
       if (!noValue()) return std::nullopt;
       o.partyBus = true;
+    } else if (flag == "--questtabs") {
+      if (!noValue()) return std::nullopt;
+      o.questTabs = true;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -337,6 +340,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
                         : !o.seasonal.empty() ? "--seasonal"
                                               : "--partybus") +
             " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
+    return std::nullopt;
+  }
+  if (o.questTabs && (!journey || o.autoplay == kAutoplayExterior || o.autoplay == kAutoplayJourneyAchievement)) {
+    error =
+        "--questtabs goes with the journeys of --autoplay that play levels (not journey-achievement): the bot "
+        "visits the quests screen's tabs on the level map after the last level";
     return std::nullopt;
   }
   if (!o.account.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -468,6 +477,10 @@ std::string Usage() {
          "  --partybus              the journey goes on to the city map and opens the party bus:\n"
          "                          claims its gems when they wait, else sends the bus through its\n"
          "                          ad (answered as --ads says)\n"
+         "  --questtabs             the journey goes on from the level map after the last level to\n"
+         "                          the quests screen: its achievements tab (the first claimable\n"
+         "                          achievement claimed, then its claim-all), its missions tab\n"
+         "                          (their claim-all when something waits) and the back key out\n"
          "  --account register|login|password|change-password|set-password\n"
          "                          the journey goes on to the city map and registers or logs in\n"
          "                          to the e-mail account against the local back end, the\n"

@@ -80,6 +80,10 @@ struct ProgramOptions {
   // bus: its gems claimed when they wait, else the bus sent through its
   // rewarded ad, answered as --ads says (autoplay::JourneyOptions::partyBus).
   bool partyBus = false;
+  // --questtabs: the journey goes on from the level map after the last
+  // level to the quests screen's achievements and missions tabs: a claim,
+  // the claim-all and the back key (autoplay::JourneyOptions::questTabs).
+  bool questTabs = false;
   // --account register|login: the journey goes on to the city map and
   // registers or logs in to the e-mail account through the local sign-in,
   // then claims its first-login reward; --webshop: and then claims the web

@@ -299,6 +299,10 @@ bool NoStarterPackOnTheCityMap() {
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
 bool AccountErrandOver() { return !starterPackWatch.account || starterPackWatch.account->over(); }
+
+// The quests tabs' errand of the journey, while it runs.
+const QuestTabsErrand* questTabsWatch = nullptr;
+bool QuestTabsOver() { return questTabsWatch && questTabsWatch->over(); }
 bool StarterPackOver() { return AccountErrandOver() && (StarterPackAnswered() || NoStarterPackOnTheCityMap()); }
 
 // The offers' stops, put in after the level map with the next level open:
@@ -700,10 +704,12 @@ bool OffersAsked(const JourneyOptions& options) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
+  const bool questTabs = options.questTabs && !options.exterior;
   const bool goOn =
-      options.goOn || options.claimFirstAchievement ||
+      options.goOn || options.claimFirstAchievement || questTabs ||
       ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
-  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) && stop.name == "level map again")
+  if ((options.claimFirstAchievement || questTabs || (OffersAsked(options) && !options.exterior)) &&
+      stop.name == "level map again")
     return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -996,6 +1002,20 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     if (map != stops.end()) AddStarterPackVisit(stops, static_cast<size_t>(map - stops.begin()) + 1);
   }
+  // The quests tabs on the level map the last result led to; the journey
+  // ends once the errand is over, unless more comes after it.
+  QuestTabsErrand questTabs(options.questTabs && !options.exterior);
+  questTabsWatch = &questTabs;
+  if (questTabs.asked()) {
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    if (map != stops.end()) {
+      Stop over{"quests tabs", OffersAsked(options) || options.claimFirstAchievement ? Act::Pass : Act::Finish, true,
+                "MainMenu", ""};
+      over.reached = &QuestTabsOver;
+      stops.insert(map + 1, over);
+    }
+  }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
   CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
@@ -1154,6 +1174,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAt = now;
         continue;
       }
+    }
+    // The quests tabs' errand, once the level map after the last result is
+    // reached (QuestTabsErrand.h); the back key it presses is a tap as well.
+    // It goes before the daily errands, which close a quests screen they find
+    // open with no daily quest to claim.
+    const bool questTabsDue = at >= 0 && stops[static_cast<size_t>(at)].name == "level map again";
+    const bool questTabsHandled = !lesson && questTabsDue &&
+                                  questTabs.Look(
+                                      shown, now, tap,
+                                      [&] {
+                                        ++taps;
+                                        engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+                                        engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+                                      },
+                                      print);
+    out.questTabs = questTabs.outcome();
+    if (questTabsHandled) {
+      if (heldTooLong("the quests screen", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // The daily errands a menu screen offers (DailyErrands.h): nothing else
     // is tapped while one is under way, and doing one is progress.
@@ -1444,6 +1485,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   if (releaseDue) engine::InputFeed::PointerUp(tapPoint);
   starterPackWatch = {};
+  questTabsWatch = nullptr;
   return out;
 }
 
