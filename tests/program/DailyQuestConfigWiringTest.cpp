@@ -21,6 +21,8 @@
 
 namespace {
 
+using programtest::Screen;
+
 using dailyquests::DailyQuestServerHandler;
 
 class DailyQuestConfigWiringTest : public programtest::ProgramWithBackendTest {
