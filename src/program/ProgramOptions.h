@@ -80,6 +80,10 @@ struct ProgramOptions {
   // bus: its gems claimed when they wait, else the bus sent through its
   // rewarded ad, answered as --ads says (autoplay::JourneyOptions::partyBus).
   bool partyBus = false;
+  // --questtabs: the journey goes on from the level map after the last
+  // level to the quests screen's achievements and missions tabs: a claim,
+  // the claim-all and the back key (autoplay::JourneyOptions::questTabs).
+  bool questTabs = false;
   // --account register|login: the journey goes on to the city map and
   // registers or logs in to the e-mail account through the local sign-in,
   // then claims its first-login reward; --webshop: and then claims the web
@@ -91,6 +95,13 @@ struct ProgramOptions {
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.
   std::string daily{};
+  // --other-device yes|no|no-then-yes: the journeys' answer to the question
+  // whether to go on on this device while another one saved moments ago;
+  // --sync-choice device|cloud: the copy they keep where the two differ in
+  // what the player owns (autoplay::JourneyOptions::otherDevice,
+  // syncChoice). Empty: yes, and the device's.
+  std::string otherDevice{};
+  std::string syncChoice{};
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

@@ -61,6 +61,7 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey", "--give-up-after", "8"}, {.autoplay = "journey", .giveUpAfterSeconds = 8.0f}},
            {{"--autoplay", "journey-lessons", "--give-up-after", "8"},
             {.autoplay = "journey-lessons", .giveUpAfterSeconds = 8.0f}},
+           {{"--autoplay", "journey-lessons", "--street", "5"}, {.autoplay = "journey-lessons", .street = 5}},
            {{"--give-up-after=1", "--autoplay=exterior"}, {.autoplay = "exterior", .giveUpAfterSeconds = 1.0f}},
            {{"--autoplay", "journey-5", "--kill-at", "level 1: coins", "--kill-at-nth=2", "--kill-later", "30"},
             {.autoplay = "journey-5", .killAt = "level 1: coins", .killAtNth = 2, .killLater = 30}},
@@ -216,8 +217,9 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--street", "21", "--autoplay", "1"}, "not '21'"},
            {{"--autoplay", "1", "--street", "-1"}, "not '-1'"},
            {{"--autoplay", "1", "--street", "pizza"}, "not 'pizza'"},
-           {{"--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
-           {{"--autoplay", "journey-5", "--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
+           {{"--street", "1"}, "--street goes with --autoplay LEVELS, journey or journey-lessons"},
+           {{"--autoplay", "journey-5", "--street", "1"},
+            "--street goes with --autoplay LEVELS, journey or journey-lessons"},
            {{"--autoplay", "demo,1", "--street", "1"}, "street 1 has none"},
        }) {
     SCOPED_TRACE(c.error);

@@ -21,9 +21,7 @@
 
 namespace {
 
-// Not "store": the program tests build in batches, where that name is the
-// game's own store namespace for the files after this one.
-namespace platformstore = platform::store;
+namespace sheetstore = platform::store;
 namespace backend = platform::backend;
 using store_test::Recorder;
 
@@ -34,7 +32,7 @@ class StoreSheetWiringTest : public programtest::ProgramInProcessTest {
   void SetUp() override {
     for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
     BackendSession::ResetForTests();
-    platformstore::ResetForTests();
+    sheetstore::ResetForTests();
     std::vector<backend::BackendModule> modules = backend::Modules({});
     std::erase_if(modules, [](const backend::BackendModule& m) { return m.name == "store"; });
     modules.push_back(fake_.Module());
@@ -48,7 +46,7 @@ class StoreSheetWiringTest : public programtest::ProgramInProcessTest {
   void TearDown() override {
     listener_.reset();
     ProgramInProcessTest::TearDown();
-    platformstore::ResetForTests();
+    sheetstore::ResetForTests();
     ::unsetenv(BackendSession::kAddressVariable);
     BackendSession::ResetForTests();
     server_.reset();
@@ -57,11 +55,11 @@ class StoreSheetWiringTest : public programtest::ProgramInProcessTest {
   // The store started by the test's listener, and a purchase of the coins
   // waiting on the sheet.
   Recorder& AwaitSheet() {
-    platformstore::SetScript(platformstore::ParseScript("init=ok;buy=sheet"));
+    sheetstore::SetScript(sheetstore::ParseScript("init=ok;buy=sheet"));
     listener_ = std::make_shared<Recorder>();
-    platformstore::StoreConfiguration config;
-    config.AddProduct("coinpack_5.1", platformstore::ProductType::Consumable);
-    platformstore::Initialize(listener_, config);
+    sheetstore::StoreConfiguration config;
+    config.AddProduct("coinpack_5.1", sheetstore::ProductType::Consumable);
+    sheetstore::Initialize(listener_, config);
     EXPECT_TRUE(StepUntil([&] { return !listener_->events.empty(); }, 3000, 1.0f / 60, true));
     EXPECT_EQ(listener_->events, std::vector<std::string>{"initialized"});
     listener_->events.clear();

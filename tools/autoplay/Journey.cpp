@@ -100,7 +100,7 @@ struct Stop {
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
   // Reached when this says so (in place of its button).
   bool (*reached)() = nullptr;
-  // A level map's stop counts once this level of the first street is open.
+  // A level map's stop counts once this level of its street (the first street when it names none) is open.
   int opens = 0;
   // Its level is the street's next open one, known once the profile is read
   // (a one-level journey: a returning player plays on where they are).
@@ -126,6 +126,12 @@ struct Stop {
 
 // The highest open level of the first street.
 int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
+// ... and of any street.
+int OpenLevelOf(int street) {
+  const auto& open = Global::latestLevelUnlocked;
+  const auto at = static_cast<size_t>(street);
+  return street >= 0 && at < open.size() ? std::max(open[at], 1) : 1;
+}
 
 // The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
 bool FirstAchievementClaimed() {
@@ -293,6 +299,10 @@ bool NoStarterPackOnTheCityMap() {
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
 bool AccountErrandOver() { return !starterPackWatch.account || starterPackWatch.account->over(); }
+
+// The quests tabs' errand of the journey, while it runs.
+const QuestTabsErrand* questTabsWatch = nullptr;
+bool QuestTabsOver() { return questTabsWatch && questTabsWatch->over(); }
 bool StarterPackOver() { return AccountErrandOver() && (StarterPackAnswered() || NoStarterPackOnTheCityMap()); }
 
 // The offers' stops, put in after the level map with the next level open:
@@ -694,10 +704,12 @@ bool OffersAsked(const JourneyOptions& options) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
+  const bool questTabs = options.questTabs && !options.exterior;
   const bool goOn =
-      options.goOn || options.claimFirstAchievement ||
+      options.goOn || options.claimFirstAchievement || questTabs ||
       ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
-  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) && stop.name == "level map again")
+  if ((options.claimFirstAchievement || questTabs || (OffersAsked(options) && !options.exterior)) &&
+      stop.name == "level map again")
     return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -794,7 +806,9 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   // its notice, which the journey closes as a failure popup.
   if (stop.name == "purchase sheet" && purchaseWatch.unavailable) return true;
   if (stop.reached) return stop.reached();
-  if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
+  // Counted on the stop's own street: a later street's level map shows the
+  // same buttons as the pasta street's, opened as far as its own levels are.
+  if (stop.opens > 0 && OpenLevelOf(stop.street >= 0 ? stop.street : kDefaultStreet) < stop.opens) return false;
   if (stop.street >= 0 && Global::cityID != stop.street) return false;
   switch (stop.act) {
     case Act::PlayDemo:
@@ -988,11 +1002,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     if (map != stops.end()) AddStarterPackVisit(stops, static_cast<size_t>(map - stops.begin()) + 1);
   }
+  // The quests tabs on the level map the last result led to; the journey
+  // ends once the errand is over, unless more comes after it.
+  QuestTabsErrand questTabs(options.questTabs && !options.exterior);
+  questTabsWatch = &questTabs;
+  if (questTabs.asked()) {
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    if (map != stops.end()) {
+      Stop over{"quests tabs", OffersAsked(options) || options.claimFirstAchievement ? Act::Pass : Act::Finish, true,
+                "MainMenu", ""};
+      over.reached = &QuestTabsOver;
+      stops.insert(map + 1, over);
+    }
+  }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
-  float finishHeldSince = -1;  // since when the end waits for a quest's claim
-  float resultSince = -1;      // since when a result screen is up
-  bool boosterLooked = false;  // its booster button tapped, or looked for long enough
+  CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
+  float finishHeldSince = -1;                // since when the end waits for a quest's claim
+  const LevelOutcome* lastPlayed = nullptr;  // the level played last, whose result comes next
+  float resultSince = -1;                    // since when a result screen is up
+  bool boosterLooked = false;                // its booster button tapped, or looked for long enough
   // The booster tapped: the coins before it, and since when its ad screen is
   // gone (nothing while it has not shown and closed yet).
   struct BoosterOutcome {
@@ -1008,6 +1038,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;
   bool nextOpenSet = options.exterior || levels > 1;
+  bool wayToStreetSet = options.exterior;
   // The later street is paid for as a new player leaves the pasta street
   // after its level 1 (not before: the kitchen visit on the way would buy
   // with it).
@@ -1050,6 +1081,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lastLevel = StreetOpenLevel(*street);
       SetNextOpenLevel(stops, lastLevel);
       if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
+    }
+    // The way to a later street, once the profile is read: a journey of
+    // several levels there goes the same way as one of a single level.
+    if (!wayToStreetSet && ActiveScene() == "MainMenu") {
+      wayToStreetSet = true;
+      // A player new to the street plays its level 1 first: the later levels'
+      // way through the same screens must not pass it by.
+      if (levels > 1 && StreetOpenLevel(*street) == 1)
+        for (Stop& stop : stops)
+          if (!stop.onTheWay && stop.level == 1 && (stop.act == Act::PlayLevel || IsResult(stop))) stop.required = true;
       if (!options.exterior && street->id != kDefaultStreet && !FirstPastaLevelWon()) {
         AddFirstPastaLevels(stops, at + 1);
         print(std::string("journey: a new player wins the pasta street's levels 1 and 2 before the ") + street->name +
@@ -1077,6 +1118,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAtWall = WallClock::now();
         continue;
       }
+    }
+    // The cloud save's questions stand over everything: answered first, and
+    // answering them is progress.
+    if (cloudQuestions.Look(shown, now, tap, print)) {
+      if (heldTooLong("the cloud save's question", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
@@ -1125,6 +1174,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAt = now;
         continue;
       }
+    }
+    // The quests tabs' errand, once the level map after the last result is
+    // reached (QuestTabsErrand.h); the back key it presses is a tap as well.
+    // It goes before the daily errands, which close a quests screen they find
+    // open with no daily quest to claim.
+    const bool questTabsDue = at >= 0 && stops[static_cast<size_t>(at)].name == "level map again";
+    const bool questTabsHandled = !lesson && questTabsDue &&
+                                  questTabs.Look(
+                                      shown, now, tap,
+                                      [&] {
+                                        ++taps;
+                                        engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+                                        engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+                                      },
+                                      print);
+    out.questTabs = questTabs.outcome();
+    if (questTabsHandled) {
+      if (heldTooLong("the quests screen", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // The daily errands a menu screen offers (DailyErrands.h): nothing else
     // is tapped while one is under way, and doing one is progress.
@@ -1307,6 +1377,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       dismissedAt = -1;
       dismissedPath.clear();
       if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
+      // A level lost before the last one: its result offers no way on (the
+      // map keeps the next level shut), so the journey ends on it.
+      if (IsResult(stop) && !out.finished && lastPlayed != nullptr && lastPlayed != &out.demo && !lastPlayed->won()) {
+        out.failure = "level " + Name(lastPlayed->level) + (stop.onTheWay ? " on the way" : "") + " got no star";
+        break;
+      }
       if (earnDue && stop.name == kLeavePasta) {
         earnDue = false;
         if (EarnStreetPrice(*street))
@@ -1336,6 +1412,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       std::vector<LevelOutcome>& played = stop.onTheWay ? out.onTheWay : out.levels;
       if (!demo) played.emplace_back();
       LevelOutcome& result = demo ? out.demo : played.back();
+      lastPlayed = &result;
       if (!playLevel(demo, stop.level, stop.onTheWay ? kDefaultStreet : street->id, result)) {
         out.interrupted = true;
         break;
@@ -1408,6 +1485,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   if (releaseDue) engine::InputFeed::PointerUp(tapPoint);
   starterPackWatch = {};
+  questTabsWatch = nullptr;
   return out;
 }
 

@@ -78,6 +78,15 @@
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
+//   cloud questions whenever the cloud save asks (CloudQuestions.h): the
+//                   other device's question and the choice between the copies
+//   quests tabs     (with JourneyOptions::questTabs) on the level map after
+//                   the last level's result: the quests screen opened with
+//                   the map's quests button, its achievements tab, the first
+//                   claimable achievement claimed and the rest with the
+//                   tab's claim-all, its missions tab (their claim-all when
+//                   it takes taps), and the back key out to the level map,
+//                   which ends the journey (QuestTabsErrand.h)
 //   daily errands   whenever a menu screen offers them, before the next stop:
 //                   the daily reward's popup claimed (or doubled), and a
 //                   completed daily quest claimed on the quests screen
@@ -124,9 +133,11 @@
 #include <vector>
 
 #include "autoplay/AccountErrand.h"
+#include "autoplay/CloudQuestions.h"
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/OfferPopups.h"
+#include "autoplay/QuestTabsErrand.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -226,6 +237,14 @@ struct JourneyOptions {
   // with webshop the web shop's order granted after it. Empty: none.
   std::string account;
   bool webshop = false;
+  // The cloud save's questions (CloudQuestions.h): whether to go on here
+  // while another device saved moments ago, and which copy to keep where the
+  // two differ in what the player owns.
+  OtherDevice otherDevice = OtherDevice::Yes;
+  SyncChoice syncChoice = SyncChoice::Device;
+  // On from the level map after the last level's result to the quests
+  // screen's achievements and missions tabs (QuestTabsErrand.h); implies goOn.
+  bool questTabs = false;
 };
 
 // Game seconds the city map is watched for a starter pack (or another
@@ -278,6 +297,8 @@ struct JourneyOutcome {
   PartyBusVisit::Outcome partyBus;
   // The account errand's outcome (JourneyOptions::account).
   AccountErrand::Outcome account;
+  // The quests tabs' errand's outcome (JourneyOptions::questTabs).
+  QuestTabsErrand::Outcome questTabs;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap
