@@ -114,10 +114,15 @@ void FillSections(StoreUIHandler& view, Transform* list, bool full) {
   GameObject* combo = Section(list, "StoreComboPacks", "storeComboPacks");
   Pool(view.comboSlotHandler, combo, &BuildComboSlot);
   Trailing(combo);
-  Pool(view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks"), &BuildPackSlot);
-  Pool(view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks"), &BuildPackSlot);
+  Pool(
+      view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks"),
+      +[](Transform* row) { return BuildPackSlot(row, PackArt::Coins); });
+  Pool(
+      view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks"),
+      +[](Transform* row) { return BuildPackSlot(row, PackArt::Gems); });
   GameObject* boosters = Section(list, "StoreBoosterPacks", "storeBoosterPacks");
-  Pool(view.boostersSlotHandler, boosters, &BuildPackSlot);
+  Pool(
+      view.boostersSlotHandler, boosters, +[](Transform* row) { return BuildPackSlot(row, PackArt::Boosters); });
   LabelStyle note = Style(18, palette::kCoin);
   view.RvfBoosterNoteText = Hidden(LocalisedLabel("BoosterNote", T(boosters->transform()->parent()), "storeBoosterNote",
                                                   {600, 24}, {0, -kRowHeight / 2}, note)
