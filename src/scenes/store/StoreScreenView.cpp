@@ -40,6 +40,8 @@ constexpr float kPanelWidth = 1200.0f;
 constexpr float kPanelHeight = 660.0f;
 constexpr float kListWidth = 1160.0f;
 constexpr float kRowHeight = 230.0f;
+// The server offers' row: its tiles hold more rows than a pack slot.
+constexpr float kOfferRowHeight = 260.0f;
 
 bool Arabic() { return Global::oldLanguageSelected() == "Arabic"; }
 
@@ -173,9 +175,9 @@ void BuildPanel(StoreMenuState& state) {
   // The full view's first row: the server offers' tiles, with the panel's
   // pack lists that the price localisation writes.
   if (Transform* sections = menu->mainStoreObj->transform()->Find("Viewport/Sections")) {
-    ui::RectTransform* offers = Node("StoreServerOffersRow", sections, {kListWidth, kRowHeight}, {}, {0.5f, 1.0f});
+    ui::RectTransform* offers = Node("StoreServerOffersRow", sections, {kListWidth, kOfferRowHeight}, {}, {0.5f, 1.0f});
     T(offers)->SetSiblingIndex(0);
-    store::slots::IAPMenuUIElements* lists = BuildPackListsView(root, T(offers), {kListWidth, kRowHeight});
+    store::slots::IAPMenuUIElements* lists = BuildPackListsView(root, T(offers), {kListWidth, kOfferRowHeight});
     // Shown while the server offers show a tile.
     lists->offerRow = offers->gameObject();
     offers->gameObject()->SetActive(false);
