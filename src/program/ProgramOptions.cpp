@@ -220,6 +220,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--partybus") {
       if (!noValue()) return std::nullopt;
       o.partyBus = true;
+    } else if (flag == "--purchase-pack") {
+      if (!value(v)) return std::nullopt;
+      if (v != "coins" && v != "seasonal") {
+        error = "--purchase-pack takes coins or seasonal, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.purchasePack = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -329,6 +336,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--purchase goes with the journeys of --autoplay that play levels: the bot buys on the way";
     return std::nullopt;
   }
+  if (!o.purchasePack.empty() && o.purchase.empty()) {
+    error = "--purchase-pack goes with --purchase: it says what that purchase buys";
+    return std::nullopt;
+  }
   if (!o.autoplay.empty() && o.frames >= 0) {
     error = "--autoplay runs each level to its end; it takes no --frames";
     return std::nullopt;
@@ -417,6 +428,10 @@ std::string Usage() {
          "  --purchase buy|cancel|fail\n"
          "                          on the first menu screen the journey taps the coin counter's\n"
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
+         "  --purchase-pack coins|seasonal\n"
+         "                          what that purchase buys: the store's first coin pack (default),\n"
+         "                          or the first pack of the seasonal offer's day grid in the\n"
+         "                          store's full view while that offer runs\n"
          "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
          "                          countdown, then closed (what it does without the flag), or\n"
          "                          closed at once; with watch a journey also taps the result\n"
