@@ -61,8 +61,8 @@ class StoreGridJourney : public E2E {
   // The store errand's road to a pack of the grid, in order.
   static void ExpectTheGridsRoad(const Journey& j) {
     auto from = j.stops.begin();
-    for (const char* stop : {"store plus", "store full view", "store pack", "purchase sheet",
-                                    "purchase answered", "store closed", "back from the store"}) {
+    for (const char* stop : {"store plus", "store full view", "store pack", "purchase sheet", "purchase answered",
+                             "store closed", "back from the store"}) {
       from = std::find(from, j.stops.end(), stop);
       ASSERT_NE(from, j.stops.end()) << "no stop \"" << stop << "\" in order\n" << j.output;
     }

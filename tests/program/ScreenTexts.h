@@ -68,8 +68,7 @@ inline std::optional<std::string> WhyNotReadable(const std::string& shown) {
     if (text.find(label) != std::string::npos) return std::string("an art name's label \"") + label + "\"";
   if (std::regex_search(text, std::regex(R"(\{\d+(:[^}]*)?\}|\[(HH|MM|SS|DD)\]|\[\](HH|MM|SS))")))
     return std::string("a pattern's mark left unfilled");
-  if (std::regex_search(text, std::regex(R"(\b[a-z]+\.[a-z]+\.[a-z0-9_.]+\b)")))
-    return std::string("a product id");
+  if (std::regex_search(text, std::regex(R"(\b[a-z]+\.[a-z]+\.[a-z0-9_.]+\b)"))) return std::string("a product id");
   std::string trimmed = text;
   trimmed.erase(0, trimmed.find_first_not_of(" \n\t"));
   trimmed.erase(trimmed.find_last_not_of(" \n\t") + 1);
@@ -175,7 +174,8 @@ inline std::optional<engine::Rect> MaskedTo(const engine::GameObject* go) {
   std::optional<engine::Rect> clip;
   for (engine::Transform* t = go->transform()->parent(); t; t = t->parent()) {
     engine::GameObject* above = t->gameObject();
-    const bool masks = Draws(above->GetComponent<engine::ui::RectMask2D>()) || Draws(above->GetComponent<engine::ui::Mask>());
+    const bool masks =
+        Draws(above->GetComponent<engine::ui::RectMask2D>()) || Draws(above->GetComponent<engine::ui::Mask>());
     if (!masks) continue;
     const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(above);
     if (!r) continue;
@@ -236,12 +236,12 @@ inline std::vector<SeenText> CutOrCoveredTexts(engine::GameObject* root, engine:
   for (size_t i = 0; i < drawn.size(); ++i)
     for (size_t j = i + 1; j < drawn.size(); ++j) {
       const float shared = Overlap(drawn[i].block, drawn[j].block);
-      const float smaller = std::min(drawn[i].block.width * drawn[i].block.height,
-                                     drawn[j].block.width * drawn[j].block.height);
+      const float smaller =
+          std::min(drawn[i].block.width * drawn[i].block.height, drawn[j].block.width * drawn[j].block.height);
       if (shared > 0.1f * smaller)
-        found.push_back({ObjectPathOf(drawn[i].text->gameObject()), drawn[i].text->text(),
-                         "is drawn over by \"" + drawn[j].text->text() + "\" (" +
-                             ObjectPathOf(drawn[j].text->gameObject()) + ")"});
+        found.push_back(
+            {ObjectPathOf(drawn[i].text->gameObject()), drawn[i].text->text(),
+             "is drawn over by \"" + drawn[j].text->text() + "\" (" + ObjectPathOf(drawn[j].text->gameObject()) + ")"});
     }
   return found;
 }

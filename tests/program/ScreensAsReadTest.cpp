@@ -114,10 +114,10 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
       engine::Screen::SetSize(width, height);
       Frames(2);
       const std::vector<programtest::SeenText> unreadable = programtest::UnreadableTexts();
-      EXPECT_TRUE(unreadable.empty()) << unreadable.size() << " texts a player should not read:"
-                                      << programtest::Listed(unreadable);
-      const std::vector<programtest::SeenText> cut = programtest::CutOrCoveredTexts(
-          root, {static_cast<float>(width), static_cast<float>(height)});
+      EXPECT_TRUE(unreadable.empty()) << unreadable.size()
+                                      << " texts a player should not read:" << programtest::Listed(unreadable);
+      const std::vector<programtest::SeenText> cut =
+          programtest::CutOrCoveredTexts(root, {static_cast<float>(width), static_cast<float>(height)});
       EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut or covered:" << programtest::Listed(cut);
       for (const char* button : buttons) EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
       shots_.Shoot(name + "-" + GetParam() + "-" + std::to_string(width) + "x" + std::to_string(height));
@@ -153,6 +153,18 @@ TEST_P(ScreensAsRead, TheStoresViewsShowNoRawIdAndNothingCut) {
   EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 300, kFrame, true));
 }
 
+// A paying player's store: the combo packs with their amounts before the
+// bonus beside the x2 and x3 badges.
+TEST_P(ScreensAsRead, APayingPlayersStoreShowsNoRawIdAndNothingCut) {
+  Global::set_noOfPurchasesDone(1);
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  Read("store-short-payer", engine::GameObject::Find("StoreScreen"), {"StoreMoreButton", "StoreCloseButton"});
+}
+
 TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
@@ -174,8 +186,8 @@ TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
   // The store's prices of the deal's packs, with the gems pack's struck one.
   ASSERT_TRUE(StepUntil(
       [] {
-        return store::Purchaser::Instance() && store::Purchaser::Instance()->GetProductStatusBySkuId(
-                                                   "ltd_gems_pack") == store::ProductStatus::Available;
+        return store::Purchaser::Instance() && store::Purchaser::Instance()->GetProductStatusBySkuId("ltd_gems_pack") ==
+                                                   store::ProductStatus::Available;
       },
       600, kFrame, true));
   Frames(2);
@@ -188,7 +200,7 @@ TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
   int titles = 0;
   for (engine::ui::Text* text : canvas->GetComponentsInChildren<engine::ui::Text>(false))
     if (text->text() == (Localization::IsArabicSelected() ? Localization::GetWithArabicFix("LTD_Title")
-                                                           : Localization::Get("LTD_Title")))
+                                                          : Localization::Get("LTD_Title")))
       ++titles;
   EXPECT_EQ(titles, 1) << "the deal's name is not shown once";
   for (const char* counter : {"CoinCounter", "GemCounter"}) {
