@@ -192,6 +192,12 @@ TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
       600, kFrame, true));
   Frames(2);
   Read("deal", engine::GameObject::Find("LTDPopup"), {"LTDBuyButton", "LTDCloseButton"});
+  // The gems pack's struck price shows at once, in the store's currency.
+  std::vector<std::string> struck;
+  for (engine::ui::Text* text : engine::GameObject::Find("LTDPopup")->GetComponentsInChildren<engine::ui::Text>(false))
+    if (text->gameObject()->name() == "StrikeOutPriceText") struck.push_back(text->text());
+  ASSERT_EQ(struck.size(), 1u) << "the gems pack's struck price does not show";
+  EXPECT_EQ(struck[0].rfind("$", 0), 0u) << struck[0];
   // Its name shows once (a ribbon said it again over the title), and nothing
   // of it but the dimmer lies over the HUD's coin and gem counters.
   engine::GameObject* canvas = engine::GameObject::Find("LTDPopupCanvas");

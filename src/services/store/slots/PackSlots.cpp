@@ -137,13 +137,19 @@ void Listen(Slot* slot, engine::Ref<engine::ui::Button>& button, void (Slot::*on
   auto buy = engine::Delegate<>::Bind(slot, onBuy);
   auto prices = engine::Delegate<>::Bind(slot, &Slot::SetLocalizedPrices);
   auto update = engine::Delegate<>::Bind(slot, &Slot::UpdateUI);
+  // The store's prices come at its start, and for products it fetches later
+  // (the limited-time deal's, when its record came after the start) once
+  // those are in: a slot shown meanwhile takes them then, where the deal's
+  // struck price never showed until the popup was opened again.
   if (add) {
     if (engine::ui::Button* b = button.get()) b->onClick.AddListener(buy);
     hub.SubscribeSignal<PurchaserInitializedSignal>(prices);
+    hub.SubscribeSignal<IapInitializedSignal>(prices);
     catalogue::IAPCallBackManager::updateUI.Add(update);
   } else {
     if (engine::ui::Button* b = button.get()) b->onClick.RemoveListener(buy);
     hub.UnsubscribeSignal<PurchaserInitializedSignal>(prices);
+    hub.UnsubscribeSignal<IapInitializedSignal>(prices);
     catalogue::IAPCallBackManager::updateUI.Remove(update);
   }
 }

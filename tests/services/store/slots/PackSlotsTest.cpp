@@ -288,6 +288,25 @@ TEST_F(PackSlotsTest, ThePricesOfAShownSlotRefreshWhenThePurchaserHasLocalisedTh
   EXPECT_EQ(hidden->priceTxt->text(), "$4.99") << "a hidden slot no longer listens";
 }
 
+// A product the store fetched after its start (the limited-time deal's,
+// whose record came later) brings its price and struck price to the slot
+// already shown: the deal's struck price showed only once the popup was
+// opened again.
+TEST_F(PackSlotsTest, AShownSpecialSlotTakesTheStoresPriceOfAProductFetchedAfterTheStart) {
+  storeReady = true;
+  SpecialBundleData offer = Offer("deal_gems", 9.99f);
+  offer.strikeOutValue = 50;
+  IAPSpecialComboSlotData* special = Shown(SpecialSlot(), offer);
+  EXPECT_FALSE(Showing(special->strikeOutPriceTxt)) << "no struck price before the store knows the product";
+  storeTexts["deal_gems"] = "$9.99";
+  storeValues["deal_gems"] = 9.99;
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  Hub::Me().Fire(store::IapInitializedSignal{});
+  EXPECT_EQ(special->priceTxt->text(), "$9.99");
+  EXPECT_TRUE(Showing(special->strikeOutPriceTxt));
+  EXPECT_EQ(special->strikeOutPriceTxt->text(), "$14.98");
+}
+
 TEST_F(PackSlotsTest, RewardAmountsFillTheLabelsTheyHaveAndAReusedSlotKeepsItsSpareLabels) {
   IAPSlotData* slot = Shown(PackSlot(2), Pack("pack", 1, "gems_coins"));
   EXPECT_EQ(slot->rewardTxt[0]->text(), "900");
