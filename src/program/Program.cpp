@@ -227,6 +227,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.daily = daily;
   journey.declineConsent = declineConsent;
   journey.purchase = purchase;
+  journey.purchasePack =
+      offers.purchasePack == "seasonal" ? autoplay::PurchasePack::SeasonalGrid : autoplay::PurchasePack::FirstCoinPack;
   journey.bot.ads = ads;
   journey.watchBoosterAds = ads == autoplay::AdAnswer::Watch && watchBoosterAds;
   journey.noads = noads;

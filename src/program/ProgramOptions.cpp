@@ -223,6 +223,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--questtabs") {
       if (!noValue()) return std::nullopt;
       o.questTabs = true;
+    } else if (flag == "--purchase-pack") {
+      if (!value(v)) return std::nullopt;
+      if (v != "coins" && v != "seasonal") {
+        error = "--purchase-pack takes coins or seasonal, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.purchasePack = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -360,6 +367,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--purchase goes with the journeys of --autoplay that play levels: the bot buys on the way";
     return std::nullopt;
   }
+  if (!o.purchasePack.empty() && o.purchase.empty()) {
+    error = "--purchase-pack goes with --purchase: it says what that purchase buys";
+    return std::nullopt;
+  }
   if (!o.autoplay.empty() && o.frames >= 0) {
     error = "--autoplay runs each level to its end; it takes no --frames";
     return std::nullopt;
@@ -452,6 +463,10 @@ std::string Usage() {
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
          "                          (a store that cannot sell says so in place of the sheet: its\n"
          "                          notice is closed, \"purchase unavailable\")\n"
+         "  --purchase-pack coins|seasonal\n"
+         "                          what that purchase buys: the store's first coin pack (default),\n"
+         "                          or the first pack of the seasonal offer's day grid in the\n"
+         "                          store's full view while that offer runs\n"
          "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
          "                          countdown, then closed (what it does without the flag), or\n"
          "                          closed at once; with watch a journey also taps the result\n"

@@ -52,6 +52,11 @@ struct ProgramOptions {
   // HUD's plus on the first menu screen, and answers the store's purchase
   // sheet so (autoplay::JourneyOptions::purchase); empty: no purchase.
   std::string purchase{};
+  // --purchase-pack coins|seasonal: what that purchase buys: the store's
+  // first coin pack (coins, the default) or the first pack of the seasonal
+  // offer's day grid in the store's full view (seasonal;
+  // autoplay::JourneyOptions::purchasePack). Only with --purchase.
+  std::string purchasePack{};
   // --ads watch|skip: the bot's answer to the placeholder ad screen, in a
   // level and between levels (autoplay::Bot::Options::ads); empty: watch.
   // Given as watch, a journey also asks for the result screen's booster ad.

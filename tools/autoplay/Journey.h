@@ -39,13 +39,17 @@
 //                   does not open over one; a new player's map holds one
 //                   until level 1 is tapped) taps the coin counter's plus,
 //                   which opens the store screen (its more button first when
-//                   the short view lacks the pack), the first coin pack's
-//                   buy button, the purchase sheet answered Buy, Cancel or
-//                   Fail, the answer awaited on the store screen (any
-//                   failure popup closed), the store's close, and the
+//                   the short view lacks the pack), the pack's buy button
+//                   (the first coin pack's, or with
+//                   JourneyOptions::purchasePack the first tile of the
+//                   seasonal offer's day grid in the full view, which shows
+//                   while that offer runs), the purchase sheet answered Buy,
+//                   Cancel or Fail, the answer awaited on the store screen
+//                   (any failure popup closed), the store's close, and the
 //                   player back on a menu screen with the wallet raised
 //                   (buy) or as it was; the level map with the next level
-//                   open ends the journey
+//                   open ends the journey ("purchase <answer>: coins A -> B,
+//                   gems C -> D, pack <sku>; back on screen <n>")
 //   no-ads          (with JourneyOptions::noads) after the last level's result,
 //                   on the first menu screen where no lesson holds it, the
 //                   HUD's no-ads icon opens the no-ads popup, its buy button
@@ -73,7 +77,8 @@
 //                   level map's city map button) and ends there once the
 //                   purchase is answered, or with "starter pack: none on the
 //                   city map" when none shows there for kNoStarterPackSeconds.
-//                   The other offers' popups are closed when they stand in
+//                   The other offers' popups (the seasonal offers' own among
+//                   them) are closed when they stand in
 //                   the way.
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
@@ -158,6 +163,12 @@ struct Tappable {
 // rectangle, which lies on the screen.
 std::vector<Tappable> VisibleTappables();
 
+// What the journey's purchase buys in the store.
+enum class PurchasePack {
+  FirstCoinPack,  // the store's first coin pack
+  SeasonalGrid,   // the first pack of the seasonal offer's day grid
+};
+
 struct JourneyOptions {
   // Runs one engine frame, as PlayOptions::frame (unset: a fixed 1/60 s step).
   std::function<bool(float& stepped)> frame;
@@ -199,6 +210,8 @@ struct JourneyOptions {
   // "buy", "cancel" or "fail": the purchase of the first coin pack on the
   // way, its sheet answered so; empty: none.
   std::string purchase;
+  // Which pack that purchase buys.
+  PurchasePack purchasePack = PurchasePack::FirstCoinPack;
   // "buy", "cancel" or "fail": the no-ads offer bought on the way through
   // the HUD's no-ads icon, the store's sheet answered so; empty: none.
   std::string noads;
@@ -268,6 +281,9 @@ struct JourneyOutcome {
   bool purchaseAnswered = false;
   int coinsBeforePurchase = -1;
   int coinsAfterPurchase = -1;
+  int gemsBeforePurchase = -1;
+  int gemsAfterPurchase = -1;
+  std::string purchasedSku;  // the product of the pack whose buy button was tapped
   bool purchasePopupClosed = false;
   // The no-ads purchase on the way: answered as asked and back on a menu screen.
   bool noAdsAnswered = false;
