@@ -887,6 +887,10 @@ void OnBoarding::EndStep(int id) {
     case 10:
       HideMessage(id);
       HideMessage(0);
+      // The lesson goes on to the coffee of the customer it lets come next,
+      // whose step brings its own hand: until then the coins' hand would
+      // point at the empty counter.
+      HideHandOnBording();
       break;
     case 14:
       hideDrag();

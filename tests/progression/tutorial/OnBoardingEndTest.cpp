@@ -145,6 +145,16 @@ TEST_F(OnBoardingEndTest, StepsThatCloseALessonHideTheirContainers) {
   }
 }
 
+// The first coins end their step but not the lesson, which waits for the
+// coffee customer it lets come: the coins' hand goes with the step, where it
+// stayed pointing at the emptied counter until the coffee's step came.
+TEST_F(OnBoardingEndTest, TheFirstEarningsEndTakesItsHandAlong) {
+  SetShown(Msg(Id::firstEarningMsg), true);
+  hand->SetActive(true);
+  tutorial->HideInGameOnBoarding(Id::firstEarningMsg);
+  EXPECT_FALSE(hand->activeSelf());
+}
+
 TEST_F(OnBoardingEndTest, ThreeStepsChainToTheNextOneBeforeTheCommonEnding) {
   tutorial->DisplayInGameOnBoarding(Id::welcomeToRuvaneStory);
   tutorial->set_onBoardingPlaying(false);
