@@ -95,6 +95,9 @@ class Store {
   virtual void OnClickStoreState() { TARVELLO_DEFAULT_ANSWER(); }
   // The store's tab buttons by index; 1 is the in-app tab.
   virtual void OnClickChooseInApp(int buttonIndex) { TARVELLO_DEFAULT_ANSWER(); }
+  // The open store screen is headed by the text of `key` (what a purchase
+  // the wallet could not pay lacks) until it closes.
+  virtual void HeadStoreWith(const std::string& key) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void CheckTwitterFollowed() { TARVELLO_DEFAULT_ANSWER(); }
   // The saved social rewards.
   virtual bool isFBPageLiked() {

@@ -4,8 +4,9 @@
 // wallet cannot pay the one it has the player buy), every card shows the
 // price of its next level before one is chosen, a tap on a price chooses
 // that card and brings its buy button under the price, and a tap there with
-// too few coins says coins are short (the mini store's heading, or the text
-// popup where the game has no mini store) and charges nothing.
+// too few coins says coins are short (the heading of the mini store or of
+// the store opened in its place, or the text popup where the game has
+// neither) and charges nothing.
 // $TARVELLO_SCREENSHOT_DIR keeps the shots of the screen and of the refusal.
 
 #include <gtest/gtest.h>
@@ -170,6 +171,8 @@ TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoi
   std::string told;
   if (contracts::Get<contracts::Store>().IsMiniStoreShown()) {
     told = TextOf("MiniStore/Panel/Title");
+  } else if (Screen() == StateID::StoreMenuState) {
+    told = TextOf("StoreScreen/Dimmer/StorePanel/Title");
   } else if (MainMenuState* menu = MainMenuState::instance();
              menu && engine::ShownInHierarchy(menu->textPopUp.get()) && menu->popupText) {
     told = menu->popupText->text();

@@ -420,12 +420,20 @@ bool MainMenuState::IsNotEnoughCurrencyText(const std::string& text) const {
 void MainMenuState::DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex) {
   if (IsNotEnoughCurrencyText(textToDisplay)) {
     contracts::Store& store = contracts::Get<contracts::Store>();
-    // The mini store variant sells instead of telling, where a mini store is
-    // there to sell: its heading says what is short. Without one the player
-    // is told here; the store screen it opened in its place said nothing of
-    // why the purchase went there.
-    if (contracts::Get<contracts::Session>().isMiniStoreEnabled() && store.IsMiniStoreEnabled()) {
-      store.DisplayMiniStore();
+    MenuSystem* host = MenuSystem::instance();
+    const bool storeScreen = host && host->HasState(StateID::StoreMenuState);
+    // The mini store variant sells instead of telling, where a mini store or
+    // a store screen is there to sell, each headed by what is short; without
+    // either the player is told.
+    if (contracts::Get<contracts::Session>().isMiniStoreEnabled() && (store.IsMiniStoreEnabled() || storeScreen)) {
+      if (store.IsMiniStoreEnabled()) {
+        store.DisplayMiniStore();
+      } else {
+        host->changeState(StateID::StoreMenuState, true);
+        store.OnClickChooseInApp(1);
+        store.HeadStoreWith(IsFormOf(textToDisplay, Localization::Get("notEnoughCoins")) ? "notEnoughCoins"
+                                                                                         : "notEnoughGems");
+      }
       return;
     }
     if (!IsOnline() && !xForLooping) {

@@ -166,7 +166,14 @@ void BuildPanel(StoreMenuState& state) {
   GameObject* root = canvas->gameObject();
   ui::Image* dim = Dimmer("Dimmer", T(root));
   ui::Image* panel = Panel("StorePanel", T(dim), {kPanelWidth, kPanelHeight}, {}, palette::kPanel);
-  LocalisedLabel("Title", T(panel), "store", {400, 50}, {0, kPanelHeight / 2 - 36}, Style(34, palette::kText, true));
+  ui::Text* title = LocalisedLabel("Title", T(panel), StoreMenuState::kHeadingKey, {400, 50},
+                                   {0, kPanelHeight / 2 - 36}, Style(34, palette::kText, true));
+  // A shortage's heading is longer than the store's name in some languages:
+  // it shrinks to stay on its line beside the balances.
+  title->set_resizeTextForBestFit(true);
+  title->set_resizeTextMinSize(20);
+  title->set_resizeTextMaxSize(34);
+  state.heading = engine::Ref<UiLocalize>(title->gameObject()->GetComponent<UiLocalize>());
   BuildBalances(T(panel), state);
 
   auto* menu = root->AddComponent<IAPMenuUIHandler>();

@@ -13,6 +13,7 @@
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/playpoints/PlayPointsInstall.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreScreen.h"
 #include "services/store/serverfiles/ServerStoreFiles.h"
 #include "services/store/slots/StoreLists.h"
@@ -72,6 +73,9 @@ void StoreService::ReArrangeIAPStack(int iapType) { slots::ReArrangeIAPStack(iap
 
 void StoreService::OnClickStoreState() { screen::OnClickStoreState(); }
 void StoreService::OnClickChooseInApp(int buttonIndex) { screen::OnClickChooseInApp(buttonIndex); }
+void StoreService::HeadStoreWith(const std::string& key) {
+  if (screen::StoreMenuState* store = screen::StoreMenuState::instance()) store->HeadWith(key);
+}
 void StoreService::CheckTwitterFollowed() { freerewards::CheckTwitterFollowed(); }
 bool StoreService::isFBPageLiked() { return freerewards::isFBPageLiked(); }
 bool StoreService::fbLikePopShown() { return freerewards::fbLikePopShown(); }

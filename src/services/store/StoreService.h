@@ -43,6 +43,7 @@ class StoreService final : public contracts::Store {
   // plus opens the store screen.
   void OnClickStoreState() override;
   void OnClickChooseInApp(int buttonIndex) override;
+  void HeadStoreWith(const std::string& key) override;
   void CheckTwitterFollowed() override;
   bool isFBPageLiked() override;
   bool fbLikePopShown() override;

@@ -140,6 +140,7 @@ struct FakeUpgradeScreens : contracts::UpgradeScreens {
 // The store screen and the mini store.
 struct FakeStore : contracts::Store, Recorder {
   void OnClickChooseInApp(int buttonIndex) override { Write("store tab " + std::to_string(buttonIndex)); }
+  void HeadStoreWith(const std::string& key) override { Write("store headed " + key); }
   bool enabled = true;  // the mini store's
   bool IsMiniStoreEnabled() override { return enabled; }
   void DisplayMiniStore() override { Write("mini store"); }

@@ -73,18 +73,26 @@ TEST_F(MainMenuTest, NotEnoughCoinsWithMiniStoreVariantOpensTheMiniStoreInsteadO
   EXPECT_EQ(host->currentStateID, StateID::MainMenuState);
 }
 
-// With the mini store switched off the player is told what is short: the
-// store screen opened in its place said nothing of why the purchase went
-// there.
-TEST_F(MainMenuTest, NotEnoughGemsWithMiniStoreSwitchedOffShowsThePopup) {
+// The store opened in the mini store's place is headed by what is short,
+// where it opened with nothing to say why the purchase went there.
+TEST_F(MainMenuTest, NotEnoughGemsWithMiniStoreSwitchedOffOpensTheStoreOverTheScreenHeadedByTheShortage) {
   session->miniStoreVariant = true;
   miniStore->enabled = false;
   menu->DisplayTextPopUp(true, kNotEnoughGems, true, 1);
-  EXPECT_EQ(host->currentStateID, StateID::MainMenuState);
-  EXPECT_FALSE(Journaled("store tab 1"));
-  EXPECT_TRUE(menu->textPopUp->activeSelf());
-  EXPECT_EQ(menu->popupText->text(), kNotEnoughGems);
-  EXPECT_EQ(ShownOkButton(), 1);
+  EXPECT_EQ(host->currentStateID, StateID::StoreMenuState);
+  EXPECT_EQ(ScreenOf(StateID::StoreMenuState)->backID, StateID::MainMenuState);
+  EXPECT_TRUE(Journaled("store tab 1"));
+  EXPECT_TRUE(Journaled("store headed notEnoughGems"));
+  EXPECT_FALSE(menu->textPopUp->activeSelf());
+}
+
+TEST_F(MainMenuTest, NotEnoughCoinsOpeningTheStoreHeadsItWithTheCoins) {
+  session->miniStoreVariant = true;
+  miniStore->enabled = false;
+  menu->DisplayTextPopUp(true, kNotEnoughCoins, true, 0);
+  EXPECT_EQ(host->currentStateID, StateID::StoreMenuState);
+  EXPECT_TRUE(Journaled("store headed notEnoughCoins"));
+  EXPECT_FALSE(Journaled("store headed notEnoughGems"));
 }
 
 // A game with neither a mini store nor a store screen tells the player what

@@ -187,11 +187,19 @@ void StoreMenuState::ArrangeBackground() {
   }
 }
 
+void StoreMenuState::HeadWith(const std::string& key) {
+  if (!heading) return;
+  heading->key = key;
+  heading->Display();
+}
+
 void StoreMenuState::OnExit() {
   if (contracts::Get<contracts::Session>().IsOfferAvailable()) freerewards::StopAllOfferTimer();
   engine::SetShown(FakeBG.get(), true);
   set_enabled(false);
   engine::SetShown(iapScreen.get(), false);
+  // The next opening is the store's own, whatever brought the player here.
+  if (heading) heading->key = kHeadingKey;
   if (MainMenuState* menu = MainMenuState::instance()) menu->isNotEnoughCurrencyPitch = false;
   if (backID == StateID::InGameState) {
     // The level's booster offer keeps its own pause: the level stays stopped

@@ -6,7 +6,9 @@
 // freerewards/.
 
 #include <optional>
+#include <string>
 
+#include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -67,6 +69,13 @@ class StoreMenuState : public MenuState {
   std::optional<float> pausedTimeScale;
   // Stops the level's clock and its sound effects, remembering the speed.
   void PauseLevel();
+
+  // The panel's heading; "store" but while a purchase the wallet could not
+  // pay sent the player here.
+  engine::Ref<UiLocalize> heading;
+  static constexpr const char* kHeadingKey = "store";
+  // Heads the open panel with the text of `key` until the store closes.
+  void HeadWith(const std::string& key);
 
  private:
   void ArrangeBackground();

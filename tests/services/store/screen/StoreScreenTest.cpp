@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
@@ -25,6 +27,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreScreen.h"
 #include "services/store/screen/StoreUIHandler.h"
@@ -383,6 +386,26 @@ TEST_F(StoreScreenTest, ClosingNamesNoOfferAndTheStoreIsOpenExactlyWhileItIsTheC
   EXPECT_EQ(Global::offerID, "null");
   EXPECT_EQ(Global::pitchResult, "null");
   EXPECT_FALSE(store->enabled());
+}
+
+// A purchase the wallet could not pay opens the store headed by what is
+// short; the store's next opening of its own is headed by its name again,
+// where a shortage sent the player to a store that said nothing of why.
+TEST_F(StoreScreenTest, AShortagesHeadingLastsUntilTheStoreCloses) {
+  MakeHost();
+  engine::GameObject* title = engine::GameObject::Create("Title");
+  title->transform()->SetParent(panel->transform(), false);
+  auto* label = title->AddComponent<engine::ui::Text>();
+  auto* localize = title->AddComponent<UiLocalize>();
+  localize->key = StoreMenuState::kHeadingKey;
+  store->heading = localize;
+
+  Open(StateID::ExteriorUpgradeState);
+  store->HeadWith("notEnoughCoins");
+  EXPECT_EQ(label->text(), Localization::Get("notEnoughCoins"));
+  store->OnStoreClose();
+  Open(StateID::ExteriorUpgradeState);
+  EXPECT_EQ(label->text(), Localization::Get("store"));
 }
 
 // --- A store view's sections ------------------------------------------------------------
