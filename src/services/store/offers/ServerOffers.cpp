@@ -500,6 +500,8 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
   analytics.SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   analytics.SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
   analytics.SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  // A first purchase made on a tile makes a spender as much as a pack does.
+  InAppPurchaseScript::SendSpenderSegments();
   if (controller) {
     controller->set_isOperationTimerStart(false);
     controller->tapItemSKU.clear();
