@@ -344,7 +344,8 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
   }
   contracts::Store& store = contracts::Get<contracts::Store>();
   store.SetGrid();
-  if (InAppPurchaseScript::Instance()) store.ReArrangeIAPStack(0);
+  // The first packs a payer sees follow the player's own variant.
+  if (InAppPurchaseScript::Instance()) store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
 }
 
 bool ServerOffers::IsOtherFeaturesProduct(const std::string& sku) {

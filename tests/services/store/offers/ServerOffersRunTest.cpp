@@ -170,6 +170,34 @@ TEST_F(ServerOffersRunTest, PurchasesMadeOnTilesMakeThePlayerASpenderOnce) {
   EXPECT_TRUE(Global::seg_temp_container[15] && Global::seg_temp_container[16] && Global::seg_temp_container[17]);
 }
 
+// A rebuilt offer grid puts a paying player's first coin and gem packs the
+// way the player's own store variant shows them, where every rebuild showed
+// them as the first variant does.
+TEST_F(ServerOffersRunTest, ARebuiltGridLeavesAPayersFirstPacksAsTheirVariantShowsThem) {
+  struct Variant : rewards_test::RecordingAnalytics {
+    int iAP_Type() override { return static_cast<int>(store::slots::IAPType::case_none); }
+  };
+  engine().SetService<contracts::Analytics>(std::make_shared<Variant>());
+  store::slots::IAPMenuUIElements* lists = nullptr;
+  {
+    engine::ConstructionScope scope;
+    engine::GameObject* panel = engine::GameObject::Create("StoreScreen");
+    lists = panel->AddComponent<store::slots::IAPMenuUIElements>();
+    for (auto* list : {&lists->coinElements, &lists->gemElements})
+      for (int i = 0; i < 3; ++i) {
+        store::slots::IAPElement e;
+        e.element = engine::GameObject::Create("Pack", panel->transform());
+        list->push_back(e);
+      }
+  }
+  controller->typeOfPayer = contracts::TypeOfPayer::Payer;
+  ServerOffers* offers = NewRun();
+  offers->CheckCascadeData();
+  ASSERT_FALSE(offers->offerStackElementData.empty()) << "the grid was not rebuilt";
+  for (auto* list : {&lists->coinElements, &lists->gemElements})
+    for (const store::slots::IAPElement& e : *list) EXPECT_TRUE(e.element->activeSelf());
+}
+
 TEST_F(ServerOffersRunTest, ATileWithAnotherFeaturesProductIsIgnored) {
   ServerOffers* offers = NewRun();
   offers->CheckCascadeData();
