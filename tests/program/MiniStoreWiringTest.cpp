@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
@@ -36,6 +38,7 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/refills/SpecialItems.h"
 #include "services/store/street/IAPStreetData.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -75,9 +78,23 @@ class MiniStoreWiringTest : public programtest::WithPlayerTaps<programtest::Prog
 
   // Level 1 of the pasta street with its time run out below the first
   // target and the player `gems` short of the extra-time offer.
-  void ShortOfGemsAtTheEndOfALevel(int gemsShort) {
+  // `whilePlaying` runs before the time runs out.
+  void ShortOfGemsAtTheEndOfALevel(int gemsShort, const std::function<void()>& whilePlaying = {}) {
     programtest::ReturningPastaPlayer(2, 3, 4);
     Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
+    PlayingALevel();
+    if (HasFatalFailure()) return;
+    if (whilePlaying) whilePlaying();
+    if (HasFatalFailure()) return;
+    GameManagerWallet::set_TG(kExtraTimePrice - gemsShort);
+    GameManager::coinsCollected = 1;
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    Frames(2);
+    ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";
+  }
+
+  // Level 1 of the pasta street under way.
+  void PlayingALevel() {
     autoplay::PrepareLevel({false, 1});
     engine::SceneManager::LoadScene("City1");
     bool playing = false;
@@ -88,11 +105,6 @@ class MiniStoreWiringTest : public programtest::WithPlayerTaps<programtest::Prog
     }
     ASSERT_TRUE(playing) << "play did not start on City1";
     Frames(4);
-    GameManagerWallet::set_TG(kExtraTimePrice - gemsShort);
-    GameManager::coinsCollected = 1;
-    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
-    Frames(2);
-    ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";
   }
 
   // The object's rect in screen pixels lies on the screen.
@@ -135,6 +147,29 @@ TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevel
   EXPECT_TRUE(GameManager::canGoInside) << "play did not go on";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(GameManagerWallet::TG(), gems + 25 - kExtraTimePrice);
+}
+
+// The level's time runs out while the cheesecake refill popup is up and the
+// player is short of gems for more time: the mini store takes the place of
+// the refill popup, which stayed open behind it and was back when the mini
+// store closed.
+TEST_F(MiniStoreWiringTest, TheMiniStoreTakesThePlaceOfAnOpenRefillPopup) {
+  ASSERT_TRUE(ReachTheMenus());
+  ShortOfGemsAtTheEndOfALevel(20, [] {
+    const SpecialItemStreet* tray = SpecialItemStreet::For(1);
+    ASSERT_NE(tray, nullptr);
+    tray->set_count(0);
+    SpecialItems::EnableRefillPopupForSpecialItem2();
+    ASSERT_TRUE(programtest::Shown("Refill_Popup"));
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(programtest::Shown("Refill_Popup")) << "the time-out closed the refill popup itself";
+  Tap("BuyButton");
+  ASSERT_TRUE(contracts::Get<contracts::Store>().IsMiniStoreShown()) << "short of gems, no mini store";
+  EXPECT_FALSE(programtest::Shown("Refill_Popup")) << "the refill popup stayed open behind the mini store";
+  Tap("MiniStoreClose");
+  EXPECT_FALSE(contracts::Get<contracts::Store>().IsMiniStoreShown());
+  EXPECT_FALSE(programtest::Shown("Refill_Popup"));
 }
 
 TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {

@@ -10,11 +10,13 @@
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelScreen.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonText.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/BillingSystem.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/trails/RewardTrails.h"
@@ -211,6 +213,10 @@ void MiniStoreScript::DisplayMiniStore() {
   for (const auto& child : childObjectsToEnable) engine::SetShown(child.get(), true);
   if (engine::IsAlive(parentImg)) parentImg->set_enabled(true);
   SetupPacks();
+  // The mini store sells what the refill popup lacked the gems for; the
+  // popup does not stay open behind it.
+  if (engine::GameObject* refill = contracts::Get<contracts::LevelScreen>().refillPopup(); engine::ShownSelf(refill))
+    engine::SetShown(refill, false);
   // The level waits under the mini store.
   if (PausesTheLevel()) {
     engine::Time::set_timeScale(0);
@@ -245,6 +251,13 @@ void MiniStoreScript::DisableMiniStore(bool playSound) {
   }
   for (const auto& child : childObjectsToEnable) engine::SetShown(child.get(), false);
   if (engine::IsAlive(parentImg)) parentImg->set_enabled(false);
+  ResetOfferState();
+}
+
+void MiniStoreScript::ResetOfferState() {
+  // The server offer popup may be prepared again after the mini store.
+  if (offers::ServerOffers* serverOffers = offers::ServerOffers::Instance())
+    serverOffers->popups.OfferShownOnce = false;
 }
 
 bool MiniStoreScript::PurchaseSuccess(const std::string& sku) {

@@ -98,6 +98,8 @@ class MiniStoreScript : public engine::Behaviour {
   bool IsMiniStoreShown() const;
   void DisplayMiniStore();
   void DisableMiniStore(bool playSound);
+  // Lets the server offer popup be prepared again (its shown-once flag).
+  static void ResetOfferState();
   bool PurchaseSuccess(const std::string& sku);
   // The product is one of the record's packs with rewards to pay.
   bool SellsProduct(const std::string& sku) const;
