@@ -7,12 +7,14 @@
 // wide and a tall screen, in English and in Arabic ($TARVELLO_SCREENSHOT_DIR
 // keeps the shots).
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "autoplay/Journey.h"
@@ -21,6 +23,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -132,9 +135,33 @@ TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevel
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level runs on under the mini store";
 
   const int gems = GameManagerWallet::TG();
+  // What the pack's tap and its payment report, and what the purchase
+  // report reads at the moment it goes out.
+  std::vector<std::string> sent;
+  std::vector<std::string> clicks;
+  std::string pitchResult, paidSku, paidGems;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    const std::string::size_type at = m.text.find("EventName: ");
+    if (at != std::string::npos) sent.push_back(m.text.substr(at + 11));
+    if (m.text.rfind("EnableFirebaseAnalytics: ", 0) == 0) clicks.push_back(Global::ui_button_click.value_or(""));
+    if (m.text.find("EventName: pitch_action_taken") != std::string::npos) {
+      pitchResult = Global::pitchResult;
+      paidSku = Global::skuOfProduct;
+      paidGems = Global::pcSourced;
+    }
+  });
   Tap("MiniStoreBuy_combo_pack_cms_5");
-  ASSERT_TRUE(StepUntil([] { return !contracts::Get<contracts::Store>().IsMiniStoreShown(); }, 3000, kFrame, true))
-      << "the purchase did not end";
+  const bool ended =
+      StepUntil([] { return !contracts::Get<contracts::Store>().IsMiniStoreShown(); }, 3000, kFrame, true);
+  engine::Log::Unsubscribe(listener);
+  ASSERT_TRUE(ended) << "the purchase did not end";
+  for (const char* event :
+       {"iap_gp_transaction_initated", "iap_dia_iap_tapped", "store_iap_cta_tapped", "pitch_action_taken"})
+    EXPECT_THAT(sent, ::testing::Contains(event)) << "the mini store's pack did not report " << event;
+  EXPECT_THAT(clicks, ::testing::Contains("IAPMinistore")) << "the tap's button click was not reported";
+  EXPECT_EQ(pitchResult, "Purchase Successful");
+  EXPECT_EQ(paidSku, "combo_pack_cms_5");
+  EXPECT_EQ(paidGems, "25") << "the purchase report carries another pack's gems";
   EXPECT_EQ(GameManagerWallet::TG(), gems + 25) << "the pack's gems";
   EXPECT_FALSE(programtest::Shown("PurchaseLoadingScreen"));
   StepUntil([] { return false; }, 20, kFrame, true);

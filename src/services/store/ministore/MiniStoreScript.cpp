@@ -21,6 +21,7 @@
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/trails/RewardTrails.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace store::ministore {
@@ -133,6 +134,7 @@ void MiniStorePackUIView::OnBuyButtonClicked() {
   skuId = sku;
   controller->productSKU = sku;
   controller->tapItemSKU = sku;
+  SendTapAnalytics();
   // The store still starting: the facade buys the pack once it has started.
   if (!controller->facade.isInitialized()) {
     if (Purchaser* purchaser = Purchaser::Instance()) {
@@ -143,6 +145,27 @@ void MiniStorePackUIView::OnBuyButtonClicked() {
     return;
   }
   controller->facade.buyConsumable(sku, IapPurchaseSource::MiniStore);
+}
+
+void MiniStorePackUIView::SendTapAnalytics() const {
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  Global::sKUGCValue = std::to_string(static_cast<int64_t>(coinValue));
+  Global::sKUPCValue = std::to_string(static_cast<int64_t>(gemValue));
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::iap_gp_transaction_initated);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::iap_dia_iap_tapped);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::store_iap_cta_tapped);
+  Global::ui_button_click = std::string("IAPMinistore");
+  analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_ui_button_click, 0, 0, {}, {}, {}, {});
+}
+
+void MiniStorePackUIView::SendPurchaseAnalytics(const std::string& tappedSku) const {
+  // The pack's own amounts, not the wallet's: the report reads what this
+  // pack paid.
+  SetCurrencySourced(static_cast<int64_t>(coinValue), static_cast<int64_t>(gemValue));
+  Global::skuOfProduct = tappedSku;
+  Global::offerID = "null";
+  Global::pitchResult = "Purchase Successful";
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pitch_action_taken);
 }
 
 bool MiniStorePackUIView::TryProcessPurchase(const std::string& sku) {
@@ -162,8 +185,9 @@ void MiniStorePackUIView::ProcessPurchase() {
   // The trail is decoration: the pack is paid and the level goes on now.
   trails::PlayTrailEffect(configData.rewardId, from, {});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
-    controller->typeOfPayer = contracts::TypeOfPayer::Payer;
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  if (controller) controller->typeOfPayer = contracts::TypeOfPayer::Payer;
+  SendPurchaseAnalytics(controller ? controller->tapItemSKU : skuId);
   skuId.clear();
   if (MiniStoreScript* store = MiniStoreScript::instance()) store->DisableMiniStore(true);
 }

@@ -73,6 +73,10 @@ class MiniStorePackUIView : public engine::Behaviour {
 
  private:
   void ProcessPurchase();
+  // The tap's reports (the pack's amounts, the three tap events and the
+  // button's "IAPMinistore" click) and the paid pack's "pitch_action_taken".
+  void SendTapAnalytics() const;
+  void SendPurchaseAnalytics(const std::string& tappedSku) const;
   void OnPurchaserInitialized(const PurchaserInitializedSignal& signal);
 };
 
