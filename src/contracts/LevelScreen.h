@@ -69,6 +69,12 @@ class LevelScreen {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
+  // The dessert refill popup (refillPopup), which the mini store takes the
+  // place of when it opens. Null when there is none.
+  virtual engine::GameObject* refillPopup() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
 };
 
 }  // namespace contracts

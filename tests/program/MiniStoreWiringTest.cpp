@@ -7,11 +7,14 @@
 // wide and a tall screen, in English and in Arabic ($TARVELLO_SCREENSHOT_DIR
 // keeps the shots).
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "autoplay/Journey.h"
@@ -20,6 +23,7 @@
 #include "contracts/ExtraTimeBooster.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -29,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
@@ -36,6 +41,7 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/refills/SpecialItems.h"
 #include "services/store/street/IAPStreetData.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -75,9 +81,23 @@ class MiniStoreWiringTest : public programtest::WithPlayerTaps<programtest::Prog
 
   // Level 1 of the pasta street with its time run out below the first
   // target and the player `gems` short of the extra-time offer.
-  void ShortOfGemsAtTheEndOfALevel(int gemsShort) {
+  // `whilePlaying` runs before the time runs out.
+  void ShortOfGemsAtTheEndOfALevel(int gemsShort, const std::function<void()>& whilePlaying = {}) {
     programtest::ReturningPastaPlayer(2, 3, 4);
     Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
+    PlayingALevel();
+    if (HasFatalFailure()) return;
+    if (whilePlaying) whilePlaying();
+    if (HasFatalFailure()) return;
+    GameManagerWallet::set_TG(kExtraTimePrice - gemsShort);
+    GameManager::coinsCollected = 1;
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    Frames(2);
+    ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";
+  }
+
+  // Level 1 of the pasta street under way.
+  void PlayingALevel() {
     autoplay::PrepareLevel({false, 1});
     engine::SceneManager::LoadScene("City1");
     bool playing = false;
@@ -88,11 +108,6 @@ class MiniStoreWiringTest : public programtest::WithPlayerTaps<programtest::Prog
     }
     ASSERT_TRUE(playing) << "play did not start on City1";
     Frames(4);
-    GameManagerWallet::set_TG(kExtraTimePrice - gemsShort);
-    GameManager::coinsCollected = 1;
-    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
-    Frames(2);
-    ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";
   }
 
   // The object's rect in screen pixels lies on the screen.
@@ -120,9 +135,33 @@ TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevel
   EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level runs on under the mini store";
 
   const int gems = GameManagerWallet::TG();
+  // What the pack's tap and its payment report, and what the purchase
+  // report reads at the moment it goes out.
+  std::vector<std::string> sent;
+  std::vector<std::string> clicks;
+  std::string pitchResult, paidSku, paidGems;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    const std::string::size_type at = m.text.find("EventName: ");
+    if (at != std::string::npos) sent.push_back(m.text.substr(at + 11));
+    if (m.text.rfind("EnableFirebaseAnalytics: ", 0) == 0) clicks.push_back(Global::ui_button_click.value_or(""));
+    if (m.text.find("EventName: pitch_action_taken") != std::string::npos) {
+      pitchResult = Global::pitchResult;
+      paidSku = Global::skuOfProduct;
+      paidGems = Global::pcSourced;
+    }
+  });
   Tap("MiniStoreBuy_combo_pack_cms_5");
-  ASSERT_TRUE(StepUntil([] { return !contracts::Get<contracts::Store>().IsMiniStoreShown(); }, 3000, kFrame, true))
-      << "the purchase did not end";
+  const bool ended =
+      StepUntil([] { return !contracts::Get<contracts::Store>().IsMiniStoreShown(); }, 3000, kFrame, true);
+  engine::Log::Unsubscribe(listener);
+  ASSERT_TRUE(ended) << "the purchase did not end";
+  for (const char* event :
+       {"iap_gp_transaction_initated", "iap_dia_iap_tapped", "store_iap_cta_tapped", "pitch_action_taken"})
+    EXPECT_THAT(sent, ::testing::Contains(event)) << "the mini store's pack did not report " << event;
+  EXPECT_THAT(clicks, ::testing::Contains("IAPMinistore")) << "the tap's button click was not reported";
+  EXPECT_EQ(pitchResult, "Purchase Successful");
+  EXPECT_EQ(paidSku, "combo_pack_cms_5");
+  EXPECT_EQ(paidGems, "25") << "the purchase report carries another pack's gems";
   EXPECT_EQ(GameManagerWallet::TG(), gems + 25) << "the pack's gems";
   EXPECT_FALSE(programtest::Shown("PurchaseLoadingScreen"));
   StepUntil([] { return false; }, 20, kFrame, true);
@@ -135,6 +174,29 @@ TEST_F(MiniStoreWiringTest, ShortOfGemsInALevelTheMiniStoreSellsAPackAndTheLevel
   EXPECT_TRUE(GameManager::canGoInside) << "play did not go on";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(GameManagerWallet::TG(), gems + 25 - kExtraTimePrice);
+}
+
+// The level's time runs out while the cheesecake refill popup is up and the
+// player is short of gems for more time: the mini store takes the place of
+// the refill popup, which stayed open behind it and was back when the mini
+// store closed.
+TEST_F(MiniStoreWiringTest, TheMiniStoreTakesThePlaceOfAnOpenRefillPopup) {
+  ASSERT_TRUE(ReachTheMenus());
+  ShortOfGemsAtTheEndOfALevel(20, [] {
+    const SpecialItemStreet* tray = SpecialItemStreet::For(1);
+    ASSERT_NE(tray, nullptr);
+    tray->set_count(0);
+    SpecialItems::EnableRefillPopupForSpecialItem2();
+    ASSERT_TRUE(programtest::Shown("Refill_Popup"));
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(programtest::Shown("Refill_Popup")) << "the time-out closed the refill popup itself";
+  Tap("BuyButton");
+  ASSERT_TRUE(contracts::Get<contracts::Store>().IsMiniStoreShown()) << "short of gems, no mini store";
+  EXPECT_FALSE(programtest::Shown("Refill_Popup")) << "the refill popup stayed open behind the mini store";
+  Tap("MiniStoreClose");
+  EXPECT_FALSE(contracts::Get<contracts::Store>().IsMiniStoreShown());
+  EXPECT_FALSE(programtest::Shown("Refill_Popup"));
 }
 
 TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {

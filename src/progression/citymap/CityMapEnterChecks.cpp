@@ -114,6 +114,9 @@ void CitySelectionState::CheckWelcomeBackReward() {
       isFifteenDayRewardChecked = true;
       SetShownWithParent(welcomeBackRewardPopUp.get(), true);
       SetCurrentCityMapScreen(false, false);
+      // The absence is stamped over only by the claim: a game closed or killed
+      // with the gift on screen offers it again at the next start.
+      return;
     }
   }
   Global::set_previousSessionInTimeStamp(static_cast<int>(now));
@@ -127,6 +130,7 @@ void CitySelectionState::OnClickClaimWelcomeBackReward() {
   const auto record = contracts::Get<contracts::RemoteConfig>().WelcomeBackFirebaseData();
   const int gems = record ? std::max(0, record->gemsToGive) : 0;
   GrantGems(gems);
+  Global::set_previousSessionInTimeStamp(static_cast<int>(Global::ConvertDatetimeToTimestamp(engine::DateTime::Now())));
   ReportGemReward("Welcome Back Reward", gems);
   RefreshHud();
 }

@@ -82,15 +82,23 @@ struct WelcomeRow {
 
 class WelcomeBackTest : public PopupChecksTest, public kitchenkit::WithCase<WelcomeRow> {};
 
-KITCHEN_TEST_P(WelcomeBackTest, ThePopupShowsAfterTheInactiveDaysUnlessSwitchedOffAndTheEntryIsAlwaysStamped) {
+KITCHEN_TEST_P(WelcomeBackTest, ThePopupShowsAfterTheInactiveDaysUnlessSwitchedOffAndTheClaimStampsTheEntry) {
   const WelcomeRow& row = GetParam();
   remote->record = contracts::RemoteConfig::WelcomeBackData{row.killSwitch, 25, 3};
-  SessionHandler::set_previousSessionInTimeStamp(static_cast<int>(Now() - static_cast<int64_t>(row.daysAway * 86400)));
+  const int before = static_cast<int>(Now() - static_cast<int64_t>(row.daysAway * 86400));
+  SessionHandler::set_previousSessionInTimeStamp(before);
   Build();
   map->welcomeBackRewardPopUp = PopupUnder("WelcomeBack");
   host->changeState(StateID::CitySelectionState, false);
   EXPECT_EQ(Shown(map->welcomeBackRewardPopUp), row.shows);
   EXPECT_EQ(Shown(mapCanvas), !row.shows) << "the map hides under the popup";
+  if (row.shows) {
+    // A game killed with the gift on screen must offer it again: only the claim moves the stamp.
+    EXPECT_EQ(SessionHandler::previousSessionInTimeStamp(), before) << "the unclaimed gift keeps its absence";
+    const int gems = GameManagerWallet::TG();
+    map->OnClickClaimWelcomeBackReward();
+    EXPECT_EQ(GameManagerWallet::TG(), gems + 25);
+  }
   EXPECT_NEAR(SessionHandler::previousSessionInTimeStamp(), Now(), 2) << "this entry is the next one's start";
 }
 

@@ -74,6 +74,7 @@ class InGameHostLinks final : public contracts::LevelScreen {
   }
   GameObject* missionButton() override { return screen_ ? screen_->missionButton.get() : nullptr; }
   GameObject* parentObj() override { return FlightsParent(); }
+  GameObject* refillPopup() override { return screen_ ? screen_->refillPopup.get() : nullptr; }
 
  private:
   engine::Ref<InGameState> screen_;

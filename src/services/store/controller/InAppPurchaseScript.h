@@ -243,6 +243,9 @@ class InAppPurchaseScript {
   // Sends currency_sourced for tapItemSKU unless it is a product that brings
   // no currency (tickets, streets, the no-ads and rolling offers).
   void TrackCurrencySourcedAnalytics();
+  // The spender segment the purchase count (this purchase counted) reaches
+  // for the first time: marked and sent once, whichever road paid it.
+  static void SendSpenderSegments();
   // A feature that may claim a bought product: claim answers true when the
   // product was its own (and it paid it). Tried in list order; the first
   // that claims ends the step.

@@ -242,6 +242,17 @@ void InAppPurchaseScript::TrackCurrencySourcedAnalytics() {
   Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
 }
 
+void InAppPurchaseScript::SendSpenderSegments() {
+  const int purchases = Global::noOfPurchasesDone();
+  for (const Segment& s : kSegments) {
+    if (purchases != s.purchases || s.entry >= Global::seg_container.size() || Global::seg_container[s.entry]) continue;
+    Global::seg_container[s.entry] = true;
+    if (s.entry < Global::seg_temp_container.size()) Global::seg_temp_container[s.entry] = true;
+    Analytics().SendAnalyticsEvent(s.event);
+    Analytics().TrackEvent(std::string(s.name), std::nullopt, false);
+  }
+}
+
 void InAppPurchaseScript::PayOlderPack(PackRequested pack, float x, float y, float z, bool coins, bool gems) {
   packRequested = pack;
   // The flight reads the pack it shows; the grant then pays it and puts the
@@ -359,14 +370,7 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
     }
   }
 
-  const int purchases = Global::noOfPurchasesDone();
-  for (const Segment& s : kSegments) {
-    if (purchases != s.purchases || s.entry >= Global::seg_container.size() || Global::seg_container[s.entry]) continue;
-    Global::seg_container[s.entry] = true;
-    if (s.entry < Global::seg_temp_container.size()) Global::seg_temp_container[s.entry] = true;
-    Analytics().SendAnalyticsEvent(s.event);
-    Analytics().TrackEvent(std::string(s.name), std::nullopt, false);
-  }
+  SendSpenderSegments();
 
   tapItemSKU.clear();
   return paid;

@@ -11,15 +11,18 @@
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelScreen.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonText.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/BillingSystem.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/trails/RewardTrails.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace store::ministore {
@@ -132,6 +135,7 @@ void MiniStorePackUIView::OnBuyButtonClicked() {
   skuId = sku;
   controller->productSKU = sku;
   controller->tapItemSKU = sku;
+  SendTapAnalytics();
   // The store still starting: the facade buys the pack once it has started.
   if (!controller->facade.isInitialized()) {
     if (Purchaser* purchaser = Purchaser::Instance()) {
@@ -142,6 +146,27 @@ void MiniStorePackUIView::OnBuyButtonClicked() {
     return;
   }
   controller->facade.buyConsumable(sku, IapPurchaseSource::MiniStore);
+}
+
+void MiniStorePackUIView::SendTapAnalytics() const {
+  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
+  Global::sKUGCValue = std::to_string(static_cast<int64_t>(coinValue));
+  Global::sKUPCValue = std::to_string(static_cast<int64_t>(gemValue));
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::iap_gp_transaction_initated);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::iap_dia_iap_tapped);
+  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::store_iap_cta_tapped);
+  Global::ui_button_click = std::string("IAPMinistore");
+  analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_ui_button_click, 0, 0, {}, {}, {}, {});
+}
+
+void MiniStorePackUIView::SendPurchaseAnalytics(const std::string& tappedSku) const {
+  // The pack's own amounts, not the wallet's: the report reads what this
+  // pack paid.
+  SetCurrencySourced(static_cast<int64_t>(coinValue), static_cast<int64_t>(gemValue));
+  Global::skuOfProduct = tappedSku;
+  Global::offerID = "null";
+  Global::pitchResult = "Purchase Successful";
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pitch_action_taken);
 }
 
 bool MiniStorePackUIView::TryProcessPurchase(const std::string& sku) {
@@ -161,8 +186,9 @@ void MiniStorePackUIView::ProcessPurchase() {
   // The trail is decoration: the pack is paid and the level goes on now.
   trails::PlayTrailEffect(configData.rewardId, from, {});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
-    controller->typeOfPayer = contracts::TypeOfPayer::Payer;
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  if (controller) controller->typeOfPayer = contracts::TypeOfPayer::Payer;
+  SendPurchaseAnalytics(controller ? controller->tapItemSKU : skuId);
   skuId.clear();
   if (MiniStoreScript* store = MiniStoreScript::instance()) store->DisableMiniStore(true);
 }
@@ -215,6 +241,10 @@ void MiniStoreScript::DisplayMiniStore() {
   // heading says so, where the packs alone left the tap unexplained.
   SetText(title, ShortageHeading(Global::packType));
   SetupPacks();
+  // The mini store sells what the refill popup lacked the gems for; the
+  // popup does not stay open behind it.
+  if (engine::GameObject* refill = contracts::Get<contracts::LevelScreen>().refillPopup(); engine::ShownSelf(refill))
+    engine::SetShown(refill, false);
   // The level waits under the mini store.
   if (PausesTheLevel()) {
     engine::Time::set_timeScale(0);
@@ -268,6 +298,13 @@ void MiniStoreScript::DisableMiniStore(bool playSound) {
   }
   for (const auto& child : childObjectsToEnable) engine::SetShown(child.get(), false);
   if (engine::IsAlive(parentImg)) parentImg->set_enabled(false);
+  ResetOfferState();
+}
+
+void MiniStoreScript::ResetOfferState() {
+  // The server offer popup may be prepared again after the mini store.
+  if (offers::ServerOffers* serverOffers = offers::ServerOffers::Instance())
+    serverOffers->popups.OfferShownOnce = false;
 }
 
 bool MiniStoreScript::PurchaseSuccess(const std::string& sku) {

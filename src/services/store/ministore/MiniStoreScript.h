@@ -74,6 +74,10 @@ class MiniStorePackUIView : public engine::Behaviour {
 
  private:
   void ProcessPurchase();
+  // The tap's reports (the pack's amounts, the three tap events and the
+  // button's "IAPMinistore" click) and the paid pack's "pitch_action_taken".
+  void SendTapAnalytics() const;
+  void SendPurchaseAnalytics(const std::string& tappedSku) const;
   void OnPurchaserInitialized(const PurchaserInitializedSignal& signal);
 };
 
@@ -106,6 +110,8 @@ class MiniStoreScript : public engine::Behaviour {
   // here asked for; the store's name for any other pack.
   static std::string ShortageHeading(::PackType pack);
   void DisableMiniStore(bool playSound);
+  // Lets the server offer popup be prepared again (its shown-once flag).
+  static void ResetOfferState();
   bool PurchaseSuccess(const std::string& sku);
   // The product is one of the record's packs with rewards to pay.
   bool SellsProduct(const std::string& sku) const;

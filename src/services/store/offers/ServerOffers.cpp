@@ -344,7 +344,8 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
   }
   contracts::Store& store = contracts::Get<contracts::Store>();
   store.SetGrid();
-  if (InAppPurchaseScript::Instance()) store.ReArrangeIAPStack(0);
+  // The first packs a payer sees follow the player's own variant.
+  if (InAppPurchaseScript::Instance()) store.ReArrangeIAPStack(contracts::Get<contracts::Analytics>().iAP_Type());
 }
 
 bool ServerOffers::IsOtherFeaturesProduct(const std::string& sku) {
@@ -500,6 +501,8 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
   analytics.SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   analytics.SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
   analytics.SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  // A first purchase made on a tile makes a spender as much as a pack does.
+  InAppPurchaseScript::SendSpenderSegments();
   if (controller) {
     controller->set_isOperationTimerStart(false);
     controller->tapItemSKU.clear();

@@ -14,6 +14,7 @@
 #include "app/localisation/Localization.h"
 #include "contracts/Boosters.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "contracts/LevelScreen.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
@@ -23,6 +24,7 @@
 #include "services/store/ministore/MiniStore.h"
 #include "services/store/ministore/MiniStoreLiveOps.h"
 #include "services/store/ministore/MiniStoreScript.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/BillingSystem.h"
 #include "state/global/Global.h"
 #include "ui/rewards/RewardsTestSupport.h"
@@ -102,6 +104,11 @@ struct Booster : contracts::ExtraTimeBooster {
 struct BoosterPurchase : contracts::Boosters {
   engine::GameObject* popup = nullptr;
   engine::GameObject* BoostPopUp() override { return popup; }
+};
+
+struct Level : contracts::LevelScreen {
+  engine::GameObject* popup = nullptr;
+  engine::GameObject* refillPopup() override { return popup; }
 };
 
 struct Bought {
@@ -270,6 +277,35 @@ TEST_F(MiniStoreTest, TheHeadingSaysWhatThePlayerIsShortOf) {
     DisableMiniStore(false);
   }
   EXPECT_NE(coins, Localization::Get("store"));
+}
+
+// A player short of gems for a dessert refill gets the mini store in place
+// of the refill popup, which stayed open behind it and came back when the
+// mini store closed; closing the mini store lets the server offer popup be
+// prepared again, where it stayed spent for the rest of the run.
+TEST_F(MiniStoreTest, OpeningTakesThePlaceOfTheRefillPopupAndClosingLetsTheOfferPopupComeAgain) {
+  std::shared_ptr<Level> level = Install<contracts::LevelScreen>(std::make_shared<Level>());
+  level->popup = engine::GameObject::Create("RefillPopup");
+  store::offers::InstallForRun(engine());
+  store::offers::ServerOffers* offers = store::offers::ServerOffers::Instance();
+  ASSERT_NE(offers, nullptr);
+  offers->popups.OfferShownOnce = true;
+  MakeMiniStore();
+  Step();
+  DisplayMiniStore();
+  EXPECT_TRUE(IsMiniStoreShown());
+  EXPECT_FALSE(level->popup->activeSelf()) << "the refill popup stayed open behind the mini store";
+  EXPECT_TRUE(offers->popups.OfferShownOnce) << "opening leaves the offer popup alone";
+  DisableMiniStore(false);
+  EXPECT_FALSE(level->popup->activeSelf()) << "closing brought the refill popup back";
+  EXPECT_FALSE(offers->popups.OfferShownOnce);
+  // Opened with no refill popup up (none shown, or a street without one).
+  for (engine::GameObject* popup : {level->popup, static_cast<engine::GameObject*>(nullptr)}) {
+    level->popup = popup;
+    DisplayMiniStore();
+    EXPECT_TRUE(IsMiniStoreShown());
+    DisableMiniStore(false);
+  }
 }
 
 TEST_F(MiniStoreTest, ABoughtPackIsPaidByTheTappedViewAndTheLevelGoesOn) {

@@ -19,6 +19,7 @@
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/serverfiles/ServerStoreFiles.h"
+#include "services/store/slots/StoreLists.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -45,6 +46,12 @@ class ServerOffersRunTest : public store_test::StoreControllerTest {
     ServerOffers* offers = ServerOffers::Instance();
     offers->documentText = [] { return std::string(kDocument); };
     return offers;
+  }
+  // A purchase count makes the store's server files for the run; the next
+  // test's run starts without them.
+  void TearDown() override {
+    store::serverfiles::InstallForRun(engine());
+    store_test::StoreControllerTest::TearDown();
   }
 };
 
@@ -136,6 +143,59 @@ TEST_F(ServerOffersRunTest, AProductOnTwoTilesPaysOncePerPurchase) {
   EXPECT_EQ(Now().gems - before.gems, 10);
   ASSERT_TRUE(offers->ClaimPurchase("spring_offer_pack"));
   EXPECT_EQ(Now().coins - before.coins, 4000) << "a second purchase pays a second pack";
+}
+
+// The spender segments follow the purchase count whichever road paid the
+// purchase: a player whose first purchases were offer tiles was never
+// reported a spender, since only the older store's success sent them.
+TEST_F(ServerOffersRunTest, PurchasesMadeOnTilesMakeThePlayerASpenderOnce) {
+  using contracts::AnalyticsEventName;
+  ServerOffers* offers = NewRun();
+  offers->CheckCascadeData();
+  // The purchase facade counts a purchase before it routes it.
+  struct Purchase {
+    int count;
+    int spender, repeatSpender, bigSpender;
+  };
+  const Purchase purchases[] = {{1, 1, 0, 0}, {2, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, 1, 0}, {5, 1, 1, 1}, {5, 1, 1, 1}};
+  for (const Purchase& p : purchases) {
+    SCOPED_TRACE(p.count);
+    Global::set_noOfPurchasesDone(p.count);
+    ASSERT_TRUE(offers->ClaimPurchase("spring_offer_pack"));
+    EXPECT_EQ(Sent(AnalyticsEventName::Seg_playerType_spender), p.spender);
+    EXPECT_EQ(Sent(AnalyticsEventName::Seg_playerType_repeatSpender), p.repeatSpender);
+    EXPECT_EQ(Sent(AnalyticsEventName::Seg_playerType_bigSpender), p.bigSpender);
+  }
+  EXPECT_TRUE(Global::seg_container[15] && Global::seg_container[16] && Global::seg_container[17]);
+  EXPECT_TRUE(Global::seg_temp_container[15] && Global::seg_temp_container[16] && Global::seg_temp_container[17]);
+}
+
+// A rebuilt offer grid puts a paying player's first coin and gem packs the
+// way the player's own store variant shows them, where every rebuild showed
+// them as the first variant does.
+TEST_F(ServerOffersRunTest, ARebuiltGridLeavesAPayersFirstPacksAsTheirVariantShowsThem) {
+  struct Variant : rewards_test::RecordingAnalytics {
+    int iAP_Type() override { return static_cast<int>(store::slots::IAPType::case_none); }
+  };
+  engine().SetService<contracts::Analytics>(std::make_shared<Variant>());
+  store::slots::IAPMenuUIElements* lists = nullptr;
+  {
+    engine::ConstructionScope scope;
+    engine::GameObject* panel = engine::GameObject::Create("StoreScreen");
+    lists = panel->AddComponent<store::slots::IAPMenuUIElements>();
+    for (auto* list : {&lists->coinElements, &lists->gemElements})
+      for (int i = 0; i < 3; ++i) {
+        store::slots::IAPElement e;
+        e.element = engine::GameObject::Create("Pack", panel->transform());
+        list->push_back(e);
+      }
+  }
+  controller->typeOfPayer = contracts::TypeOfPayer::Payer;
+  ServerOffers* offers = NewRun();
+  offers->CheckCascadeData();
+  ASSERT_FALSE(offers->offerStackElementData.empty()) << "the grid was not rebuilt";
+  for (auto* list : {&lists->coinElements, &lists->gemElements})
+    for (const store::slots::IAPElement& e : *list) EXPECT_TRUE(e.element->activeSelf());
 }
 
 TEST_F(ServerOffersRunTest, ATileWithAnotherFeaturesProductIsIgnored) {
