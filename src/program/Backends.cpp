@@ -1,6 +1,9 @@
 #include "program/Backends.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -25,6 +28,13 @@ namespace program {
 
 namespace {
 
+using Wall = std::chrono::steady_clock;
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr auto kFrameOfTheWall =
+    std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(kHeadlessFrame));
+// How often a frame held for a wait looks whether the wait is over.
+constexpr Wall::duration kGlance = std::chrono::milliseconds(1);
+
 class HeadlessBackends final : public Backends {
  public:
   explicit HeadlessBackends(const ProgramOptions& o) : Backends(o) {}
@@ -34,14 +44,31 @@ class HeadlessBackends final : public Backends {
   void Install(engine::Engine& engine) override {
     InstallCommon(engine);
     engine::Screen::SetSize(options_.width, options_.height);
+    engine_ = &engine;
     // Audio: nothing to install; the first sound installs the recording
     // null back end by itself.
   }
   bool BeginFrame(float& delta) override {
-    delta = 1.0f / 60.0f;
+    delta = kHeadlessFrame;
+    // The frames follow each other with no waiting, except while the game
+    // waits on the wall clock (a reply, a time-out of real time): then a
+    // frame begins no sooner than a player's frame after the one before, so
+    // the frames' game time keeps to the wall time waited instead of racing
+    // through hours of it. A wait that ends sooner (the reply came) lets the
+    // frame begin at once, as the player's frame under way would show it next.
+    if (engine_ && engine_->wallClockWaits().Pending()) {
+      const auto due = frameBegan_ + kFrameOfTheWall;
+      for (auto now = Wall::now(); now < due && engine_->wallClockWaits().Pending(); now = Wall::now())
+        std::this_thread::sleep_for(std::min<Wall::duration>(kGlance, due - now));
+    }
+    frameBegan_ = Wall::now();
     return true;
   }
   void EndFrame() override {}
+
+ private:
+  engine::Engine* engine_ = nullptr;
+  Wall::time_point frameBegan_;
 };
 
 #if TARVELLO_HAVE_SDL

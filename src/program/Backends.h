@@ -5,7 +5,9 @@
 //
 //                 window                         headless
 //   frame delta   real time, at most 0.1 s       1/60 s, as fast as it goes
-//   pacing        vsync, else sleeping to 60 fps none
+//   pacing        vsync, else sleeping to 60 fps none, but 60 fps of the wall
+//                                                clock while the game waits on
+//                                                it (Engine::wallClockWaits())
 //   screen        the window's drawable pixels   --size (1280x720)
 //   clipboard     the system's (SDL)             in memory
 //   links         xdg-open (http, https, mailto) refused and logged

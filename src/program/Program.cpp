@@ -187,7 +187,8 @@ bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
 // goes from one level to the next; a line per level on stdout, then the run's
 // line with its game time, its wall time and the bot's share of that.
 // Headless the frames have the back end's fixed time and follow each other
-// with no waiting; in a window they run at the window's pace, to be watched.
+// with no waiting (but for a player's pace while the game waits on the wall
+// clock); in a window they run at the window's pace, to be watched.
 int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, autoplay::AdAnswer ads,
                engine::Engine& engine, Backends& backends) {
   autoplay::PlayOptions play;

@@ -82,13 +82,14 @@ TEST_F(CloudDevices, ASecondDeviceOpenedMomentsAfterTheFirstsSaveIsAskedAndGoesO
   EXPECT_EQ(saved->stars, first.level1->stars);
 }
 
-// Both devices played offline: the first won a level more (its level-up
-// gems kept), the second played on to the first decoration and spent its
-// gems to install it at once. The second reconnects first and its copy,
-// ahead in experience, goes to the cloud; when the first reconnects the
-// cloud's copy would take its gems: the player chooses. Keeping this
-// device's copy keeps its coins and gems; taking the cloud's is the player's
-// own answer. (The copy with more experience used to be applied whole.)
+// Both devices played offline: the first won levels 2 to 4, one at a start,
+// up to a level-up (its gems kept), the second played on to the first
+// decoration and spent its gems to install it at once. The second
+// reconnects first and its copy, ahead in experience, goes to the cloud;
+// when the first reconnects the cloud's copy would take its gems: the
+// player chooses. Keeping this device's copy keeps its coins and gems;
+// taking the cloud's is the player's own answer. (The copy with more
+// experience used to be applied whole.)
 TEST_F(CloudDevices, DevicesThatPlayedOfflineAskBeforeACopyTakesTheCoinsOrGemsTheOtherEarned) {
   for (const char* answer : {"device", "cloud"}) {
     SCOPED_TRACE(answer);
@@ -102,7 +103,10 @@ TEST_F(CloudDevices, DevicesThatPlayedOfflineAskBeforeACopyTakesTheCoinsOrGemsTh
 
     Offline();
     OnDevice(std::string("first-") + answer);
-    ASSERT_EQ(RunJourney("journey-on").exitCode, 0);
+    // Three starts: one level's experience is far from a level-up. (The
+    // waits on the wall clock once raced the game clock through hours, and
+    // "Play for 1 hour straight" paid its experience on the way.)
+    for (int start = 0; start < 3; ++start) ASSERT_EQ(RunJourney("journey-on").exitCode, 0);
     const std::optional<Saved> firstOffline = Report();
     OnDevice(std::string("second-") + answer);
     const Journey decorated = RunJourney("exterior");

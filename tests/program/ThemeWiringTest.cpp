@@ -83,6 +83,13 @@ struct Launch {
     ADD_FAILURE() << "the splash scene never came";
     return nullptr;
   }
+  // One frame as the program steps it.
+  void Frame() {
+    float delta = kFrame;
+    if (!backends->BeginFrame(delta)) return;
+    engine.Step(delta);
+    backends->EndFrame();
+  }
   std::unique_ptr<program::Backends> backends;
   engine::Engine engine;
   engine::FakeHttpTransport* fake = nullptr;
@@ -131,7 +138,10 @@ TEST_F(ThemeWiring, ARemoteThemeValueThemesTheSplashFromTheNextStartOn) {
     ASSERT_TRUE(bundles);
     auto* art = splash->splashObejct->GetComponent<engine::ui::Image>();
     auto themed = [&] { return bundles->GetSprite("Logo") && art->sprite() == bundles->GetSprite("Logo"); };
-    for (int i = 0; i < 80 && !themed(); ++i) second.engine.Step(kFrame);
+    // The program's own frames: the bundle's copy is written to the disk on
+    // the wall clock, and the frames wait for it as a player's would, where
+    // a count of free-running frames raced past it on a busy machine.
+    for (int i = 0; i < 600 && !themed(); ++i) second.Frame();
     ASSERT_TRUE(bundles->GetSprite("Logo")) << "the bundle was fetched and its assets published";
     EXPECT_TRUE(BundleOnDevice());
     EXPECT_EQ(art->sprite(), bundles->GetSprite("Logo")) << "the splash art takes the theme when it arrives";

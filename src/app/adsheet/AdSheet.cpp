@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WallClockWaits.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,7 +45,8 @@ struct Sheet {
   int openedFrame = -1;
   std::optional<ads::Presentation> ad;
   std::function<void(ads::PresentedOutcome)> done;
-  double endsAt = 0;  // real time
+  // The ad's end, in real time: a player watches it on the wall clock.
+  engine::RealtimeDeadline end;
   int shownSeconds = -1;
 };
 Sheet& TheSheet() {
@@ -59,7 +61,8 @@ bool Rewarded(const ads::Presentation& ad) { return ad.adFormat == "REWARDED"; }
 std::string Title(const ads::Presentation& ad) { return Rewarded(ad) ? "Rewarded ad" : "Ad"; }
 
 int Left() {
-  const double left = TheSheet().endsAt - engine::Time::realtimeSinceStartupAsDouble();
+  const std::optional<double> end = TheSheet().end.at();
+  const double left = end ? *end - engine::Time::realtimeSinceStartupAsDouble() : 0;
   return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
 }
 
@@ -124,7 +127,8 @@ void StopRunning() {
 // Closes the ad: before its end it was closed early, after it ran to its end.
 void Close() {
   Sheet& sheet = TheSheet();
-  const bool ranToEnd = sheet.ad && engine::Time::realtimeSinceStartupAsDouble() >= sheet.endsAt;
+  const bool ranToEnd = sheet.ad && sheet.end.Passed();
+  sheet.end.Stop();
   std::function<void(ads::PresentedOutcome)> done = std::move(sheet.done);
   sheet.done = {};
   const bool wasUp = sheet.ad.has_value();
@@ -145,7 +149,7 @@ void Present(const ads::Presentation& ad, std::function<void(ads::PresentedOutco
   }
   sheet.ad = ad;
   sheet.done = std::move(done);
-  sheet.endsAt = engine::Time::realtimeSinceStartupAsDouble() + ad.seconds;
+  sheet.end.Start(ad.seconds);
   if (!ad.placement.empty()) engine::Log::Info("[AdSheet] showing the ad of the placement " + ad.placement);
   Build(ad);
   sheet.openedFrame = engine::Time::frameCount();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
@@ -43,11 +44,16 @@ std::string JoinRelative(std::string_view folder, std::string_view file) {
 }
 
 engine::Task<bool> StartWriteAllBytes(std::string path, std::vector<uint8_t> data) {
-  return engine::RunTask([path = std::move(path), data = std::move(data)]() -> bool {
+  engine::Task<bool> write = engine::RunTask([path = std::move(path), data = std::move(data)]() -> bool {
     const std::string folder = engine::Path::GetDirectoryName(path);
     if (!folder.empty() && !engine::Directory::CreateDirectory(folder)) return false;
     return engine::File::WriteAllBytes(path, data);
   });
+  // The disk takes wall time, however fast the frames come: what waits for
+  // the copy meets it after a player's frames, not after a count of frames.
+  if (engine::Engine* engine = engine::Engine::TryCurrent())
+    engine->wallClockWaits().AddUntilDone([write] { return !write.IsCompleted(); });
+  return write;
 }
 
 engine::Routine WaitForFileToWriteRoutine(engine::Task<bool> task, std::function<void(bool)> onDone) {

@@ -19,6 +19,9 @@ class Clock {
   // Called by the frame loop with each frame's unscaled delta; a manual clock
   // advances by it, a system clock ignores it.
   virtual void OnFrame(double unscaledDelta) {}
+  // True when its real time is the wall's: a wait for a deadline of real
+  // time then takes wall time, however fast the frames come.
+  virtual bool followsWallClock() const = 0;
 };
 
 // The device's clock and time zone.
@@ -28,6 +31,7 @@ class SystemClock final : public Clock {
   int64_t UtcNowUnixMs() override;
   int32_t LocalOffsetSeconds(int64_t utcUnixSeconds) override;
   double RealtimeSeconds() override;
+  bool followsWallClock() const override { return true; }
 
  private:
   int64_t startNs_;
@@ -43,6 +47,7 @@ class ManualClock final : public Clock {
   int32_t LocalOffsetSeconds(int64_t) override { return offset_; }
   double RealtimeSeconds() override { return realtime_; }
   void OnFrame(double unscaledDelta) override { Advance(unscaledDelta); }
+  bool followsWallClock() const override { return false; }
 
   void Advance(double seconds) {
     realtime_ += seconds;

@@ -19,6 +19,7 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClockWaits.h"
 
 namespace engine {
 
@@ -83,6 +84,10 @@ class Engine {
 
   TimeState& time() { return time_; }
   Clock& clock() { return *clock_; }
+  // What the game waits on that answers on the wall clock (web requests in
+  // flight, deadlines of real time): a frame loop faster than real time
+  // steps no faster than a player's frames while one is pending.
+  WallClockWaits& wallClockWaits() { return wallClockWaits_; }
 
   // Services: one instance per type, installed by the program, a feature or
   // a test. The last one installed serves (a feature replaces the stand-in,
@@ -209,6 +214,7 @@ class Engine {
   EngineOptions options_;
   std::shared_ptr<Clock> clock_;
   TimeState time_;
+  WallClockWaits wallClockWaits_;
   // What serves a type and its stand-in, at the type's ServiceSlotOf.
   struct ServiceSlot {
     std::shared_ptr<void> service;

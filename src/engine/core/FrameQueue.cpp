@@ -17,10 +17,23 @@ void FrameQueue::Post(std::function<void()> fn, double delaySeconds, double unsc
     engine_ = current;
     serial_ = current->serial();
     system_ = -1;
+    wait_.reset();
   }
   items_.push_back({Time::frameCount() + 1, Time::realtimeSinceStartupAsDouble() + delaySeconds,
                     Time::unscaledTime() + unscaledDelaySeconds, std::move(fn)});
   if (system_ < 0) system_ = engine_->AddSystem(FramePhase::EarlyUpdate, [this] { Run(); });
+  if (delaySeconds > 0 && !wait_) {
+    // The list is the engine's, so the engine is there whenever it asks.
+    Engine* engine = engine_;
+    wait_ = engine->wallClockWaits().Add([this, engine] {
+      Clock& clock = engine->clock();
+      if (!clock.followsWallClock()) return false;
+      const double now = clock.RealtimeSeconds();
+      for (const Item& item : items_)
+        if (item.time > now) return true;
+      return false;
+    });
+  }
 }
 
 void FrameQueue::Clear() {
@@ -29,6 +42,7 @@ void FrameQueue::Clear() {
   if (engine_ && engine_ == current && current->serial() == serial_ && system_ >= 0) engine_->RemoveSystem(system_);
   engine_ = nullptr;
   system_ = -1;
+  wait_.reset();
 }
 
 void FrameQueue::Run() {
@@ -47,6 +61,7 @@ void FrameQueue::Run() {
   if (items_.empty() && system_ >= 0) {
     engine_->RemoveSystem(system_);
     system_ = -1;
+    wait_.reset();
   }
   for (auto& fn : due) fn();
 }

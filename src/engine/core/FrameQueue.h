@@ -5,11 +5,15 @@
 // the game's unscaled clock, so the game's time scale does not hold it back.
 // A network's latency (an ad's load) waits on the unscaled clock: in a
 // window it is real time, and a headless run that steps the game faster than
-// real time meets its ads as a player would, after as many game seconds. The
-// frame system is there only while something is queued. Main thread only.
+// real time meets its ads as a player would, after as many game seconds. An
+// item's real time still to come is a wait on the wall clock
+// (Engine::wallClockWaits()). The frame system is there only while
+// something is queued. Main thread only.
 
 #include <functional>
 #include <vector>
+
+#include "engine/core/WallClockWaits.h"
 
 namespace engine {
 
@@ -34,6 +38,7 @@ class FrameQueue {
   unsigned long long serial_ = 0;
   int system_ = -1;
   std::vector<Item> items_;
+  WallClockWaits::Handle wait_;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ HttpService& HttpService::Install(Engine& engine) {
   engine.shuttingDown().Add([weak] {
     if (auto s = weak.lock()) s->Shutdown();
   });
+  HttpService* self = service.get();
+  service->wallClockWait_ = engine.wallClockWaits().Add([self] { return self->MoveTransfers(); });
   return *service;
 }
 
@@ -117,6 +119,17 @@ void HttpService::Poll() {
       Log::Exception(std::current_exception(), "WebRequest " + e.request->url());
     }
   }
+}
+
+bool HttpService::MoveTransfers() {
+  // A request that ended before it was sent is only reported at the next
+  // poll: it does not wait on anything.
+  if (inFlight_.empty() || !transport_ || transport_->activeTransfers() == 0) return false;
+  // What arrived since the last look is taken in, so a reply that came ends
+  // the wait now rather than at the end of a frame; its callbacks still run
+  // in the next frame's poll.
+  transport_->Poll();
+  return transport_->activeTransfers() > 0;
 }
 
 void HttpService::AbortAllInFlight(const char* detail) {

@@ -8,12 +8,16 @@
 //   auto& http = engine::HttpService::Install(engine);   // once per engine
 //   http.UseCurlTransport();                             // or UseFakeTransport() in tests
 //
-// With nothing in flight a poll is a single emptiness check.
+// With nothing in flight a poll is a single emptiness check. A transfer in
+// flight is a wait on the wall clock (Engine::wallClockWaits()); asked
+// between frames whether it still waits, the service moves the transfers on
+// first, so a reply that came ends the wait at once.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "engine/core/WallClockWaits.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/net/WebRequest.h"
 
@@ -79,11 +83,15 @@ class HttpService {
   void Begin(std::shared_ptr<WebRequest> request, std::shared_ptr<WebRequestAsyncOperation> op);
   void CancelTransfer(WebRequest& request);
   void AbortAllInFlight(const char* detail);
+  // Between frames, for the wait on the wall clock: moves the transfers on
+  // (no callback runs) and answers whether one is still under way.
+  bool MoveTransfers();
 
   std::vector<Entry> inFlight_;
   std::shared_ptr<HttpTransport> transport_;
   double defaultTimeout_ = kDefaultTimeoutSeconds;
   WebRequestBounds defaultBounds_ = kDefaultBounds;
+  WallClockWaits::Handle wallClockWait_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/gameservices/GameServices.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -253,6 +254,13 @@ std::shared_ptr<LocalGameServices::SavedGameCall> LocalGameServices::AskSavedGam
   return call;
 }
 
+bool LocalGameServices::WaitsOnTheWallClock() const {
+  // A call that already holds its answer gets it at the next poll.
+  if (script_ == GameServicesScript::TimingOut && !waiting_.empty()) return true;
+  return std::any_of(savedGameCalls_.begin(), savedGameCalls_.end(),
+                     [](const std::shared_ptr<SavedGameCall>& c) { return !c->answer || c->silent || c->late; });
+}
+
 void LocalGameServices::PollSavedGames(double now) {
   // Answers may ask again; those calls go to the next pass.
   std::vector<std::shared_ptr<SavedGameCall>> pass;
@@ -361,7 +369,12 @@ std::shared_ptr<GameServices> InstallGameServices(engine::Engine& engine, std::s
         LocalGameServices::SettingsFromEnvironment(engine::Paths::persistentDataPath() + "/gameservices"));
   engine.SetService<GameServices>(client);
   std::weak_ptr<GameServices> weak = client;
-  engine.AddSystem(engine::FramePhase::EarlyUpdate, [weak] {
+  // The wait lives as long as the poll that answers it.
+  engine::WallClockWaits::Handle wait = engine.wallClockWaits().Add([weak] {
+    auto c = weak.lock();
+    return c && c->WaitsOnTheWallClock();
+  });
+  engine.AddSystem(engine::FramePhase::EarlyUpdate, [weak, wait] {
     if (auto c = weak.lock()) c->Poll(engine::Time::realtimeSinceStartupAsDouble());
   });
   return client;

@@ -103,6 +103,9 @@ class GameServices {
   virtual bool ShowLeaderboards() { return false; }
   // One pass over the calls waiting for an answer, at `now` seconds of real time.
   virtual void Poll(double now) = 0;
+  // True while a call waits for an answer that comes on the wall clock
+  // (a reply, a time-out of real time), not at the next poll.
+  virtual bool WaitsOnTheWallClock() const { return false; }
 
   // --- The saved games (one slot per name and account) ---
   using OpenDone = std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)>;
@@ -171,6 +174,7 @@ class LocalGameServices : public GameServices {
   bool ShowAchievementsList() override;
   bool ShowLeaderboards() override;
   void Poll(double now) override;
+  bool WaitsOnTheWallClock() const override;
   void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
                                            ConflictResolutionStrategy strategy, OpenDone done) override;
   void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,

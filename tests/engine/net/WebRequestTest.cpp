@@ -262,6 +262,43 @@ TEST_F(WebRequestTest, ADroppedRequestStillReportsToItsCallback) {
   EXPECT_EQ(http_->inFlightCount(), 0u);
 }
 
+// --- Waits on the wall clock ----------------------------------------------------
+
+// A transfer under way is a wait on the wall clock. Asked between frames, the
+// service takes in what arrived, so a reply that came ends the wait at once;
+// the request still reads as done, and its callback runs, in the next
+// frame's poll.
+TEST_F(WebRequestTest, ATransferUnderWayWaitsOnTheWallClockUntilItsReplyCame) {
+  WallClockWaits& waits = engine().wallClockWaits();
+  EXPECT_FALSE(waits.Pending());
+  auto hanging = SendGet({.hang = true});
+  EXPECT_TRUE(waits.Pending());
+  EXPECT_TRUE(waits.Pending()) << "looking again brings nothing that never comes";
+  hanging->Abort();
+  EXPECT_FALSE(waits.Pending()) << "an aborted request waits for nothing";
+  Step();
+
+  fake_->AddReply("https://other.example/", {.status = 200, .body = "x", .delayFrames = 1});
+  auto r = WebRequest::Get("https://other.example/");
+  int calls = 0;
+  r->SendWebRequest()->OnCompleted([&](AsyncOperation&) { ++calls; });
+  EXPECT_TRUE(waits.Pending()) << "nothing had arrived at the first look";
+  EXPECT_FALSE(waits.Pending()) << "the reply had come by the second";
+  EXPECT_FALSE(r->isDone());
+  EXPECT_EQ(calls, 0);
+  Step();
+  EXPECT_TRUE(r->isDone());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(r->result(), WebRequestResult::Success);
+  EXPECT_EQ(r->downloadHandler()->text(), "x");
+
+  auto refused = WebRequest::Get("ftp://files.example/");
+  refused->SendWebRequest();
+  EXPECT_FALSE(waits.Pending()) << "a request that fails before it is sent waits for nothing";
+  Step();
+  EXPECT_TRUE(refused->isDone());
+}
+
 // --- Abort --------------------------------------------------------------------
 
 TEST_F(WebRequestTest, AbortStopsTheTransferAndReportsAtTheNextPoll) {

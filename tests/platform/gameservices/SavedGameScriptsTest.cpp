@@ -126,6 +126,35 @@ TEST_F(SavedGameScriptsTest, EachScriptAnswersTheSavedGamesOnceAndWhenItSays) {
   }
 }
 
+// A script that holds its answer back (late, or never answering until the
+// bound) keeps the client waiting on the wall clock until the answer is
+// given; one whose answer is ready gives it at the next poll, which is no
+// wait on the wall clock.
+TEST_F(SavedGameScriptsTest, AnAnswerHeldBackIsAWaitOnTheWallClockUntilItIsGiven) {
+  const std::pair<GameServicesScript, bool> cases[] = {
+      {GameServicesScript::SignedIn, false},
+      {GameServicesScript::Failing, false},
+      {GameServicesScript::Late, true},
+      {GameServicesScript::TimingOut, true},
+  };
+  for (const auto& [script, waits] : cases) {
+    SCOPED_TRACE(static_cast<int>(script));
+    LocalGameServices client = Client(script);
+    EXPECT_FALSE(client.WaitsOnTheWallClock());
+    int answers = 0;
+    client.OpenWithAutomaticConflictResolution(kSlot, platform::DataSource::ReadCacheOrNetwork,
+                                               platform::ConflictResolutionStrategy::UseMostRecentlySaved,
+                                               [&](Status, const SavedGameMetadata&) { ++answers; });
+    EXPECT_EQ(client.WaitsOnTheWallClock(), waits);
+    double now = 100.0;
+    client.Poll(now);
+    EXPECT_EQ(client.WaitsOnTheWallClock(), waits && answers == 0);
+    PollFor(client, now, 100.0 + 30.0);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(client.WaitsOnTheWallClock()) << "answered";
+  }
+}
+
 TEST_F(SavedGameScriptsTest, TheLocalCacheKeepsTheSlotAcrossARestartUntilItIsDeleted) {
   double now = 0;
   {

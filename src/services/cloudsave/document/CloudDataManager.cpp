@@ -229,14 +229,11 @@ CloudDataManager::~CloudDataManager() {
   engine_.RemoveSystem(endSystem_);
 }
 
-double CloudDataManager::Now() const { return engine_.time().realtime; }
-
 bool CloudDataManager::IsAuthenticated() { return DocSignedIn(); }
 
 void CloudDataManager::SetDecisionPartsForTests(DecisionParts parts) { parts_ = std::move(parts); }
 
 void CloudDataManager::OnFrame() {
-  const double now = Now();
   if (saveWaitsForScene_ && !GoogleCloudSave::IsBeforeTheGame()) {
     saveWaitsForScene_ = false;
     SaveAllDataToCloud();
@@ -247,18 +244,18 @@ void CloudDataManager::OnFrame() {
   }
   if (isMissionAchievementClaimed) {
     isMissionAchievementClaimed = false;
-    if (!delayedSaveAt_) delayedSaveAt_ = now + kDelayedSaveSeconds;
+    if (!delayedSave_.running()) delayedSave_.Start(kDelayedSaveSeconds);
   }
-  if (delayedSaveAt_ && now >= *delayedSaveAt_) {
-    delayedSaveAt_.reset();
+  if (delayedSave_.Passed()) {
+    delayedSave_.Stop();
     SaveAllDataToCloud();
   }
   if (openToLoadDue_) {
     openToLoadDue_ = false;
     OpenToLoad(readSerial_);
   }
-  if (loadDeadline_ && now >= *loadDeadline_) {
-    loadDeadline_.reset();
+  if (loadDeadline_.Passed()) {
+    loadDeadline_.Stop();
     timeout_ = true;
     // The read may still answer; its answer is ignored, and the busy flag
     // does not keep the run's later writes out.
@@ -266,12 +263,12 @@ void CloudDataManager::OnFrame() {
     engine::Log::Warning("CLD:: the cloud read did not answer within 5 seconds; going on without the cloud copy");
     GoOnNow();
   }
-  if (goOnAt_ && now >= *goOnAt_) {
-    goOnAt_.reset();
+  if (goOnAt_.Passed()) {
+    goOnAt_.Stop();
     GoOnNow();
   }
-  if (retryAt_ && now >= *retryAt_) {
-    retryAt_.reset();
+  if (retryAt_.Passed()) {
+    retryAt_.Stop();
     if (!loadedData_.empty()) SaveToCloud(loadedData_);
   }
 }
@@ -434,7 +431,7 @@ void CloudDataManager::BuildAndWrite() {
   const std::optional<int64_t> kept = DocParseSeconds(own.GetString());
   if (!kept || *kept < capturedSaveTime_) own.SetString(std::to_string(capturedSaveTime_));
   // A new document supersedes a write waiting to be tried again.
-  retryAt_.reset();
+  retryAt_.Stop();
   retriesMade_ = 0;
   SaveToCloud(document);
 }
@@ -498,7 +495,7 @@ void CloudDataManager::ScheduleRetry() {
     retriesMade_ = 0;
     return;
   }
-  retryAt_ = Now() + kRetryDelaysSeconds[retriesMade_++];
+  retryAt_.Start(kRetryDelaysSeconds[retriesMade_++]);
 }
 
 bool CloudDataManager::WriteDataIntoText(std::string_view fileData, std::string_view filename) {
@@ -529,7 +526,7 @@ std::string CloudDataManager::LocalFilePath(std::string_view filename) {
 void CloudDataManager::SyncAfterSignIn(std::function<void(SyncOutcome)> done) {
   StartRead();
   // Set after the start: a read that cannot start answers at once.
-  if (!loadDeadline_) {
+  if (!loadDeadline_.running()) {
     if (done) done(SyncOutcome::Failed);
     return;
   }
@@ -552,7 +549,7 @@ void CloudDataManager::StartRead() {
     return;
   }
   timeout_ = false;
-  loadDeadline_ = Now() + kLoadTimeoutSeconds;
+  loadDeadline_.Start(kLoadTimeoutSeconds);
   isProcessing_ = true;
   ++readSerial_;
   openToLoadDue_ = true;
@@ -584,7 +581,7 @@ void CloudDataManager::OpenToLoad(uint64_t read) {
 }
 
 void CloudDataManager::OnGameLoad(uint64_t, SavedGameRequestStatus status, const std::vector<uint8_t>& bytes) {
-  loadDeadline_.reset();
+  loadDeadline_.Stop();
   if (timeout_) {
     timeout_ = false;
     return;
@@ -601,7 +598,7 @@ void CloudDataManager::OnGameLoad(uint64_t, SavedGameRequestStatus status, const
 }
 
 void CloudDataManager::StopLoadTimeout() {
-  loadDeadline_.reset();
+  loadDeadline_.Stop();
   timeout_ = false;
 }
 
@@ -899,7 +896,7 @@ std::optional<contracts::DataInfo> CloudDataManager::ReadDataInfo(std::string_vi
 
 // ------------------------------------------------------------------ going on from the loading scene
 
-void CloudDataManager::GoOnLater() { goOnAt_ = Now() + kGoOnDelaySeconds; }
+void CloudDataManager::GoOnLater() { goOnAt_.Start(kGoOnDelaySeconds); }
 
 void CloudDataManager::GoOnNow() {
   if (syncDone_) {

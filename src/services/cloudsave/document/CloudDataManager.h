@@ -10,7 +10,8 @@
 // answers it. Everything runs on the main thread: the full save captures at
 // once and builds at the end of the frame; the game services answer on later
 // frames; the time-outs, the go-on delays, the delayed save and the write's
-// retries are real-time deadlines looked at once a frame.
+// retries are real-time deadlines looked at once a frame (each a wait on the
+// wall clock while it runs: engine::RealtimeDeadline).
 //
 // What a kill loses: the preferences are the device's progress and are
 // committed by the frame loop as before; "/TRV_GAME_DATA.txt" is replaced
@@ -42,6 +43,7 @@
 
 #include "contracts/CloudSave.h"
 #include "core/savedkeys/SavedKeys.h"
+#include "engine/core/WallClockWaits.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
 namespace engine {
@@ -213,7 +215,6 @@ class CloudDataManager {
   void OpenChoice(const std::string& cloudData, const PBGameData& cloud);
   bool ApplyChecked(const Parsed& document);
   void StartMultiDeviceCheckOnce();
-  double Now() const;
 
   engine::Engine& engine_;
   std::shared_ptr<bool> alive_;
@@ -238,13 +239,14 @@ class CloudDataManager {
   // A save asked for (or a write due) while the preference commits were held.
   bool saveWaitsForHold_ = false;
   std::optional<std::string> choiceDocument_;
-  std::optional<double> delayedSaveAt_;
-  std::optional<double> loadDeadline_;
-  std::optional<double> goOnAt_;
+  // Deadlines of real time: while one runs, the game waits on the wall clock.
+  engine::RealtimeDeadline delayedSave_;
+  engine::RealtimeDeadline loadDeadline_;
+  engine::RealtimeDeadline goOnAt_;
   bool openToLoadDue_ = false;
   uint64_t readSerial_ = 0;
   uint64_t writeSerial_ = 0;
-  std::optional<double> retryAt_;
+  engine::RealtimeDeadline retryAt_;
   size_t retriesMade_ = 0;
   bool conflictCheckStarted_ = false;
   DecisionParts parts_;
