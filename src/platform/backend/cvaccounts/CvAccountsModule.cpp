@@ -93,11 +93,15 @@ std::optional<Refusal> CheckHeaders(const ContentRequest& request) {
   return std::nullopt;
 }
 
+// A body the back end could not take as one JSON object (Body::Json).
+ContentResponse UnreadableBody(const std::string& reason) {
+  return ErrorReply(400, "BAD_REQUEST", "The request could not be read", "body",
+                    "the body is one JSON object (" + reason + ")");
+}
+
 Checked<json> BodyOf(const BackendCall& call) {
-  json body = json::parse(call.request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object())
-    return BadField("BAD_REQUEST", "The request could not be read", "body", "the body is one JSON object");
-  return body;
+  if (!call.json.is_object()) return Refusal{UnreadableBody("not an object")};
+  return call.json;
 }
 
 Checked<std::string> TextMember(const json& body, const char* name) {
@@ -539,8 +543,12 @@ BackendModule Module(Settings settings) {
   auto context = std::make_shared<Context>();
   context->now = settings.nowUnixSeconds ? std::move(settings.nowUnixSeconds) : &SystemSeconds;
   auto route = [context](const char* path, ContentResponse (*handler)(BackendCall&, const Context&)) {
-    return BackendRoute{"POST", path, Access::Public, Body::None,
-                        [context, handler](BackendCall& call) { return handler(call, *context); }};
+    return BackendRoute{"POST",
+                        path,
+                        Access::Public,
+                        Body::Json,
+                        [context, handler](BackendCall& call) { return handler(call, *context); },
+                        &UnreadableBody};
   };
   BackendModule module{
       "cvaccounts",
