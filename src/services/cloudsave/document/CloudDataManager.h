@@ -132,6 +132,10 @@ class CloudDataManager {
   // The "DataInfo" of a document's text; nothing when it has none or it
   // cannot be read.
   static std::optional<contracts::DataInfo> ReadDataInfo(std::string_view document);
+  // Whether a document's text reads whole as the decision and the restore
+  // read it before they apply anything (one JSON object of arrays, each
+  // record it carries readable as its own); false with the reason in *why.
+  static bool ReadsWhole(std::string_view document, std::string* why = nullptr);
 
   // The pieces the decision hands on to: the loading scene (going on to the
   // next scene, ServerDataHandler::LoadNextScene on the loading scene only;
