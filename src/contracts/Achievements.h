@@ -152,9 +152,36 @@ enum class CustomAchievementsIDs {
 inline constexpr int kGPAchievementCount = 60;
 inline constexpr int kCustomAchievementCount = 59;
 
+// One in-game achievement as a list row shows it.
+struct AchievementEntry {
+  int id = 0;  // the achievement's index
+  std::string title;
+  std::string description;
+  int currentProgress = 0;  // as the row shows it (the street-stars ones counted now)
+  int targetProgress = 0;
+  int coins = 0;
+  int xp = 0;
+  bool isUnlocked = false;  // complete, its reward may be claimed
+  bool isClaimed = false;
+};
+
 class Achievements {
  public:
   virtual ~Achievements() = default;
+
+  // --- The in-game achievements as rows ------------------------------------
+  // Every achievement in index order; none without the achievements.
+  virtual std::vector<AchievementEntry> achievementList() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  // Claims achievement id: pays its coins and experience and saves it
+  // claimed. False, nothing paid, when it is locked or claimed already (or a
+  // level-up is pending).
+  virtual bool ClaimAchievement(int id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
 
   // --- Store-platform achievements ----------------------------------------
   // Compares the achievement's counter or flag with its target and reports it

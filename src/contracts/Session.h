@@ -56,6 +56,15 @@ class Session {
     TARVELLO_DEFAULT_ANSWER();
     return engine::DateTime::Now();
   }
+  // The clock of what is paid or renewed once a day (the daily reward, the
+  // daily quests' day): the server's clock once known in this run; before
+  // that the device's, held between the last server time this device saw
+  // and one day after it, so a device clock moved on offline opens at most
+  // one more day. The device's local time without the session.
+  virtual engine::DateTime DailyClock() {
+    TARVELLO_DEFAULT_ANSWER();
+    return engine::DateTime::Now();
+  }
   // A time-service reply with a date arrived in this run.
   virtual bool isServerTimeFetched() {
     TARVELLO_DEFAULT_ANSWER();

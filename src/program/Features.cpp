@@ -87,6 +87,7 @@
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
 #include "services/rewards/RewardsService.h"
+#include "services/session/SessionKeys.h"
 #include "services/session/SessionService.h"
 #include "services/store/StoreService.h"
 #include "services/store/catalogue/IAPDataServices.h"
@@ -339,7 +340,10 @@ FeatureList BuildFeatureList() {
   // ----- the session service, the text table, the screen host, the loading scene -----
   // The session service answers for the run: its switches hold while no
   // session object lives, its clock is the device's until one does.
-  m.push_back(Module("session").Answers<contracts::Session>(kRun).Installs(&InstallSessionForRun));
+  m.push_back(Module("session")
+                  .Answers<contracts::Session>(kRun)
+                  .SavesKeys(session::kSessionKeys)
+                  .Installs(&InstallSessionForRun));
   m.push_back(Module("text table").Answers<contracts::TextTable>(kRun).Installs(&InstallTextTableForRun));
   // The HUD keeps the new-street banner's index for the run (InstallHudForRun).
   m.push_back(Module("HUD").Answers<contracts::Hud>(kRun).Installs(&InstallHudForRun));

@@ -238,6 +238,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.partyBus = offers.partyBus;
   journey.account = offers.account;
   journey.webshop = offers.webshop;
+  journey.otherDevice = autoplay::ParseOtherDevice(offers.otherDevice).value_or(autoplay::OtherDevice::Yes);
+  journey.syncChoice = autoplay::ParseSyncChoice(offers.syncChoice).value_or(autoplay::SyncChoice::Device);
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -501,6 +503,7 @@ int Run(const ProgramOptions& options) {
   if (report) {
     std::printf("%s\n", autoplay::DescribeSavedProgress().c_str());
     std::printf("%s\n", autoplay::DescribeSavedExterior().c_str());
+    std::printf("%s\n", autoplay::DescribeSavedPurchases().c_str());
     engine.Quit();
     return kExitOk;
   }

@@ -209,8 +209,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       adsGiven = true;
     } else if (flag == "--account") {
       if (!value(v)) return std::nullopt;
-      if (v != "register" && v != "login") {
-        error = "--account takes register or login, not '" + v + "'";
+      if (v != "register" && v != "login" && v != "password" && v != "change-password" && v != "set-password") {
+        error = "--account takes register, login, password, change-password or set-password, not '" + v + "'";
         return std::nullopt;
       }
       o.account = v;
@@ -227,6 +227,20 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.daily = v;
+    } else if (flag == "--other-device") {
+      if (!value(v)) return std::nullopt;
+      if (v != "yes" && v != "no" && v != "no-then-yes") {
+        error = "--other-device takes yes, no or no-then-yes, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.otherDevice = v;
+    } else if (flag == "--sync-choice") {
+      if (!value(v)) return std::nullopt;
+      if (v != "device" && v != "cloud") {
+        error = "--sync-choice takes device or cloud, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.syncChoice = v;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -293,6 +307,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (!o.daily.empty() && !journey) {
     error = "--daily goes with the journeys of --autoplay: it is the bot's answer to the daily reward";
+    return std::nullopt;
+  }
+  if ((!o.otherDevice.empty() || !o.syncChoice.empty()) && !journey) {
+    error =
+        "--other-device and --sync-choice go with the journeys of --autoplay: they are the bot's answers to the "
+        "cloud save's questions";
     return std::nullopt;
   }
   if (!o.noads.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
@@ -392,7 +412,8 @@ std::string Usage() {
          "  --autoplay report       print what the profile holds: level 1's stars, the coins and\n"
          "                          gems, the first street's highest unlocked level, the player\n"
          "                          level and experience, the street's first exterior item,\n"
-         "                          and whether the first achievement was claimed\n"
+         "                          whether the first achievement was claimed, and the purchases\n"
+         "                          made with the dollars they spent\n"
          "  --street N              " +
          UsageColumn(
              "the street whose levels --autoplay LEVELS plays, by street id, one of the streets the bot "
@@ -416,6 +437,8 @@ std::string Usage() {
          "  --purchase buy|cancel|fail\n"
          "                          on the first menu screen the journey taps the coin counter's\n"
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
+         "                          (a store that cannot sell says so in place of the sheet: its\n"
+         "                          notice is closed, \"purchase unavailable\")\n"
          "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
          "                          countdown, then closed (what it does without the flag), or\n"
          "                          closed at once; with watch a journey also taps the result\n"
@@ -441,17 +464,27 @@ std::string Usage() {
          "  --partybus              the journey goes on to the city map and opens the party bus:\n"
          "                          claims its gems when they wait, else sends the bus through its\n"
          "                          ad (answered as --ads says)\n"
-         "  --account register|login\n"
+         "  --account register|login|password|change-password|set-password\n"
          "                          the journey goes on to the city map and registers or logs in\n"
          "                          to the e-mail account against the local back end, the\n"
          "                          back end's one-time code read from TARVELLO_OTP_FILE (the\n"
          "                          address from TARVELLO_ACCOUNT_EMAIL), then claims the\n"
-         "                          first-login reward\n"
+         "                          first-login reward; password logs in with the password\n"
+         "                          (TARVELLO_ACCOUNT_PASSWORD), change-password then changes it\n"
+         "                          to TARVELLO_ACCOUNT_NEW_PASSWORD on the settings screen and\n"
+         "                          set-password logs in by code and sets that one without the\n"
+         "                          old one\n"
          "  --webshop               with --account: then claims the web shop's order the back end\n"
          "                          holds for the account (placed with tarvello_backend\n"
          "                          --place-order)\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
+         "  --other-device yes|no|no-then-yes\n"
+         "                          a journey's answer when another device saved moments ago:\n"
+         "                          go on here, or start the loading over (default yes)\n"
+         "  --sync-choice device|cloud\n"
+         "                          the copy a journey keeps where the device's and the cloud's\n"
+         "                          differ in coins or gems (default device)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

@@ -91,6 +91,13 @@ struct ProgramOptions {
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.
   std::string daily{};
+  // --other-device yes|no|no-then-yes: the journeys' answer to the question
+  // whether to go on on this device while another one saved moments ago;
+  // --sync-choice device|cloud: the copy they keep where the two differ in
+  // what the player owns (autoplay::JourneyOptions::otherDevice,
+  // syncChoice). Empty: yes, and the device's.
+  std::string otherDevice{};
+  std::string syncChoice{};
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

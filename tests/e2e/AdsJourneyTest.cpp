@@ -1,8 +1,10 @@
 // The ads as a new user meets them in the built program, against the back end
 // in this process (its ads module's ads last 0 s, so a watched ad's reward
-// is recorded at once): the result screen's earnings booster watched and paid
-// once against the back end's record of the ad; with no ad to show nothing
-// offered and nothing paid; the interstitial on the level map between levels
+// is recorded at once on the network's signed callback): the result screen's
+// earnings booster watched and paid once against the back end's record of
+// the ad, and nothing without the network's signed callback; with no ad to
+// show nothing offered and nothing paid; the player's id in no log line, and
+// given to the mediation only once the player's consent allows it; the interstitial on the level map between levels
 // for a player the remote configuration lets have them, and none once no-ads
 // is bought, after a restart and on a profile restored from the saved game;
 // a cancelled or failed no-ads purchase leaving the interstitials on.
@@ -18,6 +20,7 @@
 
 #include "JourneyFixture.h"
 #include "platform/backend/Database.h"
+#include "platform/backend/ads/AdsProtocol.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace e2e {
@@ -69,6 +72,17 @@ class AdsJourney : public E2E {
     const std::optional<Saved> saved = Report();
     return saved ? saved->coins : -1;
   }
+
+  // The back end's player ids.
+  std::vector<std::string> PlayerIds() {
+    std::vector<std::string> ids;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      for (const platform::backend::SqlRow& row : sql.Execute("SELECT id FROM players"))
+        ids.push_back(std::get<std::string>(row.at(0)));
+      return false;
+    });
+    return ids;
+  }
 };
 
 // A new player's level 1 result: the booster's ad watched to its end pays the
@@ -97,6 +111,66 @@ TEST_F(AdsJourney, ANewPlayersWatchedEarningBoosterPaysItsCoinsOnce) {
   const AdRecord record = RewardRecord();
   EXPECT_EQ(record.rewarded, 1);
   EXPECT_EQ(record.claimed, 1);
+}
+
+// The booster's ad watched to its end, but the ad network's stand-in in the
+// game has no secret, or another than the back end's: its reward callback is
+// missing or refused, so the back end holds no reward for the showing and
+// the booster pays nothing; a new start holds the coins of a run without it.
+TEST_F(AdsJourney, AWatchedBoosterWithoutTheNetworksSignedCallbackPaysNothing) {
+  const int plain = [&] {
+    UseNewProfile("no-ad");
+    const Journey j = RunJourney("journey", {"--ads", "skip"});
+    EXPECT_EQ(j.exitCode, 0) << j.output;
+    return SavedCoins();
+  }();
+  ASSERT_GT(plain, 0);
+  for (const char* secret : {"", "a guessed secret"}) {
+    SCOPED_TRACE(*secret ? "another secret" : "no secret");
+    UseNewProfile(*secret ? "guessed" : "none");
+    env_[platform::backend::ads::kNetworkSecretVariable] = secret;
+    const Journey watched = RunJourney("journey", {"--ads", "watch"});
+    ASSERT_EQ(watched.exitCode, 0) << watched.output;
+    ASSERT_EQ(watched.boosterTaps, 1) << watched.output;
+    ASSERT_TRUE(watched.booster.has_value()) << watched.output;
+    EXPECT_EQ(watched.booster->after, watched.booster->before) << "the unconfirmed ad paid\n" << watched.output;
+    EXPECT_EQ(SavedCoins(), plain) << watched.output;
+  }
+  const AdRecord record = RewardRecord();
+  EXPECT_EQ(record.rewarded, 0);
+  EXPECT_EQ(record.claimed, 0);
+}
+
+// The logs of a run that watched an ad, the game's and the back end's, hold
+// no player id; a player who declines consent is shown the ads and paid the
+// booster as one who accepts, but only the one who accepts has its id handed
+// to the mediation (the log says only whether one is set).
+TEST_F(AdsJourney, ThePlayersIdIsInNoLogAndGoesToTheMediationOnlyWithConsent) {
+  struct Case {
+    const char* consent;
+    bool idHanded;
+  };
+  for (const Case& c : {Case{"decline", false}, Case{"accept", true}}) {
+    SCOPED_TRACE(c.consent);
+    UseNewProfile(c.consent);
+    const size_t before = GameLogs().size();
+    const Journey watched = RunJourney("journey", {"--ads", "watch", "--consent", c.consent});
+    ASSERT_EQ(watched.exitCode, 0) << watched.output;
+    ASSERT_TRUE(watched.booster.has_value()) << watched.output;
+    EXPECT_GT(watched.booster->after - watched.booster->before, 0) << "the watched booster paid nothing";
+    const std::string run = GameLogs().substr(before);
+    EXPECT_NE(run.find(std::string("[CV Ad Module] [AppLovin] consent : ") + (c.idHanded ? "True" : "False")),
+              std::string::npos);
+    EXPECT_EQ(run.find("[CV Ad Module] [AppLovin] userID : (set)") != std::string::npos, c.idHanded);
+  }
+  const std::vector<std::string> players = PlayerIds();
+  ASSERT_GE(players.size(), 2u);
+  const std::string game = GameLogs();
+  const std::string backend = BackEndLog();
+  for (const std::string& id : players) {
+    EXPECT_EQ(game.find(id), std::string::npos) << id << " is in the game's log";
+    EXPECT_EQ(backend.find(id), std::string::npos) << id << " is in the back end's log";
+  }
 }
 
 // No ad unit fills: the result offers no booster to tap, no ad screen shows,
@@ -176,12 +250,9 @@ TEST_F(AdsJourney, BoughtNoAdsStopsTheInterstitialsOnAProfileRestoredFromTheSave
   ASSERT_TRUE(bought.Passed("no-ads purchased")) << bought.output;
 
   UseNewProfile("restored");
+  // The restored player may be led by the achievements' lesson onto the
+  // achievements screen on the way; the journey leaves it as a player does.
   const Journey restored = RunJourney("journey-on");
-  // The restored player is sometimes led by the achievements' lesson onto
-  // the achievements screen, which the journey does not leave: no level map
-  // to look at then.
-  if (restored.exitCode != 0 && restored.Saw("achievementClaimBtn") && !restored.Passed("level map again"))
-    GTEST_SKIP() << "the journey stayed on the achievements screen of the restored player";
   ASSERT_EQ(restored.exitCode, 0) << restored.output;
   ASSERT_FALSE(restored.Passed("level demo")) << "the saved game was not restored\n" << restored.output;
   ASSERT_TRUE(restored.Passed("level map again")) << restored.output;

@@ -14,15 +14,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChildProgram.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
+#include "platform/backend/store/StoreSigningKey.h"
 #include "support/TempFolder.h"
 
 namespace e2e {
@@ -121,31 +125,66 @@ class E2E : public ::testing::Test {
   // The back end in this process over the given content folder, its data in
   // the test's folder; its time service on a fixed day, so the run does not
   // hang on the machine's date, moved on by MoveBackEndClockOnDays.
-  std::unique_ptr<platform::backend::Backend> BackEnd(const std::string& content) {
+  std::unique_ptr<platform::backend::Backend> BackEnd(const std::string& content, std::string data = {}) {
+    if (data.empty()) data = folder_.path() + "/backend" + std::to_string(++backends_);
     return std::make_unique<platform::backend::Backend>(platform::backend::BackendSettings{
         .contentRoot = content,
-        .dataFolder = folder_.path() + "/backend" + std::to_string(++backends_),
+        .dataFolder = std::move(data),
         .modules = platform::backend::Modules({.clock = backendClock_, .ads = backendAds_})});
   }
   // The back ends' time service answers that many days later from now on
   // (between two runs of the program: the player comes back the next day).
   void MoveBackEndClockOnDays(int days) { backendClock_->MoveOnDays(days); }
-  // The packaged content folder, served by the back end in this process.
+  // The packaged content folder, served by the back end in this process,
+  // its log kept for BackEndLog.
   void ServeTheRealContent() {
     const char* assets = std::getenv("TARVELLO_ASSETS");
     ASSERT_NE(assets, nullptr);
-    server_ = BackEnd(std::string(assets) + "/content");
-    const int port = server_->Start();
-    ASSERT_NE(port, 0) << server_->lastError();
-    UseContentUrl(LoopbackUrl(port));
+    servedContent_ = std::string(assets) + "/content";
+    servedData_ = folder_.path() + "/backend" + std::to_string(++backends_);
+    StartTheServedBackEnd();
+  }
+  // The served back end stopped and started again on the same data folder;
+  // with loseTheStoreKey its receipt signing key file is gone in between, as
+  // a lost file would be. The next runs find it at its new port.
+  void RestartTheBackEnd(bool loseTheStoreKey = false) {
+    server_.reset();
+    if (loseTheStoreKey) std::filesystem::remove(servedData_ + "/" + platform::backend::store::kSigningKeyFileName);
+    StartTheServedBackEnd();
+  }
+  // The served back end's data folder.
+  const std::string& servedData() const { return servedData_; }
+  // Every line the served back end logged (its starts and its requests).
+  std::string BackEndLog() {
+    std::lock_guard lock(backendLog_->mutex);
+    std::string all;
+    for (const std::string& line : backendLog_->lines) all += line + "\n";
+    return all;
+  }
+  // The game's log of every journey so far (the whole log each run writes to
+  // its profile's "tarvello.log"), then what every run wrote to its standard
+  // error.
+  std::string GameLogs() const {
+    std::string all = journeyLogs_;
+    for (const std::string& file : stderrFiles_) all += TextOf(file);
+    return all;
+  }
+  static std::string TextOf(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 
   // The game services signed in to this account on this device, its saved
-  // game kept by the back end's saved-games module.
+  // game kept by the back end's saved-games module. Every device and profile
+  // of the test is one player's: they share the platform's account store,
+  // which keeps the account's credential.
   void UseAccount(const std::string& account, const std::string& device) {
     env_["TARVELLO_BACKEND_URL"] = contentUrl_;
     env_["TARVELLO_GAME_SERVICES"] = "signed-in";
     env_["TARVELLO_GAME_SERVICES_ACCOUNT"] = account;
+    env_["TARVELLO_GAME_SERVICES_STORE"] = folder_.path() + "/gameservices-accounts";
     env_["TARVELLO_DEVICE_ID"] = device;
   }
   // A new profile folder for the next runs.
@@ -156,9 +195,13 @@ class E2E : public ::testing::Test {
 
   std::unique_ptr<ChildProgram> Start(const std::string& plan, const std::vector<std::string>& more = {}) {
     const std::string err = folder_.path() + "/run" + std::to_string(++runs_) + "-" + plan + ".stderr";
+    stderrFiles_.push_back(err);
     std::vector<std::string> args{"--headless", "--autoplay", plan};
     args.insert(args.end(), more.begin(), more.end());
     std::map<std::string, std::string> env = env_;
+    // The ad network's stand-in signs its reward callbacks with the secret
+    // the back ends here check them with, as scripts/play gives both.
+    env.emplace(platform::backend::ads::kNetworkSecretVariable, backendAds_.networkSecret);
     env["TARVELLO_DATA_DIR"] = profile_;
     env["TARVELLO_CONTENT_URL"] = contentUrl_;
     env["TARVELLO_TIME_SERVICE_URL"] = contentUrl_;
@@ -212,22 +255,35 @@ class E2E : public ::testing::Test {
 
   Journey RunJourney(const std::string& plan = "journey", const std::vector<std::string>& more = {}) {
     auto child = Start(plan, more);
-    return Read(*child);
+    Journey j = Read(*child);
+    journeyLogs_ += TextOf(profile_ + "/tarvello.log");
+    return j;
   }
 
   // What a new start of the program finds in the profile.
   std::optional<Saved> Report() {
     auto child = Start("report");
     std::optional<Saved> saved;
+    savedPurchases_.reset();
     while (std::optional<std::string> line = child->NextLine()) {
       Saved s;
       if (std::sscanf(line->c_str(), "saved: level 1 stars %d, coins %d, gems %d, street 1 unlocked to level %d",
                       &s.stars, &s.coins, &s.gems, &s.unlocked) == 4)
         saved = s;
+      SavedPurchases p;
+      if (std::sscanf(line->c_str(), "saved purchases: %d, spent %lf USD", &p.count, &p.spentUsd) == 2)
+        savedPurchases_ = p;
     }
     EXPECT_EQ(child->Wait(), 0) << child->Output() << child->ErrorTail();
     return saved;
   }
+
+  // The purchases the last Report found saved, and the dollars they spent.
+  struct SavedPurchases {
+    int count = 0;
+    double spentUsd = 0;
+  };
+  std::optional<SavedPurchases> savedPurchases_;
 
   // A profile that has been through the demo and won level 1.
   Saved WonLevel1() {
@@ -243,14 +299,42 @@ class E2E : public ::testing::Test {
   std::string contentUrl_ = LoopbackUrl(ClosedLoopbackPort());
   // More of the child's environment (the back end, the game services' account).
   std::map<std::string, std::string> env_;
-  // The back end's ads module (its ad length) for the back ends started next.
-  platform::backend::ads::AdsSettings backendAds_;
+  // The back end's ads module (its ad length, the network's callback secret)
+  // for the back ends started next.
+  platform::backend::ads::AdsSettings backendAds_ = [] {
+    platform::backend::ads::AdsSettings ads;
+    ads.networkSecret = "the journeys' ad network secret";
+    return ads;
+  }();
   // The back ends' time service: 06/15/2025 10:30:00 UTC and the days moved on.
   std::shared_ptr<platform::backend::timeservice::Clock> backendClock_ =
       std::make_shared<platform::backend::timeservice::Clock>([] { return std::int64_t{1749983400}; });
   std::unique_ptr<platform::backend::Backend> server_;
   int runs_ = 0;
   int backends_ = 0;
+
+ private:
+  void StartTheServedBackEnd() {
+    const std::string before = contentUrl_;
+    server_ = BackEnd(servedContent_, servedData_);
+    server_->SetLogger([log = backendLog_](const std::string& line) {
+      std::lock_guard lock(log->mutex);
+      log->lines.push_back(line);
+    });
+    const int port = server_->Start();
+    ASSERT_NE(port, 0) << server_->lastError();
+    UseContentUrl(LoopbackUrl(port));
+    for (auto& [name, value] : env_)
+      if (value == before) value = contentUrl_;
+  }
+  struct Log {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+  };
+  std::shared_ptr<Log> backendLog_ = std::make_shared<Log>();
+  std::string servedContent_, servedData_;
+  std::vector<std::string> stderrFiles_;
+  std::string journeyLogs_;
 };
 
 // The cloud save played by the built program against the back end in this

@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
@@ -41,6 +42,7 @@
 #include "ChildProgram.h"
 #include "JourneyFixture.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/Database.h"
 #include "platform/backend/modules/Modules.h"
 #include "support/ListeningServer.h"
 #include "support/TempFolder.h"
@@ -1165,6 +1167,27 @@ class StoreJourney : public E2E {
     profile_ = mine;
     return saved ? saved->coins : -1;
   }
+  // The served back end's rows of the query, each a row of texts (numbers as
+  // their decimal text, NULL as "null").
+  std::vector<std::vector<std::string>> Rows(const std::string& query) {
+    std::vector<std::vector<std::string>> rows;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      for (const platform::backend::SqlRow& row : sql.Execute(query)) {
+        std::vector<std::string> texts;
+        for (const platform::backend::SqlValue& v : row) {
+          if (const auto* text = std::get_if<std::string>(&v))
+            texts.push_back(*text);
+          else if (const auto* number = std::get_if<std::int64_t>(&v))
+            texts.push_back(std::to_string(*number));
+          else
+            texts.push_back("null");
+        }
+        rows.push_back(std::move(texts));
+      }
+      return false;
+    });
+    return rows;
+  }
 };
 
 // A new player goes from the HUD's plus to the store screen, buys the pack
@@ -1249,6 +1272,71 @@ TEST_F(StoreJourney, WithTheReceiptCheckSilentNothingIsGrantedAndTheNextStartGra
   const std::optional<Saved> saved = Report();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << again.output;
+}
+
+// The back end's receipt signing key file is lost while a purchase is still
+// pending (the game was killed as the receipt check's answer came in): the
+// back end's next start makes a new key and says so loudly, and the game's
+// next start is granted the pack once against the store's record of the
+// sale. The ledger holds what that transaction granted and the price the
+// store charged, and the spend the game saved is that price.
+TEST_F(StoreJourney, APurchasePendingWhenTheStoresKeyIsLostIsGrantedOnceAtTheNextStartAtTheStoresPrice) {
+  const int plain = CoinsWithoutAPurchase({"journey-on", "journey"});
+  const Journey killed =
+      RunJourney("journey", {"--purchase", "buy", "--kill-at", "ProcessPurchase: PASS", "--kill-later", "0"});
+  ASSERT_NE(killed.exitCode, 0) << "the kill did not come\n" << killed.output;
+  ASSERT_FALSE(killed.purchase.has_value()) << "the purchase ended before the kill\n" << killed.output;
+
+  RestartTheBackEnd(/*loseTheStoreKey=*/true);
+  EXPECT_NE(BackEndLog().find("WARNING: the receipt signing key"), std::string::npos) << BackEndLog();
+
+  const Journey again = RunJourney("journey");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->coins, plain + kFirstCoinPackCoins) << "the pack was not paid exactly once\n" << again.output;
+
+  const auto ledger = Rows("SELECT product_id, state, price_usd_micros, granted FROM receipt_ledger");
+  ASSERT_EQ(ledger.size(), 1u);
+  const std::string& product = ledger[0][0];
+  EXPECT_EQ(ledger[0][1], "consumed");
+  EXPECT_EQ(nlohmann::json::parse(ledger[0][3], nullptr, false),
+            (nlohmann::json{{"coins", kFirstCoinPackCoins}, {"gems", 0}, {"productId", product}}))
+      << ledger[0][3];
+  const auto sold = Rows("SELECT price_usd_micros FROM store_purchases WHERE product_id = '" + product + "'");
+  ASSERT_EQ(sold.size(), 1u);
+  EXPECT_EQ(ledger[0][2], sold[0][0]) << "the ledger's price is not the store's";
+  ASSERT_TRUE(savedPurchases_.has_value());
+  EXPECT_EQ(savedPurchases_->count, 1);
+  EXPECT_NEAR(savedPurchases_->spentUsd, std::stod(sold[0][0]) / 1e6, 0.005) << "the spend is not the store's price";
+  EXPECT_GT(savedPurchases_->spentUsd, 0.0);
+}
+
+// What the game and the back end log of a purchase and the store's other
+// answers holds no player id and no purchase token: the back end's request
+// log names the confirm route by its pattern, and the game's log names the
+// purchase by its product and order only.
+TEST_F(StoreJourney, TheLogsOfAPurchaseHoldNoPlayerIdAndNoPurchaseToken) {
+  for (const char* answer : {"buy", "cancel"}) {
+    SCOPED_TRACE(answer);
+    UseNewProfile(std::string("logs-") + answer);
+    const Journey j = RunJourney("journey", {"--purchase", answer});
+    ASSERT_EQ(j.exitCode, 0) << j.output;
+    ASSERT_TRUE(j.purchase.has_value()) << j.output;
+  }
+  std::vector<std::string> secrets;
+  for (const auto& row : Rows("SELECT id FROM players")) secrets.push_back(row[0]);
+  const size_t players = secrets.size();
+  for (const auto& row : Rows("SELECT token FROM store_purchases")) secrets.push_back(row[0]);
+  ASSERT_GE(players, 1u);
+  ASSERT_GT(secrets.size(), players) << "no purchase was made";
+  const std::string game = GameLogs();
+  const std::string backend = BackEndLog();
+  ASSERT_NE(backend.find("/store/v1/purchases/{token}/confirm"), std::string::npos) << "the confirm was not logged";
+  for (const std::string& secret : secrets) {
+    EXPECT_EQ(game.find(secret), std::string::npos) << secret << " is in the game's log";
+    EXPECT_EQ(backend.find(secret), std::string::npos) << secret << " is in the back end's log";
+  }
 }
 
 }  // namespace

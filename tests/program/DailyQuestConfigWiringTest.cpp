@@ -22,6 +22,7 @@
 namespace {
 
 using dailyquests::DailyQuestServerHandler;
+using programtest::Screen;
 
 class DailyQuestConfigWiringTest : public programtest::ProgramWithBackendTest {
  protected:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
@@ -137,6 +139,22 @@ TEST_F(DailyRewardWiringTest, TheDoublingAdOnTheAdScreenPaysTheDayTwiceOverOnceG
   ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
   ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TC() != coins; }, 3000)) << "the doubling was not paid";
   EXPECT_EQ(GameManagerWallet::TC(), coins + 300);
+  // The day's amount counts up from 150 to the doubled 300.
+  engine::GameObject* amount = engine::GameObject::Find("DailyRewardDay2");
+  ASSERT_TRUE(amount && amount->transform()->Find("Amount"));
+  auto* label = amount->transform()->Find("Amount")->gameObject()->GetComponent<engine::ui::Text>();
+  ASSERT_TRUE(label);
+  std::vector<int> shown;
+  for (int i = 0; i < 90; ++i) {
+    const int value = std::stoi(label->text());
+    if (shown.empty() || shown.back() != value) shown.push_back(value);
+    engine_.Step(1.0f / 60.0f);
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), 300);
+  EXPECT_GE(shown.size(), 3u) << "the doubled amount is written at once instead of counted up";
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  for (int v : shown) EXPECT_TRUE(v >= 150 && v <= 300) << v;
   EXPECT_TRUE(log.Contains("Daily reward: day 2 paid 300 coins 0 gems (doubled x2)"));
   ASSERT_TRUE(StepUntil([] { return !programtest::Shown("DailyRewardPopup"); }, 600));
   // The claim button after it pays nothing more.

@@ -2,7 +2,8 @@
 // and the platform store's stand-in scripted to sell: remote configuration's
 // record reaches the deal through the registry's handler, a screen change
 // starts it, its HUD icon opens its popup, and a bundle bought there is paid
-// into the wallet once through the store's purchase road. The icon and the
+// into the wallet once through the store's purchase road, after which the
+// store's views are told to refresh. The icon and the
 // popup are shot on a wide and a tall screen ($TARVELLO_SCREENSHOT_DIR keeps
 // the shots).
 
@@ -28,6 +29,7 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -111,11 +113,17 @@ TEST_F(LimitedTimeDealWiringTest, TheDealStartsOnAScreenChangeAndABundleBoughtIn
       600, kFrame, true))
       << "the store never learnt the deal's product";
   const int coins = GameManagerWallet::TC();
+  // The store's views refresh after the grant (an open store redraws its packs).
+  int storeRefreshes = 0;
+  const engine::Delegate<> refreshed([&storeRefreshes] { ++storeRefreshes; });
+  store::catalogue::IAPCallBackManager::updateUI.Add(refreshed);
   Tap("LTDBuyButton");
   ASSERT_TRUE(StepUntil([coins] { return GameManagerWallet::TC() >= coins + 12000; }, 3000, kFrame, true))
       << "the coins pack was not paid";
   StepUntil([] { return false; }, 60, kFrame, true);
   EXPECT_EQ(GameManagerWallet::TC(), coins + 12000) << "paid more or less than once";
+  store::catalogue::IAPCallBackManager::updateUI.Remove(refreshed);
+  EXPECT_EQ(storeRefreshes, 1) << "the store's views were not told of the deal's grant once";
 
   if (programtest::Shown("LTDPopup")) Tap("LTDCloseButton");
   EXPECT_FALSE(offers.IsLTDPopupShown());

@@ -37,6 +37,7 @@
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/store/street/IAPStreetData.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
@@ -165,6 +166,10 @@ TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {
   map->OnClickStatPlayButton();
   Frames(2);
   ASSERT_TRUE(programtest::Shown("StreetPurchasePopup")) << "the locked street is not offered for money";
+  // The player's level has reached the street's: no "required level" line.
+  ASSERT_TRUE(map->cityUnlockInfoObjects.unlockInfoText);
+  EXPECT_FALSE(engine::ShownInHierarchy(map->cityUnlockInfoObjects.unlockInfoText->gameObject()))
+      << "the required-level line shows while the street's price does";
   // Beside the coin and gem offer, which stays tappable, on a wide and a tall screen.
   streetshots::Shots shots("street-purchase");
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
@@ -186,6 +191,20 @@ TEST_F(MiniStoreWiringTest, ALockedStreetOfferedForMoneyIsBoughtAndUnlocked) {
       << "the street stayed locked";
   EXPECT_FALSE(programtest::Shown("PurchaseLoadingScreen"));
   EXPECT_FALSE(programtest::Shown("StreetPurchasePopup")) << "the popup stays over the unlocked street";
+  // A street above the player's level says which level it needs.
+  map->OnClickCloseCityNotUnlockedPopUp();
+  Frames(2);
+  int above = street + 1;
+  while (above < 23 && (Global::citiesUnlocked[static_cast<size_t>(above)] ||
+                        Global::unlockCityExperienceLevel[static_cast<size_t>(above)] <= PlayerExperience::PL()))
+    ++above;
+  ASSERT_LT(above, 23);
+  Global::cityID = above;
+  map->OnClickStatPlayButton();
+  Frames(2);
+  ASSERT_TRUE(engine::ShownInHierarchy(map->cityUnlockInfoObjects.cityLockedPopUp.get()));
+  EXPECT_TRUE(engine::ShownInHierarchy(map->cityUnlockInfoObjects.unlockInfoText->gameObject()))
+      << "a street above the player's level does not say which level it needs";
 }
 
 TEST_F(MiniStoreWiringTest, TheMiniStoreShowsWhollyAndUncoveredOnWideAndTallScreensInEnglishAndArabic) {

@@ -35,6 +35,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/startup/StartupViews.h"
 #include "services/offers/OffersService.h"
+#include "services/offers/starterpack/offer/StarterPackOfferHandler.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -183,8 +184,11 @@ TEST_F(OffersCallersWiringTest, TheReconnectsReReadIsHandedToTheStarterPackRecor
   EXPECT_TRUE(StepUntil([&] { return watcher->TryRebindStarterPackFromRemoteConfig(); }, 1200))
       << "the shipped record was not handed on";
   EXPECT_TRUE(log.Contains("[SP_RECONNECT_RC_APPLIED]"));
-  if (typeid(*handler) == typeid(::StarterPackFirebaseDataHandler))
-    GTEST_SKIP() << "the starter-pack record's handler is still the stand-in: the re-read reaches no feature yet";
+  // The offers' own handler took the record: the re-read reached the feature.
+  auto* offers = dynamic_cast<offers::starterpack::StarterPackFirebaseDataHandler*>(handler.get());
+  ASSERT_NE(offers, nullptr) << "the starter-pack record's handler is the registry's stand-in ("
+                             << typeid(*handler).name() << "): the re-read reaches no feature";
+  EXPECT_TRUE(offers->starterPackFirebaseData().has_value()) << "the re-read record was not read by the offers";
 }
 
 }  // namespace

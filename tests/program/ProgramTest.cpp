@@ -199,7 +199,8 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "1-3", "--seasonal", "buy"}, "--seasonal goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--partybus=claim"}, "--partybus takes no value"},
            {{"--partybus"}, "--partybus goes with the journeys of --autoplay"},
-           {{"--autoplay", "journey", "--account", "guest"}, "--account takes register or login, not 'guest'"},
+           {{"--autoplay", "journey", "--account", "guest"},
+            "--account takes register, login, password, change-password or set-password, not 'guest'"},
            {{"--autoplay", "1-3", "--account", "login"}, "--account goes with the journeys of --autoplay"},
            {{"--autoplay", "exterior", "--account", "register"}, "--account goes with the journeys"},
            {{"--autoplay", "journey", "--webshop"}, "--webshop goes with --account"},
@@ -381,17 +382,20 @@ TEST_F(ProgramRun, ARunLeavesTheProcessAsANewProcessFindsIt) {
 }
 
 // A bot's run of a level the street's level data does not hold stops before
-// anything is played, naming the street, the level and what the data holds.
+// anything is played, naming the street, the level and what the data holds;
+// with every level of the street in its data, the first level past them is
+// refused as no level of a street at all.
 TEST_F(ProgramRun, ABotsRunOfALevelTheStreetsDataLacksSaysSoAndExitsWithTwo) {
   const int held = autoplay::GeneratedLevels(1);
-  if (held >= autoplay::kLevelsPerStreet) GTEST_SKIP() << "street 1's level data holds every level";
   const std::string level = std::to_string(held + 1);
   testing::internal::CaptureStderr();
   testing::internal::CaptureStdout();
   EXPECT_EQ(program::Main({"--headless", "--autoplay", level, "--street", "1"}), program::kExitUsage);
   const std::string printed = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("street 1 has no level " + level + " in its level data"), std::string::npos) << err;
+  const std::string said = held < autoplay::kLevelsPerStreet ? "street 1 has no level " + level + " in its level data"
+                                                             : "--autoplay: '" + level + "' is not a level";
+  EXPECT_NE(err.find(said), std::string::npos) << err;
   EXPECT_EQ(printed.find("level " + level + ":"), std::string::npos) << "nothing was played: " << printed;
 }
 

@@ -1,12 +1,18 @@
 // The result screen's doubling ad in the running program, end to end: the
 // button shows the mediation stand-in's ad on the placeholder ad screen, the
-// stand-in records the showing at the local back end, and the game pays the
-// level's extra coins only once the back end grants that showing's claim;
-// once per level. An ad closed before the back end's length pays nothing.
+// stand-in opens the showing at the local back end, the network's signed
+// reward callback records its reward, and the game pays the back end's
+// percent of the level's coins (its placement table's, not the game's own)
+// only once the back end grants that showing's claim; once per level. An ad
+// closed before the back end's length pays nothing, and so does one that ran
+// to its end without the network's signed callback.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "app/adsheet/AdSheet.h"
@@ -20,6 +26,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "platform/backend/ads/AdsProtocol.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/ads/manager/AdManager.h"
@@ -33,15 +40,27 @@ namespace {
 using contracts::AdPlacement;
 using programtest::kFrame;
 
+// The back end's percent of the level's coins the doubling pays (its
+// placement table; the game's own authored percent is 50).
+constexpr int kBackEndsPercent = 80;
+
 class RewardedAdWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  RewardedAdWiringTest()
-      : ProgramWithBackendTest("rewarded-ad", "RewardedAdPassword#1",
-                               {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+  explicit RewardedAdWiringTest(std::map<std::string, std::string> env = {})
+      : ProgramWithBackendTest("rewarded-ad", "RewardedAdPassword#1", WithTheAdsScript(std::move(env))) {}
+  static std::map<std::string, std::string> WithTheAdsScript(std::map<std::string, std::string> env) {
+    env.emplace("TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01");
+    return env;
+  }
   void SetUp() override {
     ads::manager::ResetForTests();
     ads::revenue::ResetForTests();
     ads::rewarded::ResetForTests();
+    // The back end's placement table, in the content folder it serves.
+    std::filesystem::create_directories(data_.path() + "/Ads");
+    std::ofstream(data_.path() + "/Ads/AdsData.json")
+        << R"({"rewardsData":[{"placement":"Level_Earning_Booster","rewardAmount":)" << kBackEndsPercent
+        << R"(,"rewardName":"Percent"}]})";
     ProgramWithBackendTest::SetUp();
     Global::isAdEnabledFromServer = true;
   }
@@ -83,10 +102,12 @@ class RewardedAdWiringTest : public programtest::ProgramWithBackendTest {
   }
 };
 
-TEST_F(RewardedAdWiringTest, TheResultScreensDoublingAdPaysItsCoinsOnceAgainstTheBackEndsRecord) {
+TEST_F(RewardedAdWiringTest, TheResultScreensDoublingAdPaysTheBackEndsAmountOnceAgainstItsRecord) {
   WinALevel();
-  const int due = ads::rewarded::rewardAmountForLevelEarningBooster();
-  ASSERT_GT(due, 0) << "the level's doubling amount was not counted";
+  const int shown = ads::rewarded::rewardAmountForLevelEarningBooster();
+  ASSERT_GT(shown, 0) << "the level's doubling amount was not counted";
+  const int due = ads::manager::Statics().levelEarningBasicAmount * kBackEndsPercent / 100;
+  ASSERT_NE(due, shown) << "the back end's amount cannot be told from the game's";
   const int before = GameManagerWallet::TC();
 
   // Closed before the back end's length (5 s) ran: the back end holds no
@@ -108,6 +129,23 @@ TEST_F(RewardedAdWiringTest, TheResultScreensDoublingAdPaysItsCoinsOnceAgainstTh
   RunFor(1.0);
   EXPECT_EQ(adsheet::Shown(), nullptr) << "a second doubling ad was shown for the same level";
   EXPECT_EQ(GameManagerWallet::TC(), before + due);
+}
+
+// The ad network's stand-in signs with another secret than the back end's:
+// its reward callback is refused, so the ad watched to its end pays nothing.
+class UnsignedRewardedAdWiringTest : public RewardedAdWiringTest {
+ protected:
+  UnsignedRewardedAdWiringTest()
+      : RewardedAdWiringTest({{platform::backend::ads::kNetworkSecretVariable, "not the network's secret"}}) {}
+};
+
+TEST_F(UnsignedRewardedAdWiringTest, ADoublingAdWithoutTheNetworksSignedCallbackPaysNothing) {
+  WinALevel();
+  const int before = GameManagerWallet::TC();
+  ASSERT_TRUE(WatchTheDoublingAd(6.0));
+  RunFor(2.0);
+  EXPECT_EQ(GameManagerWallet::TC(), before) << "an ad the network never confirmed paid";
+  EXPECT_EQ(contracts::Get<contracts::Ads>().TotalAdsViewedCount(), 0);
 }
 
 }  // namespace

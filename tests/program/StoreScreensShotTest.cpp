@@ -2,7 +2,7 @@
 // headless screenshot at a landscape and a portrait screen (kept in
 // $TARVELLO_SCREENSHOT_DIR when set): the store screen the coin counter's
 // plus opens, the store's purchase sheet over the purchase loading screen
-// after a tap on a coin pack's buy button, the loading screen alone while
+// after a tap on a coin pack's buy button in the full view, the loading screen alone while
 // the store does not answer, and the failure popup after a failed payment.
 // Every button the player needs lies on the screen where a tap reaches it,
 // and each screen can be left: the failure popup closes back to the store,
@@ -104,21 +104,21 @@ class StoreScreensShot : public programtest::ProgramWithBackendTest, public ::te
     return nullptr;
   }
 
-  // The plus opens the store on its short view; the coin pack's buy button
-  // starts the purchase. False while the store's slots have no buy buttons.
-  bool BuyThroughTheStore() {
-    EXPECT_TRUE(ReachTheMenus());
-    EXPECT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 600)) << Listed();
+  // The plus opens the store on its short view, where the coin packs' row
+  // shows only their tops; the more button shows the full view, where the
+  // first coin pack's buy button starts the purchase, as a player goes.
+  void BuyThroughTheStore() {
+    ASSERT_TRUE(ReachTheMenus());
+    ASSERT_TRUE(StepUntil([] { return Reachable("CoinPlusButton"); }, 600)) << Listed();
     coins_ = GameManagerWallet::TC();
-    EXPECT_TRUE(engine::ui::UiDriver::Tap("CoinPlusButton"));
-    EXPECT_TRUE(StepUntil([] { return Reachable("StoreCloseButton"); }, 300)) << "no store: " << Listed();
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("CoinPlusButton"));
+    ASSERT_TRUE(StepUntil([] { return Reachable("StoreCloseButton"); }, 300)) << "no store: " << Listed();
     Shoot("store_screen");
     for (const char* button : {"StoreCloseButton", "StoreMoreButton"})
       EXPECT_TRUE(Reachable(button)) << button << " is covered or off the screen: " << Listed();
-    if (!engine::GameObject::Find("StoreBuy") && !Reachable(kBuy)) return false;
-    EXPECT_TRUE(Reachable(kBuy)) << Listed();
-    EXPECT_TRUE(engine::ui::UiDriver::Tap(kBuy));
-    return true;
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("StoreMoreButton"));
+    ASSERT_TRUE(StepUntil([] { return Reachable(kBuy); }, 120)) << "no reachable coin pack: " << Listed();
+    ASSERT_TRUE(engine::ui::UiDriver::Tap(kBuy));
   }
   static constexpr const char* kBuy = "StoreBuy_com.corvane.tarvello.coin_pack_1";
 
@@ -141,7 +141,7 @@ class StoreScreensShot : public programtest::ProgramWithBackendTest, public ::te
 
 TEST_P(StoreScreensShot, TheSheetOverTheLoadingScreenThenTheFailurePopupThatClosesBackToTheMenu) {
   platform::store::SetScript(platform::store::StoreScript{});  // the sheet waits for the player
-  if (!BuyThroughTheStore()) GTEST_SKIP() << "the store's slots have no buy buttons";
+  ASSERT_NO_FATAL_FAILURE(BuyThroughTheStore());
   ASSERT_TRUE(StepUntil([] { return Reachable("StoreSheetFail"); })) << "no purchase sheet: " << Listed();
   Shoot("purchase_sheet");
   for (const char* button : {"StoreSheetBuy", "StoreSheetCancel", "StoreSheetFail"})
@@ -162,7 +162,7 @@ TEST_P(StoreScreensShot, TheLoadingScreenWhileTheStoreDoesNotAnswerClosesByItsel
   platform::store::StoreScript hold;
   hold.buy = platform::store::StoreScript::Buy::Hold;
   platform::store::SetScript(hold);
-  if (!BuyThroughTheStore()) GTEST_SKIP() << "the store's slots have no buy buttons";
+  ASSERT_NO_FATAL_FAILURE(BuyThroughTheStore());
   ASSERT_TRUE(StepUntil([] { return LoadingShown(); }, 600)) << "no loading screen: " << Listed();
   // The purchase's request is out; the store keeps it and does not answer.
   StepUntil([] { return false; }, 120);

@@ -52,6 +52,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -316,6 +317,42 @@ TEST_F(StreetWiringTest, TheDeliveryTurnAndTheAutoCookerCheckReachTheKitchenScre
   EXPECT_FALSE(Global::isAutoCookerUnlockedForPasta());
   screens.CheckForAutoMachineUnlocked(0);
   EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta()) << "the check did not reach the auto-cooker offers";
+}
+
+// A player with the street's seventeen levels won meets the auto-cooker's
+// offer on the kitchen screen, buys it from the offer's popup for its 15 gems,
+// and the street's next level is cooked by the machine in place of the pans.
+TEST_F(StreetWiringTest, ThePastaAutoCookerIsBoughtOnTheKitchenScreenAndCooksTheNextLevel) {
+  StartLevel();
+  MenuSystem* host = MenuSystem::instance();
+  ASSERT_NE(host, nullptr);
+  for (int i = 0; i < 17; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
+  GameManagerWallet::set_TG(15);
+  const int spent = Global::totalGemsSpent();
+  host->changeState(StateID::UpgradeMenuState, true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("AutoCookerUnlockInfoPopup"); }, 40, kFrame, false))
+      << "the offer did not open over the kitchen screen";
+  EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta());
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AutoCookerUnlockInfoPopup/Panel/UnlockButton"));
+  Frames(1);
+  EXPECT_TRUE(Global::isAutoCookerPurchased());
+  EXPECT_TRUE(Global::isAutoCookerEnabledForPasta());
+  EXPECT_EQ(Global::totalGemsSpent(), spent + 15) << "the machine's price";
+  EXPECT_EQ(Global::upgradeName, "Loc1_AutoCooker");
+  Frames(6);
+  EXPECT_FALSE(programtest::Shown("AutoCookerUnlockInfoPopup")) << "the popup closes after the purchase";
+  EXPECT_TRUE(programtest::Shown("AutoCooker/ToggleButton")) << "the card carries the switch";
+
+  const KitchenManager* before = KitchenManager::instance();
+  autoplay::PrepareLevel({false, 2});
+  engine::SceneManager::LoadScene("City1");
+  auto newKitchen = [before] { return KitchenManager::instance() && KitchenManager::instance() != before; };
+  ASSERT_TRUE(StepUntil(newKitchen, 40, kFrame, false)) << "the next level's kitchen";
+  KitchenManager* kitchen = KitchenManager::instance();
+  ASSERT_TRUE(kitchen->autoCooker);
+  EXPECT_TRUE(kitchen->autoCooker->activeSelf()) << "the machine stands in the kitchen";
+  ASSERT_TRUE(kitchen->fryingPanParentObj);
+  EXPECT_FALSE(kitchen->fryingPanParentObj->gameObject()->activeSelf()) << "the pans it works are gone";
 }
 
 // With the timer flag on, the street's kitchen screen buys through its

@@ -21,7 +21,10 @@
 // A test program never writes into the player's own data folder: unless
 // TARVELLO_DATA_DIR names one, the program's default data folder is a private
 // folder of its own under $TMPDIR, removed when the program ends. Fixtures
-// that need a fresh folder still set their own.
+// that need a fresh folder still set their own. Nor into the player's
+// game-services account store: unless TARVELLO_GAME_SERVICES_STORE names
+// one, it is a private folder too, shared by the program's cases (one
+// machine's platform accounts).
 //
 // TARVELLO_TEST_TALLY names a file to which each shard appends one line,
 // "<program> <passed> <skipped> <failed>", so a whole run can count its cases.
@@ -423,15 +426,16 @@ int RunShardInOneProcess(const char* program, const ShardChoice& shard, const Op
 // process that made it (a forked case process leaves it to its parent).
 class DefaultDataFolder {
  public:
-  DefaultDataFolder() {
-    const char* given = std::getenv("TARVELLO_DATA_DIR");
+  // `variable` names the folder; `label` the private one made when it names none.
+  DefaultDataFolder(const char* variable, const char* label) {
+    const char* given = std::getenv(variable);
     if (given && *given) return;
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarvello-testdata-XXXXXX";
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + label + "-XXXXXX";
     if (!mkdtemp(pattern.data())) return;
     path_ = pattern;
     owner_ = getpid();
-    setenv("TARVELLO_DATA_DIR", path_.c_str(), 1);
+    setenv(variable, path_.c_str(), 1);
   }
   ~DefaultDataFolder() {
     if (path_.empty() || getpid() != owner_) return;
@@ -447,7 +451,8 @@ class DefaultDataFolder {
 };
 
 int main(int argc, char** argv) {
-  const DefaultDataFolder dataFolder;
+  const DefaultDataFolder dataFolder("TARVELLO_DATA_DIR", "tarvello-testdata");
+  const DefaultDataFolder accountStore("TARVELLO_GAME_SERVICES_STORE", "tarvello-testaccounts");
   Options options;
   if (!TakeOwnFlags(argc, argv, options)) return 2;
   ::testing::InitGoogleMock(&argc, argv);

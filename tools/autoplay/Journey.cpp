@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 
+#include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
@@ -139,6 +141,11 @@ bool FirstAchievementClaimed() {
 struct PurchaseWatch {
   std::string answer;
   int coinsBefore = 0;
+  // The pack's buy button was tapped and no sheet has come yet.
+  bool packTapped = false;
+  // The store said it cannot sell now (no store or back end to sell
+  // through) in place of a sheet: nothing to answer, nothing bought.
+  bool unavailable = false;
 };
 PurchaseWatch purchaseWatch;
 
@@ -184,7 +191,8 @@ bool NoPopupInTheWay() {
 // The wallet as the answer leaves it: raised when bought, else as it was.
 bool WalletAsAnswered() {
   const int coins = GameManagerWallet::TC();
-  return purchaseWatch.answer == "buy" ? coins > purchaseWatch.coinsBefore : coins == purchaseWatch.coinsBefore;
+  return purchaseWatch.answer == "buy" && !purchaseWatch.unavailable ? coins > purchaseWatch.coinsBefore
+                                                                     : coins == purchaseWatch.coinsBefore;
 }
 
 // The store's answer came on the store screen: the sheet and the loading
@@ -782,6 +790,9 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
   if (stop.when != nullptr && !stop.when()) return false;
+  // No sheet comes from a store that cannot sell: the purchase's answer is
+  // its notice, which the journey closes as a failure popup.
+  if (stop.name == "purchase sheet" && purchaseWatch.unavailable) return true;
   if (stop.reached) return stop.reached();
   if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
   if (stop.street >= 0 && Global::cityID != stop.street) return false;
@@ -874,8 +885,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   using WallClock = std::chrono::steady_clock;
   WallClock::time_point progressAtWall = WallClock::now();
   auto wallSince = [](WallClock::time_point at) { return std::chrono::duration<float>(WallClock::now() - at).count(); };
-  float tappedAt = -1;      // when the reached stop's button was last tapped
-  float dismissedAt = -1;   // when a popup was last closed
+  float tappedAt = -1;     // when the reached stop's button was last tapped
+  float dismissedAt = -1;  // when a popup was last closed
+  // What was closed last while nothing moved on; the next close takes the
+  // next candidate, so a button whose tap changed nothing (a claim button on
+  // a screen that its lesson left open) does not hold the journey for good.
+  std::string dismissedPath;
   int at = -1;              // the stop reached last
   float nextLookAt = 0;     // when the screen is looked at again
   bool releaseDue = false;  // a tap's press went out; its release goes before the next frame
@@ -975,6 +990,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
+  CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
   float finishHeldSince = -1;  // since when the end waits for a quest's claim
   float resultSince = -1;      // since when a result screen is up
   bool boosterLooked = false;  // its booster button tapped, or looked for long enough
@@ -1062,6 +1078,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAtWall = WallClock::now();
         continue;
       }
+    }
+    // The cloud save's questions stand over everything: answered first, and
+    // answering them is progress.
+    if (cloudQuestions.Look(shown, now, tap, print)) {
+      if (heldTooLong("the cloud save's question", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
@@ -1175,6 +1199,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (std::string notice = ShownNotice(); notice != noticeShown) {
       noticeShown = std::move(notice);
       if (!noticeShown.empty()) print("notice " + noticeShown);
+      if (purchaseWatch.packTapped && !noticeShown.empty() &&
+          noticeShown.find(Localization::Get("serverConnectionFailed")) != std::string::npos)
+        purchaseWatch.unavailable = true;
     }
     // A result screen's earnings booster, when asked for: its ad button
     // tapped once, before the result is left.
@@ -1249,7 +1276,11 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (stop.name == "store plus") {
         purchaseWatch.coinsBefore = out.coinsBeforePurchase = GameManagerWallet::TC();
       }
-      if (stop.name == "purchase sheet") purchaseAwaited = true;
+      if (stop.name == "store pack") purchaseWatch.packTapped = true;
+      if (stop.name == "purchase sheet") {
+        purchaseAwaited = true;
+        purchaseWatch.packTapped = false;
+      }
       if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
       if (stop.reached == &StarterPackOver && !StarterPackAnswered())
         for (OfferPopups::Offer offer : OfferPopups::kOffers) {
@@ -1275,13 +1306,15 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         out.purchaseAnswered = true;
         out.coinsAfterPurchase = GameManagerWallet::TC();
         MenuSystem* host = MenuSystem::instance();
-        print("purchase " + options.purchase + ": coins " + std::to_string(out.coinsBeforePurchase) + " -> " +
-              std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : "") +
-              "; back on screen " + std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
+        print("purchase " + (purchaseWatch.unavailable ? std::string("unavailable") : options.purchase) + ": coins " +
+              std::to_string(out.coinsBeforePurchase) + " -> " + std::to_string(out.coinsAfterPurchase) +
+              (out.purchasePopupClosed ? ", a popup closed" : "") + "; back on screen " +
+              std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
       }
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
+      dismissedPath.clear();
       if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
       if (earnDue && stop.name == kLeavePasta) {
         earnDue = false;
@@ -1348,6 +1381,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     // Something stands in the way: close it.
     if (!lesson && now - progressAt >= options.dismissAfterSeconds &&
         (dismissedAt < 0 || now - dismissedAt >= options.dismissAfterSeconds)) {
+      std::vector<const Tappable*> candidates;
       for (const Tappable& t : shown) {
         const std::string_view name = t.object->name();
         bool dismiss = false;
@@ -1357,11 +1391,18 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
-        if (!dismiss) continue;
+        if (dismiss) candidates.push_back(&t);
+      }
+      if (!candidates.empty()) {
+        // The one after the last closed, when that one is still there.
+        size_t pick = 0;
+        for (size_t i = 0; i < candidates.size(); ++i)
+          if (candidates[i]->path == dismissedPath) pick = (i + 1) % candidates.size();
+        const Tappable& t = *candidates[pick];
         engine::Log::Info("journey: closing " + t.path);
         tap(t);
         dismissedAt = now;
-        break;
+        dismissedPath = t.path;
       }
       if (releaseDue) continue;
     }
@@ -1388,6 +1429,12 @@ std::string DescribeSavedProgress() {
          std::to_string(PlayerExperience::PL()) + ", experience " + std::to_string(PlayerExperience::PX()) +
          ", achievement 1 claimed " +
          std::to_string(Global::CatalogueKey(Global::IndexedKey("isClaimed", 0)).GetInt(0));
+}
+
+std::string DescribeSavedPurchases() {
+  char spent[32];
+  std::snprintf(spent, sizeof spent, "%.2f", static_cast<double>(Global::totalUsdSpentOnIap()));
+  return "saved purchases: " + std::to_string(Global::noOfPurchasesDone()) + ", spent " + spent + " USD";
 }
 
 std::string DescribeSavedExterior() {

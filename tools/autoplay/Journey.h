@@ -78,6 +78,8 @@
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
+//   cloud questions whenever the cloud save asks (CloudQuestions.h): the
+//                   other device's question and the choice between the copies
 //   daily errands   whenever a menu screen offers them, before the next stop:
 //                   the daily reward's popup claimed (or doubled), and a
 //                   completed daily quest claimed on the quests screen
@@ -124,6 +126,7 @@
 #include <vector>
 
 #include "autoplay/AccountErrand.h"
+#include "autoplay/CloudQuestions.h"
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/OfferPopups.h"
@@ -226,6 +229,11 @@ struct JourneyOptions {
   // with webshop the web shop's order granted after it. Empty: none.
   std::string account;
   bool webshop = false;
+  // The cloud save's questions (CloudQuestions.h): whether to go on here
+  // while another device saved moments ago, and which copy to keep where the
+  // two differ in what the player owns.
+  OtherDevice otherDevice = OtherDevice::Yes;
+  SyncChoice syncChoice = SyncChoice::Device;
 };
 
 // Game seconds the city map is watched for a starter pack (or another
@@ -306,5 +314,8 @@ std::string DescribeSavedProgress();
 // The pasta street's first exterior item as a new start of the game reads
 // it: "saved exterior: street 1 tables level 1, installed".
 std::string DescribeSavedExterior();
+// The purchases a new start of the game reads as made: "saved purchases: 1,
+// spent 0.99 USD".
+std::string DescribeSavedPurchases();
 
 }  // namespace autoplay

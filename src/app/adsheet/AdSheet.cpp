@@ -1,6 +1,7 @@
 #include "app/adsheet/AdSheet.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/MediationClient.h"
+#include "platform/backend/ads/AdsProtocol.h"
 
 namespace adsheet {
 namespace {
@@ -158,7 +160,11 @@ void InstallForRun(engine::Engine& engine) {
   TheSheet().engine = &engine;
   const std::string root = BackendSession::AddressFromEnvironment();
   if (root.empty()) engine::Log::Info("[AdSheet] no back end to record the rewarded ads' showings");
-  ads::SetBackend({root, [root](ads::AdsBackend::TokenDone done) { BackendSession::Obtain(root, done); }});
+  // The network's own setting, which the back end checks its reward
+  // callbacks with: the game's code never reads it.
+  const char* secret = std::getenv(platform::backend::ads::kNetworkSecretVariable);
+  ads::SetBackend({root, [root](ads::AdsBackend::TokenDone done) { BackendSession::Obtain(root, done); },
+                   secret ? std::string(secret) : std::string()});
   ads::SetPresenter(Present);
 }
 

@@ -55,7 +55,7 @@ struct DataFileVersions {
 
 class VersionedDataFile {
  public:
-  using AssetCacheType = Utilities::VersioningTools::AssetCacheType;
+  using AssetCacheType = ::Utilities::VersioningTools::AssetCacheType;
   // success: the file's copy in the persistent folder is the one `source` names.
   using Done = std::function<void(bool success, AssetCacheType source)>;
   using SaveCurrentVersion = std::function<void(const std::string& version)>;

@@ -1,5 +1,6 @@
 #include "engine/crypto/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -361,6 +362,23 @@ Bytes Sha1(ByteView data) { return Digest(EVP_sha1(), data); }
 Bytes Sha256(ByteView data) { return Digest(EVP_sha256(), data); }
 std::string Md5Hex(std::string_view text) { return ToHex(Md5(AsBytes(text))); }
 std::string Sha256Hex(std::string_view text) { return ToHex(Sha256(AsBytes(text))); }
+
+Bytes HmacSha256(ByteView key, ByteView data) {
+  EnsureProviders();
+  Bytes out(32);
+  std::size_t size = 0;
+  static const unsigned char kNothing[1] = {0};
+  if (EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.empty() ? kNothing : key.data(), key.size(),
+                data.empty() ? kNothing : data.data(), data.size(), out.data(), out.size(), &size) == nullptr ||
+      size != out.size())
+    throw CryptographicException("OpenSSL HMAC-SHA256 failed: " + OpenSslError());
+  return out;
+}
+
+bool EqualInConstantTime(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.empty() || CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, std::size_t length) {
   if (iterations < 1) throw CryptographicException("PBKDF2 needs at least one iteration.");

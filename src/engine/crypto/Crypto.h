@@ -1,7 +1,7 @@
 #pragma once
 // The cryptographic primitives the game's ciphers are built from: a .NET-style
 // symmetric cipher object (DES, AES, Rijndael with mode, padding, block size,
-// feedback size, key and IV), PBKDF2-HMAC-SHA1, MD5/SHA-1/SHA-256, strict
+// feedback size, key and IV), PBKDF2-HMAC-SHA1, HMAC-SHA256, MD5/SHA-1/SHA-256, strict
 // Base64 and random GUID text. Everything here is stateless apart from the
 // one-time OpenSSL provider set-up, so it may be used from any thread.
 //
@@ -57,6 +57,13 @@ Bytes Sha256(ByteView data);
 // Digests of a text's UTF-8 bytes as lower-case hex (32 and 64 characters).
 std::string Md5Hex(std::string_view text);
 std::string Sha256Hex(std::string_view text);
+
+// ---------------------------------------------------------------- message authentication
+// HMAC-SHA256 (RFC 2104) of data under key: 32 bytes.
+Bytes HmacSha256(ByteView key, ByteView data);
+// Whether two texts are equal, taking as long whatever they hold (for
+// comparing a signature a caller sent with the one expected).
+bool EqualInConstantTime(std::string_view a, std::string_view b);
 
 // ---------------------------------------------------------------- key derivation
 // PBKDF2 with HMAC-SHA1 (RFC 2898). iterations must be at least 1.

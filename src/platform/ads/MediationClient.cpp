@@ -11,6 +11,7 @@
 #include "engine/core/FrameQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/json/JsonNode.h"
 #include "engine/net/WebRequest.h"
 #include "platform/backend/ads/AdsProtocol.h"
@@ -216,12 +217,12 @@ void Load(const FormatCallbacks& f, const std::string& adUnitId) {
 
 constexpr engine::WebRequestBounds kBounds{kAnswerTimeoutSeconds, 64u << 10};
 
-// Posts body to the back end's path with the run's session; done gets the
+// Sends text to the back end's path with the given headers; done gets the
 // JSON reply, or nullopt (with a log line) when there is none. Once, on the
 // main thread; an answer coming after a reset is dropped.
-void PostToBackend(std::string_view path, const JsonNode& body,
+void SendToBackend(const std::string& root, std::string_view path, std::string text,
+                   std::vector<std::pair<std::string, std::string>> headers,
                    std::function<void(const std::optional<JsonNode>&)> done) {
-  const AdsBackend backend = TheRun().backend;
   const std::string what(path);
   const int epoch = TheRun().epoch;
   auto finish = [epoch, done, what](const std::optional<JsonNode>& reply, const std::string& why) {
@@ -229,27 +230,55 @@ void PostToBackend(std::string_view path, const JsonNode& body,
     if (!reply) engine::Log::Warning(std::string(kTag) + what + " had no answer from the back end (" + why + ")");
     done(reply);
   };
-  backend.obtainToken([root = backend.root, path = std::string(path.substr(1)), text = body.Dump(), finish](
-                          const std::string& token, const std::string& error) {
-    if (token.empty()) return finish(std::nullopt, "no session: " + error);
-    auto request = engine::WebRequest::Post(root + path, text, "application/json");
-    request->set_bounds(kBounds);
-    request->SetRequestHeader("Authorization", "Bearer " + token);
-    std::string reason;
-    auto op = request->TrySendWebRequest(reason);
-    if (!op) return Soon([finish, reason] { finish(std::nullopt, reason); });
-    op->OnCompleted([request, finish](engine::AsyncOperation&) {
-      JsonNode reply;
-      if (request->result() != engine::WebRequestResult::Success)
-        return finish(std::nullopt, request->responseCode() > 0
-                                        ? std::to_string(request->responseCode())
-                                        : (request->error().empty() ? "not sent" : request->error()));
-      if (!request->downloadHandler() || !JsonNode::TryParse(request->downloadHandler()->text(), reply) ||
-          !reply.IsObject())
-        return finish(std::nullopt, "a reply that is not a JSON object");
-      finish(reply, "");
-    });
+  auto request = engine::WebRequest::Post(root + std::string(path.substr(1)), text, "application/json");
+  request->set_bounds(kBounds);
+  for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
+  std::string reason;
+  auto op = request->TrySendWebRequest(reason);
+  if (!op) return Soon([finish, reason] { finish(std::nullopt, reason); });
+  op->OnCompleted([request, finish](engine::AsyncOperation&) {
+    JsonNode reply;
+    if (request->result() != engine::WebRequestResult::Success)
+      return finish(std::nullopt, request->responseCode() > 0
+                                      ? std::to_string(request->responseCode())
+                                      : (request->error().empty() ? "not sent" : request->error()));
+    if (!request->downloadHandler() || !JsonNode::TryParse(request->downloadHandler()->text(), reply) ||
+        !reply.IsObject())
+      return finish(std::nullopt, "a reply that is not a JSON object");
+    finish(reply, "");
   });
+}
+
+// Posts body to the back end's path with the run's session (the network's
+// SDK speaking for the player).
+void PostToBackend(std::string_view path, const JsonNode& body,
+                   std::function<void(const std::optional<JsonNode>&)> done) {
+  const AdsBackend backend = TheRun().backend;
+  const int epoch = TheRun().epoch;
+  backend.obtainToken([root = backend.root, path = std::string(path), text = body.Dump(), done, epoch](
+                          const std::string& token, const std::string& error) {
+    if (TheRun().epoch != epoch) return;
+    if (token.empty()) {
+      engine::Log::Warning(std::string(kTag) + path + " had no answer from the back end (no session: " + error + ")");
+      return done(std::nullopt);
+    }
+    SendToBackend(root, path, text, {{"Authorization", "Bearer " + token}}, done);
+  });
+}
+
+// The network's server-to-server reward callback for a showing that ran to
+// its end: no player's session, only the network's signature of the body.
+void SendRewardCallback(const AdInfo& ad, std::function<void(const std::optional<JsonNode>&)> done) {
+  const AdsBackend& backend = TheRun().backend;
+  JsonNode body = JsonNode::Object();
+  body.Set("impressionId", JsonNode(ad.impressionId));
+  body.Set("placement", JsonNode(ad.placement));
+  body.Set("adUnitId", JsonNode(ad.adUnitIdentifier));
+  std::string text = body.Dump();
+  const std::string signature = engine::crypto::ToHex(
+      engine::crypto::HmacSha256(engine::crypto::AsBytes(backend.networkSecret), engine::crypto::AsBytes(text)));
+  SendToBackend(backend.root, protocol::kRewardCallbackPath, std::move(text),
+                {{std::string(protocol::kSignatureHeader), signature}}, std::move(done));
 }
 
 bool HasBackend() { return !TheRun().backend.root.empty() && TheRun().backend.obtainToken; }
@@ -276,10 +305,13 @@ void Ended(bool ranToEnd) {
   const OnScreen& shown = *TheRun().onScreen;
   if (!ranToEnd || shown.callbacks != &kRewarded) return Hidden();
   if (!shown.recorded) return Rewarded();
-  JsonNode body = JsonNode::Object();
-  body.Set("impressionId", JsonNode(shown.ad.impressionId));
   const std::string id = shown.ad.impressionId;
-  PostToBackend(protocol::kCompletePath, body, [id](const std::optional<JsonNode>& reply) {
+  if (TheRun().backend.networkSecret.empty()) {
+    engine::Log::Warning(std::string(kTag) + "the network has no secret to sign its reward callback for " + id + " (" +
+                         protocol::kNetworkSecretVariable + "); a claim of it will be refused");
+    return Rewarded();
+  }
+  SendRewardCallback(shown.ad, [id](const std::optional<JsonNode>& reply) {
     if (reply && !((*reply)["rewarded"].IsBool() && (*reply)["rewarded"].AsBool()))
       engine::Log::Warning(std::string(kTag) + "the back end holds no reward for " + id +
                            "; a claim of it will be refused");

@@ -21,13 +21,17 @@
 // end. Each showing has its own impressionId.
 //
 // With a back end (SetBackend), a rewarded showing is opened at the back
-// end's ads module as an impression (the network's server half): its id is
+// end's ads module as an impression, under the player's session: its id is
 // the showing's impressionId and its answer gives the ad's length. When the
-// ad has run to its end the stand-in reports it, and only after that answer
-// (or its bounded timeout) raises the reward, then the hidden callback. An
-// unreachable back end changes only the game's claim later (the back end
-// holds no record of the showing, so nothing is paid): the showing gets a
-// local impressionId ("local-<n>") and the reward callback still comes.
+// ad has run to its end, the network's server half sends the back end its
+// server-to-server reward callback, signed with the network's secret (the
+// setting both share, AdsBackend::networkSecret; never the player's
+// session), and only after that answer (or its bounded timeout) the stand-in
+// raises the reward, then the hidden callback. An unreachable back end, or a
+// network without its secret, changes only the game's claim later (the back
+// end holds no reward for the showing, so nothing is paid): the reward
+// callback still comes, under a local impressionId ("local-<n>") when the
+// showing could not even be opened.
 //
 // The script, TARVELLO_ADS_SCRIPT (or SetScript), one entry per ad unit,
 // "*" for every unit, entries split by ';', settings by ',':
@@ -200,6 +204,9 @@ struct AdsBackend {
   using TokenDone = std::function<void(const std::string& token, const std::string& error)>;
   std::string root;
   std::function<void(TokenDone)> obtainToken;
+  // The network's own secret its reward callbacks are signed with (the
+  // setting the back end checks them with); empty: it sends none.
+  std::string networkSecret;
 };
 void SetBackend(AdsBackend backend);
 

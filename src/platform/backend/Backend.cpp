@@ -5,9 +5,14 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/crypto/Crypto.h"
@@ -221,11 +226,45 @@ int Backend::Start(int port) {
     server_.AddRoute(route.method, route.path,
                      [this, route](const ContentRequest& request) { return Answer(route, request); });
   }
-  const int bound = server_.Start(port);
+  const int bound = port == kKeptPort ? StartOnKeptPort() : server_.Start(port);
   if (bound == 0) {
     lastError_ = server_.lastError();
     database_.Close();
   }
+  return bound;
+}
+
+int Backend::StartOnKeptPort() {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(settings_.dataFolder) / kPortFileName;
+  int kept = 0;
+  if (std::ifstream in(file); in) {
+    std::string text;
+    std::getline(in, text);
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (!text.empty() && end && *end == '\0' && value > 0 && value <= 65535)
+      kept = static_cast<int>(value);
+    else
+      Log("the port file " + file.string() + " does not hold a port; a free one is taken and kept");
+  }
+  int bound = kept ? server_.Start(kept) : 0;
+  if (kept && bound == 0)
+    Log("the port " + std::to_string(kept) + " kept in " + file.string() +
+        " is taken; serving on another, kept from now on: a game given the old address will not find this back end");
+  if (bound == 0) bound = server_.Start(0);
+  if (bound == 0 || bound == kept) return bound;
+  // Written beside the file and renamed over it, so a kill keeps the old one.
+  const fs::path temp = file.string() + ".new";
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << bound << "\n";
+    out.flush();
+    if (!out) ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec) fs::rename(temp, file, ec);
+  if (ec) Log("the port " + std::to_string(bound) + " could not be kept in " + file.string() + ": " + ec.message());
   return bound;
 }
 

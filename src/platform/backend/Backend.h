@@ -3,8 +3,9 @@
 // game talks to. It serves the content folder (ContentServer.h) and the
 // routes of its modules (BackendModule.h), keeps their data in one SQLite
 // file in its data folder (Database.h), and issues and checks the players'
-// session tokens. scripts/play runs it as the program tarvello_backend; tests
-// run it in their own process on port 0.
+// session tokens. scripts/play runs it as the program tarvello_backend, on
+// the port kept in its data folder; tests run it in their own process on
+// port 0.
 //
 //   platform::backend::Backend backend({.contentRoot = "assets/content",
 //                                       .dataFolder = dir,
@@ -89,8 +90,18 @@ class Backend {
   // Before Start: one line per answered request ("POST /gists 201").
   void SetLogger(std::function<void(const std::string& line)> logger);
 
+  // Start's port for the one kept in the data folder (the file "port", the
+  // number alone): the first start on a folder takes a free port and keeps
+  // it, and every later start on the folder listens on it again, so a game
+  // still running when the back end restarts finds it at the address it was
+  // given. When the kept port is taken, a free one, kept from then on, with a
+  // log line that says a game of the old address will not find it.
+  static constexpr int kKeptPort = -1;
+  static constexpr const char* kPortFileName = "port";
+
   // Opens the data file, applies the migrations and serves on host:port (0:
-  // a free port). The port, or 0 with the reason in lastError().
+  // a free port; kKeptPort: the data folder's). The port, or 0 with the
+  // reason in lastError().
   int Start(int port = 0);
   // Only opens the data file, applies the migrations and runs the modules'
   // starts, without serving: for a command that writes a row and exits.
@@ -128,6 +139,7 @@ class Backend {
 
  private:
   ContentResponse Answer(const BackendRoute& route, const ContentRequest& request);
+  int StartOnKeptPort();
   void Log(const std::string& line);
 
   BackendSettings settings_;

@@ -234,9 +234,21 @@ int ContentServer::Start(int port) {
   server.Post(".*", handle);
   server.Put(".*", handle);
   server.Delete(".*", handle);
+  // A route's path segments may carry what a log must not (a purchase token,
+  // a player's id, a slot's name): its line names the route's pattern
+  // ("/store/v1/purchases/{token}/confirm"), a file's line the file.
   server.set_logger([&impl](const httplib::Request& req, const httplib::Response& res) {
     std::lock_guard lock(impl.loggerMutex);
-    if (impl.logger) impl.logger(req.method + " " + req.path + " " + std::to_string(res.status));
+    if (!impl.logger) return;
+    const std::string method = req.method == "HEAD" ? "GET" : req.method;
+    std::string path = req.path;
+    for (const ContentServerRouteEntry& entry : impl.routes) {
+      if (entry.method == method && MatchPath(entry.path, req.path)) {
+        path = entry.path;
+        break;
+      }
+    }
+    impl.logger(req.method + " " + path + " " + std::to_string(res.status));
   });
 
   const int bound =

@@ -86,7 +86,9 @@ class ContentServer {
   void SetHost(std::string host) { host_ = std::move(host); }
   // Before Start. The largest request body taken, in bytes.
   void SetBodyLimit(std::size_t bytes) { bodyLimit_ = bytes; }
-  // One line per answered request ("GET /a/b 200"), from the server's threads.
+  // One line per answered request ("GET /a/b 200"), from the server's threads;
+  // a route's request is named by its pattern ("POST /gists/{id} 200"), so no
+  // path segment it was sent with is written.
   void SetLogger(std::function<void(const std::string& line)> logger);
 
   // Binds host:port (0: a free port) and serves in the background. The

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Paths.h"
 #include "platform/backend/savedgames/SavedGamesProtocol.h"
+#include "platform/gameservices/AccountStore.h"
 #include "platform/gameservices/SavedGameSlots.h"
 
 namespace platform {
@@ -59,7 +60,7 @@ LocalGameServices::LocalGameServices(LocalGameServicesSettings settings)
   if (settings_.account.empty()) settings_.account = kDefaultAccount;
   slots_ = settings_.backendUrl.empty()
                ? FolderSlots(settings_.folder.empty() ? std::string() : settings_.folder + "/savedgames")
-               : BackendSlots(settings_.backendUrl, settings_.account);
+               : BackendSlots(settings_.backendUrl, settings_.account, AccountStore(settings_.accountStore));
   if (settings_.folder.empty()) return;
   file_ = settings_.folder + "/achievements.txt";
   std::ifstream in(file_);
@@ -193,6 +194,7 @@ LocalGameServicesSettings LocalGameServices::SettingsFromEnvironment(std::string
   settings.folder = std::move(folder);
   settings.script = ScriptFromEnvironment();
   settings.account = AccountFromEnvironment();
+  settings.accountStore = AccountStore::FolderFromEnvironment();
   if (const char* url = std::getenv("TARVELLO_BACKEND_URL")) {
     std::string root = url;
     while (!root.empty() && std::isspace(static_cast<unsigned char>(root.back()))) root.pop_back();

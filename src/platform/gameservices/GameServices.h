@@ -16,7 +16,10 @@
 // profiles or two devices on one account share them; without a back end
 // they live in the profile's data folder ("gameservices/savedgames/<name>").
 // The account is TARVELLO_GAME_SERVICES_ACCOUNT ("local-player" when unset),
-// which localUserId() answers while signed in. A commit is stamped with the
+// which localUserId() answers while signed in; it proves itself to the back
+// end with the credential the platform's account store on this machine keeps
+// for it (AccountStore.h: outside the profile, so every profile and device of
+// the player there shares it, and another player's is refused). A commit is stamped with the
 // device's clock; the most recently saved copy wins.
 //
 // Scripts: SignedIn (accepts everything; a sign-out holds until the next
@@ -131,6 +134,10 @@ struct LocalGameServicesSettings {
   // The back end's root ("http://host:port/"); empty keeps the saved games in the folder.
   std::string backendUrl;
   std::string account = "local-player";
+  // The platform's account store (AccountStore.h): the folder where the
+  // account's credential for the back end's sign-in is kept; empty keeps it
+  // in this process's memory.
+  std::string accountStore;
   // The device's clock for a commit's lastModified, in milliseconds since
   // 1970-01-01 UTC; empty for the system's.
   std::function<int64_t()> nowMillis;
@@ -175,7 +182,7 @@ class LocalGameServices : public GameServices {
   // TARVELLO_GAME_SERVICES_ACCOUNT, or kDefaultAccount.
   static std::string AccountFromEnvironment();
   // The settings of the program's client: the folder, the environment's
-  // script, account and back end (TARVELLO_BACKEND_URL).
+  // script, account, account store and back end (TARVELLO_BACKEND_URL).
   static LocalGameServicesSettings SettingsFromEnvironment(std::string folder);
 
  private:

@@ -173,7 +173,8 @@ SavedGameRequestStatus StatusOf(const engine::WebRequest& request) {
 
 class Backend final : public SavedGameSlots {
  public:
-  Backend(std::string root, std::string account) : state_(std::make_shared<State>()) {
+  Backend(std::string root, std::string account, AccountStore store)
+      : state_(std::make_shared<State>()), store_(std::move(store)) {
     state_->root = std::move(root);
     state_->account = std::move(account);
   }
@@ -263,9 +264,19 @@ class Backend final : public SavedGameSlots {
       answer(Failed(status, name));
     });
     if (state_->signingIn) return;
+    // The account proves itself with the credential its store keeps; without
+    // one there is nothing to sign in with.
+    const std::optional<std::string> credential = store_.CredentialFor(state_->account);
+    if (!credential) {
+      auto waiting = std::move(state_->waiting);
+      state_->waiting.clear();
+      for (auto& w : waiting) w(SavedGameRequestStatus::AuthenticationError);
+      return;
+    }
     state_->signingIn = true;
     JsonNode body = JsonNode::Object();
     body.Set("account", JsonNode(state_->account));
+    body.Set("credential", JsonNode(*credential));
     auto request = engine::WebRequest::Post(state_->root + std::string(protocol::kSignInPath).substr(1), body.Dump(),
                                             "application/json");
     std::weak_ptr<State> weak = state_;
@@ -282,7 +293,11 @@ class Backend final : public SavedGameSlots {
         else
           status = SavedGameRequestStatus::InternalError;
       }
-      if (status != SavedGameRequestStatus::Success)
+      if (request->responseCode() == 401)
+        engine::Log::Warning(
+            "Game services: the saved games' sign-in was refused: the back end holds another credential for the "
+            "account (another player's account, or this machine's account store lost its credential)");
+      else if (status != SavedGameRequestStatus::Success)
         engine::Log::Warning("Game services: the saved games' sign-in failed (" + std::string(StatusText(*request)) +
                              ")");
       auto waiting = std::move(state->waiting);
@@ -335,14 +350,15 @@ class Backend final : public SavedGameSlots {
   }
 
   std::shared_ptr<State> state_;
+  AccountStore store_;
 };
 
 }  // namespace
 
 std::unique_ptr<SavedGameSlots> FolderSlots(std::string folder) { return std::make_unique<Folder>(std::move(folder)); }
 
-std::unique_ptr<SavedGameSlots> BackendSlots(std::string root, std::string account) {
-  return std::make_unique<Backend>(std::move(root), std::move(account));
+std::unique_ptr<SavedGameSlots> BackendSlots(std::string root, std::string account, AccountStore store) {
+  return std::make_unique<Backend>(std::move(root), std::move(account), std::move(store));
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gameservices/AccountStore.h"
 #include "platform/gameservices/GameServices.h"
 
 namespace platform {
@@ -39,7 +40,8 @@ class SavedGameSlots {
 // `folder` holds one file per slot; empty keeps them in memory only.
 std::unique_ptr<SavedGameSlots> FolderSlots(std::string folder);
 // The back end at `root` ("http://host:port/"), signed in as `account` on
-// first use; the token lives in memory only.
-std::unique_ptr<SavedGameSlots> BackendSlots(std::string root, std::string account);
+// first use with the account's credential from `store`; the token lives in
+// memory only.
+std::unique_ptr<SavedGameSlots> BackendSlots(std::string root, std::string account, AccountStore store);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "progression/achievements/AchievementsService.h"
 
+#include <algorithm>
+
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,6 +76,28 @@ GPAchievementManager& AchievementsService::platform() {
   EnsureBuilt();
   return platform_;
 }
+
+std::vector<contracts::AchievementEntry> AchievementsService::achievementList() {
+  CustomAchievementsManager& catalogue = custom();
+  std::vector<contracts::AchievementEntry> list;
+  for (int i = 0; i < catalogue.noOfAchievements; ++i) {
+    CustomAchievements* r = catalogue.record(static_cast<contracts::CustomAchievementsIDs>(i));
+    if (!r) continue;
+    contracts::AchievementEntry e{i,        r->title, r->description, r->currentProgress, r->targetProgress,
+                                  r->coins, r->xp,    r->isUnlocked,  r->isClaimed};
+    // Two achievements count three-star levels as they stand now: all the
+    // streets' (56) and the Asian street's (55), which also keeps the count.
+    if (i == 55 || i == 56) {
+      const int count = r->isUnlocked ? r->targetProgress : catalogue.CalculateStarsPerCity(i == 55 ? 5 : -1);
+      if (i == 55) r->currentProgress = std::min(count, r->targetProgress);
+      e.currentProgress = i == 55 ? r->currentProgress : count;
+    }
+    list.push_back(std::move(e));
+  }
+  return list;
+}
+
+bool AchievementsService::ClaimAchievement(int id) { return custom().ClaimAchievements(id); }
 
 void AchievementsService::CheckGPAchievement(contracts::GPAchievementID id) { platform().CheckGPAchievement(id); }
 bool AchievementsService::isGPAchievementUnlocked(contracts::GPAchievementID id) { return platform().isUnlocked(id); }

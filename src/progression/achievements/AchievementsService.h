@@ -37,6 +37,8 @@ class AchievementsService : public contracts::Achievements {
   // (in the frame the other owners read the same text).
   void TakeGameData(const std::string& gameData);
 
+  std::vector<contracts::AchievementEntry> achievementList() override;
+  bool ClaimAchievement(int id) override;
   void CheckGPAchievement(contracts::GPAchievementID id) override;
   bool isGPAchievementUnlocked(contracts::GPAchievementID id) override;
   void LoadCustomAchievements() override;

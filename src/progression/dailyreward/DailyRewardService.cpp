@@ -33,6 +33,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/genericui/GenericUi.h"
+#include "ui/views/SmallViews.h"
 
 namespace dailyreward {
 
@@ -109,8 +110,20 @@ DailyRewardService::~DailyRewardService() {
 
 // --- The clock and the saved cycle ------------------------------------------------------
 
-engine::DateTime DailyRewardService::Now() const {
-  return contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+engine::DateTime DailyRewardService::Now() const { return contracts::Get<contracts::Session>().DailyClock(); }
+
+void DailyRewardService::TakeBackStampsAheadOf(engine::DateTime now) {
+  for (const SavedKey* key : {&kDateInitialized, &kLastTimeUserArrived, &kDailyRewardClaimedDate}) {
+    const std::optional<engine::DateTime> at = ReadDate(*key);
+    if (!at || *at <= now) continue;
+    engine::Log::Warning("Daily reward: the saved \"" + std::string(key->name) + "\" (" + at->ToString() +
+                         ") lies ahead of the server's time; taken back to " + now.ToString());
+    key->SetString(DateText(now));
+  }
+  if (const std::optional<std::string> stamp = PopUpManager::DayStamp(PopupItemList::DailyRewards)) {
+    const std::optional<engine::DateTime> at = PopUpManager::ReadStamp(*stamp);
+    if (at && *at > now) PopUpManager::WriteDayStamp(PopupItemList::DailyRewards, now);
+  }
 }
 
 int DailyRewardService::userCurrentDayInGame() { return std::clamp(kUserCurrentDayInGame.GetInt(0), 0, kRewardDays); }
@@ -222,6 +235,10 @@ const DailyRewardAmount* DailyRewardService::TodayRow() const {
 void DailyRewardService::CheckDailyReward() {
   const engine::DateTime now = Now();
   if (IsZeroDate(now)) return;
+  // Once the server's time is known, what a device clock wrote ahead of it
+  // comes back to it: else the cycle would wait, paying nothing, until the
+  // server's calendar reached the device's.
+  if (contracts::Get<contracts::Session>().isServerTimeFetched()) TakeBackStampsAheadOf(now);
   EnsureTable();
   if (claimAmount_.empty()) {
     engine::Log::Warning("Daily reward: no reward table; no daily check");
@@ -635,7 +652,19 @@ void DailyRewardService::OnDailyRewardAdWatched() {
     DailyRewardDayItem& item = parts_.days[static_cast<size_t>(day - 1)];
     if (item.animator) item.animator->SetTrigger(kActivationTrigger);
     const int32_t c = row.coins != 0 ? row.coins : row.golds;
-    if (item.rewardValueText && row.kCash < 1) item.rewardValueText->set_text(std::to_string(Times(c, m)));
+    if (item.rewardValueText && row.kCash < 1) {
+      // The doubled amount counts up where the text carries a counter, and
+      // is written at once where it does not.
+      engine::Ref<engine::ui::Text> label = item.rewardValueText;
+      if (auto* counter = label->gameObject()->GetComponent<Corvane::Tarvello::Utilities::NumberAnimator>()) {
+        counter->AnimateCount(static_cast<uint64_t>(std::max(c, 0)), static_cast<uint64_t>(Times(c, m)),
+                              [label](uint64_t v) {
+                                if (label) label->set_text(std::to_string(v));
+                              });
+      } else {
+        label->set_text(std::to_string(Times(c, m)));
+      }
+    }
   }
   DailyRewardClaimAction(DailyRewardAmount{row.coins, row.golds, 0}, m);
   timers_.push_back(Utilities::Scheduler::Schedule(

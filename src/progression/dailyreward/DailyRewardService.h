@@ -2,9 +2,13 @@
 // The one object answering contracts::DailyReward for the run: the
 // seven-day login reward of the city map and its reward table.
 //
-// The cycle runs on the session clock (contracts::Session's
-// CurrentTimeFromServerViaTimestamp) and counts whole calendar days between
-// its dates. Each entry of the city map runs the daily check (StartCustom):
+// The cycle runs on the session's daily clock (contracts::Session's
+// DailyClock: the server's time once known; before that the device's, held
+// to at most a day past the last server time seen, so a device clock moved
+// on offline opens one more day at most) and counts whole calendar days
+// between its dates. Once the server's time is known, a date the device
+// clock saved ahead of it is taken back to it, so the cycle never waits for
+// the server's calendar to catch up with a moved clock. Each entry of the city map runs the daily check (StartCustom):
 // a new day moves the cycle on (day 1 to 7) and hands the popup to the popup
 // queue, which opens it (ShowDailyRewardPopup); a claim pays the day's row.
 // A gap of two or more days after the first claim ever restarts the cycle.
@@ -148,7 +152,10 @@ class DailyRewardService final : public contracts::DailyReward {
   std::string GetDaysPassedForAnalytics();
 
  private:
+  // The session's daily clock: the server's once known, else the device's
+  // held to a day past the last server time seen.
   engine::DateTime Now() const;
+  void TakeBackStampsAheadOf(engine::DateTime now);
   void SetStartDate(engine::DateTime now);
   void EnsureTable();
   void SetUI();

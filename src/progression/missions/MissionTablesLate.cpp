@@ -1,6 +1,17 @@
 // The condition tables of streets 11 to 20. Missions without a row here are
 // decided by the mission front's timed, end-of-level and one-event checks
 // (MissionSystemManager), or by nothing.
+//
+// The game gives streets 16 to 19 a checker object each (NewMissionCheckcases
+// with CheckMissionAfter_15_City for the taco street, Tandoor_MissionManager,
+// Brazil_MissionManager, Popcorn_MissionManager) and the donut street one
+// strategy per mission (Donut_MissionManager over IMissionManager, DonutMission1
+// to DonutMission20). Each of those holds nothing but its street's cases and
+// reads the missions of the one mission state, so here they are the street's
+// table, walked by the one checker (NewMissionManager::CheckOneMission), and
+// their callers reach them through contracts::Missions by the names the game
+// gives the calls (CheckForMission, Serve4CustomerIn7SecondsTaco,
+// ChecknoOfMangoLassiServedIn3Seconds).
 
 #include "progression/missions/MissionTableRows.h"
 
@@ -266,7 +277,11 @@ StreetMissionTable Popcorn() {
 }
 
 // One strategy per mission on the game's own street; the measure below the
-// target is shown as it is, whatever was shown before.
+// target is shown as it is, whatever was shown before. The cumulative counts
+// keep what they counted in the checker's counted sets for the run. Like
+// every other street's, each check saves its mission at once: the game kept a
+// donut mission's completion in memory until its claim, so a completed
+// mission was lost when the game was closed before the claim.
 StreetMissionTable Donut() {
   const std::vector<std::string> toppings = {"Sprinkles", "Marshmallow", "Macaron"};
   auto row = [](int n, Measure m) { return Row(n, std::move(m)).Rule(R::C); };

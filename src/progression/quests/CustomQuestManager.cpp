@@ -59,47 +59,47 @@ const char* const kLevelLists[] = {"strUniqueLevels", "strTipsFromAllCustUniqueL
                                    "strUniqueLevelsCompletedWithoutMissingCust", "strUniqueLevelsWith2Stars",
                                    "strUniqueLevelsWith3Stars"};
 
-// The progress rule of each quest id.
+// The progress routine of each quest id under its kind word; a
+// location-specific id measures the chosen street's twin counter.
 struct QuestRule {
   int id;
   const char* kind;  // "Complete", "Collect" or "Serve"
   bool location;
-  const char* counter;
-  const char* twin;
+  CustomQuestManager::ProgressRoutine routine;
 };
+using M = CustomQuestManager;
 const QuestRule kRules[] = {
-    {1, "Complete", false, "uniqueLevels", "uniqueLevelsInLoc"},
-    {2, "Complete", false, "anyLevel", "anyLevelInLoc"},
-    {3, "Complete", false, "uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc"},
-    {4, "Complete", false, "uniqueLevelsWith2Stars", "uniqueLevelsWith2StarsInLoc"},
-    {5, "Complete", false, "uniqueLevelsWith3Stars", "uniqueLevelsWith3StarsInLoc"},
-    {6, "Complete", false, "uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc"},
-    {7, "Complete", true, "uniqueLevels", "uniqueLevelsInLoc"},
-    {8, "Complete", true, "uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc"},
-    {9, "Complete", true, "uniqueLevelsWith2Stars", "uniqueLevelsWith2StarsInLoc"},
-    {10, "Complete", true, "uniqueLevelsWith3Stars", "uniqueLevelsWith3StarsInLoc"},
-    {11, "Complete", true, "uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc"},
-    {12, "Collect", false, "tipsFromAllCustUniqueLevel", "tipsFromAllCustInLocUniqueLevel"},
-    {13, "Collect", false, "noOfCustGaveTips", "noOfCustGaveTipsInLoc"},
-    {14, "Collect", true, "tipsFromAllCustUniqueLevel", "tipsFromAllCustInLocUniqueLevel"},
-    {15, "Collect", true, "noOfCustGaveTips", "noOfCustGaveTipsInLoc"},
-    {16, "Serve", false, "totalCustServed", "totalCustServedInLoc"},
-    {17, "Serve", false, "totalDrinksServed", "totalDrinksServedInLoc"},
-    {18, "Serve", false, "servedWithin3Sec", "servedWithin3SecInLoc"},
-    {19, "Serve", false, "totalNoOfAngryCustServed", "totalNoOfAngryCustServedInLoc"},
-    {20, "Serve", false, "served2orMoreOrder", "served2orMoreOrderInLoc"},
-    {21, "Serve", true, "totalCustServed", "totalCustServedInLoc"},
-    {22, "Serve", true, "servedWithin3Sec", "servedWithin3SecInLoc"},
-    {23, "Serve", true, "totalNoOfAngryCustServed", "totalNoOfAngryCustServedInLoc"},
-    {24, "Serve", true, "served2orMoreOrder", "served2orMoreOrderInLoc"},
-    {25, "Serve", false, "totalCustServed", "totalCustServedInLoc"},
+    {1, "Complete", false, &M::Complete_UniqueLevels},
+    {2, "Complete", false, &M::CompleteAny_Levels},
+    {3, "Complete", false, &M::Complete_LevelsWithoutMissingCustomers},
+    {4, "Complete", false, &M::Complete_LevelsWithAtleast2Stars},
+    {5, "Complete", false, &M::Complete_LevelsWith3Stars},
+    {6, "Complete", false, &M::Complete_LevelsByServingAllCustomers},
+    {7, "Complete", true, &M::Complete_UniqueLevels},
+    {8, "Complete", true, &M::Complete_LevelsWithoutMissingCustomers},
+    {9, "Complete", true, &M::Complete_LevelsWithAtleast2Stars},
+    {10, "Complete", true, &M::Complete_LevelsWith3Stars},
+    {11, "Complete", true, &M::Complete_LevelsByServingAllCustomers},
+    {12, "Collect", false, &M::CollectTipsFromAllCustomersIn_Levels},
+    {13, "Collect", false, &M::CollectTipsFrom_Customers},
+    {14, "Collect", true, &M::CollectTipsFromAllCustomersIn_Levels},
+    {15, "Collect", true, &M::CollectTipsFrom_Customers},
+    {16, "Serve", false, &M::Serve_NumberOfCustomers},
+    {17, "Serve", false, &M::Serve_Drinks},
+    {18, "Serve", false, &M::Serve_CustomersWithin3secFromTimeTheyOrdered},
+    {19, "Serve", false, &M::Serve_AngryCustomers},
+    {20, "Serve", false, &M::Serve_CustomersWhoOrderTwoOrMoreDishes},
+    {21, "Serve", true, &M::Serve_NumberOfCustomers},
+    {22, "Serve", true, &M::Serve_CustomersWithin3secFromTimeTheyOrdered},
+    {23, "Serve", true, &M::Serve_AngryCustomers},
+    {24, "Serve", true, &M::Serve_CustomersWhoOrderTwoOrMoreDishes},
+    {25, "Serve", false, &M::Serve_NumberOfCustomers},
 };
 
-const char* FiredFlag(const std::string& kind) {
-  if (kind == "Serve") return "questCleared1Fired";
-  if (kind == "Complete") return "questCleared2Fired";
-  return "questCleared3Fired";
-}
+// The flag each kind sets at its first completion of a cycle.
+constexpr const char* kServeFired = "questCleared1Fired";
+constexpr const char* kCompleteFired = "questCleared2Fired";
+constexpr const char* kCollectFired = "questCleared3Fired";
 
 // The kind word of a running-quest type code.
 const char* KindOf(int type) { return type <= 1 ? "Complete" : type <= 3 ? "Collect" : "Serve"; }
@@ -418,17 +418,20 @@ int CustomQuestManager::ChosenStreet() const {
 void CustomQuestManager::CheckConditionsForQuest(int id, const std::string& type, int locationNumber, int targetNumber,
                                                  int questIndex) {
   if (!Global::shouldActivateQuestForPlayer()) return;
-  if (questIndex < 0 || questIndex >= static_cast<int>(currentQuest.size())) return;
-  const QuestRule* rule = nullptr;
   for (const QuestRule& r : kRules)
-    if (r.id == id && type == r.kind) rule = &r;
-  if (!rule) return;
-  const int counter = Int(rule->location && locationNumber != -1 ? rule->twin : rule->counter);
+    if (r.id == id && type == r.kind)
+      return (this->*r.routine)(r.location ? locationNumber : -1, targetNumber, questIndex, id);
+}
+
+void CustomQuestManager::MeasureQuest(const char* counter, const char* twin, const char* firstCompletion,
+                                      int locationNumber, int targetNumber, int questIndex, int questID) {
+  if (questIndex < 0 || questIndex >= static_cast<int>(currentQuest.size())) return;
+  const int value = Int(locationNumber == -1 ? counter : twin);
   Quest& q = currentQuest[static_cast<size_t>(questIndex)];
   // A claimed quest is done with: it is never offered for a second claim.
   if (q.isClaimed) return;
-  if (counter < targetNumber) {
-    q.currentProgress = counter;
+  if (value < targetNumber) {
+    q.currentProgress = value;
     return;
   }
   q.isUnlocked = true;
@@ -437,11 +440,68 @@ void CustomQuestManager::CheckConditionsForQuest(int id, const std::string& type
     Global::isQuestUnlocked[static_cast<size_t>(questIndex)] = true;
   Global::Indexed::set_isQuestUnlocked(questIndex, true);
   q.currentProgress = targetNumber;
-  const char* fired = FiredFlag(rule->kind);
-  if (!Flag(fired)) {
-    SetFlag(fired, true);
-    Global::questId = id;
+  if (!Flag(firstCompletion)) {
+    SetFlag(firstCompletion, true);
+    Global::questId = questID;
   }
+}
+
+// The progress routines, one per measure.
+void CustomQuestManager::Serve_NumberOfCustomers(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("totalCustServed", "totalCustServedInLoc", kServeFired, locationNumber, targetNumber, questIndex,
+               questID);
+}
+void CustomQuestManager::Serve_Drinks(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("totalDrinksServed", "totalDrinksServedInLoc", kServeFired, locationNumber, targetNumber, questIndex,
+               questID);
+}
+void CustomQuestManager::Serve_CustomersWithin3secFromTimeTheyOrdered(int locationNumber, int targetNumber,
+                                                                      int questIndex, int questID) {
+  MeasureQuest("servedWithin3Sec", "servedWithin3SecInLoc", kServeFired, locationNumber, targetNumber, questIndex,
+               questID);
+}
+void CustomQuestManager::Serve_AngryCustomers(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("totalNoOfAngryCustServed", "totalNoOfAngryCustServedInLoc", kServeFired, locationNumber, targetNumber,
+               questIndex, questID);
+}
+void CustomQuestManager::Serve_CustomersWhoOrderTwoOrMoreDishes(int locationNumber, int targetNumber, int questIndex,
+                                                                int questID) {
+  MeasureQuest("served2orMoreOrder", "served2orMoreOrderInLoc", kServeFired, locationNumber, targetNumber, questIndex,
+               questID);
+}
+void CustomQuestManager::Complete_UniqueLevels(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("uniqueLevels", "uniqueLevelsInLoc", kCompleteFired, locationNumber, targetNumber, questIndex, questID);
+}
+void CustomQuestManager::CompleteAny_Levels(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("anyLevel", "anyLevelInLoc", kCompleteFired, locationNumber, targetNumber, questIndex, questID);
+}
+void CustomQuestManager::Complete_LevelsWithoutMissingCustomers(int locationNumber, int targetNumber, int questIndex,
+                                                                int questID) {
+  MeasureQuest("uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc",
+               kCompleteFired, locationNumber, targetNumber, questIndex, questID);
+}
+void CustomQuestManager::Complete_LevelsWithAtleast2Stars(int locationNumber, int targetNumber, int questIndex,
+                                                          int questID) {
+  MeasureQuest("uniqueLevelsWith2Stars", "uniqueLevelsWith2StarsInLoc", kCompleteFired, locationNumber, targetNumber,
+               questIndex, questID);
+}
+void CustomQuestManager::Complete_LevelsWith3Stars(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("uniqueLevelsWith3Stars", "uniqueLevelsWith3StarsInLoc", kCompleteFired, locationNumber, targetNumber,
+               questIndex, questID);
+}
+void CustomQuestManager::Complete_LevelsByServingAllCustomers(int locationNumber, int targetNumber, int questIndex,
+                                                              int questID) {
+  MeasureQuest("uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc",
+               kCompleteFired, locationNumber, targetNumber, questIndex, questID);
+}
+void CustomQuestManager::CollectTipsFromAllCustomersIn_Levels(int locationNumber, int targetNumber, int questIndex,
+                                                              int questID) {
+  MeasureQuest("tipsFromAllCustUniqueLevel", "tipsFromAllCustInLocUniqueLevel", kCollectFired, locationNumber,
+               targetNumber, questIndex, questID);
+}
+void CustomQuestManager::CollectTipsFrom_Customers(int locationNumber, int targetNumber, int questIndex, int questID) {
+  MeasureQuest("noOfCustGaveTips", "noOfCustGaveTipsInLoc", kCollectFired, locationNumber, targetNumber, questIndex,
+               questID);
 }
 
 void CustomQuestManager::CheckRunningQuests() {

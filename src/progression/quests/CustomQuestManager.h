@@ -61,7 +61,26 @@ class CustomQuestManager : public dailyquests::DailyQuestsSide {
   void LocationRoundRobin();
   // Moves Global::specificQuestLocationIndex to the next slot with a street.
   void LocationStep();
+  // Measures the running quest of the slot by its id's progress routine.
   void CheckConditionsForQuest(int id, const std::string& type, int locationNumber, int targetNumber, int questIndex);
+  // The progress routines: each measures its counter against the target,
+  // the chosen street's twin of it ("...InLoc") for a location number other
+  // than -1, and completes the slot's quest once the target is reached.
+  using ProgressRoutine = void (CustomQuestManager::*)(int locationNumber, int targetNumber, int questIndex,
+                                                       int questID);
+  void Serve_NumberOfCustomers(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Serve_Drinks(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Serve_CustomersWithin3secFromTimeTheyOrdered(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Serve_AngryCustomers(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Serve_CustomersWhoOrderTwoOrMoreDishes(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Complete_UniqueLevels(int locationNumber, int targetNumber, int questIndex, int questID);
+  void CompleteAny_Levels(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Complete_LevelsWithoutMissingCustomers(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Complete_LevelsWithAtleast2Stars(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Complete_LevelsWith3Stars(int locationNumber, int targetNumber, int questIndex, int questID);
+  void Complete_LevelsByServingAllCustomers(int locationNumber, int targetNumber, int questIndex, int questID);
+  void CollectTipsFromAllCustomersIn_Levels(int locationNumber, int targetNumber, int questIndex, int questID);
+  void CollectTipsFrom_Customers(int locationNumber, int targetNumber, int questIndex, int questID);
   // Every running quest measured against its counter.
   void CheckRunningQuests();
   void resetQuestProgressVariables();
@@ -120,5 +139,9 @@ class CustomQuestManager : public dailyquests::DailyQuestsSide {
   std::vector<int> completed_[6];
 
   int ChosenStreet() const;
+  // The routines' one measure: `firstCompletion` is the flag of the kind's
+  // first completed quest of the cycle.
+  void MeasureQuest(const char* counter, const char* twin, const char* firstCompletion, int locationNumber,
+                    int targetNumber, int questIndex, int questID);
   void Pay(int slot);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/achievements/GooglePlayPCOptions.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace achievementsscene {
@@ -230,6 +231,7 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   // The game services' buttons beside the tabs.
   ui::RectTransform* services = Node("GameServices", at, {120, 60}, {-470, 275});
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
+  services->gameObject()->AddComponent<achievements::GooglePlayPCOptions>();
   ui::Button* login = TextButton("GpsLoginButton", T(services), "signIn", {120, 52}, {}, palette::kBlue, 20);
   login->onClick.AddPersistentListener(handler, &achievements::GooglePlayAchievementButtonHandler::OnClickLogin);
   ui::Button* list = PictureButton("AchievementButton", T(services), "Icon_Trophy", {56, 56}, {});

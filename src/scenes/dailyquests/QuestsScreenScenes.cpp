@@ -1,11 +1,14 @@
 #include "scenes/dailyquests/QuestsScreenScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
 #include "progression/dailyquests/screen/QuestRows.h"
@@ -187,6 +190,81 @@ GameObject* BuildOpener(GameObject* menuHUD, DailyQuestUIHandler& screen) {
   return Hidden(holder->gameObject());
 }
 
+// --- The achievements and missions tabs ---
+
+constexpr float kTabRowWidth = 1000.0f;
+constexpr float kTabRowHeight = 88.0f;
+constexpr Vector2 kTabListSize{1040, 420};
+
+// One row of the tabs' template (its Arabic twin reads from the right).
+dailyquests::UIForAchievement* BuildTabRow(Transform* grid, bool arabic) {
+  const float m = arabic ? -1.0f : 1.0f;
+  auto x = [m](float at) { return m * at; };
+  const ui::TextAnchor side = arabic ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft;
+  auto sided = [side](int size, bool bold) {
+    LabelStyle st = Style(size, kRowText, bold);
+    st.align = side;
+    return st;
+  };
+  ui::Image* face =
+      Panel(arabic ? "TabRow_Arabic" : "TabRow", grid, {kTabRowWidth, kTabRowHeight}, {}, kRow, {0.5f, 1.0f});
+  Transform* at = T(face);
+  auto* row = face->gameObject()->AddComponent<dailyquests::UIForAchievement>();
+  dailyquests::AchievementNewUI& r = row->achievementUI;
+  row->achievementAndMissionsSprite = {"Icon_Trophy", "Icon_Missions"};
+  row->img_DisplayIcon = Picture("Icon", at, "Icon_Trophy", {64, 64}, {x(-455), 0});
+  r.titleText = Label("Title", at, {420, 30}, {x(-190), 16}, sided(22, true));
+  r.descriptionText = Label("Description", at, {420, 26}, {x(-190), -14}, sided(17, false));
+  Panel("ProgressTrack", at, {170, 18}, {x(125), -14}, palette::kTrack);
+  r.achievementProgressBar = Filled(Panel("ProgressBar", at, {170, 18}, {x(125), -14}, palette::kGreen));
+  r.currentProgressText = Label("Progress", at, {170, 24}, {x(125), 12}, Style(18, kRowText, true));
+  ui::RectTransform* info = Node("ClaimInfo", at, {150, 70}, {x(300), 0});
+  r.claimInfoObject = info->gameObject();
+  r.statusText = Label("Status", T(info), {150, 24}, {0, 18}, Style(16, kRowText));
+  Label("XPMark", T(info), {36, 26}, {x(-52), -12}, Style(16, palette::kBlue, true), "XP");
+  r.xpText = Label("XP", T(info), {44, 26}, {x(-17), -12}, Style(18, kRowText, true));
+  r.xp = T(Node("XPFrom", T(info), {1, 1}, {x(-17), -12})->gameObject());
+  Picture("Coin", T(info), "Icon_Coin", {24, 24}, {x(18), -12});
+  r.rewardText = Label("Coins", T(info), {56, 26}, {x(50), -12}, Style(18, kRowText, true));
+  r.coin = T(info)->Find("Coin");
+  r.tickObject = Hidden(Picture("Tick", at, "Check_On", {48, 48}, {x(445), 0})->gameObject());
+  ui::Button* claim = TextButton("ClaimButton", at, "claim", {110, 52}, {x(445), 0}, palette::kGreen, 22);
+  claim->onClick.AddPersistentListener(row, &dailyquests::UIForAchievement::ClaimAchievements);
+  r.claimButtonObject = Hidden(claim->gameObject());
+  ui::Image* grey = Panel("ClaimGray", at, {110, 52}, {x(445), 0}, palette::kGrey);
+  LocalisedLabel("Text", T(grey), "claim", {110, 52}, {}, Style(22));
+  r.claimButtonGray = Hidden(grey->gameObject());
+  return row;
+}
+
+// A tab's page: the scrolling list of its rows and its claim-all button.
+GameObject* BuildTabPage(Transform* panel, const std::string& name, const std::string& claimAllName,
+                         engine::Ref<GameObject>& grid, engine::Ref<ui::Button>& claimAll,
+                         DailyQuestUIHandler& screen) {
+  ui::RectTransform* page = Node(name, panel, {kPanelSize.x, 540}, {0, -40});
+  ui::Image* view = Panel(name + "_List", T(page), kTabListSize, {0, 10}, palette::kPanelLight);
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* content = Node(name + "_Grid", T(view), {kTabRowWidth, kTabListSize.y}, {0, 0}, {0.5f, 1.0f});
+  auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  scroll->vertical = true;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = kTabRowHeight;
+  grid = content->gameObject();
+  ui::Button* all = TextButton(claimAllName, T(page), "claimAll", {240, 60}, {0, -235}, palette::kGreen, 24);
+  all->onClick.AddPersistentListener(&screen, &DailyQuestUIHandler::ClaimAll);
+  claimAll = all;
+  return Hidden(page->gameObject());
+}
+
+GameObject* TabDot(ui::Button* tab) {
+  ui::Image* dot = Panel("Notification", T(tab), {28, 28}, {108, 22}, palette::kRed);
+  dot->set_raycastTarget(false);
+  Label("Text", T(dot), {28, 28}, {}, Style(20, palette::kText, true), "!");
+  return Hidden(dot->gameObject());
+}
+
 }  // namespace
 
 QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) {
@@ -208,6 +286,7 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
   void (DailyQuestUIHandler::*handlers[])() = {&DailyQuestUIHandler::OnClickQuest,
                                                &DailyQuestUIHandler::OnClickAchievements,
                                                &DailyQuestUIHandler::OnClickMissions};
+  std::vector<ui::Button*> tabs;
   for (int t = 0; t < 3; ++t) {
     ui::Button* tab = TextButton(names[t], at, keys[t], {240, 60}, {-280.0f + 260.0f * t, 270}, palette::kGrey, 24);
     tab->onClick.AddPersistentListener(screen, handlers[t]);
@@ -215,10 +294,21 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
     selected->set_raycastTarget(false);
     LocalisedLabel("Text", T(selected), keys[t], {240, 60}, {}, Style(24, palette::kText, true));
     screen->selectedTabs.emplace_back(Hidden(selected->gameObject()));
+    tabs.push_back(tab);
   }
-  // The achievements and missions live on their own screen; their tabs hand over to it.
-  screen->go_Achievements = Hidden(Node("Page_Achievements", at, {1, 1}, {})->gameObject());
-  screen->go_Missions = Hidden(Node("Page_Missions", at, {1, 1}, {})->gameObject());
+  // The achievements and the current street's missions, their rows made when
+  // the screen first opens; on the city map a note stands in for the missions.
+  screen->go_Achievements = BuildTabPage(at, "Page_Achievements", "ClaimAllAchievements", screen->go_AchievementsGrid,
+                                         screen->claimAllAchievementBtn, *screen);
+  screen->go_Missions = BuildTabPage(at, "Page_Missions", "ClaimAllMissions", screen->go_MissionsGrid,
+                                     screen->claimAllMissionBtn, *screen);
+  screen->go_MissionsUnlockText =
+      Hidden(LocalisedLabel("MissionsUnlockText", T(screen->go_Missions.get()), "missionsUnlockText", {900, 60},
+                            {0, 40}, Style(28, palette::kText, true))
+                 ->gameObject());
+  screen->go_AchievementsNotification.emplace_back(TabDot(tabs[1]));
+  screen->go_MissionsNotification.emplace_back(TabDot(tabs[2]));
+  screen->makeTabRow = [](Transform* grid, bool arabic) { return BuildTabRow(grid, arabic); };
 
   // The daily page is made when the screen first opens, behind the close button.
   screen->buildDailyPage = [panel = engine::Ref<ui::Image>(panel)](DailyQuestUIHandler& s) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "progression/dailyreward/DailyRewardService.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/views/SmallViews.h"
 
 namespace dailyrewardscene {
 
@@ -58,6 +59,8 @@ DailyRewardDayItem BuildDay(int index, ui::Image* panel) {
   day.kCashGrey = icon("KCashGrey", "Icon_Trophy", true);
   day.rewardValueText =
       engine::Ref<ui::Text>(Label("Amount", T(item), {180, 36}, {0, -55}, Style(28, palette::kCoin, true)));
+  // The doubled reward counts up on it.
+  day.rewardValueText->gameObject()->AddComponent<Corvane::Tarvello::Utilities::NumberAnimator>();
   // A lock over the days still to come, a tick over those paid.
   day.lockImage = engine::Ref<GameObject>(Picture("Lock", T(item), "Icon_Lock", {36, 36}, {-70, 62})->gameObject());
   ui::Image* tick = Panel("Claimed", T(item), {44, 44}, {70, 62}, palette::kGreen);

@@ -33,6 +33,12 @@ void PackTile(PitchSystem& pitch, ui::Image* panel, const std::string& name, con
   pitch.packValueTexts.emplace_back(
       Label("Amount", T(tile), {180, 44}, {0, -20},
             Style(30, sprite.find("Gem") != std::string::npos ? palette::kGem : palette::kCoin, true)));
+  // The regular pack's price, struck out above the offer's.
+  ui::Text* regular = Label("RegularPrice", T(tile), {160, 26}, {0, -56}, Style(20, palette::kGrey));
+  ui::Image* strike = Panel("StrikeLine", T(regular), {90, 2}, {}, palette::kGrey);
+  strike->set_raycastTarget(false);
+  pitch.regularPriceTexts.emplace_back(regular);
+  Hidden(regular->gameObject());
   ui::Button* buy = TextButton("PitchBuyButton", T(tile), "", {160, 60}, {0, -100}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&pitch, &PitchSystem::BuyPack, std::string(sku));
   ui::Text* price = Label("Price", T(buy), {150, 50}, {}, Style(24, palette::kText, true));

@@ -176,8 +176,10 @@ void BuildPopups(SplashView& v, Transform* root) {
 
   MessagePopup devices = Message("MultipleDeviceOnlinePopUp", root, "oops", "multipleDeviceOnline");
   v.multipleDeviceOnlinePopUp = devices.popup.root;
-  v.multipleDeviceOnlineOkButton =
-      TextButton("OkButton", T(devices.popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  v.multipleDeviceOnlineYesButton =
+      TextButton("YesButton", T(devices.popup.panel), "yes", {240, 72}, {-140, -140}, palette::kGreen);
+  v.multipleDeviceOnlineNoButton =
+      TextButton("NoButton", T(devices.popup.panel), "no", {240, 72}, {140, -140}, palette::kGrey);
 
   ui::Image* hint = Panel("PressAgainToExit", root, {560, 60}, {0, -220}, palette::kTrack);
   LabelStyle small;

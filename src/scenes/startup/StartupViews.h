@@ -120,8 +120,10 @@ struct SplashView {
   engine::GameObject* errorPopUp = nullptr;
   engine::ui::Text* errorPopUpText = nullptr;
   engine::ui::Button* errorPopUpButton = nullptr;
+  // The question whether to go on on this device: Yes goes on, No starts the loading over.
   engine::GameObject* multipleDeviceOnlinePopUp = nullptr;
-  engine::ui::Button* multipleDeviceOnlineOkButton = nullptr;
+  engine::ui::Button* multipleDeviceOnlineYesButton = nullptr;
+  engine::ui::Button* multipleDeviceOnlineNoButton = nullptr;
   engine::GameObject* pressAgainToExit = nullptr;
 
   // The demo-level curtain: its root carries the "CloudSplash" animator and

@@ -116,14 +116,24 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
       engine::Log::Warning("Offers: no title for a tile of the kind \"" + type + "\"");
     // The offer's time left, written by the store's countdown.
     Label(store::freerewards::kOfferTileTimerName, T(panel), {220, 22}, {0, 101}, Style(18, palette::kText));
+    // In the same row, for an offer that counts its purchases: those left
+    // and the most there are ("9" "/10"); hidden unless the offer says so.
+    engine::ui::RectTransform* limit = Node("Limit", T(panel), {220, 22}, {0, 101});
+    tile->offerLimit = Label("Left", T(limit), {60, 24}, {-22, 0}, Style(22, palette::kCoin, true));
+    tile->offerLimitMaximum = Label("Most", T(limit), {60, 24}, {22, 0}, Style(22, palette::kText));
+    tile->limit = Hidden(limit->gameObject());
     tile->coinAmountText = Label("CoinAmount", T(panel), {220, 36}, {0, 70}, Style(26, palette::kCoin));
     tile->coinBonusAmountText = Label("CoinBonus", T(panel), {220, 36}, {0, 30}, Style(30, palette::kCoin, true));
     tile->gemAmountText = Label("GemAmount", T(panel), {220, 36}, {0, -10}, Style(26, palette::kGem));
     tile->gemBonusAmountText = Label("GemBonus", T(panel), {220, 36}, {0, -50}, Style(30, palette::kGem, true));
-    tile->oldPrice = Label("OldPrice", T(panel), {220, 30}, {0, -85}, Style(22, palette::kGrey));
+    // The struck-out old price and the percent bonus share the row above
+    // the button, each on its own half.
+    tile->oldPrice = Label("OldPrice", T(panel), {110, 30}, {-55, -85}, Style(22, palette::kGrey));
     tile->oldPriceObj = tile->oldPrice->gameObject();
+    tile->bonusText = Label("BonusPercent", T(panel), {110, 30}, {55, -85}, Style(20, palette::kOrange, true));
+    tile->bonusText->gameObject()->SetActive(false);
     // The button shows the price itself, the store's once it knows it.
-    engine::ui::Image* face = Panel("OfferTileBuy", T(panel), {200, 60}, {0, -125}, palette::kGreen);
+    engine::ui::Image* face = Panel("OfferTileBuy", T(panel), {200, 60}, {0, -118}, palette::kGreen);
     tile->buyButton = face->gameObject()->AddComponent<engine::ui::Button>();
     tile->buyPrice = Label("Price", T(face), {190, 56}, {}, Style(26, palette::kText, true));
     tile->buyButton->onClick.AddListener([tile] { tile->IAPPurchasing(); });

@@ -54,6 +54,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/system/Application.h"
 #include "services/liveops/utility/LiveOpsUtilities.h"
+#include "services/session/SessionKeys.h"
 #include "services/session/SessionReplyError.h"
 #include "services/session/SessionSignals.h"
 #include "state/global/Global.h"
@@ -166,6 +167,8 @@ void SessionHandler::ResetForTests() {
   isChallengeExpired = false;
   isChallengeDetailsLoaded = false;
   partyBusDataReadingStarted = false;
+  lastSeenNoted_ = DateTime();
+  offlineHoldLogged_ = false;
 }
 
 void RegisterSessionMethods() {
@@ -243,6 +246,10 @@ void SessionHandler::LoadPreviousSessionData() {
 
 void SessionHandler::SaveSessionData() {
   try {
+    // The app is leaving: the server time it knows now is the one to hold an
+    // offline clock to next time.
+    if (isServerTimeFetched && currentTimeFromServerViaTimestamp != DateTime())
+      NoteServerTimeSeen(currentTimeFromServerViaTimestamp, true);
     const DateTime now = DateTime::Now();
     if (currentSession->sessionStartTime.empty()) currentSession->sessionStartTime = now.ToString();
     currentSession->sessionLength = (now - Global::ConvertDate(currentSession->sessionStartTime)).ToString();
@@ -303,6 +310,47 @@ int64_t SessionHandler::CurrentTimeStamp() const {
     return Global::ConvertDatetimeToTimestamp(DateTime::Now());
   }
   return currentTimeStamp;
+}
+
+std::optional<DateTime> SessionHandler::LastServerTimeSeen() {
+  const std::string text = session::kLastServerTimeSeen.GetString();
+  if (text.empty()) return std::nullopt;
+  const DateTime seen = Global::ConvertDate(text);
+  if (seen == DateTime()) {
+    engine::Log::Warning("Session: the saved last server time (" + text + ") does not read; the device clock stands");
+    return std::nullopt;
+  }
+  return seen;
+}
+
+void SessionHandler::NoteServerTimeSeen(DateTime serverNow, bool always) {
+  constexpr double kNoteEverySeconds = 5 * 60;
+  if (!always && lastSeenNoted_ != DateTime() && (serverNow - lastSeenNoted_).TotalSeconds() >= 0 &&
+      (serverNow - lastSeenNoted_).TotalSeconds() < kNoteEverySeconds)
+    return;
+  lastSeenNoted_ = serverNow;
+  session::kLastServerTimeSeen.SetString(serverNow.ToString());
+}
+
+DateTime SessionHandler::OfflineDailyClock() {
+  const DateTime device = DateTime::Now();
+  const std::optional<DateTime> seen = LastServerTimeSeen();
+  if (!seen) return device;
+  const DateTime latest = seen->AddDays(1);
+  const DateTime held = device < *seen ? *seen : device > latest ? latest : device;
+  if (held != device && !offlineHoldLogged_) {
+    offlineHoldLogged_ = true;
+    engine::Log::Info("Session: no server time yet and the device clock (" + device.ToString() +
+                      ") lies outside a day after the last server time seen (" + seen->ToString() +
+                      "); the daily rewards and quests count on " + held.ToString());
+  }
+  return held;
+}
+
+DateTime SessionHandler::DailyClock() {
+  if (!isServerTimeFetched || currentTimeFromServerViaTimestamp == DateTime()) return OfflineDailyClock();
+  NoteServerTimeSeen(currentTimeFromServerViaTimestamp);
+  return currentTimeFromServerViaTimestamp;
 }
 
 engine::Routine SessionHandler::SetCurrentServerTime() {

@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -147,6 +148,19 @@ class SessionHandler : public engine::Behaviour {
   // currentTimeStamp, or Global::ConvertDatetimeToTimestamp of the device's
   // local time while no server time is known in this run.
   int64_t CurrentTimeStamp() const;
+  // The clock of what is paid or renewed once a day (the daily reward, the
+  // daily quests' day): the server's clock once known in this run. Before
+  // that the device's, held between the last server time this device saw
+  // and one day after it: a device clock moved on while no server answers
+  // opens at most the day after the last one the server vouched for, and a
+  // clock set back cannot take the days behind what was already counted.
+  // The device's time as it is on a device that never saw the server.
+  engine::DateTime DailyClock();
+  // The bounded device clock of DailyClock, for the time before the server
+  // answers (and while no session object lives).
+  static engine::DateTime OfflineDailyClock();
+  // The saved last server time seen; nothing on a device that never saw one.
+  static std::optional<engine::DateTime> LastServerTimeSeen();
   // The older periodic offer and server starter pack are switched off: this
   // refreshes the payer type and answers false.
   static bool IsOfferAvailable();
@@ -184,8 +198,14 @@ class SessionHandler : public engine::Behaviour {
   // the loading scene's login buttons five seconds later.
   void HandleRefreshFromSettings();
   bool IsOnlinePlayer() const;
+  // Saves the server's time as the last one seen, unless what was saved in
+  // this run is less than a few minutes older (the daily clock is read once
+  // a second by the quests' timer).
+  static void NoteServerTimeSeen(engine::DateTime serverNow, bool always = false);
 
   static inline engine::Ref<SessionHandler> instance_;
+  static inline engine::DateTime lastSeenNoted_;
+  static inline bool offlineHoldLogged_ = false;
 };
 
 // Registers the session service's methods that are invoked by name.

@@ -180,6 +180,7 @@ void SessionHandler::ApplyServerReply(const JsonNode& reply) {
     });
     if (stamped) {
       currentTimeFromServerViaTimestamp = Global::ConvertTimestampToDateTimeLocal(currentTimeStamp);
+      NoteServerTimeSeen(currentTimeFromServerViaTimestamp, true);
       windows.CalculateDefaultStartDate();
       LLUtilities::ServerDateTime::SetServerTime(
           LLUtilities::DateTimeUtilities::GetDateFromUnixStyleValue(currentTimeStamp * 1000));

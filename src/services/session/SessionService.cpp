@@ -26,6 +26,11 @@ engine::DateTime SessionService::CurrentTimeFromServerViaTimestamp() {
   return session ? session->CurrentTimeFromServerViaTimestamp() : engine::DateTime::Now();
 }
 
+engine::DateTime SessionService::DailyClock() {
+  SessionHandler* session = SessionHandler::instance();
+  return session ? session->DailyClock() : SessionHandler::OfflineDailyClock();
+}
+
 bool SessionService::isServerTimeFetched() { return SessionHandler::isServerTimeFetched; }
 
 void SessionService::GetServerTimeIfNotKnown() {

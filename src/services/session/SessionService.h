@@ -20,6 +20,7 @@ class SessionService final : public contracts::Session {
   bool IsOfferAvailable() override;
   bool isMiniStoreEnabled() override;
   engine::DateTime CurrentTimeFromServerViaTimestamp() override;
+  engine::DateTime DailyClock() override;
   bool isServerTimeFetched() override;
   void GetServerTimeIfNotKnown() override;
   bool isChallengeExpired() override;

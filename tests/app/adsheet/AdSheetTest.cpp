@@ -58,8 +58,10 @@ class AdSheetTest : public ads_test::AdsBackendTest {
 #endif
     engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     // The run's wiring: the sheet's install points the stand-in at the run's
-    // back end and presents its ads.
+    // back end, with the network's callback secret of the environment, and
+    // presents its ads.
     ::setenv(BackendSession::kAddressVariable, backend_->baseUrl().c_str(), 1);
+    ::setenv(platform::backend::ads::kNetworkSecretVariable, ads_test::kTestNetworkSecret, 1);
     adsheet::InstallForRun(engine());
     network_.seconds = 3;
     Script("*:delay=0");
@@ -67,6 +69,7 @@ class AdSheetTest : public ads_test::AdsBackendTest {
   void TearDown() override {
     AdsBackendTest::TearDown();
     ::unsetenv(BackendSession::kAddressVariable);
+    ::unsetenv(platform::backend::ads::kNetworkSecretVariable);
     engine::Painter::SetFontRasterizer(nullptr);
     engine::RenderPipeline::ResetForTests();
   }

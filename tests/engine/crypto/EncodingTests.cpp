@@ -1,4 +1,4 @@
-// Digests, key derivation, Base64 and GUIDs.
+// Digests, message authentication, key derivation, Base64 and GUIDs.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,35 @@ TEST(Digests, MatchOpenSslCommandLine) {
     EXPECT_EQ(ToHex(Sha1(AsBytes(c.text))), c.sha1);
     EXPECT_EQ(Sha256Hex(c.text), c.sha256);
   }
+}
+
+// ---------------------------------------------------------------- HMAC
+
+TEST(HmacSha256, MatchesPublishedAndOpenSslVectors) {
+  struct Case {
+    std::string key;
+    std::string data;
+    const char* hex;
+  };
+  const Case cases[] = {
+      // RFC 4231, cases 1 and 2.
+      {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+      {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+      // An empty key and empty data (openssl dgst -sha256 -hmac "").
+      {"", "", "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hex);
+    EXPECT_EQ(ToHex(HmacSha256(AsBytes(c.key), AsBytes(c.data))), c.hex);
+  }
+}
+
+TEST(EqualInConstantTime, ComparesWholeTexts) {
+  EXPECT_TRUE(EqualInConstantTime("", ""));
+  EXPECT_TRUE(EqualInConstantTime("5bdc", "5bdc"));
+  EXPECT_FALSE(EqualInConstantTime("5bdc", "5bdd"));
+  EXPECT_FALSE(EqualInConstantTime("5bdc", "5bd"));
+  EXPECT_FALSE(EqualInConstantTime("", "5"));
 }
 
 // ---------------------------------------------------------------- PBKDF2

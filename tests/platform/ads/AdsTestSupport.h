@@ -15,6 +15,7 @@
 
 #include "core/rest/BackendSession.h"
 #include "engine/core/Time.h"
+#include "engine/crypto/Crypto.h"
 #include "platform/ads/MediationClient.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/BackendModule.h"
@@ -27,8 +28,12 @@ namespace ads_test {
 namespace ads = platform::ads;
 namespace backend = platform::backend;
 
+// The secret the stand-in network signs its reward callbacks with in these tests.
+inline constexpr const char* kTestNetworkSecret = "the test network's secret";
+
 // The network's server half, as small as the stand-in needs: each opened
-// impression and each reported end, per player.
+// impression, per player, and each reward callback that carried the
+// network's signature.
 struct FakeNetwork {
   std::mutex mutex;
   struct Impression {
@@ -36,6 +41,14 @@ struct FakeNetwork {
     nlohmann::json opened;  // the request's body
     bool completed = false;
   };
+  // Each reward callback: its body, whether its signature was the network's
+  // and whether it came with a player's session.
+  struct Callback {
+    nlohmann::json body;
+    bool signedByTheNetwork = false;
+    bool withASession = false;
+  };
+  std::vector<Callback> callbacks;
   std::vector<Impression> impressions;
   double seconds = 0;           // the length each answer names
   nlohmann::json lengthAnswer;  // when set, answered as "seconds" instead
@@ -59,12 +72,16 @@ struct FakeNetwork {
            return backend::JsonReply(200, answer);
          }});
     m.routes.push_back(
-        {"POST", std::string(backend::ads::kCompletePath), Access::Player, Body::Json, [this](BackendCall& c) {
+        {"POST", std::string(backend::ads::kRewardCallbackPath), Access::Public, Body::Json, [this](BackendCall& c) {
            std::unique_lock lock(mutex);
+           const std::string expected = engine::crypto::ToHex(engine::crypto::HmacSha256(
+               engine::crypto::AsBytes(std::string(kTestNetworkSecret)), engine::crypto::AsBytes(c.request.body)));
+           const bool genuine = c.request.Header(backend::ads::kSignatureHeader) == expected;
+           callbacks.push_back({c.json, genuine, !c.request.authorization.empty()});
            const std::string id = c.json.value("impressionId", "");
            bool rewarded = false;
-           for (size_t i = 0; i < impressions.size(); ++i) {
-             if ("imp-" + std::to_string(i + 1) != id || impressions[i].player != c.player) continue;
+           for (size_t i = 0; i < impressions.size() && genuine; ++i) {
+             if ("imp-" + std::to_string(i + 1) != id) continue;
              impressions[i].completed = rewarded = true;
            }
            const int stall = stallCompleteSeconds;
@@ -187,8 +204,9 @@ class AdsBackendTest : public testing_support::HttpEngineTest {
   }
   void AfterEngineStops() override { backend_.reset(); }
 
-  static void UseBackend(const std::string& root) {
-    ads::SetBackend({root, [root](ads::AdsBackend::TokenDone done) { BackendSession::Obtain(root, done); }});
+  static void UseBackend(const std::string& root, const std::string& networkSecret = kTestNetworkSecret) {
+    ads::SetBackend(
+        {root, [root](ads::AdsBackend::TokenDone done) { BackendSession::Obtain(root, done); }, networkSecret});
   }
   void Script(const std::string& text) {
     std::string error;

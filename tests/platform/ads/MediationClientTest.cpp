@@ -303,7 +303,7 @@ TEST_F(MediationClientTest, APresenterIsHandedTheShowAndItsAnswerDecidesTheRewar
   }
 }
 
-TEST_F(MediationClientTest, ARewardedShowingIsRecordedAtTheBackEndAndItsEndReportedBeforeTheReward) {
+TEST_F(MediationClientTest, ARewardedShowingIsRecordedAtTheBackEndAndConfirmedByTheNetworkBeforeTheReward) {
   UseBackend(backend_->baseUrl());
   network_.seconds = 1;
   Script("*:delay=0,seconds=7");
@@ -324,7 +324,32 @@ TEST_F(MediationClientTest, ARewardedShowingIsRecordedAtTheBackEndAndItsEndRepor
     EXPECT_EQ(network_.impressions[0].opened,
               (nlohmann::json{{"adUnitId", "rv-1"}, {"placement", "Free_Coins"}, {"adFormat", "REWARDED"}}));
     EXPECT_FALSE(network_.impressions[0].player.empty()) << "opened in the player's session";
+    // The end is the network's signed callback, not the player's report.
+    ASSERT_EQ(network_.callbacks.size(), 1u);
+    EXPECT_TRUE(network_.callbacks[0].signedByTheNetwork);
+    EXPECT_FALSE(network_.callbacks[0].withASession);
+    EXPECT_EQ(network_.callbacks[0].body,
+              (nlohmann::json{{"impressionId", "imp-1"}, {"placement", "Free_Coins"}, {"adUnitId", "rv-1"}}));
   }
+}
+
+// A network without its secret sends no callback: the back end holds no
+// reward for the showing (the game's claim of it is refused), and the ad
+// still ends as the player saw it.
+TEST_F(MediationClientTest, WithoutItsSecretTheNetworkConfirmsNoShowing) {
+  UseBackend(backend_->baseUrl(), "");
+  Script("*:delay=0,seconds=0");
+  Loaded(true, "rv-1");
+  Recorder& r = Subscribed();
+  r.Clear();
+  ads::ShowRewardedAd("rv-1", "Free_Coins");
+  Await([&] { return r.Info("rewarded hidden rv-1") != nullptr; });
+  EXPECT_EQ(r.events, (Lines{"rewarded displayed rv-1", "rewarded revenue rv-1", "rewarded reward rv-1",
+                             "rewarded hidden rv-1"}));
+  EXPECT_EQ(network_.Opened(), 1u);
+  EXPECT_FALSE(network_.Completed(0));
+  std::lock_guard lock(network_.mutex);
+  EXPECT_TRUE(network_.callbacks.empty());
 }
 
 TEST_F(MediationClientTest, TheBackEndsLengthRulesAndAnAdClosedEarlyIsNeverReported) {

@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/bundle/BundleDownload.h"
 #include "engine/json/JsonNode.h"
@@ -233,6 +236,46 @@ TEST_F(ContentServerTest, PatternRoutesGiveTheirSegmentsAndBodiesOverTheLimitAre
   EXPECT_EQ(fits->downloadHandler()->text(), "7,a:sixteen bytes ok");
   EXPECT_EQ(post("items/7/notes/a", "seventeen bytes!!")->responseCode(), 413);
   EXPECT_EQ(post("items/7/notes", "x")->responseCode(), 405) << "a pattern segment is never empty or missing";
+}
+
+// A route's request line in the log names the route's pattern, never the
+// segments it was sent with (a purchase token or a player's id in a path must
+// not reach the log); a file's line names the file.
+TEST_F(ContentServerTest, TheRequestLogNamesARoutesPatternNotItsSegments) {
+  platform::ContentServer logged(root_.string());
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  logged.SetLogger([&](const std::string& line) {
+    std::lock_guard lock(mutex);
+    lines.push_back(line);
+  });
+  logged.AddRoute("POST", "/purchases/{token}/confirm", [](const platform::ContentRequest&) {
+    platform::ContentResponse r;
+    r.status = 204;
+    return r;
+  });
+  ASSERT_GT(logged.Start(0), 0);
+  const std::string token = "5e1f0a9c77d24e0b9a4470fd1c2b6e83";
+  for (const auto& [path, method] : std::vector<std::pair<std::string, const char*>>{
+           {"purchases/" + token + "/confirm", "POST"}, {kDataPath, "GET"}}) {
+    auto r = WebRequest::Create(logged.baseUrl() + path, method);
+    r->SendWebRequest();
+    for (int i = 0; i < 10000 && !r->isDone(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(r->isDone()) << path;
+  }
+  for (int i = 0; i < 2000; ++i) {
+    {
+      std::lock_guard lock(mutex);
+      if (lines.size() >= 2) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  logged.Stop();
+  EXPECT_EQ(lines, (std::vector<std::string>{"POST /purchases/{token}/confirm 204",
+                                             std::string("GET /") + kDataPath + " 200"}));
 }
 
 TEST(ContentServerPatternTest, SegmentsMatchOneForOne) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -214,9 +215,12 @@ TEST_F(SavedGameScriptsTest, TheScriptsAndTheAccountComeFromTheEnvironment) {
 
   ::unsetenv("TARVELLO_GAME_SERVICES_ACCOUNT");
   ::setenv("TARVELLO_BACKEND_URL", " http://127.0.0.1:4000 ", 1);
+  const char* store = std::getenv("TARVELLO_GAME_SERVICES_STORE");
+  ASSERT_NE(store, nullptr) << "a test program's account store is its own";
   auto settings = LocalGameServices::SettingsFromEnvironment(folder_.path());
   EXPECT_EQ(settings.account, "local-player");
   EXPECT_EQ(settings.backendUrl, "http://127.0.0.1:4000/");
+  EXPECT_EQ(settings.accountStore, store) << "the machine's account store, not the profile's folder";
   ::setenv("TARVELLO_GAME_SERVICES_ACCOUNT", "player-two", 1);
   ::unsetenv("TARVELLO_BACKEND_URL");
   settings = LocalGameServices::SettingsFromEnvironment(folder_.path());

@@ -1,8 +1,9 @@
 // The local client's saved games in the back end's saved-games module
 // (through libcurl to a back end started in this process): profiles and
 // devices on one account share the slot, the later commit wins, another
-// account never sees it, and a lost token or a back end that is gone is
-// answered once, within the bound.
+// account never sees it, another player's device that names the account
+// without its credential gets nothing, and a lost token or a back end that is
+// gone is answered once, within the bound.
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,17 @@ class SavedGamesBackendTest : public testing_support::HttpEngineTest {
     port_ = backend_->port();
   }
 
-  // A profile (its own data folder) of `account`, whose clock reads `millis` (now when 0).
-  LocalGameServices& Profile(const std::string& folder, const std::string& account, int64_t millis = 0) {
+  // A profile (its own data folder) of `account`, whose clock reads `millis`
+  // (now when 0), on a machine whose platform account store is `store` (the
+  // test's one player's when empty).
+  LocalGameServices& Profile(const std::string& folder, const std::string& account, int64_t millis = 0,
+                             const std::string& store = "player-store") {
     platform::LocalGameServicesSettings settings;
     settings.folder = (root_ / folder).string();
     settings.script = GameServicesScript::SignedIn;
     settings.backendUrl = backend_->baseUrl();
     settings.account = account;
+    settings.accountStore = (root_ / store).string();
     if (millis) settings.nowMillis = [millis] { return millis; };
     clients_.push_back(std::make_unique<LocalGameServices>(settings));
     return *clients_.back();
@@ -161,6 +166,38 @@ TEST_F(SavedGamesBackendTest, AnotherAccountNeitherReadsNorOverwritesTheSlot) {
   bob.Delete(Open(bob).second);
   Settle(bob);
   EXPECT_EQ(Read(alice), "alice's progress");
+}
+
+// Another player's device that names alice's account (its own platform
+// account store, so it has not got her credential): every call is refused as
+// an authentication error, and alice's slot is as she saved it.
+TEST_F(SavedGamesBackendTest, AnotherPlayersDeviceThatNamesTheAccountWithoutItsCredentialGetsNothing) {
+  LocalGameServices& alice = Profile("alice", "alice");
+  ASSERT_EQ(Commit(alice, "alice's progress").first, Status::Success);
+
+  LocalGameServices& stranger = Profile("stranger", "alice", 0, "stranger-store");
+  const auto [opened, game] = Open(stranger);
+  EXPECT_EQ(opened, Status::AuthenticationError);
+  EXPECT_EQ(Read(stranger), "AuthenticationError");
+  // Handed an open game's metadata (as if an open had answered), it still
+  // neither overwrites nor deletes.
+  SavedGameMetadata slot = game;
+  slot.filename = kAccountSlot;
+  slot.isOpen = true;
+  std::vector<Status> committed;
+  const std::string text = "the stranger's progress";
+  stranger.CommitUpdate(slot, {}, {text.begin(), text.end()},
+                        [&](Status s, const SavedGameMetadata&) { committed.push_back(s); });
+  Await(stranger, [&] { return !committed.empty(); });
+  EXPECT_EQ(committed, std::vector<Status>{Status::AuthenticationError});
+  stranger.Delete(slot);
+  // The open waits for the same sign-in as the delete: once it is answered,
+  // so is the delete's.
+  EXPECT_EQ(Open(stranger).first, Status::AuthenticationError);
+
+  EXPECT_EQ(Read(alice), "alice's progress");
+  EXPECT_EQ(Read(Profile("alice-second-device", "alice")), "alice's progress")
+      << "her own second device, with her machine's account store, signs in";
 }
 
 TEST_F(SavedGamesBackendTest, ATokenTheBackEndForgotFailsOnceAndTheNextCallSignsInAgain) {

@@ -126,7 +126,10 @@ TEST(DailyRewardTable, ThePackagedTableHasSevenPayingRowsAndNoPartnerCurrency) {
 class FakeClock : public contracts::Session {
  public:
   DateTime CurrentTimeFromServerViaTimestamp() override { return now; }
+  DateTime DailyClock() override { return now; }
+  bool isServerTimeFetched() override { return fetched; }
   DateTime now{2026, 3, 10, 10, 0, 0};
+  bool fetched = false;
 };
 
 // The partner wallet: answers at once with `outcome`, or keeps the answer

@@ -176,6 +176,76 @@ TEST_F(CustomQuestTest, EachCountedServeMovesTheServeQuestAndItsClaimPaysOnceFro
   EXPECT_EQ(GameManagerWallet::TC(), serve.coins);
 }
 
+// Each id reads its own counter through its kind's progress routine: a
+// common quest the counter of every street, a location quest the chosen
+// street's twin; the other of the pair never moves it.
+TEST_F(CustomQuestTest, EachQuestIdMeasuresItsOwnCounterAndALocationQuestTheChosenStreetsTwin) {
+  struct Case {
+    int id;
+    const char* kind;
+    const char* measured;
+    const char* ignored;
+  };
+  const Case cases[] = {
+      {1, "Complete", "uniqueLevels", "uniqueLevelsInLoc"},
+      {2, "Complete", "anyLevel", "anyLevelInLoc"},
+      {3, "Complete", "uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc"},
+      {4, "Complete", "uniqueLevelsWith2Stars", "uniqueLevelsWith2StarsInLoc"},
+      {5, "Complete", "uniqueLevelsWith3Stars", "uniqueLevelsWith3StarsInLoc"},
+      {6, "Complete", "uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc"},
+      {7, "Complete", "uniqueLevelsInLoc", "uniqueLevels"},
+      {8, "Complete", "uniqueLevelsCompletedWithoutMissingCustInLoc", "uniqueLevelsCompletedWithoutMissingCust"},
+      {9, "Complete", "uniqueLevelsWith2StarsInLoc", "uniqueLevelsWith2Stars"},
+      {10, "Complete", "uniqueLevelsWith3StarsInLoc", "uniqueLevelsWith3Stars"},
+      {11, "Complete", "uniqueLevelsCompletedWithoutMissingCustInLoc", "uniqueLevelsCompletedWithoutMissingCust"},
+      {12, "Collect", "tipsFromAllCustUniqueLevel", "tipsFromAllCustInLocUniqueLevel"},
+      {13, "Collect", "noOfCustGaveTips", "noOfCustGaveTipsInLoc"},
+      {14, "Collect", "tipsFromAllCustInLocUniqueLevel", "tipsFromAllCustUniqueLevel"},
+      {15, "Collect", "noOfCustGaveTipsInLoc", "noOfCustGaveTips"},
+      {16, "Serve", "totalCustServed", "totalCustServedInLoc"},
+      {17, "Serve", "totalDrinksServed", "totalDrinksServedInLoc"},
+      {18, "Serve", "servedWithin3Sec", "servedWithin3SecInLoc"},
+      {19, "Serve", "totalNoOfAngryCustServed", "totalNoOfAngryCustServedInLoc"},
+      {20, "Serve", "served2orMoreOrder", "served2orMoreOrderInLoc"},
+      {21, "Serve", "totalCustServedInLoc", "totalCustServed"},
+      {22, "Serve", "servedWithin3SecInLoc", "servedWithin3Sec"},
+      {23, "Serve", "totalNoOfAngryCustServedInLoc", "totalNoOfAngryCustServed"},
+      {24, "Serve", "served2orMoreOrderInLoc", "served2orMoreOrder"},
+      {25, "Serve", "totalCustServed", "totalCustServedInLoc"},
+  };
+  constexpr int kTarget = 4, kStreet = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string kind = c.kind;
+    const int slot = kind == "Complete" ? 0 : kind == "Collect" ? 1 : 2;
+    const char* fired = kind == "Serve"      ? "questCleared1Fired"
+                        : kind == "Complete" ? "questCleared2Fired"
+                                             : "questCleared3Fired";
+    quests->resetQuestProgressVariables();
+    quests->currentQuest.assign(3, Quest{});
+    quests->currentQuest[slot].id = c.id;
+    Global::questId = -1;
+    // Under another kind word the id measures nothing.
+    PlayerPrefs::SetInt(c.measured, kTarget);
+    quests->CheckConditionsForQuest(c.id, kind == "Serve" ? "Collect" : "Serve", kStreet, kTarget, slot);
+    EXPECT_FALSE(quests->currentQuest[slot].isUnlocked) << "measured under the wrong kind";
+
+    PlayerPrefs::SetInt(c.ignored, kTarget);
+    PlayerPrefs::SetInt(c.measured, kTarget - 1);
+    quests->CheckConditionsForQuest(c.id, kind, kStreet, kTarget, slot);
+    EXPECT_EQ(quests->currentQuest[slot].currentProgress, kTarget - 1);
+    EXPECT_FALSE(quests->currentQuest[slot].isUnlocked);
+    EXPECT_FALSE(PlayerPrefs::GetInt(fired) == 1);
+
+    PlayerPrefs::SetInt(c.measured, kTarget);
+    quests->CheckConditionsForQuest(c.id, kind, kStreet, kTarget, slot);
+    EXPECT_TRUE(quests->currentQuest[slot].isUnlocked) << "a counter at the target completes the quest";
+    EXPECT_EQ(quests->currentQuest[slot].currentProgress, kTarget);
+    EXPECT_TRUE(PlayerPrefs::GetInt(fired) == 1);
+    EXPECT_EQ(Global::questId, c.id) << "the kind's first completion of the cycle";
+  }
+}
+
 TEST_F(CustomQuestTest, ARunningCycleSurvivesARestartAndIsNotPickedAgain) {
   WinLevels(0, 6);
   quests->CheckQuestUnlockCondition();

@@ -6,14 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/localisation/Localization.h"
 #include "contracts/Achievements.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "contracts/Tutorial.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -46,13 +52,60 @@ using engine::ui::UiDriver;
 using T = contracts::e_QUEST_TYPE;
 using S = contracts::e_QUEST_SUB_TYPE;
 
-// The achievements and missions screen as the quests screen hands over to it.
+// The achievements as the quests screen lists and claims them, and the
+// achievements screen it hands the achievements lesson over to.
 class AchievementsScreen : public contracts::Achievements {
  public:
   void OnClickAchievementCategoryType(int category) override { shownTab = category; }
   void set_comefromLevelSelection(bool value) override { fromLevelMap = value; }
+  int noOfAchievements() override { return static_cast<int>(list.size()); }
+  std::vector<contracts::AchievementEntry> achievementList() override { return list; }
+  bool ClaimAchievement(int id) override {
+    for (contracts::AchievementEntry& e : list) {
+      if (e.id != id || !e.isUnlocked || e.isClaimed) continue;
+      e.isClaimed = true;
+      claims.push_back(id);
+      return true;
+    }
+    return false;
+  }
   int shownTab = -1;
   bool fromLevelMap = false;
+  // Claimed, complete, locked at 3 of 10, complete.
+  std::vector<contracts::AchievementEntry> list = {{0, "Serve a Customer", "", 1, 1, 50, 1, true, true},
+                                                   {1, "Earn Coins", "", 500, 500, 100, 2, true, false},
+                                                   {2, "Serve Drinks", "", 3, 10, 150, 3, false, false},
+                                                   {3, "Win Levels", "", 5, 5, 200, 4, true, false}};
+  std::vector<int> claims;
+};
+
+// The Asian street's (5) nine missions, as the missions report them:
+// the first claimed, the second complete, the rest open.
+class StreetMissions : public contracts::Missions {
+ public:
+  std::optional<int> missionCount(int street) override { return street == 5 ? 9 : 0; }
+  std::vector<contracts::MissionEntry> missionList(int street) override {
+    return street == 5 ? list : std::vector<contracts::MissionEntry>{};
+  }
+  void CheckMissions() override { ++checks; }
+  bool ClaimMissionReward(int id, engine::Vector3, engine::Vector3) override {
+    for (contracts::MissionEntry& m : list) {
+      if (m.missionId != id || !m.isUnlocked || m.isClaimed) continue;
+      m.isClaimed = true;
+      claims.push_back(id);
+      return true;
+    }
+    return false;
+  }
+  std::vector<contracts::MissionEntry> list = [] {
+    std::vector<contracts::MissionEntry> l;
+    for (int i = 0; i < 9; ++i)
+      l.push_back(
+          {i, "Mission " + std::to_string(i + 1), "Serve customers", i == 1 ? 20 : 4, 20, 100, 5, i <= 1, i == 0});
+    return l;
+  }();
+  std::vector<int> claims;
+  int checks = 0;
 };
 
 // The lessons as the quests screen drives them: the step shown and whether one plays.
@@ -96,11 +149,16 @@ bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
 class QuestsScreenTest : public viewtest::ViewTest {
  protected:
   void SetUp() override {
-    ViewTest::SetUp();
+    SetUpIn(language_);
     engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+    // The saved language, in the store the screen reads.
+    Global::set_oldLanguageSelected(language_);
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     achievements_ = std::make_shared<AchievementsScreen>();
     engine().SetService<contracts::Achievements>(achievements_);
+    missions_ = std::make_shared<StreetMissions>();
+    engine().SetService<contracts::Missions>(missions_);
+    Global::cityID = 5;
     manager_ = DailyQuestManager::InstallForRun(engine());
     handler_ = dailyquests::DailyQuestServerHandler::InstallForRun(engine());
     handler_->lis_dailyQuestMilestoneData = {{{5, 8}, {300, 0}, {25, 40}}};
@@ -153,7 +211,15 @@ class QuestsScreenTest : public viewtest::ViewTest {
   GameObject* Row(int i) { return screen_->questUIObjects[static_cast<size_t>(i)].row.get(); }
   dailyquests::UIForDailyQuest& RowParts(int i) { return screen_->questUIObjects[static_cast<size_t>(i)]; }
 
+  // The tab of a row's parent: its place among the grid's rows.
+  static int Place(const dailyquests::UIForAchievement* row) { return row->transform()->GetSiblingIndex(); }
+  static void TapClaim(const dailyquests::UIForAchievement* row) {
+    row->achievementUI.claimButtonObject->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  }
+
+  std::string language_ = "English";
   std::shared_ptr<AchievementsScreen> achievements_;
+  std::shared_ptr<StreetMissions> missions_;
   std::shared_ptr<DailyQuestManager> manager_;
   std::shared_ptr<dailyquests::DailyQuestServerHandler> handler_;
   MenuSystem* host_ = nullptr;
@@ -180,34 +246,89 @@ TEST_F(QuestsScreenTest, TheOpenerOpensTheDailyTabAndTheCloseButtonLeavesIt) {
   EXPECT_TRUE(screen_->isUIActive);
 }
 
-TEST_F(QuestsScreenTest, TheAchievementsAndMissionsTabsShowTheirRowsOnTheirOwnScreen) {
-  struct Case {
-    const char* tab;
-    int shown;
-    const char* screenTab;
-  };
-  for (const Case c :
-       {Case{"QuestTabAchievements", 1, "AchievementsTab"}, Case{"QuestTabMissions", 2, "MissionsTab"}}) {
-    SCOPED_TRACE(c.tab);
-    achievements_->shownTab = -1;
-    Open();
-    ASSERT_TRUE(UiDriver::Tap(c.tab));
-    Step();
-    EXPECT_EQ(achievements_->shownTab, c.shown);
-    EXPECT_TRUE(achievements_->fromLevelMap) << "it goes back to the level map it was opened over";
-    EXPECT_EQ(*Global::newScreenTab, c.screenTab);
-    EXPECT_FALSE(screen_->isUIActive) << "the daily panel gives way";
-    EXPECT_FALSE(Shown(view_.root));
-  }
+TEST_F(QuestsScreenTest, TheAchievementsTabListsClaimableRowsFirstAndClaimsEachOnce) {
   Open();
-  EXPECT_TRUE(Shown(screen_->go_DailyQuest.get())) << "the next opening starts on the daily tab again";
+  ASSERT_TRUE(UiDriver::Tap("QuestTabAchievements"));
+  Step();
+  EXPECT_TRUE(screen_->isUIActive) << "the tab is the quests screen's own";
+  EXPECT_EQ(achievements_->shownTab, -1) << "nothing is handed over to the achievements screen";
+  EXPECT_TRUE(Shown(screen_->go_Achievements.get()));
+  EXPECT_FALSE(Shown(screen_->go_DailyQuest.get()));
+  EXPECT_EQ(*Global::newScreenTab, "AchievementsTab");
+  ASSERT_EQ(screen_->_achievementsUI.size(), 4u);
+  const auto row = [this](int id) { return screen_->_achievementsUI[static_cast<size_t>(id)].get(); };
+  EXPECT_LT(Place(row(1)), Place(row(2))) << "a claimable row before a locked one";
+  EXPECT_LT(Place(row(3)), Place(row(2)));
+  EXPECT_EQ(Place(row(0)), 3) << "the claimed row last";
+  EXPECT_TRUE(Shown(row(0)->achievementUI.tickObject.get()));
+  EXPECT_FALSE(Shown(row(0)->achievementUI.claimButtonObject.get()));
+  EXPECT_TRUE(Shown(row(2)->achievementUI.claimButtonGray.get())) << "a locked row shows the grey claim";
+  EXPECT_EQ(row(2)->achievementUI.currentProgressText->text(), "3/10");
+  EXPECT_EQ(row(1)->achievementUI.titleText->text(), Localization::Get("ach2")) << "the localised title";
+  EXPECT_TRUE(Shown(screen_->go_AchievementsNotification[0].get())) << "the tab's dot";
+  EXPECT_TRUE(screen_->claimAllAchievementBtn->interactable());
+
+  TapClaim(row(1));
+  TapClaim(row(1));
+  EXPECT_EQ(achievements_->claims, std::vector<int>{1}) << "a second tap claims nothing more";
+  EXPECT_FALSE(Shown(row(1)->achievementUI.claimButtonObject.get()));
+  ASSERT_TRUE(UiDriver::Tap("ClaimAllAchievements"));
+  EXPECT_EQ(achievements_->claims, (std::vector<int>{1, 3})) << "claim-all takes what is left, once";
+  EXPECT_FALSE(screen_->claimAllAchievementBtn->interactable()) << "nothing more to claim";
+  EXPECT_FALSE(Shown(screen_->go_AchievementsNotification[0].get()));
+  ASSERT_TRUE(UiDriver::Tap("ClaimAllAchievements"));
+  EXPECT_EQ(achievements_->claims.size(), 2u);
+}
+
+TEST_F(QuestsScreenTest, TheMissionsTabListsTheStreetsMissionsWithoutTheOneItSkips) {
+  Open();
+  engine::LogCapture log;
+  ASSERT_TRUE(UiDriver::Tap("QuestTabMissions"));
+  Step();
+  EXPECT_TRUE(screen_->isUIActive);
+  EXPECT_TRUE(Shown(screen_->go_Missions.get()));
+  EXPECT_FALSE(Shown(screen_->go_MissionsUnlockText.get()));
+  EXPECT_EQ(*Global::newScreenTab, "MissionsTab");
+  EXPECT_GE(missions_->checks, 1) << "the street's missions are tested before they are shown";
+  ASSERT_EQ(screen_->_missionsUI.size(), 9u);
+  EXPECT_FALSE(screen_->_missionsUI[7]) << "the Asian street's eighth mission has no row";
+  EXPECT_TRUE(Shown(screen_->go_MissionsNotification[0].get()));
+  EXPECT_TRUE(screen_->claimAllMissionBtn->interactable());
+  EXPECT_TRUE(log.Contains("Error : Mission is null in the List"));
+  ASSERT_TRUE(UiDriver::Tap("ClaimAllMissions"));
+  EXPECT_EQ(missions_->claims, std::vector<int>{1});
+  EXPECT_FALSE(screen_->claimAllMissionBtn->interactable());
+  EXPECT_FALSE(Shown(screen_->go_MissionsNotification[0].get()));
+  EXPECT_TRUE(Shown(screen_->_missionsUI[1]->achievementUI.tickObject.get()));
+
+  // Back on the daily tab, and closed: the next opening starts there again.
+  ASSERT_TRUE(UiDriver::Tap("QuestTabDaily"));
+  EXPECT_TRUE(Shown(screen_->go_DailyQuest.get()));
+  EXPECT_FALSE(Shown(screen_->go_Missions.get()));
+}
+
+TEST_F(QuestsScreenTest, OnTheCityMapTheMissionsTabShowsItsNoteInPlaceOfRows) {
+  host_->currentStateID = StateID::CitySelectionState;
+  screen_->OnClickShowUIButton();
+  Step();
+  ASSERT_TRUE(screen_->isUIActive);
+  screen_->OnClickMissions();
+  Step();
+  EXPECT_TRUE(Shown(screen_->go_MissionsUnlockText.get()));
+  EXPECT_TRUE(screen_->_missionsUI.empty()) << "the city map has no street and so no missions";
+  EXPECT_FALSE(Shown(screen_->claimAllMissionBtn->gameObject()));
+  screen_->checkForEnablingNotificationBasedOnMissions();
+  EXPECT_FALSE(screen_->isMissionNotifiy);
 }
 
 TEST_F(QuestsScreenTest, WithoutTheDailyQuestsTheScreenOpensOnTheAchievements) {
   dailyquests::kQuestIsEligible.SetInt(0);
   ASSERT_TRUE(UiDriver::Tap("DailyQuestIconButton"));
-  EXPECT_EQ(achievements_->shownTab, 1);
-  EXPECT_FALSE(screen_->isUIActive);
+  Step();
+  EXPECT_TRUE(screen_->isUIActive);
+  EXPECT_TRUE(Shown(screen_->go_Achievements.get()));
+  EXPECT_TRUE(Shown(screen_->selectedTabs[1].get()));
+  EXPECT_EQ(achievements_->shownTab, -1);
   screen_->SetNotificationVisibility(true);
   EXPECT_FALSE(screen_->isQuestNotify) << "no quest dot while the quests are off";
 }
@@ -451,6 +572,21 @@ struct Shape {
   int width, height;
 };
 
+bool OnTheScreen(const GameObject* go) {
+  std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  return r && r->x >= -0.5f && r->y >= -0.5f && r->x + r->width <= w + 0.5f && r->y + r->height <= h + 0.5f;
+}
+// What a tap at the centre of the object reaches first.
+GameObject* FirstTapTarget(const GameObject* go) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
+  if (!events || !r) return nullptr;
+  const auto hits = events->RaycastAll(r->center());
+  if (hits.empty()) return nullptr;
+  return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get());
+}
+
 class QuestsScreenShot : public QuestsScreenTest, public ::testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {
@@ -465,20 +601,8 @@ class QuestsScreenShot : public QuestsScreenTest, public ::testing::WithParamInt
     EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
     return image;
   }
-  static bool Inside(const GameObject* go) {
-    std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    return r && r->x >= -0.5f && r->y >= -0.5f && r->x + r->width <= w + 0.5f && r->y + r->height <= h + 0.5f;
-  }
-  // What a tap at the centre of the object reaches first.
-  static GameObject* TapTarget(const GameObject* go) {
-    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
-    std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
-    if (!events || !r) return nullptr;
-    const auto hits = events->RaycastAll(r->center());
-    if (hits.empty()) return nullptr;
-    return engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject.get());
-  }
+  static bool Inside(const GameObject* go) { return OnTheScreen(go); }
+  static GameObject* TapTarget(const GameObject* go) { return FirstTapTarget(go); }
 };
 
 TEST_P(QuestsScreenShot, TheDailyTabFitsTheScreenAndItsButtonsAreReachable) {
@@ -513,6 +637,96 @@ INSTANTIATE_TEST_SUITE_P(Screens, QuestsScreenShot,
                          [](const ::testing::TestParamInfo<Shape>& p) {
                            std::string n = p.param.name;
                            return n.replace(n.find('x'), 1, "by");
+                         });
+
+// The achievements and missions tabs at both shapes, in English and in
+// Arabic (whose rows read from the right).
+struct TabShot {
+  const char* name;
+  int width, height;
+  const char* language;
+};
+
+class QuestsTabsShot : public QuestsScreenTest, public ::testing::WithParamInterface<TabShot> {
+ protected:
+  void SetUp() override {
+    language_ = Param().language;
+    QuestsScreenTest::SetUp();
+    engine::Screen::SetSize(Param().width, Param().height);
+  }
+  const TabShot& Param() const { return GetParam(); }
+  static bool Inside(const GameObject* go) { return OnTheScreen(go); }
+  static GameObject* TapTarget(const GameObject* go) { return FirstTapTarget(go); }
+  engine::Image ShootTab(const std::string& name) {
+    Step(3);
+    const std::string path = folder_ + "/" + name + "_" + Param().name + "_" + Param().language + ".png";
+    engine::Image image;
+    EXPECT_TRUE(engine::Screenshot::Capture(path)) << path;
+    EXPECT_TRUE(engine::Image::LoadPng(path, image)) << path;
+    return image;
+  }
+  // Every shown row inside the list's view and its claim, when shown, reachable.
+  void ExpectRowsReadable(const std::vector<engine::Ref<dailyquests::UIForAchievement>>& rows, int visibleRows,
+                          const std::string& rawKeyStem) {
+    // The list's first rows, as they stand from its top.
+    std::vector<const dailyquests::UIForAchievement*> inOrder;
+    for (const auto& ref : rows)
+      if (ref) inOrder.push_back(ref.get());
+    std::sort(inOrder.begin(), inOrder.end(), [](auto* a, auto* b) { return Place(a) < Place(b); });
+    int checked = 0;
+    for (const dailyquests::UIForAchievement* row : inOrder) {
+      if (checked >= visibleRows) break;
+      ++checked;
+      const dailyquests::AchievementNewUI& ui = row->achievementUI;
+      const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(row->gameObject());
+      EXPECT_TRUE(Inside(row->gameObject()))
+          << "row " << ui.id << " off the screen"
+          << (at ? " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " " + std::to_string(at->width) +
+                       "x" + std::to_string(at->height)
+                 : std::string());
+      EXPECT_EQ(ui.titleText->text().rfind(rawKeyStem, 0), std::string::npos)
+          << "row " << ui.id << " shows its raw key " << ui.titleText->text();
+      if (Shown(ui.claimButtonObject.get())) {
+        EXPECT_EQ(TapTarget(ui.claimButtonObject.get()), ui.claimButtonObject.get())
+            << "row " << ui.id << "'s claim is covered";
+      }
+    }
+    EXPECT_GT(checked, 0);
+  }
+};
+
+TEST_P(QuestsTabsShot, TheAchievementsAndMissionsTabsFitTheScreenInBothLanguages) {
+  Open();
+  ASSERT_TRUE(UiDriver::Tap("QuestTabAchievements"));
+  ShootTab("quests_achievements_tab");
+  ExpectRowsReadable(screen_->_achievementsUI, 4, "ach");
+  for (const char* name : {"ClaimAllAchievements", "QuestTabDaily", "QuestTabMissions", "DailyQuestCloseButton"}) {
+    auto* button = UiDriver::Find<engine::ui::Button>(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(Inside(button->gameObject())) << name;
+    EXPECT_EQ(TapTarget(button->gameObject()), button->gameObject()) << name << " is covered";
+  }
+  if (std::string(Param().language) == "Arabic") {
+    const auto* title = screen_->_achievementsUI[1]->achievementUI.titleText.get();
+    EXPECT_EQ(title->alignment(), engine::ui::TextAnchor::MiddleRight) << "an Arabic row reads from the right";
+  }
+
+  ASSERT_TRUE(UiDriver::Tap("QuestTabMissions"));
+  ShootTab("quests_missions_tab");
+  ExpectRowsReadable(screen_->_missionsUI, 4, "city");
+  auto* all = UiDriver::Find<engine::ui::Button>("ClaimAllMissions");
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(TapTarget(all->gameObject()), all->gameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestsTabsShot,
+                         ::testing::Values(TabShot{"1280x720", 1280, 720, "English"},
+                                           TabShot{"600x800", 600, 800, "English"},
+                                           TabShot{"1280x720", 1280, 720, "Arabic"},
+                                           TabShot{"600x800", 600, 800, "Arabic"}),
+                         [](const ::testing::TestParamInfo<TabShot>& p) {
+                           std::string n = p.param.name;
+                           return n.replace(n.find('x'), 1, "by") + "_" + p.param.language;
                          });
 
 }  // namespace

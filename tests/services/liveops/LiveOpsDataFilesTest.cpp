@@ -188,6 +188,8 @@ TEST_F(LiveOpsDataFilesTest, TheRewardTableReplacesTheVariantsRewardsBelowLevelT
   for (const Case& c : {Case{19, 50, 3}, Case{20, 2000, 1}}) {
     SCOPED_TRACE(c.level);
     PlayerExperience::set_PL(c.level);
+    // As an earlier document left it.
+    Products::donutXP = 99;
     holder.SetXpData(1);
     ASSERT_TRUE(UpgradeManager::playerXP);
     EXPECT_EQ(UpgradeManager::playerXP->rewardedCoins.front(), c.firstCoins);
@@ -196,14 +198,15 @@ TEST_F(LiveOpsDataFilesTest, TheRewardTableReplacesTheVariantsRewardsBelowLevelT
   }
   EXPECT_EQ(Products::mainBeverageXP, 9);
   EXPECT_EQ(Products::Taco_Flan_XP, 77);
-  EXPECT_EQ(Products::donutXP, 7) << "a value the document leaves out stays";
+  EXPECT_EQ(Products::donutXP, 7) << "a value the variant leaves out is the catalogue's built-in one";
   EXPECT_EQ(Ingredients::IngredientXP, ingredientXp)
       << "the document's values from the first ingredient on; those past its end keep theirs";
 }
 
 TEST_F(LiveOpsDataFilesTest, ADocumentThatDoesNotReadIsRefused) {
   for (const char* text : {"", "<html>502</html>", R"({"variant_a":{}})", R"([1,2])",
-                           R"({"variant_a":{"PlayerXP":{"target":"1,x"}},"variant_b":{},"variant_c":{}})"}) {
+                           R"({"variant_a":{"PlayerXP":{"target":"1,x"}},"variant_b":{},"variant_c":{}})",
+                           R"({"variant_a":{"productXp":{"donutXP":"many"}},"variant_b":{},"variant_c":{}})"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(xp::ReadXpRebalancingDocument(text));
   }

@@ -7,6 +7,7 @@
 #include "content/paths/AwsConstants.h"
 #include "contracts/ScreenHost.h"
 #include "engine/core/Time.h"
+#include "services/session/SessionKeys.h"
 #include "services/session/SessionSignals.h"
 
 namespace session_test {
@@ -91,6 +92,40 @@ TEST_F(SessionFetchTest, ClocksAnswerDeviceTimeBeforeTheFirstReplyAndRealTimeAft
         << "after " << step.frames << " more frames";
     EXPECT_EQ(session->CurrentTimeStamp(), kStamp) << "the stamp stays as received";
   }
+}
+
+TEST_F(SessionFetchTest, TheDailyClockHoldsADeviceClockMovedOfflineToADayPastTheLastServerTimeSeen) {
+  // A device that never saw the server: its own clock.
+  SessionHandler* session = MakeSession();
+  EXPECT_EQ(session->DailyClock(), DateTime::Now());
+  EXPECT_FALSE(SessionHandler::LastServerTimeSeen().has_value());
+
+  // The reply is the last server time seen, kept for later runs.
+  Reply(kDatedReply);
+  Fetch(session);
+  const DateTime seen = Global::ConvertTimestampToDateTimeLocal(kStamp);
+  ASSERT_TRUE(SessionHandler::LastServerTimeSeen().has_value());
+  EXPECT_EQ(*SessionHandler::LastServerTimeSeen(), seen);
+  EXPECT_EQ(session->DailyClock(), session->CurrentTimeFromServerViaTimestamp()) << "the server's once known";
+
+  // A later run with no server: the device's clock, held to the last server
+  // time seen and a day after it.
+  SessionHandler::isServerTimeFetched = false;
+  struct Case {
+    const char* label;
+    double deviceHoursFromSeen;
+    double dailyHoursFromSeen;
+  };
+  for (const Case& c : {Case{"an hour on", 1, 1}, Case{"23 hours on", 23, 23}, Case{"12 days on", 12 * 24, 24},
+                        Case{"40 days on", 40 * 24, 24}, Case{"a day back", -24, 0}}) {
+    clock().SetUtcNowUnixMs((seen.AddHours(c.deviceHoursFromSeen).Ticks() - DateTime::UnixEpochTicks) / 10000);
+    EXPECT_EQ(SessionHandler::OfflineDailyClock(), seen.AddHours(c.dailyHoursFromSeen)) << c.label;
+  }
+  EXPECT_TRUE(log().Contains("the daily rewards and quests count on"));
+
+  // A saved value that does not read leaves the device's clock.
+  ::session::kLastServerTimeSeen.SetString("not a date");
+  EXPECT_EQ(SessionHandler::OfflineDailyClock(), DateTime::Now());
 }
 
 TEST_F(SessionFetchTest, ASecondReplyMovesTheClocksButIsNotAnnouncedAgain) {

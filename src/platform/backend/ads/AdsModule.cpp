@@ -1,13 +1,17 @@
 #include "platform/backend/ads/AdsModule.h"
 
 #include <cctype>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "engine/crypto/Crypto.h"
 #include "engine/net/WebForm.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace platform::backend::ads {
 namespace {
@@ -42,10 +46,19 @@ bool IsUuid(const std::string& text) {
   return true;
 }
 
+// One placement's reward in the placement table.
+struct PlacementReward {
+  std::string name;  // "Coins", "Percent", "Gems"
+  double amount = 0;
+};
+using PlacementTable = std::map<std::string, PlacementReward>;
+
 struct AdsState {
   AdsSettings settings;
   // Why the wall cannot be signed; empty when it can.
   std::string offerWallProblem;
+  // The content folder's table, read at each start.
+  PlacementTable authored;
 
   std::int64_t Now() const { return settings.nowMillis ? settings.nowMillis() : SystemMillis(); }
 };
@@ -60,6 +73,67 @@ std::string OfferWallProblem(const AdsSettings& settings) {
   if (!settings.offerWallHost.starts_with("https://") || settings.offerWallHost.size() <= 8)
     return "The offer wall's host is not an https address";
   return {};
+}
+
+// An "AdsData" record's rewards: the first entry naming each placement with
+// a usable amount (a number of 0 or more).
+PlacementTable TableOf(const json& record) {
+  PlacementTable table;
+  const auto rewards = record.is_object() ? record.find("rewardsData") : record.end();
+  if (rewards == record.end() || !rewards->is_array()) return table;
+  for (const json& entry : *rewards) {
+    const std::optional<std::string> placement = TextField(entry, "placement");
+    const auto amount = entry.is_object() ? entry.find("rewardAmount") : entry.end();
+    if (!placement || amount == entry.end() || !amount->is_number() || !(amount->get<double>() >= 0)) continue;
+    table.emplace(*placement, PlacementReward{TextField(entry, "rewardName").value_or(""), amount->get<double>()});
+  }
+  return table;
+}
+
+// A served record's own data: the experiment envelope's "experimentData"
+// (an object, or a text holding one), else the record itself.
+json ServedRecord(Database::Statements& sql, const std::string& key) {
+  const std::optional<std::string> text = remoteconfig::ServedValue(sql, key);
+  if (!text) return json();
+  json record = json::parse(*text, nullptr, false);
+  if (!record.is_object()) return json();
+  const auto data = record.find("experimentData");
+  if (data == record.end()) return record;
+  if (data->is_string()) return json::parse(data->get<std::string>(), nullptr, false);
+  return *data;
+}
+
+// The reward the back end pays for one showing of the placement: the served
+// "AdsData" entry, else (the capped TV) the served capped-TV record's gems,
+// else the authored table's entry; none when nothing names it.
+std::optional<PlacementReward> RewardFor(const AdsState& state, Database::Statements& sql,
+                                         const std::string& placement) {
+  const PlacementTable served = TableOf(ServedRecord(sql, "AdsData"));
+  if (const auto it = served.find(placement); it != served.end()) return it->second;
+  if (placement == "Capped_TV") {
+    const json cappedTv = ServedRecord(sql, "TRV_CappedTv");
+    const auto gems = cappedTv.is_object() ? cappedTv.find("rewardAmount") : cappedTv.end();
+    if (gems != cappedTv.end() && gems->is_number() && gems->get<double>() >= 0)
+      return PlacementReward{"Gems", gems->get<double>()};
+  }
+  if (const auto it = state.authored.find(placement); it != state.authored.end()) return it->second;
+  return std::nullopt;
+}
+
+// The content folder's placement table; an empty one (with the reason)
+// when its file cannot be read.
+PlacementTable ReadPlacementTable(const std::string& contentRoot, std::vector<std::string>& warnings) {
+  const std::string path = contentRoot + "/" + kPlacementTableFile;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  const json record = in ? json::parse(text.str(), nullptr, false) : json();
+  if (!record.is_object()) {
+    warnings.push_back("no placement table in " + path +
+                       "; a rewarded ad pays an amount only where the served \"AdsData\" names one");
+    return {};
+  }
+  return TableOf(record);
 }
 
 ContentResponse Open(const AdsState& state, BackendCall& call) {
@@ -78,22 +152,38 @@ ContentResponse Open(const AdsState& state, BackendCall& call) {
   return JsonReply(200, {{"impressionId", id}, {"seconds", state.settings.adSeconds}});
 }
 
-ContentResponse Complete(const AdsState& state, BackendCall& call) {
+// The network's server-to-server reward callback. Only the network, which
+// holds the shared secret, can sign it: a player's client cannot mark its
+// own showing rewarded.
+ContentResponse RewardCallback(const AdsState& state, BackendCall& call) {
+  if (state.settings.networkSecret.empty())
+    return MessageReply(503, std::string("The back end has no ad network secret (") + kNetworkSecretVariable +
+                                 "): no reward callback is taken");
+  const std::string expected = engine::crypto::ToHex(engine::crypto::HmacSha256(
+      engine::crypto::AsBytes(state.settings.networkSecret), engine::crypto::AsBytes(call.request.body)));
+  if (!engine::crypto::EqualInConstantTime(call.request.Header(kSignatureHeader), expected))
+    return MessageReply(401, "The reward callback does not carry the network's signature");
   const std::optional<std::string> id = TextField(call.json, "impressionId");
-  if (!id || id->empty()) return MessageReply(400, "A showing's end names it: {\"impressionId\":\"<id>\"}");
+  const std::optional<std::string> placement = TextField(call.json, "placement");
+  if (!id || id->empty() || !placement)
+    return MessageReply(400,
+                        "A reward callback names its showing: {\"impressionId\":\"<id>\",\"placement\":"
+                        "\"<placement>\",\"adUnitId\":\"<unit>\"}");
   const auto rows = call.sql.Execute(
-      "SELECT format, opened_at_ms, length_s, completed_at_ms, rewarded FROM ad_impressions"
-      " WHERE id = ?1 AND player = ?2",
-      {*id, call.player});
+      "SELECT format, opened_at_ms, length_s, completed_at_ms, rewarded, placement FROM ad_impressions"
+      " WHERE id = ?1",
+      {*id});
   if (rows.empty()) return JsonReply(200, {{"rewarded", false}});
   const SqlRow& row = rows[0];
   if (!std::holds_alternative<std::monostate>(row[3]))
     return JsonReply(200, {{"rewarded", std::get<std::int64_t>(row[4]) != 0}});
   const std::int64_t now = state.Now();
   const bool rewarded = std::get<std::string>(row[0]) == kRewardedFormat &&
+                        std::get<std::string>(row[5]) == *placement &&
                         now - std::get<std::int64_t>(row[1]) >= std::get<std::int64_t>(row[2]) * 1000;
-  call.sql.Execute("UPDATE ad_impressions SET completed_at_ms = ?3, rewarded = ?4 WHERE id = ?1 AND player = ?2",
-                   {*id, call.player, now, std::int64_t{rewarded ? 1 : 0}});
+  call.sql.Execute(
+      "UPDATE ad_impressions SET completed_at_ms = ?2, rewarded = ?3 WHERE id = ?1 AND completed_at_ms IS NULL",
+      {*id, now, std::int64_t{rewarded ? 1 : 0}});
   return JsonReply(200, {{"rewarded", rewarded}});
 }
 
@@ -107,7 +197,14 @@ ContentResponse Claim(const AdsState& state, BackendCall& call) {
       "UPDATE ad_impressions SET claimed = 1, claimed_at_ms = ?4"
       " WHERE id = ?1 AND player = ?2 AND placement = ?3 AND rewarded = 1 AND claimed = 0 RETURNING id",
       {*id, call.player, *placement, state.Now()});
-  if (!granted.empty()) return JsonReply(200, {{"granted", true}});
+  if (!granted.empty()) {
+    json answer{{"granted", true}};
+    if (const std::optional<PlacementReward> reward = RewardFor(state, call.sql, *placement)) {
+      answer["rewardName"] = reward->name;
+      answer["rewardAmount"] = reward->amount;
+    }
+    return JsonReply(200, answer);
+  }
   const bool claimedBefore =
       !call.sql
            .Execute("SELECT 1 FROM ad_impressions WHERE id = ?1 AND player = ?2 AND placement = ?3 AND rewarded = 1",
@@ -148,7 +245,7 @@ BackendModule Module(AdsSettings settings) {
   return BackendModule{
       "ads",
       {{"POST", std::string(kImpressionsPath), Access::Player, Body::Json, with(&Open)},
-       {"POST", std::string(kCompletePath), Access::Player, Body::Json, with(&Complete)},
+       {"POST", std::string(kRewardCallbackPath), Access::Public, Body::Json, with(&RewardCallback)},
        {"POST", std::string(kClaimPath), Access::Player, Body::Json, with(&Claim)},
        {"GET", std::string(kOfferWallPath), Access::Player, Body::None, with(&OfferWall)}},
       {{1,
@@ -165,7 +262,12 @@ BackendModule Module(AdsSettings settings) {
         " claimed INTEGER NOT NULL DEFAULT 0 CHECK (claimed IN (0, 1)),"
         " claimed_at_ms INTEGER);"
         "CREATE INDEX ad_impressions_by_player ON ad_impressions (player)"}},
-      [state](Database::Statements&, const std::string&, const std::string&, std::vector<std::string>& warnings) {
+      [state](Database::Statements&, const std::string& contentRoot, const std::string&,
+              std::vector<std::string>& warnings) {
+        state->authored = ReadPlacementTable(contentRoot, warnings);
+        if (state->settings.networkSecret.empty())
+          warnings.push_back(std::string("no ad network secret (") + kNetworkSecretVariable +
+                             "): the network's reward callbacks are refused, so no rewarded ad is paid");
         if (!state->offerWallProblem.empty()) warnings.push_back(state->offerWallProblem);
       }};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The ads as a module of the back end: the ad network's server-side reward
-// callback and its record of each showing (the table ad_impressions), the
-// game's claim against that record, and the offer wall's signed address (the
+// The ads as a module of the back end: the ad network's signed
+// server-to-server reward callback and its record of each showing (the table
+// ad_impressions), the game's claim against that record with the amount of
+// the back end's placement table, and the offer wall's signed address (the
 // routes are in AdsProtocol.h).
 
 #include <cstdint>
@@ -22,9 +23,18 @@ inline constexpr const char* kOfferWallSecretVariable = "TARVELLO_POCKETSFULL_SE
 inline constexpr const char* kOfferWallKeyVariable = "TARVELLO_POCKETSFULL_KEY";
 inline constexpr const char* kOfferWallHostVariable = "TARVELLO_POCKETSFULL_HOST";
 
+// The authored placement table, below the content folder: an "AdsData"
+// record ({"rewardsData":[{"placement","rewardAmount","rewardName"}]}), the
+// same file the game starts from.
+inline constexpr const char* kPlacementTableFile = "Ads/AdsData.json";
+
 struct AdsSettings {
   // How long a rewarded showing must run before its reward is recorded.
   int adSeconds = 5;
+  // The secret the ad network signs its reward callbacks with (the back end
+  // program reads kNetworkSecretVariable). Empty: no callback is taken, so
+  // no rewarded ad is paid, and the start says so.
+  std::string networkSecret;
   // The back end's clock in milliseconds since 1970; the machine's when empty.
   std::function<std::int64_t()> nowMillis;
   // The offer wall partner: its host (scheme and host, no path), the partner

@@ -7,12 +7,16 @@
 //
 // --root is the content folder (default: the assets folder's "content"),
 // served as the content delivery network serves it. --data is the back end's
-// own data folder, which holds its one file "backend.sqlite" (default: beside
+// own data folder, which holds its file "backend.sqlite" (default: beside
 // the game's persistent data folder, with "-backend" added to its name, so
-// wiping the game's folder leaves the stand-in servers' data alone). --host is the address to listen on,
+// wiping the game's folder leaves the stand-in servers' data alone), its log
+// and its port. --host is the address to listen on,
 // 127.0.0.1 unless given: anything else lets other machines in, and the
-// session tokens travel over plain HTTP. --port 0 (the default) takes a free
-// port. Beside the folder it answers the routes of its modules
+// session tokens travel over plain HTTP. Without --port it listens on the
+// port kept in the data folder ("port"; the first start there takes a free
+// one), so a game still running finds it again at the same address after a
+// restart on the same folder; --port 0 takes any free port, kept nowhere.
+// Beside the folder it answers the routes of its modules
 // (modules/Modules.cpp): the time service (GET /services/index.php) with
 // this machine's current time, and the log console's uploads (POST /gists,
 // with a token from POST /session). Once serving it prints one line to
@@ -21,12 +25,17 @@
 // which scripts read to learn the address (point the game at it with
 // TARVELLO_CONTENT_URL and TARVELLO_TIME_SERVICE_URL, and its clients with
 // TARVELLO_BACKEND_URL). --ad-seconds is how long a rewarded ad must run
-// before the ads module records its reward (default 5). --clock-offset moves
+// before the ads module records its reward (default 5); the ad network's
+// reward callbacks are checked with the secret in TARVELLO_AD_NETWORK_SECRET,
+// else in the data folder's file "ad-network-secret" (the network's stand-in
+// in the game signs with the same setting; without it no rewarded ad is
+// paid). --clock-offset moves
 // the time service's clock by that many seconds from this machine's (86400:
 // the next day), to try the game's daily features; it is a start option
 // only, never reachable over the network. The starter pack's and the deal's
-// windows are served moved into the clock's week, so a player meets them on
-// any date; --authored-offer-windows serves their authored dates instead. The offer wall's
+// windows are served in each install's own week, from the day of its first
+// fetch, so whatever day a player comes they meet the starter pack, then the
+// deal; --authored-offer-windows serves their authored dates instead. The offer wall's
 // partner settings come from the environment: TARVELLO_POCKETSFULL_KEY (the
 // partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
 // the command line, where every user of the machine could read it) and
@@ -38,17 +47,22 @@
 // account of that e-mail address (skus "gems" and "Coins", the web shop's
 // packs; one pack per sku named, a sku may be named twice) into the data
 // folder, prints its order id and exits: the game grants it at its next
-// look at the web shop. Requests are logged to
-// standard error unless --quiet; no line carries a token.
+// look at the web shop. While serving, everything it logs (each answered
+// request, the modules' warnings) goes to "backend.log" in the data folder,
+// rotated (BackendLog.h: the last five starts or 8 MB files beside it, as
+// backend.log.1 to .5), and to standard error unless --quiet; no line
+// carries a token.
 // Runs until SIGINT or SIGTERM; exit status 0 after a clean stop, 1 when it
 // cannot serve, 2 on wrong usage.
 
 #include <signal.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -56,6 +70,7 @@
 
 #include "engine/storage/Paths.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/BackendLog.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/backend/webshop/WebShopModule.h"
@@ -66,6 +81,18 @@ constexpr const char* kUsage =
     "usage: tarvello_backend [--root <folder>] [--data <folder>] [--host <address>] [--port <n>]"
     " [--ad-seconds <n>] [--clock-offset <seconds>] [--otp-file <path>] [--authored-offer-windows] [--quiet]\n"
     "       tarvello_backend [--data <folder>] --place-order <e-mail> <sku>[,<sku>...]\n";
+
+// The ad network's secret kept in the data folder (scripts/play makes it
+// there and hands the game the same), for a start without the setting: a
+// back end restarted by hand checks the callbacks as before. Empty when
+// there is none.
+std::string NetworkSecretOfTheDataFolder(const std::string& dataFolder) {
+  std::ifstream in(dataFolder + "/" + platform::backend::ads::kNetworkSecretFileName);
+  std::string secret;
+  std::getline(in, secret);
+  while (!secret.empty() && std::isspace(static_cast<unsigned char>(secret.back()))) secret.pop_back();
+  return secret;
+}
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -107,7 +134,7 @@ int PlaceOrder(platform::backend::BackendSettings settings, const std::string& e
 
 int main(int argc, char** argv) {
   platform::backend::BackendSettings settings;
-  int port = 0;
+  int port = platform::backend::Backend::kKeptPort;
   bool quiet = false;
   platform::backend::ModuleSettings moduleSettings;
   moduleSettings.liveOfferWindows = true;
@@ -165,6 +192,9 @@ int main(int argc, char** argv) {
   }
   if (settings.contentRoot.empty()) settings.contentRoot = engine::Paths::assetsPath() + "/content";
   if (settings.dataFolder.empty()) settings.dataFolder = engine::Paths::persistentDataPath() + "-backend";
+  moduleSettings.ads.networkSecret = Environment(platform::backend::ads::kNetworkSecretVariable);
+  if (moduleSettings.ads.networkSecret.empty())
+    moduleSettings.ads.networkSecret = NetworkSecretOfTheDataFolder(settings.dataFolder);
   moduleSettings.ads.offerWallKey = Environment(platform::backend::ads::kOfferWallKeyVariable);
   moduleSettings.ads.offerWallSecret = Environment(platform::backend::ads::kOfferWallSecretVariable);
   if (std::string host = Environment(platform::backend::ads::kOfferWallHostVariable); !host.empty())
@@ -184,22 +214,39 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  platform::backend::BackendLog log;
+  std::string logError;
+  if (!log.Open(settings.dataFolder, {}, &logError)) {
+    std::cerr << "tarvello_backend: " << logError << "\n";
+    return 1;
+  }
+  const auto say = [&log, quiet](const std::string& line) {
+    log.Write(line);
+    if (!quiet) std::cerr << line << "\n";
+  };
   platform::backend::Backend backend(settings);
-  if (!quiet) backend.SetLogger([](const std::string& line) { std::cerr << line << "\n"; });
+  backend.SetLogger(say);
   const int bound = backend.Start(port);
   if (bound == 0) {
+    log.Write("cannot serve: " + backend.lastError());
     std::cerr << "tarvello_backend: " << backend.lastError() << "\n";
     return 1;
   }
+  // The start's own lines reach standard error even when --quiet.
+  const auto tell = [&log](const std::string& line) {
+    log.Write(line);
+    std::cerr << line << "\n";
+  };
   if (settings.host != platform::ContentServer::kHost)
-    std::cerr << "tarvello_backend: listening on " << settings.host
-              << ", not only this machine: tokens travel in the clear\n";
-  std::cerr << "serving " << settings.contentRoot << ", data in " << backend.database().filePath() << "\n";
+    tell("tarvello_backend: listening on " + settings.host + ", not only this machine: tokens travel in the clear");
+  tell("serving " + settings.contentRoot + ", data in " + backend.database().filePath() + ", log in " + log.path());
+  log.Write("listening on " + backend.baseUrl().substr(0, backend.baseUrl().size() - 1));
   std::printf("listening on %s\n", backend.baseUrl().substr(0, backend.baseUrl().size() - 1).c_str());
   std::fflush(stdout);
 
   int signal = 0;
   sigwait(&stopSignals, &signal);
   backend.Stop();
+  log.Write("stopped");
   return 0;
 }

@@ -21,10 +21,16 @@
 // made for its data folder are then never in the authored file or the build.
 //
 // Given the back end's clock, the starter pack's and the deal's windows are
-// served moved into the clock's week (OfferWindows.h); without it, as authored.
+// served laid on the week of the install the fetch names (its
+// "appInstanceId", the install's random id), counted from the install's
+// first fetch, which the table "remote_config_installs" keeps
+// (OfferWindows.h); a fetch that names no install is served as a new
+// install's. Without the clock they are served as authored.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +41,8 @@ namespace platform::backend::remoteconfig {
 constexpr const char* kFetchPath = "/v1/projects/{project}/namespaces/firebase:fetch";
 // Below the content folder.
 constexpr const char* kValuesFile = "RemoteConfig/RemoteConfigValues.json";
+// The longest install id a fetch may name; a longer one is served as no install.
+constexpr std::size_t kInstallIdLimit = 128;
 
 // Changes the fetch's entries (key to text) before they are answered;
 // baseUrl is this back end's own address ("http://127.0.0.1:<port>/"), the
@@ -51,6 +59,11 @@ BackendModule Module(std::vector<ServedRecordFill> fills = {}, OfferWeekClock of
 // reasons it left something out go to *warnings.
 void LoadValues(Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
                 std::vector<std::string>& warnings);
+
+// The text the fetch serves under key, as stored (before any served record's
+// fill): another module that pays by a served record reads it here. None when
+// the key is not served, or no remote configuration keeps values in the file.
+std::optional<std::string> ServedValue(Database::Statements& sql, const std::string& key);
 
 // Sets one key's text (adds the key when it is new).
 void SetValue(Database& database, const std::string& key, const std::string& text);

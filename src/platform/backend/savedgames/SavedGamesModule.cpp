@@ -73,12 +73,40 @@ ContentResponse ForSlot(BackendCall& call, Work work) {
   return work(account, name);
 }
 
+// Compares two digests in time that does not depend on where they differ.
+bool SameDigest(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char differ = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differ |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return differ == 0;
+}
+
+// The account proves itself with its credential: the first sign-in of an
+// account keeps the credential's hash, and every later one must carry the
+// same credential. Without it, or with another, the sign-in issues nothing.
 ContentResponse SignIn(BackendCall& call) {
-  const auto account = call.json.find("account");
-  if (!call.json.is_object() || account == call.json.end() || !account->is_string() ||
-      !IsAccount(account->get<std::string>()))
-    return MessageReply(400, "A sign-in names its account: {\"account\":\"<id>\"}");
+  const json& body = call.json;
+  const auto account = body.is_object() ? body.find("account") : body.end();
+  if (account == body.end() || !account->is_string() || !IsAccount(account->get<std::string>()))
+    return MessageReply(400, "A sign-in names its account: {\"account\":\"<id>\",\"credential\":\"<secret>\"}");
+  const auto credential = body.find("credential");
+  if (credential == body.end()) return MessageReply(401, "Bad credentials");
+  if (!credential->is_string() || !IsCredential(credential->get<std::string>()))
+    return MessageReply(400, "A sign-in's \"credential\" is " + std::to_string(kMinCredentialLength) + " to " +
+                                 std::to_string(kMaxCredentialLength) + " printable characters");
   const std::string id = account->get<std::string>();
+  const std::string hash = engine::crypto::Sha256Hex(credential->get<std::string>());
+  // The first sign-in keeps its credential; a second one at the same moment
+  // finds the first one's row and is checked against it.
+  call.sql.Execute(
+      "INSERT INTO savedgame_accounts (account, credential_hash, created_at) VALUES (?1, ?2, ?3)"
+      " ON CONFLICT (account) DO NOTHING",
+      {id, hash, SystemMillis() / 1000});
+  const auto kept = call.sql.Execute("SELECT credential_hash FROM savedgame_accounts WHERE account = ?1", {id});
+  if (kept.empty() || !SameDigest(std::get<std::string>(kept[0][0]), hash)) {
+    if (call.log) call.log("[savedgames] a sign-in with a credential the account does not hold was refused");
+    return MessageReply(401, "Bad credentials");
+  }
   const std::string token = RandomHex(32);
   call.sql.Execute("INSERT INTO savedgame_sessions (token_hash, account, created_at) VALUES (?1, ?2, ?3)",
                    {engine::crypto::Sha256Hex(token), id, SystemMillis() / 1000});
@@ -165,7 +193,15 @@ BackendModule Module(std::function<std::int64_t()> nowMillis) {
             " description TEXT NOT NULL,"
             " last_modified_ms INTEGER NOT NULL,"
             " played_ms INTEGER NOT NULL,"
-            " PRIMARY KEY (account, name)) WITHOUT ROWID"}}};
+            " PRIMARY KEY (account, name)) WITHOUT ROWID"},
+           // The accounts' credentials. The tokens the sign-in issued before it
+           // asked for one were given to whoever named an account: none stays good.
+           {2,
+            "CREATE TABLE savedgame_accounts ("
+            " account TEXT PRIMARY KEY NOT NULL,"
+            " credential_hash TEXT NOT NULL,"
+            " created_at INTEGER NOT NULL) WITHOUT ROWID;"
+            "DELETE FROM savedgame_sessions"}}};
 }
 
 }  // namespace platform::backend::savedgames

@@ -30,20 +30,29 @@
 // The receipt check:
 // - POST /receipts/v1/validate {"receipt":"<receipt document>",
 //   "productId":"<the product the game was told it bought>"}: 200
-//   {"valid":true,"transactionId","productId","state":"new"|"granted"}
-//   when the signature holds, the product matches and the purchase was not
-//   consumed: the check writes the transaction id and the grant to its
-//   ledger before it answers ("new" the first time, "granted" when the ledger
-//   already held it and it is not consumed yet). 200 {"valid":false,
+//   {"valid":true,"transactionId","productId","state":"new"|"granted",
+//   "priceUsdMicros"} when the receipt is the store's, the product matches
+//   and the purchase was not consumed: the check writes the transaction id
+//   and the price to its ledger before it answers ("new" the first time,
+//   "granted" when the ledger already held it and it is not consumed yet).
+//   priceUsdMicros is what the store charged for it, in US dollar micros:
+//   the spend the game records. A receipt is the store's when its key signed
+//   it, or when it is, to the byte, the receipt the store issued for that
+//   purchase (one signed by an earlier key, whose file was lost or replaced,
+//   stays honoured). 200 {"valid":false,
 //   "reason":"signature"|"product"|"consumed"|"malformed"|"player"|"unknown"}
 //   otherwise: "signature" also when the document's TransactionID is not the
 //   signed order's, "player" for another player's purchase, "unknown" for a
 //   signed purchase the store has no record of. A client grants nothing on
 //   any valid:false, whatever its reason.
-// - POST /receipts/v1/consume {"transactionId"}: the game has granted and
-//   saved the purchase; the ledger marks it consumed, so the same receipt is
-//   never granted again. 200 {"consumed":true}; 404 for a transaction the
-//   ledger does not hold (or holds for another player).
+// - POST /receipts/v1/consume {"transactionId","granted":{"coins","gems"}}:
+//   the game has granted and saved the purchase; the ledger marks it
+//   consumed, so the same receipt is never granted again, and keeps beside it
+//   what the game granted for it (the coins and gems it paid, whole counts;
+//   "granted" may be left out when the game no longer knows). The first
+//   consume is the one recorded: a later one changes nothing. 200
+//   {"consumed":true}; 404 for a transaction the ledger does not hold (or
+//   holds for another player); 400 for a grant of another shape.
 //
 // Every route answers 400 {"message"} for a body without the fields above,
 // and the purchase and the receipt check 503 {"message"} while the store has

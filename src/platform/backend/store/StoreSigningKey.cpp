@@ -161,4 +161,12 @@ bool SigningKey::Verify(std::string_view data, std::string_view signatureBase64)
                           reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
 }
 
+std::string SigningKey::PublicKeyText() const {
+  unsigned char raw[32];
+  std::size_t size = sizeof raw;
+  if (EVP_PKEY_get_raw_public_key(keys_->verifier.get(), raw, &size) != 1)
+    throw std::runtime_error("OpenSSL could not read the signing key's public half");
+  return engine::crypto::Base64Encode({raw, size});
+}
+
 }  // namespace platform::backend::store

@@ -42,6 +42,9 @@ class SigningKey {
   // Whether signatureBase64 is this key's signature of data, checked with the
   // public half only; false for text that is not Base64.
   bool Verify(std::string_view data, std::string_view signatureBase64) const;
+  // The Base64 of the raw public half: names the key in the store's record of
+  // the keys it has signed with (the private half never leaves the file).
+  std::string PublicKeyText() const;
 
  private:
   struct Keys;

@@ -188,9 +188,22 @@ void DailyQuestManager::set_RewardTier(const std::string& key, int value) {
 // --- The clock and the switch -----------------------------------------------------------------
 
 engine::DateTime DailyQuestManager::Now() const {
-  contracts::Session& session = contracts::Get<contracts::Session>();
-  if (!isDailyQuestCheatEnabled && session.isServerTimeFetched()) return session.CurrentTimeFromServerViaTimestamp();
-  return engine::DateTime::Now();
+  if (isDailyQuestCheatEnabled) return engine::DateTime::Now();
+  return contracts::Get<contracts::Session>().DailyClock();
+}
+
+void DailyQuestManager::TakeBackDayAheadOf(engine::DateTime now) {
+  // A day starts 24 hours before it ends: an end further off than that was
+  // started by a device clock ahead of the server's.
+  if (isDailyQuestCheatEnabled || time_QuestResetTimer == engine::DateTime() ||
+      time_QuestResetTimer <= now.AddHours(24))
+    return;
+  engine::Log::Warning("Daily quests: the quest day (\"Quest_StartTime_v3\" " + str_QuestStartTimer() +
+                       ") lies ahead of the server's time; it runs from " + now.ToString() + " instead");
+  set_str_QuestStartTimer(now.ToString());
+  set_str_QuestResetTimer(now.AddHours(24).ToString());
+  SetResetTimerValue();
+  SerlizeDataAndSaveInPlayerPref();
 }
 
 void DailyQuestManager::checkQuestEnabledOrNot() {
@@ -233,6 +246,7 @@ void DailyQuestManager::SetQuestDataOnGameStart() {
     if (!ResetQuestData()) return;
   }
   SetResetTimerValue();
+  if (contracts::Get<contracts::Session>().isServerTimeFetched()) TakeBackDayAheadOf(Now());
   StartResetWait();
 }
 
@@ -249,6 +263,8 @@ engine::Routine DailyQuestManager::CheckForResettingQuestData() {
 }
 
 void DailyQuestManager::ResetWaitPass() {
+  // The server's time may have come since the last pass.
+  if (contracts::Get<contracts::Session>().isServerTimeFetched()) TakeBackDayAheadOf(Now());
   differenceInTime = time_QuestResetTimer - Now();
   if (differenceInTime.Ticks() <= 0 && isRecordSettled()) {
     // A new day waits for a map or the pause menu with no lesson on screen;
@@ -288,16 +304,12 @@ bool DailyQuestManager::ResetQuestData() {
     }
     return false;
   }
-  contracts::Session& session = contracts::Get<contracts::Session>();
   const engine::DateTime start = Now();
   set_str_QuestStartTimer(start.ToString());
-  engine::DateTime end;
-  if (isDailyQuestCheatEnabled)
-    end = engine::DateTime::Now().AddMinutes(10);
-  else if (session.isServerTimeFetched())
-    end = start.AddHours(24);
-  else
-    end = engine::DateTime::Now().AddHours(24);
+  // A day of the daily clock: the server's, or before it is known the
+  // device's held to a day past the last server time seen, so a device
+  // clock moved on offline starts one more day at most.
+  const engine::DateTime end = isDailyQuestCheatEnabled ? engine::DateTime::Now().AddMinutes(10) : start.AddHours(24);
   set_str_QuestResetTimer(end.ToString());
   set_iTotalQuestClaimedPerDay(0);
   SetResetTimerValue();

@@ -101,8 +101,14 @@ class DailyQuestManager {
   void SetMileStoneReward();
   void SetResetTimerValue();
   void DeleteDataOnReset();
-  // The quests' clock: the server's once fetched this run, else the device's.
+  // The quests' clock: the session's daily clock (the server's once fetched
+  // this run, else the device's held to a day past the last server time
+  // seen); the device's under the developer switch.
   engine::DateTime Now() const;
+  // Once the server's time is known: a quest day a device clock started
+  // ahead of it runs from the server's time instead, so its quests are not
+  // held until the server's calendar reaches the device's.
+  void TakeBackDayAheadOf(engine::DateTime now);
   // The sub-type's name as analytics report it ("Levels", "None" ...).
   static const char* SubTypeName(e_QUEST_SUB_TYPE subType);
 

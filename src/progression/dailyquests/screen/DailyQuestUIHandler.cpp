@@ -155,6 +155,10 @@ void DailyQuestUIHandler::OnDestroy() {
 void DailyQuestUIHandler::Start() {
   EnableDailyQuest();
   checkForEnablingNotificationBasedOnQuest();
+  // The tabs' dots from the achievements' and missions' state; their rows are
+  // made when the screen first opens.
+  checkForEnablingNotificationBasedOnAchievements();
+  checkForEnablingNotificationBasedOnMissions();
 }
 
 void DailyQuestUIHandler::Update() {
@@ -221,15 +225,17 @@ void DailyQuestUIHandler::EnsureDailyPage() {
 }
 
 void DailyQuestUIHandler::Open() {
-  EnsureDailyPage();
-  mCurrentPage = QuestsOnForPlayer() ? Page::DailyQuest : Page::Achievements;
+  // The achievements lesson's hands point at the achievements screen's rows:
+  // during it that screen takes the player.
   const bool achievementLesson = StepIs(Step::achievementTapOnMissionBtn) && !Global::isAchievementOnBoardingDone();
-  if (achievementLesson) mCurrentPage = Page::Achievements;
-  // Without the daily quests the achievements are the screen's first tab.
-  if (mCurrentPage != Page::DailyQuest) {
-    HandOverToAchievementsScreen(static_cast<int>(mCurrentPage));
+  if (achievementLesson) {
+    HandOverToAchievementsScreen(static_cast<int>(Page::Achievements));
     return;
   }
+  EnsureDailyPage();
+  EnsureTabRows();
+  // Without the daily quests the achievements are the screen's first tab.
+  mCurrentPage = QuestsOnForPlayer() ? Page::DailyQuest : Page::Achievements;
   isUIActive = true;
   SetShown(questBGScreen.get(), true);
   SetGeneralNotification(false);
@@ -262,6 +268,8 @@ void DailyQuestUIHandler::Close() {
   if (CurrentScreen() == StateID::CitySelectionState) _timer = 3.0f;
   SetShown(questBGScreen.get(), false);
   SetShown(go_DailyQuest.get(), false);
+  SetShown(go_Achievements.get(), false);
+  SetShown(go_Missions.get(), false);
   SetGeneralNotification(true);
 }
 
@@ -288,12 +296,14 @@ void DailyQuestUIHandler::OnClickQuest() {
 }
 
 void DailyQuestUIHandler::OnClickAchievements() {
+  if (mCurrentPage == Page::Achievements && ShownInHierarchy(go_Achievements.get())) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   mCurrentPage = Page::Achievements;
   SetSelectedPage();
 }
 
 void DailyQuestUIHandler::OnClickMissions() {
+  if (mCurrentPage == Page::Missions && ShownInHierarchy(go_Missions.get())) return;
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   mCurrentPage = Page::Missions;
   SetSelectedPage();
@@ -302,8 +312,23 @@ void DailyQuestUIHandler::OnClickMissions() {
 void DailyQuestUIHandler::SetSelectedPage() {
   for (size_t i = 0; i < selectedTabs.size(); ++i)
     SetShown(selectedTabs[i].get(), static_cast<int>(i) == static_cast<int>(mCurrentPage));
-  if (mCurrentPage != Page::DailyQuest) {
-    HandOverToAchievementsScreen(static_cast<int>(mCurrentPage));
+  SetShown(go_DailyQuest.get(), false);
+  SetShown(go_Achievements.get(), false);
+  SetShown(go_Missions.get(), false);
+  if (mCurrentPage == Page::Achievements || mCurrentPage == Page::Missions) {
+    const bool missions = mCurrentPage == Page::Missions;
+    Global::newScreenTab = std::string(missions ? "MissionsTab" : "AchievementsTab");
+    EnsureTabRows();
+    SetShown((missions ? go_Missions : go_Achievements).get(), true);
+    // The rows' icons follow the tab.
+    for (auto& row : missions ? _missionsUI : _achievementsUI)
+      if (UIForAchievement* r = row.get()) r->ShowTabIcon();
+    if (missions)
+      EnableMissions();
+    else
+      EnableAchievementsUI();
+    CheckClaimAllStatus();
+    Analytics(contracts::AnalyticsEventName::missions_and_achievements_shown);
     return;
   }
   SetShown(go_DailyQuest.get(), true);
@@ -370,7 +395,8 @@ void DailyQuestUIHandler::SetNotificationVisibility(bool isVisible) {
 }
 
 void DailyQuestUIHandler::SetGeneralNotification(bool isVisible) {
-  SetShown(go_NotificationMain.get(), isVisible && !isUIActive && isQuestNotify);
+  SetShown(go_NotificationMain.get(),
+           isVisible && !isUIActive && (isQuestNotify || isMissionNotifiy || isAchievementNotify));
 }
 
 // --- The daily-quest lessons ---------------------------------------------------------------------------------

@@ -4,9 +4,12 @@
 // states that explain an empty list), the achievements and the missions of the
 // current street. One is live at a time (Instance()).
 //
-// The achievements and missions rows are the missions-and-achievements
-// screen's own (scenes/achievements): their tabs hand over to that screen,
-// opened on the chosen tab, so those rows and their claims live in one place.
+// The achievements and missions tabs list the game's achievements and the
+// current street's missions (none on the city map, which has no street) in
+// rows of one template (UIForAchievement): unlocked entries first, claimed
+// ones last, a claim button per claimable row, a claim-all button and a dot
+// per tab. The claims are the achievements' and the missions' own, which
+// pay once; the rows and dots are drawn again after each.
 //
 // A claim goes through the manager's one claim operation, which marks, pays,
 // counts and saves together and refuses a quest already claimed; the reward
@@ -24,8 +27,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/dailyquests/DailyQuest.h"
+#include "progression/dailyquests/screen/QuestTabs.h"
 
 namespace dailyquests {
 
@@ -72,6 +77,38 @@ class DailyQuestUIHandler : public engine::Behaviour {
   // never opens the screen makes none of it.
   std::function<void(DailyQuestUIHandler&)> buildDailyPage;
   void EnsureDailyPage();
+
+  // --- The achievements and missions tabs ---
+  // The rows' parents, the city map's note in place of the missions, the
+  // claim-all buttons and the tabs' dots.
+  engine::Ref<engine::GameObject> go_AchievementsGrid, go_MissionsGrid, go_MissionsUnlockText;
+  engine::Ref<engine::ui::Button> claimAllAchievementBtn, claimAllMissionBtn;
+  std::vector<engine::Ref<engine::GameObject>> go_AchievementsNotification, go_MissionsNotification,
+      go_MissionsGrayButton;
+  // The rows, by achievement index and by the street's mission index; a
+  // mission the street skips has no row (an empty entry).
+  std::vector<engine::Ref<UIForAchievement>> _achievementsUI, _missionsUI;
+  // The street whose missions the rows show; -1 none.
+  int missionsStreet = -1;
+  bool isEnableMissionPage = false;
+  bool isAchievementNotify = false;
+  bool isMissionNotifiy = false;
+  // The row template (go_AchievementsPrefab, its Arabic twin when the saved
+  // language is Arabic): a new row under the grid; the scene's builder sets it.
+  std::function<UIForAchievement*(engine::Transform* grid, bool arabic)> makeTabRow;
+
+  void InitilaizeAchievementsData();
+  void InitilaizeMissions();
+  void EnableAchievementsUI();
+  void UpdateAchievementsUI();
+  void EnableMissions();
+  void checkForEnablingNotificationBasedOnAchievements();
+  void checkForEnablingNotificationBasedOnMissions();
+  void CheckClaimAllStatus();
+  void ClaimAll();
+  void SetMissionGrayImage();
+  // A row's claim button (UIForAchievement::ClaimAchievements).
+  void ClaimRow(const UIForAchievement& row);
 
   // --- State ---
   eQuestPage mCurrentPage = eQuestPage::DailyQuest;
@@ -135,6 +172,10 @@ class DailyQuestUIHandler : public engine::Behaviour {
   void Open();
   void Close();
   void HandOverToAchievementsScreen(int tab);
+  void EnsureTabRows();
+  void ShowAchievementsDot(bool on);
+  void ShowMissionsDot(bool on);
+  void LayOutGrid(engine::GameObject* grid);
   void FlyReward(const engine::GameObject* from, int coins, int gems);
   static inline engine::Ref<DailyQuestUIHandler> instance_;
   bool subscribed_ = false;

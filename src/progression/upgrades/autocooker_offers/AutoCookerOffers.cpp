@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
@@ -293,10 +294,39 @@ void AutoCookerOffers::Refresh(const AutoCookerStreet& data) {
 
 // ------------------------------------------------------------------ purchase and switch
 
+void AutoCookerOffers::UnlockAutoCookerForPasta() { Purchase(0); }
+void AutoCookerOffers::UnlockAutoCookerForTexMex() { Purchase(2); }
+void AutoCookerOffers::UnlockAutoCookerForAsian() { Purchase(5); }
+void AutoCookerOffers::UnlockAutoOvenForBBQ() { Purchase(6); }
+void AutoCookerOffers::UnlockAutoCookerForBreakFast() { Purchase(7); }
+void AutoCookerOffers::UnlockAutoCookerForIceCream() { Purchase(9); }
+void AutoCookerOffers::UnlockAutoCookerForBubbleTea() { Purchase(10); }
+void AutoCookerOffers::UnlockAutoCookerForAlpine() { Purchase(12); }
+void AutoCookerOffers::UnlockAutoCookerForTapas() { Purchase(13); }
+void AutoCookerOffers::UnlockAutoCookerForSpaceStreet() { Purchase(14); }
+void AutoCookerOffers::UnlockAutoOvenForRamenStreet() { Purchase(15); }
+void AutoCookerOffers::UnlockAutocookerForTacoStreet() { Purchase(16); }
+
 void AutoCookerOffers::UnlockAutoCooker() {
+  using Buy = void (AutoCookerOffers::*)();
+  static constexpr std::pair<int, Buy> kPurchases[] = {
+      {0, &AutoCookerOffers::UnlockAutoCookerForPasta},      {2, &AutoCookerOffers::UnlockAutoCookerForTexMex},
+      {5, &AutoCookerOffers::UnlockAutoCookerForAsian},      {6, &AutoCookerOffers::UnlockAutoOvenForBBQ},
+      {7, &AutoCookerOffers::UnlockAutoCookerForBreakFast},  {9, &AutoCookerOffers::UnlockAutoCookerForIceCream},
+      {10, &AutoCookerOffers::UnlockAutoCookerForBubbleTea}, {12, &AutoCookerOffers::UnlockAutoCookerForAlpine},
+      {13, &AutoCookerOffers::UnlockAutoCookerForTapas},     {14, &AutoCookerOffers::UnlockAutoCookerForSpaceStreet},
+      {15, &AutoCookerOffers::UnlockAutoOvenForRamenStreet}, {16, &AutoCookerOffers::UnlockAutocookerForTacoStreet},
+  };
   const int street = CurrentStreet();
+  for (const auto& [s, buy] : kPurchases)
+    if (s == street) return (this->*buy)();
+  // A street without an auto-cooker buys nothing.
+  Purchase(street);
+}
+
+void AutoCookerOffers::Purchase(int street) {
   const AutoCookerStreet* data = AutoCookerStreet::For(street);
-  if (!data || data->bought()) {
+  if (!data || data->bought() || street != CurrentStreet()) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
   }

@@ -24,7 +24,9 @@
 //    now (saved) instead of counting from year 1, which would withdraw the
 //    offer for good at the first look;
 //  - a purchase tap is refused once the street's machine is bought (a
-//    double tap paid twice), and a street without an auto-cooker buys nothing.
+//    double tap paid twice), and a street without an auto-cooker buys nothing;
+//    so is a street's purchase while the screen shows another street, whose
+//    card the purchase would fill.
 
 #include <array>
 #include <functional>
@@ -149,7 +151,22 @@ class AutoCookerOffers : public engine::Behaviour {
   // bought, with the buy button or the switch, and the manual-station rows
   // shown unless the machine works them.
   void SetUIForAutoCooker(bool isAutoCookerEnabled);
-  // The buy controls of the current street's row and popup.
+  // Each street's purchase, as the buy controls of its row and information
+  // popup make it: gems, the machine bought and switched on, experience.
+  void UnlockAutoCookerForPasta();
+  void UnlockAutoCookerForTexMex();
+  void UnlockAutoCookerForAsian();
+  void UnlockAutoOvenForBBQ();
+  void UnlockAutoCookerForBreakFast();
+  void UnlockAutoCookerForIceCream();
+  void UnlockAutoCookerForBubbleTea();
+  void UnlockAutoCookerForAlpine();
+  void UnlockAutoCookerForTapas();
+  void UnlockAutoCookerForSpaceStreet();
+  void UnlockAutoOvenForRamenStreet();
+  void UnlockAutocookerForTacoStreet();
+  // The buy controls of the card, which the current street fills: that
+  // street's purchase.
   void UnlockAutoCooker();
   // The on/off switch of the current street's row.
   void ToggleAutoCooker();
@@ -167,6 +184,7 @@ class AutoCookerOffers : public engine::Behaviour {
  private:
   static int CurrentStreet();
   AutoCookerRow* RowOf(int street);
+  void Purchase(int street);
   void Refresh(const AutoCookerStreet& data);
 
   static inline engine::Ref<AutoCookerOffers> _instance;

@@ -96,7 +96,8 @@ void AppLovinAdManager::SetConsent(bool consent) {
 void AppLovinAdManager::SetAge(std::int32_t age) { engine::Log::Info(AppLovinTagged(" age : " + std::to_string(age))); }
 
 void AppLovinAdManager::SetUserId(const std::string& userId) {
-  engine::Log::Info(AppLovinTagged(" userID : " + userId));
+  // The player's id is a secret of the log: the line says only whether one is set.
+  engine::Log::Info(AppLovinTagged(std::string(" userID : ") + (userId.empty() ? "(none)" : "(set)")));
   service_->SetUserId(userId);
 }
 

@@ -26,7 +26,8 @@ void GoogleMobileAdsManager::SetAge(std::int32_t age) {
   engine::Log::Info(AdMobTagged(" age : " + std::to_string(age)));
 }
 void GoogleMobileAdsManager::SetUserId(const std::string& userId) {
-  engine::Log::Info(AdMobTagged(" userID : " + userId));
+  // The player's id is a secret of the log: the line says only whether one is set.
+  engine::Log::Info(AdMobTagged(std::string(" userID : ") + (userId.empty() ? "(none)" : "(set)")));
 }
 
 bool GoogleMobileAdsManager::LoadInterstitialAd(const std::string& placement) {

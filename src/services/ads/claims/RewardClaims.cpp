@@ -20,16 +20,15 @@ std::string ReplyText(const engine::JsonNode& reply, std::string_view key) {
 
 }  // namespace
 
-void ClaimReward(const std::string& impressionId, const std::string& placement,
-                 std::function<void(bool granted)> onDone) {
-  auto done = [onDone = std::move(onDone)](bool granted) {
-    if (onDone) onDone(granted);
+void ClaimReward(const std::string& impressionId, const std::string& placement, ClaimDone onDone) {
+  auto done = [onDone = std::move(onDone)](const ClaimAnswer& answer) {
+    if (onDone) onDone(answer);
   };
   const std::string what = "the reward of the " + placement + " ad " + impressionId;
   if (impressionId.empty()) {
     engine::Log::Warning("[Ads][Claim] An ad without an impression id has no record at the back end: the " + placement +
                          " ad pays nothing");
-    engine::MainThreadQueue::Post([done] { done(false); });
+    engine::MainThreadQueue::Post([done] { done({}); });
     return;
   }
   engine::JsonNode body = engine::JsonNode::Object();
@@ -41,16 +40,20 @@ void ClaimReward(const std::string& impressionId, const std::string& placement,
                if (status != 200 || !granted || !granted->IsBool()) {
                  engine::Log::Warning("[Ads][Claim] The back end did not answer the claim of " + what + " (" +
                                       (status ? "status " + std::to_string(status) : error) + "); nothing is paid");
-                 return done(false);
+                 return done({});
                }
                if (granted->AsBool()) {
-                 engine::Log::Info("[Ads][Claim] The back end granted " + what);
-                 return done(true);
+                 ClaimAnswer answer{true, std::nullopt, ReplyText(reply, "rewardName")};
+                 const engine::JsonNode* amount = reply.Find("rewardAmount");
+                 if (amount && amount->IsNumber()) answer.rewardAmount = amount->AsDouble();
+                 engine::Log::Info("[Ads][Claim] The back end granted " + what +
+                                   (answer.rewardAmount ? "" : " (its table names no amount for it)"));
+                 return done(answer);
                }
                const std::string reason = ReplyText(reply, "reason");
                engine::Log::Info("[Ads][Claim] The back end refused " + what + " (" +
                                  (reason.empty() ? std::string("no reason") : reason) + "); nothing is paid");
-               done(false);
+               done({});
              });
 }
 

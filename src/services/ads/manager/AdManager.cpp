@@ -36,8 +36,10 @@ struct RunHooks {
   int initToken = 0;
   // The hub the signal handlers are on (a test's next program has another).
   Vessik::Core::SignalSystem::SignalManager* hub = nullptr;
-  // The player id waits for the back end's login.
+  // The player id waits for the back end's login and the player's consent.
   bool userIdPending = false;
+  // The mediation holds the player id now.
+  bool userIdHanded = false;
 };
 RunHooks& Hooks() {
   static RunHooks hooks;
@@ -60,17 +62,32 @@ void OnInitSuccess() {
     front->LoadRewardedAd(std::string(contracts::AdPlacementName(placement)));
 }
 
-void OnConsentCompleted(const GoogleConsentCompletedSignal& signal) {
-  SetUserConsent(contracts::ConsentAllowsIds(signal.ConsentStatus));
-}
-
-// The back end's player id, once its login has answered.
+// The back end's player id, once its login has answered, and only while the
+// player's consent lets an id leave the device: after a decline (or before
+// any answer) the mediation is told consent is not given and holds no id
+// that names the player; one handed before a later decline is taken back.
 void HandOverUserId() {
   system::AdsSystemManager* front = ManagerFront();
+  if (!front) return;
+  RunHooks& hooks = Hooks();
+  if (!contracts::ConsentAllowsIds(contracts::Get<contracts::Analytics>().LastKnownConsentStatus())) {
+    if (hooks.userIdHanded) {
+      front->SetUserId("");
+      hooks.userIdHanded = false;
+      hooks.userIdPending = true;
+    }
+    return;
+  }
   const std::string id = BackendSession::PlayerId(BackendSession::AddressFromEnvironment());
-  if (!front || id.empty()) return;
-  Hooks().userIdPending = false;
+  if (id.empty()) return;
+  hooks.userIdPending = false;
+  hooks.userIdHanded = true;
   front->SetUserId(id);
+}
+
+void OnConsentCompleted(const GoogleConsentCompletedSignal& signal) {
+  SetUserConsent(contracts::ConsentAllowsIds(signal.ConsentStatus));
+  if (Hooks().userIdPending || Hooks().userIdHanded) HandOverUserId();
 }
 
 void OnPlayfabIDCreated(const PlayfabIDCreated& /*signal*/) {

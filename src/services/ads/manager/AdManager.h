@@ -208,6 +208,9 @@ struct AdManagerStatics {
   int rewardPercentForLevelEarningBooster = 30;
   int reducePercentForExteriorUpgradeSpeedup = 50;
   int rewardAmountForLevelEarningBooster = 0;
+  // The level's coins the doubling's percent is taken of (the result
+  // screen's basic amount).
+  int levelEarningBasicAmount = 0;
   int coolDownTimerForFreeSpinInMin = 120;
   int tick = 0;
   int itemSelectedForExterior = -1;

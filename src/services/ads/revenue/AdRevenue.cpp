@@ -224,7 +224,9 @@ void Subscribe(system::AdsSystemManager* front) {
 
 void ResetForTests() {
   RevenueState& s = State();
-  if (s.front) {
+  // Only a front the current engine still serves is there to leave: a run's
+  // front went with its engine, and a test's own front with its fixture.
+  if (s.front && s.front == system::Front()) {
     s.front->RewardAdLoadedEvent.Remove(s.rewardLoadedToken);
     s.front->InterstitialAdLoadedEvent.Remove(s.interstitialLoadedToken);
     s.front->AdLoadRequestedEvent.Remove(s.loadRequestedToken);
@@ -234,6 +236,11 @@ void ResetForTests() {
   s = RevenueState{};
 }
 
-void InstallForRun(engine::Engine& /*engine*/) { Subscribe(system::Front()); }
+void InstallForRun(engine::Engine& /*engine*/) {
+  // A new run: the previous run's front went with its engine, so it is
+  // forgotten, not touched (a new front may even sit at its address).
+  State().front = nullptr;
+  Subscribe(system::Front());
+}
 
 }  // namespace ads::revenue

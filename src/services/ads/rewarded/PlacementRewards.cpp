@@ -1,5 +1,10 @@
 #include "services/ads/rewarded/PlacementRewards.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -127,6 +132,17 @@ bool CallHook(AdPlacement placement, const std::map<AdPlacement, std::function<v
     engine::Log::Warning(std::string(kTag) + " " + PlacementText(placement) +
                          ": no feature attached its reward; nothing is paid");
   return false;
+}
+
+// The back end's amount for a placement whose reward is an amount, as a
+// whole number (truncated); none, with a log line, when the claim's answer
+// named none or one that is no usable number: nothing is paid then.
+std::optional<int> GrantedWhole(AdPlacement placement, const std::optional<double>& amount) {
+  if (amount && std::isfinite(*amount) && *amount >= 0 && *amount <= std::numeric_limits<int32_t>::max())
+    return static_cast<int>(std::trunc(*amount));
+  engine::Log::Warning(std::string(kTag) + " " + PlacementText(placement) +
+                       ": the back end named no amount for the granted reward; nothing is paid");
+  return std::nullopt;
 }
 
 void ClearBoosterGuards() {
@@ -264,18 +280,29 @@ void WriteShowStepAnalytics(AdPlacement placement, const FlowContext& context, c
   if (wasWatched) Send(AnalyticsEventName::ad_waswatched);
 }
 
-void RewardForPlacement(AdPlacement placement, const FlowContext& context,
-                        const std::map<AdPlacement, std::function<void()>>& hooks, bool callerWaits) {
+bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
+                        const std::map<AdPlacement, std::function<void()>>& hooks, bool callerWaits,
+                        const std::optional<double>& grantedAmount) {
   manager::AdManagerStatics& flags = manager::Statics();
   contracts::Ads& ads = contracts::Get<contracts::Ads>();
   ClearBoosterGuards();
+  // The placements whose reward is an amount pay the back end's.
+  std::optional<int> granted;
+  if (placement == AdPlacement::Level_Earning_Booster || placement == AdPlacement::Free_Coins ||
+      placement == AdPlacement::Exterior_Upgrade_Speedup || placement == AdPlacement::Capped_TV) {
+    granted = GrantedWhole(placement, grantedAmount);
+    if (!granted) return false;
+  }
   Send(AnalyticsEventName::swrve_ads_completedToPlay);
   const std::string name = PlacementText(placement);
 
   switch (placement) {
     case AdPlacement::Level_Earning_Booster: {
       SceneFlag(&manager::AdManager::isLevelEarningBoosterReceived) = true;
-      const int coins = rewardAmountForLevelEarningBooster();
+      // The back end's percent of the level's coins.
+      const int coins = static_cast<int>(std::clamp<std::int64_t>(
+          static_cast<std::int64_t>(flags.levelEarningBasicAmount) * *granted / 100, 0, INT32_MAX));
+      flags.rewardAmountForLevelEarningBooster = coins;
       UpdateLevelResultTotalCoins(coins);
       SourceBlock(coins, 0, "Level Earning Booster");
       CompletionBlock(name);
@@ -286,7 +313,7 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
       break;
     }
     case AdPlacement::Free_Coins: {
-      const int coins = rewardCoinAmountForFreeCoin();
+      const int coins = *granted;
       GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coins));
       PlayerExperience::IncreaseXPForSourceAndSync();
       Notify(Localization::Get("hurray"),
@@ -305,8 +332,9 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
       break;
     }
     case AdPlacement::Exterior_Upgrade_Speedup: {
-      // The screen's answer takes the time off; the report says how much, in
-      // minutes, measured before it does.
+      // The screen's answer takes the back end's percent off; the report
+      // says how much, in minutes, measured before it does.
+      flags.reducePercentForExteriorUpgradeSpeedup = *granted;
       const int seconds = UpgradeManager::ExteriorSpeedUpSeconds(Global::cityID, ads.itemSelectedForExterior(),
                                                                  reducePercentForExteriorUpgradeSpeedup());
       ads.CheckAdStatus(AdPlacement::Exterior_Upgrade_Speedup);
@@ -317,7 +345,7 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
     }
     case AdPlacement::Capped_TV: {
       SceneFlag(&manager::AdManager::isAdForCappedTVClicked) = false;
-      const int gems = cappedtv::RewardAmountForCapTV();
+      const int gems = *granted;
       GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), gems));
       PlayerExperience::IncreaseXPForSourceAndSync();
       SourceBlock(0, gems, "Capped TV");
@@ -432,6 +460,7 @@ void RewardForPlacement(AdPlacement placement, const FlowContext& context,
   RefreshWallet();
   ads.set_TotalAdsViewedCount(ads.TotalAdsViewedCount() + 1);
   contracts::Get<contracts::CloudSave>().SavePropertiesData();
+  return true;
 }
 
 void AfterBoosterClosed() {

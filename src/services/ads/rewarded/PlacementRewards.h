@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "contracts/Ads.h"
@@ -44,9 +45,14 @@ void WriteShowStepAnalytics(contracts::AdPlacement placement, const FlowContext&
 
 // Pays one granted ad of the placement. hooks are the features' reward hooks;
 // callerWaits: the flow's caller is told of the grant right after (its
-// answer is the hook of the kitchen and exterior speed-ups).
-void RewardForPlacement(contracts::AdPlacement placement, const FlowContext& context,
-                        const std::map<contracts::AdPlacement, std::function<void()>>& hooks, bool callerWaits);
+// answer is the hook of the kitchen and exterior speed-ups). grantedAmount:
+// the back end's amount for the placement, which the placements whose
+// reward is an amount pay (the free coins' coins, the doubling's and the
+// exterior speed-up's percent, the capped TV's gems); without one they pay
+// nothing, and the log says so. False when it paid nothing for that reason.
+bool RewardForPlacement(contracts::AdPlacement placement, const FlowContext& context,
+                        const std::map<contracts::AdPlacement, std::function<void()>>& hooks, bool callerWaits,
+                        const std::optional<double>& grantedAmount);
 
 // After a rewarded ad closed: a party bus or free spin paid during it lets
 // the main music play again (not on the casino's screens).

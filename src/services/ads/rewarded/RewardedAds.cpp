@@ -374,14 +374,15 @@ void OnDisplayFailed(const AdBaseInfo& ad, const system::AdErrorInfo& error) {
   }
 }
 
-void Pay(const std::shared_ptr<Showing>& showing, const std::string& impressionId) {
+void Pay(const std::shared_ptr<Showing>& showing, const std::string& impressionId,
+         const std::optional<double>& grantedAmount) {
   if (showing->paid) return;
   showing->paid = true;
   const std::string placement = NameOf(showing->placement);
   engine::Log::Info(std::string(kFlowTag) + " the reward of " + placement + " (" + impressionId + ") was granted");
-  RewardForPlacement(showing->placement, showing->context, State().hooks,
-                     !showing->answered && static_cast<bool>(showing->onClosed));
-  Answer(*showing, true);
+  const bool paid = RewardForPlacement(showing->placement, showing->context, State().hooks,
+                                       !showing->answered && static_cast<bool>(showing->onClosed), grantedAmount);
+  Answer(*showing, paid);
 }
 
 void OnRewardGiven(const AdBaseInfo& ad, const std::string& /*rewardName*/, std::int64_t /*amount*/) {
@@ -410,18 +411,18 @@ void OnRewardGiven(const AdBaseInfo& ad, const std::string& /*rewardName*/, std:
     Run& run = State();
     ClaimFunction claim = run.claim ? run.claim : ClaimFunction(&claims::ClaimReward);
     std::weak_ptr<Showing> weak = showing;
-    claim(impressionId, placement, [weak, impressionId, placement](bool granted) {
+    claim(impressionId, placement, [weak, impressionId, placement](const claims::ClaimAnswer& answer) {
       std::shared_ptr<Showing> s = weak.lock();
       if (!s) return;
       s->claimDone = true;
-      if (!granted) {
+      if (!answer.granted) {
         engine::Log::Warning(std::string(kFlowTag) + " the back end did not grant the reward of " + placement + " (" +
                              impressionId + "); nothing is paid");
         Answer(*s, false);
         return;
       }
       try {
-        Pay(s, impressionId);
+        Pay(s, impressionId, answer.rewardAmount);
       } catch (const std::exception& e) {
         engine::Log::Exception(e, kFlowTag);
         Answer(*s, false);
@@ -530,6 +531,9 @@ int rewardAmountForLevelEarningBooster() { return Flags().rewardAmountForLevelEa
 int GetRewardAmountForLevelEarningBooster(int basicAmount) {
   const std::int64_t amount = static_cast<std::int64_t>(basicAmount) * rewardPercentForLevelEarningBooster() / 100;
   Flags().rewardAmountForLevelEarningBooster = static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT32_MAX));
+  // The level's own coins: the back end's percent is taken of them when its
+  // doubling ad is granted.
+  Flags().levelEarningBasicAmount = std::max(basicAmount, 0);
   // A new level's coins: its doubling ad may pay once.
   SceneFlag(&manager::AdManager::isLevelEarningBoosterReceived) = false;
   return Flags().rewardAmountForLevelEarningBooster;

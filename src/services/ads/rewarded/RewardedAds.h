@@ -12,7 +12,10 @@
 // and the reward is paid for that placement, never for whichever placement
 // happens to be in flight when the event arrives. Before paying, the back
 // end's record of the network's reward callback for that showing must
-// answer granted (ads::claims::ClaimReward); each showing pays once. An ad
+// answer granted (ads::claims::ClaimReward); each showing pays once, and a
+// placement whose reward is an amount (the free coins, the result screen's
+// doubling percent, the exterior speed-up's percent, the capped TV's gems)
+// pays the amount the back end's answer names, never the game's own. An ad
 // hidden without its reward event pays nothing; a tap pays nothing.
 //
 // Main thread only. The waits run on a small object kept across scene loads.
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "contracts/Ads.h"
+#include "services/ads/claims/RewardClaims.h"
 
 namespace engine {
 class Engine;
@@ -79,7 +83,7 @@ void SetRewardHook(contracts::AdPlacement placement, std::function<void()> hook)
 // --- For tests ---
 // The claim at the back end (ads::claims::ClaimReward by default).
 using ClaimFunction =
-    std::function<void(const std::string& impressionId, const std::string& placement, std::function<void(bool)>)>;
+    std::function<void(const std::string& impressionId, const std::string& placement, claims::ClaimDone)>;
 void SetClaimForTests(ClaimFunction claim);
 // The ads module's front the flow uses (ads::system::Front() by default);
 // subscribes to its events. Null goes back to the run's front.

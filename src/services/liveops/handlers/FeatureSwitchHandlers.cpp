@@ -91,11 +91,11 @@ WelcomeBackFirebaseDataHandler::WelcomeBackFirebaseDataHandler()
 
 void WelcomeBackFirebaseDataHandler::SetWelcomeBackData() {
   ApplyData();
-  engine::Log::Info("WelcomeBackData +++ 2 ++++ " + firebaseData());
+  engine::Log::Info("WelcomeBackData +++ 2 ++++ " + WelcomeBackDataFirebase());
 }
 
 void WelcomeBackFirebaseDataHandler::ReceiveRemoteData(std::string_view rawJson) {
-  set_firebaseData(rawJson);
+  set_WelcomeBackDataFirebase(rawJson);
   SetWelcomeBackData();
 }
 

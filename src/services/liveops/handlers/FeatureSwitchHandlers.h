@@ -165,7 +165,12 @@ class WelcomeBackFirebaseDataHandler
   static constexpr std::string_view WelcomeBackFirebasePP = "WelcomeBackFirebase";
   WelcomeBackFirebaseDataHandler();
   const WelcomeBackFirebaseData& welcomeBackFirebaseData() const { return record(); }
-  // The pattern's apply, logging the text it read.
+  // The saved "WelcomeBackFirebase" text, or the default record's JSON while
+  // none is saved; the dispatcher stores a new value through the setter.
+  std::string WelcomeBackDataFirebase() const { return firebaseData(); }
+  void set_WelcomeBackDataFirebase(std::string_view json) { set_firebaseData(json); }
+  // Parses WelcomeBackDataFirebase into the record (the defaults when it
+  // gives none), logging the text it read.
   void SetWelcomeBackData();
   void ReceiveRemoteData(std::string_view rawJson) override;
   void ApplyStoredData() override { SetWelcomeBackData(); }

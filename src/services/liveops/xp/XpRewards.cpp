@@ -13,6 +13,7 @@
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/FileSystem.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -33,80 +34,14 @@ constexpr const char* kTag = "[Xp Rebalancing] ";
 
 struct ProductXpField {
   std::string_view name;
-  int* value;
+  int32_t ProductXp::*record;
+  int* catalogue;
 };
 
-// The product catalogue's XP values a variant sets.
+// The variant's value of each of the product catalogue's XP values it sets.
 const std::vector<ProductXpField>& ProductXpFields() {
-#define XP_FIELD(name) \
-  ProductXpField { #name, &Products::name }
-  static const std::vector<ProductXpField> fields = {
-      XP_FIELD(mainBeverageXP),
-      XP_FIELD(SideBeverage1_XP),
-      XP_FIELD(SideBeverage2_XP),
-      XP_FIELD(SpecialItem1_XP),
-      XP_FIELD(SpecialItem2_XP),
-      XP_FIELD(AppetizerXP),
-      XP_FIELD(PeachIcedTeaXP),
-      XP_FIELD(ChickenWingsXP),
-      XP_FIELD(ChocolateTruffleXP),
-      XP_FIELD(smoothieXP),
-      XP_FIELD(cornXP),
-      XP_FIELD(churrosXP),
-      XP_FIELD(waffleXP),
-      XP_FIELD(donutXP),
-      XP_FIELD(hotChocolateXP),
-      XP_FIELD(sandwichColaXP),
-      XP_FIELD(sandwichSoupXP),
-      XP_FIELD(sandwichCookiesXP),
-      XP_FIELD(asianGreenTeaXP),
-      XP_FIELD(asianDumplingXP),
-      XP_FIELD(asianPuddingXP),
-      XP_FIELD(bbqMiniKeyLimePieXP),
-      XP_FIELD(bbqcapXP),
-      XP_FIELD(bbqLollipopXP),
-      XP_FIELD(bbqcottonCandyXP),
-      XP_FIELD(bbqMugXP),
-      XP_FIELD(breakfastPancakeXP),
-      XP_FIELD(breakfastDanishPastryXP),
-      XP_FIELD(breakfastOrangeJuiceXP),
-      XP_FIELD(waffleRedvelvetChocolateXP),
-      XP_FIELD(waffletCupCakeXP),
-      XP_FIELD(waffletValinal_MilkShakeXP),
-      XP_FIELD(waffletChocolate_MilkShakeXP),
-      XP_FIELD(spearmintSmoothieXP),
-      XP_FIELD(roseSmoothieXP),
-      XP_FIELD(forestBerrySmoothieXP),
-      XP_FIELD(cakepopXP),
-      XP_FIELD(BaloonXP),
-      XP_FIELD(CupsXP),
-      XP_FIELD(LolipopXP),
-      XP_FIELD(PopcornXP),
-      XP_FIELD(PretzelXP),
-      XP_FIELD(FortuneCookiesXP),
-      XP_FIELD(CrumpetXP),
-      XP_FIELD(CiderXP),
-      XP_FIELD(CherrytratXp),
-      XP_FIELD(SchorleXP),
-      XP_FIELD(CocolateFondueXP),
-      XP_FIELD(BlackForestXp),
-      XP_FIELD(cucumberFrescaXP),
-      XP_FIELD(pineappleFrescaXP),
-      XP_FIELD(tamarindFrescaXP),
-      XP_FIELD(watermelonFrescaXP),
-      XP_FIELD(tresLechesCakeXP),
-      XP_FIELD(Space_neutronZingXP),
-      XP_FIELD(Space_spaceKababXP),
-      XP_FIELD(Space_tessaractChurrosXP),
-      XP_FIELD(Ramen_Mochi_XP),
-      XP_FIELD(Ramen_JapaneseFan_XP),
-      XP_FIELD(Ramen_ChocolateStick_XP),
-      XP_FIELD(Ramen_KawaiiPlushies_XP),
-      XP_FIELD(Ramen_KitsuneMask_XP),
-      XP_FIELD(Taco_Flan_XP),
-      XP_FIELD(Tandoor_Halwa_XP),
-      XP_FIELD(Tandoor_Lassi_XP),
-  };
+#define XP_FIELD(name) ProductXpField{#name, &ProductXp::name, &Products::name},
+  static const std::vector<ProductXpField> fields = {TRV_PRODUCT_XP_FIELDS(XP_FIELD)};
 #undef XP_FIELD
   return fields;
 }
@@ -330,10 +265,7 @@ void XpRebalancing::SetXpData(int variant) {
   const XpRebalancingVariant& chosen = variant == 1   ? xpRebalancingJson->variant_b
                                        : variant == 2 ? xpRebalancingJson->variant_c
                                                       : xpRebalancingJson->variant_a;
-  for (const ProductXpField& field : ProductXpFields()) {
-    const engine::JsonNode* value = chosen.productXp.IsObject() ? chosen.productXp.Find(field.name) : nullptr;
-    if (value && value->IsNumber()) *field.value = value->AsInt();
-  }
+  for (const ProductXpField& field : ProductXpFields()) *field.catalogue = chosen.productXp.*field.record;
   // The document's list from the first ingredient on; ingredients past its end
   // (the catalogue has one more than the document's 164) keep their XP rather
   // than earning nothing.

@@ -30,7 +30,6 @@
 
 #include "content/paths/AwsUrl.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
-#include "engine/json/JsonNode.h"
 #include "engine/json/JsonRecord.h"
 
 namespace engine {
@@ -80,11 +79,103 @@ struct IngredientXp {
   std::vector<int32_t> ingredientXP;
 };
 
-// One variant of the rebalancing document. productXp is kept as it came: its
-// members are named as the product catalogue's XP values (ProductXpNames).
+// The product catalogue's XP values a rebalancing variant sets (65 of them),
+// in the document's order.
+#define TRV_PRODUCT_XP_FIELDS(X)  \
+  X(mainBeverageXP)               \
+  X(SideBeverage1_XP)             \
+  X(SideBeverage2_XP)             \
+  X(SpecialItem1_XP)              \
+  X(SpecialItem2_XP)              \
+  X(AppetizerXP)                  \
+  X(PeachIcedTeaXP)               \
+  X(ChickenWingsXP)               \
+  X(ChocolateTruffleXP)           \
+  X(smoothieXP)                   \
+  X(cornXP)                       \
+  X(churrosXP)                    \
+  X(waffleXP)                     \
+  X(donutXP)                      \
+  X(hotChocolateXP)               \
+  X(sandwichColaXP)               \
+  X(sandwichSoupXP)               \
+  X(sandwichCookiesXP)            \
+  X(asianGreenTeaXP)              \
+  X(asianDumplingXP)              \
+  X(asianPuddingXP)               \
+  X(bbqMiniKeyLimePieXP)          \
+  X(bbqcapXP)                     \
+  X(bbqLollipopXP)                \
+  X(bbqcottonCandyXP)             \
+  X(bbqMugXP)                     \
+  X(breakfastPancakeXP)           \
+  X(breakfastDanishPastryXP)      \
+  X(breakfastOrangeJuiceXP)       \
+  X(waffleRedvelvetChocolateXP)   \
+  X(waffletCupCakeXP)             \
+  X(waffletValinal_MilkShakeXP)   \
+  X(waffletChocolate_MilkShakeXP) \
+  X(spearmintSmoothieXP)          \
+  X(roseSmoothieXP)               \
+  X(forestBerrySmoothieXP)        \
+  X(cakepopXP)                    \
+  X(BaloonXP)                     \
+  X(CupsXP)                       \
+  X(LolipopXP)                    \
+  X(PopcornXP)                    \
+  X(PretzelXP)                    \
+  X(FortuneCookiesXP)             \
+  X(CrumpetXP)                    \
+  X(CiderXP)                      \
+  X(CherrytratXp)                 \
+  X(SchorleXP)                    \
+  X(CocolateFondueXP)             \
+  X(BlackForestXp)                \
+  X(cucumberFrescaXP)             \
+  X(pineappleFrescaXP)            \
+  X(tamarindFrescaXP)             \
+  X(watermelonFrescaXP)           \
+  X(tresLechesCakeXP)             \
+  X(Space_neutronZingXP)          \
+  X(Space_spaceKababXP)           \
+  X(Space_tessaractChurrosXP)     \
+  X(Ramen_Mochi_XP)               \
+  X(Ramen_JapaneseFan_XP)         \
+  X(Ramen_ChocolateStick_XP)      \
+  X(Ramen_KawaiiPlushies_XP)      \
+  X(Ramen_KitsuneMask_XP)         \
+  X(Taco_Flan_XP)                 \
+  X(Tandoor_Halwa_XP)             \
+  X(Tandoor_Lassi_XP)
+
+// The catalogue's built-in XP values (Products), which a variant's record
+// starts from.
+struct BuiltInProductXp {
+#define PRODUCT(name, id, street)
+#define PRODUCT_MARKER(name, value)
+#define PRODUCT_XP(name, value) static constexpr int32_t name = value;
+#include "gameplay/kitchen/catalogue/ProductCatalogue.def"
+};
+
+// The XP of each served item of fixed recipe in a variant, by the name of the
+// catalogue's value it replaces; one the document leaves out is the
+// catalogue's built-in value, so applying a variant always sets all 65.
+// clang-format off
+struct ProductXp {
+  template <class TrvSelf, class TrvVisitor>
+  static void TrvJsonVisit(TrvSelf& self, TrvVisitor&& visit) {
+    TRV_PRODUCT_XP_FIELDS(TRV_JSON_VISIT_FIELD)
+  }
+#define TRV_PRODUCT_XP_MEMBER(name) int32_t name = BuiltInProductXp::name;
+  TRV_PRODUCT_XP_FIELDS(TRV_PRODUCT_XP_MEMBER)
+#undef TRV_PRODUCT_XP_MEMBER
+};
+// clang-format on
+
+// One variant of the rebalancing document.
 struct XpRebalancingVariant {
   TRV_JSON_FIELDS(XpRebalancingVariant, productXp, ingredientXp, PlayerXP)
-  engine::JsonNode productXp;
+  ProductXp productXp;
   IngredientXp ingredientXp;
   PlayerXpData PlayerXP;
 };

@@ -217,6 +217,9 @@ bool LTDPurchaseCallbackReceiver::OnProcessIAPPurchase(const std::string& sku) {
   }
   store::catalogue::IAPCallBackManager::PayBoughtPack(rewards);
   onPurchaseCallback.Invoke(sku);
+  // An open store shows the bought bundle's effect at once (a first purchase
+  // makes the player a payer, whose packs differ).
+  store::catalogue::IAPCallBackManager::updateUI.Invoke();
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "services/offers/pitch/PitchCalendar.h"
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/freerewards/FreeRewards.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -282,6 +283,8 @@ void PitchSystem::EndCountdown() {
     set_IsStarterPackTimerEnded(true);
   }
   ShowOfferButton(false);
+  // The store's marks of the offer go with it.
+  store::freerewards::HideStarterOfferEnds();
   engine::Log::Info(std::string(kPitchLogTag) + "The pitch offer's window is over");
 }
 
@@ -365,6 +368,34 @@ engine::Routine PitchSystem::PriceCheck() {
     priceTexts[i]->gameObject()->SetActive(true);
     if (store && kPitchPriceEntries[i] < store->localizedPriceValue.size())
       priceTexts[i]->set_text(store->localizedPriceValue[kPitchPriceEntries[i]]);
+  }
+  LocalizePitchIAPPrice();
+}
+
+void PitchSystem::LocalizePitchIAPPrice() {
+  const store::InAppPurchaseScript* store = Store();
+  if (!store) return;
+  const std::vector<std::string>& prices = store->localizedPriceValue;
+  auto known = [&prices](size_t entry) { return entry < prices.size() && prices[entry] != "null"; };
+  auto fill = [this, &prices](size_t text, size_t entry) {
+    if (text >= regularPriceTexts.size() || !regularPriceTexts[text]) return;
+    regularPriceTexts[text]->set_text(prices[entry]);
+    regularPriceTexts[text]->gameObject()->SetActive(true);
+  };
+  // In the order of priceTexts: the starter pack's two, then the monthly
+  // offer's two coin and two gem packs.
+  if (IsStarterPackTimerEnded()) {
+    if (known(4)) {
+      fill(2, 3);
+      fill(3, 4);
+    }
+    if (known(11)) {
+      fill(4, 10);
+      fill(5, 11);
+    }
+  } else {
+    if (known(2)) fill(0, 2);
+    if (known(9)) fill(1, 9);
   }
 }
 

@@ -76,6 +76,9 @@ class PitchSystem : public engine::Behaviour {
   std::vector<engine::Ref<engine::ui::Text>> priceTexts;
   // The packs' amounts, in the same order.
   std::vector<engine::Ref<engine::ui::Text>> packValueTexts;
+  // Beside each price, in the same order, the store's own price of the
+  // regular pack it compares with (hidden until the store knows it).
+  std::vector<engine::Ref<engine::ui::Text>> regularPriceTexts;
   // Shown while the store's prices load.
   std::vector<engine::Ref<engine::GameObject>> pitchPriceLoadingIndicator;
   // Makes the popups, the offer button and the texts above; run once, the
@@ -97,6 +100,11 @@ class PitchSystem : public engine::Behaviour {
   // A pack button of the open popup: asks the store to buy the product.
   void BuyPack(const std::string& sku);
   void SetOfferBadgeText(const std::string& text);
+  // The open popup's regular prices from the store's older price list: the
+  // monthly offer's coin packs from entries 3 and 4 (once 4 is known) and
+  // its gem packs from 10 and 11 (once 11 is), else the starter pack's coin
+  // pack from entry 2 and its gem pack from 9, each once known.
+  void LocalizePitchIAPPrice();
   void LocalizeBestOfferText();
   // The monthly popup or the starter popup is shown.
   bool IsPitchPopupShown() const;

@@ -18,18 +18,9 @@ void JoinThePurchaseChain() {
   if (!controller) return;
   for (store::InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers) {
     if (receiver.name != "rolling offers") continue;
-    receiver.claim = [](const std::string& sku) {
-      RollingOffersManager* m = RollingOffersManager::Instance();
-      return m && m->OnProcessIAPPurchase(sku);
-    };
-    receiver.pays = [](const std::string& sku) {
-      RollingOffersManager* m = RollingOffersManager::Instance();
-      return m && m->PaysFor(sku);
-    };
-    receiver.productIds = [] {
-      RollingOffersManager* m = RollingOffersManager::Instance();
-      return m ? m->ProductIds() : std::vector<std::string>{};
-    };
+    receiver.claim = &RollingOffersPurchaseCallbackReceiver::OnProcessIAPPurchase;
+    receiver.pays = &RollingOffersPurchaseCallbackReceiver::PaysFor;
+    receiver.productIds = &RollingOffersPurchaseCallbackReceiver::ProductIds;
   }
 }
 

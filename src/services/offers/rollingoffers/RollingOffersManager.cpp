@@ -285,4 +285,21 @@ bool RollingOffersManager::OnProcessIAPPurchase(const std::string& skuId) {
   return true;
 }
 
+bool RollingOffersPurchaseCallbackReceiver::OnProcessIAPPurchase(const std::string& skuId) {
+  RollingOffersManager* m = RollingOffersManager::Instance();
+  if (!m || !m->OnProcessIAPPurchase(skuId)) return false;
+  engine::Log::Info(std::string(kLogTag) + "Rolling Offer purchase is completed successfully");
+  return true;
+}
+
+bool RollingOffersPurchaseCallbackReceiver::PaysFor(const std::string& skuId) {
+  RollingOffersManager* m = RollingOffersManager::Instance();
+  return m && m->PaysFor(skuId);
+}
+
+std::vector<std::string> RollingOffersPurchaseCallbackReceiver::ProductIds() {
+  RollingOffersManager* m = RollingOffersManager::Instance();
+  return m ? m->ProductIds() : std::vector<std::string>{};
+}
+
 }  // namespace offers::rollingoffers

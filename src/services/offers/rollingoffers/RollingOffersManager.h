@@ -123,4 +123,17 @@ class RollingOffersManager {
   bool adInFlight_ = false;
 };
 
+// The rolling offers' receiver in the store's purchase chain (after the
+// store catalogue, before the no-ads offer): it answers for the products of
+// the golden trucks through the run's manager, which grants the bought offer
+// in the same call and then fires RollingOfferPuchaseSuccessSignal, which
+// the golden trucks on the screen answer. Stateless; false while the
+// rolling offers have no manager.
+class RollingOffersPurchaseCallbackReceiver {
+ public:
+  static bool OnProcessIAPPurchase(const std::string& skuId);
+  static bool PaysFor(const std::string& skuId);
+  static std::vector<std::string> ProductIds();
+};
+
 }  // namespace offers::rollingoffers

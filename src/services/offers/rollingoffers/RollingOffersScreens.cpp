@@ -17,6 +17,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "services/offers/rollingoffers/RollingOffersAnalytics.h"
 #include "services/offers/rollingoffers/RollingOffersManager.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/BillingSystem.h"
 #include "services/store/purchasing/Purchaser.h"
 
@@ -165,11 +166,11 @@ void RollingOffersTruck::ShowToolTip() {
 
 void RollingOffersTruck::OnEnable() {
   Hub::Me().SubscribeSignal<RollingOfferDistributeRewards>(this, &RollingOffersTruck::OnDistributeRewards);
-  if (data.truckType == TruckType::IAP) {
-    Hub::Me().SubscribeSignal<RollingOfferPuchaseSuccessSignal>(this, &RollingOffersTruck::OnPurchaseSuccess);
-    Hub::Me().SubscribeSignal<store::IapFailSignal>(this, &RollingOffersTruck::OnIapFail);
-    Hub::Me().SubscribeSignal<store::PurchaserInitializedSignal>(this, &RollingOffersTruck::OnPurchaserInitialized);
-  }
+  // A truck is enabled before Init gives it its offer, so every truck
+  // listens and only a golden one answers.
+  Hub::Me().SubscribeSignal<RollingOfferPuchaseSuccessSignal>(this, &RollingOffersTruck::OnPurchaseSuccess);
+  Hub::Me().SubscribeSignal<store::IapFailSignal>(this, &RollingOffersTruck::OnIapFail);
+  Hub::Me().SubscribeSignal<store::PurchaserInitializedSignal>(this, &RollingOffersTruck::OnPurchaserInitialized);
 }
 
 void RollingOffersTruck::OnDisable() {
@@ -200,13 +201,30 @@ void RollingOffersTruck::OnDistributeRewards(const RollingOfferDistributeRewards
       });
 }
 
-void RollingOffersTruck::OnPurchaseSuccess(const RollingOfferPuchaseSuccessSignal&) {}
-
-void RollingOffersTruck::OnIapFail(const store::IapFailSignal& signal) {
-  if (signal.SkuId == data.skuIdForPurchase) isClaimed = false;
+// A golden truck's purchase has ended (either way): the store's purchase
+// cover and its no-answer guard end with it. Any purchase's end does, since
+// only one runs at a time and the truck's tap started the cover.
+void RollingOffersTruck::EndPurchaseCover() {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (!controller) return;
+  controller->HideLoadingScreen();
+  controller->set_isOperationTimerStart(false);
 }
 
-void RollingOffersTruck::OnPurchaserInitialized(const store::PurchaserInitializedSignal&) { SetCalimText(); }
+void RollingOffersTruck::OnPurchaseSuccess(const RollingOfferPuchaseSuccessSignal&) {
+  if (data.truckType == TruckType::IAP) EndPurchaseCover();
+}
+
+// A failed purchase lets the golden truck be tapped again.
+void RollingOffersTruck::OnIapFail(const store::IapFailSignal&) {
+  if (data.truckType != TruckType::IAP) return;
+  isClaimed = false;
+  EndPurchaseCover();
+}
+
+void RollingOffersTruck::OnPurchaserInitialized(const store::PurchaserInitializedSignal&) {
+  if (data.truckType == TruckType::IAP) SetCalimText();
+}
 
 // ------------------------------------------------------------------ views
 

@@ -92,6 +92,7 @@ class RollingOffersTruck : public engine::Behaviour {
   void OnDistributeRewards(const RollingOfferDistributeRewards& signal);
   void OnPurchaseSuccess(const RollingOfferPuchaseSuccessSignal& signal);
   void OnIapFail(const store::IapFailSignal& signal);
+  static void EndPurchaseCover();
   void OnPurchaserInitialized(const store::PurchaserInitializedSignal& signal);
   void ShowToolTip();
 

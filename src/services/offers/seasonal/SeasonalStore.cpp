@@ -10,6 +10,7 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/slots/PackSlots.h"
 #include "services/store/slots/StoreLists.h"
 #include "state/global/CurrencySourced.h"
@@ -300,6 +301,20 @@ void InstallSeasonalStore() {
   if (store::InAppPurchaseScript* s = StoreScript()) s->seasonalExtra = &SeasonalExtra;
   store::slots::IAPSlotData::seasonalLabel() = &SetChristmasOfferLabel;
   store::slots::IAPMenuUIElements::seasonalDecorations() = &SetStoreSeasonalDecorations;
+  // The store screen's seasonal grid follows the Chinese New Year offer's
+  // day and that day's store-only packs.
+  store::offers::ServerOffers::seasonalDay = [] {
+    SeasonalOffers* offers = SeasonalOffers::Instance();
+    return offers ? offers->chinese.DayNow() : -1;
+  };
+  store::offers::ServerOffers::seasonalStoreOnlyPacks = [](int day, contracts::TypeOfPayer payer) {
+    const std::vector<OfferDay>& days = ChineseNewYearOfferDays();
+    if (day < 0 || day >= static_cast<int>(days.size())) return 0;
+    const std::vector<PayerType>& groups = days[static_cast<size_t>(day)].payerType;
+    if (payer == contracts::TypeOfPayer::NonPayer)
+      return groups.size() > 1 ? static_cast<int>(groups[1].storeOnlyOfferValue.size()) : 0;
+    return groups.empty() ? 0 : static_cast<int>(groups[0].offerPackInStoreOnly.size());
+  };
 }
 
 }  // namespace offers::seasonal

@@ -128,6 +128,11 @@ std::optional<PurchaseValue> InAppPurchaseScript::RecordAmounts(const std::strin
 
 bool InAppPurchaseScript::IsAnniversaryOffer(const std::string& sku) { return AnniversaryOfferOf(sku) != nullptr; }
 
+std::optional<int> InAppPurchaseScript::AnniversaryOfferPercent(const std::string& sku) {
+  const AnniversaryOffer* o = AnniversaryOfferOf(sku);
+  return o && o->percent ? std::optional<int>(*o->percent) : std::nullopt;
+}
+
 void InAppPurchaseScript::SetSwrveData() {
   if (std::optional<PurchaseValue> amounts = RecordAmounts(productSKU)) {
     coinsForSwrve = amounts->coins;

@@ -105,6 +105,12 @@ class InAppPurchaseScript {
   // closes with a message and nothing is forgotten (the store keeps the
   // purchase and delivers it again; the remembered purchase stays).
   void UpdateEntry(float unscaledDelta);
+  // The store could not start (no store or back end to sell through): a
+  // purchase the player is waiting on under the loading screen ends now,
+  // with the word that the store cannot sell just now ("serverConnectionFailed"),
+  // rather than at the guard's give-up. Nothing was bought, so nothing is
+  // remembered.
+  void OnStoreCouldNotStart();
   static void InstallEntryForRun(engine::Engine& engine);
   int operationTimeOutValue = 30;
   int tick = 0;
@@ -212,6 +218,8 @@ class InAppPurchaseScript {
   std::optional<PurchaseValue> RecordAmounts(const std::string& sku,
                                              std::string_view whenNoRow = "the purchase record keeps its amounts");
   static bool IsAnniversaryOffer(const std::string& sku);
+  // The anniversary offer's percent (its badge); nothing for one without.
+  static std::optional<int> AnniversaryOfferPercent(const std::string& sku);
   int64_t coinsForSwrve = 0;
   int64_t gemsForSwrve = 0;
   std::string skuCategory;

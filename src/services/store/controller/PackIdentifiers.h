@@ -129,7 +129,8 @@ enum class ItemToBuy : int {
 
 // The product ids of the older packs, by the controller's constant names. The
 // festival pass's two ids are the controller's fields (SKU_BattlePass,
-// SKU_BattlePass_Discount): its remote record may replace them.
+// SKU_BattlePass_Discount), which follow IAPProducts (purchasing/), where
+// the festival's remote record replaces them.
 // clang-format off
 inline constexpr std::string_view SKU_coinpack1_1 = "coinpack_5.1";
 inline constexpr std::string_view SKU_coinpack1_2 = "coinpack_5.2";

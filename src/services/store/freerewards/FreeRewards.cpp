@@ -431,6 +431,11 @@ StarterOfferCountdown StarterOfferRemaining(engine::DateTime trigger, engine::Da
 
 void SetStarterOfferTabs(const StarterOfferTabs& tabs) { State().tabs = tabs; }
 
+void HideStarterOfferEnds() {
+  SetActiveIfAny(State().tabs.coinTabOfferEnds, false);
+  SetActiveIfAny(State().tabs.gemTabOfferEnds, false);
+}
+
 engine::TimeSpan OfferStackRemaining(engine::DateTime offerTrigger, int offerDays, bool nonPayer,
                                      std::optional<engine::DateTime> newStarterPackStart, engine::DateTime serverNow) {
   const engine::TimeSpan offerLeft = offerTrigger.AddDays(offerDays) - serverNow;

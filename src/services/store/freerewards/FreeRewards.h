@@ -132,6 +132,8 @@ struct StarterOfferTabs {
   engine::Ref<engine::GameObject> gemTabOfferEnds;
 };
 void SetStarterOfferTabs(const StarterOfferTabs& tabs);
+// The pitch offer's window is over: the tabs' offer-ends marks hide.
+void HideStarterOfferEnds();
 
 // The offer stack's shown span: from the offer's end (its trigger date plus
 // its days), or, for a non-payer whose new starter-pack window (3 days from

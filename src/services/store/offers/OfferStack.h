@@ -28,13 +28,36 @@ class OfferStack : public engine::Behaviour {
   engine::Ref<engine::ui::Text> oldPrice, offerLimit, offerLimitMaximum, coinAmountText, gemAmountText,
       coinBonusAmountText, gemBonusAmountText, buyPrice;
   engine::Ref<engine::ui::Button> buyButton;
+  // A tile of the store screen's own grids (the offer sheet's, the seasonal
+  // days'): bought as the screen buys, with the amounts its offer pays.
+  bool boughtFromScreen = false;
+  // The bonus label: the percent and the localized "off2" (the other way
+  // round in Arabic) while the tile has a percent bonus.
+  engine::Ref<engine::ui::Text> bonusText;
 
   // Shows the tile's values; the buy button is renamed after the product.
   void Apply(const TileFill& fill);
-  // A tap: buys the tile's product through the store's purchase road; a
-  // product a sale of its own sells (the persistent starter pack's) goes to
-  // that sale.
+  // A tap: offline, the no-internet popup; else the tile's own purchase
+  // record for the analytics (its bonus amounts), then the purchase of its
+  // product through the store's purchase road; a product a sale of its own
+  // sells (the persistent starter pack's) goes to that sale.
   void IAPPurchasing();
+  // The analytics record of a purchase of this tile, in the store
+  // controller and the session's fields: its product, its bonus amounts
+  // (0 without a bonus text), the content kind and the files' offer name
+  // and dollar price.
+  void RecordPurchase() const;
+  // The bonus label as the tile's percent and language have it.
+  void RefreshBonusLabel();
+  void OnEnable() override;
+
+  // A purchase tapped while the store was not ready: the product and the
+  // bonus amounts (texts, "0" for none) the store's replay records again;
+  // emptied by the replay and by the purchase guard's time-out.
+  static inline std::string skuToBuy, coinBonusAmount, gemBonusAmount;
+  // The replay's record of the remembered purchase; nothing when none waits.
+  static void RecordRememberedPurchase();
+  static void ForgetRememberedPurchase();
   // Takes the tap when the product is the sale's (true); unset, every tile
   // buys through the store's offers.
   static inline std::function<bool(const std::string& sku)> saleRoute;

@@ -108,7 +108,75 @@ SeasonalPlan PlanSeasonalTiles(int day, contracts::TypeOfPayer payer, bool onlin
                                  GroupedNumber(2250),  true, kAnniversaryComboLimit - offerBuyCount};
   }
   plan.dayTiles = std::min(std::max(storeOnlyPacks, 0), 4);
+  const auto& packs = payer == contracts::TypeOfPayer::NonPayer ? kNonPayerDayPacks : kPayerDayPacks;
+  for (int i = 0; i < plan.dayTiles; ++i) plan.daySkus.emplace_back(packs[i]);
   return plan;
+}
+
+namespace {
+
+// The badges of a sheet multiplier (a percentage of the amount).
+void SheetBadges(int multiplier, bool& two, bool& three) {
+  two = multiplier == 200;
+  three = multiplier == 300;
+}
+
+}  // namespace
+
+TileFill DayTileFill(int coins, int gems, std::optional<int> percent, const std::string& localizedText) {
+  TileFill f;
+  if (coins > 0) {
+    f.coinAmount = GroupedNumber(coins);
+    if (percent) SheetBadges(*percent, f.coin2x, f.coin3x);
+  }
+  if (gems > 0) {
+    f.gemAmount = GroupedNumber(gems);
+    if (percent) SheetBadges(*percent, f.gem2x, f.gem3x);
+  }
+  f.multiplierShown = f.coin2x || f.coin3x || f.gem2x || f.gem3x;
+  f.buyPrice = localizedText.empty() ? "$" : localizedText;
+  return f;
+}
+
+std::optional<std::string> SheetTileType(int offerType) {
+  switch (offerType) {
+    case 0:
+      return "coin";
+    case 1:
+      return "gem";
+    case 2:
+      return "gemAndCoin";
+    case 3:
+      return "bonus";
+    default:
+      return std::nullopt;
+  }
+}
+
+TileFill SheetTileFill(const liveops::sheets::OfferData& row, const std::string& localizedText) {
+  TileFill f;
+  f.buyPrice = localizedText.empty() ? row.offer_DefaultPrice : localizedText;
+  if (row.coin_IsEnabled == 1) {
+    f.coinAmount = std::to_string(row.coin_Amount);
+    f.coinBonus = row.coin_Amount * row.coin_multiplier / 100;
+    SheetBadges(row.coin_multiplier, f.coin2x, f.coin3x);
+  }
+  if (row.gem_IsEnabled == 1) {
+    f.gemAmount = std::to_string(row.gem_Amount);
+    f.gemBonus = row.gem_Amount * row.gem_multiplier / 100;
+    SheetBadges(row.gem_multiplier, f.gem2x, f.gem3x);
+  }
+  f.multiplierShown = f.coin2x || f.coin3x || f.gem2x || f.gem3x;
+  return f;
+}
+
+TileAmounts SheetPurchaseAmounts(const std::string& sku, const liveops::sheets::OfferData& row) {
+  TileAmounts a;
+  a.offerPercent = row.coin_multiplier;
+  if (row.coin_IsEnabled == 1) a.coins = row.coin_Amount + row.coin_Amount * row.coin_multiplier / 100;
+  const int gemMultiplier = sku == "combo_pack_pu_fortnightly_offer3" ? row.coin_multiplier : row.gem_multiplier;
+  if (row.gem_IsEnabled == 1) a.gems = row.gem_Amount + row.gem_Amount * gemMultiplier / 100;
+  return a;
 }
 
 std::string GroupedNumber(long long value) {

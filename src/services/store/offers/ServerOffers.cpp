@@ -14,11 +14,13 @@
 #include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
+#include "contracts/events/PartyBus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonRecord.h"
+#include "services/liveops/sheets/PartyBusSheets.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
@@ -183,6 +185,17 @@ ServerOffers::ServerOffers(engine::Engine& engine)
   localizedText = [] { return serverfiles::serverControlLocalizedJSON(); };
   filesChangedThisRun = [] { return serverfiles::checkOfferInNextSession(); };
   specialOfferGrid = [] { return slots::gridSpecialOfferPack(); };
+  sheetOffersOn = [] {
+    return contracts::Get<contracts::Analytics>().starterPackType() ==
+               contracts::StarterPackType::var_old_starter_pack &&
+           contracts::Get<contracts::Session>().IsOfferAvailable() && MenuSystem::CheckInternetConnection();
+  };
+  sheetRows = [](contracts::TypeOfPayer payer) {
+    auto* sheets = dynamic_cast<liveops::sheets::PartyBusSheets*>(&contracts::Get<contracts::PartyBus>());
+    if (!sheets) return std::vector<liveops::sheets::OfferData>{};
+    const liveops::sheets::ServerDataConfigHandler& handler = sheets->serverDataConfigHandler();
+    return payer == contracts::TypeOfPayer::NonPayer ? handler.nonPayerData : handler.payerData;
+  };
   CascadeWorld world = RunCascadeWorld();
   world.resetPopups = [this] { popups.ResetPopupData(); };
   world.checkPopups = [this](const std::vector<engine::JsonNode>& list) { popups.CheckPopupData(list); };
@@ -241,15 +254,23 @@ bool ServerOffers::MenuShowing() const {
 
 void ServerOffers::Update(float unscaledDelta) {
   if (popups.HasPending()) popups.RunPending();
+  // A tile's remembered purchase goes with the guard that covered it.
+  if (!OfferStack::skuToBuy.empty()) {
+    InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+    if (!controller || !controller->isOperationTimerStart) OfferStack::ForgetRememberedPurchase();
+  }
   if (!skuToBuy.empty()) {
     InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
     if (!controller || !controller->isOperationTimerStart) {
       // The guard ended (no answer from the store): the waiting purchase goes with it.
       engine::Log::Info("Offers: the purchase of " + skuToBuy + " waited past the time-out; it is dropped");
       skuToBuy.clear();
+      OfferStack::ForgetRememberedPurchase();
     } else if (controller->facade.isInitialized && controller->facade.isInitialized()) {
       const std::string sku = std::exchange(skuToBuy, {});
       if (skuToBuyFromTile) {
+        // Bought with the amounts the tile showed at the tap.
+        if (OfferStack::skuToBuy == sku) OfferStack::RecordRememberedPurchase();
         controller->PurchaseOfferIapOfOfferStack(sku);
       } else {
         controller->PurchaseOfferIapOfIapMenuUiElement(sku);
@@ -274,9 +295,12 @@ void ServerOffers::InstantiateCascadeList(const std::vector<engine::JsonNode>& f
       slots->GetChild(static_cast<int>(i))->gameObject()->SetActive(false);
   }
   offerStackElements.clear();
-  // The store panel's list of the shown tiles follows the cascade's.
+  // The cascade's offers take the grid from the screen's own grids.
+  if (!finalList.empty()) ClearScreenTiles();
+  // The store panel's list of the shown tiles follows the cascade's and the
+  // screen grids'.
   std::vector<engine::Ref<engine::GameObject>>& shownTiles = slots::offerStackList();
-  shownTiles.clear();
+  shownTiles = screenTiles;
   if (!finalList.empty()) offerStackElementData.clear();
   OfferPopupHost* host = OfferPopupHost::instance();
   for (size_t i = 0; i < finalList.size(); ++i) {
@@ -320,7 +344,7 @@ bool ServerOffers::IsOtherFeaturesProduct(const std::string& sku) {
 
 void ServerOffers::StartPurchase(const std::string& sku, bool fromTile) {
   if (sku.empty()) return;
-  if (IsOtherFeaturesProduct(sku) && fromTile) {
+  if (IsOtherFeaturesProduct(sku) && fromTile && !ScreenOfferFor(sku)) {
     engine::Log::Warning("Offers: a tile sells " + sku + ", another feature's product; nothing is bought");
     return;
   }
@@ -360,10 +384,18 @@ void ServerOffers::PurchaseOffer(const std::string& sku) {
     engine::Log::Warning("Offers: " + sku + " is not a product the store sells; nothing is bought");
     return;
   }
+  // The purchase's analytics amounts are what the tile pays.
+  if (const std::optional<TileAmounts> amounts = ScreenOfferFor(sku)) {
+    Global::sKUGCValue = std::to_string(amounts->coins);
+    Global::sKUPCValue = std::to_string(amounts->gems);
+    if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
+      if (amounts->offerPercent != 0) controller->offerPercent = amounts->offerPercent;
+  }
   StartPurchase(sku, false);
 }
 
 bool ServerOffers::Pays(const std::string& sku) {
+  if (!sku.empty() && ScreenOfferFor(sku)) return true;
   if (sku.empty() || IsOtherFeaturesProduct(sku)) return false;
   for (const OfferStackElement& d : offerStackElementData)
     if (d.skuName == sku) return true;
@@ -372,6 +404,18 @@ bool ServerOffers::Pays(const std::string& sku) {
 
 bool ServerOffers::ClaimPurchase(const std::string& sku) {
   if (!Pays(sku)) return false;
+  // A tile of the screen's own grids: its pack, once.
+  if (const std::optional<TileAmounts> amounts = ScreenOfferFor(sku)) {
+    engine::Vector3 from{};
+    for (const engine::Ref<engine::GameObject>& tile : screenTiles)
+      if (tile && tile->name() == "OfferTile_" + sku) from = tile->transform()->position();
+    if (InAppPurchaseScript::IsAnniversaryOffer(sku))
+      InAppPurchaseScript::set_OfferBuyCount(InAppPurchaseScript::OfferBuyCount() + 1);
+    PayTile(sku, *amounts, from, amounts->coins > 0, amounts->gems > 0);
+    // The grid shows what is left to buy (the anniversary combo's count).
+    if (!screenTiles.empty()) ShowScreenGrids();
+    return true;
+  }
   // One purchase pays once: the first tile showing the product pays it, even
   // when the product sits on more tiles. The tile is copied, since a grant
   // rebuilds the list.
@@ -407,11 +451,22 @@ std::optional<OfferStackElement> ServerOffers::DocumentOfferFor(const std::strin
 }
 
 void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& element) {
+  cascade.CountPurchase(element.id);
+  engine::Vector3 from{};
+  if (index < offerStackElements.size())
+    if (engine::GameObject* tile = offerStackElements[index].get()) from = tile->transform()->position();
+  PayTile(element.skuName, PurchaseAmounts(element), from, IntOf(element.coinRewarded).value_or(0) > 0,
+          IntOf(element.gemRewarded).value_or(0) > 0);
+  cascade.ForceRebuild();
+  CheckCascadeData();
+}
+
+void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, engine::Vector3 from, bool coinsFly,
+                           bool gemsFly) {
   InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
   kInAppPurchaseSuccessKeys["Added"].SetFlag(true);
   Global::sourceType = "IAP Purchase";
-  Global::sourceName = "SKU_" + element.skuName;
-  const TileAmounts amounts = PurchaseAmounts(element);
+  Global::sourceName = "SKU_" + sku;
   // Paid now, in the frame the back end found the purchase valid; the
   // flight below only shows it.
   GameManagerWallet::set_TC(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TC()) + amounts.coins));
@@ -420,19 +475,14 @@ void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& elemen
       HeldInInt32(static_cast<int64_t>(Global::totalCoinsEarnedThroughoutTheGame()) + amounts.coins));
   Global::set_totalGemsEarnedThroughoutTheGame(
       HeldInInt32(static_cast<int64_t>(Global::totalGemsEarnedThroughoutTheGame()) + amounts.gems));
-  cascade.CountPurchase(element.id);
   SetCurrencySourced(amounts.coins, amounts.gems);
   if (controller) {
-    controller->tapItemSKU = element.skuName;
+    controller->tapItemSKU = sku;
     controller->offerPercent = amounts.offerPercent;
-    controller->presentCascadeSKU = element.skuName;
+    controller->presentCascadeSKU = sku;
     controller->presentCascadeCoins = amounts.coins;
     controller->presentCascadeGems = amounts.gems;
-    engine::Vector3 from{};
-    if (index < offerStackElements.size())
-      if (engine::GameObject* tile = offerStackElements[index].get()) from = tile->transform()->position();
-    controller->CoinLerpAnim(from.x, from.y, from.z, IntOf(element.coinRewarded).value_or(0) > 0,
-                             IntOf(element.gemRewarded).value_or(0) > 0);
+    controller->CoinLerpAnim(from.x, from.y, from.z, coinsFly, gemsFly);
   }
   Global::offerID = "null";
   Global::pitchResult = "null";
@@ -452,8 +502,138 @@ void ServerOffers::PurchaseSuccess(size_t index, const OfferStackElement& elemen
       menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
   }
   PlayerExperience::IncreaseXPForSourceAndSync();
-  cascade.ForceRebuild();
-  CheckCascadeData();
+}
+
+// --- The store screen's own grids ---
+
+std::optional<TileAmounts> ServerOffers::ScreenOfferFor(const std::string& sku) {
+  if (sku.empty()) return std::nullopt;
+  for (const ScreenTile& t : screenOffers_)
+    if (t.sku == sku) return t.amounts;
+  for (contracts::TypeOfPayer payer : {contracts::TypeOfPayer::NonPayer, contracts::TypeOfPayer::Payer})
+    if (sheetRows)
+      for (const liveops::sheets::OfferData& row : sheetRows(payer))
+        if (row.offer_Sku == sku) return SheetPurchaseAmounts(sku, row);
+  if (InAppPurchaseScript::IsAnniversaryOffer(sku))
+    if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance())
+      if (const std::optional<PurchaseValue> value = controller->RecordAmounts(sku))
+        return TileAmounts{value->coins, value->gems, InAppPurchaseScript::AnniversaryOfferPercent(sku).value_or(0)};
+  return std::nullopt;
+}
+
+void ServerOffers::ClearScreenTiles() {
+  engine::GameObject* grid = specialOfferGrid ? specialOfferGrid() : nullptr;
+  for (const engine::Ref<engine::GameObject>& tile : screenTiles) {
+    engine::GameObject* go = tile.get();
+    if (!go) continue;
+    if (engine::Transform* slot = go->transform()->parent(); slot && grid && slot->parent() == grid->transform())
+      slot->gameObject()->SetActive(false);
+    engine::Destroy(go);
+  }
+  screenTiles.clear();
+  screenOffers_.clear();
+  std::vector<engine::Ref<engine::GameObject>>& shownTiles = slots::offerStackList();
+  std::erase_if(shownTiles, [](const engine::Ref<engine::GameObject>& t) { return !t || !t->alive(); });
+}
+
+OfferStack* ServerOffers::MakeScreenTile(const std::string& type, int slotIndex, const std::string& sku,
+                                         const TileFill& fill) {
+  engine::GameObject* grid = specialOfferGrid ? specialOfferGrid() : nullptr;
+  OfferPopupHost* host = OfferPopupHost::instance();
+  if (!grid || !host || !host->makeTile) return nullptr;
+  engine::Transform* slots = grid->transform();
+  if (slotIndex >= slots->childCount()) {
+    engine::Log::Info("Offers: no grid slot " + std::to_string(slotIndex) + " for " + sku);
+    return nullptr;
+  }
+  engine::Transform* slot = slots->GetChild(slotIndex);
+  slot->gameObject()->SetActive(true);
+  OfferStack* tile = host->makeTile(type, slot);
+  if (!tile) return nullptr;
+  tile->Apply(fill);
+  tile->sku = sku;
+  tile->boughtFromScreen = true;
+  tile->gameObject()->set_name("OfferTile_" + sku);
+  if (tile->buyButton) tile->buyButton->gameObject()->set_name("OfferTileBuy_" + sku);
+  screenTiles.emplace_back(tile->gameObject());
+  slots::offerStackList().emplace_back(tile->gameObject());
+  return tile;
+}
+
+void ServerOffers::ShowScreenGrids() {
+  // The cascade's offers, or a sale of its own, hold the grid.
+  if (!offerStackElements.empty() || (saleHoldsGrid && saleHoldsGrid())) return;
+  const int day = seasonalDay ? seasonalDay() : -1;
+  // From the twelfth day on the seasonal grid is left as it stands.
+  if (day > 11) return;
+  if (day >= 0)
+    SetEventUI();
+  else
+    SetOfferUI();
+  contracts::Get<contracts::Store>().SetGrid();
+}
+
+void ServerOffers::SetOfferUI() {
+  ClearScreenTiles();
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  if (controller) controller->SetTypeOfPayer();
+  if (!sheetOffersOn || !sheetOffersOn() || !sheetRows) return;
+  const contracts::TypeOfPayer payer = controller ? controller->typeOfPayer : contracts::TypeOfPayer::NonPayer;
+  const std::vector<liveops::sheets::OfferData> rows = sheetRows(payer);
+  Purchaser* purchaser = Purchaser::Instance();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const liveops::sheets::OfferData& row = rows[i];
+    const std::optional<std::string> type = SheetTileType(row.offerType);
+    if (!type || row.offer_Sku.empty()) {
+      engine::Log::Warning("Offers: the offer sheet's row " + std::to_string(i) + " (" + row.offer_Sku +
+                           ") has no tile kind " + std::to_string(row.offerType) + " or no product; no tile");
+      continue;
+    }
+    const std::string price = purchaser ? purchaser->GetLocalizedIapStringValue(row.offer_Sku) : std::string();
+    if (MakeScreenTile(*type, static_cast<int>(i) + 1, row.offer_Sku, SheetTileFill(row, price)))
+      screenOffers_.push_back({row.offer_Sku, SheetPurchaseAmounts(row.offer_Sku, row)});
+  }
+}
+
+void ServerOffers::SetEventUI() {
+  const int day = seasonalDay ? seasonalDay() : -1;
+  if (day > 11) return;
+  ClearScreenTiles();
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  if (controller) controller->SetTypeOfPayer();
+  const contracts::TypeOfPayer payer = controller ? controller->typeOfPayer : contracts::TypeOfPayer::NonPayer;
+  const int storeOnly = day >= 0 && seasonalStoreOnlyPacks ? seasonalStoreOnlyPacks(day, payer) : 0;
+  const SeasonalPlan plan = PlanSeasonalTiles(day, payer, MenuSystem::CheckInternetConnection(),
+                                              InAppPurchaseScript::OfferBuyCount(), storeOnly);
+  Purchaser* purchaser = Purchaser::Instance();
+  auto price = [purchaser](const std::string& sku) {
+    return purchaser ? purchaser->GetLocalizedIapStringValue(sku) : std::string();
+  };
+  auto place = [&](const std::string& type, int slot, const std::string& sku, TileFill fill) {
+    const std::optional<TileAmounts> amounts = ScreenOfferFor(sku);
+    if (!amounts) return static_cast<OfferStack*>(nullptr);
+    OfferStack* tile = MakeScreenTile(type, slot, sku, fill);
+    if (tile) screenOffers_.push_back({sku, *amounts});
+    return tile;
+  };
+  if (plan.combo) {
+    const std::optional<TileAmounts> amounts = ScreenOfferFor(plan.combo->sku);
+    TileFill fill = DayTileFill(amounts ? amounts->coins : 0, amounts ? amounts->gems : 0, 300, price(plan.combo->sku));
+    fill.limitShown = plan.combo->timerAndLimitShown;
+    fill.timerShown = plan.combo->timerAndLimitShown;
+    if (plan.combo->limit) fill.remaining = std::to_string(*plan.combo->limit);
+    fill.limitMaximum = "/" + std::to_string(kAnniversaryComboLimit);
+    place("gemAndCoin", 0, plan.combo->sku, fill);
+  }
+  for (int i = 0; i < static_cast<int>(plan.daySkus.size()); ++i) {
+    const std::string& sku = plan.daySkus[static_cast<size_t>(i)];
+    const std::optional<TileAmounts> amounts = ScreenOfferFor(sku);
+    if (!amounts) continue;
+    const bool gems = i % 2 == 1;
+    place(gems ? "gem" : "coin", i + 1, sku,
+          DayTileFill(amounts->coins, amounts->gems,
+                      amounts->offerPercent ? std::optional<int>(amounts->offerPercent) : std::nullopt, price(sku)));
+  }
 }
 
 void ServerOffers::OnIconTapped(bool openPopup) {
@@ -506,6 +686,10 @@ void InstallForRun(engine::Engine& engine) {
   auto offers = std::make_shared<ServerOffers>(engine);
   engine.SetService<ServerOffers>(offers);
   offers->LoadCounters();
+  // Each time the store panel shows, its own grids are worked out.
+  slots::IAPMenuUIElements::screenOfferGrids() = [](slots::IAPMenuUIElements&) {
+    if (ServerOffers* o = ServerOffers::Instance()) o->ShowScreenGrids();
+  };
   engine.AddSystem(engine::FramePhase::PreLateUpdate, [] {
     if (ServerOffers* o = ServerOffers::Instance()) o->Update(engine::Time::unscaledDeltaTime());
   });

@@ -8,12 +8,15 @@
 //
 // A tile's product is granted only on the purchase road's success (the back
 // end found the receipt valid): the purchase facade offers the product to
-// ClaimTilePurchase after the catalogue and the mini store, and every shown
-// tile selling it pays its coins and gems at once and counts one purchase
-// of its offer in the same frame. A tile whose product another feature
+// ClaimTilePurchase after the catalogue and the mini store, and the first
+// shown tile selling it pays its coins and gems at once and counts one
+// purchase of its offer in the same frame: one charge pays one pack, even
+// when two offers of the files put the product on two tiles. A tile whose
+// product another feature
 // sells (an older pack, a catalogue pack, the mini store's) is ignored: it
 // neither buys nor pays.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@
 #include "services/store/offers/OfferCascade.h"
 #include "services/store/offers/OfferPopups.h"
 #include "services/store/offers/OfferRecords.h"
+#include "services/store/offers/OfferTiles.h"
 
 namespace engine {
 class Engine;
@@ -78,13 +82,38 @@ class ServerOffers {
   std::string skuToBuy;
   bool skuToBuyFromTile = false;
 
-  // The purchase road's routing: true when shown tiles sold the product
-  // (each of them paid), else by the store files' offer that sells it. Pays:
+  // The purchase road's routing: true when a shown tile sold the product
+  // (the first of them paid), else by the store files' offer that sells it. Pays:
   // whether a shown tile or an offer of the store files sells it.
   bool ClaimPurchase(const std::string& sku);
   bool Pays(const std::string& sku);
   // Products of other features, which a tile never sells.
   static bool IsOtherFeaturesProduct(const std::string& sku);
+
+  // The store screen's own grids in the special-offer grid's slots, each
+  // time the store panel shows while the cascade holds none of its slots:
+  // the seasonal offer's day grid while its day runs (SetEventUI), else the
+  // offer sheet's (SetOfferUI). Both empty what either built before.
+  void ShowScreenGrids();
+  // The offer sheet's tiles in slots 1 and on, while sheetOffersOn holds
+  // (the older starter-pack variant, the session's offer check and a
+  // connection), from the sheet's rows of the player's payer type.
+  void SetOfferUI();
+  // The seasonal offer's day `seasonalDay` (-1: none, 12 or more: the grid
+  // is left): on a day from the fifth on, the paying player's anniversary
+  // combo in slot 0 with its purchases left, and up to four of the payer
+  // type's anniversary packs in slots 1 to 4, as many as the day's
+  // store-only packs; only with a connection.
+  void SetEventUI();
+  // The screen grids' tiles, in slot order.
+  std::vector<engine::Ref<engine::GameObject>> screenTiles;
+  // What the screen grids ask of the game; tests put their own in.
+  std::function<bool()> sheetOffersOn;
+  std::function<std::vector<liveops::sheets::OfferData>(contracts::TypeOfPayer)> sheetRows;
+  // The seasonal offer (its module hands them over at its install): the
+  // running day, and how many store-only packs that day has for a payer type.
+  static inline std::function<int()> seasonalDay;
+  static inline std::function<int(int day, contracts::TypeOfPayer)> seasonalStoreOnlyPacks;
 
   // The tap on the HUD offer icon.
   void OnIconTapped(bool openPopup);
@@ -96,6 +125,20 @@ class ServerOffers {
 
  private:
   void PurchaseSuccess(size_t index, const OfferStackElement& element);
+  // Pays a bought tile's amounts now, with its flight from `from`, the
+  // thank-you popup of a plain pack and the purchase's analytics.
+  void PayTile(const std::string& sku, const TileAmounts& amounts, engine::Vector3 from, bool coinsFly, bool gemsFly);
+  // What a product of the screen grids pays: a shown tile's, a sheet row's
+  // (a purchase delivered again before the store showed), the anniversary
+  // packs'; nothing for another product.
+  std::optional<TileAmounts> ScreenOfferFor(const std::string& sku);
+  struct ScreenTile {
+    std::string sku;
+    TileAmounts amounts;
+  };
+  std::vector<ScreenTile> screenOffers_;
+  OfferStack* MakeScreenTile(const std::string& type, int slot, const std::string& sku, const TileFill& fill);
+  void ClearScreenTiles();
   void StartPurchase(const std::string& sku, bool fromTile);
   bool MenuShowing() const;
 

@@ -2,9 +2,12 @@
 // (record, analytics, routing to the feature that sold it, the purchase
 // history) and the failure road.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -31,6 +34,7 @@
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace store {
 namespace {
@@ -85,6 +89,24 @@ bool AnyGranted(std::string_view field, const std::string& value) {
   return false;
 }
 
+// What the saved list holds as paid for the transaction; none for an entry
+// saved before the list kept it (or with counts that do not read).
+std::optional<GrantRecord> SavedGrant(const std::string& transactionId) {
+  const engine::JsonNode list = ReadGrantedList();
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const engine::JsonNode& entry = list[i];
+    if (GrantedField(entry, "transactionId") != transactionId) continue;
+    const engine::JsonNode* coins = entry.Find("coins");
+    const engine::JsonNode* gems = entry.Find("gems");
+    if (!coins || !gems || !coins->IsNumber() || !gems->IsNumber()) return std::nullopt;
+    return GrantRecord{coins->AsLong(), gems->AsLong()};
+  }
+  return std::nullopt;
+}
+
+// The wallet's coins and gems, to tell what a grant paid.
+GrantRecord Wallet() { return {GameManagerWallet::TC(), GameManagerWallet::TG()}; }
+
 }  // namespace
 
 bool Purchaser::WasGranted(const std::string& transactionId) const {
@@ -96,11 +118,14 @@ bool Purchaser::HasValidatedPurchase(const std::string& productId) {
   return AnyGranted("productId", productId);
 }
 
-void Purchaser::RecordGranted(const std::string& transactionId, const std::string& productId) {
+void Purchaser::RecordGranted(const std::string& transactionId, const std::string& productId,
+                              const GrantRecord& grant) {
   engine::JsonNode list = ReadGrantedList();
   engine::JsonNode entry = engine::JsonNode::Object();
   entry.Set("transactionId", engine::JsonNode(transactionId));
   entry.Set("productId", engine::JsonNode(productId));
+  entry.Set("coins", engine::JsonNode(static_cast<long long>(grant.coins)));
+  entry.Set("gems", engine::JsonNode(static_cast<long long>(grant.gems)));
   list.Add(std::move(entry));
   kPurchasingKeys["IAPGrantedTransactions"].SetString(list.Dump());
 }
@@ -110,7 +135,7 @@ void Purchaser::OnPurchaseSuccess(const OnPurchaseSuccessSignal& signal) {
   std::shared_ptr<IBillingSystem> deliveredBy = billingSystem_;
   if (WasGranted(signal.transactionId)) {
     engine::Log::Info("[IAP] " + signal.skuId + " was granted before; it is only confirmed");
-    ConsumeAndConfirm(signal.transactionId, std::move(deliveredBy));
+    ConsumeAndConfirm(signal.transactionId, SavedGrant(signal.transactionId), std::move(deliveredBy));
     return;
   }
   if (!checking_.insert(signal.transactionId).second) return;
@@ -143,7 +168,8 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
       break;
   }
   // A second delivery of the same transaction checked while the first was.
-  if (WasGranted(signal.transactionId)) return ConsumeAndConfirm(signal.transactionId, deliveredBy);
+  if (WasGranted(signal.transactionId))
+    return ConsumeAndConfirm(signal.transactionId, SavedGrant(signal.transactionId), deliveredBy);
   // A product no part of the game pays (sold by a screen or an offer that is
   // not there to grant it): nothing is taken as granted, the purchase is
   // neither consumed nor confirmed, so the player keeps the money's worth
@@ -160,8 +186,9 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
   // While it is paid, the accepted purchase counts as validated for the
   // receivers that ask (the ledger records it only once it is paid).
   grantingProductId_ = signal.skuId;
+  const GrantRecord before = Wallet();
   try {
-    paid = GrantPurchase(signal);
+    paid = GrantPurchase(signal, verdict.priceUsd);
   } catch (const std::exception& e) {
     engine::Log::Error("[IAP] The grant of " + signal.skuId + " failed: " + e.what());
   }
@@ -176,18 +203,32 @@ void Purchaser::OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::sha
         signal.skuId, platform::store::Name(platform::store::PurchaseFailureReason::ProductUnavailable)});
     return;
   }
+  // What the grant paid into the wallet goes to the back end's ledger with
+  // the consume; it is kept in the list too, for a consume repeated after a
+  // restart.
+  const GrantRecord after = Wallet();
+  const GrantRecord grant{std::max<std::int64_t>(0, after.coins - before.coins),
+                          std::max<std::int64_t>(0, after.gems - before.gems)};
   // The same frame as the grant: the list is committed with the wallet.
-  RecordGranted(signal.transactionId, signal.skuId);
-  ConsumeAndConfirm(signal.transactionId, std::move(deliveredBy));
+  RecordGranted(signal.transactionId, signal.skuId, grant);
+  ConsumeAndConfirm(signal.transactionId, grant, std::move(deliveredBy));
 }
 
-void Purchaser::ConsumeAndConfirm(const std::string& transactionId, std::shared_ptr<IBillingSystem> deliveredBy) {
-  ReceiptCheck::Consume(transactionId, [transactionId, deliveredBy = std::move(deliveredBy)](bool answered) {
+void Purchaser::ConsumeAndConfirm(const std::string& transactionId, const std::optional<GrantRecord>& grant,
+                                  std::shared_ptr<IBillingSystem> deliveredBy) {
+  ReceiptCheck::Consume(transactionId, grant, [transactionId, deliveredBy = std::move(deliveredBy)](bool answered) {
     if (answered && deliveredBy) deliveredBy->ConfirmPendingPurchase(transactionId);
   });
 }
 
-bool Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal) {
+float Purchaser::SpentUsd(const std::string& sku, const std::optional<double>& priceUsd) {
+  if (priceUsd) return static_cast<float>(*priceUsd);
+  engine::Log::Warning("[IAP] The receipt check named no price for " + sku +
+                       "; its spend is taken from the product id sheet");
+  return contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(sku);
+}
+
+bool Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal, const std::optional<double>& priceUsd) {
   // The purchase counts before the routing (the receivers read the payer
   // type); one that nothing paid is taken back out of the counts.
   const int32_t purchasesBefore = Global::noOfPurchasesDone();
@@ -195,13 +236,15 @@ bool Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal) {
   const int32_t lastBefore = Global::LastPurchaseTimestamp();
   InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
   const contracts::TypeOfPayer payerBefore = controller ? controller->typeOfPayer : contracts::TypeOfPayer::NonPayer;
+  // The spend is what the store charged, as the back end recorded it.
+  const float usd = SpentUsd(signal.skuId, priceUsd);
   SetPurchaseTimestamps();
   SetPrePurchaseData(signal);
-  const bool paid = TrackAnalytics(signal);
+  const bool paid = TrackAnalytics(signal, usd);
   if (paid) {
     HandlePurchaseSuccessSignals(signal.skuId);
     SetSceneName();
-    TrackUsdSpent(signal.skuId);
+    TrackUsdSpent(usd);
   } else {
     Global::set_noOfPurchasesDone(purchasesBefore);
     Global::set_FirstPurchaseTimestamp(firstBefore);
@@ -233,7 +276,7 @@ void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
   }
 }
 
-bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
+bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd) {
   const std::string receipt =
       signal.receipt && !engine::jsontext::Trim(*signal.receipt).empty() ? *signal.receipt : std::string("null");
   // The purchase event names the product, its price and currency; the
@@ -243,7 +286,7 @@ bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal) {
       contracts::Analytics::CustomData{
           {"iapCurrencyCode", Global::IAPCurrencyCode}, {"price", Global::IAPPrice}, {"skuId", signal.skuId}},
       false);
-  Global::iap_product_price = contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(signal.skuId);
+  Global::iap_product_price = usd;
   Global::iap_product_bought = signal.skuId;
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_iap);
   return TrackPurchaseSuccessEvent(signal.skuId, receipt);
@@ -298,8 +341,7 @@ void Purchaser::SetSceneName() {
   }
 }
 
-void Purchaser::TrackUsdSpent(const std::string& sku) {
-  const float usd = contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(sku);
+void Purchaser::TrackUsdSpent(float usd) {
   IapData history = iapData_;
   IapData::PurchaseData purchase;
   purchase.purchaseTime =

@@ -11,6 +11,7 @@
 #include "engine/json/JsonText.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/IAPProducts.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
 
@@ -65,6 +66,7 @@ Purchaser* Purchaser::Instance() {
 }
 
 void Purchaser::InstallForRun(engine::Engine& engine) {
+  IAPProducts::ResetForRun();
   engine.SetService<Purchaser>(std::make_shared<Purchaser>(engine));
 }
 

@@ -15,14 +15,17 @@
 //      store delivers it again at the next start)
 //                     invalid  -> the failure road; never granted
 //                     valid    -> record, analytics, routing (the grant pays
-//      the wallet), the transaction into the granted list in the same frame,
-//      then consume at the back end, then confirm to the store. A product
+//      the wallet), the transaction and what it paid into the granted list
+//      in the same frame, then consume at the back end (whose ledger keeps
+//      what was paid), then confirm to the store. The spend recorded is the
+//      price the store charged, as the receipt check answers it. A product
 //      that no part of the game paid (nothing sells it now, or its receiver
 //      answered that it could not pay it) is reported, never put in the
 //      granted list, consumed or confirmed: the store delivers it again.
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -123,22 +126,28 @@ class Purchaser {
   // The success road after the receipt check accepted the purchase.
   void OnReceiptChecked(const OnPurchaseSuccessSignal& signal, std::shared_ptr<IBillingSystem> deliveredBy,
                         const ReceiptVerdict& verdict);
-  // True when some part of the game paid the product.
-  bool GrantPurchase(const OnPurchaseSuccessSignal& signal);
+  // True when some part of the game paid the product. priceUsd: what the
+  // store charged, as the receipt check answered it.
+  bool GrantPurchase(const OnPurchaseSuccessSignal& signal, const std::optional<double>& priceUsd);
+  // The dollars a purchase counts as spent: the store's price, else (an
+  // answer without one) the product id sheet's.
+  static float SpentUsd(const std::string& sku, const std::optional<double>& priceUsd);
   void SetPurchaseTimestamps();
   void SetPrePurchaseData(const OnPurchaseSuccessSignal& signal);
   // The purchase's analytics, then its routing to the part of the game
   // that sold it; true when that part paid it.
-  bool TrackAnalytics(const OnPurchaseSuccessSignal& signal);
+  bool TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd);
   bool TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt);
   bool ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt);
   void HandlePurchaseSuccessSignals(const std::string& sku);
   void SetSceneName();
-  void TrackUsdSpent(const std::string& sku);
+  void TrackUsdSpent(float usd);
   void HandleSignalsForPurchaseFailed(const std::string& skuId, const std::string& failureReason);
-  void RecordGranted(const std::string& transactionId, const std::string& productId);
-  // Consumes at the back end, then confirms to the store.
-  void ConsumeAndConfirm(const std::string& transactionId, std::shared_ptr<IBillingSystem> deliveredBy);
+  void RecordGranted(const std::string& transactionId, const std::string& productId, const GrantRecord& grant);
+  // Consumes at the back end (with what the game paid, when known), then
+  // confirms to the store.
+  void ConsumeAndConfirm(const std::string& transactionId, const std::optional<GrantRecord>& grant,
+                         std::shared_ptr<IBillingSystem> deliveredBy);
 
   engine::Engine& engine_;
   std::shared_ptr<IBillingSystem> billingSystem_;

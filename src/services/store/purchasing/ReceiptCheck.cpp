@@ -64,6 +64,9 @@ void ReceiptCheck::Validate(const std::string& receipt, const std::string& produ
           verdict.kind = valid->AsBool() ? ReceiptVerdict::Kind::Valid : ReceiptVerdict::Kind::Invalid;
           verdict.reason = ReceiptReplyText(reply, "reason");
           verdict.state = ReceiptReplyText(reply, "state");
+          const engine::JsonNode* price = reply.Find("priceUsdMicros");
+          if (verdict.kind == ReceiptVerdict::Kind::Valid && price && price->IsNumber() && price->AsDouble() >= 0)
+            verdict.priceUsd = price->AsDouble() / 1e6;
         } else {
           engine::Log::Warning("[IAP] The receipt check of " + productId + " did not answer (" +
                                (status ? std::to_string(status) : error) + "); the purchase waits for the store");
@@ -72,9 +75,16 @@ void ReceiptCheck::Validate(const std::string& receipt, const std::string& produ
       });
 }
 
-void ReceiptCheck::Consume(const std::string& transactionId, ConsumeDone done) {
+void ReceiptCheck::Consume(const std::string& transactionId, const std::optional<GrantRecord>& grant,
+                           ConsumeDone done) {
   engine::JsonNode body = engine::JsonNode::Object();
   body.Set("transactionId", engine::JsonNode(transactionId));
+  if (grant) {
+    engine::JsonNode granted = engine::JsonNode::Object();
+    granted.Set("coins", engine::JsonNode(static_cast<long long>(grant->coins)));
+    granted.Set("gems", engine::JsonNode(static_cast<long long>(grant->gems)));
+    body.Set("granted", std::move(granted));
+  }
   PostToReceiptCheck(platform::backend::store::kConsumePath, body,
                      [done = std::move(done)](int status, const engine::JsonNode& /*reply*/, const std::string& error) {
                        const bool answered = status == 200 || status == 404;

@@ -2,12 +2,15 @@
 // The back end's receipt check, as the purchase road asks it: whether a
 // delivered purchase's receipt is the store's, for the product the game was
 // told it bought, and not consumed yet (POST /receipts/v1/validate); and the
-// consumption of a purchase the game has granted and saved (POST
-// /receipts/v1/consume). Both go with the run's back-end session and wait at
-// most kWaitSeconds; the answer comes on a later frame. Neither the receipt
-// nor the session's token is ever written to a log line.
+// consumption of a purchase the game has granted and saved, with what it
+// granted (POST /receipts/v1/consume), which the back end's ledger keeps
+// beside the transaction. Both go with the run's back-end session and wait
+// at most kWaitSeconds; the answer comes on a later frame. Neither the
+// receipt nor the session's token is ever written to a log line.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace store {
@@ -21,6 +24,15 @@ struct ReceiptVerdict {
   Kind kind = Kind::NoAnswer;
   std::string reason;
   std::string state;
+  // What the store charged for the purchase, in US dollars, as the back end
+  // recorded it; none when its answer named no price.
+  std::optional<double> priceUsd;
+};
+
+// What the game paid for one purchase, for the back end's ledger.
+struct GrantRecord {
+  std::int64_t coins = 0;
+  std::int64_t gems = 0;
 };
 
 class ReceiptCheck {
@@ -33,7 +45,9 @@ class ReceiptCheck {
   using ConsumeDone = std::function<void(bool answered)>;
 
   static void Validate(const std::string& receipt, const std::string& productId, VerdictDone done);
-  static void Consume(const std::string& transactionId, ConsumeDone done);
+  // grant: what the game paid for it; none when it no longer knows (the
+  // ledger then keeps no grant for it, unless an earlier consume gave one).
+  static void Consume(const std::string& transactionId, const std::optional<GrantRecord>& grant, ConsumeDone done);
 };
 
 }  // namespace store

@@ -53,7 +53,7 @@ std::string ServerControlLocalization::language() { return TheTable().language; 
 void ServerControlLocalization::set_language(std::string_view name) { TheTable().language = std::string(name); }
 
 std::vector<std::string> ServerControlLocalization::knownLanguages() {
-  EnsureLoaded();
+  LoadDictionary();
   return TheTable().languages;
 }
 
@@ -62,12 +62,14 @@ bool ServerControlLocalization::HasLanguage(std::string_view name) {
   return std::find(languages.begin(), languages.end(), name) != languages.end();
 }
 
-void ServerControlLocalization::EnsureLoaded() {
-  if (TheTable().loaded) return;
+bool ServerControlLocalization::LoadDictionary() {
+  Table& table = TheTable();
+  if (table.loaded) return !table.languages.empty();
   if (std::optional<std::string> text = engine::Resources::LoadText(kBuiltInTable)) LoadCSV(*text);
-  if (!TheTable().loaded)
+  if (!table.loaded)
     engine::Log::Warning("[LiveOps] The built-in store text table does not read; store texts show their keys");
-  TheTable().loaded = true;
+  table.loaded = true;
+  return !table.languages.empty();
 }
 
 int ServerControlLocalization::Column() {
@@ -79,7 +81,7 @@ int ServerControlLocalization::Column() {
 
 std::string ServerControlLocalization::Get(std::string_view key) {
   if (key.empty()) return "";
-  EnsureLoaded();
+  LoadDictionary();
   Table& table = TheTable();
   if (const auto r = table.replacements.find(key); r != table.replacements.end()) return r->second;
   const auto it = table.texts.find(key);
@@ -91,7 +93,7 @@ std::string ServerControlLocalization::Get(std::string_view key) {
 }
 
 bool ServerControlLocalization::Exists(std::string_view key) {
-  EnsureLoaded();
+  LoadDictionary();
   return TheTable().texts.contains(key);
 }
 

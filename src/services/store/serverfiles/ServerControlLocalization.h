@@ -18,7 +18,7 @@
 // lacks sees its first language's texts rather than keys.
 //
 // Before any table is loaded, the first lookup loads the built-in table
-// "ServerControlLocalizedData". Main thread only.
+// "ServerControlLocalizedData" (LoadDictionary). Main thread only.
 
 #include <map>
 #include <string>
@@ -49,10 +49,15 @@ class ServerControlLocalization {
   static void ReplaceKey(std::string_view key, std::string_view value);
   static void ClearReplacements();
 
+  // Loads the built-in table when no table is loaded yet, once: a built-in
+  // table that does not read leaves the lookups answering their keys, and is
+  // not read again at every lookup. Whether a table with languages is
+  // loaded. The lookups call it first.
+  static bool LoadDictionary();
+
   static void ResetForTests();
 
  private:
-  static void EnsureLoaded();
   static int Column();
 };
 

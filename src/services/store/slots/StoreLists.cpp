@@ -122,6 +122,7 @@ void IAPMenuUIElements::ShowOfferRow(int shownTiles) { engine::SetShown(offerRow
 
 // The cascade may have built or emptied the grid while the store was closed.
 void IAPMenuUIElements::OnEnable() {
+  if (screenOfferGrids()) screenOfferGrids()(*this);
   ShowOfferRow(ShownOfferTiles());
   if (seasonalDecorations()) seasonalDecorations()(*this);
 }
@@ -129,6 +130,11 @@ void IAPMenuUIElements::OnEnable() {
 std::function<void(IAPMenuUIElements&)>& IAPMenuUIElements::seasonalDecorations() {
   static std::function<void(IAPMenuUIElements&)> decorate;
   return decorate;
+}
+
+std::function<void(IAPMenuUIElements&)>& IAPMenuUIElements::screenOfferGrids() {
+  static std::function<void(IAPMenuUIElements&)> grids;
+  return grids;
 }
 
 void IAPMenuUIElements::ReArrangeIAPStack(int iapType) {

@@ -76,6 +76,9 @@ class IAPMenuUIElements : public engine::Behaviour {
   // seasonal offers, each time the panel shows).
   engine::Ref<engine::GameObject> thanksGivingDecoration;
   static std::function<void(IAPMenuUIElements&)>& seasonalDecorations();
+  // The store screen's own special-offer grids (the server offers' module
+  // works them out), each time the panel shows.
+  static std::function<void(IAPMenuUIElements&)>& screenOfferGrids();
 
   // Resets the special-offer grid's position; it scrolls only with 4 or
   // more shown tiles.

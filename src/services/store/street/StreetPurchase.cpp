@@ -9,6 +9,7 @@
 #include "contracts/Store.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/BillingSystem.h"
@@ -178,6 +179,16 @@ void IAPStreetUIManager::OnDisable() {
 void IAPStreetUIManager::OnPurchaserInitialized(const PurchaserInitializedSignal& /*signal*/) { SetPriceInUI(); }
 
 void IAPStreetUIManager::OnUnlockPopupShown() {
+  // The city map's "required level" line is for a street the player's level
+  // has not reached; past it the line is hidden (the price and the coin
+  // unlock stand in its place), and shown again for a street still above.
+  if (CitySelectionState* map = CitySelectionState::instance())
+    if (engine::ui::Text* info = map->cityUnlockInfoObjects.unlockInfoText.get()) {
+      const auto street = static_cast<size_t>(std::max(Global::cityID, 0));
+      const int level =
+          street < Global::unlockCityExperienceLevel.size() ? Global::unlockCityExperienceLevel[street] : 0;
+      info->gameObject()->SetActive(PlayerExperience::PL() < level);
+    }
   iapStreetData = CurrentData();
   engine::Log::Info(std::string("Iap Street Purchase UI") + (iapStreetData.killSwitch ? "True" : "False"));
   const bool visible = ShowsPriceButton(iapStreetData, PlayerExperience::PL(), StreetUnlocked(Global::cityID));

@@ -1,16 +1,20 @@
 // The ads module of the back end over real HTTP: a rewarded showing's reward
-// is recorded only when this player's impression ran its full length by the
-// back end's clock, a claim grants it once (also under claims racing each
-// other), another player's impression gives nothing, and the offer wall's
-// address is signed with the back end's secret.
+// is recorded only on the ad network's signed reward callback, and only when
+// the impression ran its full length by the back end's clock; a claim grants
+// it once (also under claims racing each other), with the amount of the back
+// end's placement table; another player's impression gives nothing, and the
+// offer wall's address is signed with the back end's secret.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -20,6 +24,7 @@
 #include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/ads/AdsModule.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
 namespace {
 
@@ -29,6 +34,13 @@ namespace ads = platform::backend::ads;
 
 constexpr const char* kKey = "3f2a8c1e-7b4d-4e9a-a1c2-9d8e7f6a5b4c";
 constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
+constexpr const char* kNetworkSecret = "the network's callback secret";
+
+// The network's signature of a callback's body under a secret.
+std::string Signed(const std::string& body, const std::string& secret = kNetworkSecret) {
+  return engine::crypto::ToHex(
+      engine::crypto::HmacSha256(engine::crypto::AsBytes(secret), engine::crypto::AsBytes(body)));
+}
 
 class AdsModuleTest : public ::testing::Test {
  protected:
@@ -43,13 +55,18 @@ class AdsModuleTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(temp_, ec);
   }
-  // A back end whose ads module runs on the test's clock.
+  // A back end whose ads module runs on the test's clock, with the remote
+  // configuration beside it.
   void Start(ads::AdsSettings settings) {
     settings.nowMillis = [this] { return now_.load(); };
-    backend_ = std::make_unique<platform::backend::Backend>(
-        platform::backend::BackendSettings{.contentRoot = (temp_ / "content").string(),
-                                           .dataFolder = (temp_ / "data").string(),
-                                           .modules = {ads::Module(settings)}});
+    backend_ = std::make_unique<platform::backend::Backend>(platform::backend::BackendSettings{
+        .contentRoot = (temp_ / "content").string(),
+        .dataFolder = (temp_ / "data").string(),
+        .modules = {ads::Module(settings), platform::backend::remoteconfig::Module()}});
+    backend_->SetLogger([this](const std::string& line) {
+      std::lock_guard lock(logMutex_);
+      log_.push_back(line);
+    });
     ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
   }
@@ -57,6 +74,7 @@ class AdsModuleTest : public ::testing::Test {
     ads::AdsSettings settings;
     settings.offerWallKey = kKey;
     settings.offerWallSecret = kSecret;
+    settings.networkSecret = kNetworkSecret;
     Start(settings);
   }
   std::string NewPlayer() {
@@ -79,8 +97,18 @@ class AdsModuleTest : public ::testing::Test {
         PostOk(token, ads::kImpressionsPath, {{"adUnitId", "unit-r"}, {"placement", placement}, {"adFormat", format}});
     return reply.value("impressionId", std::string());
   }
-  bool Complete(const std::string& token, const std::string& id) {
-    return PostOk(token, ads::kCompletePath, {{"impressionId", id}}).value("rewarded", false);
+  // The network's reward callback for a showing, signed with `secret`.
+  httplib::Result Callback(const std::string& id, const std::string& placement = "Free_Coins",
+                           const std::string& secret = kNetworkSecret) {
+    const std::string body = json{{"impressionId", id}, {"placement", placement}, {"adUnitId", "unit-r"}}.dump();
+    return client_->Post(std::string(ads::kRewardCallbackPath),
+                         httplib::Headers{{std::string(ads::kSignatureHeader), Signed(body, secret)}}, body,
+                         "application/json");
+  }
+  bool Complete(const std::string& id, const std::string& placement = "Free_Coins") {
+    auto res = Callback(id, placement);
+    EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no answer");
+    return res && res->status == 200 && json::parse(res->body).value("rewarded", false);
   }
   json Claim(const std::string& token, const std::string& id, const std::string& placement = "Free_Coins") {
     return PostOk(token, ads::kClaimPath, {{"impressionId", id}, {"placement", placement}});
@@ -89,22 +117,23 @@ class AdsModuleTest : public ::testing::Test {
   std::string Watched(const std::string& token, std::int64_t ms) {
     const std::string id = Open(token);
     now_ += ms;
-    EXPECT_TRUE(Complete(token, id));
+    EXPECT_TRUE(Complete(id));
     return id;
   }
 
   fs::path temp_;
+  std::mutex logMutex_;
+  std::vector<std::string> log_;
   std::atomic<std::int64_t> now_{1'700'000'000'000};
   std::unique_ptr<platform::backend::Backend> backend_;
   std::unique_ptr<httplib::Client> client_;
 };
 
-TEST_F(AdsModuleTest, EveryRouteWantsThePlayersSession) {
+TEST_F(AdsModuleTest, EveryGameRouteWantsThePlayersSession) {
   Start();
   const std::string id = Open(NewPlayer());
   for (const auto& [method, path] :
        std::vector<std::pair<std::string, std::string>>{{"POST", std::string(ads::kImpressionsPath)},
-                                                        {"POST", std::string(ads::kCompletePath)},
                                                         {"POST", std::string(ads::kClaimPath)},
                                                         {"GET", std::string(ads::kOfferWallPath) + "?uid=abc"}}) {
     for (const std::string& token : {std::string(), std::string("not-a-session")}) {
@@ -132,8 +161,6 @@ TEST_F(AdsModuleTest, BadBodiesAreRefusedWithAMessage) {
       {ads::kImpressionsPath, json{{"adUnitId", 7}, {"placement", "P"}, {"adFormat", "REWARDED"}}.dump()},
       {ads::kImpressionsPath, json{{"adUnitId", longText}, {"placement", "P"}, {"adFormat", "REWARDED"}}.dump()},
       {ads::kImpressionsPath, "[1,2]"},
-      {ads::kCompletePath, "{}"},
-      {ads::kCompletePath, json{{"impressionId", ""}}.dump()},
       {ads::kClaimPath, json{{"impressionId", "abc"}}.dump()},
       {ads::kClaimPath, json{{"placement", "Free_Coins"}}.dump()},
       {ads::kClaimPath, "not json"},
@@ -144,11 +171,84 @@ TEST_F(AdsModuleTest, BadBodiesAreRefusedWithAMessage) {
     EXPECT_EQ(res->status, 400) << c.path << " " << c.body;
     EXPECT_FALSE(json::parse(res->body, nullptr, false).value("message", std::string()).empty()) << res->body;
   }
+  // The network's own callback, signed, without its fields.
+  for (const std::string body : {"{}", R"({"impressionId":""})", R"({"impressionId":"abc"})"}) {
+    auto res =
+        client_->Post(std::string(ads::kRewardCallbackPath),
+                      httplib::Headers{{std::string(ads::kSignatureHeader), Signed(body)}}, body, "application/json");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400) << body;
+  }
+}
+
+// A showing's reward is recorded only on the network's signed callback: a
+// callback without the signature, with another secret's, with its body
+// changed after signing, or sent with the player's session instead, records
+// nothing, and the claim pays nothing; the signed one records it.
+TEST_F(AdsModuleTest, OnlyTheNetworksSignedCallbackRecordsAReward) {
+  Start();
+  const std::string alice = NewPlayer();
+  const std::string id = Open(alice);
+  now_ += 6000;
+  const std::string body = json{{"impressionId", id}, {"placement", "Free_Coins"}, {"adUnitId", "unit-r"}}.dump();
+  const std::string other = json{{"impressionId", id}, {"placement", "Free_Coins"}, {"adUnitId", "unit-x"}}.dump();
+  const std::string path(ads::kRewardCallbackPath);
+  const std::string header(ads::kSignatureHeader);
+  struct Case {
+    const char* name;
+    httplib::Headers headers;
+    std::string body;
+  };
+  const Case refused[] = {
+      {"no signature", {}, body},
+      {"another secret's signature", {{header, Signed(body, "a guessed secret")}}, body},
+      {"the body changed after signing", {{header, Signed(body)}}, other},
+      {"the signature in capitals",
+       {{header,
+         [&] {
+           std::string s = Signed(body);
+           for (char& c : s) c = static_cast<char>(std::toupper(c));
+           return s;
+         }()}},
+       body},
+      {"the player's session alone", Bearer(alice), body},
+  };
+  for (const Case& c : refused) {
+    auto res = client_->Post(path, c.headers, c.body, "application/json");
+    ASSERT_TRUE(res) << c.name;
+    EXPECT_EQ(res->status, 401) << c.name;
+    EXPECT_EQ(Claim(alice, id), (json{{"granted", false}, {"reason", "no-record"}})) << c.name;
+  }
+  EXPECT_TRUE(Complete(id));
+  EXPECT_EQ(Claim(alice, id).value("granted", false), true);
+}
+
+// Without a network secret the back end takes no callback at all (and says
+// so at its start): no rewarded ad can be paid, whatever a client sends.
+TEST_F(AdsModuleTest, WithoutANetworkSecretNoCallbackIsTaken) {
+  ads::AdsSettings settings;
+  Start(settings);
+  bool said = false;
+  {
+    std::lock_guard lock(logMutex_);
+    for (const std::string& line : log_) said = said || line.find(ads::kNetworkSecretVariable) != std::string::npos;
+  }
+  EXPECT_TRUE(said) << "the start did not say that rewarded ads cannot be paid";
+  const std::string alice = NewPlayer();
+  const std::string id = Open(alice);
+  now_ += 6000;
+  for (const std::string secret : {"", kNetworkSecret}) {
+    auto res = Callback(id, "Free_Coins", secret);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+  }
+  EXPECT_EQ(Claim(alice, id), (json{{"granted", false}, {"reason", "no-record"}}));
 }
 
 TEST_F(AdsModuleTest, RewardIsRecordedOnlyForARewardedShowingThatRanItsLength) {
   ads::AdsSettings settings;
   settings.adSeconds = 5;
+  settings.networkSecret = kNetworkSecret;
   Start(settings);
   const std::string alice = NewPlayer();
   struct Case {
@@ -163,10 +263,10 @@ TEST_F(AdsModuleTest, RewardIsRecordedOnlyForARewardedShowingThatRanItsLength) {
     EXPECT_EQ(opened.value("seconds", -1), 5);
     const std::string id = opened.value("impressionId", std::string());
     now_ += c.ranMs;
-    EXPECT_EQ(Complete(alice, id), c.rewarded) << c.format << " after " << c.ranMs << " ms";
-    // The first end counts: reporting it again later changes nothing.
+    EXPECT_EQ(Complete(id), c.rewarded) << c.format << " after " << c.ranMs << " ms";
+    // The first callback counts: one again later changes nothing.
     now_ += 60000;
-    EXPECT_EQ(Complete(alice, id), c.rewarded) << c.format << " reported again";
+    EXPECT_EQ(Complete(id), c.rewarded) << c.format << " reported again";
     EXPECT_EQ(Claim(alice, id).value("granted", false), c.rewarded) << c.format << " after " << c.ranMs << " ms";
   }
 }
@@ -174,10 +274,11 @@ TEST_F(AdsModuleTest, RewardIsRecordedOnlyForARewardedShowingThatRanItsLength) {
 TEST_F(AdsModuleTest, LengthZeroRewardsAShowingEndedAtOnce) {
   ads::AdsSettings settings;
   settings.adSeconds = 0;
+  settings.networkSecret = kNetworkSecret;
   Start(settings);
   const std::string alice = NewPlayer();
   const std::string id = Open(alice);
-  EXPECT_TRUE(Complete(alice, id));
+  EXPECT_TRUE(Complete(id));
 }
 
 TEST_F(AdsModuleTest, ClaimGrantsOnceAndOnlyForTheImpressionsPlacement) {
@@ -186,7 +287,7 @@ TEST_F(AdsModuleTest, ClaimGrantsOnceAndOnlyForTheImpressionsPlacement) {
   const std::string id = Watched(alice, 5000);
 
   EXPECT_EQ(Claim(alice, id, "Double_Coins"), (json{{"granted", false}, {"reason", "no-record"}}));
-  EXPECT_EQ(Claim(alice, id), (json{{"granted", true}}));
+  EXPECT_EQ(Claim(alice, id).value("granted", false), true);
   EXPECT_EQ(Claim(alice, id), (json{{"granted", false}, {"reason", "claimed"}}));
   EXPECT_EQ(Claim(alice, "0123456789abcdef0123456789abcdef"), (json{{"granted", false}, {"reason", "no-record"}}));
 
@@ -195,8 +296,49 @@ TEST_F(AdsModuleTest, ClaimGrantsOnceAndOnlyForTheImpressionsPlacement) {
   EXPECT_EQ(Claim(alice, open), (json{{"granted", false}, {"reason", "no-record"}}));
   const std::string early = Open(alice);
   now_ += 1000;
-  EXPECT_FALSE(Complete(alice, early));
+  EXPECT_FALSE(Complete(early));
   EXPECT_EQ(Claim(alice, early), (json{{"granted", false}, {"reason", "no-record"}}));
+  // A callback for another placement than the impression's records nothing.
+  const std::string elsewhere = Open(alice);
+  now_ += 6000;
+  EXPECT_FALSE(Complete(elsewhere, "Capped_TV"));
+  EXPECT_EQ(Claim(alice, elsewhere, "Capped_TV"), (json{{"granted", false}, {"reason", "no-record"}}));
+}
+
+// The amount a granted claim pays is the back end's: the served "AdsData"
+// record's entry for the placement, else the content folder's table; the
+// capped TV's gems from the served capped-TV record; a placement none names
+// is granted without an amount.
+TEST_F(AdsModuleTest, AGrantedClaimNamesTheAmountOfTheBackEndsPlacementTable) {
+  fs::create_directories(temp_ / "content/Ads");
+  std::ofstream(temp_ / "content" / ads::kPlacementTableFile) << R"({"rewardsData":[
+      {"placement":"Free_Coins","rewardAmount":20,"rewardName":"Coins"},
+      {"placement":"Level_Earning_Booster","rewardAmount":50,"rewardName":"Percent"},
+      {"placement":"Exterior_Upgrade_Speedup","rewardAmount":"lots","rewardName":"Percent"}]})";
+  Start();
+  platform::backend::remoteconfig::SetValue(
+      backend_->database(), "AdsData",
+      R"({"runningStatus":false,"experimentData":{"rewardsData":[{"placement":"Level_Earning_Booster","rewardAmount":80,"rewardName":"Percent"}]}})");
+  platform::backend::remoteconfig::SetValue(backend_->database(), "TRV_CappedTv",
+                                            R"({"runningStatus":false,"experimentData":{"rewardAmount":3}})");
+  const std::string alice = NewPlayer();
+  struct Case {
+    const char* placement;
+    json answer;
+  };
+  const Case cases[] = {
+      {"Free_Coins", {{"granted", true}, {"rewardName", "Coins"}, {"rewardAmount", 20}}},
+      {"Level_Earning_Booster", {{"granted", true}, {"rewardName", "Percent"}, {"rewardAmount", 80}}},
+      {"Capped_TV", {{"granted", true}, {"rewardName", "Gems"}, {"rewardAmount", 3}}},
+      {"Exterior_Upgrade_Speedup", {{"granted", true}}},
+      {"Party_Bus", {{"granted", true}}},
+  };
+  for (const Case& c : cases) {
+    const std::string id = Open(alice, c.placement);
+    now_ += 5000;
+    ASSERT_TRUE(Complete(id, c.placement)) << c.placement;
+    EXPECT_EQ(Claim(alice, id, c.placement), c.answer) << c.placement;
+  }
 }
 
 TEST_F(AdsModuleTest, ClaimsRacingForOneAdGrantItOnce) {
@@ -222,12 +364,11 @@ TEST_F(AdsModuleTest, AnotherPlayersImpressionGivesNothingAndIsLeftAlone) {
   const std::string bob = NewPlayer();
   const std::string id = Open(alice);
   now_ += 5000;
-  // Bob ends and claims Alice's showing: nothing is his, and nothing of hers changes.
-  EXPECT_FALSE(Complete(bob, id));
+  // Bob claims Alice's showing: nothing is his, and nothing of hers changes.
   EXPECT_EQ(Claim(bob, id), (json{{"granted", false}, {"reason", "no-record"}}));
-  EXPECT_TRUE(Complete(alice, id));
+  EXPECT_TRUE(Complete(id));
   EXPECT_EQ(Claim(bob, id), (json{{"granted", false}, {"reason", "no-record"}}));
-  EXPECT_EQ(Claim(alice, id), (json{{"granted", true}}));
+  EXPECT_EQ(Claim(alice, id).value("granted", false), true);
 }
 
 TEST_F(AdsModuleTest, OfferWallAddressIsSignedWithTheBackEndsSecret) {

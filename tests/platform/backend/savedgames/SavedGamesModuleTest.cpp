@@ -1,7 +1,7 @@
-// The saved-games module of the back end over real HTTP: every slot route
-// wants the token its account's sign-in issued and touches only that
-// account's slots, the most recently saved commit wins, and slots and tokens
-// outlive a restart of the back end.
+// The saved-games module of the back end over real HTTP: a sign-in wants the
+// account's credential, every slot route wants the token its account's
+// sign-in issued and touches only that account's slots, the most recently
+// saved commit wins, and slots and tokens outlive a restart of the back end.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/savedgames/SavedGamesModule.h"
 
@@ -42,18 +43,25 @@ class SavedGamesModuleTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(temp_, ec);
   }
-  void Restart() {
+  // `migrations`: how many of the module's migrations the back end knows (all when 0).
+  void Restart(std::size_t migrations = 0) {
     client_.reset();
     backend_.reset();
     std::vector<platform::backend::BackendModule> modules{
         platform::backend::savedgames::Module([this] { return now_.load(); })};
+    if (migrations) modules[0].migrations.resize(migrations);
     backend_ = std::make_unique<Backend>(platform::backend::BackendSettings{
-        .contentRoot = (temp_ / "content").string(), .dataFolder = (temp_ / "data").string(), .modules = modules});
+        .contentRoot = (temp_ / "content").string(), .dataFolder = (temp_ / data_).string(), .modules = modules});
     ASSERT_GT(backend_->Start(0), 0) << backend_->lastError();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
   }
+  // The credential the account's own devices sign in with.
+  static std::string CredentialOf(const std::string& account) { return account + std::string(40, 'c'); }
+  httplib::Result SignInWith(const json& body) {
+    return client_->Post("/games/v1/accounts/signin", body.dump(), "application/json");
+  }
   std::string SignIn(const std::string& account) {
-    auto res = client_->Post("/games/v1/accounts/signin", json{{"account", account}}.dump(), "application/json");
+    auto res = SignInWith({{"account", account}, {"credential", CredentialOf(account)}});
     EXPECT_TRUE(res && res->status == 200);
     if (!res || res->status != 200) return {};
     const json reply = json::parse(res->body);
@@ -85,6 +93,7 @@ class SavedGamesModuleTest : public ::testing::Test {
   }
 
   fs::path temp_;
+  std::string data_ = "data";  // the back end's data folder below temp_
   std::atomic<std::int64_t> now_{kBackendNow};
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<httplib::Client> client_;
@@ -195,6 +204,63 @@ TEST_F(SavedGamesModuleTest, SlotsAndSignInsOutliveARestartAndNoTokenIsKeptInThe
   std::ifstream file(temp_ / "data" / "backend.sqlite", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.find(alice_), std::string::npos);
+  EXPECT_EQ(bytes.find(CredentialOf("alice")), std::string::npos) << "the credential is kept as its hash";
+}
+
+// Another client named alice's account with no credential, or a credential
+// of its own, and read, overwrote and deleted her saved game: such a sign-in
+// gets no token, and her slot stays as she saved it.
+TEST_F(SavedGamesModuleTest, ASignInToAnotherAccountWithoutItsCredentialIsRefusedAndTheSlotUnchanged) {
+  ASSERT_EQ(Commit(alice_, "TRV_GAME_DATA", "YWxpY2U=", kBackendNow - 10)->status, 200);
+  auto sessions = [&] {
+    std::int64_t count = 0;
+    backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+      count = std::get<std::int64_t>(sql.Execute("SELECT COUNT(*) FROM savedgame_sessions")[0][0]);
+      return false;
+    });
+    return count;
+  };
+  const std::int64_t before = sessions();
+  const std::vector<std::pair<std::string, json>> refused{
+      {"no credential (the sign-in of old)", {{"account", "alice"}}},
+      {"a credential of another device", {{"account", "alice"}, {"credential", std::string(64, 'f')}}},
+      {"bob's credential", {{"account", "alice"}, {"credential", CredentialOf("bob")}}},
+      {"alice's credential but one character", {{"account", "alice"}, {"credential", CredentialOf("alice") + "x"}}},
+  };
+  for (const auto& [what, body] : refused) {
+    SCOPED_TRACE(what);
+    auto res = SignInWith(body);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 401);
+    EXPECT_EQ(json::parse(res->body)["message"], "Bad credentials");
+    EXPECT_FALSE(json::parse(res->body).contains("token"));
+  }
+  EXPECT_EQ(sessions(), before) << "a refused sign-in issued a token";
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "YWxpY2U=");
+  EXPECT_EQ(DataOf(SignIn("alice"), "TRV_GAME_DATA"), "YWxpY2U=") << "her own devices still sign in";
+  Restart();
+  EXPECT_EQ(SignInWith({{"account", "alice"}, {"credential", std::string(64, 'f')}})->status, 401)
+      << "the credential is the account's after a restart too";
+}
+
+// A back end that kept slots before the sign-in asked for a credential: the
+// tokens it issued then were anyone's and stop at the upgrade, and the
+// account's first sign-in with a credential keeps it and finds its slot.
+TEST_F(SavedGamesModuleTest, AnUpgradedBackEndDropsTheOldTokensAndTheFirstCredentialTakesTheAccountWithItsSlot) {
+  data_ = "data-of-old";
+  Restart(1);
+  // What the sign-in of old, which took an account name alone, left behind.
+  const std::string oldToken(64, 'e');
+  backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+    sql.Execute("INSERT INTO savedgame_sessions (token_hash, account, created_at) VALUES (?1, 'carol', 1)",
+                {engine::crypto::Sha256Hex(oldToken)});
+    return true;
+  });
+  ASSERT_EQ(Commit(oldToken, "TRV_GAME_DATA", "Y2Fyb2w=", kBackendNow - 10)->status, 200);
+  Restart();
+  EXPECT_EQ(DataOf(oldToken, "TRV_GAME_DATA"), "401") << "a token of the unchecked sign-in still works";
+  EXPECT_EQ(DataOf(SignIn("carol"), "TRV_GAME_DATA"), "Y2Fyb2w=");
+  EXPECT_EQ(SignInWith({{"account", "carol"}, {"credential", std::string(64, 'f')}})->status, 401);
 }
 
 TEST_F(SavedGamesModuleTest, BadNamesBodiesAndSignInsAreRefusedWithAReason) {
@@ -214,7 +280,12 @@ TEST_F(SavedGamesModuleTest, BadNamesBodiesAndSignInsAreRefusedWithAReason) {
     EXPECT_EQ(res->status, 400);
   }
   EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "404") << "no refused commit made the slot";
-  for (const std::string body : {R"({})", R"({"account":""})", R"({"account":"has space"})", R"({"account":7})"}) {
+  const std::string good = CredentialOf("dave");
+  for (const std::string& body : std::vector<std::string>{
+           R"({})", R"({"account":""})", R"({"account":"has space"})", R"({"account":7})",
+           R"({"account":"dave","credential":7})", R"({"account":"dave","credential":"short"})",
+           R"({"account":"dave","credential":")" + good.substr(0, 10) + " " + good.substr(10) + R"("})",
+           R"({"account":"dave","credential":")" + std::string(257, 'c') + R"("})", "[]"}) {
     SCOPED_TRACE(body);
     auto res = client_->Post("/games/v1/accounts/signin", body, "application/json");
     ASSERT_TRUE(res);

@@ -92,8 +92,10 @@ class StoreModuleTest : public ::testing::Test {
     EXPECT_TRUE(res && res->status == 200) << (res ? res->body : "no answer");
     return res && res->status == 200 ? json::parse(res->body) : json();
   }
-  int Consume(const std::string& token, const std::string& transactionId) {
-    auto res = Post(token, store::kConsumePath, json{{"transactionId", transactionId}}.dump());
+  int Consume(const std::string& token, const std::string& transactionId, const json& granted = nullptr) {
+    json body{{"transactionId", transactionId}};
+    if (!granted.is_null()) body["granted"] = granted;
+    auto res = Post(token, store::kConsumePath, body.dump());
     return res ? res->status : 0;
   }
   std::vector<std::string> PendingTokens(const std::string& token) {
@@ -116,6 +118,24 @@ class StoreModuleTest : public ::testing::Test {
       return false;
     });
     return state;
+  }
+  // What the ledger keeps as granted for the transaction (null: nothing).
+  json LedgerGrant(const std::string& transactionId) {
+    json grant;
+    backend_->database().Run([&](platform::backend::Database::Statements& sql) {
+      const auto rows = sql.Execute("SELECT granted FROM receipt_ledger WHERE transaction_id = ?1", {transactionId});
+      if (!rows.empty())
+        if (const auto* text = std::get_if<std::string>(&rows[0][0])) grant = json::parse(*text);
+      return false;
+    });
+    return grant;
+  }
+  // The log lines of the back end's starts that carry the word.
+  int LoggedWith(const std::string& word) {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    int count = 0;
+    for (const std::string& line : log_) count += line.find(word) != std::string::npos ? 1 : 0;
+    return count;
   }
   fs::path KeyFile() const { return temp_ / "data" / store::kSigningKeyFileName; }
 
@@ -201,6 +221,11 @@ TEST_F(StoreModuleTest, BadRequestsAnswerAClearErrorAndChangeNothing) {
       {store::kConsumePath, R"({})", 400},
       {store::kConsumePath, R"({"transactionId":""})", 400},
       {store::kConsumePath, R"({"transactionId":"GPA.0000-0000-0000-00000"})", 404},
+      {store::kConsumePath, R"({"transactionId":"GPA.0000-0000-0000-00000","granted":7})", 400},
+      {store::kConsumePath, R"({"transactionId":"GPA.0000-0000-0000-00000","granted":{"coins":-1}})", 400},
+      {store::kConsumePath, R"({"transactionId":"GPA.0000-0000-0000-00000","granted":{"gems":"5"}})", 400},
+      {store::kConsumePath, R"({"transactionId":"GPA.0000-0000-0000-00000","granted":{"coins":1.5}})", 400},
+      {store::kConsumePath, R"({"transactionId":"GPA.0000-0000-0000-00000","granted":{"coins":1e12}})", 400},
   };
   for (const Case& c : cases) {
     auto res = Post(alice_, c.path, c.body);
@@ -296,8 +321,10 @@ TEST_F(StoreModuleTest, OnlyAGenuineUnconsumedReceiptOfThisPlayerIsValid) {
   EXPECT_EQ(LedgerState(order), "");
   EXPECT_EQ(LedgerState(bobs["orderId"]), "");
 
-  // The genuine receipt: new, then granted while unconsumed, then never again.
-  const json valid{{"valid", true}, {"transactionId", order}, {"productId", "coinpack_2.1"}};
+  // The genuine receipt: new, then granted while unconsumed, then never
+  // again; each answer names what the store charged.
+  const json valid{
+      {"valid", true}, {"transactionId", order}, {"productId", "coinpack_2.1"}, {"priceUsdMicros", 9'990'000}};
   json expected = valid;
   expected["state"] = "new";
   EXPECT_EQ(Validate(alice_, receipt, "coinpack_2.1"), expected);
@@ -317,8 +344,9 @@ TEST_F(StoreModuleTest, ConsumingIsIdempotentAndOnlyForTheLedgersOwnPlayer) {
   // Not in the ledger until its receipt was checked.
   EXPECT_EQ(Consume(alice_, order), 404);
   ASSERT_EQ(Validate(alice_, bought["receipt"], "combo_pack_cms_5")["state"], "new");
-  EXPECT_EQ(Consume(bob_, order), 404);
+  EXPECT_EQ(Consume(bob_, order, json{{"coins", 5}}), 404);
   EXPECT_EQ(LedgerState(order), "validated");
+  EXPECT_TRUE(LedgerGrant(order).is_null());
   for (int i = 0; i < 2; ++i) {
     auto res = Post(alice_, store::kConsumePath, json{{"transactionId", order}}.dump());
     ASSERT_TRUE(res);
@@ -326,6 +354,27 @@ TEST_F(StoreModuleTest, ConsumingIsIdempotentAndOnlyForTheLedgersOwnPlayer) {
     EXPECT_EQ(json::parse(res->body), (json{{"consumed", true}}));
   }
   EXPECT_EQ(LedgerState(order), "consumed");
+}
+
+// The ledger keeps what the game granted for a transaction beside it, once:
+// the first consume's grant, under the ledger's own product; a consume of
+// the same transaction again (a restart's repeat) changes nothing.
+TEST_F(StoreModuleTest, TheLedgerKeepsTheGrantOfEachTransactionOnce) {
+  const json coins = Buy(alice_, "coinpack_2.1");
+  const json deal = Buy(alice_, "combo_pack_cms_5");
+  for (const json* bought : {&coins, &deal})
+    ASSERT_EQ(Validate(alice_, (*bought)["receipt"], (*bought)["productId"])["state"], "new");
+
+  EXPECT_EQ(Consume(alice_, coins["orderId"], json{{"coins", 5000}}), 200);
+  EXPECT_EQ(LedgerGrant(coins["orderId"]), (json{{"coins", 5000}, {"gems", 0}, {"productId", "coinpack_2.1"}}));
+  EXPECT_EQ(Consume(alice_, coins["orderId"], json{{"coins", 99999}, {"gems", 5}}), 200);
+  EXPECT_EQ(Consume(alice_, coins["orderId"]), 200);
+  EXPECT_EQ(LedgerGrant(coins["orderId"]), (json{{"coins", 5000}, {"gems", 0}, {"productId", "coinpack_2.1"}}));
+
+  EXPECT_EQ(Consume(alice_, deal["orderId"], json{{"coins", 700}, {"gems", 40}}), 200);
+  EXPECT_EQ(LedgerGrant(deal["orderId"]), (json{{"coins", 700}, {"gems", 40}, {"productId", "combo_pack_cms_5"}}));
+  Restart();
+  EXPECT_EQ(LedgerGrant(deal["orderId"]), (json{{"coins", 700}, {"gems", 40}, {"productId", "combo_pack_cms_5"}}));
 }
 
 TEST_F(StoreModuleTest, TheLedgerTheKeyAndPendingPurchasesOutliveARestart) {
@@ -374,6 +423,53 @@ TEST_F(StoreModuleTest, TheSigningKeyStaysInItsPrivateFile) {
   }
 }
 
+// The receipt signing key's file lost: the next start makes a new key and
+// says so loudly, since purchases of the earlier key are on record; a
+// purchase still pending then (checked before or not) is honoured once, at
+// the price it was sold for, and a receipt the store never issued is still
+// refused. A restart on the same key warns no more.
+TEST_F(StoreModuleTest, APurchasePendingWhenTheKeyFileIsLostIsHonouredOnceAndTheNewKeyIsSaidLoudly) {
+  const json checked = Buy(alice_, "coinpack_2.1");
+  const json unchecked = Buy(alice_, "combo_pack_cms_5");
+  ASSERT_EQ(Validate(alice_, checked["receipt"], "coinpack_2.1")["state"], "new");
+  EXPECT_EQ(LoggedWith("WARNING"), 0);
+
+  ASSERT_TRUE(fs::remove(KeyFile()));
+  Restart();
+  ASSERT_TRUE(fs::exists(KeyFile()));
+  EXPECT_EQ(LoggedWith("WARNING: the receipt signing key"), 1);
+  EXPECT_EQ(LoggedWith("2 still pending"), 1);
+
+  EXPECT_EQ(PendingTokens(alice_).size(), 2u);
+  EXPECT_EQ(Validate(alice_, checked["receipt"], "coinpack_2.1"), (json{{"valid", true},
+                                                                        {"transactionId", checked["orderId"]},
+                                                                        {"productId", "coinpack_2.1"},
+                                                                        {"state", "granted"},
+                                                                        {"priceUsdMicros", 9'990'000}}));
+  const json answer = Validate(alice_, unchecked["receipt"], "combo_pack_cms_5");
+  EXPECT_EQ(answer["valid"], true);
+  EXPECT_EQ(answer["state"], "new");
+  EXPECT_EQ(answer["priceUsdMicros"], 4'990'000);
+  EXPECT_EQ(Consume(alice_, unchecked["orderId"], json{{"coins", 1000}}), 200);
+  EXPECT_EQ(Validate(alice_, unchecked["receipt"], "combo_pack_cms_5"),
+            (json{{"valid", false}, {"reason", "consumed"}}));
+  // The earlier receipt with its signed data changed, and another player's
+  // check of it, are refused as before.
+  EXPECT_EQ(Validate(alice_, Forge(checked["receipt"], [](json& d) { d["productId"] = "combo_pack_cms_5"; }),
+                     "combo_pack_cms_5")["reason"],
+            "signature");
+  EXPECT_EQ(Validate(bob_, checked["receipt"], "coinpack_2.1")["reason"], "player");
+  // New purchases are signed with the new key.
+  const json after = Buy(alice_, "coinpack_2.1");
+  EXPECT_EQ(Validate(alice_, after["receipt"], "coinpack_2.1")["state"], "new");
+
+  Restart();
+  EXPECT_EQ(LoggedWith("WARNING: the receipt signing key"), 1) << "a restart on the same key warned again";
+}
+
+// The setting names another key file: the receipts the earlier key signed
+// still check, the start says the key is not the one that signed before,
+// and new purchases are signed with the setting's key.
 TEST_F(StoreModuleTest, TheSettingNamesTheKeyFile) {
   const json before = Buy(alice_, "coinpack_2.1");
   const fs::path setting = temp_ / "keys/store.pem";
@@ -381,10 +477,14 @@ TEST_F(StoreModuleTest, TheSettingNamesTheKeyFile) {
   Restart();
   ::unsetenv(store::kSigningKeyFileVariable);
   EXPECT_TRUE(fs::exists(setting));
-  // Another key: the receipts of the key in the data folder no longer verify.
-  EXPECT_EQ(Validate(alice_, before["receipt"], "coinpack_2.1")["reason"], "signature");
+  EXPECT_EQ(LoggedWith("WARNING: the receipt signing key in " + setting.string()), 1);
+  EXPECT_EQ(Validate(alice_, before["receipt"], "coinpack_2.1")["state"], "new");
   const json after = Buy(alice_, "coinpack_2.1");
   EXPECT_EQ(Validate(alice_, after["receipt"], "coinpack_2.1")["state"], "new");
+  // Back on the data folder's key, which signed before: no warning.
+  Restart();
+  EXPECT_EQ(LoggedWith("WARNING: the receipt signing key"), 1);
+  EXPECT_EQ(Validate(alice_, after["receipt"], "coinpack_2.1")["state"], "granted");
 }
 
 TEST_F(StoreModuleTest, ADamagedKeyIsNotReplacedAndTheStoreStopsSelling) {

@@ -152,6 +152,7 @@ TEST_F(DailyQuestsTest, TheDayRunsOnTheServerClockOnceItIsKnown) {
   struct ServerClock : contracts::Session {
     engine::DateTime at;
     engine::DateTime CurrentTimeFromServerViaTimestamp() override { return at; }
+    engine::DateTime DailyClock() override { return at; }
     bool isServerTimeFetched() override { return true; }
   };
   auto server = std::make_shared<ServerClock>();

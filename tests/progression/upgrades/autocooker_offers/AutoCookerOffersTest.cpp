@@ -233,6 +233,24 @@ TEST_F(AutoCookerOffersTest, ThePurchasePaysTheStreetsPriceAndGrantsItsExperienc
   EXPECT_EQ(allRefreshes, 2);
 }
 
+// The card shows the current street's machine, so another street's purchase
+// made from it would pay for a machine the player does not see.
+TEST_F(AutoCookerOffersTest, EachStreetsPurchaseBuysItsOwnMachineAndOnlyOnItsOwnScreen) {
+  OnUpgradeScreen(0);
+  Global::set_isAutoCookerUnlockedForPasta(true);
+  Global::set_isAutoCookerUnlockedForMaxicon(true);
+  GameManagerWallet::set_TG(100);
+  offers->UnlockAutoCookerForTexMex();
+  EXPECT_FALSE(Global::isAutoCookerPurchasedForMaxicon());
+  EXPECT_EQ(GameManagerWallet::TG(), 100);
+  offers->UnlockAutoCookerForPasta();
+  EXPECT_TRUE(Global::isAutoCookerPurchased());
+  EXPECT_TRUE(Global::isAutoCookerEnabledForPasta());
+  EXPECT_FALSE(Global::isAutoCookerPurchasedForMaxicon());
+  EXPECT_EQ(GameManagerWallet::TG(), 85);
+  EXPECT_EQ(Global::upgradeName, "Loc1_AutoCooker");
+}
+
 TEST_F(AutoCookerOffersTest, ThePopupPurchaseClosesItSilentlyHalfASecondLater) {
   OnUpgradeScreen(0);
   Global::set_isAutoCookerUnlockedForPasta(true);

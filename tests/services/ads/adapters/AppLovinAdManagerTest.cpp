@@ -378,7 +378,9 @@ TEST_F(AppLovinAdManagerTest, SettingsReachTheServiceAndTheCallbacksAreDetachedW
   EXPECT_EQ(service->calls, expected);
   EXPECT_TRUE(logged().Contains("[CV Ad Module] [AppLovin] consent : True"));
   EXPECT_TRUE(logged().Contains("[CV Ad Module] [AppLovin] age : 30"));
-  EXPECT_TRUE(logged().Contains("[CV Ad Module] [AppLovin] userID : PF-77"));
+  // The player's id reaches the service but never the log.
+  EXPECT_TRUE(logged().Contains("[CV Ad Module] [AppLovin] userID : (set)"));
+  EXPECT_FALSE(logged().Contains("PF-77"));
 
   EXPECT_EQ(adapter->GetAdBaseInfo(kRewarded, nullptr), AdBaseInfo{});
   EXPECT_TRUE(logged().Contains("[CV Ad Module] [AppLovin] Invalid ad info"));

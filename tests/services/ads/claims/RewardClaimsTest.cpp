@@ -1,13 +1,16 @@
 // The reward claim over the run's back-end session: a rewarded ad the back
-// end recorded is paid once, on a later frame; every way of not getting a
-// granted answer (a second claim, another placement, no back end, no answer
-// within the wait) pays nothing, with a log line.
+// end recorded on the network's signed callback is paid once, on a later
+// frame, by the amount the back end's placement table names; every way of not
+// getting a granted answer (a second claim, another placement, no back end,
+// no answer within the wait) pays nothing, with a log line.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "core/rest/BackendSession.h"
+#include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/ads/AdsProtocol.h"
 #include "platform/backend/modules/Modules.h"
@@ -28,6 +32,8 @@ namespace {
 
 using nlohmann::json;
 namespace protocol = platform::backend::ads;
+
+constexpr const char* kNetworkSecret = "the claims test's network secret";
 
 class RewardClaimsTest : public testing_support::HttpEngineTest {
  protected:
@@ -51,8 +57,12 @@ class RewardClaimsTest : public testing_support::HttpEngineTest {
   void AfterEngineStops() override { server_.reset(); }
 
   void StartBackend() {
+    std::filesystem::create_directories(DataFile("Ads"));
+    std::ofstream(DataFile("Ads/AdsData.json"))
+        << R"({"rewardsData":[{"placement":"Free_Coins","rewardAmount":25,"rewardName":"Coins"}]})";
     platform::backend::ModuleSettings settings;
     settings.ads.adSeconds = 0;
+    settings.ads.networkSecret = kNetworkSecret;
     server_ = std::make_unique<platform::backend::Backend>(
         platform::backend::BackendSettings{.contentRoot = DataFile(""),
                                            .dataFolder = DataFile("backend"),
@@ -68,7 +78,7 @@ class RewardClaimsTest : public testing_support::HttpEngineTest {
     StepUntil([&] { return ticket.has_value(); }, 2000, 1.0f / 60.0f, std::chrono::microseconds(500));
     return ticket.value_or("");
   }
-  // A showing of this run's player, reported as the network's callback does.
+  // A showing of this run's player, confirmed by the network's signed callback.
   std::string Watched(const std::string& placement, bool complete = true) {
     httplib::Client client("127.0.0.1", server_->port());
     const httplib::Headers auth{{"Authorization", "Bearer " + Ticket()}};
@@ -78,16 +88,24 @@ class RewardClaimsTest : public testing_support::HttpEngineTest {
     EXPECT_TRUE(opened && opened->status == 200);
     const std::string id = opened ? json::parse(opened->body).value("impressionId", "") : "";
     if (complete) {
-      auto done = client.Post(std::string(protocol::kCompletePath), auth, json{{"impressionId", id}}.dump(),
-                              "application/json");
+      const std::string body = json{{"impressionId", id}, {"placement", placement}, {"adUnitId", "unit"}}.dump();
+      const std::string signature = engine::crypto::ToHex(engine::crypto::HmacSha256(
+          engine::crypto::AsBytes(std::string(kNetworkSecret)), engine::crypto::AsBytes(body)));
+      auto done =
+          client.Post(std::string(protocol::kRewardCallbackPath),
+                      httplib::Headers{{std::string(protocol::kSignatureHeader), signature}}, body, "application/json");
       EXPECT_TRUE(done && json::parse(done->body).value("rewarded", false));
     }
     return id;
   }
-  // Claims and steps until the answer; the answer never comes inside the call.
+  // Claims and steps until the answer; the answer never comes inside the
+  // call. Whether each answer granted; the last one in last_.
   std::vector<bool> Claim(const std::string& id, const std::string& placement) {
     std::vector<bool> answers;
-    ads::claims::ClaimReward(id, placement, [&](bool granted) { answers.push_back(granted); });
+    ads::claims::ClaimReward(id, placement, [&](const ads::claims::ClaimAnswer& answer) {
+      answers.push_back(answer.granted);
+      last_ = answer;
+    });
     EXPECT_TRUE(answers.empty()) << "answered inside the call";
     StepUntil([&] { return !answers.empty(); }, 3000, 1.0f / 60.0f, std::chrono::microseconds(500));
     Step(5, 1.0f / 60.0f);
@@ -95,6 +113,7 @@ class RewardClaimsTest : public testing_support::HttpEngineTest {
   }
 
   std::unique_ptr<platform::backend::Backend> server_;
+  ads::claims::ClaimAnswer last_;
 };
 
 TEST_F(RewardClaimsTest, RecordedRewardIsGrantedOnceAndOnlyForItsPlacement) {
@@ -102,6 +121,8 @@ TEST_F(RewardClaimsTest, RecordedRewardIsGrantedOnceAndOnlyForItsPlacement) {
   const std::string id = Watched("Free_Coins");
   EXPECT_EQ(Claim(id, "Double_Coins"), std::vector<bool>{false});
   EXPECT_EQ(Claim(id, "Free_Coins"), std::vector<bool>{true});
+  EXPECT_EQ(last_.rewardAmount, 25.0) << "the amount of the back end's table";
+  EXPECT_EQ(last_.rewardName, "Coins");
   EXPECT_TRUE(log().Contains("[Ads][Claim] The back end granted"));
   EXPECT_EQ(Claim(id, "Free_Coins"), std::vector<bool>{false});
   EXPECT_TRUE(log().Contains("(claimed); nothing is paid"));

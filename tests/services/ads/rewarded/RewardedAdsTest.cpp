@@ -74,17 +74,22 @@ class FakeFront final : public ads::system::AdsSystemManager {
 };
 
 // The back end's record of the network's reward callbacks: a claim is
-// granted once for a recorded showing; answers come when the test lets them.
+// granted once for a recorded showing, with the amount of the back end's
+// placement table (the game's own amounts unless a test changes them);
+// answers come when the test lets them.
 struct FakeBackend {
   std::set<std::string> recorded;
   std::set<std::string> claimed;
   std::vector<std::pair<std::string, std::string>> claims;  // (impression, placement)
   std::deque<std::function<void()>> answers;
+  std::map<std::string, double> amounts;
 
-  void Claim(const std::string& impressionId, const std::string& placement, std::function<void(bool)> onDone) {
+  void Claim(const std::string& impressionId, const std::string& placement, ads::claims::ClaimDone onDone) {
     claims.emplace_back(impressionId, placement);
-    const bool granted = recorded.count(impressionId) > 0 && claimed.insert(impressionId).second;
-    answers.push_back([onDone = std::move(onDone), granted] { onDone(granted); });
+    ads::claims::ClaimAnswer answer;
+    answer.granted = recorded.count(impressionId) > 0 && claimed.insert(impressionId).second;
+    if (auto it = amounts.find(placement); answer.granted && it != amounts.end()) answer.rewardAmount = it->second;
+    answers.push_back([onDone = std::move(onDone), answer] { onDone(answer); });
   }
   void AnswerAll() {
     while (!answers.empty()) {
@@ -136,9 +141,13 @@ class RewardedAdsTest : public state_test::StateTest {
     ads::manager::UseFrontForTests(&front);
     scene = engine::GameObject::Create("AdManager")->AddComponent<ads::manager::AdManager>();
     Step();
-    rw::SetClaimForTests([this](const std::string& id, const std::string& placement, std::function<void(bool)> done) {
+    rw::SetClaimForTests([this](const std::string& id, const std::string& placement, ads::claims::ClaimDone done) {
       backend.Claim(id, placement, std::move(done));
     });
+    backend.amounts = {{"Free_Coins", rw::rewardCoinAmountForFreeCoin()},
+                       {"Level_Earning_Booster", rw::rewardPercentForLevelEarningBooster()},
+                       {"Exterior_Upgrade_Speedup", rw::reducePercentForExteriorUpgradeSpeedup()},
+                       {"Capped_TV", ads::cappedtv::RewardAmountForCapTV()}};
     GameManagerWallet::set_TC(100);
     GameManagerWallet::set_TG(10);
     logToken = engine::Log::Subscribe([this](const engine::LogMessage& m) {
@@ -257,6 +266,58 @@ TEST_F(RewardedAdsTest, TheAmountsOfTheFreeCoinsAndTheDoubling) {
   ASSERT_TRUE(Tap(AdPlacement::Free_Coins));
   Complete(AdPlacement::Free_Coins, "imp-1");
   EXPECT_EQ(GameManagerWallet::TC(), 120);
+}
+
+// The placements whose reward is an amount pay the back end's amount, not
+// the game's own: the free coins' coins, the doubling's percent of the
+// level's coins, the exterior speed-up's percent, the capped TV's gems. A
+// grant whose answer names no amount for them pays nothing, and the caller
+// hears that nothing was paid.
+TEST_F(RewardedAdsTest, AnAmountPlacementPaysTheBackEndsAmountNotTheGames) {
+  ads::manager::Statics().rewardCoinAmountForFreeCoin = 20;
+  ads::manager::Statics().rewardPercentForLevelEarningBooster = 50;
+  ads::manager::Statics().reducePercentForExteriorUpgradeSpeedup = 50;
+  backend.amounts = {
+      {"Free_Coins", 35}, {"Level_Earning_Booster", 80}, {"Exterior_Upgrade_Speedup", 70}, {"Capped_TV", 4.9}};
+  struct Case {
+    AdPlacement placement;
+    int coins, gems;
+  };
+  const Case cases[] = {{AdPlacement::Free_Coins, 35, 0},
+                        {AdPlacement::Level_Earning_Booster, 160, 0},
+                        {AdPlacement::Exterior_Upgrade_Speedup, 0, 0},
+                        {AdPlacement::Capped_TV, 0, 4}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Name(c.placement));
+    front.ready.insert(Name(c.placement));
+    rw::GetRewardAmountForLevelEarningBooster(200);
+    const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+    std::vector<bool> answers;
+    ASSERT_TRUE(Tap(c.placement, [&answers](bool granted) { answers.push_back(granted); }));
+    Complete(c.placement, "imp-" + std::to_string(++n));
+    EXPECT_EQ(GameManagerWallet::TC() - coins, c.coins);
+    EXPECT_EQ(GameManagerWallet::TG() - gems, c.gems);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+  }
+  EXPECT_EQ(rw::reducePercentForExteriorUpgradeSpeedup(), 70) << "the speed-up's caller takes the back end's percent";
+
+  // The back end's table names no amount for them: nothing is paid.
+  for (const AdPlacement placement : {AdPlacement::Free_Coins, AdPlacement::Level_Earning_Booster}) {
+    SCOPED_TRACE(Name(placement));
+    backend.amounts.erase(Name(placement));
+    rw::GetRewardAmountForLevelEarningBooster(200);
+    const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+    std::vector<bool> answers;
+    ASSERT_TRUE(Tap(placement, [&answers](bool granted) { answers.push_back(granted); }));
+    Complete(placement, "imp-" + std::to_string(++n));
+    EXPECT_EQ(GameManagerWallet::TC(), coins);
+    EXPECT_EQ(GameManagerWallet::TG(), gems);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+      return w.find(Name(placement) + ": the back end named no amount") != std::string::npos;
+    }));
+  }
 }
 
 TEST_F(RewardedAdsTest, TheResultScreensDoublingPaysOncePerLevel) {

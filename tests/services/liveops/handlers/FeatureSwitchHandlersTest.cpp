@@ -36,7 +36,7 @@ TEST_F(FeatureSwitchHandlersTest, AFreshInstallHasTheBuiltInRecords) {
   for (const char* key : {"BalancyFirebaseData", "RewardFirebaseData", "FirebaseCustomizedInterstitialData",
                           "planeFeatureFirebaseData", "PlatformVariablesFirebase", "WelcomeBackFirebase"})
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
-  EXPECT_EQ(welcome.firebaseData(), R"({"killSwitch":false,"gemsToGive":5,"inActiveDays":17})");
+  EXPECT_EQ(welcome.WelcomeBackDataFirebase(), R"({"killSwitch":false,"gemsToGive":5,"inActiveDays":17})");
 }
 
 // ------------------------------------------------------------------ texts
@@ -58,6 +58,7 @@ TEST_P(WelcomeBackTextTest, IsCachedAsItCameAndReadWithDefaults) {
   log_->Clear();
   handler.ReceiveRemoteData(c.text);
   EXPECT_EQ(engine::PlayerPrefs::GetString("WelcomeBackFirebase"), c.text) << "the text stays until the next one";
+  EXPECT_EQ(handler.WelcomeBackDataFirebase(), c.text);
   EXPECT_EQ(handler.welcomeBackFirebaseData().killSwitch, c.killSwitch);
   EXPECT_EQ(handler.welcomeBackFirebaseData().gemsToGive, c.gems);
   EXPECT_EQ(handler.welcomeBackFirebaseData().inActiveDays, c.days);

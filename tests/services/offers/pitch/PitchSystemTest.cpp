@@ -22,6 +22,7 @@
 #include "services/offers/pitch/PitchKeys.h"
 #include "services/offers/pitch/PitchSystem.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/freerewards/FreeRewards.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -151,6 +152,53 @@ TEST_F(PitchOfferTest, StarterPackOpensOnceFromLevelThreeAndEndsAfter96Hours) {
   // monthly offer follows.
   Offers().CheckOfferPackTriggerCondition();
   EXPECT_FALSE(Offers().IsOfferAvailable());
+}
+
+// The starter popup shows, beside each of its packs' prices, the store's
+// price of the regular pack it compares with once the store knows it, and
+// the store's offer-ends marks hide with the window's end.
+TEST_F(PitchOfferTest, TheStarterPopupShowsTheRegularPacksPricesAndItsEndHidesTheStoresMarks) {
+  const auto base = PitchSystem::buildView;
+  PitchSystem::buildView = [base](PitchSystem& p) {
+    base(p);
+    for (int i = 0; i < 6; ++i) {
+      p.priceTexts.emplace_back(
+          GameObject::Create("Price", p.starterPack->transform())->AddComponent<engine::ui::Text>());
+      auto* regular = GameObject::Create("Regular", p.starterPack->transform())->AddComponent<engine::ui::Text>();
+      regular->gameObject()->SetActive(false);
+      p.regularPriceTexts.emplace_back(regular);
+    }
+  };
+  store::InAppPurchaseScript* store = store::InAppPurchaseScript::Instance();
+  ASSERT_NE(store, nullptr);
+  std::vector<std::string>& prices = store->localizedPriceValue;
+  prices.assign(prices.size(), "null");
+  prices[2] = "$4.99";
+  prices[11] = "$19.99";
+  prices[14] = "$1.99";
+  GameObject* marks = GameObject::Create("CoinTabOfferEnds");
+  store::freerewards::StarterOfferTabs tabs;
+  tabs.coinTabOfferEnds = marks;
+  store::freerewards::SetStarterOfferTabs(tabs);
+
+  clocks.SetAll(DateTime(2024, 5, 10, 9, 0, 0));
+  Global::isStarterPackSwitchOn = true;
+  PlayerExperience::set_PL(3);
+  Offers().CheckOfferPackTriggerCondition();
+  ASSERT_TRUE(Shown(Pitch().starterPack));
+  Step(5, 1.0f / 60.0f);
+  ASSERT_EQ(Pitch().regularPriceTexts.size(), 6u);
+  EXPECT_EQ(Pitch().priceTexts[0]->text(), "$1.99");
+  EXPECT_TRUE(Pitch().regularPriceTexts[0]->gameObject()->activeSelf());
+  EXPECT_EQ(Pitch().regularPriceTexts[0]->text(), "$4.99") << "the starter coin pack beside the store's third";
+  EXPECT_FALSE(Pitch().regularPriceTexts[1]->gameObject()->activeSelf()) << "a price the store does not know shows";
+  for (size_t i = 2; i < 6; ++i) EXPECT_FALSE(Pitch().regularPriceTexts[i]->gameObject()->activeSelf()) << i;
+
+  clocks.Advance(96 * 3600.0);
+  Tick();
+  EXPECT_FALSE(Offers().IsOfferAvailable());
+  EXPECT_FALSE(marks->activeSelf()) << "the store's offer-ends mark outlives the offer";
+  store::freerewards::SetStarterOfferTabs({});
 }
 
 // The popup hides the map and its close brings the map back; a window that

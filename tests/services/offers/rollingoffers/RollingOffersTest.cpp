@@ -437,6 +437,46 @@ TEST_F(RollingOffersScreenTest, TrucksTakeTheirNewPlacesOnlyAfterTheirMovesEndAn
   EXPECT_EQ(analytics->Named("rolling_offer").size(), 1u);
 }
 
+// The golden truck at the front of the screen: its tap puts up the store's
+// purchase cover and guard; a cancelled sheet ends both and lets the truck
+// be tapped again; a bought one pays once and ends them as well, so the
+// player is never left under the cover.
+TEST_F(RollingOffersScreenTest, AGoldenTrucksPurchaseEndsTheStoresCoverAndAFailedOneLetsItBeTappedAgain) {
+  Join();
+  ASSERT_TRUE(store.Start());
+  Claim(0);
+  Claim(1);
+  ads->Answer(true);
+  RollingOfferMainScreenUIView* view = MakeScreen(4);
+  RollingOffersUIManager::ShowPopup(contracts::RollingOffersPopup::MainScreen);
+  RollingOffersTruck* golden = view->spawned[0].get();
+  ASSERT_NE(golden, nullptr);
+  ASSERT_EQ(golden->data.truckType, TruckType::IAP);
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  ASSERT_NE(controller, nullptr);
+  auto covered = [controller] {
+    engine::GameObject* cover = controller->loadingScreen();
+    return cover && cover->activeSelf();
+  };
+
+  golden->OnClaimBtnPressed();
+  ASSERT_TRUE(store.AwaitSheet());
+  EXPECT_TRUE(covered());
+  EXPECT_TRUE(controller->isOperationTimerStart);
+  store.Answer(kGolden, platform::store::SheetAnswer::Cancel);
+  EXPECT_FALSE(golden->isClaimed) << "a cancelled purchase leaves the truck claimed";
+  EXPECT_FALSE(covered());
+  EXPECT_FALSE(controller->isOperationTimerStart);
+
+  golden->OnClaimBtnPressed();
+  ASSERT_TRUE(store.AwaitSheet());
+  const offer_kit::Purchase p = store.Answer(kGolden, platform::store::SheetAnswer::Buy);
+  EXPECT_TRUE(p.granted) << p.failure;
+  EXPECT_EQ(rewards->Given(T::Gems), 6);
+  EXPECT_FALSE(covered()) << "the purchase cover stays over the screen";
+  EXPECT_FALSE(controller->isOperationTimerStart) << "the store's no-answer guard still runs";
+}
+
 TEST_F(RollingOffersScreenTest, TheEnteringTruckIsTheOfferAsManyPlacesOnAsTheQueueHolds) {
   struct Case {
     int places;
@@ -505,7 +545,7 @@ TEST_F(RollingOffersTest, TheEventCarriesTheOffersFirstCoinsAndGemsItsTypeTruckI
 TEST_F(RollingOffersTest, TheBundleAddressFollowsTheRecordInUseAndAVersionBumpCountsAsAMismatch) {
   Deliver(Record());
   std::shared_ptr<RollingOffersBundleHandler> bundle = RollingOffersBundleHandler::Instance();
-  EXPECT_NE(bundle->BundleUrl().find("EventAssets/RollingOffers/Android/v_2.0/rollingoffersbundle"), std::string::npos)
+  EXPECT_NE(bundle->BundleUrl().find("EventAssets/RollingOffers/Android/V_2.0/rollingoffersbundle"), std::string::npos)
       << bundle->BundleUrl();
   EXPECT_EQ(bundle->LocalBundleVersion(), "V_1.0");
   EXPECT_TRUE(bundle->IsVersionMismatch());
@@ -515,7 +555,7 @@ TEST_F(RollingOffersTest, TheBundleAddressFollowsTheRecordInUseAndAVersionBumpCo
   bumped.replace(bumped.find("v_2.0"), 5, "v_3.0");
   Deliver(bumped);
   EXPECT_TRUE(bundle->IsVersionMismatch());
-  EXPECT_NE(bundle->BundleUrl().find("/v_3.0/rollingoffersbundle"), std::string::npos) << bundle->BundleUrl();
+  EXPECT_NE(bundle->BundleUrl().find("/V_3.0/rollingoffersbundle"), std::string::npos) << bundle->BundleUrl();
 }
 
 }  // namespace

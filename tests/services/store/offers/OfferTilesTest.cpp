@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "services/store/offers/OfferTiles.h"
 
@@ -115,6 +116,66 @@ TEST(OfferTilesTest, TheSeasonalGridByOfferDay) {
   EXPECT_EQ(anniversary.combo->gemBonus, "2,250");
   EXPECT_EQ(anniversary.dayTiles, 2);
   EXPECT_EQ(PlanSeasonalTiles(5, TypeOfPayer::Payer, false, 0, 4).dayTiles, 0) << "offline: no day tiles";
+  // The day tiles sell the payer type's anniversary packs, coin then gem.
+  EXPECT_EQ(anniversary.daySkus,
+            (std::vector<std::string>{"coin_pack4_pu_anniversary_offer", "gem_pack4_pu_anniversary_offer"}));
+  EXPECT_EQ(PlanSeasonalTiles(2, TypeOfPayer::NonPayer, true, 0, 9).daySkus,
+            (std::vector<std::string>{"coin_pack2_npu_anniversary_offer", "gem_pack3_npu_anniversary_offer",
+                                      "coin_pack3_npu_anniversary_offer", "gem_pack5_npu_anniversary_offer"}))
+      << "at most four day tiles";
+}
+
+liveops::sheets::OfferData SheetRow(int coinMultiplier, int gemMultiplier, bool gems = true) {
+  liveops::sheets::OfferData row;
+  row.offer_Sku = "combo_pack_pu_monthly_offer1";
+  row.offer_DefaultPrice = "$9.99";
+  row.offerType = 2;
+  row.coin_IsEnabled = 1;
+  row.coin_Amount = 1000;
+  row.coin_multiplier = coinMultiplier;
+  row.gem_IsEnabled = gems ? 1 : 0;
+  row.gem_Amount = 20;
+  row.gem_multiplier = gemMultiplier;
+  return row;
+}
+
+// An offer sheet's tile: the row's amounts with their bonus and badge, the
+// store's price or else the row's own.
+TEST(OfferTilesTest, ASheetTileShowsItsAmountsBonusAndBadgeByTheMultiplierAndTheStoresPrice) {
+  struct Case {
+    int multiplier;
+    int bonus;
+    bool two, three;
+  };
+  const Case cases[] = {{200, 2000, true, false}, {300, 3000, false, true}, {100, 1000, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multiplier);
+    const store::offers::TileFill f = store::offers::SheetTileFill(SheetRow(c.multiplier, 100), "");
+    EXPECT_EQ(f.coinAmount, "1000");
+    EXPECT_EQ(f.coinBonus, c.bonus);
+    EXPECT_EQ(f.coin2x, c.two);
+    EXPECT_EQ(f.coin3x, c.three);
+    EXPECT_EQ(f.buyPrice, "$9.99") << "no store price yet: the row's default price";
+  }
+  EXPECT_EQ(store::offers::SheetTileFill(SheetRow(200, 100), "9,99 €").buyPrice, "9,99 €");
+  const store::offers::TileFill coinsOnly = store::offers::SheetTileFill(SheetRow(200, 200, false), "");
+  EXPECT_TRUE(coinsOnly.gemAmount.empty());
+  EXPECT_FALSE(coinsOnly.gemBonus.has_value());
+  EXPECT_EQ(store::offers::SheetTileType(2), "gemAndCoin");
+  EXPECT_FALSE(store::offers::SheetTileType(7).has_value());
+}
+
+// A bought sheet tile pays each amount with its bonus on top; the third
+// fortnightly payer offer takes its gems' bonus with the coin multiplier.
+TEST(OfferTilesTest, ABoughtSheetTilePaysItsAmountsWithTheirBonus) {
+  const store::offers::TileAmounts monthly =
+      store::offers::SheetPurchaseAmounts("combo_pack_pu_monthly_offer1", SheetRow(200, 100));
+  EXPECT_EQ(monthly.coins, 3000);
+  EXPECT_EQ(monthly.gems, 40);
+  EXPECT_EQ(monthly.offerPercent, 200);
+  const store::offers::TileAmounts third =
+      store::offers::SheetPurchaseAmounts("combo_pack_pu_fortnightly_offer3", SheetRow(200, 100));
+  EXPECT_EQ(third.gems, 60) << "20 with 200 percent, the coins' multiplier";
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "services/store/purchasing/PurchasingFakes.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/HttpEngineTest.h"
 
 namespace {
@@ -51,10 +52,13 @@ using platform::backend::JsonReply;
 
 // The back end's receipt check: a receipt {"tx","productId","sig"} holds
 // when sig is "ok"; the ledger remembers each transaction as granted, then
-// consumed.
+// consumed, with the grant each consume carried; a price set for a product
+// is answered as what the store charged.
 struct ReceiptLedger {
   std::mutex lock;
-  std::map<std::string, std::string> state;  // tx -> "granted" | "consumed"
+  std::map<std::string, std::string> state;                   // tx -> "granted" | "consumed"
+  std::map<std::string, std::vector<nlohmann::json>> grants;  // tx -> each consume's "granted" (null: none)
+  std::map<std::string, std::int64_t> priceUsdMicros;         // product -> the store's price
   int validations = 0;
 
   platform::backend::BackendModule Module() {
@@ -79,19 +83,27 @@ struct ReceiptLedger {
     const std::string tx = receipt.value("tx", "");
     auto [it, fresh] = state.emplace(tx, "granted");
     if (it->second == "consumed") return JsonReply(200, {{"valid", false}, {"reason", "consumed"}});
-    return JsonReply(200, {{"valid", true}, {"transactionId", tx}, {"state", fresh ? "new" : "granted"}});
+    nlohmann::json answer{{"valid", true}, {"transactionId", tx}, {"state", fresh ? "new" : "granted"}};
+    if (auto price = priceUsdMicros.find(receipt.value("productId", "")); price != priceUsdMicros.end())
+      answer["priceUsdMicros"] = price->second;
+    return JsonReply(200, answer);
   }
   ContentResponse Consume(const nlohmann::json& body) {
     std::lock_guard hold(lock);
     auto it = state.find(body.value("transactionId", ""));
     if (it == state.end()) return JsonReply(404, {{"message", "unknown"}});
     it->second = "consumed";
+    grants[it->first].push_back(body.contains("granted") ? body["granted"] : nlohmann::json());
     return JsonReply(200, {{"consumed", true}});
   }
   std::string StateOf(const std::string& tx) {
     std::lock_guard hold(lock);
     auto it = state.find(tx);
     return it == state.end() ? std::string() : it->second;
+  }
+  std::vector<nlohmann::json> GrantsOf(const std::string& tx) {
+    std::lock_guard hold(lock);
+    return grants[tx];
   }
 };
 
@@ -428,6 +440,51 @@ TEST_F(PurchaseRoadTest, PriceOfEachPurchaseIsRecordedAndOnlyPricePointsAreRepor
   // The history is saved: a new facade reads it back.
   Purchaser again(engine());
   EXPECT_EQ(again.iapData().purchaseDataList.size(), 3u);
+}
+
+// The store charged $2.99 for a product the product id sheet prices at
+// $0.99: the purchase is recorded and reported as the $2.99 the back end
+// says the store charged (history, total, price point, revenue price), not
+// the sheet's; the consume carries what the grant paid into the wallet,
+// which the saved list keeps too, and a redelivery after a restart consumes
+// with the same grant.
+TEST_F(PurchaseRoadTest, TheSpendIsTheStoresPriceAndTheConsumeCarriesWhatTheGrantPaid) {
+  remoteConfig_->usd["starter_coin_pack1"] = 0.99f;
+  ledger_.priceUsdMicros["starter_coin_pack1"] = 2'990'000;
+  // The pack's row of the value table: 1200 coins and 3 gems.
+  InAppPurchaseScript::Instance()->purchaseValueForCoinPack.assign(8, {});
+  InAppPurchaseScript::Instance()->purchaseValueForCoinPack[7] = {1200, 3};
+  auto wrapper = StartStore();
+  ASSERT_TRUE(wrapper);
+  const int coinsBefore = GameManagerWallet::TC();
+  const int gemsBefore = GameManagerWallet::TG();
+  Deliver(*wrapper, "starter_coin_pack1", "GPA.U1", Receipt("GPA.U1", "starter_coin_pack1"));
+  Settle();
+  ASSERT_EQ(granted_, std::vector<std::string>{"starter_coin_pack1"});
+  ASSERT_EQ(purchaser().iapData().purchaseDataList.size(), 1u);
+  EXPECT_FLOAT_EQ(purchaser().iapData().purchaseDataList.back().priceInUsd, 2.99f);
+  EXPECT_FLOAT_EQ(Global::totalUsdSpentOnIap(), 2.99f);
+  EXPECT_DOUBLE_EQ(Global::iap_product_price, static_cast<double>(2.99f));
+  EXPECT_TRUE(analytics_->events.contains("iap_purchased_usd_3"));
+  EXPECT_FALSE(analytics_->events.contains("iap_purchased_usd_1"));
+
+  const nlohmann::json paid{{"coins", GameManagerWallet::TC() - coinsBefore},
+                            {"gems", GameManagerWallet::TG() - gemsBefore}};
+  EXPECT_EQ(paid, (nlohmann::json{{"coins", 1200}, {"gems", 3}}));
+  EXPECT_EQ(ledger_.GrantsOf("GPA.U1"), std::vector<nlohmann::json>{paid});
+  const nlohmann::json list = nlohmann::json::parse(GrantedList());
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["coins"], paid["coins"]);
+  EXPECT_EQ(list[0]["gems"], paid["gems"]);
+
+  // The store delivers it again (its confirmation was lost): the consume
+  // repeats what was paid, and nothing is paid again.
+  const int coinsAfter = GameManagerWallet::TC();
+  Deliver(*wrapper, "starter_coin_pack1", "GPA.U1", Receipt("GPA.U1", "starter_coin_pack1"));
+  Settle();
+  EXPECT_EQ(GameManagerWallet::TC(), coinsAfter);
+  EXPECT_EQ(ledger_.GrantsOf("GPA.U1"), (std::vector<nlohmann::json>{paid, paid}));
+  EXPECT_FLOAT_EQ(Global::totalUsdSpentOnIap(), 2.99f);
 }
 
 // A product the store sells but no part of the game pays (its screen or offer

@@ -21,6 +21,7 @@
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/ministore/MiniStore.h"
 #include "services/store/purchasing/EnginePurchasingWrapper.h"
+#include "services/store/purchasing/IAPProducts.h"
 #include "services/store/purchasing/ProductAdders.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingFakes.h"
@@ -346,6 +347,27 @@ TEST_F(PurchaserTest, StoreStartDeclaresEveryFixedAndCatalogueProductOnceAsACons
 
   // Each client has its own adders.
   EXPECT_NE(BillingSystemManager::GetCurrentbBillingSystem(), BillingSystemManager::GetCurrentbBillingSystem());
+}
+
+// The festival's record puts its pass ids in place of the built-in ones: the
+// next store start declares those, the controller sells the pass under
+// them, and an empty id keeps the one held.
+TEST_F(PurchaserTest, TheFestivalsPassIdsReplaceTheBuiltInOnesAtTheNextStoreStart) {
+  IAPProducts::SetFestivalPassIds("rvf_pass_v2", "");
+  EXPECT_EQ(IAPProducts::skuBattlePass(), "rvf_pass_v2");
+  EXPECT_EQ(IAPProducts::skuBattlePassDiscount(), "golden_key_discounted_price");
+  std::set<std::string> declared;
+  const EnginePurchasingWrapper client;
+  const platform::store::StoreConfiguration configuration = client.BuildConfiguration();
+  for (const auto& product : configuration.products()) declared.insert(product.id);
+  EXPECT_TRUE(declared.contains("rvf_pass_v2"));
+  EXPECT_TRUE(declared.contains("golden_key_discounted_price"));
+  EXPECT_FALSE(declared.contains("battle_pass_purchase")) << "the replaced pass id is still declared";
+  ASSERT_NE(InAppPurchaseScript::Instance(), nullptr);
+  EXPECT_EQ(InAppPurchaseScript::Instance()->SKU_BattlePass, "rvf_pass_v2");
+  EXPECT_EQ(InAppPurchaseScript::Instance()->SKU_BattlePass_Discount, "golden_key_discounted_price");
+  IAPProducts::ResetForRun();
+  EXPECT_EQ(IAPProducts::skuBattlePass(), "battle_pass_purchase");
 }
 
 TEST_F(PurchaserTest, DeliveredPurchaseIsOneSignalAnsweredPending) {

@@ -448,6 +448,20 @@ TEST(ServerControlLocalizationTest, LookupsFallBackToTheFirstLanguageAndTheKey) 
   ServerControlLocalization::ResetForTests();
 }
 
+// Before the store files' table arrives, the first lookup loads the built-in
+// table, once; a table loaded after it replaces it and is not loaded over.
+TEST(ServerControlLocalizationTest, TheFirstLookupLoadsTheBuiltInTableAndALoadedOneIsKept) {
+  ServerControlLocalization::ResetForTests();
+  ServerControlLocalization::set_language("French");
+  EXPECT_EQ(ServerControlLocalization::Get("MS_Title"), "Recharge rapide");
+  EXPECT_TRUE(ServerControlLocalization::LoadDictionary());
+  EXPECT_EQ(ServerControlLocalization::knownLanguages(), (std::vector<std::string>{"English", "French", "Arabic"}));
+  ASSERT_TRUE(ServerControlLocalization::LoadCSV("KEY,English\nMS_Title,Top-up\n"));
+  EXPECT_TRUE(ServerControlLocalization::LoadDictionary());
+  EXPECT_EQ(ServerControlLocalization::Get("MS_Title"), "Top-up") << "the built-in table came back over the server's";
+  ServerControlLocalization::ResetForTests();
+}
+
 // --- What a purchase reports --------------------------------------------------
 
 TEST_F(ServerStoreFilesTest, APurchasedProductReportsTheGroupsAmounts) {
