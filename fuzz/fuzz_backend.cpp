@@ -9,12 +9,15 @@
 //   <the Authorization header's value, or an empty line for none>
 //   <the Idempotency-Key, or an empty line for none>
 //   <the body, to the end of the request>
+// An Authorization line "signed" sends none, and signs the body as the ad
+// network signs its reward callbacks (the network's signature header).
 // Anywhere in a request "${name}" is the value of a variable: the set-up's
 // ("token" and "token2" two players' sessions, "player", "ticket" the
-// account's session, "games" the saved-games token, "access", "refresh",
-// "reference", "cvid" the e-mail account's, "order" its web-shop order,
-// "shopRequest" and "shopRedeem" its enciphered web-shop records,
-// "purchaseToken", "orderId", "receipt" a purchase, "impressionId" an ad),
+// account's session, "games" the saved-games token and "credential" its
+// account's, "access", "refresh", "reference", "cvid" the e-mail account's,
+// "order" its web-shop order, "shopRequest" and "shopRedeem" its enciphered
+// web-shop records, "purchaseToken", "orderId", "receipt" a purchase,
+// "impressionId" an ad shown to its end),
 // then any text or number member of an earlier reply of the same input
 // (top level, or in "data"). "${cv:name}" is the variable's value (or the
 // name itself) enciphered as the e-mail account service's fields are, and
@@ -56,6 +59,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/ads/AdsProtocol.h"
@@ -75,6 +79,8 @@ using nlohmann::json;
 constexpr std::size_t kMaxRequests = 6;
 constexpr int kInputsPerRestore = 32;
 constexpr std::size_t kMaxVariable = 8192;
+constexpr const char* kNetworkSecret = "fuzz-ad-network-secret-0123456789";
+constexpr const char* kSavedGamesCredential = "fuzz-saved-games-credential-0123456789abcdef";
 constexpr std::string_view kRequestSeparator = "\n%%%\n";
 // The members of a reply that are tokens the back end issued: never logged.
 const std::set<std::string> kIssuedTokens = {"token", "SessionTicket", "access_token", "refresh_token",
@@ -155,8 +161,14 @@ std::string Substituted(std::string_view text, const std::map<std::string, std::
   return out;
 }
 
-platform::ContentRequest Request(std::string_view method, std::string_view target, const std::string& authorization,
+platform::ContentRequest Request(std::string_view method, std::string_view target, std::string authorization,
                                  const std::string& key, std::string body) {
+  std::string signature;
+  if (authorization == "signed") {
+    authorization.clear();
+    signature = engine::crypto::ToHex(
+        engine::crypto::HmacSha256(engine::crypto::AsBytes(kNetworkSecret), engine::crypto::AsBytes(body)));
+  }
   platform::ContentRequest request;
   request.method = std::string(method);
   const std::size_t query = target.find('?');
@@ -179,6 +191,7 @@ platform::ContentRequest Request(std::string_view method, std::string_view targe
   request.headers = {{"Content-Type", request.contentType}, {"GAME_ID", "TRV"}, {"DEVICE_ID", "fuzz-device"}};
   if (!authorization.empty()) request.headers.emplace_back("Authorization", authorization);
   if (!key.empty()) request.headers.emplace_back("Idempotency-Key", key);
+  if (!signature.empty()) request.headers.emplace_back(std::string(backend::ads::kSignatureHeader), signature);
   return request;
 }
 
@@ -286,6 +299,7 @@ void MakeData() {
   settings.ads.offerWallKey = "123e4567-e89b-12d3-a456-426614174000";
   settings.ads.offerWallSecret = "0123456789abcdef0123456789abcdef";
   settings.ads.adSeconds = 0;
+  settings.ads.networkSecret = kNetworkSecret;
   t.backend = std::make_unique<backend::Backend>(backend::BackendSettings{.contentRoot = TARVELLO_FUZZ_CONTENT_ROOT,
                                                                           .dataFolder = t.folder.string(),
                                                                           .modules = backend::Modules(settings)});
@@ -322,8 +336,10 @@ void MakeData() {
   Send("POST", backend::accounts::kLoginPath, {},
        {{"TitleId", "TRV"}, {"AndroidDeviceId", "fuzz-device"}, {"CreateAccount", true}}, vars);
   vars["ticket"] = vars["SessionTicket"];
-  Send("POST", backend::savedgames::kSignInPath, {}, {{"account", "fuzz-account"}}, vars);
+  Send("POST", backend::savedgames::kSignInPath, {},
+       {{"account", "fuzz-account"}, {"credential", kSavedGamesCredential}}, vars);
   vars["games"] = vars["token"];
+  vars["credential"] = kSavedGamesCredential;
   vars["token"] = vars["token2"];
   fresh("token");
 
@@ -353,6 +369,8 @@ void MakeData() {
   Send("POST", backend::store::kPurchasesPath, bearer, {{"productId", "coinpack_5.1"}}, vars);
   Send("POST", std::string(backend::ads::kImpressionsPath), bearer,
        {{"adUnitId", "unit"}, {"placement", "DoubleCoins"}, {"adFormat", "REWARDED"}}, vars);
+  Send("POST", std::string(backend::ads::kRewardCallbackPath), "signed",
+       {{"impressionId", vars["impressionId"]}, {"placement", "DoubleCoins"}, {"adUnitId", "unit"}}, vars);
   if (t.trace)
     for (const auto& [name, value] : vars)
       std::fprintf(stderr, "set-up: %s = %s\n", name.c_str(), value.substr(0, 80).c_str());
