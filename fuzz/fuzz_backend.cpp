@@ -300,9 +300,13 @@ void MakeData() {
   settings.ads.offerWallSecret = "0123456789abcdef0123456789abcdef";
   settings.ads.adSeconds = 0;
   settings.ads.networkSecret = kNetworkSecret;
-  t.backend = std::make_unique<backend::Backend>(backend::BackendSettings{.contentRoot = TARVELLO_FUZZ_CONTENT_ROOT,
-                                                                          .dataFolder = t.folder.string(),
-                                                                          .modules = backend::Modules(settings)});
+  // The program's modules, the account service's new password hashes at one
+  // round (one of its 100 000 would make a request of one tens of ms).
+  std::vector<backend::BackendModule> modules = backend::Modules(settings);
+  for (backend::BackendModule& module : modules)
+    if (module.name == "cvaccounts") module = backend::cvaccounts::Module({.passwordIterations = 1});
+  t.backend = std::make_unique<backend::Backend>(backend::BackendSettings{
+      .contentRoot = TARVELLO_FUZZ_CONTENT_ROOT, .dataFolder = t.folder.string(), .modules = modules});
   t.backend->SetLogger([&t](const std::string& line) {
     if (t.trace) std::fprintf(stderr, "log: %s\n", line.c_str());
     std::lock_guard lock(t.logMutex);
@@ -312,7 +316,7 @@ void MakeData() {
     std::fprintf(stderr, "fuzz_backend: the back end does not open: %s\n", t.backend->lastError().c_str());
     std::abort();
   }
-  t.routes = backend::Backend::Routes(backend::Modules(settings));
+  t.routes = backend::Backend::Routes(modules);
   t.backend->database().Run([&t](backend::Database::Statements& sql) {
     t.accountCipher = backend::cvaccounts::SecretsFor(sql, backend::cvaccounts::kAccountCipher);
     return true;
