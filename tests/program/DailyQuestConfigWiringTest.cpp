@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace programtest;
+
 using dailyquests::DailyQuestServerHandler;
 using programtest::Screen;
 

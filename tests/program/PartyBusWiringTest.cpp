@@ -22,7 +22,7 @@
 
 namespace {
 
-using programtest::kFrame;
+using namespace programtest;
 
 // Objects of that name in the scene, shown or not.
 int CountNamed(const std::string& name) {

@@ -36,9 +36,15 @@ void PlayfabIdHandlerSettingPopup::OnEnable() {
   IdHub().SubscribeSignal(this, &PlayfabIdHandlerSettingPopup::OnCVSLoggedOut);
   IdHub().SubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(this,
                                                                          &PlayfabIdHandlerSettingPopup::SetPlayfabID);
+  // The language is picked on the screen this line stands on: the line is
+  // written again in the new language, not left in the old one.
+  relocalise_ = engine::Delegate<>::Bind(this, &PlayfabIdHandlerSettingPopup::SetPlayfabID);
+  Localization::onLocalize.Add(relocalise_);
 }
 
 void PlayfabIdHandlerSettingPopup::OnDisable() {
+  if (relocalise_) Localization::onLocalize.Remove(relocalise_);
+  relocalise_ = {};
   if (playfabButton && tap_) playfabButton->onClick.RemoveListener(tap_);
   tap_ = {};
   IdHub().UnsubscribeSignal(this, &PlayfabIdHandlerSettingPopup::OnCVSLoggedOut);

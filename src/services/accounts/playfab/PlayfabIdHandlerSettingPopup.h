@@ -10,7 +10,8 @@
 // get your User ID!" on a button that cannot be pressed; otherwise the saved
 // PlayFab id (PlayfabLoginHandler::PlayfabID), the button hidden while there
 // is none. It refreshes each time the screen opens (OnEnable), after an
-// account login (CvLoginSuccessSignal) and after a logout (CVSLoggedOut).
+// account login (CvLoginSuccessSignal), after a logout (CVSLoggedOut) and
+// after a language change while it shows (Localization::onLocalize).
 //
 // UserIdDisplayer shows the PlayFab id alone, with a copy button.
 
@@ -58,6 +59,7 @@ class PlayfabIdHandlerSettingPopup : public engine::Behaviour {
  private:
   void ShowId(const std::string& id);
   engine::Delegate<> tap_;
+  engine::Delegate<> relocalise_;
 };
 
 class UserIdDisplayer : public engine::Behaviour {
