@@ -31,6 +31,35 @@ std::string RequestFingerprint(const ContentRequest& request) {
   return engine::crypto::Sha256Hex(text + "\n" + request.body);
 }
 
+// Thrown by the body's parse at the first object or array nested deeper than
+// Backend::kMaxJsonDepth.
+struct NestedTooDeep {};
+
+// The body of a Body::Json route; the reason it is refused, else empty.
+std::string ParseBody(const std::string& body, nlohmann::json& into) {
+  try {
+    into = nlohmann::json::parse(body, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+      const bool opens =
+          event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+      if (opens && depth >= Backend::kMaxJsonDepth) throw NestedTooDeep{};
+      return true;
+    });
+  } catch (const NestedTooDeep&) {
+    into = nullptr;
+    return "the body nests objects and arrays deeper than " + std::to_string(Backend::kMaxJsonDepth) + " levels";
+  } catch (const nlohmann::json::exception& e) {
+    // Not only parse errors: a number out of range ("1e999999") is out_of_range.
+    into = nullptr;
+    return e.what();
+  }
+  return {};
+}
+
+ContentResponse RefusedBody(const BackendRoute& route, const std::string& message, const std::string& reason) {
+  if (route.refuseBody) return route.refuseBody(reason);
+  return JsonReply(400, {{"message", message}, {"reason", reason}});
+}
+
 ContentResponse IssueSession(BackendCall& call) {
   const std::string player = Backend::NewPlayer(call.sql);
   const std::string token = Backend::NewSession(call.sql, player);
@@ -111,18 +140,25 @@ BackendModule Backend::SessionModule() {
             " PRIMARY KEY (player, key)) WITHOUT ROWID"}}};
 }
 
-std::vector<std::string> Backend::RouteTable(const std::vector<BackendModule>& modules, std::string* duplicate) {
-  std::vector<std::string> lines;
+std::vector<Backend::RouteEntry> Backend::Routes(const std::vector<BackendModule>& modules, std::string* duplicate) {
+  std::vector<RouteEntry> entries;
   std::set<std::pair<std::string, std::string>> claimed;
   std::vector<BackendModule> all{SessionModule()};
   all.insert(all.end(), modules.begin(), modules.end());
   for (const BackendModule& module : all) {
     for (const BackendRoute& route : module.routes) {
-      const std::string line = route.method + " " + route.path + " " + module.name;
-      if (!claimed.insert({route.method, route.path}).second && duplicate && duplicate->empty()) *duplicate = line;
-      lines.push_back(line);
+      if (!claimed.insert({route.method, route.path}).second && duplicate && duplicate->empty())
+        *duplicate = route.method + " " + route.path + " " + module.name;
+      entries.push_back({route.method, route.path, module.name, route.access, route.body});
     }
   }
+  return entries;
+}
+
+std::vector<std::string> Backend::RouteTable(const std::vector<BackendModule>& modules, std::string* duplicate) {
+  std::vector<std::string> lines;
+  for (const RouteEntry& entry : Routes(modules, duplicate))
+    lines.push_back(entry.method + " " + entry.path + " " + entry.module);
   return lines;
 }
 
@@ -143,6 +179,8 @@ bool Backend::OpenData() {
   }
   std::vector<BackendModule> all{SessionModule()};
   all.insert(all.end(), settings_.modules.begin(), settings_.modules.end());
+  routes_.clear();
+  for (const BackendModule& module : all) routes_.insert(routes_.end(), module.routes.begin(), module.routes.end());
   std::vector<std::pair<std::string, std::vector<Migration>>> migrations;
   std::set<std::string> names;
   for (const BackendModule& module : all) {
@@ -180,17 +218,13 @@ void Backend::Log(const std::string& line) {
 int Backend::Start(int port) {
   if (server_.running()) return server_.port();
   if (!OpenData()) return 0;
-  std::vector<BackendModule> all{SessionModule()};
-  all.insert(all.end(), settings_.modules.begin(), settings_.modules.end());
 
   server_.SetHost(settings_.host);
   server_.SetBodyLimit(settings_.bodyLimit);
   if (logger_) server_.SetLogger(logger_);
-  for (const BackendModule& module : all) {
-    for (const BackendRoute& route : module.routes) {
-      server_.AddRoute(route.method, route.path,
-                       [this, route](const ContentRequest& request) { return Answer(route, request); });
-    }
+  for (const BackendRoute& route : routes_) {
+    server_.AddRoute(route.method, route.path,
+                     [this, route](const ContentRequest& request) { return Answer(route, request); });
   }
   const int bound = port == kKeptPort ? StartOnKeptPort() : server_.Start(port);
   if (bound == 0) {
@@ -232,6 +266,20 @@ int Backend::StartOnKeptPort() {
   if (!ec) fs::rename(temp, file, ec);
   if (ec) Log("the port " + std::to_string(bound) + " could not be kept in " + file.string() + ": " + ec.message());
   return bound;
+}
+
+ContentResponse Backend::Handle(ContentRequest request) {
+  if (!database_.open()) return MessageReply(503, "The back end's data is not open");
+  if (request.body.size() > settings_.bodyLimit) return MessageReply(413, "Payload Too Large");
+  const std::string method = request.method == "HEAD" ? "GET" : request.method;
+  for (const BackendRoute& route : routes_) {
+    if (route.method != method) continue;
+    if (auto params = ContentServer::MatchPath(route.path, request.path)) {
+      request.pathParams = std::move(*params);
+      return Answer(route, request);
+    }
+  }
+  return MessageReply(404, "Not Found");
 }
 
 void Backend::Stop() {
@@ -285,10 +333,13 @@ ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest&
       }
 
       if (route.body == Body::Json) {
-        try {
-          call.json = nlohmann::json::parse(request.body);
-        } catch (const nlohmann::json::parse_error& e) {
-          answer = JsonReply(400, {{"message", "Problems parsing JSON"}, {"reason", e.what()}});
+        if (const std::string reason = ParseBody(request.body, call.json); !reason.empty()) {
+          answer = RefusedBody(route, "Problems parsing JSON", reason);
+          return false;
+        }
+        if (!call.json.is_object()) {
+          answer = RefusedBody(route, "Body should be a JSON object",
+                               std::string("the body is ") + call.json.type_name() + ", not an object");
           return false;
         }
       }

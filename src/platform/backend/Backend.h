@@ -19,8 +19,13 @@
 //   OpenSSL as hex; the file keeps only its SHA-256, and no log line carries
 //   it. A player's route without a known token answers 401
 //   {"message":"Bad credentials"}.
-// - A Body::Json route whose body is not JSON answers 400
-//   {"message":"Problems parsing JSON","reason":"<the parser's reason>"}.
+// - A Body::Json route whose body is not JSON (a number out of range, too
+//   deep a nesting among the reasons) answers 400
+//   {"message":"Problems parsing JSON","reason":"<the reason>"}, and JSON
+//   that is not an object 400 {"message":"Body should be a JSON object",
+//   "reason":...}, unless the route shapes its refusal itself (refuseBody).
+//   A handler's failure is 500 "Internal error"; no body a client sends is
+//   meant to reach one.
 // - An "Idempotency-Key" (at most 255 characters, else 400) on a player's
 //   route: the first answer to that player's key is stored with the request
 //   it answered; the same request again gets that answer (with the header
@@ -63,6 +68,19 @@ class Backend {
  public:
   static constexpr const char* kSessionPath = "/session";
   static constexpr std::size_t kMaxIdempotencyKey = 255;
+  // The deepest nesting of objects and arrays a JSON body may have: far more
+  // than any request of the game, and little enough that no handler's
+  // copy or dump of it runs out of stack.
+  static constexpr int kMaxJsonDepth = 64;
+
+  // One route as the back end serves it.
+  struct RouteEntry {
+    std::string method;
+    std::string path;
+    std::string module;
+    Access access = Access::Player;
+    Body body = Body::None;
+  };
 
   explicit Backend(BackendSettings settings);
   ~Backend();
@@ -92,6 +110,13 @@ class Backend {
   // Stops serving and closes the file. Also on destruction.
   void Stop();
 
+  // Answers one request in this process as the server answers it over HTTP
+  // (the first route of its method and path, with its "{name}" segments; a
+  // body over the limit 413), without a socket: for tests and fuzz targets.
+  // A request no route answers is 404 (the content folder is served only over
+  // HTTP). The data must be open (OpenData or Start); else 503.
+  ContentResponse Handle(ContentRequest request);
+
   int port() const { return server_.port(); }
   std::string baseUrl() const { return server_.baseUrl(); }
   const std::string& lastError() const { return lastError_; }
@@ -106,9 +131,11 @@ class Backend {
   static std::string NewSession(Database::Statements& sql, const std::string& player);
   // Every route of the back end and its modules as "METHOD path module", in
   // the order they are served; the same method and path twice is an error
-  // (the first one in *duplicate).
+  // (the first one in *duplicate). Routes gives the same table with each
+  // route's access and body.
   static std::vector<std::string> RouteTable(const std::vector<BackendModule>& modules,
                                              std::string* duplicate = nullptr);
+  static std::vector<RouteEntry> Routes(const std::vector<BackendModule>& modules, std::string* duplicate = nullptr);
 
  private:
   ContentResponse Answer(const BackendRoute& route, const ContentRequest& request);
@@ -116,6 +143,9 @@ class Backend {
   void Log(const std::string& line);
 
   BackendSettings settings_;
+  // The back end's own routes and its modules', in the order they are served
+  // (set by OpenData).
+  std::vector<BackendRoute> routes_;
   ContentServer server_;
   Database database_;
   std::function<void(const std::string&)> logger_;

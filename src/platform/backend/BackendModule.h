@@ -19,8 +19,10 @@
 // "Idempotency-Key" gets the first answer to that key again, and changes
 // nothing. A public route sees no player and no stored replays.
 //
-// With Body::Json the body must be a JSON value (400 with the parser's
-// reason otherwise) and the handler gets it parsed.
+// With Body::Json the body must be one JSON object, nested at most
+// Backend::kMaxJsonDepth deep; anything else answers 400 with the reason
+// (the route's refuseBody shapes that answer as its service does), before
+// the handler runs, and the handler gets the object parsed.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +65,10 @@ struct BackendRoute {
   Access access = Access::Player;
   Body body = Body::None;
   BackendHandler handler;
+  // The 400 of a Body::Json route whose body is not a JSON object, given the
+  // reason; empty: {"message":"Problems parsing JSON","reason":"<reason>"}
+  // (or "Body should be a JSON object" for JSON that is not an object).
+  std::function<ContentResponse(const std::string& reason)> refuseBody = {};
 };
 
 struct BackendModule {

@@ -102,7 +102,8 @@ void FirebaseRemoteConfig::Ask(std::function<void(FetchResult)> finish) {
   });
 }
 
-std::optional<std::string> FirebaseRemoteConfig::Take(const std::string& body, std::string* why) {
+std::optional<FirebaseRemoteConfig::FetchReply> FirebaseRemoteConfig::ReadFetchReply(std::string_view body,
+                                                                                     std::string* why) {
   engine::JsonNode reply;
   std::string error;
   if (!engine::JsonNode::ParseStrict(body, reply, &error)) {
@@ -118,8 +119,8 @@ std::optional<std::string> FirebaseRemoteConfig::Take(const std::string& body, s
     *why = "\"entries\" is not an object";
     return std::nullopt;
   }
-  std::map<std::string, std::string, std::less<>> values;
-  unreadable_.clear();
+  FetchReply taken;
+  taken.state = reply["state"].text();
   if (entries) {
     for (std::size_t i = 0; i < entries->Count(); ++i) {
       const std::string& key = entries->keys()[i];
@@ -127,14 +128,21 @@ std::optional<std::string> FirebaseRemoteConfig::Take(const std::string& body, s
       if (!value.IsString()) {
         engine::Log::Warning("[Firebase][RC] The value of \"" + key +
                              "\" in the fetch's reply is not a text; the key keeps the value it had");
-        unreadable_.insert(key);
+        taken.unreadable.insert(key);
         continue;
       }
-      values[key] = value.text();
+      taken.values[key] = value.text();
     }
   }
-  fetched_ = std::move(values);
-  return std::string(reply["state"].text());
+  return taken;
+}
+
+std::optional<std::string> FirebaseRemoteConfig::Take(const std::string& body, std::string* why) {
+  std::optional<FetchReply> taken = ReadFetchReply(body, why);
+  if (!taken) return std::nullopt;
+  unreadable_ = std::move(taken->unreadable);
+  fetched_ = std::move(taken->values);
+  return std::move(taken->state);
 }
 
 void FirebaseRemoteConfig::ActivateAsync(std::function<void(bool changed)> done) {

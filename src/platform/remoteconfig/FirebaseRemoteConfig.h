@@ -73,6 +73,17 @@ class FirebaseRemoteConfig : public analytics::StandIn {
   void FetchAsync(double cacheExpirationSeconds, std::function<void(const FetchResult&)> done);
   void ActivateAsync(std::function<void(bool changed)> done);
 
+  // A fetch's reply as the service takes it: its "state", the text of each
+  // entry, and the keys whose value is not a text (each logged; the key
+  // keeps the value it had). Nothing, with the reason in *why, when the reply
+  // is not the service's answer.
+  struct FetchReply {
+    std::string state;
+    std::map<std::string, std::string, std::less<>> values;
+    std::set<std::string> unreadable;
+  };
+  static std::optional<FetchReply> ReadFetchReply(std::string_view body, std::string* why);
+
   // The active text of the key; empty when it has none.
   std::string GetValue(std::string_view key) const;
   std::size_t activeCount() const { return active_.size(); }

@@ -139,21 +139,12 @@ void Launch(const std::shared_ptr<engine::WebRequest>& request, const std::strin
   op->OnCompleted([done](engine::AsyncOperation&) { done(); });
 }
 
-// The JSON reply of a request that succeeded; nullopt otherwise.
-std::optional<JsonNode> Reply(const engine::WebRequest& request) {
-  if (request.result() != engine::WebRequestResult::Success) return std::nullopt;
-  JsonNode reply;
-  if (!request.downloadHandler() || !JsonNode::TryParse(request.downloadHandler()->text(), reply)) return std::nullopt;
-  return reply;
+// The reply's text of a request that succeeded; nullopt otherwise.
+std::optional<std::string> Reply(const engine::WebRequest& request) {
+  if (request.result() != engine::WebRequestResult::Success || !request.downloadHandler()) return std::nullopt;
+  return request.downloadHandler()->text();
 }
 
-// A purchase answer of the back end ({"orderId","purchaseToken","productId","receipt"}).
-struct Sale {
-  std::string productId;
-  std::string orderId;
-  std::string token;
-  std::string receipt;
-};
 std::optional<Sale> SaleOf(const JsonNode& p) {
   if (!p.IsObject() || !p["productId"].IsString() || !p["orderId"].IsString() || !p["purchaseToken"].IsString() ||
       !p["receipt"].IsString() || p["orderId"].text().empty() || p["purchaseToken"].text().empty())
@@ -335,33 +326,13 @@ class Client final : public StoreController, public std::enable_shared_from_this
     Launch(request, token_, [weak, request, wanted, done, failed] {
       auto self = weak.lock();
       if (!self) return;
-      const std::optional<JsonNode> reply = Reply(*request);
-      if (!reply || !(*reply)["products"].IsArray()) {
+      const std::optional<std::string> reply = Reply(*request);
+      std::optional<std::vector<Product>> products = reply ? ReadProductList(*reply, wanted) : std::nullopt;
+      if (!products) {
         engine::Log::Warning("[IAP] the store's products did not come (" + StatusText(*request) + ")");
         return failed("the products did not come (" + StatusText(*request) + ")");
       }
-      std::vector<Product> products;
-      for (const ProductDefinition& definition : wanted) {
-        Product product;
-        product.definition = definition;
-        product.localizedPrice = -1;
-        for (const JsonNode& sold : (*reply)["products"].items()) {
-          if (!sold["productId"].IsString() || sold["productId"].text() != definition.id) continue;
-          if (!sold["price"].IsString() || !sold["priceAmountMicros"].IsNumber() ||
-              !sold["priceCurrencyCode"].IsString()) {
-            engine::Log::Warning("[IAP] the store's product " + definition.id + " came without a price; not sold");
-            break;
-          }
-          product.availableToPurchase = true;
-          product.localizedTitle = sold["title"].IsString() ? sold["title"].text() : definition.id;
-          product.localizedPriceString = sold["price"].text();
-          product.isoCurrencyCode = sold["priceCurrencyCode"].text();
-          product.localizedPrice = static_cast<double>(sold["priceAmountMicros"].AsLong()) / 1e6;
-          break;
-        }
-        products.push_back(std::move(product));
-      }
-      self->products_ = std::move(products);
+      self->products_ = std::move(*products);
       done();
     });
   }
@@ -377,8 +348,8 @@ class Client final : public StoreController, public std::enable_shared_from_this
     Launch(request, token_, [weak, request, productId, times] {
       auto self = weak.lock();
       if (!self) return;
-      const std::optional<JsonNode> reply = Reply(*request);
-      const std::optional<Sale> sale = reply ? SaleOf(*reply) : std::nullopt;
+      const std::optional<std::string> reply = Reply(*request);
+      const std::optional<Sale> sale = reply ? ReadSale(*reply) : std::nullopt;
       if (!sale) {
         engine::Log::Warning("[IAP] the purchase of " + productId + " was not made (" + StatusText(*request) + ")");
         // Without an answer the purchase may still have been made: it is
@@ -397,18 +368,16 @@ class Client final : public StoreController, public std::enable_shared_from_this
     Launch(request, token_, [weak, request] {
       auto self = weak.lock();
       if (!self) return;
-      const std::optional<JsonNode> reply = Reply(*request);
-      if (!reply || !(*reply)["purchases"].IsArray()) {
+      const std::optional<std::string> reply = Reply(*request);
+      const std::optional<PendingSales> pending = reply ? ReadPendingSales(*reply) : std::nullopt;
+      if (!pending) {
         engine::Log::Warning("[IAP] the store's pending purchases did not come (" + StatusText(*request) +
                              "); they come again at the next start");
         return;
       }
-      for (const JsonNode& p : (*reply)["purchases"].items()) {
-        if (std::optional<Sale> sale = SaleOf(p))
-          self->Deliver(*sale);
-        else
-          engine::Log::Warning("[IAP] a pending purchase came in a shape not understood; left with the store");
-      }
+      for (std::size_t i = 0; i < pending->unreadable; ++i)
+        engine::Log::Warning("[IAP] a pending purchase came in a shape not understood; left with the store");
+      for (const Sale& sale : pending->sales) self->Deliver(sale);
     });
   }
 
@@ -480,6 +449,56 @@ void Initialize(std::weak_ptr<StoreListener> listener, const StoreConfiguration&
   // start's answer it keeps itself.
   TheRun().starting.push_back(client);
   client->Start();
+}
+
+// Each reader looks at the reply through a const node: a non-const member
+// access would make the node an object, and throw on a reply that is JSON of
+// another kind ("text", 7, []).
+std::optional<std::vector<Product>> ReadProductList(std::string_view text, const std::set<ProductDefinition>& wanted) {
+  JsonNode parsed;
+  const JsonNode& reply = parsed;
+  if (!JsonNode::TryParse(text, parsed) || !reply["products"].IsArray()) return std::nullopt;
+  std::vector<Product> products;
+  for (const ProductDefinition& definition : wanted) {
+    Product product;
+    product.definition = definition;
+    product.localizedPrice = -1;
+    for (const JsonNode& sold : reply["products"].items()) {
+      if (!sold["productId"].IsString() || sold["productId"].text() != definition.id) continue;
+      if (!sold["price"].IsString() || !sold["priceAmountMicros"].IsNumber() || !sold["priceCurrencyCode"].IsString()) {
+        engine::Log::Warning("[IAP] the store's product " + definition.id + " came without a price; not sold");
+        break;
+      }
+      product.availableToPurchase = true;
+      product.localizedTitle = sold["title"].IsString() ? sold["title"].text() : definition.id;
+      product.localizedPriceString = sold["price"].text();
+      product.isoCurrencyCode = sold["priceCurrencyCode"].text();
+      product.localizedPrice = static_cast<double>(sold["priceAmountMicros"].AsLong()) / 1e6;
+      break;
+    }
+    products.push_back(std::move(product));
+  }
+  return products;
+}
+
+std::optional<Sale> ReadSale(std::string_view text) {
+  JsonNode reply;
+  if (!JsonNode::TryParse(text, reply)) return std::nullopt;
+  return SaleOf(reply);
+}
+
+std::optional<PendingSales> ReadPendingSales(std::string_view text) {
+  JsonNode parsed;
+  const JsonNode& reply = parsed;
+  if (!JsonNode::TryParse(text, parsed) || !reply["purchases"].IsArray()) return std::nullopt;
+  PendingSales pending;
+  for (const JsonNode& p : reply["purchases"].items()) {
+    if (std::optional<Sale> sale = SaleOf(p))
+      pending.sales.push_back(std::move(*sale));
+    else
+      ++pending.unreadable;
+  }
+  return pending;
 }
 
 void SetBackend(StoreBackend backend) { TheRun().backend = std::move(backend); }

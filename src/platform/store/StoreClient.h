@@ -16,6 +16,7 @@
 // A purchase answered Pending stays with the store until it is confirmed: it
 // is delivered again after the next start.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -103,6 +104,34 @@ class StoreConfiguration {
  private:
   std::set<ProductDefinition> products_;
 };
+
+// ------------------------------------------------------------------ the back end's replies
+
+// The products of the store's product list reply ({"products":[{"productId",
+// "title","price","priceAmountMicros","priceCurrencyCode"},...]}): one for
+// each wanted definition, in its order, sold at the reply's price when the
+// reply lists it with one, else not available to purchase. Nothing when the
+// reply is not such a list.
+std::optional<std::vector<Product>> ReadProductList(std::string_view reply, const std::set<ProductDefinition>& wanted);
+
+// A purchase as the back end answers it.
+struct Sale {
+  std::string productId;
+  std::string orderId;
+  std::string token;    // the store's purchase token, which confirms it
+  std::string receipt;  // the receipt document
+};
+// The purchase reply ({"orderId","purchaseToken","productId","receipt"}, the
+// order and the token not empty); nothing when it is not one.
+std::optional<Sale> ReadSale(std::string_view reply);
+// The pending purchases' reply ({"purchases":[<purchase>,...]}): each one
+// read, in order, and how many were not understood (left with the store);
+// nothing when the reply is not such a list.
+struct PendingSales {
+  std::vector<Sale> sales;
+  std::size_t unreadable = 0;
+};
+std::optional<PendingSales> ReadPendingSales(std::string_view reply);
 
 // Starts the service for the listener (kept by weak reference: a listener
 // gone before the answer gets none). Without a back end (SetBackend) the

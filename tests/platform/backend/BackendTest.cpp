@@ -220,11 +220,92 @@ TEST_F(BackendTest, ABodyThatIsNotJsonAnswers400WithTheReason) {
   }
   // JSON of the wrong shape is the service's own refusal.
   for (const char* body :
-       {"[]", R"({"files":{}})", R"({"files":{"a.txt":{"content":""}}})", R"({"files":{"a.txt":"text"}})"}) {
+       {R"({"files":{}})", R"({"files":{"a.txt":{"content":""}}})", R"({"files":{"a.txt":"text"}})"}) {
     SCOPED_TRACE(body);
     EXPECT_EQ(Upload(As(token), body)->status, 422);
   }
   EXPECT_EQ(Count("gists"), 0);
+  EXPECT_EQ(Count("idempotent_replies"), 0) << "a body refused before its route ran is not an answer to replay";
+}
+
+// Each route of the table, as a request can name it: every "{name}" segment
+// filled in.
+std::string PathOf(const std::string& pattern) {
+  std::string path;
+  for (std::size_t at = 0; at < pattern.size();) {
+    const std::size_t open = pattern.find('{', at);
+    if (open == std::string::npos) {
+      path += pattern.substr(at);
+      break;
+    }
+    path += pattern.substr(at, open - at) + "x1.json";
+    at = pattern.find('}', open) + 1;
+  }
+  return path;
+}
+
+// Bodies no route can take, each with a piece of the reason its refusal
+// gives. The table walks every route of the back end, so a new route is
+// held to it by itself.
+TEST_F(BackendTest, EveryJsonRouteAnswersAMalformedBody400WithItsReason) {
+  const std::string token = NewPlayer();
+  const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const auto objects = [](std::size_t depth) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += R"({"a":)";
+    return text + "1" + std::string(depth, '}');
+  };
+  const struct {
+    const char* what;
+    std::string body;
+    const char* reason;
+  } cases[] = {
+      {"a number out of range", "1e999999", "overflow"},
+      {"a negative number out of range", "-1e999999", "overflow"},
+      {"a member out of range", R"({"productId":"coinpack","priceAmountMicros":1e400})", "overflow"},
+      {"null", "null", "null"},
+      {"an array", "[]", "array"},
+      {"a number", "7", "number"},
+      {"a text", R"("text")", "string"},
+      {"true", "true", "boolean"},
+      {"one level too deep", nested(Backend::kMaxJsonDepth + 1), "deeper"},
+      {"objects too deep", objects(100), "deeper"},
+      {"as deep as the body limit allows", nested(kBodyLimit / 2), "deeper"},
+      {"a text that is not UTF-8", "{\"a\":\"\xff\"}", "parse error"},
+      {"a lone surrogate", R"({"a":"\ud800"})", "parse error"},
+      {"not JSON at all", "{\"a\":", "parse error"},
+  };
+  ASSERT_LE(nested(kBodyLimit / 2).size(), kBodyLimit);
+
+  const auto routes = Backend::Routes(platform::backend::Modules({}));
+  int jsonRoutes = 0;
+  for (const Backend::RouteEntry& route : routes) {
+    const std::string path = PathOf(route.path);
+    jsonRoutes += route.body == platform::backend::Body::Json;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(route.method + " " + route.path + ": " + c.what);
+      httplib::Request request;
+      request.method = route.method;
+      request.path = path;
+      request.body = c.body;
+      const bool readsJson = route.body == platform::backend::Body::Json;
+      request.headers =
+          As(token, readsJson ? std::string("key-") + std::to_string(jsonRoutes) + c.what : std::string());
+      request.headers.emplace("Content-Type", "application/json");
+      request.headers.emplace("GAME_ID", "TRV");
+      auto res = client_->send(request);
+      ASSERT_TRUE(res);
+      if (!readsJson) {
+        EXPECT_LT(res->status, 500) << res->body << ": a route that reads no body still answers";
+        continue;
+      }
+      EXPECT_EQ(res->status, 400) << res->body;
+      const json reply = json::parse(res->body, nullptr, false);
+      EXPECT_TRUE(reply.is_object()) << res->body << ": the refusal is the service's JSON shape";
+      EXPECT_NE(res->body.find(c.reason), std::string::npos) << res->body << ": the reason is not given";
+    }
+  }
+  EXPECT_GE(jsonRoutes, 20) << "the route table no longer says which routes read a JSON body";
   EXPECT_EQ(Count("idempotent_replies"), 0) << "a body refused before its route ran is not an answer to replay";
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,31 @@ TEST_F(StoreClientTest, TheSheetWaitsForThePlayersAnswer) {
     std::lock_guard lock(fake_.mutex);
     fake_.purchases.clear();
   }
+}
+
+// A reply of the wrong shape is no list and no sale; one that is JSON but not
+// an object ("text", found by fuzz_store) threw out of the reply's callback,
+// and the store's start never answered.
+TEST(StoreRepliesTest, AReplyOfAnotherShapeIsNoListAndNoSaleAndNeverThrows) {
+  const std::set<store::ProductDefinition> wanted = {{"coinpack_5.1", store::ProductType::Consumable}};
+  for (const char* reply : {"\"acd\"", "7", "[]", "null", "true", "", "{", R"({"products":"x","purchases":{}})"}) {
+    SCOPED_TRACE(reply);
+    EXPECT_FALSE(store::ReadProductList(reply, wanted));
+    EXPECT_FALSE(store::ReadSale(reply));
+    EXPECT_FALSE(store::ReadPendingSales(reply));
+  }
+  // A list whose entries are not products: each declared product is there, unsold.
+  const auto products = store::ReadProductList(R"({"products":[1,"a",null,[],{"productId":7}]})", wanted);
+  ASSERT_TRUE(products);
+  ASSERT_EQ(products->size(), 1u);
+  EXPECT_FALSE((*products)[0].availableToPurchase);
+  const auto pending =
+      store::ReadPendingSales(R"({"purchases":[7,{"orderId":"","purchaseToken":"t","productId":"p","receipt":"r"},)"
+                              R"({"orderId":"GPA.1","purchaseToken":"t","productId":"p","receipt":"r"}]})");
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->unreadable, 2u);
+  ASSERT_EQ(pending->sales.size(), 1u);
+  EXPECT_EQ(pending->sales[0].orderId, "GPA.1");
 }
 
 TEST(StoreScriptTest, ScriptsReadAsWrittenAndAWrongOneIsRefused) {

@@ -44,6 +44,11 @@ ContentResponse Error(int status, const std::string& error, int errorCode, const
 
 ContentResponse InvalidParams(const std::string& message) { return Error(400, "InvalidParams", 1000, message); }
 
+// A body the back end could not take as one JSON object (Body::Json).
+ContentResponse UnreadableBody(const std::string& reason) {
+  return InvalidParams("The request's body is one JSON object (" + reason + ")");
+}
+
 bool IsId(const nlohmann::json* value) {
   return value && value->is_string() && !value->get<std::string>().empty() &&
          value->get<std::string>().size() <= kMaxIdLength;
@@ -284,10 +289,10 @@ std::string SendGift(Database::Statements& sql, const std::string& player, const
 
 BackendModule Module() {
   return {"accounts",
-          {{"POST", kLoginPath, Access::Public, Body::Json, &LogIn},
-           {"POST", kGetUserDataPath, Access::Player, Body::Json, &GetUserData},
-           {"POST", kUpdateUserDataPath, Access::Player, Body::Json, &UpdateUserData},
-           {"POST", kExecuteCloudScriptPath, Access::Player, Body::Json, &ExecuteCloudScript}},
+          {{"POST", kLoginPath, Access::Public, Body::Json, &LogIn, &UnreadableBody},
+           {"POST", kGetUserDataPath, Access::Player, Body::Json, &GetUserData, &UnreadableBody},
+           {"POST", kUpdateUserDataPath, Access::Player, Body::Json, &UpdateUserData, &UnreadableBody},
+           {"POST", kExecuteCloudScriptPath, Access::Player, Body::Json, &ExecuteCloudScript, &UnreadableBody}},
           {{1,
             "CREATE TABLE accounts ("
             " device_key TEXT PRIMARY KEY NOT NULL,"

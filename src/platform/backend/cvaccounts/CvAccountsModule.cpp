@@ -53,6 +53,7 @@ std::function<void(const std::string&, const std::string&)>& Hook() {
 
 struct Context {
   std::function<std::int64_t()> now;
+  int passwordIterations = kPasswordIterations;
 };
 
 // A handler's refusal: the reply it answers instead.
@@ -95,11 +96,15 @@ std::optional<Refusal> CheckHeaders(const ContentRequest& request) {
   return std::nullopt;
 }
 
+// A body the back end could not take as one JSON object (Body::Json).
+ContentResponse UnreadableBody(const std::string& reason) {
+  return ErrorReply(400, "BAD_REQUEST", "The request could not be read", "body",
+                    "the body is one JSON object (" + reason + ")");
+}
+
 Checked<json> BodyOf(const BackendCall& call) {
-  json body = json::parse(call.request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object())
-    return BadField("BAD_REQUEST", "The request could not be read", "body", "the body is one JSON object");
-  return body;
+  if (!call.json.is_object()) return Refusal{UnreadableBody("not an object")};
+  return call.json;
 }
 
 Checked<std::string> TextMember(const json& body, const char* name) {
@@ -159,10 +164,10 @@ std::string Pbkdf2(const std::string& password, const engine::crypto::Bytes& sal
   return engine::crypto::ToHex(out);
 }
 
-std::string PasswordHash(const std::string& password) {
+std::string PasswordHash(const std::string& password, const Context& context) {
   const engine::crypto::Bytes salt = RandomBytes(16);
-  return "pbkdf2-sha256$" + std::to_string(kPasswordIterations) + "$" + engine::crypto::ToHex(salt) + "$" +
-         Pbkdf2(password, salt, kPasswordIterations);
+  return "pbkdf2-sha256$" + std::to_string(context.passwordIterations) + "$" + engine::crypto::ToHex(salt) + "$" +
+         Pbkdf2(password, salt, context.passwordIterations);
 }
 
 bool SameDigest(const std::string& a, const std::string& b) {
@@ -431,10 +436,10 @@ std::optional<Refusal> CheckPassword(BackendCall& call, std::int64_t account, co
 
 // A new password for the account: its other sessions end, the one that
 // asked stays.
-void ReplacePassword(BackendCall& call, const Session& session, const std::string& password) {
+void ReplacePassword(BackendCall& call, const Context& context, const Session& session, const std::string& password) {
   call.sql.Execute(
       "UPDATE cv_accounts SET password_hash = ?1, password_failures = 0, password_locked_until = NULL WHERE id = ?2",
-      {PasswordHash(password), session.account});
+      {PasswordHash(password, context), session.account});
   call.sql.Execute("DELETE FROM cv_sessions WHERE account = ?1 AND access_hash <> ?2",
                    {session.account, session.accessHash});
 }
@@ -485,7 +490,7 @@ ContentResponse Register(BackendCall& call, const Context& context) {
                         "already registered");
     // Registered before and never verified: the new registration replaces it.
     id = account->id;
-    call.sql.Execute("UPDATE cv_accounts SET password_hash = ?1 WHERE id = ?2", {PasswordHash(password), id});
+    call.sql.Execute("UPDATE cv_accounts SET password_hash = ?1 WHERE id = ?2", {PasswordHash(password, context), id});
     call.sql.Execute("DELETE FROM cv_sessions WHERE account = ?1", {id});
     call.sql.Execute("DELETE FROM cv_webshop_tokens WHERE account = ?1", {id});
     call.sql.Execute("UPDATE cv_codes SET tries_left = ?2 WHERE account = ?1 AND used_at IS NULL", {id, kSuperseded});
@@ -493,7 +498,7 @@ ContentResponse Register(BackendCall& call, const Context& context) {
     call.sql.Execute(
         "INSERT INTO cv_accounts (email_hash, password_hash, email_verified, created_at)"
         " VALUES (?1, ?2, 0, ?3)",
-        {EmailHash(call.sql, email), PasswordHash(password), now});
+        {EmailHash(call.sql, email), PasswordHash(password, context), now});
     id = call.sql.lastInsertId();
   }
   const Tokens tokens = IssueTokens(call.sql, id, now);
@@ -665,7 +670,7 @@ ContentResponse ChangePassword(BackendCall& call, const Context& context) {
   TAKE(chosen, NewPassword(call.sql, body, "newPassword", "confirmPassword"));
   const std::int64_t now = context.now();
   if (auto refusal = CheckPassword(call, session.account, current, "currentPassword", now)) return refusal->reply;
-  ReplacePassword(call, session, chosen);
+  ReplacePassword(call, context, session, chosen);
   return JsonReply(200, {{"timestamp", Millis(now)}, {"message", "Your password has been changed"}});
 }
 
@@ -686,7 +691,7 @@ ContentResponse UpdateUser(BackendCall& call, const Context& context) {
   const std::int64_t now = context.now();
   if (!session.codeVerifiedAt || now - *session.codeVerifiedAt > kRecentCodeSeconds)
     return ErrorReply(403, "REAUTHENTICATION_REQUIRED", kReauthenticate, "Authorization", kReauthenticate);
-  ReplacePassword(call, session, chosen);
+  ReplacePassword(call, context, session, chosen);
   return JsonReply(200, {{"message", "Your password has been set"}, {"timestamp", Millis(now)}});
 }
 
@@ -823,9 +828,14 @@ void FillServedRecord(Database::Statements& sql, const std::string& baseUrl, nlo
 BackendModule Module(Settings settings) {
   auto context = std::make_shared<Context>();
   context->now = settings.nowUnixSeconds ? std::move(settings.nowUnixSeconds) : &SystemSeconds;
+  if (settings.passwordIterations > 0) context->passwordIterations = settings.passwordIterations;
   auto route = [context](const char* path, ContentResponse (*handler)(BackendCall&, const Context&)) {
-    return BackendRoute{"POST", path, Access::Public, Body::None,
-                        [context, handler](BackendCall& call) { return handler(call, *context); }};
+    return BackendRoute{"POST",
+                        path,
+                        Access::Public,
+                        Body::Json,
+                        [context, handler](BackendCall& call) { return handler(call, *context); },
+                        &UnreadableBody};
   };
   BackendModule module{
       "cvaccounts",

@@ -190,6 +190,11 @@ struct Settings {
   // The service's clock (Unix seconds) for codes and tokens; the machine's
   // when empty.
   std::function<std::int64_t()> nowUnixSeconds{};
+  // The PBKDF2 rounds of each new password hash; 0 or less: the service's
+  // 100 000. A kept hash names its own, so a run that lowers this (the back
+  // end's fuzz target, where each hash would cost a request tens of
+  // milliseconds) leaves every kept password working.
+  int passwordIterations = 0;
 };
 
 BackendModule Module(Settings settings = {});

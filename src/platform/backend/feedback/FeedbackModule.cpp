@@ -51,13 +51,15 @@ ContentResponse WriteFeedback(BackendCall& call) {
 }  // namespace
 
 BackendModule Module() {
-  return {"feedback",
-          {{"PUT", kPath, Access::Player, Body::Json, &WriteFeedback}},
-          {{1,
-            "CREATE TABLE feedbacks ("
-            " player TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
-            " record TEXT NOT NULL,"
-            " written_at INTEGER NOT NULL) WITHOUT ROWID"}}};
+  return {
+      "feedback",
+      {{"PUT", kPath, Access::Player, Body::Json, &WriteFeedback,
+        [](const std::string& reason) { return Refused(400, "Invalid data; couldn't parse JSON object: " + reason); }}},
+      {{1,
+        "CREATE TABLE feedbacks ("
+        " player TEXT PRIMARY KEY NOT NULL REFERENCES players (id),"
+        " record TEXT NOT NULL,"
+        " written_at INTEGER NOT NULL) WITHOUT ROWID"}}};
 }
 
 }  // namespace platform::backend::feedback

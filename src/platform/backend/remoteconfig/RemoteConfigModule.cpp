@@ -119,7 +119,10 @@ BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWe
   BackendModule module{
       "remoteconfig",
       {{"POST", kFetchPath, Access::Public, Body::Json,
-        [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); }}},
+        [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); },
+        [](const std::string& reason) {
+          return JsonReply(400, {{"error", "The fetch's body is a JSON object (" + reason + ")"}});
+        }}},
       {{1,
         "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
         " WITHOUT ROWID"},

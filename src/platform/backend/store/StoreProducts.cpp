@@ -42,7 +42,9 @@ void CollectCatalogue(const json& node, ProductList& list) {
   const auto sku = node.find("skuId");
   const auto price = node.find("defaultPrice");
   if (sku != node.end() && sku->is_string() && !sku->get<std::string>().empty() && price != node.end() &&
-      price->is_number() && price->get<double>() >= 0 && !list.Find(sku->get<std::string>())) {
+      price->is_number() && price->get<double>() >= 0 &&
+      price->get<double>() <= static_cast<double>(kMaxUsdMicros / kMicrosPerCent / 100) &&
+      !list.Find(sku->get<std::string>())) {
     std::string title = sku->get<std::string>();
     for (const char* key : {"packHeader", "title"}) {
       const auto named = node.find(key);
@@ -83,7 +85,8 @@ ProductList ParseProducts(const json& document, std::vector<std::string>& warnin
     }
     const std::string productId = id->get<std::string>();
     const auto micros = entry.find("priceUsdMicros");
-    if (micros == entry.end() || !micros->is_number_integer() || micros->get<std::int64_t>() < 0) {
+    if (micros == entry.end() || !micros->is_number_integer() || micros->get<std::int64_t>() < 0 ||
+        micros->get<std::int64_t>() > kMaxUsdMicros) {
       warnings.push_back("the product \"" + productId + "\" has no \"priceUsdMicros\" count and is left out");
       continue;
     }

@@ -44,13 +44,19 @@ constexpr const char* kCatalogueFolders[] = {"IAP", "Game+Config+Sheets/IAP/Stor
 constexpr const char* kCatalogueFilePrefix = "NewIAPConfig";
 constexpr const char* kDefaultPackageName = "com.corvane.tarvello";
 
+// The dearest price the store sells at: a million dollars, in micros. A price
+// above it is no price (its cents, in every currency, stay far inside 64 bits).
+constexpr std::int64_t kMaxUsdMicros = 1'000'000'000'000;
+
 // The authored list. An entry without a text id, with a price that is not a
-// count of micros, or with an id already listed is left out with a warning;
-// a missing or unreadable file gives an empty list and a warning.
+// count of micros up to kMaxUsdMicros, or with an id already listed is left
+// out with a warning; a missing or unreadable file gives an empty list and a
+// warning.
 ProductList ParseProducts(const nlohmann::json& document, std::vector<std::string>& warnings);
 // Adds every pack of a catalogue document (any object, at any depth, with a
-// text "skuId" and a number "defaultPrice" in dollars) whose id the list does
-// not hold yet, titled by its "packHeader" or "title" when it has one.
+// text "skuId" and a number "defaultPrice" in dollars, up to kMaxUsdMicros)
+// whose id the list does not hold yet, titled by its "packHeader" or "title"
+// when it has one.
 void AddCatalogueProducts(const nlohmann::json& catalogue, ProductList& list);
 // The authored list and the catalogue files of the content folder.
 ProductList LoadProducts(const std::string& contentRoot, std::vector<std::string>& warnings);

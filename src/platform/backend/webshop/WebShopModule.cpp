@@ -57,7 +57,7 @@ std::variant<std::string, ContentResponse> Caller(const BackendCall& call, const
 
 // The deciphered request record of the purchase-data and redeem routes.
 std::variant<json, ContentResponse> RequestRecord(BackendCall& call, const std::string& account) {
-  const json body = json::parse(call.request.body, nullptr, false);
+  const json& body = call.json;
   const json* text = nullptr;
   if (body.is_object())
     if (const auto found = body.find("requestData"); found != body.end() && found->is_string()) text = &*found;
@@ -100,7 +100,7 @@ ContentResponse Token(BackendCall& call, const Context& context) {
   auto caller = Caller(call, context);
   if (auto* refusal = std::get_if<ContentResponse>(&caller)) return *refusal;
   const std::string& account = std::get<std::string>(caller);
-  const json body = json::parse(call.request.body, nullptr, false);
+  const json& body = call.json;
   const json* id = nullptr;
   if (body.is_object())
     if (const auto found = body.find("cvsId"); found != body.end() && found->is_string()) id = &*found;
@@ -227,8 +227,15 @@ BackendModule Module(Settings settings) {
   auto context = std::make_shared<Context>();
   context->now = settings.nowUnixSeconds ? std::move(settings.nowUnixSeconds) : &SystemSeconds;
   auto route = [context](const char* path, ContentResponse (*handler)(BackendCall&, const Context&)) {
-    return BackendRoute{"POST", path, Access::Public, Body::None,
-                        [context, handler](BackendCall& call) { return handler(call, *context); }};
+    return BackendRoute{"POST",
+                        path,
+                        Access::Public,
+                        Body::Json,
+                        [context, handler](BackendCall& call) { return handler(call, *context); },
+                        [](const std::string& reason) {
+                          return cvaccounts::ErrorReply(400, "BAD_REQUEST", "The request could not be read", "body",
+                                                        "the body is one JSON object (" + reason + ")");
+                        }};
   };
   BackendModule module{
       "webshop",

@@ -84,18 +84,20 @@ engine::Routine CloudLoadingTextScript::DisplayLoadingText() {
   co_yield engine::WaitForSeconds(0.5f);
 }
 
+// Round after round until the object is switched off (OnDisable stops it).
 engine::Routine CloudLoadingTextScript::LoadingAnimation() {
-  co_yield engine::WaitForSeconds(0.2f);
-  const bool rightToLeft = Arabic();
-  Show(rightToLeft ? dot3 : dot1, true);
-  co_yield engine::WaitForSeconds(0.3f);
-  Show(dot2, true);
-  co_yield engine::WaitForSeconds(0.4f);
-  Show(rightToLeft ? dot1 : dot3, true);
-  co_yield engine::WaitForSeconds(0.2f);
-  SetDots(false);
-  co_yield engine::WaitForSeconds(0.3f);
-  StartCoroutine(LoadingAnimation());
+  for (;;) {
+    co_yield engine::WaitForSeconds(0.2f);
+    const bool rightToLeft = Arabic();
+    Show(rightToLeft ? dot3 : dot1, true);
+    co_yield engine::WaitForSeconds(0.3f);
+    Show(dot2, true);
+    co_yield engine::WaitForSeconds(0.4f);
+    Show(rightToLeft ? dot1 : dot3, true);
+    co_yield engine::WaitForSeconds(0.2f);
+    SetDots(false);
+    co_yield engine::WaitForSeconds(0.3f);
+  }
 }
 
 void set_isBackPressedForLoading(bool value) { CloudLoadingTextScript::isBackPressedForLoading = value; }

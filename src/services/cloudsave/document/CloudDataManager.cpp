@@ -894,6 +894,14 @@ std::optional<contracts::DataInfo> CloudDataManager::ReadDataInfo(std::string_vi
   return contracts::DataInfo{info.deviceID, info.timeWhenSaved, info.lastTimeSaved};
 }
 
+bool CloudDataManager::ReadsWhole(std::string_view document, std::string* why) {
+  Parsed parsed;
+  std::string reason;
+  const bool read = parsed.Read(document, reason);
+  if (why) *why = std::move(reason);
+  return read;
+}
+
 // ------------------------------------------------------------------ going on from the loading scene
 
 void CloudDataManager::GoOnLater() { goOnAt_.Start(kGoOnDelaySeconds); }

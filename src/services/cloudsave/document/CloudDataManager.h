@@ -153,6 +153,10 @@ class CloudDataManager {
   // The "DataInfo" of a document's text; nothing when it has none or it
   // cannot be read.
   static std::optional<contracts::DataInfo> ReadDataInfo(std::string_view document);
+  // Whether a document's text reads whole as the decision and the restore
+  // read it before they apply anything (one JSON object of arrays, each
+  // record it carries readable as its own); false with the reason in *why.
+  static bool ReadsWhole(std::string_view document, std::string* why = nullptr);
   // The wipe (UnloadGlobal's reset of the player's keys): this profile's
   // saves are not its state any more; its kept save time and local copies go.
   static void ForgetOwnSaves();

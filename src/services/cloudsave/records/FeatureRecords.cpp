@@ -562,7 +562,12 @@ std::optional<int64_t> PartyBusStartFromText(std::string_view text) {
   // back whatever the device's offset. Copies written before this read
   // the same, since their counts were made the same way.
   static const int64_t origin = DateTime(1970, 1, 1, 5, 30, 0).Ticks();
-  return origin + *seconds * engine::TimeSpan::TicksPerSecond;
+  // A count past the calendar's end is no start (its ticks would overflow,
+  // and the restore would stop half way on a date that cannot be). A text
+  // with a '-' is read as a date above, so the count is never below zero.
+  constexpr int64_t perSecond = engine::TimeSpan::TicksPerSecond;
+  if (*seconds > (DateTime::MaxValue.Ticks() - origin) / perSecond) return std::nullopt;
+  return origin + *seconds * perSecond;
 }
 
 std::string ClearSuperChefData() {

@@ -12,6 +12,7 @@
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"

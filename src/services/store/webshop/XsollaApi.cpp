@@ -126,12 +126,14 @@ void XsollaMainApiHandler::Invoke(Model::XsollaApiTypes type, const std::vector<
   call->Invoke(paths, std::move(data), queryString, std::move(callBack));
 }
 
-namespace {
-
-// The scene object the web shop's calls run on.
+// The scene object the web shop's calls run on (outside the anonymous
+// namespace: a component's type name is its own member, which clang counts
+// as unused there).
 class XsollaApiHost : public engine::Behaviour {
   TRV_COMPONENT(XsollaApiHost, "Corvane.Xsolla.XsollaApiHost")
 };
+
+namespace {
 
 engine::Behaviour* XsollaHost() {
   static engine::Ref<engine::GameObject> object;

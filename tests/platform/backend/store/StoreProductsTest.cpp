@@ -183,17 +183,39 @@ TEST(StoreProducts, BadEntriesAreLeftOutWithAWarning) {
       {"productId":"a","title":"A again","priceUsdMicros":1990000},
       {"productId":"b","priceUsdMicros":"0.99"},
       {"productId":"c","priceUsdMicros":-1},
+      {"productId":"d","priceUsdMicros":9223372036854775807},
+      {"productId":"e","priceUsdMicros":1000000000001},
       {"title":"no id","priceUsdMicros":990000},
       42]})"),
                                          warnings);
   ASSERT_EQ(list.products.size(), 1u);
   EXPECT_EQ(list.products[0].title, "A");
   EXPECT_EQ(list.products[0].usdMicros, 990'000);
-  EXPECT_EQ(warnings.size(), 5u);
+  EXPECT_EQ(warnings.size(), 7u);
 
   warnings.clear();
   EXPECT_TRUE(ParseProducts(json::array(), warnings).products.empty());
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+// A catalogue's price past any store's (8.1e128 dollars, found by fuzz_store)
+// was made a count of cents out of range, and a list price near the largest
+// count overflowed the price's rounding; neither is sold now, and the dearest
+// price the store sells at shows in every currency.
+TEST(StoreProducts, APricePastTheDearestTheStoreSellsAtIsNoPrice) {
+  ProductList list;
+  AddCatalogueProducts(
+      json::parse(R"([{"skuId":"huge","defaultPrice":8.1e128},{"skuId":"past","defaultPrice":1000000.01},
+      {"skuId":"dearest","defaultPrice":1000000},{"skuId":"free","defaultPrice":0}])"),
+      list);
+  EXPECT_EQ(list.Find("huge"), nullptr);
+  EXPECT_EQ(list.Find("past"), nullptr);
+  ASSERT_NE(list.Find("free"), nullptr);
+  ASSERT_NE(list.Find("dearest"), nullptr);
+  EXPECT_EQ(list.Find("dearest")->usdMicros, kMaxUsdMicros);
+  EXPECT_EQ(PriceIn(kMaxUsdMicros, Currency::Usd).text, "$1000000.00");
+  EXPECT_EQ(PriceIn(kMaxUsdMicros, Currency::Eur).text, "920000,99 \u20ac");
+  EXPECT_EQ(PriceIn(kMaxUsdMicros, Currency::UsdIntl).micros, kMaxUsdMicros);
 }
 
 TEST(StoreProducts, TheCataloguesPacksAreSoldBesideTheAuthoredOnes) {

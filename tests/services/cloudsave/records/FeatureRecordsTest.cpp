@@ -322,6 +322,22 @@ TEST_F(FeatureRecordsTest, AnOldDocumentsPartyBusTimesReadAsTheyWereMeant) {
   }
 }
 
+// A count of seconds past the calendar's end (6903212111119370008, found by
+// fuzz_cloud_document) overflowed its ticks: the check passed a record whose
+// restore could not make its date, and the apply stopped half way.
+TEST_F(FeatureRecordsTest, APartyBusCountPastTheCalendarsEndDoesNotReadAsTheRecord) {
+  const int64_t origin = DateTime(1970, 1, 1, 5, 30, 0).Ticks();
+  const int64_t last = (DateTime::MaxValue.Ticks() - origin) / engine::TimeSpan::TicksPerSecond;
+  EXPECT_EQ(records::PartyBusStartFromText("0"), origin);
+  EXPECT_EQ(records::PartyBusStartFromText(std::to_string(last)), origin + last * engine::TimeSpan::TicksPerSecond);
+  for (const std::string& count : {std::to_string(last + 1), std::string("00000000000000006903212111119370008"),
+                                   std::string("9223372036854775807")}) {
+    SCOPED_TRACE(count);
+    EXPECT_FALSE(records::PartyBusStartFromText(count));
+    EXPECT_FALSE(records::CanRestore("PARTY_BUS_DATA", R"({"startTime":")" + count + R"(","busLevel":"0"})"));
+  }
+}
+
 TEST_F(FeatureRecordsTest, APartyBusNeverSentIsCapturedAsTheEmptyDate) {
   offers->started.reset();
   const std::optional<std::string> saved = records::CaptureFeatureRecord("PARTY_BUS_DATA");
