@@ -111,6 +111,12 @@ void CasinoState::OnClickSlotMachineButton(int index) {
     engine::Log::Error("[Casino] No bet button " + std::to_string(index) + "; the spin is refused");
     return;
   }
+  // With no slot machine in the game the bet would pay for a spin that never comes.
+  if (!contracts::Served<contracts::SlotMachine>()) {
+    engine::Log::Warning("[Casino] No slot machine answers; the bet is refused and no coins are taken");
+    Play(SoundState::SFX_BUTTON_TAP_DISABLE);
+    return;
+  }
   const int bet = kBets[index];
   // The coins are checked before anything is taken, so a bet never leaves the balance below zero.
   if (GameManagerWallet::TC() < bet) {

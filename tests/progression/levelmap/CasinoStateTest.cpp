@@ -262,6 +262,17 @@ TEST_F(CasinoStateTest, AButtonThatIsNoBetIsRefusedWithoutASpin) {
   EXPECT_TRUE(machine->calls.empty());
 }
 
+TEST_F(CasinoStateTest, WithNoSlotMachineInTheGameABetKeepsThePlayersCoins) {
+  EnterCasino(1000);
+  engine().RemoveService<contracts::SlotMachine>();
+  const int refusedBefore = Played(SoundState::SFX_BUTTON_TAP_DISABLE);
+  for (int button = 0; button < 3; ++button) casino->OnClickSlotMachineButton(button);
+  EXPECT_EQ(GameManagerWallet::TC(), 1000) << "a bet for a spin that never comes";
+  EXPECT_EQ(Global::NoOfTimesCasinoUsed(), 0);
+  EXPECT_EQ(Played(SoundState::SFX_BUTTON_TAP_DISABLE) - refusedBefore, 3);
+  EXPECT_TRUE(machine->calls.empty());
+}
+
 TEST_F(CasinoStateTest, WhileASpinRunsTheBetsTheStoreAndTheBackKeyDoNothing) {
   EnterCasino(1000);
   machine->input = false;
