@@ -2,7 +2,8 @@
 // the test's folder, or $TARVELLO_SCREENSHOT_DIR), a tapped bet that is paid
 // from the wallet shown on the casino's HUD, the coins popup for a bet the
 // wallet cannot cover, and the back key to the city map with the menu HUD
-// back. No slot machine is installed: the spin itself does nothing here.
+// back. While no slot machine is in the game a bet takes nothing; the test's
+// own machine then stands in for one that spins nothing.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "MapSceneSupport.h"
+#include "contracts/events/SlotMachine.h"
+#include "engine/core/Services.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -60,6 +63,12 @@ TEST_F(CasinoSceneTest, TheCasinoShowsItsMachineBetsAndHudAndPaysABetFromTheWall
   ASSERT_EQ(shot.height(), 720);
   EXPECT_NE(shot.at(640, 200).r, shot.at(40, 400).r) << "the machine's cabinet stands out of the felt";
 
+  TapOn("BetButton3");
+  EXPECT_EQ(GameManagerWallet::TC(), 1250) << "no machine would spin for the bet";
+  EXPECT_EQ(Global::NoOfTimesCasinoUsed(), 0);
+
+  engine::ServiceSet machine;
+  machine.Install<contracts::SlotMachine>(std::make_shared<contracts::SlotMachine>());
   TapOn("BetButton3");
   EXPECT_EQ(GameManagerWallet::TC(), 750);
   EXPECT_EQ(casino->coinText->text(), "750");
