@@ -227,6 +227,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.daily = daily;
   journey.declineConsent = declineConsent;
   journey.purchase = purchase;
+  journey.purchasePack =
+      offers.purchasePack == "seasonal" ? autoplay::PurchasePack::SeasonalGrid : autoplay::PurchasePack::FirstCoinPack;
   journey.bot.ads = ads;
   journey.watchBoosterAds = ads == autoplay::AdAnswer::Watch && watchBoosterAds;
   journey.noads = noads;
@@ -236,6 +238,7 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.piggyBank = offers.piggyBank;
   journey.seasonal = offers.seasonal;
   journey.partyBus = offers.partyBus;
+  journey.questTabs = offers.questTabs;
   journey.account = offers.account;
   journey.webshop = offers.webshop;
   journey.otherDevice = autoplay::ParseOtherDevice(offers.otherDevice).value_or(autoplay::OtherDevice::Yes);
@@ -298,6 +301,13 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
                   (!outcome.account.failure.empty() ? ": " + outcome.account.failure
                    : outcome.failure.empty()        ? std::string()
                                                     : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
+  if (offers.questTabs && outcome.won() && !outcome.questTabs.back) {
+    journey.print("journey: the quests tabs were not visited" + (!outcome.questTabs.failure.empty()
+                                                                     ? ": " + outcome.questTabs.failure
+                                                                 : outcome.failure.empty() ? std::string()
+                                                                                           : ": " + outcome.failure));
     return kExitLevelLost;
   }
   if (offers.partyBus && !outcome.partyBus.done && !outcome.noPartyBus) {

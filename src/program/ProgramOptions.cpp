@@ -220,6 +220,16 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--partybus") {
       if (!noValue()) return std::nullopt;
       o.partyBus = true;
+    } else if (flag == "--questtabs") {
+      if (!noValue()) return std::nullopt;
+      o.questTabs = true;
+    } else if (flag == "--purchase-pack") {
+      if (!value(v)) return std::nullopt;
+      if (v != "coins" && v != "seasonal") {
+        error = "--purchase-pack takes coins or seasonal, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.purchasePack = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -339,6 +349,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
     return std::nullopt;
   }
+  if (o.questTabs && (!journey || o.autoplay == kAutoplayExterior || o.autoplay == kAutoplayJourneyAchievement)) {
+    error =
+        "--questtabs goes with the journeys of --autoplay that play levels (not journey-achievement): the bot "
+        "visits the quests screen's tabs on the level map after the last level";
+    return std::nullopt;
+  }
   if (!o.account.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
     error = "--account goes with the journeys of --autoplay that play levels: the bot signs in on the city map";
     return std::nullopt;
@@ -349,6 +365,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
     error = "--purchase goes with the journeys of --autoplay that play levels: the bot buys on the way";
+    return std::nullopt;
+  }
+  if (!o.purchasePack.empty() && o.purchase.empty()) {
+    error = "--purchase-pack goes with --purchase: it says what that purchase buys";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -443,6 +463,10 @@ std::string Usage() {
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
          "                          (a store that cannot sell says so in place of the sheet: its\n"
          "                          notice is closed, \"purchase unavailable\")\n"
+         "  --purchase-pack coins|seasonal\n"
+         "                          what that purchase buys: the store's first coin pack (default),\n"
+         "                          or the first pack of the seasonal offer's day grid in the\n"
+         "                          store's full view while that offer runs\n"
          "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
          "                          countdown, then closed (what it does without the flag), or\n"
          "                          closed at once; with watch a journey also taps the result\n"
@@ -468,6 +492,10 @@ std::string Usage() {
          "  --partybus              the journey goes on to the city map and opens the party bus:\n"
          "                          claims its gems when they wait, else sends the bus through its\n"
          "                          ad (answered as --ads says)\n"
+         "  --questtabs             the journey goes on from the level map after the last level to\n"
+         "                          the quests screen: its achievements tab (the first claimable\n"
+         "                          achievement claimed, then its claim-all), its missions tab\n"
+         "                          (their claim-all when something waits) and the back key out\n"
          "  --account register|login|password|change-password|set-password\n"
          "                          the journey goes on to the city map and registers or logs in\n"
          "                          to the e-mail account against the local back end, the\n"

@@ -70,6 +70,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey-on", "--consent", "decline", "--consent", "accept"}, {.autoplay = "journey-on"}},
            {{"--autoplay", "journey", "--purchase", "buy"}, {.autoplay = "journey", .purchase = "buy"}},
            {{"--purchase=fail", "--autoplay=journey-5"}, {.autoplay = "journey-5", .purchase = "fail"}},
+           {{"--autoplay", "journey", "--purchase", "buy", "--purchase-pack", "seasonal"},
+            {.autoplay = "journey", .purchase = "buy", .purchasePack = "seasonal"}},
            {{"--autoplay", "1-2"}, {.autoplay = "1-2"}},
            {{"--autoplay", "journey", "--ads", "watch"}, {.autoplay = "journey", .ads = "watch"}},
            {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
@@ -114,6 +116,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->killLater, c.expect.killLater);
     EXPECT_EQ(o->declineConsent, c.expect.declineConsent);
     EXPECT_EQ(o->purchase, c.expect.purchase);
+    EXPECT_EQ(o->purchasePack, c.expect.purchasePack);
     EXPECT_EQ(o->ads, c.expect.ads);
     EXPECT_EQ(o->noads, c.expect.noads);
     EXPECT_EQ(o->daily, c.expect.daily);
@@ -180,6 +183,9 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "exterior", "--purchase", "buy"},
             "--purchase goes with the journeys of --autoplay that play"},
            {{"--autoplay", "1-3", "--purchase", "cancel"}, "--purchase goes with the journeys"},
+           {{"--autoplay", "journey", "--purchase", "buy", "--purchase-pack", "gems"},
+            "--purchase-pack takes coins or seasonal, not 'gems'"},
+           {{"--autoplay", "journey", "--purchase-pack", "seasonal"}, "--purchase-pack goes with --purchase"},
            {{"--autoplay", "1-3", "--ads", "later"}, "--ads takes watch or skip, not 'later'"},
            {{"--ads", "skip"}, "--ads goes with --autoplay"},
            {{"--autoplay", "journey", "--noads", "refund"}, "--noads takes buy, cancel or fail, not 'refund'"},

@@ -122,6 +122,9 @@ struct Stop {
   // longer holds (a lesson on its screen that took the tap changed what
   // `when` looks at).
   bool retapWhileShown = false;
+  // What is tapped, picked among what shows, where no fixed name tells it
+  // (a tile of the store's seasonal grid is named after its product).
+  const Tappable* (*pick)(const std::vector<Tappable>& shown) = nullptr;
 };
 
 // The highest open level of the first street.
@@ -152,6 +155,7 @@ struct PurchaseWatch {
   // The store said it cannot sell now (no store or back end to sell
   // through) in place of a sheet: nothing to answer, nothing bought.
   bool unavailable = false;
+  int gemsBefore = 0;
 };
 PurchaseWatch purchaseWatch;
 
@@ -194,12 +198,42 @@ bool NoPopupInTheWay() {
   return true;
 }
 
-// The wallet as the answer leaves it: raised when bought, else as it was.
+// The wallet as the answer leaves it: raised when bought (its coins, or its
+// gems for a pack that pays gems), else as it was.
 bool WalletAsAnswered() {
-  const int coins = GameManagerWallet::TC();
-  return purchaseWatch.answer == "buy" && !purchaseWatch.unavailable ? coins > purchaseWatch.coinsBefore
-                                                                     : coins == purchaseWatch.coinsBefore;
+  const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+  if (purchaseWatch.answer == "buy" && !purchaseWatch.unavailable)
+    return coins > purchaseWatch.coinsBefore || gems > purchaseWatch.gemsBefore;
+  return coins == purchaseWatch.coinsBefore && gems == purchaseWatch.gemsBefore;
 }
+
+// The seasonal offer's day grid in the store's full view: its tiles' buy
+// buttons are named after their products ("OfferTileBuy_<sku>").
+constexpr std::string_view kGridTileBuy = "OfferTileBuy_";
+constexpr std::string_view kSeasonalGrid = "/SpecialOfferGrid/";
+
+// The grid's first tile that shows: the day's first pack a player sees (the
+// anniversary combo first for a paying player).
+const Tappable* FirstSeasonalGridBuy(const std::vector<Tappable>& shown) {
+  for (const Tappable& t : shown)
+    if (t.object->name().rfind(kGridTileBuy, 0) == 0 && t.path.find(kSeasonalGrid) != std::string::npos) return &t;
+  return nullptr;
+}
+
+// The store shows, but not the grid's tile: the full view is behind the
+// more button.
+bool SeasonalGridHidden() { return StoreShown() && FirstSeasonalGridBuy(VisibleTappables()) == nullptr; }
+
+// The product of a pack's buy button ("StoreBuy_<sku>", "OfferTileBuy_<sku>").
+std::string SkuOfBuyButton(const std::string& name) {
+  const size_t underscore = name.find('_');
+  return underscore == std::string::npos ? std::string() : name.substr(underscore + 1);
+}
+
+// The seasonal offers' own popups (the Christmas one is OfferPopups'), which
+// open by themselves on their days and stand in the way until closed.
+constexpr std::array<std::string_view, 3> kSeasonalPopupCloses{"chineseCloseButton", "thanksGivingCloseButton",
+                                                               "cyberMondayCloseButton"};
 
 // The store's answer came on the store screen: the sheet and the loading
 // screen gone, the wallet as the answer leaves it and no popup in the way.
@@ -219,7 +253,7 @@ bool BackFromTheStore() {
 // when the first coin pack is not in the short one; that pack's buy button;
 // the sheet's answer; the answer seen on the store screen; the store's close;
 // the player back where the plus was tapped.
-void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer) {
+void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer, PurchasePack what) {
   const std::string button = answer == "buy"      ? "StoreSheetBuy"
                              : answer == "cancel" ? "StoreSheetCancel"
                                                   : "StoreSheetFail";
@@ -228,8 +262,9 @@ void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& ans
   Stop plus{"store plus", Act::Tap, true, "MainMenu", "CoinPlusButton"};
   plus.when = &NoLessonAfterTheDemo;
   Stop more{"store full view", Act::Tap, false, "MainMenu", "StoreMoreButton"};
-  more.when = &FirstPackHidden;
+  more.when = what == PurchasePack::SeasonalGrid ? &SeasonalGridHidden : &FirstPackHidden;
   Stop pack{"store pack", Act::Tap, true, "MainMenu", kFirstCoinPackBuy};
+  if (what == PurchasePack::SeasonalGrid) pack.pick = &FirstSeasonalGridBuy;
   pack.once = true;
   Stop sheet{"purchase sheet", Act::Tap, true, nullptr, button};
   sheet.once = true;
@@ -299,6 +334,10 @@ bool NoStarterPackOnTheCityMap() {
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
 bool AccountErrandOver() { return !starterPackWatch.account || starterPackWatch.account->over(); }
+
+// The quests tabs' errand of the journey, while it runs.
+const QuestTabsErrand* questTabsWatch = nullptr;
+bool QuestTabsOver() { return questTabsWatch && questTabsWatch->over(); }
 bool StarterPackOver() { return AccountErrandOver() && (StarterPackAnswered() || NoStarterPackOnTheCityMap()); }
 
 // The offers' stops, put in after the level map with the next level open:
@@ -700,10 +739,12 @@ bool OffersAsked(const JourneyOptions& options) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
+  const bool questTabs = options.questTabs && !options.exterior;
   const bool goOn =
-      options.goOn || options.claimFirstAchievement ||
+      options.goOn || options.claimFirstAchievement || questTabs ||
       ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
-  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) && stop.name == "level map again")
+  if ((options.claimFirstAchievement || questTabs || (OffersAsked(options) && !options.exterior)) &&
+      stop.name == "level map again")
     return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -817,7 +858,7 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
         if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != demo) return false;
         if (!demo && Global::levelNumber != stop.level) return false;
       }
-      *target = Named(shown, stop.playsOn ? NextLevelButton() : stop.button);
+      *target = stop.pick ? stop.pick(shown) : Named(shown, stop.playsOn ? NextLevelButton() : stop.button);
       return *target != nullptr || stop.sceneIsEnough;
   }
   return false;
@@ -976,7 +1017,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   if (!options.purchase.empty() && !options.exterior) {
     const auto map =
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
-    AddPurchase(stops, static_cast<size_t>(map - stops.begin()), options.purchase);
+    AddPurchase(stops, static_cast<size_t>(map - stops.begin()), options.purchase, options.purchasePack);
   }
   if (!options.noads.empty() && !options.exterior) {
     const auto map =
@@ -996,6 +1037,20 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     if (map != stops.end()) AddStarterPackVisit(stops, static_cast<size_t>(map - stops.begin()) + 1);
   }
+  // The quests tabs on the level map the last result led to; the journey
+  // ends once the errand is over, unless more comes after it.
+  QuestTabsErrand questTabs(options.questTabs && !options.exterior);
+  questTabsWatch = &questTabs;
+  if (questTabs.asked()) {
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    if (map != stops.end()) {
+      Stop over{"quests tabs", OffersAsked(options) || options.claimFirstAchievement ? Act::Pass : Act::Finish, true,
+                "MainMenu", ""};
+      over.reached = &QuestTabsOver;
+      stops.insert(map + 1, over);
+    }
+  }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
   CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
@@ -1012,7 +1067,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     std::optional<WallClock::time_point> adGoneAt;
   };
   std::optional<BoosterOutcome> boosterAwaited;
-  purchaseWatch = {options.purchase, 0};
+  purchaseWatch = {options.purchase, 0, 0};
   bool purchaseAwaited = false;  // the sheet was answered; its outcome not seen yet
   // The level whose result ends the journey; a one-level journey's is the
   // street's next open level, set once the menus show (the profile read).
@@ -1155,6 +1210,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         continue;
       }
     }
+    // The quests tabs' errand, once the level map after the last result is
+    // reached (QuestTabsErrand.h); the back key it presses is a tap as well.
+    // It goes before the daily errands, which close a quests screen they find
+    // open with no daily quest to claim.
+    const bool questTabsDue = at >= 0 && stops[static_cast<size_t>(at)].name == "level map again";
+    const bool questTabsHandled = !lesson && questTabsDue &&
+                                  questTabs.Look(
+                                      shown, now, tap,
+                                      [&] {
+                                        ++taps;
+                                        engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+                                        engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+                                      },
+                                      print);
+    out.questTabs = questTabs.outcome();
+    if (questTabsHandled) {
+      if (heldTooLong("the quests screen", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
+    }
     // The daily errands a menu screen offers (DailyErrands.h): nothing else
     // is tapped while one is under way, and doing one is progress.
     if (!lesson && errands.Look(shown, now, tap, print)) {
@@ -1295,8 +1371,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
       if (stop.name == "store plus") {
         purchaseWatch.coinsBefore = out.coinsBeforePurchase = GameManagerWallet::TC();
+        purchaseWatch.gemsBefore = out.gemsBeforePurchase = GameManagerWallet::TG();
       }
-      if (stop.name == "store pack") purchaseWatch.packTapped = true;
+      if (stop.name == "store pack") {
+        purchaseWatch.packTapped = true;
+        if (target != nullptr) out.purchasedSku = SkuOfBuyButton(target->object->name());
+      }
       if (stop.name == "purchase sheet") {
         purchaseAwaited = true;
         purchaseWatch.packTapped = false;
@@ -1325,10 +1405,12 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (stop.reached == &BackFromTheStore) {
         out.purchaseAnswered = true;
         out.coinsAfterPurchase = GameManagerWallet::TC();
+        out.gemsAfterPurchase = GameManagerWallet::TG();
         MenuSystem* host = MenuSystem::instance();
         print("purchase " + (purchaseWatch.unavailable ? std::string("unavailable") : options.purchase) + ": coins " +
-              std::to_string(out.coinsBeforePurchase) + " -> " + std::to_string(out.coinsAfterPurchase) +
-              (out.purchasePopupClosed ? ", a popup closed" : "") + "; back on screen " +
+              std::to_string(out.coinsBeforePurchase) + " -> " + std::to_string(out.coinsAfterPurchase) + ", gems " +
+              std::to_string(out.gemsBeforePurchase) + " -> " + std::to_string(out.gemsAfterPurchase) + ", pack " +
+              out.purchasedSku + (out.purchasePopupClosed ? ", a popup closed" : "") + "; back on screen " +
               std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
       }
       progressAt = now;
@@ -1415,6 +1497,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         for (std::string_view d : kDismissButtons) dismiss = dismiss || name.rfind(d, 0) == 0;
         // The offers' popups, which a player closes to go on.
         for (const std::string& d : OfferPopups::CloseButtons()) dismiss = dismiss || name == d;
+        for (std::string_view d : kSeasonalPopupCloses) dismiss = dismiss || name == d;
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
@@ -1444,6 +1527,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   if (releaseDue) engine::InputFeed::PointerUp(tapPoint);
   starterPackWatch = {};
+  questTabsWatch = nullptr;
   return out;
 }
 

@@ -201,10 +201,8 @@ void BuildSplashScene() {
   h->facebookButtonParent = v.facebookButtonParent;
   h->facebookButton = v.facebookButton;
   h->giftBox = v.giftBox;
-  h->fbLoginCoinText = v.fbLoginCoinText;
-  h->fbLoginGemText = v.fbLoginGemText;
-  h->fbLoginCoinReward = kFirstSocialLoginCoins;
-  h->fbLoginGemReward = kFirstSocialLoginGems;
+  // The gift's amount is the account sign-in's, which the gift reads as it
+  // shows: the game has no social login whose reward the choice would write.
 
   h->_TermsOfuse = v._TermsOfuse;
   h->_TermsOfuse_English = v._TermsOfuse_English;

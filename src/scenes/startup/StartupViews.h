@@ -88,8 +88,10 @@ struct SplashView {
   engine::GameObject* facebookButton = nullptr;
   engine::ui::Button* facebookLoginButton = nullptr;  // the Button on facebookButton
   engine::ui::Button* guestButton = nullptr;          // GuestLogin
-  engine::GameObject* giftBox = nullptr;              // hidden until the login choice decides
-  engine::ui::Text* fbLoginCoinText = nullptr;
+  // Hidden until the login choice decides. Its gems label shows the account
+  // sign-in's gift, which the gift reads itself as it shows, so the login
+  // choice is not handed the label.
+  engine::GameObject* giftBox = nullptr;
   engine::ui::Text* fbLoginGemText = nullptr;
 
   // The terms line under the login choice, built hidden. The three label
