@@ -16,6 +16,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/ScreenRect.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
@@ -77,10 +80,29 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     journey.frame = [&](float& stepped) {
       if (!StepFrame(stepped)) return false;
       looker_.Look(label + " " + std::to_string(static_cast<int>(programtest::Screen())));
+      LookAtTheLevelUpLesson();
       if (shotIn >= 0 && shotIn-- == 0) shots_.Shoot(shotName + "_" + GetParam().name);
       return true;
     };
     return autoplay::PlayJourney(journey);
+  }
+
+  // While the level-up screen's lessons show, their box and the guide leave
+  // the screen's Collect button in sight: the box stood over it for two
+  // seconds.
+  static std::optional<engine::Rect> Shown(const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    return go && go->activeInHierarchy() ? engine::ui::ScreenRectOf(go) : std::nullopt;
+  }
+  void LookAtTheLevelUpLesson() {
+    const std::optional<engine::Rect> collect = Shown("PlayerLevelUpScreen/Panel/CollectButton");
+    if (!collect) return;
+    for (const char* part : {"levelUpMsg1/Message Box", "levelUpMsg2/Message Box", "Girl"}) {
+      const std::optional<engine::Rect> covering = Shown(part);
+      if (!covering) continue;
+      if (part[0] != 'G') ++levelUpLessonFrames_;
+      if (covering->Overlaps(*collect)) ++collectCovered_;
+    }
   }
 
   void ExpectNoFaults() {
@@ -93,6 +115,7 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
 
   readable::Looker looker_;
   streetshots::Shots shots_;
+  int levelUpLessonFrames_ = 0, collectCovered_ = 0;
 };
 
 // A new player's way through levels 1 to 5 and on to the level map.
@@ -103,6 +126,8 @@ TEST_P(ReadableAtEverySize, ANewPlayersFirstFiveLevelsAndTheirScreens) {
   const autoplay::JourneyOutcome outcome = Journey(journey, "journey");
   EXPECT_TRUE(outcome.won() && outcome.wentOn) << outcome.failure;
   EXPECT_GT(looker_.kitchenLooked(), 0) << "no kitchen was looked at";
+  EXPECT_GT(levelUpLessonFrames_, 0) << "no level-up lesson showed";
+  EXPECT_EQ(collectCovered_, 0) << "frames the level-up lesson covered the Collect button";
   ExpectNoFaults();
 }
 

@@ -1474,6 +1474,9 @@ GameObject* LessonDecorationPrice() { return Found("TutorialItem/UpgradeButton")
 GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
 
+// The player level-up screen's panel, by its path.
+constexpr const char* kLevelUpPanel = "PlayerLevelUpScreen/Panel";
+
 // The pasta street's lessons from the demo on, the result's and the maps'.
 constexpr NamedObject kNamedObjects[] = {
     {2, Hint::Tap, CustomerAtCounter, None},
@@ -1490,7 +1493,9 @@ constexpr NamedObject kNamedObjects[] = {
     {14, Hint::Tap, CustomerOrderingDrink, None},
     {16, Hint::Drag, BurntSauce, DustBin},
     {17, Hint::Drag, BurntSauce, DustBin},
-    {18, Hint::Wait, None, None},
+    // The level-up screen's lessons: the box and the guide stand clear of
+    // the screen's panel, its level, rewards and Collect button.
+    {18, Hint::Wait, None, None, {kLevelUpPanel}, kEveryStreet},
     {20, Hint::Tap, GarlicOven, None},
     {21, Hint::Wait, None, None},
     {22, Hint::Drag, GarlicBread, CustomerOrderingGarlicBread},
@@ -1513,7 +1518,7 @@ constexpr NamedObject kNamedObjects[] = {
     {35, Hint::Tap, CheeseCakeRefill, None},
     {29, Hint::Drag, ReadyCoffee, CustomerOrderingDrink, {}, kEveryStreet},
     {30, Hint::Tap, CustomerOrderingDrink, None, {}, kEveryStreet},
-    {46, Hint::Wait, None, None},
+    {46, Hint::Wait, None, None, {kLevelUpPanel}, kEveryStreet},
     // The level map's trophy, first for the first achievement, then for the
     // missions: the guide and the box stand clear of the map's buttons beside
     // it (the settings button, the city map's), which a player also looks for.
