@@ -34,6 +34,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -909,6 +910,9 @@ struct NamedObject {
   // drag's target is not there (the plates, tapped to lay the plate the dish
   // goes on).
   GameObject* (*tapFirst)() = nullptr;
+  // A tap on a price button: the finger taps the button beside its price,
+  // which the player reads while the step shows.
+  bool besidePrice = false;
 };
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
@@ -1534,7 +1538,7 @@ constexpr NamedObject kNamedObjects[] = {
      None,
      {"LevelSelectScreen/SettingsButton", "LevelSelectScreen/CityMapButton"},
      kEveryStreet},
-    {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
+    {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet, false, nullptr, true},
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
     // The decor screen's first visit (decor-lesson): the welcome over the
@@ -1819,6 +1823,34 @@ bool ScreenRect(const GameObject* go, engine::Rect& out) {
   const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(go);
   if (rect) out = *rect;
   return rect.has_value();
+}
+
+// Where a finger whose tip is `tipWidth` wide taps a price button (in
+// screen pixels, `button` its rect) and leaves its price in sight: level with
+// its middle, right of the price's texts and their currency pictures (the
+// tip clear of them where the button leaves room), else left of them; at its
+// middle when it shows no text.
+Vector2 BesidePrice(const GameObject* go, const engine::Rect& button, float tipWidth) {
+  float left = button.xMax(), right = button.xMin();
+  auto add = [&](const GameObject* part) {
+    engine::Rect r;
+    if (!ScreenRect(part, r)) return;
+    left = std::min(left, r.xMin());
+    right = std::max(right, r.xMax());
+  };
+  if (go)
+    for (const engine::ui::Text* text : go->GetComponentsInChildren<engine::ui::Text>()) {
+      if (text->text().empty()) continue;
+      add(text->gameObject());
+      for (const auto& child : text->transform()->childObjects()) add(child.get());
+    }
+  if (left > right) return button.center();
+  const float roomRight = button.xMax() - right, roomLeft = left - button.xMin();
+  const float half = tipWidth / 2, inside = std::min(1.0f, button.width / 2);
+  const float x = roomRight >= roomLeft
+                      ? std::min(std::max((right + button.xMax()) / 2, right + half), button.xMax() - inside)
+                      : std::max(std::min((button.xMin() + left) / 2, left - half), button.xMin() + inside);
+  return {x, button.center().y};
 }
 
 Vector2 Clamped(Vector2 p) {
@@ -2242,10 +2274,13 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       GameObject* palm = FirstChild(hand);
       GameObject* ripple = DirectChild(palm, kRipple);
       engine::SetShown(ripple, true);
-      // The finger tip (the ripple's middle) onto the object's middle.
-      const Vector2 aim = Clamped(at.center());
+      // The finger tip (the ripple's middle) onto the object's middle, or
+      // beside the price it shows.
       engine::Rect tip;
-      if (ScreenRect(ripple, tip)) {
+      const bool tipShown = ScreenRect(ripple, tip);
+      const Vector2 aim =
+          Clamped(named->besidePrice ? BesidePrice(aimed_.at.get(), at, tipShown ? tip.width : 0) : at.center());
+      if (tipShown) {
         const Vector3 p = hand->transform()->position();
         hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
       }
