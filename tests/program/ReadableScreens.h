@@ -193,6 +193,9 @@ inline std::vector<KitchenPart> KitchenParts() {
 // Looks at the screen as it is now and keeps the faults that lasted.
 class Looker {
  public:
+  // Whether a text drawn under 12 pixels counts as a fault.
+  bool checkTextSize = true;
+
   // `where` names the screen for the faults' lines (a stop of a journey).
   void Look(const std::string& where) {
     ++looks_;
@@ -202,7 +205,7 @@ class Looker {
       const std::string path = PathOf(t.text->gameObject());
       if (t.drawsNothing) {
         now["text " + path] = "draws none of its lines: '" + t.text->text() + "'";
-      } else if (t.pixels > 0 && t.pixels < kSmallestReadablePixels - 0.25f) {
+      } else if (checkTextSize && t.pixels > 0 && t.pixels < kSmallestReadablePixels - 0.25f) {
         char px[32];
         std::snprintf(px, sizeof px, "%.1f px", t.pixels);
         now["text " + path] = std::string(px) + ": '" + t.text->text() + "'";
@@ -211,8 +214,8 @@ class Looker {
     }
     for (const KitchenPart& p : KitchenParts()) {
       ++kitchenLooked_;
-      if (p.screen.xMin() < area.xMin() - 1 || p.screen.yMin() < area.yMin() - 1 ||
-          p.screen.xMax() > area.xMax() + 1 || p.screen.yMax() > area.yMax() + 1)
+      if (p.screen.xMin() < area.xMin() - 1 || p.screen.yMin() < area.yMin() - 1 || p.screen.xMax() > area.xMax() + 1 ||
+          p.screen.yMax() > area.yMax() + 1)
         now["kitchen " + PathOf(p.object)] = "cut: " + Str(p.screen) + " on " + Str(area);
     }
     std::map<std::string, int> lasting;

@@ -61,11 +61,6 @@ float Canvas::textPixelsPerUnit() const {
   return root->scaleFactor_;
 }
 
-int Canvas::textPixelsFloor() const {
-  const Canvas* root = rootCanvas();
-  return root->renderMode_ == RenderMode::WorldSpace ? 0 : root->smallestTextPixels_;
-}
-
 void Canvas::ForceUpdateCanvases() { UiModule::UpdateLayout(); }
 
 void Canvas::Awake() {
@@ -256,7 +251,6 @@ void CanvasScaler::Handle() {
 void CanvasScaler::WriteTo(Canvas& c, int screenWidth, int screenHeight) const {
   c.set_scaleFactor(ComputeScaleFactor({static_cast<float>(screenWidth), static_cast<float>(screenHeight)}));
   c.set_referencePixelsPerUnit(referencePixelsPerUnit);
-  c.set_smallestTextPixels(uiScaleMode == ScaleMode::ScaleWithScreenSize ? smallestTextPixels : 0);
 }
 
 // ---------------------------------------------------------------------------

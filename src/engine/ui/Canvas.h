@@ -54,10 +54,6 @@ class Canvas : public Behaviour {
   void set_scaleFactor(float s) { scaleFactor_ = s > 0 ? s : 1.0f; }
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void set_referencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v > 0 ? v : 100.0f; }
-  // The smallest font size, in screen pixels, that texts on this canvas are
-  // drawn at (0: none); a canvas scaler on the object sets it.
-  int smallestTextPixels() const { return smallestTextPixels_; }
-  void set_smallestTextPixels(int px) { smallestTextPixels_ = px > 0 ? px : 0; }
 
   // No enabled canvas above it.
   bool isRootCanvas() const;
@@ -72,9 +68,6 @@ class Canvas : public Behaviour {
   Camera* eventCamera() const;
   // Pixels per canvas unit that text is rasterised at.
   float textPixelsPerUnit() const;
-  // The root screen canvas's smallest text size in render pixels (0 on a
-  // world-space canvas, whose render pixels are not the screen's).
-  int textPixelsFloor() const;
   // Position of this canvas's batch in the last drawn frame (higher draws later).
   int renderOrder() const { return renderOrder_; }
 
@@ -111,7 +104,6 @@ class Canvas : public Behaviour {
   bool pixelPerfect_ = false;
   float scaleFactor_ = 1.0f;
   float referencePixelsPerUnit_ = 100.0f;
-  int smallestTextPixels_ = 0;
   int renderOrder_ = 0;
 
   // What a root canvas was last sized from, and the pose and rect it left:
@@ -171,12 +163,6 @@ class CanvasScaler : public Behaviour {
   // 0 matches the width, 1 the height; values between mix them on a log scale.
   float matchWidthOrHeight = 0.0f;
   float referencePixelsPerUnit = 100.0f;
-  // With ScaleWithScreenSize: the smallest font size, in screen pixels, that
-  // the canvas's texts are drawn at. A screen smaller than the reference
-  // shrinks everything on the canvas, and text under 12 pixels cannot be
-  // read; a text that would scale below it is drawn at it and wraps within
-  // its box there (it may spill past the box rather than shrink). 0: none.
-  int smallestTextPixels = 12;
   Unit physicalUnit = Unit::Points;
   float fallbackScreenDPI = 96.0f;
   float defaultSpriteDPI = 96.0f;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
 #include "engine/i18n/RtlText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -12,9 +11,7 @@
 namespace engine::ui {
 namespace {
 
-int RenderSize(float canvasSize, float ppu, int smallest = 0) {
-  return std::max({1, smallest, static_cast<int>(std::lround(canvasSize * ppu))});
-}
+int RenderSize(float canvasSize, float ppu) { return std::max(1, static_cast<int>(std::lround(canvasSize * ppu))); }
 
 float RoundPx(float v) { return std::floor(v + 0.5f); }
 
@@ -101,7 +98,7 @@ class Builder {
         kept.push_back(line);
         float lo, hi;
         extent(kept, lo, hi);
-        if (hi - lo > maxHeight && (kept.size() > 1 || in_.minPixelSize <= 0)) {
+        if (hi - lo > maxHeight) {
           kept.pop_back();
           break;
         }
@@ -136,13 +133,12 @@ class Builder {
         in_.richText ? RichText::Parse(in_.text, base) : std::vector<TextRun>{TextRun{in_.text, base}};
     for (size_t r = 0; r < runs.size(); ++r) {
       const TextRun& run = runs[r];
-      styles_.push_back({RenderSize(static_cast<float>(run.style.size), in_.pixelsPerUnit, in_.minPixelSize),
-                         run.style.bold, run.style.italic, run.style.hasColor, run.style.color});
+      styles_.push_back({RenderSize(static_cast<float>(run.style.size), in_.pixelsPerUnit), run.style.bold,
+                         run.style.italic, run.style.hasColor, run.style.color});
       std::string text = in_.upperCase ? utf8::ToUpper(run.text) : run.text;
       for (auto& cp : utf8::Split(text)) glyphs_.push_back({std::move(cp), static_cast<int>(r)});
     }
-    baseSize_ = RenderSize(static_cast<float>(base.size), in_.pixelsPerUnit, in_.minPixelSize);
-    keepWords_ = baseSize_ > RenderSize(static_cast<float>(base.size), in_.pixelsPerUnit);
+    baseSize_ = RenderSize(static_cast<float>(base.size), in_.pixelsPerUnit);
     std::string all;
     for (const Glyph& g : glyphs_) all += g.cp;
     rtl_ = RtlText::IsLogicalRtl(all);
@@ -216,10 +212,8 @@ class Builder {
           lineWidth += spaceWidth;
         }
         size_t from = spaceEnd;
-        // A word wider than the line breaks between characters, unless the
-        // floor made it so: then it spills whole, read more easily than
-        // broken ("Achievement" / "s").
-        while (!keepWords_ && from < wordEnd && lineWidth + Width(p, from, wordEnd) > maxWidth) {
+        // A word wider than the line breaks between characters.
+        while (from < wordEnd && lineWidth + Width(p, from, wordEnd) > maxWidth) {
           size_t fit = from;
           while (fit < wordEnd && lineWidth + Width(p, from, fit + 1) <= maxWidth) ++fit;
           if (fit == from && line.empty()) fit = from + 1;  // at least one character a line
@@ -305,7 +299,6 @@ class Builder {
   std::vector<RenderStyle> styles_;
   std::vector<Glyph> glyphs_;
   int baseSize_ = 1;
-  bool keepWords_ = false;  // the floor raised the size
   bool rtl_ = false;
   bool brokeWord_ = false;
 };
@@ -392,17 +385,6 @@ Text::Settings Text::CurrentSettings() const {
   s.hwrap = horizontalOverflow_;
   s.vwrap = verticalOverflow_;
   s.ppu = pixelsPerUnit();
-  Canvas* c = canvas();
-  if (const int floor = c ? c->textPixelsFloor() : 0; floor > 0) {
-    // Glyphs are drawn through the text's own scale and its parents' under
-    // the canvas: a panel shrunk to fit needs larger glyphs to reach the
-    // floor on the screen. Below half size (a popup growing in) the floor
-    // stops growing, and a scale above 1 lowers it no further.
-    float scale = 1.0f;
-    const Transform* top = c->rootCanvas()->transform();
-    for (const Transform* t = transform(); t && t != top; t = t->parent()) scale *= std::abs(t->localScale().y);
-    s.minPx = static_cast<int>(std::ceil(static_cast<float>(floor) / std::clamp(scale, 0.5f, 1.0f) - 0.01f));
-  }
   Rect r = rectTransform()->rect();
   s.width = r.width;
   s.height = r.height;
@@ -427,7 +409,6 @@ const TextLayout& Text::CachedLayout(const Settings& s, int slot) const {
   in.width = s.width;
   in.height = s.height;
   in.pixelsPerUnit = s.ppu;
-  in.minPixelSize = s.minPx;
   FontRasterizer* font = Painter::fontRasterizer();
   if (s.bestFit) {
     // Largest first; the smallest stays when nothing fits.
@@ -436,8 +417,6 @@ const TextLayout& Text::CachedLayout(const Settings& s, int slot) const {
       in.base.size = size;
       c.layout = LayoutText(in, font);
       if (!c.layout.overflowed) break;
-      // Every smaller size draws at the floor too, and lays out the same.
-      if (s.minPx > 0 && RenderSize(static_cast<float>(size), s.ppu) <= s.minPx) break;
     }
   } else {
     c.layout = LayoutText(in, font);

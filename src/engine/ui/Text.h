@@ -24,10 +24,6 @@
 //    negative spacing, which the game uses for right-to-left layouts).
 //  - With vertical Truncate, lines that do not fit the rect's height whole
 //    are dropped (none at all when the first does not fit).
-//  - With a smallest size (the canvas's readable floor, in render pixels),
-//    every run is drawn at least that large, and with vertical Truncate the
-//    first line shows even when it is taller than the rect: a text shrunk
-//    with a small screen stays readable, spilling past its box if it must.
 //  - Line and block offsets are rounded to whole render pixels so glyphs
 //    land on pixel boundaries.
 
@@ -148,7 +144,6 @@ class Text : public Graphic, public ContentSizedLayoutElement {
     HorizontalWrapMode hwrap = HorizontalWrapMode::Wrap;
     VerticalWrapMode vwrap = VerticalWrapMode::Truncate;
     float ppu = 1;
-    int minPx = 0;
     float width = 0, height = 0;  // canvas units
     const void* rasterizer = nullptr;
     bool operator==(const Settings&) const = default;
@@ -193,7 +188,6 @@ struct TextLayoutInput {
   VerticalWrapMode vwrap = VerticalWrapMode::Truncate;
   float width = 0, height = 0;
   float pixelsPerUnit = 1;
-  int minPixelSize = 0;  // render pixels; 0: none
 };
 
 // Lays out text by the rules above; exposed for tests.

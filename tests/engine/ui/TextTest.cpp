@@ -215,64 +215,6 @@ TEST_F(TextLayoutTest, TruncateDropsLinesThatDoNotFitWhole) {
   EXPECT_TRUE(Lay("aaaa", 100, 10).lines.empty());
 }
 
-// A canvas scaled with the screen on a screen half its reference: a 16-unit
-// label would be drawn at 8 pixels, under the scaler's floor of 12; it is
-// drawn at 12, more under a panel shrunk to three quarters, wraps there
-// without breaking a word and shows its first line though the box is lower.
-TEST_F(TextLayoutTest, TextOnACanvasScaledWithTheScreenIsDrawnAtLeastAtTheFloor) {
-  Canvas* canvas = MakeCanvas();
-  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {800, 600};
-  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
-  scaler->Handle();
-  canvas->UpdateRootRect();
-  ASSERT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
-  ASSERT_EQ(canvas->smallestTextPixels(), 12);
-
-  RectTransform* rt = MakeRect("Label", canvas, {80, 20});
-  auto* t = rt->gameObject()->AddComponent<Text>();
-  t->set_fontSize(16);
-  t->set_text("ab");
-  TextLayout l = t->ComputeLayout();
-  ASSERT_EQ(l.lines.size(), 1u);
-  EXPECT_EQ(l.lines[0].segments[0].pixelSize, 12);
-  // A size already above the floor keeps its own.
-  t->set_fontSize(40);
-  EXPECT_EQ(t->ComputeLayout().lines[0].segments[0].pixelSize, 20);
-
-  // Under a panel at three quarters the glyphs are drawn larger, so that
-  // they reach 12 on the screen.
-  RectTransform* panel = MakeRect("Panel", canvas, {200, 200});
-  panel->transform()->set_localScale({0.75f, 0.75f, 1});
-  RectTransform* inner = MakeRect("Inner", canvas, {80, 20});
-  inner->transform()->SetParent(panel->transform(), false);
-  auto* shrunk = inner->gameObject()->AddComponent<Text>();
-  shrunk->set_fontSize(16);
-  shrunk->set_text("ab");
-  EXPECT_EQ(shrunk->ComputeLayout().lines[0].segments[0].pixelSize, 16);
-
-  // Raised by the floor, a word wider than the box spills whole, and a
-  // truncating box lower than the line still shows it.
-  t->set_fontSize(16);
-  t->set_text("abcdefghijkl");  // 12 glyphs of 6 px: 72 px in a box of 40
-  t->set_verticalOverflow(VerticalWrapMode::Truncate);
-  l = t->ComputeLayout();
-  EXPECT_EQ(Lines(l), (std::vector<std::string>{"abcdefghijkl"}));
-  rt->set_sizeDelta({80, 10});
-  EXPECT_EQ(Lines(t->ComputeLayout()), (std::vector<std::string>{"abcdefghijkl"}));
-
-  // Without the floor (a scaler of constant pixel size) it shrinks with the canvas.
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
-  scaler->scaleFactor = 0.5f;
-  scaler->Handle();
-  canvas->UpdateRootRect();
-  EXPECT_EQ(canvas->smallestTextPixels(), 0);
-  t->set_text("ab");
-  rt->set_sizeDelta({80, 20});
-  EXPECT_EQ(t->ComputeLayout().lines[0].segments[0].pixelSize, 8);
-}
-
 TEST_F(TextLayoutTest, LineSpacingStacksDownOrUp) {
   TextLayout wide = Lay("a\nb", 100, 100, TextAnchor::UpperLeft, 1.5f);
   EXPECT_FLOAT_EQ(wide.lines[1].top, 30);
