@@ -432,8 +432,10 @@ std::vector<BackKeyCase> Cases() {
        "NoButton"},
       // --- the city map's own popups
       {"StatScreen", Where::CityMap, [](auto&) { engine::ui::UiDriver::Tap("Play_City1"); }, "StatScreen"},
+      // The help of the daily bonus, which shows while a bonus is paid out.
       {"StatScreenHelp", Where::CityMap,
        [](PopupBackKeyWiringTest& t) {
+         Global::dailyEarningsFactorFromSwrve = 1.0f;
          engine::ui::UiDriver::Tap("Play_City1");
          t.Frames(10);
          engine::ui::UiDriver::Tap("HelpButton");

@@ -445,8 +445,13 @@ void Bot::TapAt(Vector2 at, const std::string& what, int holdFrames) {
 void Bot::Drag(GameObject* item, GameObject* onto, const std::string& why) {
   const Vector2 from = ScreenOf(TouchPoint(item));
   // The carried item rides above a finger: the finger stops below the
-  // target. A mouse carries it at the pointer.
-  const float lift = reader_ && !options_.followLessonHints ? reader_->CarryLift() : 0.0f;
+  // target, by the kitchen's lift for the 720-pixel reference screen made
+  // the screen's own (the kitchens lift by a share of the screen's height;
+  // at 700x320 the fixed lift put the finger below a pizza's plate, and its
+  // cheese never landed). A mouse carries it at the pointer.
+  const float lift = reader_ && !options_.followLessonHints
+                         ? reader_->CarryLift() * static_cast<float>(engine::Screen::height()) / 720.0f
+                         : 0.0f;
   const Vector2 target = ScreenOf(TouchPoint(onto));
   DragAlong(from, {target.x, target.y - lift}, item->name() + " -> " + onto->name() + " (" + why + ")");
 }

@@ -19,8 +19,9 @@ class GameObject;
 
 namespace autoplay {
 
-// Screen pixels a carried item rides above the finger (a kitchen's offsetY
-// on the 720-pixel reference screen, a phone's 7 %); the bakery's is its own.
+// Screen pixels a carried item rides above the finger on the 720-pixel
+// reference screen (a kitchen's offsetY, a phone's 7 % of the screen's
+// height; the bot makes it the screen's own); the bakery's is its own.
 inline constexpr float kCarryLift = 50.0f;
 
 // A street's side products and the words its gestures give for them.

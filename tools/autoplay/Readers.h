@@ -82,7 +82,8 @@ class StationReader {
   // What a tap that reads a message on touches: a station that takes no
   // touch the lesson does not ask for; null when none shows.
   virtual engine::GameObject* ReadOnTarget() = 0;
-  // Screen pixels a carried item rides above the finger.
+  // Screen pixels a carried item rides above the finger on the 720-pixel
+  // reference screen.
   virtual float CarryLift() const = 0;
 };
 

@@ -1215,6 +1215,18 @@ def draw_cloud(c, name):
         c.circle(x * w, y, r * min(w, 1.2), col)
 
 
+def draw_puff(c, name):
+    """A few round puffs of pale grey smoke, see-through at their rims."""
+    w = c.aw
+    s = min(w, 1.0)
+    col, edge = rgb("eef1f4", 0.92), rgb("b8c2cc", 0.85)
+    puffs = [(0.36, 0.58, 0.2), (0.6, 0.5, 0.24), (0.48, 0.34, 0.17), (0.7, 0.7, 0.15)]
+    for x, y, r in puffs:
+        c.circle(w / 2 + (x - 0.5) * s, y, r * s + 0.025, edge)
+    for x, y, r in puffs:
+        c.circle(w / 2 + (x - 0.5) * s, y, r * s, col)
+
+
 def draw_check(c, name):
     w = c.aw
     s = min(w, 1.0)
@@ -2499,6 +2511,9 @@ RULES = [
     (lambda n: "Coin" in n and "Customer" not in n, draw_coin),
     (lambda n: "Star" in n and "Starter" not in n and "Street" not in n, draw_star),
     (lambda n: n.startswith(("Emo_", "Mood_", "Face_")), draw_face),
+    # A puff of smoke (the level map truck's exhaust, the upgrade screens' poof), never the level icon its
+    # "LevelMap_" words would give it.
+    (lambda n: n.endswith(("_Smoke", "_Poof")), draw_puff),
     (lambda n: "Cloud" in n or n in ("Smoke", "Puff"), draw_cloud),
     (lambda n: n.startswith("Check_"), draw_check),
     (lambda n: n.startswith(("Customer", "Cust_", "Character", "Goal_Character", "PizzaGirl")) and "Icon" not in n,

@@ -154,8 +154,9 @@ void Image::Draw(UiDrawContext& ctx) const {
     DrawFilled(ctx, r, c);
     return;
   }
-  if (type_ == Type::Sliced && sprite_ && !sprite_->isPlaceholder() && sprite_->border() != SpriteBorder{}) {
-    DrawSliced(ctx, r, c);
+  if ((type_ == Type::Sliced || type_ == Type::Tiled) && sprite_ && !sprite_->isPlaceholder() &&
+      sprite_->border() != SpriteBorder{}) {
+    DrawSliced(ctx, r, c, type_ == Type::Tiled);
     return;
   }
   const Affine2 m = RectToPixels(ctx, r);
@@ -168,7 +169,7 @@ void Image::Draw(UiDrawContext& ctx) const {
   }
 }
 
-void Image::DrawSliced(UiDrawContext& ctx, Rect r, Color c) const {
+void Image::DrawSliced(UiDrawContext& ctx, Rect r, Color c, bool tiled) const {
   const Sprite& s = *sprite_;
   const SpriteBorder& b = s.border();
   const float ppu = pixelsPerUnit() > 0 ? pixelsPerUnit() : 1.0f;
@@ -195,8 +196,21 @@ void Image::DrawSliced(UiDrawContext& ctx, Rect r, Color c) const {
       float cw = dx[col + 1] - dx[col], ch = dy[row + 1] - dy[row];
       float sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];
       if (cw <= 0 || ch <= 0 || sw <= 0 || sh <= 0) continue;
-      Rect cell{r.x + dx[col], r.y + r.height - dy[row + 1], cw, ch};
-      ctx.painter.DrawImage(RectToPixels(ctx, cell), *s.image(), Rect(sx[col], sy[row], sw, sh), c);
+      if (!tiled || (col != 1 && row != 1)) {
+        Rect cell{r.x + dx[col], r.y + r.height - dy[row + 1], cw, ch};
+        ctx.painter.DrawImage(RectToPixels(ctx, cell), *s.image(), Rect(sx[col], sy[row], sw, sh), c);
+        continue;
+      }
+      // The middle parts repeat at the sprite's own size along the axis they
+      // span (the borders' axis keeps the cell's size); the last copy is cut.
+      const float tileW = col == 1 ? sw / ppu : cw, tileH = row == 1 ? sh / ppu : ch;
+      for (float y = 0; y < ch - 0.001f; y += tileH)
+        for (float x = 0; x < cw - 0.001f; x += tileW) {
+          const float pw = std::min(tileW, cw - x), ph = std::min(tileH, ch - y);
+          Rect cell{r.x + dx[col] + x, r.y + r.height - dy[row] - y - ph, pw, ph};
+          ctx.painter.DrawImage(RectToPixels(ctx, cell), *s.image(),
+                                Rect(sx[col], sy[row], sw * pw / tileW, sh * ph / tileH), c);
+        }
     }
 }
 

@@ -11,7 +11,9 @@ namespace engine::ui {
 class Image : public Graphic, public ContentSizedLayoutElement, public ICanvasRaycastFilter {
   TRV_COMPONENT(Image, "Image")
  public:
-  // Tiled draws like Simple here: no screen of the game tiles a UI sprite.
+  // Tiled keeps a sprite's borders as Sliced does and repeats the parts
+  // between them at the sprite's own size (a dotted trail keeps round dots
+  // however long it is drawn); a sprite without borders draws as Simple.
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
   // fillOrigin values per method; the numbers are stored in the art and must not change.
@@ -61,7 +63,7 @@ class Image : public Graphic, public ContentSizedLayoutElement, public ICanvasRa
   void Draw(UiDrawContext& ctx) const override;
 
  private:
-  void DrawSliced(UiDrawContext& ctx, Rect r, Color c) const;
+  void DrawSliced(UiDrawContext& ctx, Rect r, Color c, bool tiled) const;
   void DrawFilled(UiDrawContext& ctx, Rect r, Color c) const;
 
   SpritePtr sprite_;

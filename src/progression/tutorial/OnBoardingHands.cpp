@@ -34,6 +34,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -909,6 +910,9 @@ struct NamedObject {
   // drag's target is not there (the plates, tapped to lay the plate the dish
   // goes on).
   GameObject* (*tapFirst)() = nullptr;
+  // A tap on a price button: the finger taps the button beside its price,
+  // which the player reads while the step shows.
+  bool besidePrice = false;
 };
 
 bool Starts(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
@@ -1470,6 +1474,9 @@ GameObject* LessonDecorationPrice() { return Found("TutorialItem/Price/UpgradeBu
 GameObject* LessonDecorationInstallNow() { return Found("TutorialItem/InstantInstallButton"); }
 GameObject* None() { return nullptr; }
 
+// The player level-up screen's panel, by its path.
+constexpr const char* kLevelUpPanel = "PlayerLevelUpScreen/Panel";
+
 // The pasta street's lessons from the demo on, the result's and the maps'.
 constexpr NamedObject kNamedObjects[] = {
     {2, Hint::Tap, CustomerAtCounter, None},
@@ -1486,7 +1493,9 @@ constexpr NamedObject kNamedObjects[] = {
     {14, Hint::Tap, CustomerOrderingDrink, None},
     {16, Hint::Drag, BurntSauce, DustBin},
     {17, Hint::Drag, BurntSauce, DustBin},
-    {18, Hint::Wait, None, None},
+    // The level-up screen's lessons: the box and the guide stand clear of
+    // the screen's panel, its level, rewards and Collect button.
+    {18, Hint::Wait, None, None, {kLevelUpPanel}, kEveryStreet},
     {20, Hint::Tap, GarlicOven, None},
     {21, Hint::Wait, None, None},
     {22, Hint::Drag, GarlicBread, CustomerOrderingGarlicBread},
@@ -1509,7 +1518,7 @@ constexpr NamedObject kNamedObjects[] = {
     {35, Hint::Tap, CheeseCakeRefill, None},
     {29, Hint::Drag, ReadyCoffee, CustomerOrderingDrink, {}, kEveryStreet},
     {30, Hint::Tap, CustomerOrderingDrink, None, {}, kEveryStreet},
-    {46, Hint::Wait, None, None},
+    {46, Hint::Wait, None, None, {kLevelUpPanel}, kEveryStreet},
     // The level map's trophy, first for the first achievement, then for the
     // missions: the guide and the box stand clear of the map's buttons beside
     // it (the settings button, the city map's), which a player also looks for.
@@ -1525,7 +1534,7 @@ constexpr NamedObject kNamedObjects[] = {
      None,
      {"LevelSelectScreen/SettingsButton", "LevelSelectScreen/CityMapButton"},
      kEveryStreet},
-    {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
+    {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet, false, nullptr, true},
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
     // The decor screen's first visit (decor-lesson): the welcome over the
@@ -1813,6 +1822,34 @@ bool ScreenRect(const GameObject* go, engine::Rect& out) {
   const std::optional<engine::Rect> rect = engine::ui::ScreenRectOf(go);
   if (rect) out = *rect;
   return rect.has_value();
+}
+
+// Where a finger whose tip is `tipWidth` wide taps a price button (in
+// screen pixels, `button` its rect) and leaves its price in sight: level with
+// its middle, right of the price's texts and their currency pictures (the
+// tip clear of them where the button leaves room), else left of them; at its
+// middle when it shows no text.
+Vector2 BesidePrice(const GameObject* go, const engine::Rect& button, float tipWidth) {
+  float left = button.xMax(), right = button.xMin();
+  auto add = [&](const GameObject* part) {
+    engine::Rect r;
+    if (!ScreenRect(part, r)) return;
+    left = std::min(left, r.xMin());
+    right = std::max(right, r.xMax());
+  };
+  if (go)
+    for (const engine::ui::Text* text : go->GetComponentsInChildren<engine::ui::Text>()) {
+      if (text->text().empty()) continue;
+      add(text->gameObject());
+      for (const auto& child : text->transform()->childObjects()) add(child.get());
+    }
+  if (left > right) return button.center();
+  const float roomRight = button.xMax() - right, roomLeft = left - button.xMin();
+  const float half = tipWidth / 2, inside = std::min(1.0f, button.width / 2);
+  const float x = roomRight >= roomLeft
+                      ? std::min(std::max((right + button.xMax()) / 2, right + half), button.xMax() - inside)
+                      : std::max(std::min((button.xMin() + left) / 2, left - half), button.xMin() + inside);
+  return {x, button.center().y};
 }
 
 Vector2 Clamped(Vector2 p) {
@@ -2236,10 +2273,13 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       GameObject* palm = FirstChild(hand);
       GameObject* ripple = DirectChild(palm, kRipple);
       engine::SetShown(ripple, true);
-      // The finger tip (the ripple's middle) onto the object's middle.
-      const Vector2 aim = Clamped(at.center());
+      // The finger tip (the ripple's middle) onto the object's middle, or
+      // beside the price it shows.
       engine::Rect tip;
-      if (ScreenRect(ripple, tip)) {
+      const bool tipShown = ScreenRect(ripple, tip);
+      const Vector2 aim =
+          Clamped(named->besidePrice ? BesidePrice(aimed_.at.get(), at, tipShown ? tip.width : 0) : at.center());
+      if (tipShown) {
         const Vector3 p = hand->transform()->position();
         hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
       }

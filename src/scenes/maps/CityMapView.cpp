@@ -399,11 +399,13 @@ void BuildDownloadPopup(CityMapView& v, Transform* root) {
   d.parent->SetActive(false);
 }
 
+// A labelled bar; `labelRoom` is kept free at the label's right end, before
+// the bar.
 BarView MakeBar(const std::string& name, Transform* parent, const std::string& labelKey, float y, float width,
-                engine::Color color) {
+                engine::Color color, float labelRoom = 0) {
   BarView b;
   ui::RectTransform* row = Node(name, parent, {width + 200, 36}, {0, y});
-  LocalisedLabel("Label", T(row), labelKey, {190, 34}, {-(width / 2) - 4, 0},
+  LocalisedLabel("Label", T(row), labelKey, {190 - labelRoom, 34}, {-(width / 2) - 4 - labelRoom / 2, 0},
                  Style(18, false, palette::kText, ui::TextAnchor::MiddleRight));
   ui::Image* track = Panel("Track", T(row), {width, 22}, {96, 0}, palette::kTrack);
   b.bar = Panel("Fill", T(track), {width, 22}, {}, color);
@@ -441,22 +443,29 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   Transform* m = T(middle);
   const char* progressKeys[] = {"foodUpgrade", "priceIncrease", "timeDecrease", "exteriorUpgrade", "extraCustomers",
                                 "waitTime",    "tipTime",       "tipAmount",    "missions",        "achievements"};
+  // The prices row names the street's first ingredient by its picture,
+  // between its word and its bar ("Prices" of the pasta); after the bar's
+  // end it stood alone, a picture no other row had.
+  constexpr float kPriceIngredientRoom = 32;
   for (int i = 0; i < 10; ++i)
-    s.progress.push_back(
-        MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200, palette::kGreen));
+    s.progress.push_back(MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200,
+                                 palette::kGreen, i == 1 ? kPriceIngredientRoom : 0));
   s.foodPriceIncreaseIngredientImage =
-      Picture("PriceIngredient", T(s.progress[1].bar->transform()->parent()->gameObject()), "Ingredient_A01", {26, 26},
-              {114, 0});
+      Picture("PriceIngredient", s.progress[1].bar->transform()->parent()->parent(), "Ingredient_A01", {26, 26},
+              {-(200.0f / 2) - 4 + 95 - kPriceIngredientRoom / 2, 0});
 
   // Right: the daily location bonus, the upgrade buttons and the play button.
   ui::Image* right = Panel("Bonus", t, {340, 520}, {400, -40}, palette::kPanel);
   Transform* b = T(right);
+  // The bonus's title, its help button and its amount under one parent, the
+  // amount's: the screen hides that parent while no bonus is paid out, and
+  // the title and help went on showing over an empty row.
+  ui::RectTransform* bonus = Node("DailyBonus", b, {300, 96}, {0, 202});
   // Left of the help button at the panel's top right.
-  LocalisedLabel("BonusTitle", b, "dailyLocationBonus", {240, 40}, {-20, 225}, Style(24, true));
-  ui::RectTransform* amountRow = Node("BonusAmount", b, {300, 50}, {0, 180});
-  Picture("CoinIcon", T(amountRow), "Icon_Coin", {40, 40}, {-60, 0});
-  s.dailyBonusAmountText = Label("Amount", T(amountRow), {140, 46}, {30, 0}, Style(30, true));
-  s.helpButtons.push_back(PictureButton("HelpButton", b, "Icon_Help", {40, 40}, {140, 225}));
+  LocalisedLabel("BonusTitle", T(bonus), "dailyLocationBonus", {240, 40}, {-20, 23}, Style(24, true));
+  Picture("CoinIcon", T(bonus), "Icon_Coin", {40, 40}, {-60, -22});
+  s.dailyBonusAmountText = Label("Amount", T(bonus), {140, 46}, {30, -22}, Style(30, true));
+  s.helpButtons.push_back(PictureButton("HelpButton", T(bonus), "Icon_Help", {40, 40}, {140, 23}));
   ui::Button* claim = TextButton("ClaimButton", b, "claim", {220, 60}, {0, 120}, palette::kOrange, 28);
   s.dailyBonusClaimButton = claim->gameObject();
   s.dailyBonusClaimButton->SetActive(false);

@@ -607,9 +607,10 @@ GameObject* TapHand(const std::string& name, engine::Transform* parent) {
 // The drag hint is drawn as long as the drag it shows (a burnt pan to the
 // bin runs across most of the screen): its hand, the art's left 70 px, and
 // its arrow head, the right 30 px, keep the shape they have at the hint's
-// own size (300x160 for the art's 160x85 px), and only the dotted trail
-// between them stretches. Stretched whole, the hand grew as wide as the drag
-// and covered the piece the drag starts from.
+// own size (300x160 for the art's 160x85 px), and the dotted trail between
+// them repeats at that size, so its dots stay round however long the drag.
+// Stretched whole, the hand grew as wide as the drag and covered the piece
+// the drag starts from; the trail stretched, its dots became bars.
 void SliceDragHint(ui::Image& hint) {
   const engine::SpritePtr art = hint.sprite();
   const float imagePpu = hint.pixelsPerUnit();
@@ -622,7 +623,7 @@ void SliceDragHint(ui::Image& hint) {
       art->pixelsPerUnit() * drawnPpu / imagePpu, art->pivot());
   sliced->set_border({70, 0, 30, 0});
   hint.set_sprite(sliced);
-  hint.set_type(ui::Image::Type::Sliced);
+  hint.set_type(ui::Image::Type::Tiled);
 }
 
 }  // namespace

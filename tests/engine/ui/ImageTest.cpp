@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiTestSupport.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Image.h"
@@ -123,6 +125,49 @@ TEST_F(ImageDrawTest, SlicedKeepsBordersAtTheirSize) {
   EXPECT_EQ(At(f, 165, 150), (Rgba{0, 0, 255, 255}));
   EXPECT_EQ(At(f, 235, 150), (Rgba{0, 0, 255, 255}));
   EXPECT_EQ(At(f, 245, 150), (Rgba{255, 0, 0, 255}));
+}
+
+// A dotted trail between a hand and an arrow (the lessons' drag hint) drawn
+// four times its width: the trail's dots keep their width and repeat, where
+// stretched they became bars.
+TEST_F(ImageDrawTest, TiledRepeatsTheMiddleAtItsOwnSizeBetweenFixedBorders) {
+  // 10 px of red each side; between them 10 px of a 2 px blue dot every 5 px.
+  auto art = std::make_shared<engine::Image>(30, 10, Rgba{255, 255, 255, 255});
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 30; ++x) {
+      if (x < 10 || x >= 20)
+        art->at(x, y) = {255, 0, 0, 255};
+      else if ((x - 10) % 5 < 2)
+        art->at(x, y) = {0, 0, 255, 255};
+    }
+  auto trail = std::make_shared<Sprite>("Trail", art);
+  trail->set_border({10, 0, 10, 0});
+  Image* img = Make({120, 10}, trail);
+  img->set_type(Image::Type::Tiled);
+  engine::Image f = Frame();
+  // The rect spans x 140..260: borders at 140..150 and 250..260, the middle
+  // 100 units of dots: 20 dots, each 2 px wide, 5 px apart.
+  EXPECT_EQ(At(f, 145, 150), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(f, 255, 150), (Rgba{255, 0, 0, 255}));
+  int dots = 0, widest = 0, run = 0;
+  for (int x = 150; x < 250; ++x) {
+    const bool blue = At(f, x, 150) == Rgba{0, 0, 255, 255};
+    if (blue && run == 0) ++dots;
+    run = blue ? run + 1 : 0;
+    widest = std::max(widest, run);
+  }
+  EXPECT_EQ(dots, 20);
+  EXPECT_EQ(widest, 2);
+
+  // Stretched, the same trail draws two bars of 20 px.
+  img->set_type(Image::Type::Sliced);
+  f = Frame();
+  widest = run = 0;
+  for (int x = 150; x < 250; ++x) {
+    run = At(f, x, 150) == Rgba{0, 0, 255, 255} ? run + 1 : 0;
+    widest = std::max(widest, run);
+  }
+  EXPECT_GE(widest, 19);
 }
 
 }  // namespace

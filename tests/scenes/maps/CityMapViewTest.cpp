@@ -183,6 +183,7 @@ TEST_P(CityMapViewTest, MapShowsTheStreetsAsThePlayerHasThem) {
 
 TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
   BuildScene();
+  Global::dailyEarningsFactorFromSwrve = 0.0f;
   map->SetStatScreen(0);
   Step(2);
   ASSERT_TRUE(map->stats.statScreen->activeInHierarchy());
@@ -197,6 +198,28 @@ TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
   const engine::Color background{0.16f, 0.20f, 0.30f, 1};
   ExpectPainted(shot, map->stats.statsScreenHeading->gameObject(), background, "the street's name");
   ExpectPainted(shot, map->stats.levelCompletedText->transform()->parent()->gameObject(), background, "the levels");
+
+  // No daily bonus is paid out: its title and help button go with its
+  // amount, where they stood over an empty panel.
+  for (const char* path :
+       {"Bonus/DailyBonus", "Bonus/DailyBonus/BonusTitle", "Bonus/DailyBonus/HelpButton", "Bonus/DailyBonus/Amount"}) {
+    engine::Transform* part = map->stats.statScreen->transform()->Find(path);
+    ASSERT_NE(part, nullptr) << path;
+    EXPECT_FALSE(part->gameObject()->activeInHierarchy()) << path;
+  }
+  // The prices row's pasta stands between its word and its bar, where it
+  // stood alone after the bar's end.
+  GameObject* pasta = map->stats.statScreenFoodPriceIncreaseIngredientImage->gameObject();
+  ASSERT_TRUE(pasta->activeInHierarchy());
+  engine::Transform* row = pasta->transform()->parent();
+  const auto picture = engine::ui::ScreenRectOf(pasta),
+             word = engine::ui::ScreenRectOf(row->Find("Label")->gameObject()),
+             bar = engine::ui::ScreenRectOf(row->Find("Track")->gameObject());
+  ASSERT_TRUE(picture && word && bar);
+  EXPECT_LE(word->xMax(), picture->xMin());
+  EXPECT_LE(picture->xMax(), bar->xMin());
+  EXPECT_GT(picture->center().y, bar->yMin());
+  EXPECT_LT(picture->center().y, bar->yMax());
 }
 
 // Regression: every street's stat screen showed the pasta street's pasta and

@@ -6,12 +6,17 @@
 // fixture street (written as PNGs into the test's folder, or
 // $TARVELLO_SCREENSHOT_DIR).
 
+#include <optional>
+#include <vector>
+
 #include "PastaStreetTestSupport.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/level/handover/LevelResultHandOver.h"
@@ -89,6 +94,29 @@ TEST_F(KitchenUpgradeJourneyTest, ANewPlayerBuysTheLessonsCoffeeMachineAndTheNex
   EXPECT_TRUE(lesson->activeInHierarchy());
   EXPECT_TRUE(tutorial.onBoardingPlaying());
   EXPECT_EQ(screen->tutorialForUpgrade.coinText->text(), "250");
+  // Its finger taps the buy button beside the price, which stays in sight:
+  // on the button's middle it hid the price's middle digit.
+  Step(2, kFrame);
+  GameObject* ripple = GameObject::Find("Tapping_Hand/Corrected Tapping Palm/Tap With Ripple");
+  ASSERT_TRUE(ripple && ripple->activeInHierarchy());
+  GameObject* lessonBuy = BuyButton(screen->kitchenUpgradeDetails[2]);
+  const std::optional<engine::Rect> tip = engine::ui::ScreenRectOf(ripple), buy = engine::ui::ScreenRectOf(lessonBuy);
+  ASSERT_TRUE(tip && buy);
+  EXPECT_TRUE(buy->Contains(tip->center()));
+  int prices = 0;
+  for (const engine::ui::Text* price : lessonBuy->GetComponentsInChildren<engine::ui::Text>()) {
+    if (price->text().empty()) continue;
+    ++prices;
+    std::vector<const GameObject*> parts{price->gameObject()};
+    for (const auto& icon : price->transform()->childObjects()) parts.push_back(icon.get());
+    for (const GameObject* part : parts) {
+      const std::optional<engine::Rect> drawn = engine::ui::ScreenRectOf(part);
+      if (drawn) {
+        EXPECT_FALSE(tip->Overlaps(*drawn)) << part->name() << " \"" << price->text() << "\"";
+      }
+    }
+  }
+  EXPECT_GT(prices, 0);
 
   // The other machines wait; the coffee machine is bought.
   Tap(BuyButton(screen->kitchenUpgradeDetails[1]));
