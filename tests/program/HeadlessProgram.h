@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include "app/menusystem/MenuSystem.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/registry/VessikDependencyResolver.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
@@ -23,6 +26,16 @@ inline constexpr float kFrame = 0.125f;
 // one when none is given).
 inline std::unique_ptr<program::Backends> StartHeadlessProgram(
     engine::Engine& engine, std::shared_ptr<engine::NullAudioBackend> audio = nullptr) {
+  // The registries live for the process and keep what a run built in them
+  // (the remote configuration's handlers with their data and their signals'
+  // subscriptions among it): a run after another in the same process starts
+  // from empty ones, as the program's own start in a new process does.
+  ::DependencyResolver::ResetForTests();
+  Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+  // So does the menu host's state of the run (whether the player is online,
+  // the first run's checks, the frame's listeners): an offline run before
+  // held every later one offline, without the time service.
+  MenuSystem::ResetForTests();
   program::ProgramOptions options;
   options.headless = true;
   std::unique_ptr<program::Backends> backends = program::Backends::Choose(options);
