@@ -331,14 +331,20 @@ void ResetForTests() {
 }
 
 void InstallForRun(engine::Engine& /*engine*/) {
-  // A new run: the previous run's front went with its engine, so it is
-  // forgotten, not touched (a new front may even sit at its address, and
-  // would then never be hooked up); a test's own front stays.
+  // A new run starts as a new start of the game: the network not set up, no
+  // ad in flight, the player id not handed. The previous run's front went
+  // with its engine, so it is forgotten, not touched (a new front may even
+  // sit at its address, and would then never be hooked up); a test's own
+  // front stays, and so do the handlers on the process's signal hub.
   RunHooks& hooks = Hooks();
-  if (hooks.front != TestFront()) {
-    hooks.front = nullptr;
-    hooks.initToken = 0;
+  RunHooks next;
+  next.hub = hooks.hub;
+  if (hooks.front && hooks.front == TestFront()) {
+    next.front = hooks.front;
+    next.initToken = hooks.initToken;
   }
+  hooks = next;
+  Statics() = AdManagerStatics{};
 }
 
 }  // namespace ads::manager
