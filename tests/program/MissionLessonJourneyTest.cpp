@@ -74,6 +74,17 @@ bool TapReaches(engine::Vector2 at, GameObject* target) {
   return false;
 }
 
+// What a tap at the point hits first, by name ("nothing" where it hits nothing).
+std::string HitAt(engine::Vector2 at) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  const auto hits = events ? events->RaycastAll(at) : decltype(events->RaycastAll(at)){};
+  if (hits.empty() || !hits.front().gameObject) return "nothing";
+  std::string path = hits.front().gameObject->name();
+  for (engine::Transform* t = hits.front().gameObject->transform()->parent(); t; t = t->parent())
+    path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
 // The finger tip of the tutorial's hand, where it shows.
 GameObject* ShownFingerTip() {
   GameObject* hand = GameObject::Find("Tapping_Hand");
@@ -291,7 +302,12 @@ TEST_P(RestoredClaimJourney, AFirstAchievementClaimedInARestoredSavedGameLeavesN
     EXPECT_NE(Tutorial().currentBoardingID(), Step::achievementTapOnMissionBtn) << "the lesson came for a claim made";
     EXPECT_FALSE(Tutorial().onBoardingPlaying());
     EXPECT_TRUE(Global::isAchievementOnBoardingDone());
-    ASSERT_TRUE(engine::ui::UiDriver::Tap("QuestsButton"));
+    // The trophy, once nothing covers it (the map's opening curtain).
+    GameObject* trophy = GameObject::Find("QuestsButton");
+    ASSERT_TRUE(trophy && trophy->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([trophy] { return !MenuSystem::isBackDisabled && TapReaches(CentreOf(trophy), trophy); }, 5))
+        << "the trophy is covered by " << HitAt(CentreOf(trophy));
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(CentreOf(trophy)));
   } else {
     auto trophyShows = [] { return Tutorial().currentBoardingID() == Step::achievementTapOnMissionBtn; };
     ASSERT_TRUE(RunUntil(trophyShows, 10)) << "the trophy lesson did not come";
