@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/SqlitePreferenceStore.h"
-#include "program/HeadlessProgram.h"
 #include "program/Program.h"
 #include "state/global/Global.h"
 
@@ -35,7 +34,7 @@ class ThrowawayProfileTest : public ::testing::Test {
     // counted by) as the program's start finds them, and what else lives
     // for the process.
     Global::ResetForTests();
-    ForgetTheEarlierRuns();
+    program::ForgetTheEarlierRuns();
   }
   void TearDown() override {
     Global::ResetForTests();
