@@ -1031,8 +1031,8 @@ bool ClaimTheFirstAchievementAtLevel1InTheSavedGame(platform::backend::Database&
       game["playerExperience"] = 22;
       const std::string text = copy.dump();
       sql.Execute("UPDATE savedgames SET data = ?1 WHERE account = ?2 AND name = ?3",
-                  {engine::crypto::Base64Encode(engine::crypto::ByteView(
-                       reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+                  {engine::crypto::Base64Encode(
+                       engine::crypto::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
                    row.at(0), row.at(1)});
       changed = true;
     }
