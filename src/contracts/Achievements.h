@@ -12,6 +12,7 @@
 
 #include "contracts/Defaults.h"
 #include "contracts/RewardsGrant.h"
+#include "engine/core/Event.h"
 #include "engine/text/DateTime.h"
 
 namespace engine {
@@ -181,6 +182,15 @@ class Achievements {
   virtual bool ClaimAchievement(int id) {
     TARVELLO_DEFAULT_ANSWER();
     return false;
+  }
+  // Raised when the achievements' or the current street's missions' rows
+  // may read differently: after every achievement claim, whichever screen
+  // made it, and whenever the achievements' views are asked to refresh (a
+  // mission's claim, the level map's entry and the result screen ask so).
+  // Null without the achievements.
+  virtual engine::Event<>* rowsChanged() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
   }
 
   // --- Store-platform achievements ----------------------------------------

@@ -9,10 +9,12 @@
 // Until the analytics feature exists nothing leaves the game: every event is
 // dropped, names are empty and the variants read as off.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "contracts/Defaults.h"
@@ -471,6 +473,14 @@ class Analytics {
   // Reports the highest unlocked street, which the service takes from
   // Global::citiesUnlocked itself.
   virtual void SetHighestCityUnlocked() { TARVELLO_DEFAULT_ANSWER(); }
+  // Any other player property, by the setter that serves its row (the
+  // catalogue's operation, "SetPlayerTotalRevenue") and a value of the kind
+  // the row takes: an int, a float, a bool or a text (dates as the caller
+  // formats them).
+  using PlayerPropertyValue = std::variant<int32_t, float, bool, std::string>;
+  virtual void SetPlayerProperty(const std::string& /*operation*/, const PlayerPropertyValue& /*value*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
 
   // --- Swrve: the A/B assignment and the remote variants
   // (SwrveManager.GetInstance()).

@@ -45,6 +45,8 @@ enum class CvLoginScreen {
   NoInternet = 6,
   GenericMessage = 7,
   RewardScreen = 8,
+  // The signed-in account's password (the settings screen's password button).
+  ChangePassword = 9,
 };
 
 class CloudSave {

@@ -380,6 +380,13 @@ class Offers {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // The back key on the maps: closes the shown Christmas or Chinese New Year
+  // offer, or the shown offer-over popup of a seasonal offer, as its cross
+  // does; true when it closed one.
+  virtual bool CloseSeasonalOfferOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The Christmas offer's day index (ChristmasOffer.GetOfferDay); -1 while it
   // does not run.
   virtual int GetChristmasOfferDay() {

@@ -235,6 +235,12 @@ class Social {
 
   // --- Customer support (CustSupport) ---------------------------------------------
   virtual void set_isCityUnlockedUsingCustomerSupport(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The street's items and tutorial steps that `levelNo` completed levels of
+  // it imply, set as play would have set them (a progress put back from
+  // outside play: a support restore, a cloud copy).
+  virtual void UnlockItemsAccordingToLevelProgressionPerCity(int /*cityID*/, int /*levelNo*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
   // Saves what customer support restores of a player's lost progress.
   virtual void SavePlayerLostData() { TARVELLO_DEFAULT_ANSWER(); }
   // CustSupport.csApplied, raised after a customer-support restore is

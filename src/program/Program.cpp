@@ -232,6 +232,8 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.daily = daily;
   journey.declineConsent = declineConsent;
   journey.purchase = purchase;
+  journey.purchasePack =
+      offers.purchasePack == "seasonal" ? autoplay::PurchasePack::SeasonalGrid : autoplay::PurchasePack::FirstCoinPack;
   journey.bot.ads = ads;
   journey.watchBoosterAds = ads == autoplay::AdAnswer::Watch && watchBoosterAds;
   journey.noads = noads;
@@ -241,8 +243,11 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
   journey.piggyBank = offers.piggyBank;
   journey.seasonal = offers.seasonal;
   journey.partyBus = offers.partyBus;
+  journey.questTabs = offers.questTabs;
   journey.account = offers.account;
   journey.webshop = offers.webshop;
+  journey.otherDevice = autoplay::ParseOtherDevice(offers.otherDevice).value_or(autoplay::OtherDevice::Yes);
+  journey.syncChoice = autoplay::ParseSyncChoice(offers.syncChoice).value_or(autoplay::SyncChoice::Device);
   journey.bot.followLessonHints = lessonsOnly;
   if (giveUpAfterSeconds) journey.stopWallSeconds = *giveUpAfterSeconds;
   journey.street = street;
@@ -303,6 +308,13 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
                                                     : ": " + outcome.failure));
     return kExitLevelLost;
   }
+  if (offers.questTabs && outcome.won() && !outcome.questTabs.back) {
+    journey.print("journey: the quests tabs were not visited" + (!outcome.questTabs.failure.empty()
+                                                                     ? ": " + outcome.questTabs.failure
+                                                                 : outcome.failure.empty() ? std::string()
+                                                                                           : ": " + outcome.failure));
+    return kExitLevelLost;
+  }
   if (offers.partyBus && !outcome.partyBus.done && !outcome.noPartyBus) {
     journey.print("journey: the party bus was not visited" +
                   (outcome.failure.empty() ? std::string() : ": " + outcome.failure));
@@ -319,13 +331,21 @@ int PlayJourney(engine::Engine& engine, Backends& backends, bool goOn, int level
     return kExitLevelLost;
   }
   // The gestures the bot made between lessons that no lesson had shown, the
-  // demo's first (with journey-lessons; none otherwise).
+  // demo's first (with journey-lessons; none otherwise), each with the level
+  // it was made in ("in level 2 on the way": the pasta street's level 2
+  // before a later street).
   int untaught = 0;
-  for (const autoplay::LevelOutcome* level : outcome.played())
+  const std::vector<const autoplay::LevelOutcome*> played = outcome.played();
+  for (size_t i = 0; i < played.size(); ++i) {
+    const autoplay::LevelOutcome* level = played[i];
+    // played() lists the demo, then the levels on the way, then the journey's own.
+    const bool onTheWay = i >= 1 && i <= outcome.onTheWay.size();
     for (const std::string& gesture : level->untaught) {
-      journey.print("untaught " + gesture);
+      journey.print("untaught " + gesture + " in level " + autoplay::Name(level->level) +
+                    (onTheWay ? " on the way" : ""));
       ++untaught;
     }
+  }
   if (outcome.won() && untaught > 0) {
     journey.print("journey: " + std::to_string(untaught) + " gestures no lesson showed");
     return kExitLevelLost;

@@ -209,8 +209,8 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
       adsGiven = true;
     } else if (flag == "--account") {
       if (!value(v)) return std::nullopt;
-      if (v != "register" && v != "login") {
-        error = "--account takes register or login, not '" + v + "'";
+      if (v != "register" && v != "login" && v != "password" && v != "change-password" && v != "set-password") {
+        error = "--account takes register, login, password, change-password or set-password, not '" + v + "'";
         return std::nullopt;
       }
       o.account = v;
@@ -220,6 +220,16 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     } else if (flag == "--partybus") {
       if (!noValue()) return std::nullopt;
       o.partyBus = true;
+    } else if (flag == "--questtabs") {
+      if (!noValue()) return std::nullopt;
+      o.questTabs = true;
+    } else if (flag == "--purchase-pack") {
+      if (!value(v)) return std::nullopt;
+      if (v != "coins" && v != "seasonal") {
+        error = "--purchase-pack takes coins or seasonal, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.purchasePack = v;
     } else if (flag == "--daily") {
       if (!value(v)) return std::nullopt;
       if (v != "claim" && v != "double") {
@@ -227,6 +237,20 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.daily = v;
+    } else if (flag == "--other-device") {
+      if (!value(v)) return std::nullopt;
+      if (v != "yes" && v != "no" && v != "no-then-yes") {
+        error = "--other-device takes yes, no or no-then-yes, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.otherDevice = v;
+    } else if (flag == "--sync-choice") {
+      if (!value(v)) return std::nullopt;
+      if (v != "device" && v != "cloud") {
+        error = "--sync-choice takes device or cloud, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.syncChoice = v;
     } else if (flag == "--verbose") {
       if (!noValue()) return std::nullopt;
       o.verbose = true;
@@ -258,12 +282,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--autoplay plays a street's levels in its own scene; it takes no --scene";
     return std::nullopt;
   }
-  if (streetGiven && o.autoplay != kAutoplayJourney &&
+  if (streetGiven && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
       (o.autoplay.empty() || !autoplay::ParseLevelList(o.autoplay, error))) {
-    error = "--street goes with --autoplay LEVELS or journey: it names the street whose levels the bot plays";
+    error =
+        "--street goes with --autoplay LEVELS, journey or journey-lessons: it names the street whose levels the bot "
+        "plays";
     return std::nullopt;
   }
-  if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney &&
+  if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
       o.autoplay.find("demo") != std::string::npos) {
     error = "--autoplay demo is the pasta street's first-run level; street " + std::to_string(o.street) + " has none";
     return std::nullopt;
@@ -295,6 +321,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--daily goes with the journeys of --autoplay: it is the bot's answer to the daily reward";
     return std::nullopt;
   }
+  if ((!o.otherDevice.empty() || !o.syncChoice.empty()) && !journey) {
+    error =
+        "--other-device and --sync-choice go with the journeys of --autoplay: they are the bot's answers to the "
+        "cloud save's questions";
+    return std::nullopt;
+  }
   if (!o.noads.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
     error = "--noads goes with the journeys of --autoplay that play levels: the bot buys no-ads on the way";
     return std::nullopt;
@@ -317,6 +349,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
             " goes with the journeys of --autoplay that play levels: the bot meets the offer on the menus";
     return std::nullopt;
   }
+  if (o.questTabs && (!journey || o.autoplay == kAutoplayExterior || o.autoplay == kAutoplayJourneyAchievement)) {
+    error =
+        "--questtabs goes with the journeys of --autoplay that play levels (not journey-achievement): the bot "
+        "visits the quests screen's tabs on the level map after the last level";
+    return std::nullopt;
+  }
   if (!o.account.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
     error = "--account goes with the journeys of --autoplay that play levels: the bot signs in on the city map";
     return std::nullopt;
@@ -327,6 +365,10 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
   }
   if (!o.purchase.empty() && (!journey || o.autoplay == kAutoplayExterior)) {
     error = "--purchase goes with the journeys of --autoplay that play levels: the bot buys on the way";
+    return std::nullopt;
+  }
+  if (!o.purchasePack.empty() && o.purchase.empty()) {
+    error = "--purchase-pack goes with --purchase: it says what that purchase buys";
     return std::nullopt;
   }
   if (!o.autoplay.empty() && o.frames >= 0) {
@@ -376,8 +418,10 @@ std::string Usage() {
          "                          waits, with a mouse's touches; between lessons it serves with\n"
          "                          what a lesson showed before, and a gesture it makes that no\n"
          "                          lesson showed (after waiting for one) is printed as\n"
-         "                          \"untaught <gesture>\"; exit code 0 when each level got a\n"
-         "                          star and none was untaught\n"
+         "                          \"untaught <gesture> in level <n>\"; exit code 0 when each\n"
+         "                          level got a star and none was untaught. With --street N,\n"
+         "                          the street's levels 1 to 3 (a new player wins the pasta\n"
+         "                          street's levels 1 and 2 first, then buys the street)\n"
          "  --autoplay exterior     the player's way to the pasta street's level map (a new\n"
          "                          player's demo on the way), its levels played on until the\n"
          "                          first decoration's price is earned, then the exterior\n"
@@ -417,6 +461,12 @@ std::string Usage() {
          "  --purchase buy|cancel|fail\n"
          "                          on the first menu screen the journey taps the coin counter's\n"
          "                          plus and answers the store's purchase sheet so; then it plays on\n"
+         "                          (a store that cannot sell says so in place of the sheet: its\n"
+         "                          notice is closed, \"purchase unavailable\")\n"
+         "  --purchase-pack coins|seasonal\n"
+         "                          what that purchase buys: the store's first coin pack (default),\n"
+         "                          or the first pack of the seasonal offer's day grid in the\n"
+         "                          store's full view while that offer runs\n"
          "  --ads watch|skip        the bot's answer to an ad screen: watched to the end of its\n"
          "                          countdown, then closed (what it does without the flag), or\n"
          "                          closed at once; with watch a journey also taps the result\n"
@@ -442,17 +492,31 @@ std::string Usage() {
          "  --partybus              the journey goes on to the city map and opens the party bus:\n"
          "                          claims its gems when they wait, else sends the bus through its\n"
          "                          ad (answered as --ads says)\n"
-         "  --account register|login\n"
+         "  --questtabs             the journey goes on from the level map after the last level to\n"
+         "                          the quests screen: its achievements tab (the first claimable\n"
+         "                          achievement claimed, then its claim-all), its missions tab\n"
+         "                          (their claim-all when something waits) and the back key out\n"
+         "  --account register|login|password|change-password|set-password\n"
          "                          the journey goes on to the city map and registers or logs in\n"
          "                          to the e-mail account against the local back end, the\n"
          "                          back end's one-time code read from TARVELLO_OTP_FILE (the\n"
          "                          address from TARVELLO_ACCOUNT_EMAIL), then claims the\n"
-         "                          first-login reward\n"
+         "                          first-login reward; password logs in with the password\n"
+         "                          (TARVELLO_ACCOUNT_PASSWORD), change-password then changes it\n"
+         "                          to TARVELLO_ACCOUNT_NEW_PASSWORD on the settings screen and\n"
+         "                          set-password logs in by code and sets that one without the\n"
+         "                          old one\n"
          "  --webshop               with --account: then claims the web shop's order the back end\n"
          "                          holds for the account (placed with tarvello_backend\n"
          "                          --place-order)\n"
          "  --daily claim|double    a journey's answer to the daily reward's popup: its claim, or\n"
          "                          its double button and the ad that doubles (default claim)\n"
+         "  --other-device yes|no|no-then-yes\n"
+         "                          a journey's answer when another device saved moments ago:\n"
+         "                          go on here, or start the loading over (default yes)\n"
+         "  --sync-choice device|cloud\n"
+         "                          the copy a journey keeps where the device's and the cloud's\n"
+         "                          differ in coins or gems (default device)\n"
          "  --verbose               print the whole log on the terminal; without it the log goes\n"
          "                          to tarvello.log in the player's data folder (TARVELLO_DATA_DIR\n"
          "                          when set; the run before is kept as tarvello.log.previous)\n"

@@ -52,6 +52,11 @@ struct ProgramOptions {
   // HUD's plus on the first menu screen, and answers the store's purchase
   // sheet so (autoplay::JourneyOptions::purchase); empty: no purchase.
   std::string purchase{};
+  // --purchase-pack coins|seasonal: what that purchase buys: the store's
+  // first coin pack (coins, the default) or the first pack of the seasonal
+  // offer's day grid in the store's full view (seasonal;
+  // autoplay::JourneyOptions::purchasePack). Only with --purchase.
+  std::string purchasePack{};
   // --ads watch|skip: the bot's answer to the placeholder ad screen, in a
   // level and between levels (autoplay::Bot::Options::ads); empty: watch.
   // Given as watch, a journey also asks for the result screen's booster ad.
@@ -80,6 +85,10 @@ struct ProgramOptions {
   // bus: its gems claimed when they wait, else the bus sent through its
   // rewarded ad, answered as --ads says (autoplay::JourneyOptions::partyBus).
   bool partyBus = false;
+  // --questtabs: the journey goes on from the level map after the last
+  // level to the quests screen's achievements and missions tabs: a claim,
+  // the claim-all and the back key (autoplay::JourneyOptions::questTabs).
+  bool questTabs = false;
   // --account register|login: the journey goes on to the city map and
   // registers or logs in to the e-mail account through the local sign-in,
   // then claims its first-login reward; --webshop: and then claims the web
@@ -91,6 +100,13 @@ struct ProgramOptions {
   // its claim or its double button (whose ad the bot answers as --ads says;
   // autoplay::JourneyOptions::daily); empty: claim.
   std::string daily{};
+  // --other-device yes|no|no-then-yes: the journeys' answer to the question
+  // whether to go on on this device while another one saved moments ago;
+  // --sync-choice device|cloud: the copy they keep where the two differ in
+  // what the player owns (autoplay::JourneyOptions::otherDevice,
+  // syncChoice). Empty: yes, and the device's.
+  std::string otherDevice{};
+  std::string syncChoice{};
 };
 
 // The seed a bot's run takes without --seed, so its runs repeat.

@@ -205,6 +205,188 @@ TEST_F(AccountJourney, AWebShopOrderIsGrantedOnceAndRedeemedEvenWhenTheGameIsKil
   EXPECT_EQ(RedeemedOrders(), 2) << another.output;
 }
 
+// The password's journeys: a second device signs in with the password,
+// changes it on the settings screen, a third finds the old one refused and
+// the new one taken, and a fourth signs in by code and sets a new password
+// without the old one.
+TEST_F(AccountJourney, APasswordSignsInOnAnotherDeviceChangesThereAndIsSetAgainAfterACodeSignIn) {
+  env_["TARVELLO_ACCOUNT_PASSWORD"] = "First#Password1";
+  Register();
+  auto onDevice = [&](const std::string& name, const std::string& mode, const std::string& password,
+                      const std::string& newPassword = "") {
+    UseNewProfile(name);
+    WonLevel1();
+    env_["TARVELLO_ACCOUNT_PASSWORD"] = password;
+    env_["TARVELLO_ACCOUNT_NEW_PASSWORD"] = newPassword;
+    return RunJourney("journey", {"--account", mode});
+  };
+  const Journey second = onDevice("second-device", "change-password", "First#Password1", "Second#Password2");
+  EXPECT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_TRUE(Printed(second, "account: logged in with the password")) << second.output;
+  EXPECT_TRUE(Printed(second, "account: password changed")) << second.output;
+
+  const Journey old = onDevice("third-device", "password", "First#Password1");
+  EXPECT_TRUE(Printed(old, "account: failed: CvGenericMessage: The e-mail address or the password is not right"))
+      << old.output;
+  const Journey changed = onDevice("fourth-device", "password", "Second#Password2");
+  EXPECT_EQ(changed.exitCode, 0) << changed.output;
+  EXPECT_TRUE(Printed(changed, "account: logged in with the password")) << changed.output;
+
+  const Journey set = onDevice("fifth-device", "set-password", "", "Third#Password3");
+  EXPECT_EQ(set.exitCode, 0) << set.output;
+  EXPECT_TRUE(Printed(set, "account: logged in")) << set.output;
+  EXPECT_TRUE(Printed(set, "account: password set")) << set.output;
+  const Journey third = onDevice("sixth-device", "password", "Third#Password3");
+  EXPECT_TRUE(Printed(third, "account: logged in with the password")) << third.output;
+  // None of the passwords reached what the program printed or logged.
+  for (const Journey* j : {&second, &old, &changed, &set, &third})
+    for (const char* secret : {"First#Password1", "Second#Password2", "Third#Password3"})
+      EXPECT_EQ(j->output.find(secret), std::string::npos) << secret;
+}
+
+// The line each verify's reply logs the moment it is handled: the kill comes
+// there (0 frames later: before anything of the reply is saved) or that many
+// frames later, each frame ended and saved.
+constexpr const char* kRegisterVerified = "API:: OnVerifyRegisterOtpResponse > success  : True";
+constexpr const char* kLoginVerified = "API:: OnVerifyLoginOtpResponse > success  : True";
+constexpr int kKillFrames[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 30};
+
+class FirstLoginGemsKill : public AccountJourney {
+ protected:
+  // Starts with the kill, then signs in with a code on the same device until
+  // a start finds the device signed in and offers nothing; the first-login
+  // gems each start paid.
+  std::vector<int> KilledThenSignedIn(const std::string& killLine, int framesLater,
+                                      const std::vector<std::string>& killedRun) {
+    std::vector<std::string> args = killedRun;
+    for (const std::string& more :
+         {std::string("--kill-at"), killLine, std::string("--kill-later"), std::to_string(framesLater)})
+      args.push_back(more);
+    auto child = Start("journey", args);
+    const Journey killed = Read(*child);
+    EXPECT_EQ(killed.exitCode, 128 + SIGKILL) << "the verify's reply never came\n" << killed.output;
+    std::vector<int> paid = GemsPaid(killed, "account: reward claimed: gems %d -> %d");
+    for (int start = 0; start < 6; ++start) {
+      const Journey j = RunJourney("journey", {"--account", "login"});
+      EXPECT_EQ(j.exitCode, 0) << j.output;
+      for (int gems : GemsPaid(j, "account: reward claimed: gems %d -> %d")) paid.push_back(gems);
+      if (Printed(j, "account: signed in already") && Printed(j, "account: no reward offered")) return paid;
+    }
+    ADD_FAILURE() << "the device never settled signed in";
+    return paid;
+  }
+  // Whether the back end holds the account's reward as applied.
+  bool RewardApplied(const std::string& email) {
+    bool applied = false;
+    const std::optional<std::string> account = platform::backend::cvaccounts::AccountIdForEmail(*server_, email);
+    if (!account) return false;
+    server_->database().Run([&](platform::backend::Database::Statements& sql) {
+      applied = !sql.Execute("SELECT 1 FROM cv_accounts WHERE id = ?1 AND reward_given_at IS NOT NULL",
+                             {std::stoll(*account)})
+                     .empty();
+      return true;
+    });
+    return applied;
+  }
+  static int Total(const std::vector<int>& paid) {
+    int total = 0;
+    for (int gems : paid) total += gems;
+    return total;
+  }
+};
+
+TEST_F(FirstLoginGemsKill, AKillAtAnyFrameOfTheRegistrationsVerifyPaysTheFirstLoginGemsOnce) {
+  for (int frames : kKillFrames) {
+    SCOPED_TRACE("killed " + std::to_string(frames) + " frames after the registration's verify reply");
+    const std::string email = "killed.register." + std::to_string(frames) + "@tarvello.test";
+    env_["TARVELLO_ACCOUNT_EMAIL"] = email;
+    UseNewProfile("register-" + std::to_string(frames));
+    WonLevel1();
+    const std::vector<int> paid = KilledThenSignedIn(kRegisterVerified, frames, {"--account", "register"});
+    EXPECT_EQ(Total(paid), kFirstLoginGems) << "paid " << paid.size() << " times";
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_TRUE(RewardApplied(email)) << "the back end was never told the reward was applied";
+  }
+}
+
+TEST_F(FirstLoginGemsKill, AKillAtAnyFrameOfTheLoginsVerifyPaysTheFirstLoginGemsOnce) {
+  for (int frames : kKillFrames) {
+    SCOPED_TRACE("killed " + std::to_string(frames) + " frames after the login's verify reply");
+    const std::string email = "killed.login." + std::to_string(frames) + "@tarvello.test";
+    env_["TARVELLO_ACCOUNT_EMAIL"] = email;
+    UseNewProfile("login-" + std::to_string(frames));
+    WonLevel1();
+    // The registration's verify killed before anything was kept: the
+    // account's reward is still offered to this device, and the next sign-in
+    // is the login whose verify is killed in turn.
+    auto first = Start("journey", {"--account", "register", "--kill-at", kRegisterVerified});
+    ASSERT_EQ(Read(*first).exitCode, 128 + SIGKILL);
+    const std::vector<int> paid = KilledThenSignedIn(kLoginVerified, frames, {"--account", "login"});
+    EXPECT_EQ(Total(paid), kFirstLoginGems) << "paid " << paid.size() << " times";
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_TRUE(RewardApplied(email));
+  }
+}
+
+// The web shop's record as a back end serves it with the shop switched off:
+// the rest of it (its address, its keys) as the web-shop module fills it in.
+void ServeTheWebShopSwitchedOff(platform::backend::Database::Statements& sql, const std::string& baseUrl,
+                                nlohmann::json& entries) {
+  platform::backend::webshop::FillServedRecord(sql, baseUrl, entries);
+  if (!entries.contains("Xsolla")) return;
+  nlohmann::json record = nlohmann::json::parse(entries["Xsolla"].get<std::string>());
+  record["experimentData"]["enableFeature"] = false;
+  entries["Xsolla"] = record.dump();
+}
+
+// The web shop's switch used to stop the game asking for its orders at all:
+// a player who had paid on the web shop while the shop was not offered got
+// nothing. Switched off, the paid order is granted once at the city map's
+// entry and the back end told; no reward screen is raised for it.
+TEST_F(AccountJourney, WithTheWebShopSwitchedOffAPaidOrderIsStillGrantedOnceAndRedeemed) {
+  // The back end in this process again, serving the web shop switched off.
+  std::vector<platform::backend::BackendModule> modules =
+      platform::backend::Modules({.clock = backendClock_, .ads = backendAds_});
+  for (platform::backend::BackendModule& module : modules)
+    if (module.name == "remoteconfig")
+      module = platform::backend::remoteconfig::Module(
+          {&platform::backend::cvaccounts::FillServedRecord, &ServeTheWebShopSwitchedOff});
+  server_.reset();
+  server_ = std::make_unique<platform::backend::Backend>(
+      platform::backend::BackendSettings{.contentRoot = std::string(std::getenv("TARVELLO_ASSETS")) + "/content",
+                                         .dataFolder = folder_.path() + "/backend-shop-off",
+                                         .modules = std::move(modules)});
+  const int port = server_->Start();
+  ASSERT_NE(port, 0) << server_->lastError();
+  UseContentUrl(LoopbackUrl(port));
+  env_["TARVELLO_BACKEND_URL"] = contentUrl_;
+
+  Register();
+  const std::optional<Saved> before = Report();
+  ASSERT_TRUE(before.has_value());
+  PlaceGemsOrder(1);
+  const Journey shopOff = RunJourney("journey", {"--account", "register"});
+  EXPECT_EQ(shopOff.exitCode, 0) << shopOff.output;
+  EXPECT_EQ(RedeemedOrders(), 1) << "the back end was not told the order was taken\n" << shopOff.output;
+  const std::optional<Saved> after = Report();
+  ASSERT_TRUE(after.has_value());
+  // The order's 500 gems, once (beside the first-login reward and what the
+  // journey's levels give).
+  EXPECT_GE(after->gems - before->gems, 500) << "the paid order was not granted\n" << shopOff.output;
+  EXPECT_LT(after->gems - before->gems, 1000) << "granted twice\n" << shopOff.output;
+  EXPECT_TRUE(NumbersAfter(shopOff, "webshop: reward screen, gems ").empty())
+      << "the switched-off shop raised its reward screen\n"
+      << shopOff.output;
+
+  // A later start grants nothing again.
+  const Journey later = RunJourney("journey", {"--account", "register"});
+  EXPECT_EQ(later.exitCode, 0) << later.output;
+  const std::optional<Saved> last = Report();
+  ASSERT_TRUE(last.has_value());
+  EXPECT_LT(last->gems - after->gems, 500) << "granted again\n" << later.output;
+  EXPECT_EQ(RedeemedOrders(), 1);
+}
+
 }  // namespace
 }  // namespace accounts
 }  // namespace e2e

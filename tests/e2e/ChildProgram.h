@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,11 +127,15 @@ class ChildProgram {
   int Wait() {
     if (exitCode_) return *exitCode_;
     int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
     }
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    peakMemoryKb_ = usage.ru_maxrss;
     return *exitCode_;
   }
+  // The child's largest resident set, in kilobytes, once it has been waited for.
+  long peakMemoryKb() const { return peakMemoryKb_; }
 
   const std::vector<std::string>& lines() const { return lines_; }
   std::string Output() const {
@@ -158,6 +163,7 @@ class ChildProgram {
   std::vector<std::string> lines_;
   std::string stderrPath_;
   std::optional<int> exitCode_;
+  long peakMemoryKb_ = 0;
 };
 
 }  // namespace e2e

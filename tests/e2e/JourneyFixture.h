@@ -56,6 +56,8 @@ struct Journey {
   struct Purchase {
     std::string answer;
     int before = 0, after = 0;
+    int gemsBefore = 0, gemsAfter = 0;
+    std::string sku;  // the pack whose buy button was tapped
     int screen = -1;  // the screen the store's close led back to
   };
   std::optional<Purchase> purchase;
@@ -245,6 +247,10 @@ class E2E : public ::testing::Test {
         p.answer = answer;
         if (const size_t back = line->find("back on screen "); back != std::string::npos)
           p.screen = std::atoi(line->c_str() + back + 15);
+        if (const size_t gems = line->find(", gems "); gems != std::string::npos)
+          std::sscanf(line->c_str() + gems, ", gems %d -> %d", &p.gemsBefore, &p.gemsAfter);
+        if (const size_t pack = line->find(", pack "); pack != std::string::npos)
+          p.sku = line->substr(pack + 7, line->find_first_of(",;", pack + 7) - (pack + 7));
         j.purchase = p;
       }
     }

@@ -345,6 +345,37 @@ TEST_P(NewPlayerStreetJourney, ANewPlayerWinsThePastaLevelsTheMapHoldsThemToThen
 // from the content server as its bundle.
 INSTANTIATE_TEST_SUITE_P(PizzaAndPopcorn, NewPlayerStreetJourney, ::testing::Values(1, 19));
 
+// Every later street as a player who knows only what the lessons show meets
+// it (`--autoplay journey-lessons --street N` on an empty profile): the
+// pasta street's first two levels, then the street bought and its levels 1
+// to 3 won, doing while a lesson shows only what its hint shows and between
+// lessons only a touch a followed hint made on the same kind of thing (on a
+// street whose first levels no lesson teaches, also a tap on a box that
+// shows the waiting order's food or plate). A street a person cannot learn
+// from its lessons and orders fails here (the oriental street's tofu box and
+// the alpine potato oven did): it used to be
+// played on the pasta street only, and the bakery's, taco and tandoor
+// lessons held their first level for good (a hint on a locked oven slot, on
+// the middle of the waffle row, a press that must go on as a drag).
+class StreetLessonsJourney : public E2E, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StreetLessonsJourney, ANewPlayerWinsTheStreetsLevelsOneToThreeFromItsLessonsAlone) {
+  const int street = GetParam();
+  ServeTheRealContent();
+  const Journey j = RunJourney("journey-lessons", {"--street", std::to_string(street)});
+  EXPECT_EQ(j.output.find("untaught "), std::string::npos) << j.output;
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_TRUE(j.ReachedScene("City" + std::to_string(street + 1))) << j.output;
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_EQ(j.levels.count(level), 1u) << level << "\n" << j.output;
+    EXPECT_GE(j.levels.at(level).stars, 1) << level << "\n" << j.output;
+  }
+}
+
+// The streets 1 to 20 (the pasta street's journey is the one above).
+INSTANTIATE_TEST_SUITE_P(EveryLaterStreet, StreetLessonsJourney, ::testing::Range(1, 21),
+                         [](const auto& p) { return "street" + std::to_string(p.param); });
+
 // A new player's first street from the demo on, with the lessons the levels
 // bring: the demo teaches pasta and the first coins customer by customer and
 // ends through its result step, level 4 teaches garlic bread, and the bot

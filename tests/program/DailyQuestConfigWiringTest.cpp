@@ -21,7 +21,10 @@
 
 namespace {
 
+using namespace programtest;
+
 using dailyquests::DailyQuestServerHandler;
+using programtest::Screen;
 
 class DailyQuestConfigWiringTest : public programtest::ProgramWithBackendTest {
  protected:

@@ -20,7 +20,9 @@
 #include "contracts/DailyReward.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Text.h"
@@ -35,6 +37,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
+#include "support/ViewTestSupport.h"
 
 namespace {
 
@@ -107,6 +110,23 @@ TEST_F(DailyRewardWiringTest, TheCityMapOpensTheDaysPopupAndItsBackKeyClaimsTheD
   }
   engine::Screen::SetSize(1280, 720);
   Frames(2);
+
+  // The popup's words and the tooltip's two lines fit their boxes in every
+  // language the settings offer (measured where the machine has the fonts).
+  if (engine::Painter::fontRasterizer()) {
+    engine::GameObject* popup = engine::GameObject::Find("DailyRewardPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(popup), 3 * 13);
+    engine::GameObject* tooltip = nullptr;
+    for (engine::Transform* t : popup->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject()->name() == "DailyRewardTooltip") tooltip = t->gameObject();
+    ASSERT_NE(tooltip, nullptr);
+    auto* tooltipText = tooltip->GetComponentInChildren<engine::ui::Text>(true);
+    ASSERT_NE(tooltipText, nullptr);
+    for (const char* key : {"streakTooltip3", "streakTooltip4"})
+      viewtest::ExpectTextFitsInEveryLanguage(*tooltipText, key);
+    Frames(1);
+  }
 
   const int coins = GameManagerWallet::TC();
   engine::LogCapture log;

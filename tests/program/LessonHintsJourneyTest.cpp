@@ -17,6 +17,8 @@
 #include "autoplay/Journey.h"
 #include "engine/render/Screen.h"
 #include "program/ProgramInProcess.h"
+#include "scenes/pastastreet/PastaStreetLevel.h"
+#include "state/global/Global.h"
 
 namespace {
 
@@ -87,5 +89,36 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHintsJourney,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{600, 800}), [](const auto& p) {
                            return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
+
+// A player who knows nothing yet (every pasta lesson passed long ago, none of
+// them seen, no gesture waited for ever made) loses level 1 of a two-level
+// journey: its result keeps level 2 shut, so the journey ends there, naming
+// the lost level. It used to wait on for the level map with level 2 open
+// until the journey's patience ran out.
+class LostLevelJourney : public programtest::ProgramInProcessTest {
+ protected:
+  LostLevelJourney() : ProgramInProcessTest("lost-level-journey", "LostLevelPassword#1") {}
+};
+
+TEST_F(LostLevelJourney, ALevelLostBeforeTheLastEndsTheJourneyOnItsResult) {
+  programtest::ReturningPastaPlayer(0, 1, 1);
+  Global::set_IsDemoLevelCompleted(true);
+  pastastreet::MarkLessonsDone();
+  autoplay::JourneyOptions journey;
+  journey.levels = 2;
+  journey.bot.followLessonHints = true;
+  journey.bot.untaughtWaitSeconds = 1e9f;
+  journey.bot.takeLevelEndOffers = false;
+  journey.frame = [this](float& stepped) { return StepFrame(stepped); };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  ASSERT_EQ(outcome.levels.size(), 1u) << outcome.failure;
+  EXPECT_EQ(outcome.levels[0].stars, 0) << autoplay::Describe(outcome.levels[0]);
+  EXPECT_FALSE(outcome.won());
+  EXPECT_EQ(outcome.failure, "level 1 got no star");
+  EXPECT_NE(std::find(outcome.stops.begin(), outcome.stops.end(), "result 1"), outcome.stops.end())
+      << ::testing::PrintToString(outcome.stops);
+  EXPECT_EQ(std::find(outcome.stops.begin(), outcome.stops.end(), "level map 2"), outcome.stops.end())
+      << ::testing::PrintToString(outcome.stops);
+}
 
 }  // namespace

@@ -257,6 +257,29 @@ class MissionLessonJourney : public programtest::ProgramInProcessTest {
 TEST_F(MissionLessonJourney, OnTheMapTheTrophyThenTheMissionsTabEndTheLesson) {
   MissionDone(true);
   ASSERT_TRUE(OpenPastaStreetLevelMap());
+  // "You completed a mission! Tap the trophy to see your missions.": the
+  // guide chef and the message box used to stand over the trophy and the
+  // settings button.
+  auto shows = [] {
+    return Tutorial().currentBoardingID() == Step::missionTapHereMsg1 &&
+           Tutorial().IsStepObjectShown(Step::missionTapHereMsg1) && ShownFingerTip();
+  };
+  ASSERT_TRUE(RunUntil(shows, 10));
+  Frames(2);
+  GameObject* message = Tutorial().inGameOnBoardingObj(Step::missionTapHereMsg1);
+  ASSERT_NE(message, nullptr);
+  for (const char* button : {"LevelSelectScreen/QuestsButton", "LevelSelectScreen/SettingsButton"}) {
+    GameObject* shownButton = GameObject::Find(button);
+    ASSERT_TRUE(shownButton && shownButton->activeInHierarchy()) << button;
+    for (const char* part : {"Girl", "Message Box"}) {
+      engine::Transform* t = message->transform()->Find(part);
+      GameObject* covering = t != nullptr ? t->gameObject() : nullptr;
+      if (part == std::string("Girl") && (covering == nullptr || !covering->activeInHierarchy()))
+        covering = GameObject::Find("Girl");
+      if (covering == nullptr || !covering->activeInHierarchy()) continue;
+      EXPECT_FALSE(BoundsOf(covering).Overlaps(BoundsOf(shownButton))) << part << " covers " << button;
+    }
+  }
   TapWhereTheHandPoints(Step::missionTapHereMsg1, GameObject::Find("QuestsButton"));
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(Screen(), StateID::AchievementState);

@@ -22,6 +22,8 @@
 
 namespace {
 
+using namespace programtest;
+
 // Objects of that name in the scene, shown or not.
 int CountNamed(const std::string& name) {
   int count = 0;

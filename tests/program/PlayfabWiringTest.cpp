@@ -1,7 +1,8 @@
 // The PlayFab login in the running program: the run's login with the local
 // back end (started here on 127.0.0.1) is the device's account, the cloud
 // save's contract answers its player id, and the inbox is read after the
-// login through the program's own wiring.
+// login through the program's own wiring, its gifts for features not built
+// yet left unclaimed.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "core/rest/BackendSession.h"
+#include "engine/core/Log.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/modules/Modules.h"
@@ -41,7 +43,7 @@ class PlayfabWiringTest : public programtest::ProgramWithBackendTest {
   std::string gift_;
 };
 
-TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndTheCitysInboxReadClaimsItsGifts) {
+TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndTheCitysInboxReadLeavesGiftsOfUnbuiltReceiversUnclaimed) {
   ASSERT_TRUE(StepUntil([&] { return !BackendSession::PlayerId(server_->baseUrl()).empty(); }));
   const std::string player = BackendSession::PlayerId(server_->baseUrl());
   ASSERT_TRUE(StepUntil([&] { return contracts::Get<contracts::CloudSave>().PlayfabID() == player; }))
@@ -56,15 +58,16 @@ TEST_F(PlayfabWiringTest, TheRunsLoginIsTheDevicesAccountAndTheCitysInboxReadCla
     return true;
   });
 
-  // The city map's read of the inbox, as its callers make it.
+  // The city map's read of the inbox, as its callers make it. Nothing in
+  // this build applies support gifts yet: the gift waits in the inbox,
+  // unclaimed, and nothing of it is kept on the device.
+  engine::LogCapture log;
   contracts::Get<contracts::CloudSave>().FetchInboxData();
-  ASSERT_TRUE(StepUntil([&] { return Claimed(); }));
-  // Nothing in this build applies support gifts yet: the claim waits on the device.
-  ASSERT_TRUE(StepUntil([&] { return !accounts::kAccountsKeys["PlayfabClaimedGifts"].GetString().empty(); }));
-  const nlohmann::json kept = nlohmann::json::parse(accounts::kAccountsKeys["PlayfabClaimedGifts"].GetString());
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0]["messageId"], gift_);
-  EXPECT_EQ(kept[0]["gift"]["data"]["gc"], 100);
+  ASSERT_TRUE(StepUntil([&] { return log.Contains("CustomerSupport gift(s) wait in the inbox unclaimed"); }))
+      << "the inbox was not read";
+  StepUntil([] { return false; }, 60);  // any claim would have been answered by now
+  EXPECT_FALSE(Claimed()) << "a gift no part of the game can apply was claimed";
+  EXPECT_TRUE(accounts::kAccountsKeys["PlayfabClaimedGifts"].GetString().empty());
 }
 
 }  // namespace

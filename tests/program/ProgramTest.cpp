@@ -61,6 +61,7 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey", "--give-up-after", "8"}, {.autoplay = "journey", .giveUpAfterSeconds = 8.0f}},
            {{"--autoplay", "journey-lessons", "--give-up-after", "8"},
             {.autoplay = "journey-lessons", .giveUpAfterSeconds = 8.0f}},
+           {{"--autoplay", "journey-lessons", "--street", "5"}, {.autoplay = "journey-lessons", .street = 5}},
            {{"--give-up-after=1", "--autoplay=exterior"}, {.autoplay = "exterior", .giveUpAfterSeconds = 1.0f}},
            {{"--autoplay", "journey-5", "--kill-at", "level 1: coins", "--kill-at-nth=2", "--kill-later", "30"},
             {.autoplay = "journey-5", .killAt = "level 1: coins", .killAtNth = 2, .killLater = 30}},
@@ -69,6 +70,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--autoplay", "journey-on", "--consent", "decline", "--consent", "accept"}, {.autoplay = "journey-on"}},
            {{"--autoplay", "journey", "--purchase", "buy"}, {.autoplay = "journey", .purchase = "buy"}},
            {{"--purchase=fail", "--autoplay=journey-5"}, {.autoplay = "journey-5", .purchase = "fail"}},
+           {{"--autoplay", "journey", "--purchase", "buy", "--purchase-pack", "seasonal"},
+            {.autoplay = "journey", .purchase = "buy", .purchasePack = "seasonal"}},
            {{"--autoplay", "1-2"}, {.autoplay = "1-2"}},
            {{"--autoplay", "journey", "--ads", "watch"}, {.autoplay = "journey", .ads = "watch"}},
            {{"--autoplay", "1-2", "--ads", "skip"}, {.autoplay = "1-2", .ads = "skip"}},
@@ -113,6 +116,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->killLater, c.expect.killLater);
     EXPECT_EQ(o->declineConsent, c.expect.declineConsent);
     EXPECT_EQ(o->purchase, c.expect.purchase);
+    EXPECT_EQ(o->purchasePack, c.expect.purchasePack);
     EXPECT_EQ(o->ads, c.expect.ads);
     EXPECT_EQ(o->noads, c.expect.noads);
     EXPECT_EQ(o->daily, c.expect.daily);
@@ -179,6 +183,9 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "exterior", "--purchase", "buy"},
             "--purchase goes with the journeys of --autoplay that play"},
            {{"--autoplay", "1-3", "--purchase", "cancel"}, "--purchase goes with the journeys"},
+           {{"--autoplay", "journey", "--purchase", "buy", "--purchase-pack", "gems"},
+            "--purchase-pack takes coins or seasonal, not 'gems'"},
+           {{"--autoplay", "journey", "--purchase-pack", "seasonal"}, "--purchase-pack goes with --purchase"},
            {{"--autoplay", "1-3", "--ads", "later"}, "--ads takes watch or skip, not 'later'"},
            {{"--ads", "skip"}, "--ads goes with --autoplay"},
            {{"--autoplay", "journey", "--noads", "refund"}, "--noads takes buy, cancel or fail, not 'refund'"},
@@ -199,7 +206,8 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "1-3", "--seasonal", "buy"}, "--seasonal goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--partybus=claim"}, "--partybus takes no value"},
            {{"--partybus"}, "--partybus goes with the journeys of --autoplay"},
-           {{"--autoplay", "journey", "--account", "guest"}, "--account takes register or login, not 'guest'"},
+           {{"--autoplay", "journey", "--account", "guest"},
+            "--account takes register, login, password, change-password or set-password, not 'guest'"},
            {{"--autoplay", "1-3", "--account", "login"}, "--account goes with the journeys of --autoplay"},
            {{"--autoplay", "exterior", "--account", "register"}, "--account goes with the journeys"},
            {{"--autoplay", "journey", "--webshop"}, "--webshop goes with --account"},
@@ -215,8 +223,9 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--street", "21", "--autoplay", "1"}, "not '21'"},
            {{"--autoplay", "1", "--street", "-1"}, "not '-1'"},
            {{"--autoplay", "1", "--street", "pizza"}, "not 'pizza'"},
-           {{"--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
-           {{"--autoplay", "journey-5", "--street", "1"}, "--street goes with --autoplay LEVELS or journey"},
+           {{"--street", "1"}, "--street goes with --autoplay LEVELS, journey or journey-lessons"},
+           {{"--autoplay", "journey-5", "--street", "1"},
+            "--street goes with --autoplay LEVELS, journey or journey-lessons"},
            {{"--autoplay", "demo,1", "--street", "1"}, "street 1 has none"},
        }) {
     SCOPED_TRACE(c.error);

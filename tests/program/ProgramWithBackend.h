@@ -39,6 +39,7 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
                                                          .dataFolder = data_.path() + "/backend",
                                                          .modules = platform::backend::Modules(modules)};
     server_ = std::make_unique<platform::backend::Backend>(serverSettings_);
+    BeforeTheBackEndStarts(*server_);
     // On the port kept in its data folder, as scripts/play starts it.
     ASSERT_GT(server_->Start(platform::backend::Backend::kKeptPort), 0) << server_->lastError();
     ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
@@ -56,6 +57,8 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
     server_.reset();
   }
 
+  // Before the back end starts (its request log).
+  virtual void BeforeTheBackEndStarts(platform::backend::Backend& /*backend*/) {}
   // With the back end running, before the program starts (an environment
   // that names the back end's address).
   virtual void BeforeTheProgramStarts() {}
@@ -67,6 +70,7 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
   void RestartBackend() {
     server_.reset();
     server_ = std::make_unique<platform::backend::Backend>(serverSettings_);
+    BeforeTheBackEndStarts(*server_);
     ASSERT_GT(server_->Start(platform::backend::Backend::kKeptPort), 0) << server_->lastError();
   }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,18 @@ class RewardedAdWiringTest : public programtest::ProgramWithBackendTest {
     ASSERT_TRUE(autoplay::ResultScreenUp()) << "the result screen did not come";
     Frames(60);
   }
+  // Level 1 of the pasta street played to its end with these coins, the
+  // result screen up.
+  void PlayLevelOneTo(int coins) {
+    for (int i = 0; i < 400 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
+    ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City1";
+    Frames(4);
+    GameManager::coinsCollected = coins;
+    LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+    for (int i = 0; i < 600 && !autoplay::ResultScreenUp(); ++i) Frames(1);
+    ASSERT_TRUE(autoplay::ResultScreenUp()) << "the result screen did not come";
+    Frames(60);
+  }
   // Real seconds of frames, for the ad's length on the back end's clock.
   void RunFor(double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -129,6 +142,31 @@ TEST_F(RewardedAdWiringTest, TheResultScreensDoublingAdPaysTheBackEndsAmountOnce
   RunFor(1.0);
   EXPECT_EQ(adsheet::Shown(), nullptr) << "a second doubling ad was shown for the same level";
   EXPECT_EQ(GameManagerWallet::TC(), before + due);
+}
+
+// A level lost with a few coins and won on its retry: the retry's doubling
+// pays the back end's percent of the retry's own coins, not of the lost run's.
+TEST_F(RewardedAdWiringTest, TheRetrysDoublingAdPaysFromTheRetrysOwnCoins) {
+  programtest::ReturningPastaPlayer(2, 3, 4);
+  autoplay::PrepareLevel({false, 1});
+  engine::SceneManager::LoadScene("City1");
+  for (int i = 0; i < 200 && !GameManager::instance(); ++i) engine_.Step(kFrame);
+  ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo(std::max(LevelData::levelTarget[0] / 3, 1)));
+  const int lostCoins = GameManager::coinsCollected;
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RetryButton"); }, 2000)) << "the lost level offers no retry";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RetryButton"));
+  for (int i = 0; i < 200 && autoplay::ResultScreenUp(); ++i) engine_.Step(kFrame);
+
+  const int wonCoins = LevelData::levelTarget[0] + 5;
+  ASSERT_NE(wonCoins, lostCoins);
+  ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo(wonCoins));
+  const int due = wonCoins * kBackEndsPercent / 100;
+  const int before = GameManagerWallet::TC();
+  ASSERT_TRUE(WatchTheDoublingAd(6.0));
+  ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TC() != before; }, 3000))
+      << "the back end's grant did not pay the retry's doubling";
+  EXPECT_EQ(GameManagerWallet::TC() - before, due)
+      << "the lost run's " << lostCoins << " coins would pay " << lostCoins * kBackEndsPercent / 100;
 }
 
 // The ad network's stand-in signs with another secret than the back end's:

@@ -25,6 +25,7 @@
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ScreenTexts.h"
 #include "services/liveops/sheets/ServerDataConfigHandler.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
 #include "services/session/SessionHandler.h"
@@ -146,6 +147,13 @@ TEST_P(StoreOfferGridsWiringTest, TheSeasonalDaysPacksShowInTheStoreAndAreEachPa
     Frames(2);
     for (const std::string& button : {std::string("StoreCloseButton"), coinBuy, std::string("OfferTileBuy_") + kCombo})
       EXPECT_TRUE(Reach(button, 60)) << button << " is covered or off the screen at " << width << "x" << height;
+    // Each tile's rows read apart: the combo's time left and its purchases
+    // left were drawn over each other.
+    const std::vector<programtest::SeenText> unreadable = programtest::UnreadableTexts();
+    EXPECT_TRUE(unreadable.empty()) << programtest::Listed(unreadable);
+    const std::vector<programtest::SeenText> cut = programtest::CutOrCoveredTexts(
+        engine::GameObject::Find("StoreScreen"), {static_cast<float>(width), static_cast<float>(height)});
+    EXPECT_TRUE(cut.empty()) << "at " << width << "x" << height << ":" << programtest::Listed(cut);
     shots.Shoot(std::string("store-seasonal-grid-") + GetParam() + "-" + std::to_string(width) + "x" +
                 std::to_string(height));
   }

@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace store = platform::store;
+namespace sheetstore = platform::store;
 namespace backend = platform::backend;
 using store_test::Recorder;
 
@@ -32,7 +32,7 @@ class StoreSheetWiringTest : public programtest::ProgramInProcessTest {
   void SetUp() override {
     for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
     BackendSession::ResetForTests();
-    store::ResetForTests();
+    sheetstore::ResetForTests();
     std::vector<backend::BackendModule> modules = backend::Modules({});
     std::erase_if(modules, [](const backend::BackendModule& m) { return m.name == "store"; });
     modules.push_back(fake_.Module());
@@ -46,7 +46,7 @@ class StoreSheetWiringTest : public programtest::ProgramInProcessTest {
   void TearDown() override {
     listener_.reset();
     ProgramInProcessTest::TearDown();
-    store::ResetForTests();
+    sheetstore::ResetForTests();
     ::unsetenv(BackendSession::kAddressVariable);
     BackendSession::ResetForTests();
     server_.reset();
@@ -55,11 +55,11 @@ class StoreSheetWiringTest : public programtest::ProgramInProcessTest {
   // The store started by the test's listener, and a purchase of the coins
   // waiting on the sheet.
   Recorder& AwaitSheet() {
-    store::SetScript(store::ParseScript("init=ok;buy=sheet"));
+    sheetstore::SetScript(sheetstore::ParseScript("init=ok;buy=sheet"));
     listener_ = std::make_shared<Recorder>();
-    store::StoreConfiguration config;
-    config.AddProduct("coinpack_5.1", store::ProductType::Consumable);
-    store::Initialize(listener_, config);
+    sheetstore::StoreConfiguration config;
+    config.AddProduct("coinpack_5.1", sheetstore::ProductType::Consumable);
+    sheetstore::Initialize(listener_, config);
     EXPECT_TRUE(StepUntil([&] { return !listener_->events.empty(); }, 3000, 1.0f / 60, true));
     EXPECT_EQ(listener_->events, std::vector<std::string>{"initialized"});
     listener_->events.clear();

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/localisation/Languages.h"
@@ -136,11 +138,13 @@ inline std::string PathOf(const engine::GameObject* go) {
   return path;
 }
 
-// Each localised label below the loaded scenes' roots, shown in the test's
-// language, fits its box; returns how many were looked at.
-inline int ExpectLocalisedLabelsFit() {
+// Each localised label below `under` (the loaded scenes' roots when none),
+// shown in the test's language, fits its box; returns how many were looked at.
+inline int ExpectLocalisedLabelsFit(engine::GameObject* under = nullptr) {
   int checked = 0;
-  for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+  std::vector<engine::GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
+  if (under) roots = {under};
+  for (engine::GameObject* root : roots)
     for (UiLocalize* localize : root->GetComponentsInChildren<UiLocalize>(true)) {
       auto* label = localize->gameObject()->GetComponent<engine::ui::Text>();
       // Composite keys are formatted with numbers the screen sets; labels
@@ -155,6 +159,53 @@ inline int ExpectLocalisedLabelsFit() {
           << label->rectTransform()->rect().width << " x " << label->rectTransform()->rect().height;
     }
   return checked;
+}
+
+// Selects a language for the labels as the settings screen does: the saved
+// choice and the text table's column.
+inline void SelectLanguage(const std::string& language) {
+  Global::set_oldLanguageSelected(language);
+  Localization::set_language(language);
+}
+
+// ExpectLocalisedLabelsFit in each language the settings offer, the labels
+// shown in the test's own language again afterwards; returns how many were
+// looked at.
+inline int ExpectLocalisedLabelsFitInEveryLanguage(engine::GameObject* under = nullptr) {
+  const std::string before = Global::oldLanguageSelected();
+  int checked = 0;
+  for (const std::string& language : TableLanguages()) {
+    SCOPED_TRACE(language);
+    SelectLanguage(language);
+    checked += ExpectLocalisedLabelsFit(under);
+  }
+  SelectLanguage(before);
+  std::vector<engine::GameObject*> roots = engine::SceneManager::GetActiveScene().GetRootGameObjects();
+  if (under) roots = {under};
+  for (engine::GameObject* root : roots)
+    for (UiLocalize* localize : root->GetComponentsInChildren<UiLocalize>(true)) localize->Display();
+  return checked;
+}
+
+// A label whose text the code sets from a key (completed by `fill` where
+// the code replaces a placeholder) fits its box in each language the
+// settings offer; the label keeps its text from before.
+inline void ExpectTextFitsInEveryLanguage(engine::ui::Text& label, std::string_view key,
+                                          const std::function<std::string(std::string)>& fill = {}) {
+  const std::string before = Global::oldLanguageSelected();
+  const std::string shown = label.text();
+  for (const std::string& language : TableLanguages()) {
+    SelectLanguage(language);
+    std::string text = Localization::Get(key);
+    if (fill) text = fill(std::move(text));
+    if (Localization::IsArabicSelected()) text = Localization::ArabicForLabel(text, false);
+    label.set_text(text);
+    EXPECT_FALSE(label.ComputeLayout().overflowed)
+        << key << " in " << language << " at " << PathOf(label.gameObject()) << ": '" << text << "' in "
+        << label.rectTransform()->rect().width << " x " << label.rectTransform()->rect().height;
+  }
+  SelectLanguage(before);
+  label.set_text(shown);
 }
 
 }  // namespace viewtest

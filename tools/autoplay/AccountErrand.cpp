@@ -91,6 +91,7 @@ AccountErrand::Options AccountErrand::FromEnvironment(const std::string& mode, b
   o.webshop = webshop;
   o.email = AccountEnvOr("TARVELLO_ACCOUNT_EMAIL", "player@tarvello.test");
   o.password = AccountEnvOr("TARVELLO_ACCOUNT_PASSWORD", o.password);
+  o.newPassword = AccountEnvOr("TARVELLO_ACCOUNT_NEW_PASSWORD", o.newPassword);
   o.otpFile = AccountEnvOr("TARVELLO_OTP_FILE", "");
   return o;
 }
@@ -132,9 +133,26 @@ bool AccountErrand::Done(const Print& print) {
   return false;
 }
 
+bool AccountErrand::AfterSignIn(float now, const Print& print) {
+  auto next = [&](Step s) {
+    step_ = s;
+    tappedAt_.reset();
+    since_ = now;
+    wallAt_ = AccountWallSeconds();
+  };
+  if (SavesPassword() && !out_.passwordSaved) {
+    next(Step::Password);
+    return true;
+  }
+  if (!options_.webshop) return Done(print);
+  next(Step::WebShop);
+  print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
+  return true;
+}
+
 bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Tap& tap, const Print& print) {
   if (over()) return false;
-  if (step_ != Step::Map && step_ != Step::Reenter && step_ != Step::WebShop) {
+  if (step_ != Step::Map && step_ != Step::Reenter && step_ != Step::WebShop && step_ != Step::Password) {
     if (std::optional<std::string> message = AccountPopupMessage()) return Fail(*message, print);
   }
   auto next = [&](Step s) {
@@ -165,7 +183,7 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       }
       if (AccountObjectShown("CvRegisterView")) {
         print("account: register form");
-        next(options_.mode == "login" ? Step::LoginForm : Step::Form);
+        next(ThroughLoginForm() ? Step::LoginForm : Step::Form);
         return true;
       }
       if (!AccountOnTheCityMap()) {
@@ -177,6 +195,10 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       if (AccountTappableIn(shown, "CvLogoutButton", "")) {
         out_.signedIn = true;
         print("account: signed in already");
+        if (SavesPassword()) {
+          next(Step::Password);
+          return true;
+        }
         next(Step::Reenter);
         return true;
       }
@@ -216,6 +238,12 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         next(Step::Code);
         return true;
       }
+      // The password's sign-in goes straight to the complete screen.
+      if (AccountObjectShown("RegistrationCompleteView")) {
+        print("account: registration complete");
+        next(Step::Complete);
+        return true;
+      }
       if (!form) {
         if (AccountObjectShown("CvRegisterView")) {
           TapIn(shown, "GoToLoginButton", "CvRegisterView", now, tap);
@@ -227,11 +255,13 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       if (!filled_) {
         codeBefore_ = ReadCode(options_.otpFile).value_or("");
         if (!AccountType(form, "EmailInput", options_.email)) return Fail("the login form has no e-mail field", print);
+        if (ByPassword() && !AccountType(form, "PasswordInput", options_.password))
+          return Fail("the login form has no password field", print);
         filled_ = true;
         tappedAt_.reset();
         print("account: login form filled");
       }
-      if (TapIn(shown, "LoginButton", "CvLoginView", now, tap)) return true;
+      if (TapIn(shown, ByPassword() ? "LoginWithPasswordButton" : "LoginButton", "CvLoginView", now, tap)) return true;
       if (waitedTooLong()) return Fail("the login button cannot be tapped", print);
       return true;
     }
@@ -267,14 +297,49 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
     case Step::Complete: {
       if (!AccountObjectShown("RegistrationCompleteView")) {
         out_.signedIn = true;
-        print(options_.mode == "login" ? "account: logged in" : "account: registered");
+        print(ThroughLoginForm() ? (ByPassword() ? "account: logged in with the password" : "account: logged in")
+                                 : "account: registered");
         // The reward is offered on the city map's next entry (the next start).
+        return AfterSignIn(now, print);
+      }
+      TapIn(shown, "OkButton", "RegistrationCompleteView", now, tap);
+      return true;
+    }
+    case Step::Password: {
+      GameObject* view = AccountObjectShown("CvChangePasswordView");
+      if (GameObject* popup = AccountObjectShown("CvGenericMessage")) {
+        const engine::ui::Text* text = popup->GetComponentInChildren<engine::ui::Text>();
+        std::string message = text ? text->text() : std::string();
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+        if (!passwordTyped_ || message != kPasswordSavedText) return Fail("CvGenericMessage: " + message, print);
+        out_.passwordSaved = true;
+        print(options_.mode == "set-password" ? "account: password set" : "account: password changed");
+        tappedAt_.reset();
+        TapIn(shown, "OkButton", "CvGenericMessage", now, tap);
         if (!options_.webshop) return Done(print);
         next(Step::WebShop);
         print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
         return true;
       }
-      TapIn(shown, "OkButton", "RegistrationCompleteView", now, tap);
+      if (view) {
+        if (!passwordTyped_) {
+          const std::string current = options_.mode == "set-password" ? std::string() : options_.password;
+          if (!AccountType(view, "CurrentPasswordInput", current) ||
+              !AccountType(view, "NewPasswordInput", options_.newPassword) ||
+              !AccountType(view, "ConfirmPasswordInput", options_.newPassword))
+            return Fail("the password view has no password fields", print);
+          passwordTyped_ = true;
+          tappedAt_.reset();
+          print("account: password view filled");
+        }
+        if (TapIn(shown, "ChangePasswordButton", "CvChangePasswordView", now, tap)) return true;
+        if (waitedTooLong()) return Fail("the password view's button cannot be tapped", print);
+        return true;
+      }
+      // The button sits on the settings panel, which the map's settings button opens.
+      if (TapIn(shown, "CvPasswordButton", "", now, tap)) return true;
+      if (!AccountObjectShown("SettingScreen") && TapIn(shown, "MapSettingsButton", "", now, tap)) return true;
+      if (waitedTooLong()) return Fail("no password button on the settings screen", print);
       return true;
     }
     case Step::Reenter: {
@@ -309,10 +374,7 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
       }
       if (now - since_ < kRewardWaitSeconds) return true;
       print("account: no reward offered");
-      if (!options_.webshop) return Done(print);
-      next(Step::WebShop);
-      print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
-      return true;
+      return AfterSignIn(now, print);
     }
     case Step::Reward: {
       if (!AccountObjectShown("CvRewardScreenView")) {
@@ -320,10 +382,7 @@ bool AccountErrand::Look(const std::vector<Tappable>& shown, float now, const Ta
         out_.gemsAfterReward = GameManagerWallet::TG();
         print("account: reward claimed: gems " + std::to_string(out_.gemsBeforeReward) + " -> " +
               std::to_string(out_.gemsAfterReward));
-        if (!options_.webshop) return Done(print);
-        next(Step::WebShop);
-        print("webshop: waiting for an order, gems " + std::to_string(GameManagerWallet::TG()));
-        return true;
+        return AfterSignIn(now, print);
       }
       TapIn(shown, "TapToClaimButton", "CvRewardScreenView", now, tap);
       if (waitedTooLong()) return Fail("the reward screen stays", print);

@@ -14,6 +14,19 @@
 //   login     the same, through the form's "GoToLoginButton" to the login
 //             form "CvLoginView" ("EmailInput", "LoginButton") and the code
 //             view "CvLoginOtpView"
+//   password  the login form's address and "PasswordInput" typed and its
+//             "LoginWithPasswordButton" tapped, straight to the complete
+//             screen
+//   change-password
+//             signed in by password (or already), then the settings'
+//             "CvPasswordButton" opens "CvChangePasswordView": the password
+//             in "CurrentPasswordInput", the new one (TARVELLO_ACCOUNT_NEW_PASSWORD)
+//             in "NewPasswordInput" and "ConfirmPasswordInput", then
+//             "ChangePasswordButton"; the message popup's saved text is the
+//             answer ("account: password changed")
+//   set-password
+//             signed in by code (as login), then the same view with the
+//             current password left empty ("account: password set")
 //   reward    the first-login reward the city map offers on its next entry
 //             (the street's stat screen, its level map and back): the reward
 //             screen "CvRewardScreenView"'s "TapToClaimButton", the gems
@@ -52,18 +65,26 @@ class AccountErrand {
   // How long a signed-in player's city map is watched for the first-login reward.
   static constexpr float kRewardWaitSeconds = 6.0f;
 
+  // What the password view's message says once a password is saved.
+  static constexpr const char* kPasswordSavedText = "Your password has been saved.";
+
   struct Options {
-    std::string mode;  // "register" or "login"; empty: no errand
+    // "register", "login", "password", "change-password" or
+    // "set-password"; empty: no errand
+    std::string mode;
     bool webshop = false;
     std::string firstName = "Tarvello";
     std::string email;  // TARVELLO_ACCOUNT_EMAIL, else a made-up address
     std::string password = "Tarvello#2024";
+    // The password change's new one (TARVELLO_ACCOUNT_NEW_PASSWORD).
+    std::string newPassword = "Tarvello#2025";
     std::string otpFile;  // TARVELLO_OTP_FILE
   };
   struct Outcome {
     bool signedIn = false;  // the complete screen's OK tapped
     bool rewardClaimed = false;
     int gemsBeforeReward = -1, gemsAfterReward = -1;
+    bool passwordSaved = false;  // the password view's change or new password
     bool orderClaimed = false;
     int gemsBeforeOrder = -1, gemsAfterOrder = -1;
     std::string failure;  // why it gave up
@@ -89,7 +110,14 @@ class AccountErrand {
   static std::optional<std::string> ReadCode(const std::string& path);
 
  private:
-  enum class Step { Map, Form, LoginForm, Code, Complete, Reenter, Reward, WebShop };
+  enum class Step { Map, Form, LoginForm, Code, Complete, Reenter, Reward, WebShop, Password };
+  // The modes that sign in through the login form, and those that change the password after.
+  bool ThroughLoginForm() const { return options_.mode != "register"; }
+  bool ByPassword() const { return options_.mode == "password" || options_.mode == "change-password"; }
+  bool SavesPassword() const { return options_.mode == "change-password" || options_.mode == "set-password"; }
+  // After the sign-in (or on a device signed in already): the password view,
+  // the reward's watch or the end.
+  bool AfterSignIn(float now, const Print& print);
   bool TapIn(const std::vector<Tappable>& shown, const char* name, const char* within, float now, const Tap& tap);
   bool Fail(const std::string& why, const Print& print);
   bool Done(const Print& print);
@@ -103,6 +131,7 @@ class AccountErrand {
   std::string codeBefore_;  // the file's code before the request that sends one
   bool filled_ = false;
   bool codeEntered_ = false;
+  bool passwordTyped_ = false;
 };
 
 }  // namespace autoplay

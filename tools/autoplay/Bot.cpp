@@ -1,6 +1,7 @@
 #include "autoplay/Bot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -65,7 +67,105 @@ Vector2 ScreenOf(Vector3 world) {
   return {p.x, p.y};
 }
 
+// The kind of thing an object is, as a player tells them apart: its name
+// without the number that tells the copies of one station apart
+// ("Plate2", "Customer7" and "Ingredient_Tofu_Raw_0" are a plate, a customer
+// and a tofu box).
+std::string KindOf(const GameObject* go) {
+  if (go == nullptr) return {};
+  std::string name = go->name();
+  if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+  while (!name.empty() &&
+         (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '_' || name.back() == ' '))
+    name.pop_back();
+  return name;
+}
+
+// The kinds a touch at the screen point reaches in the kitchen: the nearest
+// object under it, as the kitchen's own ray finds it, and the station it
+// belongs to (the one above it), the way a player sees "the plate" in a
+// plate's dish.
+std::vector<std::string> KindsUnder(Vector2 at) {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return {};
+  const Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0});
+  const engine::Ray ray{{world.x, world.y, -10000.0f}, {0, 0, 1}};
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(ray, hit)) return {};
+  std::vector<std::string> kinds;
+  GameObject* go = hit.gameObject();
+  for (int up = 0; go != nullptr && up < 2; ++up) {
+    kinds.push_back(KindOf(go));
+    engine::Transform* parent = go->transform()->parent();
+    go = parent != nullptr ? parent->gameObject() : nullptr;
+  }
+  return kinds;
+}
+
+// The pictures an object shows: its own and its shown children's, a few
+// levels down (a callout dish draws its plate and each of its pieces).
+void AddPictures(const GameObject* go, int depth, std::vector<std::string>& out) {
+  if (!Shown(go)) return;
+  if (std::string name = SpriteName(go); !name.empty() && Drawn(go)) out.push_back(std::move(name));
+  if (depth == 0) return;
+  for (int i = 0; i < go->transform()->childCount(); ++i) AddPictures(ChildAt(go, i), depth - 1, out);
+}
+constexpr int kPictureDepth = 3;
+
+// The food a picture draws, as the art names it: the name's first word
+// ("Tofu" of "Tofu_Raw_0" and of "Tofu_OnPlate_0"): a box of raw tofu and
+// the fried tofu of an order show the same food, at another stage.
+std::string_view FoodOf(std::string_view picture) { return picture.substr(0, picture.find('_')); }
+// A plate, on its stack or under an order's dish ("AsianPlate_0",
+// "PlateStack_0", "Quesadilla_OnPlate_0").
+bool IsPlate(std::string_view picture) { return picture.find("Plate") != std::string_view::npos; }
+
+// The entries a followed hint leaves among the lessons seen, beside the
+// steps' names: "tap <kind>" for what its hand tapped, "drag <kind>" for
+// what its drag hint ended on.
+constexpr const char* kTapTaught = "tap ";
+constexpr const char* kDragTaught = "drag ";
+
 }  // namespace
+
+bool LearnedFromTheOrders(int street) {
+  switch (street) {
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 13:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ShownByTheOrder(const Gesture& g, const Counter& counter) {
+  // A player who has served on the pasta street (tap a box, drag the dish to
+  // the customer) and sees an order of tofu on a plate taps the box that
+  // shows tofu and the stack that shows plates; the drags that follow (the
+  // fried tofu onto the plate, the dish to the customer) are the pasta
+  // street's. Only such a tap: a station whose picture is in no order (a
+  // grill, an oven) stays untaught.
+  if (g.kind != Gesture::Tap || g.item == nullptr) return false;
+  std::vector<std::string> box;
+  AddPictures(g.item, kPictureDepth, box);
+  if (box.empty()) return false;
+  for (const Customer& customer : counter.customers) {
+    GameObject* character = customer.character;
+    for (int k = 0; k < character->transform()->childCount(); ++k) {
+      GameObject* item = ChildAt(character, k);
+      if (!NumberName(item->name())) continue;  // only the callout's items are named by their product
+      std::vector<std::string> order;
+      AddPictures(item, kPictureDepth, order);
+      for (const std::string& shown : box)
+        for (const std::string& wanted : order)
+          if (FoodOf(shown) == FoodOf(wanted) || (IsPlate(shown) && IsPlate(wanted))) return true;
+    }
+  }
+  return false;
+}
 
 Bot::Bot(Options options)
     : options_(options),
@@ -156,6 +256,26 @@ bool Bot::HoldingForLesson() {
   // ("keep holding"). The finger stays until that step gives way.
   if (holdFrom_.step.empty() || steps_[next_].kind != StepKind::Release) return false;
   const std::optional<LessonHint> hint = ShownLessonHint();
+  // The press brought a step that drags what the finger holds ("tap the
+  // cream" shows, under the finger, where to drag it): the finger goes on
+  // along the drag hint, as a player holding the mouse button does.
+  if (hint && hint->kind == LessonHint::Drag && hint->step != holdFrom_.step &&
+      std::abs(hint->from.x - holdFrom_.at.x) <= kSameSpotPixels &&
+      std::abs(hint->from.y - holdFrom_.at.y) <= kSameSpotPixels) {
+    Note("drag on for " + hint->step);
+    NoteTouchShown(*hint);
+    if (seen_->insert(hint->step).second) {
+      lessons_.push_back(hint->step);
+      if (options_.onLesson) options_.onLesson(hint->step);
+    }
+    hintStep_ = hint->step;
+    const Vector2 half{(holdFrom_.at.x + hint->to.x) / 2, (holdFrom_.at.y + hint->to.y) / 2};
+    steps_ = {{StepKind::Move, half}, {StepKind::Move, hint->to}, {StepKind::Release, hint->to}};
+    next_ = 0;
+    holdFrom_ = {};
+    holding_ = false;
+    return false;
+  }
   const bool answered = hint && hint->kind == LessonHint::Tap && hint->step != holdFrom_.step &&
                         std::abs(hint->at.x - holdFrom_.at.x) <= kSameSpotPixels &&
                         std::abs(hint->at.y - holdFrom_.at.y) <= kSameSpotPixels;
@@ -196,6 +316,7 @@ void Bot::LookFollowingHints() {
       if (options_.onLesson) options_.onLesson(hint->step);
     }
     if (now < nextHintAt_) return;
+    NoteTouchShown(*hint);
     switch (hint->kind) {
       case LessonHint::Tap:
         TapAt(hint->at, "the hand of " + hint->step, kTapHoldFrames);
@@ -219,9 +340,11 @@ void Bot::LookFollowingHints() {
   reader_->See();
   const Gesture g = reader_->Choose(counter);
   if (g.kind == Gesture::None) return;
-  const bool taught = std::any_of(g.taughtBy.begin(), g.taughtBy.end(), [this](InGameBoardingIDs step) {
-    return seen_->count(std::string(InGameBoarding::ToString(step))) > 0;
-  });
+  const bool taught = std::any_of(g.taughtBy.begin(), g.taughtBy.end(),
+                                  [this](InGameBoardingIDs step) {
+                                    return seen_->count(std::string(InGameBoarding::ToString(step))) > 0;
+                                  }) ||
+                      TouchShown(g) || (LearnedFromTheOrders(options_.street) && ShownByTheOrder(g, counter));
   if (!taught) {
     if (untaughtSince_ < 0) untaughtSince_ = now;
     if (now - untaughtSince_ < options_.untaughtWaitSeconds) return;
@@ -231,6 +354,27 @@ void Bot::LookFollowingHints() {
   }
   untaughtSince_ = -1;
   Play(g);
+}
+
+void Bot::NoteTouchShown(const LessonHint& hint) {
+  if (hint.kind == LessonHint::Tap)
+    for (const std::string& kind : KindsUnder(hint.at)) seen_->insert(kTapTaught + kind);
+  if (hint.kind == LessonHint::Drag)
+    for (const std::string& kind : KindsUnder(hint.to)) seen_->insert(kDragTaught + kind);
+}
+
+bool Bot::TouchShown(const Gesture& g) const {
+  // A tap: the item itself or the station it lies on, as the lesson's tap
+  // reached them. A drag: what it is dragged onto, the way a lesson showed
+  // that things go there by a drag (the serving drag shows that a ready
+  // item goes to the customer who shows it, the first topping's that what
+  // a dish shows goes onto its plate).
+  GameObject* on = g.kind == Gesture::Tap ? g.item : g.kind == Gesture::Drag ? g.onto : nullptr;
+  if (on == nullptr) return false;
+  const char* touch = g.kind == Gesture::Tap ? kTapTaught : kDragTaught;
+  if (seen_->count(touch + KindOf(on))) return true;
+  engine::Transform* parent = on->transform()->parent();
+  return parent != nullptr && seen_->count(touch + KindOf(parent->gameObject())) > 0;
 }
 
 void Bot::Play(const Gesture& g) {

@@ -29,8 +29,11 @@
 // brings points at the same spot, as "keep holding" does), a drag along the
 // drag hint from its start to its end, a tap on a dark screen that waits for one, and nothing
 // while the step only waits. Between lessons it plays on as above with the
-// gestures the lessons it saw showed; one no lesson showed it makes only
-// when no lesson has come to show it for a while, and notes it (untaught()).
+// gestures the lessons it saw showed (a gesture the street's reader names a
+// step for, or the same touch on the same kind of thing as a followed hint
+// made: the same kind of box tapped, something dragged onto the same kind
+// of station or customer); one no lesson showed it makes only when no lesson has come to show
+// it for a while, and notes it (untaught()).
 //
 // The object names and the hierarchy it looks for are the street's scene's
 // (scenes/street/StreetScene.h for the counter, the street's own scene for
@@ -54,7 +57,21 @@ class GameObject;
 namespace autoplay {
 
 class StationReader;
+struct Counter;
 struct Gesture;
+struct LessonHint;
+
+// The streets whose first levels no lesson teaches (the tex-mex, sandwich,
+// oriental, breakfast and tapas streets): there a new player learns a dish
+// from the order itself, by the pictures its callout shows, and the bot
+// following the lessons counts a gesture ShownByTheOrder as taught.
+bool LearnedFromTheOrders(int street);
+// "Shown by the order": the gesture is a tap on a box that shows what a
+// waiting customer's callout shows (the same food, raw or done, or a plate
+// for a dish served on one). A station whose picture is in no order (a
+// grill, an oven) is not, nor any drag (the pasta street's lessons teach
+// those).
+bool ShownByTheOrder(const Gesture& g, const Counter& counter);
 
 class Bot {
  public:
@@ -139,6 +156,12 @@ class Bot {
   void TapScreen(engine::GameObject* shown, const std::string& why);
   void Drag(engine::GameObject* item, engine::GameObject* onto, const std::string& why);
   void Play(const Gesture& g);
+  // With followLessonHints: what the hint about to be followed touches in
+  // the kitchen is noted among the lessons seen, and a gesture between
+  // lessons is taught when a followed hint made the same touch on the same
+  // kind of thing (tapped that kind, or dragged something onto that kind).
+  void NoteTouchShown(const LessonHint& hint);
+  bool TouchShown(const Gesture& g) const;
   // A tap at a screen point, the finger resting holdFrames frames.
   void TapAt(engine::Vector2 at, const std::string& what, int holdFrames);
   // A drag from one screen point to another.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/splash/ServerDataHandler.h"
@@ -99,7 +100,7 @@ struct Stop {
   int level = 0;  // the street level played (Act::PlayLevel) or whose result it is
   // Reached when this says so (in place of its button).
   bool (*reached)() = nullptr;
-  // A level map's stop counts once this level of the first street is open.
+  // A level map's stop counts once this level of its street (the first street when it names none) is open.
   int opens = 0;
   // Its level is the street's next open one, known once the profile is read
   // (a one-level journey: a returning player plays on where they are).
@@ -121,10 +122,19 @@ struct Stop {
   // longer holds (a lesson on its screen that took the tap changed what
   // `when` looks at).
   bool retapWhileShown = false;
+  // What is tapped, picked among what shows, where no fixed name tells it
+  // (a tile of the store's seasonal grid is named after its product).
+  const Tappable* (*pick)(const std::vector<Tappable>& shown) = nullptr;
 };
 
 // The highest open level of the first street.
 int FirstStreetOpenLevel() { return Global::latestLevelUnlocked.empty() ? 1 : Global::latestLevelUnlocked[0]; }
+// ... and of any street.
+int OpenLevelOf(int street) {
+  const auto& open = Global::latestLevelUnlocked;
+  const auto at = static_cast<size_t>(street);
+  return street >= 0 && at < open.size() ? std::max(open[at], 1) : 1;
+}
 
 // The first achievement is claimed, saved, and the menu HUD shows the wallet's coins.
 bool FirstAchievementClaimed() {
@@ -140,6 +150,12 @@ bool FirstAchievementClaimed() {
 struct PurchaseWatch {
   std::string answer;
   int coinsBefore = 0;
+  // The pack's buy button was tapped and no sheet has come yet.
+  bool packTapped = false;
+  // The store said it cannot sell now (no store or back end to sell
+  // through) in place of a sheet: nothing to answer, nothing bought.
+  bool unavailable = false;
+  int gemsBefore = 0;
 };
 PurchaseWatch purchaseWatch;
 
@@ -182,11 +198,42 @@ bool NoPopupInTheWay() {
   return true;
 }
 
-// The wallet as the answer leaves it: raised when bought, else as it was.
+// The wallet as the answer leaves it: raised when bought (its coins, or its
+// gems for a pack that pays gems), else as it was.
 bool WalletAsAnswered() {
-  const int coins = GameManagerWallet::TC();
-  return purchaseWatch.answer == "buy" ? coins > purchaseWatch.coinsBefore : coins == purchaseWatch.coinsBefore;
+  const int coins = GameManagerWallet::TC(), gems = GameManagerWallet::TG();
+  if (purchaseWatch.answer == "buy" && !purchaseWatch.unavailable)
+    return coins > purchaseWatch.coinsBefore || gems > purchaseWatch.gemsBefore;
+  return coins == purchaseWatch.coinsBefore && gems == purchaseWatch.gemsBefore;
 }
+
+// The seasonal offer's day grid in the store's full view: its tiles' buy
+// buttons are named after their products ("OfferTileBuy_<sku>").
+constexpr std::string_view kGridTileBuy = "OfferTileBuy_";
+constexpr std::string_view kSeasonalGrid = "/SpecialOfferGrid/";
+
+// The grid's first tile that shows: the day's first pack a player sees (the
+// anniversary combo first for a paying player).
+const Tappable* FirstSeasonalGridBuy(const std::vector<Tappable>& shown) {
+  for (const Tappable& t : shown)
+    if (t.object->name().rfind(kGridTileBuy, 0) == 0 && t.path.find(kSeasonalGrid) != std::string::npos) return &t;
+  return nullptr;
+}
+
+// The store shows, but not the grid's tile: the full view is behind the
+// more button.
+bool SeasonalGridHidden() { return StoreShown() && FirstSeasonalGridBuy(VisibleTappables()) == nullptr; }
+
+// The product of a pack's buy button ("StoreBuy_<sku>", "OfferTileBuy_<sku>").
+std::string SkuOfBuyButton(const std::string& name) {
+  const size_t underscore = name.find('_');
+  return underscore == std::string::npos ? std::string() : name.substr(underscore + 1);
+}
+
+// The seasonal offers' own popups (the Christmas one is OfferPopups'), which
+// open by themselves on their days and stand in the way until closed.
+constexpr std::array<std::string_view, 3> kSeasonalPopupCloses{"chineseCloseButton", "thanksGivingCloseButton",
+                                                               "cyberMondayCloseButton"};
 
 // The store's answer came on the store screen: the sheet and the loading
 // screen gone, the wallet as the answer leaves it and no popup in the way.
@@ -206,7 +253,7 @@ bool BackFromTheStore() {
 // when the first coin pack is not in the short one; that pack's buy button;
 // the sheet's answer; the answer seen on the store screen; the store's close;
 // the player back where the plus was tapped.
-void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer) {
+void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& answer, PurchasePack what) {
   const std::string button = answer == "buy"      ? "StoreSheetBuy"
                              : answer == "cancel" ? "StoreSheetCancel"
                                                   : "StoreSheetFail";
@@ -215,8 +262,9 @@ void AddPurchase(std::vector<Stop>& stops, size_t before, const std::string& ans
   Stop plus{"store plus", Act::Tap, true, "MainMenu", "CoinPlusButton"};
   plus.when = &NoLessonAfterTheDemo;
   Stop more{"store full view", Act::Tap, false, "MainMenu", "StoreMoreButton"};
-  more.when = &FirstPackHidden;
+  more.when = what == PurchasePack::SeasonalGrid ? &SeasonalGridHidden : &FirstPackHidden;
   Stop pack{"store pack", Act::Tap, true, "MainMenu", kFirstCoinPackBuy};
+  if (what == PurchasePack::SeasonalGrid) pack.pick = &FirstSeasonalGridBuy;
   pack.once = true;
   Stop sheet{"purchase sheet", Act::Tap, true, nullptr, button};
   sheet.once = true;
@@ -286,6 +334,10 @@ bool NoStarterPackOnTheCityMap() {
          starterPackWatch.now - starterPackWatch.cityMapSince >= kNoStarterPackSeconds;
 }
 bool AccountErrandOver() { return !starterPackWatch.account || starterPackWatch.account->over(); }
+
+// The quests tabs' errand of the journey, while it runs.
+const QuestTabsErrand* questTabsWatch = nullptr;
+bool QuestTabsOver() { return questTabsWatch && questTabsWatch->over(); }
 bool StarterPackOver() { return AccountErrandOver() && (StarterPackAnswered() || NoStarterPackOnTheCityMap()); }
 
 // The offers' stops, put in after the level map with the next level open:
@@ -687,10 +739,12 @@ bool OffersAsked(const JourneyOptions& options) {
 // journey goes on to the achievements.
 Act ActAt(const Stop& stop, const JourneyOptions& options) {
   // A purchase is made on the level map after the last result.
+  const bool questTabs = options.questTabs && !options.exterior;
   const bool goOn =
-      options.goOn || options.claimFirstAchievement ||
+      options.goOn || options.claimFirstAchievement || questTabs ||
       ((!options.purchase.empty() || !options.noads.empty() || OffersAsked(options)) && !options.exterior);
-  if ((options.claimFirstAchievement || (OffersAsked(options) && !options.exterior)) && stop.name == "level map again")
+  if ((options.claimFirstAchievement || questTabs || (OffersAsked(options) && !options.exterior)) &&
+      stop.name == "level map again")
     return Act::Pass;
   return goOn && stop.act == Act::Finish && IsResult(stop) ? Act::Tap : stop.act;
 }
@@ -783,8 +837,13 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
   *target = nullptr;
   if (stop.scene != nullptr && ActiveScene() != stop.scene) return false;
   if (stop.when != nullptr && !stop.when()) return false;
+  // No sheet comes from a store that cannot sell: the purchase's answer is
+  // its notice, which the journey closes as a failure popup.
+  if (stop.name == "purchase sheet" && purchaseWatch.unavailable) return true;
   if (stop.reached) return stop.reached();
-  if (stop.opens > 0 && FirstStreetOpenLevel() < stop.opens) return false;
+  // Counted on the stop's own street: a later street's level map shows the
+  // same buttons as the pasta street's, opened as far as its own levels are.
+  if (stop.opens > 0 && OpenLevelOf(stop.street >= 0 ? stop.street : kDefaultStreet) < stop.opens) return false;
   if (stop.street >= 0 && Global::cityID != stop.street) return false;
   switch (stop.act) {
     case Act::PlayDemo:
@@ -799,7 +858,7 @@ bool Shows(const Stop& stop, const std::vector<Tappable>& shown, const Tappable*
         if (!ResultScreenUp() || ServerDataHandler::OpenDemoLevel() != demo) return false;
         if (!demo && Global::levelNumber != stop.level) return false;
       }
-      *target = Named(shown, stop.playsOn ? NextLevelButton() : stop.button);
+      *target = stop.pick ? stop.pick(shown) : Named(shown, stop.playsOn ? NextLevelButton() : stop.button);
       return *target != nullptr || stop.sceneIsEnough;
   }
   return false;
@@ -958,7 +1017,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   if (!options.purchase.empty() && !options.exterior) {
     const auto map =
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
-    AddPurchase(stops, static_cast<size_t>(map - stops.begin()), options.purchase);
+    AddPurchase(stops, static_cast<size_t>(map - stops.begin()), options.purchase, options.purchasePack);
   }
   if (!options.noads.empty() && !options.exterior) {
     const auto map =
@@ -978,11 +1037,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
     if (map != stops.end()) AddStarterPackVisit(stops, static_cast<size_t>(map - stops.begin()) + 1);
   }
+  // The quests tabs on the level map the last result led to; the journey
+  // ends once the errand is over, unless more comes after it.
+  QuestTabsErrand questTabs(options.questTabs && !options.exterior);
+  questTabsWatch = &questTabs;
+  if (questTabs.asked()) {
+    const auto map =
+        std::find_if(stops.begin(), stops.end(), [](const Stop& s) { return s.name == "level map again"; });
+    if (map != stops.end()) {
+      Stop over{"quests tabs", OffersAsked(options) || options.claimFirstAchievement ? Act::Pass : Act::Finish, true,
+                "MainMenu", ""};
+      over.reached = &QuestTabsOver;
+      stops.insert(map + 1, over);
+    }
+  }
   AdSheetAnswerer adSheet(options.bot.ads);
   DailyErrands errands(options.daily);
-  float finishHeldSince = -1;  // since when the end waits for a quest's claim
-  float resultSince = -1;      // since when a result screen is up
-  bool boosterLooked = false;  // its booster button tapped, or looked for long enough
+  CloudQuestions cloudQuestions(options.otherDevice, options.syncChoice);
+  float finishHeldSince = -1;                // since when the end waits for a quest's claim
+  const LevelOutcome* lastPlayed = nullptr;  // the level played last, whose result comes next
+  float resultSince = -1;                    // since when a result screen is up
+  bool boosterLooked = false;                // its booster button tapped, or looked for long enough
   // The booster tapped: the coins before it, and since when its ad screen is
   // gone (nothing while it has not shown and closed yet).
   struct BoosterOutcome {
@@ -992,12 +1067,13 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     std::optional<WallClock::time_point> adGoneAt;
   };
   std::optional<BoosterOutcome> boosterAwaited;
-  purchaseWatch = {options.purchase, 0};
+  purchaseWatch = {options.purchase, 0, 0};
   bool purchaseAwaited = false;  // the sheet was answered; its outcome not seen yet
   // The level whose result ends the journey; a one-level journey's is the
   // street's next open level, set once the menus show (the profile read).
   int lastLevel = levels;
   bool nextOpenSet = options.exterior || levels > 1;
+  bool wayToStreetSet = options.exterior;
   // The later street is paid for as a new player leaves the pasta street
   // after its level 1 (not before: the kitchen visit on the way would buy
   // with it).
@@ -1040,6 +1116,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       lastLevel = StreetOpenLevel(*street);
       SetNextOpenLevel(stops, lastLevel);
       if (lastLevel != 1) print("journey: the street's next open level is " + std::to_string(lastLevel));
+    }
+    // The way to a later street, once the profile is read: a journey of
+    // several levels there goes the same way as one of a single level.
+    if (!wayToStreetSet && ActiveScene() == "MainMenu") {
+      wayToStreetSet = true;
+      // A player new to the street plays its level 1 first: the later levels'
+      // way through the same screens must not pass it by.
+      if (levels > 1 && StreetOpenLevel(*street) == 1)
+        for (Stop& stop : stops)
+          if (!stop.onTheWay && stop.level == 1 && (stop.act == Act::PlayLevel || IsResult(stop))) stop.required = true;
       if (!options.exterior && street->id != kDefaultStreet && !FirstPastaLevelWon()) {
         AddFirstPastaLevels(stops, at + 1);
         print(std::string("journey: a new player wins the pasta street's levels 1 and 2 before the ") + street->name +
@@ -1067,6 +1153,14 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAtWall = WallClock::now();
         continue;
       }
+    }
+    // The cloud save's questions stand over everything: answered first, and
+    // answering them is progress.
+    if (cloudQuestions.Look(shown, now, tap, print)) {
+      if (heldTooLong("the cloud save's question", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // A lesson that holds a menu screen is followed as a new player follows
     // it: a tap where its hand points, again when the tap did not take;
@@ -1115,6 +1209,27 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         progressAt = now;
         continue;
       }
+    }
+    // The quests tabs' errand, once the level map after the last result is
+    // reached (QuestTabsErrand.h); the back key it presses is a tap as well.
+    // It goes before the daily errands, which close a quests screen they find
+    // open with no daily quest to claim.
+    const bool questTabsDue = at >= 0 && stops[static_cast<size_t>(at)].name == "level map again";
+    const bool questTabsHandled = !lesson && questTabsDue &&
+                                  questTabs.Look(
+                                      shown, now, tap,
+                                      [&] {
+                                        ++taps;
+                                        engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+                                        engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+                                      },
+                                      print);
+    out.questTabs = questTabs.outcome();
+    if (questTabsHandled) {
+      if (heldTooLong("the quests screen", shown)) break;
+      progressAt = now;
+      progressAtWall = WallClock::now();
+      continue;
     }
     // The daily errands a menu screen offers (DailyErrands.h): nothing else
     // is tapped while one is under way, and doing one is progress.
@@ -1180,6 +1295,9 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
     if (std::string notice = ShownNotice(); notice != noticeShown) {
       noticeShown = std::move(notice);
       if (!noticeShown.empty()) print("notice " + noticeShown);
+      if (purchaseWatch.packTapped && !noticeShown.empty() &&
+          noticeShown.find(Localization::Get("serverConnectionFailed")) != std::string::npos)
+        purchaseWatch.unavailable = true;
     }
     // A result screen's earnings booster, when asked for: its ad button
     // tapped once, before the result is left.
@@ -1253,8 +1371,16 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       print("stop " + stop.name + " (" + ActiveScene() + ", " + Seconds(now) + ")");
       if (stop.name == "store plus") {
         purchaseWatch.coinsBefore = out.coinsBeforePurchase = GameManagerWallet::TC();
+        purchaseWatch.gemsBefore = out.gemsBeforePurchase = GameManagerWallet::TG();
       }
-      if (stop.name == "purchase sheet") purchaseAwaited = true;
+      if (stop.name == "store pack") {
+        purchaseWatch.packTapped = true;
+        if (target != nullptr) out.purchasedSku = SkuOfBuyButton(target->object->name());
+      }
+      if (stop.name == "purchase sheet") {
+        purchaseAwaited = true;
+        purchaseWatch.packTapped = false;
+      }
       if (stop.reached == &PurchaseAnswered) purchaseAwaited = false;
       if (stop.reached == &StarterPackOver && !StarterPackAnswered())
         for (OfferPopups::Offer offer : OfferPopups::kOffers) {
@@ -1279,16 +1405,25 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       if (stop.reached == &BackFromTheStore) {
         out.purchaseAnswered = true;
         out.coinsAfterPurchase = GameManagerWallet::TC();
+        out.gemsAfterPurchase = GameManagerWallet::TG();
         MenuSystem* host = MenuSystem::instance();
-        print("purchase " + options.purchase + ": coins " + std::to_string(out.coinsBeforePurchase) + " -> " +
-              std::to_string(out.coinsAfterPurchase) + (out.purchasePopupClosed ? ", a popup closed" : "") +
-              "; back on screen " + std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
+        print("purchase " + (purchaseWatch.unavailable ? std::string("unavailable") : options.purchase) + ": coins " +
+              std::to_string(out.coinsBeforePurchase) + " -> " + std::to_string(out.coinsAfterPurchase) + ", gems " +
+              std::to_string(out.gemsBeforePurchase) + " -> " + std::to_string(out.gemsAfterPurchase) + ", pack " +
+              out.purchasedSku + (out.purchasePopupClosed ? ", a popup closed" : "") + "; back on screen " +
+              std::to_string(host ? static_cast<int>(host->currentStateID) : 0));
       }
       progressAt = now;
       progressAtWall = WallClock::now();
       dismissedAt = -1;
       dismissedPath.clear();
       if (IsResult(stop) && stop.level == lastLevel && !stop.onTheWay) out.finished = true;
+      // A level lost before the last one: its result offers no way on (the
+      // map keeps the next level shut), so the journey ends on it.
+      if (IsResult(stop) && !out.finished && lastPlayed != nullptr && lastPlayed != &out.demo && !lastPlayed->won()) {
+        out.failure = "level " + Name(lastPlayed->level) + (stop.onTheWay ? " on the way" : "") + " got no star";
+        break;
+      }
       if (earnDue && stop.name == kLeavePasta) {
         earnDue = false;
         if (EarnStreetPrice(*street))
@@ -1318,6 +1453,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       std::vector<LevelOutcome>& played = stop.onTheWay ? out.onTheWay : out.levels;
       if (!demo) played.emplace_back();
       LevelOutcome& result = demo ? out.demo : played.back();
+      lastPlayed = &result;
       if (!playLevel(demo, stop.level, stop.onTheWay ? kDefaultStreet : street->id, result)) {
         out.interrupted = true;
         break;
@@ -1361,6 +1497,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         for (std::string_view d : kDismissButtons) dismiss = dismiss || name.rfind(d, 0) == 0;
         // The offers' popups, which a player closes to go on.
         for (const std::string& d : OfferPopups::CloseButtons()) dismiss = dismiss || name == d;
+        for (std::string_view d : kSeasonalPopupCloses) dismiss = dismiss || name == d;
         // The decor screen a lesson opened from the level map is left by its
         // next button, as a player leaves it once the lesson is over.
         dismiss = dismiss || t.path.find(kDecorScreenNext) != std::string::npos;
@@ -1390,6 +1527,7 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   }
   if (releaseDue) engine::InputFeed::PointerUp(tapPoint);
   starterPackWatch = {};
+  questTabsWatch = nullptr;
   return out;
 }
 

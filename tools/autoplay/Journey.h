@@ -39,13 +39,17 @@
 //                   does not open over one; a new player's map holds one
 //                   until level 1 is tapped) taps the coin counter's plus,
 //                   which opens the store screen (its more button first when
-//                   the short view lacks the pack), the first coin pack's
-//                   buy button, the purchase sheet answered Buy, Cancel or
-//                   Fail, the answer awaited on the store screen (any
-//                   failure popup closed), the store's close, and the
+//                   the short view lacks the pack), the pack's buy button
+//                   (the first coin pack's, or with
+//                   JourneyOptions::purchasePack the first tile of the
+//                   seasonal offer's day grid in the full view, which shows
+//                   while that offer runs), the purchase sheet answered Buy,
+//                   Cancel or Fail, the answer awaited on the store screen
+//                   (any failure popup closed), the store's close, and the
 //                   player back on a menu screen with the wallet raised
 //                   (buy) or as it was; the level map with the next level
-//                   open ends the journey
+//                   open ends the journey ("purchase <answer>: coins A -> B,
+//                   gems C -> D, pack <sku>; back on screen <n>")
 //   no-ads          (with JourneyOptions::noads) after the last level's result,
 //                   on the first menu screen where no lesson holds it, the
 //                   HUD's no-ads icon opens the no-ads popup, its buy button
@@ -73,11 +77,21 @@
 //                   level map's city map button) and ends there once the
 //                   purchase is answered, or with "starter pack: none on the
 //                   city map" when none shows there for kNoStarterPackSeconds.
-//                   The other offers' popups are closed when they stand in
+//                   The other offers' popups (the seasonal offers' own among
+//                   them) are closed when they stand in
 //                   the way.
 //   achievements    (claiming the first achievement) the map's trophy button,
 //                   then the claim button of achievement 1 on the screen's
 //                   achievements tab, until the menu HUD shows the coins
+//   cloud questions whenever the cloud save asks (CloudQuestions.h): the
+//                   other device's question and the choice between the copies
+//   quests tabs     (with JourneyOptions::questTabs) on the level map after
+//                   the last level's result: the quests screen opened with
+//                   the map's quests button, its achievements tab, the first
+//                   claimable achievement claimed and the rest with the
+//                   tab's claim-all, its missions tab (their claim-all when
+//                   it takes taps), and the back key out to the level map,
+//                   which ends the journey (QuestTabsErrand.h)
 //   daily errands   whenever a menu screen offers them, before the next stop:
 //                   the daily reward's popup claimed (or doubled), and a
 //                   completed daily quest claimed on the quests screen
@@ -124,9 +138,11 @@
 #include <vector>
 
 #include "autoplay/AccountErrand.h"
+#include "autoplay/CloudQuestions.h"
 #include "autoplay/DailyErrands.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/OfferPopups.h"
+#include "autoplay/QuestTabsErrand.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -146,6 +162,12 @@ struct Tappable {
 // click and is the one the event system picks at the middle of its
 // rectangle, which lies on the screen.
 std::vector<Tappable> VisibleTappables();
+
+// What the journey's purchase buys in the store.
+enum class PurchasePack {
+  FirstCoinPack,  // the store's first coin pack
+  SeasonalGrid,   // the first pack of the seasonal offer's day grid
+};
 
 struct JourneyOptions {
   // Runs one engine frame, as PlayOptions::frame (unset: a fixed 1/60 s step).
@@ -188,6 +210,8 @@ struct JourneyOptions {
   // "buy", "cancel" or "fail": the purchase of the first coin pack on the
   // way, its sheet answered so; empty: none.
   std::string purchase;
+  // Which pack that purchase buys.
+  PurchasePack purchasePack = PurchasePack::FirstCoinPack;
   // "buy", "cancel" or "fail": the no-ads offer bought on the way through
   // the HUD's no-ads icon, the store's sheet answered so; empty: none.
   std::string noads;
@@ -226,6 +250,14 @@ struct JourneyOptions {
   // with webshop the web shop's order granted after it. Empty: none.
   std::string account;
   bool webshop = false;
+  // The cloud save's questions (CloudQuestions.h): whether to go on here
+  // while another device saved moments ago, and which copy to keep where the
+  // two differ in what the player owns.
+  OtherDevice otherDevice = OtherDevice::Yes;
+  SyncChoice syncChoice = SyncChoice::Device;
+  // On from the level map after the last level's result to the quests
+  // screen's achievements and missions tabs (QuestTabsErrand.h); implies goOn.
+  bool questTabs = false;
 };
 
 // Game seconds the city map is watched for a starter pack (or another
@@ -249,6 +281,9 @@ struct JourneyOutcome {
   bool purchaseAnswered = false;
   int coinsBeforePurchase = -1;
   int coinsAfterPurchase = -1;
+  int gemsBeforePurchase = -1;
+  int gemsAfterPurchase = -1;
+  std::string purchasedSku;  // the product of the pack whose buy button was tapped
   bool purchasePopupClosed = false;
   // The no-ads purchase on the way: answered as asked and back on a menu screen.
   bool noAdsAnswered = false;
@@ -278,6 +313,8 @@ struct JourneyOutcome {
   PartyBusVisit::Outcome partyBus;
   // The account errand's outcome (JourneyOptions::account).
   AccountErrand::Outcome account;
+  // The quests tabs' errand's outcome (JourneyOptions::questTabs).
+  QuestTabsErrand::Outcome questTabs;
   bool noPiggyBank = false, noSeasonal = false, noPartyBus = false;
   bool interrupted = false;  // the frame runner stopped the run
   std::string failure;       // why it stopped early, with what it could tap

@@ -191,7 +191,7 @@ class Item:
 
 class Street:
     def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None,
-                 levels=LEVELS_PER_STREET, tip=None, price=None):
+                 levels=LEVELS_PER_STREET, tip=None, price=None, unshown_stations=None):
         self.index = index
         self.levels = levels            # levels played, from the first of the street's key slots
         self.prefix = prefix            # the street's key prefix in the game data
@@ -207,6 +207,13 @@ class Street:
         # What the kitchen pays for an item when it does not pay the sum of
         # its parts: price(item, rows) after the parts are resolved.
         self.price = price
+        # By station name: the first level whose orders may need it. A new
+        # player learns the street's first levels from its lessons, or where
+        # none teaches a dish, from what the order and the kitchen show (a
+        # box showing the order's food, the pasta street's serving drag); a
+        # station neither shows what it is for (a grill that looks like no
+        # grill, an oven that shows no potato) makes no order before then.
+        self.unshown_stations = unshown_stations or {}
 
 
 def resolve(street, rows):
@@ -456,6 +463,10 @@ SANDWICH = Street(
                  [station(2, "Plates"), station(1, "Sandwich Grill")])
     + [Item(186, "Cola", [station(0, "Cola Dispensers"), product(0, "Cola")], drink=True),
        Item(187, "Soup", [station(3, "Soup Pot"), product(1, "Soup")])],
+    # No lesson shows the grill, and nothing on it says a sandwich is grilled
+    # there: the first three levels order what a player serves from the
+    # dispensers.
+    unshown_stations={"Sandwich Grill": 4},
 )
 
 
@@ -742,6 +753,9 @@ ALPINE = Street(
     + [Item(590, "Fon", [Supply(), product(1, "Chocolate Fondue")]),
        Item(591, "Sho", [Supply(), product(0, "Schorle")], drink=True)],
     lesson_orders={1: [567], 12: [550]},
+    # No lesson shows the potato oven, a grey box that shows no potato until
+    # it is switched on: the first three levels order the taught bratwurst.
+    unshown_stations={"Potato Oven": 4},
 )
 
 STREETS.update({10: BUBBLETEA, 11: FISHANDCHIPS, 12: ALPINE})
@@ -1079,8 +1093,15 @@ def level_object(reference_level, target, time, rows):
     return record
 
 
+def shown_by(street, item, n):
+    """Whether a new player can tell at level n how the item is made: no
+    station of it waits in street.unshown_stations for a later level."""
+    return all(not (part.kind == "appliance" and street.unshown_stations.get(part.name, 0) > n) for part in item.parts
+               if isinstance(part, Part))
+
+
 def orderable(street, n):
-    return [i for i in street.items if i.unlock_level is not None and i.unlock_level <= n]
+    return [i for i in street.items if i.unlock_level is not None and i.unlock_level <= n and shown_by(street, i, n)]
 
 
 def draw_order(rng, unlocked, count, must_have=None, must_lead=False):
@@ -1091,6 +1112,8 @@ def draw_order(rng, unlocked, count, must_have=None, must_lead=False):
     while len(order) < count:
         has_drink = any(i.drink for i in order)
         choices = [i for i in unlocked if not (i.drink and has_drink)]
+        if not choices:
+            break  # only drinks to draw, and one drink an order: a smaller order
         # An item made on fewer slots is asked for less often, so one pan or
         # one machine is not flooded with orders the others could share.
         order.append(rng.choices(choices, weights=[i.slots for i in choices])[0])
@@ -1121,6 +1144,7 @@ def make_level(street, n, seed="tarvello-level"):
         count = rng.choices(range(1, max_items + 1), weights=weights)[0]
         must = new_items[c] if c < len(new_items) else None
         items = draw_order(rng, unlocked, count, must, must_lead=c < len(lesson))
+        count = len(items)
         wait = 28 + 7 * count + n // 5
         rows.append((count, wait, spawn, items))
         spawn += gap + (rng.choice((-1, 0, 1)) if c > 0 else 0)
@@ -1174,6 +1198,9 @@ def level_faults(street, key, level_number, target, rows, demo=False):
             elif item.unlock_level > level_number:
                 faults.append("%s: %s (%d) is ordered at level %d but unlocks at level %d"
                               % (where, item.name, p, level_number, item.unlock_level))
+            elif not demo and not shown_by(street, item, level_number):
+                faults.append("%s: %s (%d) is ordered at level %d, before a new player can tell how it is made"
+                              % (where, item.name, p, level_number))
     if faults:
         return faults
     most = most_coins(street, rows)

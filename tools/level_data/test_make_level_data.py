@@ -299,10 +299,34 @@ class LevelDataCheck(unittest.TestCase):
                 never = {i.product_id for i in street.items if i.unlock_level is None}
                 self.assertEqual(never, set(range(802, 810)) if street is gen.POPCORN else set())
                 for n in sorted({i.unlock_level for i in street.items} - {1, None}):
-                    new = {i.product_id for i in street.items if i.unlock_level == n}
+                    # An item whose station waits for a later level is not new yet.
+                    new = {i.product_id for i in street.items if i.unlock_level == n and gen.shown_by(street, i, n)}
+                    if not new:
+                        continue
                     _, _, rows = gen.make_level(street, n)
                     first = {p for (_, _, _, items) in rows[:len(new)] for p in items}
                     self.assertTrue(new & first, "level %d of street %d" % (n, street.index))
+
+    def test_a_station_nothing_shows_makes_no_order_in_the_first_levels(self):
+        # No lesson shows the sandwich grill or the alpine potato oven and
+        # neither looks like what it does: their dishes are not ordered before
+        # level 4, so a new player serves the first levels from what the
+        # screen shows (the cola, the taught bratwurst). They used to be
+        # ordered from level 1 on, and a player had to guess the grey box.
+        for street, station_index in ((gen.SANDWICH, 1), (gen.ALPINE, 4)):
+            with self.subTest(street=street.index):
+                gen.resolve(street, gen.read_game_data(GAME_DATA, street.prefix))
+                made_there = {i.product_id for i in street.items
+                              if any(isinstance(p, gen.Part) and p.kind == "appliance" and p.index == station_index
+                                     for p in i.parts)}
+                self.assertTrue(made_there)
+                for n in (1, 2, 3):
+                    _, _, rows = gen.make_level(street, n)
+                    ordered = {p for (_, _, _, items) in rows for p in items}
+                    self.assertTrue(ordered)
+                    self.assertFalse(ordered & made_there, "level %d" % n)
+                _, _, rows = gen.make_level(street, 4)
+                self.assertTrue({p for (_, _, _, items) in rows for p in items} & made_there)
 
     def test_the_barbecue_lessons_get_the_orders_they_wait_for(self):
         # The barbecue street's first lesson serves mashed potato, then a pork

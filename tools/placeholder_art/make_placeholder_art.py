@@ -1489,6 +1489,84 @@ def icon_decor(c, cx, cy, s):
     c.ellipse(cx, cy - s * 0.16, s * 0.1, s * 0.1, rgb("2e7d32"))
 
 
+def icon_invite(c, cx, cy, s):
+    """An invitation: a white envelope on a green disc."""
+    c.circle(cx, cy, s * 0.44, rgb("2e7d32"))
+    c.circle(cx, cy, s * 0.38, GREEN)
+    c.rect(cx - s * 0.24, cy - s * 0.15, cx + s * 0.24, cy + s * 0.17, WHITE, s * 0.03)
+    c.line(cx - s * 0.22, cy - s * 0.13, cx, cy + s * 0.03, s * 0.04, GREY_DARK)
+    c.line(cx + s * 0.22, cy - s * 0.13, cx, cy + s * 0.03, s * 0.04, GREY_DARK)
+
+
+def icon_refresh(c, cx, cy, s):
+    """New offers: a white circular arrow on a blue disc."""
+    c.circle(cx, cy, s * 0.44, rgb("1f5f99"))
+    c.circle(cx, cy, s * 0.38, BLUE)
+    r = s * 0.2
+    # Three quarters of a ring, open at the top right, with its arrow head.
+    c.shape(lambda x, y: max(abs(math.hypot(x - cx, y - cy) - r) - s * 0.045,
+                             -min(cx - x, y - cy) if x > cx and y < cy else -1.0), WHITE,
+            (cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3))
+    c.polygon([(cx + s * 0.08, cy - r - s * 0.12), (cx + s * 0.08, cy - r + s * 0.12), (cx + s * 0.24, cy - r)],
+              WHITE)
+
+
+def icon_like(c, cx, cy, s):
+    """A like: a white thumb up on the social network's blue."""
+    c.rect(cx - s * 0.42, cy - s * 0.42, cx + s * 0.42, cy + s * 0.42, rgb("1877f2"), s * 0.12)
+    c.rect(cx - s * 0.26, cy - s * 0.04, cx - s * 0.14, cy + s * 0.26, WHITE, s * 0.02)
+    c.rect(cx - s * 0.1, cy - s * 0.06, cx + s * 0.22, cy + s * 0.26, WHITE, s * 0.06)
+    c.polygon([(cx - s * 0.1, cy - s * 0.02), (cx + s * 0.0, cy - s * 0.3), (cx + s * 0.08, cy - s * 0.28),
+               (cx + s * 0.06, cy - s * 0.04)], WHITE)
+
+
+def icon_follow(c, cx, cy, s):
+    """A follow: a white person with a plus on a sky-blue disc."""
+    c.circle(cx, cy, s * 0.44, rgb("0d8ecf"))
+    c.circle(cx, cy, s * 0.38, rgb("1da1f2"))
+    c.circle(cx - s * 0.06, cy - s * 0.1, s * 0.1, WHITE)
+    c.ellipse(cx - s * 0.06, cy + s * 0.16, s * 0.17, s * 0.1, WHITE)
+    c.rect(cx + s * 0.13, cy - s * 0.03, cx + s * 0.29, cy + s * 0.01, WHITE)
+    c.rect(cx + s * 0.19, cy - s * 0.09, cx + s * 0.23, cy + s * 0.07, WHITE)
+
+
+def icon_limited_deal(c, cx, cy, s):
+    """A deal for a short time: a red price tag with a clock on it."""
+    icon_tag(c, cx, cy - s * 0.08, s)
+    c.circle(cx + s * 0.2, cy + s * 0.2, s * 0.2, INK)
+    c.circle(cx + s * 0.2, cy + s * 0.2, s * 0.16, WHITE)
+    c.line(cx + s * 0.2, cy + s * 0.2, cx + s * 0.2, cy + s * 0.09, s * 0.04, INK)
+    c.line(cx + s * 0.2, cy + s * 0.2, cx + s * 0.29, cy + s * 0.2, s * 0.04, INK)
+
+
+def draw_store_pack(c, name):
+    """A store pack's picture: a heap of its coins, gems or boosters, growing
+    with the pack's number (1 to 5)."""
+    w = c.aw
+    n = int(name[-1])
+    # Rows from the bottom, each one shorter than the one under it.
+    rows = ([2], [2, 1], [3, 2], [4, 3], [4, 3, 2, 1])[n - 1]
+    r = (0.26, 0.22, 0.18, 0.14, 0.13)[n - 1]
+    step, rise = r * 1.7, r * 1.45
+    spots = [((i - (k - 1) / 2) * step, row) for row, k in enumerate(rows) for i in range(k)]
+    row = len(rows)
+    # The heap stands in the middle of the picture.
+    base = 0.5 + (row - 1) * rise / 2
+    for dx, row in spots:
+        x, y = w / 2 + dx * min(w, 1.0), base - row * rise
+        if "Gem" in name:
+            icon_gem(c, x, y, r * 2.3)
+        elif "Booster" in name:
+            c.circle(x, y, r, rgb("b35a00"))
+            c.circle(x, y, r * 0.82, rgb("ff9f1c"))
+            c.polygon([(x + r * 0.1, y - r * 0.6), (x - r * 0.35, y + r * 0.1), (x, y + r * 0.1),
+                       (x - r * 0.1, y + r * 0.6), (x + r * 0.35, y - r * 0.1), (x, y - r * 0.1)], WHITE)
+        else:
+            c.circle(x, y, r, GOLD_DARK)
+            c.circle(x, y, r * 0.8, GOLD)
+            c.rect(x - r * 0.12, y - r * 0.45, x + r * 0.12, y + r * 0.45, GOLD_DARK)
+
+
 def draw_decoration(c, name):
     """A street's decorations by upgrade level: the plain kind at level 0, richer after."""
     w = c.aw
@@ -1522,6 +1600,12 @@ def draw_decoration(c, name):
 # Which pictogram a name's words ask for; None: a plain face.
 PICTOGRAMS = [
     (("Icon_KitchenUpgrade",), icon_kitchen),
+    (("Icon_LimitedTimeDeal",), icon_limited_deal),
+    (("Icon_FreeInvite",), icon_invite),
+    (("Icon_FreeRefresh",), icon_refresh),
+    (("Icon_FreeFacebookLike",), icon_like),
+    (("Icon_FreeTwitterFollow",), icon_follow),
+    (("Icon_FreeGameServices",), icon_play),
     (("Icon_ExteriorUpgrade",), icon_decor),
     (("CityMap", "City_Map", "WorldMap"), icon_map),
     (("Setting", "Gear", "Options"), icon_gear),
@@ -2377,6 +2461,7 @@ BACKDROPS = {"Street_Background": (350, 100), "Kitchen_Counter": (400, 20), "Kit
 
 RULES = [
     (lambda n: n in TUTORIAL_FIGURES, lambda c, n: TUTORIAL_FIGURES[n](c, n)),
+    (lambda n: re.fullmatch(r"Store_(Coin|Gem|Booster)Pack_\d", n) is not None, draw_store_pack),
     (lambda n: n in BACKDROPS, draw_backdrop),
     (lambda n: "Lock" in n and ("Plate" in n or "Tray" in n or n.startswith("Lock")) and "Sale" not in n, draw_lock),
     (lambda n: "Glow" in n, draw_glow),
@@ -2461,6 +2546,9 @@ def draw(name, w, h, dw, dh, street=None):
 # 120 x 90 (drawn twice over, for a sharp picture), a coming-soon street's
 # card is 200 x 236 with the road-works sign 96 x 96 on it.
 SCREEN_PICTURE_SIZES = {"Party_Bus": (240, 180), "Street_ComingSoon": (200, 236), "Sign_RoadWorks": (96, 96)}
+# The store's pack pictures show 110 x 100 on a desktop's store panel.
+SCREEN_PICTURE_SIZES.update({"Store_%sPack_%d" % (kind, n): (220, 200) for kind in ("Coin", "Gem", "Booster")
+                             for n in range(1, 6)})
 
 
 def size_for(name, table):
@@ -2498,7 +2586,10 @@ def size_for(name, table):
 # its kitchen art leaves out (resources/UpgradeScreens/KitchenItemPictures.tsv).
 # The store's and the offers' pictures, whose folders hold many object names
 # the scan would take for sprites.
-STORE_SCREEN_ART = {"Icon_NoAds", "Icon_Tick", "OfferIcon"}
+STORE_SCREEN_ART = {"Icon_NoAds", "Icon_Tick", "OfferIcon", "Icon_LimitedTimeDeal", "Icon_FreeFacebookLogin",
+                    "Icon_FreeInvite", "Icon_FreeRefresh", "Icon_FreeFacebookLike", "Icon_FreeTwitterFollow",
+                    "Icon_FreeGameServices"} | {
+    "Store_%sPack_%d" % (kind, n) for kind in ("Coin", "Gem", "Booster") for n in range(1, 6)}
 
 UPGRADE_SCREEN_ART = {"%s_%d" % (k, n) for k in ("tables", "plants", "speakers") for n in range(4)} | {
     "Cup_LemonTea", "Cup_Soda"}

@@ -54,11 +54,9 @@ Sheet& TheSheet() {
 
 bool Rewarded(const ads::Presentation& ad) { return ad.adFormat == "REWARDED"; }
 
-std::string Title(const ads::Presentation& ad) {
-  std::string title = Rewarded(ad) ? "Rewarded ad" : "Ad";
-  if (!ad.placement.empty()) title += " - " + ad.placement;
-  return title;
-}
+// The placement is the game's own name for where the ad shows: it goes to
+// the log, never onto the screen.
+std::string Title(const ads::Presentation& ad) { return Rewarded(ad) ? "Rewarded ad" : "Ad"; }
 
 int Left() {
   const double left = TheSheet().endsAt - engine::Time::realtimeSinceStartupAsDouble();
@@ -148,6 +146,7 @@ void Present(const ads::Presentation& ad, std::function<void(ads::PresentedOutco
   sheet.ad = ad;
   sheet.done = std::move(done);
   sheet.endsAt = engine::Time::realtimeSinceStartupAsDouble() + ad.seconds;
+  if (!ad.placement.empty()) engine::Log::Info("[AdSheet] showing the ad of the placement " + ad.placement);
   Build(ad);
   sheet.openedFrame = engine::Time::frameCount();
   if (sheet.system < 0) sheet.system = sheet.engine->AddSystem(engine::FramePhase::PreLateUpdate, WhileUp);

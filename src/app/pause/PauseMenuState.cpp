@@ -15,8 +15,10 @@
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/CityMapStatics.h"
+#include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DailyChallenge.h"
+#include "contracts/GenericUi.h"
 #include "contracts/Leagues.h"
 #include "contracts/LevelMapLive.h"
 #include "contracts/LevelResult.h"
@@ -278,6 +280,11 @@ void PauseMenuState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
 
   if (contracts::Get<contracts::DailyChallenge>().OnBack()) return;
+  // The account screens and their questions (the logout's yes or no) open
+  // over the settings from their buttons: the key closes the topmost of them
+  // before the settings under it.
+  if (contracts::Get<contracts::GenericUi>().OnBack()) return;
+  if (contracts::Get<contracts::CloudSave>().OnBack()) return;
   if (contracts::Get<contracts::Social>().OnBack()) return;
   if (contracts::Get<contracts::StreakEvent>().OnBack()) return;
   if (contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive()) {

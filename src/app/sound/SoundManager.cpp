@@ -48,6 +48,9 @@ void SoundManager::SetUpDefaults() {
     std::string_view name = SoundClipName(slot);
     if (!name.empty()) audioClips[slot] = engine::AudioClips::Get(name);
   }
+  if (CustomerSound.empty())
+    for (int voice = 0; voice < kCustomerVoiceCount; ++voice)
+      CustomerSound.push_back(engine::AudioClips::Get(CustomerVoiceClipName(voice)));
   for (Ref<AudioSource>* field : {&bgMusicSource, &sfxSource, &partyBusBgSource, &autoCooker, &bbqGrillingSound,
                                   &raceBgScore, &raceRewardBgScore}) {
     if (*field) continue;

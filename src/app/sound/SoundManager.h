@@ -10,8 +10,9 @@
 // host mute the music sources).
 //
 // The scene builder adds the component and then calls SetUpDefaults(), which
-// fills the clip list from the clip names of SoundState.h and adds the
-// dedicated sources; scenes that wire their own leave what is set alone.
+// fills the clip list from the clip names of SoundState.h, the customers'
+// voice lines (CustomerSound) when none are set, and adds the dedicated
+// sources; scenes that wire their own leave what is set alone.
 
 #include <array>
 #include <optional>
@@ -52,6 +53,8 @@ class SoundManager : public engine::Behaviour {
   std::vector<engine::Ref<engine::AudioSource>> slotMachineSlots;
   // Clip slots 0..170; an unused slot holds null.
   std::vector<engine::AudioClipPtr> audioClips;
+  // The customers' voice lines (CustomerVoiceClipName), which a customer's
+  // mood animations play by index through PlayNPCSound.
   std::vector<engine::AudioClipPtr> CustomerSound;
   engine::Ref<engine::AudioSource> icecreamPouringAudioSource;  // kept for scenes; unused
   // Fade speed in volume per second of unscaled time.
@@ -63,8 +66,8 @@ class SoundManager : public engine::Behaviour {
   std::array<engine::Ref<engine::AudioSource>, 4> icecreamPouringAudioSourceList;
   engine::Ref<engine::AudioSource> audiosourceForPretzelOven;
 
-  // Fills empty clip slots from SoundClipName and adds any dedicated source
-  // still unset (play-on-awake off).
+  // Fills empty clip slots from SoundClipName, an empty CustomerSound with the
+  // voice lines, and adds any dedicated source still unset (play-on-awake off).
   void SetUpDefaults();
 
   // --- Life cycle ----------------------------------------------------------------

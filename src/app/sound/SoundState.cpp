@@ -55,3 +55,8 @@ std::string_view SoundClipName(int slot) {
   if (slot < 0 || slot >= kSoundClipSlotCount) return {};
   return SlotNames()[slot];
 }
+
+std::string CustomerVoiceClipName(int index) {
+  if (index < 0 || index >= kCustomerVoiceCount) return {};
+  return "Sound/CustomerVoice/CUSTOMER_VOICE_" + std::to_string(index);
+}

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class SoundState {
@@ -53,3 +54,12 @@ std::optional<SoundState> ParseSoundState(std::string_view name);
 // first member that plays it>", or a name of its own for the slots only a
 // street variant plays. Empty for a slot no sound uses.
 std::string_view SoundClipName(int slot);
+
+// The customers' voice lines, one list for the sound manager's CustomerSound
+// (played by index from a customer's mood animations) and every customer's
+// own voices (the kitchens play 4 or 5 when an order is served):
+//   0 happy, 1 neutral, 2 disappointed, 3 angry (the moods at the counter),
+//   4 a cheerful thanks, 5 a curt one.
+constexpr int kCustomerVoiceCount = 6;
+// "Sound/CustomerVoice/CUSTOMER_VOICE_<index>"; empty outside 0..5.
+std::string CustomerVoiceClipName(int index);

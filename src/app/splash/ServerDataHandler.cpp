@@ -232,6 +232,11 @@ void ServerDataHandler::Update() {
     if (MenuSystem::isBackDisabled) return;
     if (contracts::Get<contracts::CloudSave>().OnBack()) return;
     if (contracts::Get<contracts::GenericUi>().OnBack()) return;
+    // The multiple-device question: the back key answers No.
+    if (IsShown(multipleDeviceOnlinePopUp)) {
+      OnClickMultipleDeviceNo();
+      return;
+    }
 
     const bool inAppMessage = contracts::Get<contracts::Analytics>().IsIamEnabled();
     if (IsShown(notificationPopUp)) {
@@ -564,6 +569,49 @@ void ServerDataHandler::OnClickPermissionPopupClose() {
   LoadData();
 }
 
+bool ServerDataHandler::AskMultipleDevice(std::function<void()> yes, std::function<void()> no) {
+  if (!multipleDeviceOnlinePopUp) return false;
+  multipleDeviceYes = std::move(yes);
+  multipleDeviceNo = std::move(no);
+  // The question stands over the loading animation; the login choice stays hidden.
+  SetShown(multipleDeviceOnlinePopUp, true);
+  return true;
+}
+
+void ServerDataHandler::OnClickMultipleDeviceYes() {
+  PlayTapSound();
+  SetShown(multipleDeviceOnlinePopUp, false);
+  std::function<void()> answer = std::move(multipleDeviceYes);
+  multipleDeviceYes = nullptr;
+  multipleDeviceNo = nullptr;
+  // Without a question asked there is nothing to go on with here: the loading starts over.
+  if (answer) {
+    answer();
+  } else {
+    RestartLoading();
+  }
+}
+
+void ServerDataHandler::OnClickMultipleDeviceNo() {
+  PlayTapSound();
+  SetShown(multipleDeviceOnlinePopUp, false);
+  std::function<void()> answer = std::move(multipleDeviceNo);
+  multipleDeviceYes = nullptr;
+  multipleDeviceNo = nullptr;
+  if (answer) {
+    answer();
+  } else {
+    RestartLoading();
+  }
+}
+
+void ServerDataHandler::RestartLoading() {
+  // The session shows the login choice again after its next server-time answer.
+  Global::m_bIsRefreshFromSettings = true;
+  Global::previousSceneName = "";
+  engine::SceneManager::LoadScene(kSceneName);
+}
+
 void ServerDataHandler::ShowErrorPopUp(const std::string& errorCode) {
   SetShown(errorPopUp, true);
   Global::set_NumberOfTimesErrorPopUpShown(Global::NumberOfTimesErrorPopUpShown() + 1);
@@ -651,6 +699,8 @@ void RegisterSplashMethods() {
   MethodRegistry::Register<ServerDataHandler>("OnClickNoInternetPopup", &ServerDataHandler::OnClickNoInternetPopup);
   MethodRegistry::Register<ServerDataHandler>("OnClickPermissionPopupClose",
                                               &ServerDataHandler::OnClickPermissionPopupClose);
+  MethodRegistry::Register<ServerDataHandler>("OnClickMultipleDeviceYes", &ServerDataHandler::OnClickMultipleDeviceYes);
+  MethodRegistry::Register<ServerDataHandler>("OnClickMultipleDeviceNo", &ServerDataHandler::OnClickMultipleDeviceNo);
   MethodRegistry::Register<ServerDataHandler>("GoToPrivacyPolicy", &ServerDataHandler::GoToPrivacyPolicy);
   MethodRegistry::Register<ServerDataHandler>("GoToTermsOfUse", &ServerDataHandler::GoToTermsOfUse);
   MethodRegistry::Register<ServerDataHandler>("GuestLogin", &ServerDataHandler::GuestLogin);

@@ -13,6 +13,7 @@
 // Features built later are reached through their contracts; the session code
 // calls SetFBUI, ShowUpdatePopUp and LoadNextScene on instance().
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,9 @@ class ServerDataHandler : public engine::Behaviour {
   TipPicker tipPicker;
   engine::Coroutine SpeedCheckCoroutine;
   engine::Coroutine OnlineCheckCoroutine;
+  // The open multiple-device question's answers.
+  std::function<void()> multipleDeviceYes;
+  std::function<void()> multipleDeviceNo;
 
   // --- Life cycle ----------------------------------------------------------
   void Awake() override;
@@ -145,6 +149,12 @@ class ServerDataHandler : public engine::Behaviour {
   void CallLoadOfflineAdConfig();
   // Cancels the scheduled game load and loads now; also the scheduled run.
   void LoadData();
+  // The multiple-device popup asks whether to go on on this device; its Yes
+  // and No run these once. False when the scene has no popup.
+  bool AskMultipleDevice(std::function<void()> yes, std::function<void()> no);
+  // The loading starts over, its login choice shown again once the server
+  // time has answered (the multiple-device check's No and this popup's).
+  static void RestartLoading();
 
   // --- Buttons ---------------------------------------------------------------
   void DisableNotificationPopUp();
@@ -153,6 +163,8 @@ class ServerDataHandler : public engine::Behaviour {
   void OnClickRefresh();
   void OnClickNoInternetPopup();
   void OnClickPermissionPopupClose();
+  void OnClickMultipleDeviceYes();
+  void OnClickMultipleDeviceNo();
   void GoToPrivacyPolicy();
   void GoToTermsOfUse();
 

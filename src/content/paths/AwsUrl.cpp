@@ -41,6 +41,12 @@ std::string AwsUrl::Logged(std::string url) {
   return url;
 }
 
+std::string ContentFolderVersion(std::string_view version) {
+  if (version.starts_with("v_")) return "V_" + std::string(version.substr(2));
+  if (!version.empty() && version.front() >= '0' && version.front() <= '9') return "V_" + std::string(version);
+  return std::string(version);
+}
+
 std::string LevelReplayabilityLevelDataURL::GetFileName() const {
   return AwsConstants::LevelReplayabilityLevelDataFileName + std::to_string(Value(CityStateID));
 }

@@ -53,6 +53,12 @@ class AwsUrl {
   static std::string Logged(std::string url);
 };
 
+// The version as the content folders name it: "V_" and its number
+// ("V_1.0"). The number alone ("1.0", as the time service publishes a sheet's
+// version) and a lower-case prefix ("v_1.0", a live-ops record's default)
+// name that same folder; any other text is kept as it is ("V2", "").
+std::string ContentFolderVersion(std::string_view version);
+
 // The name of a street's enumeration member ("CITY5", "RVFCARIBBEAN"), or its
 // decimal value when it is none of them, as the platform names enumerations.
 std::string CityStateIDName(CityStateID id);

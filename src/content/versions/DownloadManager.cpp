@@ -145,6 +145,9 @@ engine::Routine DownloadManager::ServeQueue() {
       std::string error;
       try {
         request_->set_redirectLimit(0);
+        request_->set_bounds(attributes.download_FileType == E_Download_FileType::AssetBundle
+                                 ? engine::WebRequest::kContentBundle
+                                 : engine::WebRequest::kDataFile);
         if (requestTimeOutSeconds > 0) request_->set_timeout(requestTimeOutSeconds);
         request_->SendWebRequest();
       } catch (const std::exception& e) {

@@ -20,8 +20,10 @@
 //    body cut short), a text that cannot be enciphered, a file that cannot be
 //    written and a body that is not a content bundle never end in silence;
 //  - every request has a time-out: the engine's limit on a request that makes
-//    no progress (HttpService::defaultTimeoutSeconds), or requestTimeOutSeconds
-//    for the whole request when that is above 0;
+//    no progress (HttpService::defaultTimeoutSeconds), and the bounds of its
+//    kind (an AssetBundle a content bundle's, WebRequest::kContentBundle, any
+//    other a data file's, WebRequest::kDataFile), the whole request's time
+//    replaced by requestTimeOutSeconds when that is above 0;
 //  - `pathToSave` must lie inside the persistent data folder (an absolute path
 //    below it, or a name relative to it, of plain segments); any other path is
 //    refused before anything is fetched;

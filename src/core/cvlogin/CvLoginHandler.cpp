@@ -306,6 +306,72 @@ void CvLoginHandler::UpdateUser(engine::Behaviour* host, const std::string& auth
       std::move(callback));
 }
 
+void CvLoginHandler::LoginPlayerWithPassword(engine::Behaviour* host, const std::string& emailId,
+                                             const std::string& password, ApiCallback callback) {
+  Run(
+      host, "LoginPlayerWithPassword",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        auto secret = EncipherField(password);
+        if (!email || !secret) return nullptr;
+        JsonNode optional = JsonNode::Object();
+        optional.Append("password", JsonNode(*secret));
+        return std::make_shared<vx::VXApiLogin>(common_.Host(), common_.Header(), *email, optional);
+      },
+      std::move(callback));
+}
+
+void CvLoginHandler::ChangePassword(engine::Behaviour* host, const std::string& authorization, const std::string& cvId,
+                                    const std::string& emailId, const std::string& currentPassword,
+                                    const std::string& newPassword, ApiCallback callback) {
+  Run(
+      host, "ChangePassword",
+      [&]() -> Request {
+        auto email = EncipherField(emailId);
+        auto current = EncipherField(currentPassword);
+        auto chosen = EncipherField(newPassword);
+        if (!email || !current || !chosen) return nullptr;
+        return std::make_shared<vx::VXAPIChangePassword>(common_.Host(), common_.Header(), authorization, cvId, *email,
+                                                         *current, *chosen, *chosen);
+      },
+      std::move(callback));
+}
+
+namespace {
+// A secured request of the module's own shape: the common headers and the
+// session's "Authorization".
+std::shared_ptr<Corvane::VX::Core::VXApiPostCommon> SecuredPost(const Corvane::VX::Core::VXApiCommon& common,
+                                                                const char* path, const std::string& authorization,
+                                                                JsonNode body) {
+  Corvane::VX::Core::HeaderList header = common.Header();
+  header.emplace_back("Authorization", authorization);
+  return std::make_shared<Corvane::VX::Core::VXApiPostCommon>(common.Host(), path, std::move(header), std::move(body));
+}
+}  // namespace
+
+void CvLoginHandler::ClaimFirstLoginReward(engine::Behaviour* host, const std::string& authorization,
+                                           ApiCallback callback) {
+  Run(
+      host, "ClaimFirstLoginReward",
+      [&]() -> Request {
+        return SecuredPost(common_, vx::Common::Constant::FIRST_LOGIN_REWARD_API, authorization, JsonNode::Object());
+      },
+      std::move(callback));
+}
+
+void CvLoginHandler::FirstLoginRewardApplied(engine::Behaviour* host, const std::string& authorization,
+                                             const std::string& rewardId, ApiCallback callback) {
+  Run(
+      host, "FirstLoginRewardApplied",
+      [&]() -> Request {
+        JsonNode body = JsonNode::Object();
+        body.Set("firstLoginRewardId", JsonNode(rewardId));
+        return SecuredPost(common_, vx::Common::Constant::FIRST_LOGIN_REWARD_APPLIED_API, authorization,
+                           std::move(body));
+      },
+      std::move(callback));
+}
+
 // ---------------------------------------------------------------- saved values
 
 std::string CvLoginHandler::ReadSaved(std::string_view key) const {
@@ -368,6 +434,13 @@ TRV_CV_SAVED(tempCVID, TEMP_CV_ID_PP)
 
 std::string CvLoginHandler::EncryptedCvId() const { return Key(C::CV_ID_PP).GetString(); }
 
+std::string CvLoginHandler::Authorization() const {
+  const std::string type = TokenType();
+  const std::string token = AccessToken();
+  if (type.empty() || token.empty()) return {};
+  return type + " " + token;
+}
+
 // ---------------------------------------------------------------- replies
 
 bool CvLoginHandler::SaveRegisterReply(std::string_view envelope, std::string_view playerName) {
@@ -416,6 +489,29 @@ bool CvLoginHandler::SaveLoginOtpReply(std::string_view envelope) {
   set_TokenType(reply->resData.token_type);
   set_SetCvIdToPlayfabPlayerData(true);
   set_tempCVID(reply->resData.cvid);
+  return true;
+}
+
+bool CvLoginHandler::SavePasswordLoginReply(std::string_view envelope) {
+  auto reply = ReadReply<vx::VXApiLoginResponse>(envelope);
+  if (!reply) {
+    engine::Log::Warning(std::string(kTag) + "The login reply does not read; nothing saved");
+    return false;
+  }
+  const std::string& cvid = reply->resData.cvid.empty() ? reply->resData.customer_id : reply->resData.cvid;
+  if (cvid.empty() || reply->resData.access_token.empty()) {
+    engine::Log::Warning(std::string(kTag) + "The login reply names no account; nothing saved");
+    return false;
+  }
+  set_CvId(cvid);
+  set_EmailId(EnteredEmailID());
+  set_RefreshToken(reply->resData.refresh_token);
+  set_AccessToken(reply->resData.access_token);
+  set_XsollaAccessToken(reply->resData.xsolla_access_token);
+  set_TokenType(reply->resData.token_type);
+  if (!reply->resData.referenceId.empty()) set_ReferenceId(reply->resData.referenceId);
+  set_SetCvIdToPlayfabPlayerData(true);
+  set_tempCVID(cvid);
   return true;
 }
 

@@ -101,8 +101,21 @@ class CvLoginHandler {
   void RefreshTokenApi(engine::Behaviour* host, const std::string& referenceId, ApiCallback callback);
   void LoginPlayer(engine::Behaviour* host, const std::string& emailId, const std::string& referenceId,
                    const std::string& cvId, ApiCallback callback);
+  // The sign-in with the account's password: the login request with the
+  // password enciphered as its optional entry.
+  void LoginPlayerWithPassword(engine::Behaviour* host, const std::string& emailId, const std::string& password,
+                               ApiCallback callback);
   void UpdateUser(engine::Behaviour* host, const std::string& authorization, const std::string& emailId,
                   bool isEmailVerified, const std::string& password, ApiCallback callback);
+  // The password change: the address and the three passwords enciphered.
+  void ChangePassword(engine::Behaviour* host, const std::string& authorization, const std::string& cvId,
+                      const std::string& emailId, const std::string& currentPassword, const std::string& newPassword,
+                      ApiCallback callback);
+  // The account's first-login reward for this device, and the report that
+  // the game has kept it (the back end offers it again until then).
+  void ClaimFirstLoginReward(engine::Behaviour* host, const std::string& authorization, ApiCallback callback);
+  void FirstLoginRewardApplied(engine::Behaviour* host, const std::string& authorization, const std::string& rewardId,
+                               ApiCallback callback);
 
   // ---- Saved values (deciphered; empty when none) ----
   std::string CvId() const;
@@ -134,6 +147,9 @@ class CvLoginHandler {
 
   // Logged in: an account id is stored.
   bool IsLoggedIn() const { return !CvId().empty(); }
+  // The "Authorization" value of the saved tokens ("Bearer <token>"); empty
+  // while either is missing.
+  std::string Authorization() const;
 
   // ---- What the screens and the token refresh save from a reply ----
   // A successful register envelope: tempCVID, the tokens and the typed name.
@@ -147,6 +163,9 @@ class CvLoginHandler {
   // A verified login code: the account id from the back end's reply, the
   // address typed, the tokens.
   bool SaveLoginOtpReply(std::string_view envelope);
+  // A password sign-in: as a verified login code, and the sign-in's
+  // reference id for the token refresh.
+  bool SavePasswordLoginReply(std::string_view envelope);
   // A refreshed token.
   bool SaveRefreshReply(std::string_view envelope);
   // Logs the player out of the account: the account id, the pending id and

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "core/rest/LogRedaction.h"
 #include "core/storage/BasicUtilities.h"
@@ -163,7 +166,15 @@ engine::Routine DownloadHandler::Download(ElementPtr element) {
   const bool fromCache = element->UseHash && engine::BundleCache().IsCached(element->Url, element->Hash);
   auto request = fromCache ? engine::WebRequest::GetLocalFile(engine::BundleCache().PathOf(element->Url, element->Hash))
                            : engine::WebRequest::Get(element->Url);
-  request->set_bounds(engine::WebRequest::kContentBundle);
+  // Each download is bounded as its kind: a data file is refused once it
+  // passes what any data file needs, not read whole up to a bundle's bound.
+  request->set_bounds(element->UseHash ? engine::WebRequest::kContentBundle : engine::WebRequest::kDataFile);
+  // A data file streams to a staging file beside its place rather than into
+  // memory, so a reply far over any data file's size costs no memory before it
+  // is refused; the staging file is read back only once the reply is whole.
+  const std::string staging =
+      element->UseHash ? std::string() : BasicUtilities::PersistentPath(element->Name + std::string(kStagingSuffix));
+  if (!staging.empty()) request->set_downloadHandler(std::make_shared<engine::DownloadHandlerFile>(staging));
   if (element->PostData) request->SetFormBody(*element->PostData);
   request->SendWebRequest();
 
@@ -203,7 +214,14 @@ engine::Routine DownloadHandler::Download(ElementPtr element) {
           engine::Format("File Download Error: {0} => {1}", why, Vessik::Core::Api::RedactText(element->Url)));
   } else {
     try {
-      BasicUtilities::WriteFile(element->Name, request->downloadHandler()->data(), element->Type == FileType::Text);
+      if (staging.empty()) {
+        BasicUtilities::WriteFile(element->Name, request->downloadHandler()->data(), element->Type == FileType::Text);
+      } else {
+        const std::optional<std::vector<uint8_t>> bytes = engine::File::TryReadAllBytes(staging);
+        engine::File::Delete(staging);
+        if (!bytes) throw std::runtime_error("the downloaded copy could not be read back");
+        BasicUtilities::WriteFile(element->Name, *bytes, element->Type == FileType::Text);
+      }
     } catch (const std::exception& e) {
       success = false;
       engine::Log::Error(engine::Format("File Write Error: {0} => {1}", e.what(), element->Name));

@@ -9,6 +9,14 @@
 //       Utilities::DownloadHandler::FileType::Text, nullptr,
 //       [](bool ok, const std::shared_ptr<engine::WebRequest>& req) { ... });
 //
+// A content bundle (UseHash) may take the bounds of a content bundle
+// (WebRequest::kContentBundle); every other download is a data file and takes
+// the data-file bounds (WebRequest::kDataFile): a larger or slower reply
+// ends as a failure once it passes them. A data file's reply streams into a
+// staging file beside its place (its name and kStagingSuffix), read back and
+// stored once whole, so the finished request holds no body; a refused reply
+// leaves no staging file and took no memory.
+//
 // Every queued download ends in its OnDone (and its duplicates'), also when
 // it fails: a network or HTTP error, 600 frames without progress (the request
 // is aborted), a file name refused because it would leave the data folder, a
@@ -75,6 +83,8 @@ class DownloadHandler : public engine::Behaviour {
   // (the headless bot) must not abort a healthy download on frames alone, so
   // the stall must also have lasted this long on the wall clock.
   static constexpr int kStallFrames = 600;
+  // The staging file of a data file's download, beside its place.
+  static constexpr std::string_view kStagingSuffix = ".download";
   static inline double stallWallSeconds = 10.0;
 
   static ElementPtr DownloadFile(std::string_view fileName, std::string_view url, FileType type,

@@ -52,6 +52,12 @@ class FontRasterizer {
   // Width in pixels of the line at that size, without rendering it.
   virtual int MeasureLine(const std::string& utf8, int pixelSize, bool bold, bool italic) = 0;
   virtual int LineHeight(int pixelSize) = 0;
+  // How far below a line's top its baseline sits at that size, for the line's
+  // first face: every line is set on it, whichever face draws its glyphs, so
+  // a script whose face rises higher (Arabic) stands where a Latin line
+  // would instead of sinking by the difference. -1 when the rasteriser does
+  // not know: each line's tallest glyph then starts at the line's top.
+  virtual int Ascent(int pixelSize) { return -1; }
 };
 
 class Painter {

@@ -470,8 +470,9 @@ void Text::Draw(UiDrawContext& ctx) const {
   for (const TextLine& line : layout.lines) {
     // Segments of one line share a baseline.
     std::vector<const TextBitmap*> masks;
-    int baseline = 0;
+    int baseline = 0, largest = 0;
     for (const TextSegment& seg : line.segments) {
+      largest = std::max(largest, seg.pixelSize);
       std::string key = std::to_string(seg.pixelSize) + (seg.bold ? "b" : "-") + (seg.italic ? "i" : "-") + seg.text;
       auto it = used.find(key);
       if (it == used.end()) {
@@ -485,6 +486,9 @@ void Text::Draw(UiDrawContext& ctx) const {
       masks.push_back(&it->second);
       baseline = std::max(baseline, it->second.baseline);
     }
+    // The line's own baseline, when the rasteriser gives it: a face that
+    // rises above it (Arabic's) is drawn up to it, not pushed down by it.
+    if (const int ascent = font->Ascent(largest); ascent >= 0) baseline = ascent;
     for (size_t i = 0; i < line.segments.size(); ++i) {
       const TextSegment& seg = line.segments[i];
       const TextBitmap& bm = *masks[i];

@@ -37,6 +37,7 @@ AchievementsService::AchievementsService(std::optional<std::string> gameData,
                                          std::optional<std::string> platformRecords)
     : gameData_(std::move(gameData)), platformRecords_(std::move(platformRecords)) {
   custom_.checkStorePlatform = [this](contracts::GPAchievementID id) { platform_.CheckGPAchievement(id); };
+  custom_.claimed = [this](int) { rowsChanged_.Invoke(); };
   platform_.custom = &custom_;
 }
 
@@ -167,6 +168,8 @@ void AchievementsService::ClearAchievementProgress() { custom().ClearAchievement
 
 void AchievementsService::UpdateUI() {
   if (AchievementsState* screen = AchievementsState::instance()) screen->UpdateUI();
+  // The quests screen's own tabs list the same rows.
+  rowsChanged_.Invoke();
 }
 
 void AchievementsService::set_waitForInitialization(bool value) { QuestClock::waitForInitialization = value; }

@@ -39,6 +39,7 @@ class AchievementsService : public contracts::Achievements {
 
   std::vector<contracts::AchievementEntry> achievementList() override;
   bool ClaimAchievement(int id) override;
+  engine::Event<>* rowsChanged() override { return &rowsChanged_; }
   void CheckGPAchievement(contracts::GPAchievementID id) override;
   bool isGPAchievementUnlocked(contracts::GPAchievementID id) override;
   void LoadCustomAchievements() override;
@@ -74,6 +75,7 @@ class AchievementsService : public contracts::Achievements {
   bool built_ = false;
   CustomAchievementsManager custom_;
   GPAchievementManager platform_;
+  engine::Event<> rowsChanged_;
 };
 
 // Installs the achievements as the contract's service for the life of the run.

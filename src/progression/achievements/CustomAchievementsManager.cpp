@@ -609,6 +609,7 @@ bool CustomAchievementsManager::ClaimAchievements(int id) {
 
   PlaySfx(SoundState::SFX_REWARD_CLAIM);
   if (!Global::isAchievementOnBoardingDone()) Global::set_isAchievementOnBoardingDone(true);
+  if (claimed) claimed(id);
   return true;
 }
 

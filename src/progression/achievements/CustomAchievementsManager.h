@@ -77,6 +77,8 @@ class CustomAchievementsManager {
 
   // What the manager asks of the store-platform achievements.
   std::function<void(GPAchievementID)> checkStorePlatform;
+  // Told of every claim once it is paid and saved (the achievement's id).
+  std::function<void(int)> claimed;
 
   // --- The catalogue -----------------------------------------------------------
   // Builds the catalogue once from the game-data text, then loads the saved

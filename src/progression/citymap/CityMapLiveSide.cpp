@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/mainmenu/MainMenuState.h"
+#include "app/popups/PNPermissionManager.h"
 #include "app/popups/PopUpManager.h"
 #include "app/settings/SettingScript.h"
 #include "content/bundles/Game.h"
@@ -363,6 +364,13 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         contracts::DailyReward& daily = contracts::Get<contracts::DailyReward>();
         return consumed(ShownSelf(daily.dailyRewardPopUp()), [&] { daily.ClaimAmount(); });
       },
+      // The notification permission question: the key answers Later while
+      // Later shows, else closes it as its cross does.
+      [&] {
+        PNPermissionManager* permission = PNPermissionManager::Instance();
+        return consumed(permission && ShownInHierarchy(permission->pnPermissionPopup.get()),
+                        [permission] { permission->OnBackButtonTapped(); });
+      },
       // The seasonal announcement closes and lets the press go on; its other popups take it.
       [&] {
         contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
@@ -440,6 +448,10 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
         return back ? BackResult::Consumed : BackResult::Passed;
       },
       [&] { return consumed(ShownSelf(cruiseRoyaleInfoPopUp.get()), [&] { OnClickCloseCruiseRoyale(); }); },
+      // The Christmas and Chinese New Year offers and the seasonal offer-over
+      // popups close as their crosses do, and take the press: left open they
+      // let it arm the exit under them.
+      [&] { return offers.CloseSeasonalOfferOnBack() ? BackResult::Consumed : BackResult::NotMine; },
       // The holiday offers close and let the press go on.
       [&] {
         if (offers.IsThanksGivingPopUpShown()) {

@@ -160,6 +160,11 @@ class CitySelectionState : public MenuState {
   engine::Ref<engine::Transform> gridPos;
   engine::Ref<engine::GameObject> pressAgainToExit;
   engine::Ref<engine::GameObject> loadingScreen;
+  // The game services' sync popups: the login popup and the sync-success
+  // popup with its text (the cloud save's GameServicesSyncPopups runs them).
+  engine::Ref<engine::GameObject> loginPopup;
+  engine::Ref<engine::GameObject> syncSuccess;
+  engine::Ref<engine::ui::Text> syncSuccessText;
   FbFriendUI fbFriendUI;
   engine::Ref<engine::GameObject> questCallout;
   engine::Ref<engine::GameObject> allLevelsCompletedPopUp;  // shown under a parent

@@ -7,6 +7,7 @@
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PNPermissionManager.h"
 #include "app/settings/SettingScript.h"
 #include "contracts/Ads.h"
 #include "contracts/CloudSave.h"
@@ -184,6 +185,12 @@ void LevelSelection::OnBack() {
       // A step that waits for a tap on its target would never pass on it, so
       // the press goes on to the popups below.
       [] { return BackPressTakenAsLessonTap(); },
+      [&] { return offers.CloseSeasonalOfferOnBack(); },
+      [] {
+        PNPermissionManager* permission = PNPermissionManager::Instance();
+        return CloseIf(permission && ShownInHierarchy(permission->pnPermissionPopup.get()),
+                       [permission] { permission->OnBackButtonTapped(); });
+      },
       [&] {
         if (offers.IsThanksGivingPopUpShown()) {
           offers.DisableThanksGivingPopUp();

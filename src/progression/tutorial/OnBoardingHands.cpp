@@ -1145,9 +1145,24 @@ GameObject* Coin() {
 // The bakery's stations, and a worktop plate or an oven slot holding a square cake.
 GameObject* SquareCakeBases() { return Path(Kitchen(), "SquareBaseStation"); }
 GameObject* ButterCream() { return Path(Kitchen(), "ButterCreamBowl"); }
-GameObject* BakeryOven() { return Path(Kitchen(), "BakeryOven"); }
+GameObject* Glaze() { return Path(Kitchen(), "GlazeBowl"); }
+// The oven's first open slot with no cake in it: the oven's middle is a slot
+// still locked at the street's first levels, where the cake is refused.
+GameObject* BakeryOven() {
+  return ShownChild(Path(Kitchen(), "BakeryOven"), "Slot", [](GameObject* slot) {
+    auto* area = slot->GetComponent<engine::BoxCollider>();
+    return area != nullptr && area->enabled() && !engine::ShownInHierarchy(Path(slot, "Item"));
+  });
+}
 // The bakery's and the waffle street's.
 GameObject* WaffleMaker() { return Path(Kitchen(), "WaffleMaker"); }
+// The bakery's is a side station whose plates are its children: the hand
+// goes on its batter, which the tap takes, not on the middle of the row.
+GameObject* BakeryWaffleMaker() {
+  GameObject* station = WaffleMaker();
+  GameObject* batter = ShownChild(station, "Appetizer_Raw");
+  return batter != nullptr ? batter : station;
+}
 GameObject* PlateWithCake() { return PlaceShowing({"Plates", "Plate", "Item", false, false}, "SquareCakeBase"); }
 GameObject* OvenSlotWithCake() { return PlaceShowing({"BakeryOven", "Slot", "Item", false, false}, "SquareCakeBase"); }
 // Or the plate whose cake the player has just lifted: the step that drags it
@@ -1189,7 +1204,14 @@ GameObject* Guacamole() { return InKitchen("Guacamole_Chunk"); }
 GameObject* ChipsMaker() { return InKitchen("TortillaChipsMaker_"); }
 GameObject* Chips() { return InKitchen("NachoItem"); }
 GameObject* NaanDough() { return InKitchen("RawNaan_"); }
-GameObject* ClayOven() { return InKitchen("ClayOven"); }
+// The clay oven's first open slot that holds nothing: the oven's middle is a
+// slot still locked at the street's first levels, where the dough is refused.
+GameObject* ClayOven() {
+  return InKitchen("OvenSlot", [](GameObject* slot) {
+    auto* area = slot->GetComponent<engine::BoxCollider>();
+    return area != nullptr && area->enabled() && !engine::ShownInHierarchy(Path(slot, "SlotItem"));
+  });
+}
 GameObject* BakedNaan() { return InKitchen("SlotItem"); }
 GameObject* NaanSlicer() { return InKitchen("NaanSlicer_"); }
 GameObject* CutNaan() {
@@ -1492,7 +1514,21 @@ constexpr NamedObject kNamedObjects[] = {
     {29, Hint::Drag, ReadyCoffee, CustomerOrderingDrink, {}, kEveryStreet},
     {30, Hint::Tap, CustomerOrderingDrink, None, {}, kEveryStreet},
     {46, Hint::Wait, None, None},
-    {65, Hint::Tap, Trophy, None, {}, kEveryStreet},
+    // The level map's trophy, first for the first achievement, then for the
+    // missions: the guide and the box stand clear of the map's buttons beside
+    // it (the settings button, the city map's), which a player also looks for.
+    {65,
+     Hint::Tap,
+     Trophy,
+     None,
+     {"LevelSelectScreen/SettingsButton", "LevelSelectScreen/CityMapButton"},
+     kEveryStreet},
+    {67,
+     Hint::Tap,
+     Trophy,
+     None,
+     {"LevelSelectScreen/SettingsButton", "LevelSelectScreen/CityMapButton"},
+     kEveryStreet},
     {44, Hint::Tap, UpgradeBuyButton, None, {}, kEveryStreet},
     // The level map's prompt to the decor screen (texts-screens).
     {80, Hint::Tap, LevelMapDecorButton, None},
@@ -1519,7 +1555,19 @@ constexpr NamedObject kNamedObjects[] = {
     {152, Hint::Wait, None, None, {}, kBakeryStreet},
     {153, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
     {154, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
-    {155, Hint::Tap, WaffleMaker, None, {}, kBakeryStreet},
+    // The glazed cake (level 3): the same cake again, the glaze spread on it
+    // after the butter cream.
+    {157, Hint::Tap, SquareCakeBases, None, {}, kBakeryStreet},
+    {158, Hint::Tap, ButterCream, None, {}, kBakeryStreet},
+    {159, Hint::Drag, ButterCream, PlateWithCake, {}, kBakeryStreet},
+    {160, Hint::Tap, Glaze, None, {}, kBakeryStreet},
+    {161, Hint::Drag, Glaze, PlateWithCake, {}, kBakeryStreet},
+    {162, Hint::Tap, PlateWithCake, None, {}, kBakeryStreet},
+    {163, Hint::Drag, PlateWithOrLiftedCake, BakeryOven, {}, kBakeryStreet},
+    {164, Hint::Wait, None, None, {}, kBakeryStreet},
+    {165, Hint::Tap, OvenSlotWithCake, None, {}, kBakeryStreet},
+    {166, Hint::Drag, OvenSlotWithCake, CustomerOrderingSquareCake, {}, kBakeryStreet},
+    {155, Hint::Tap, BakeryWaffleMaker, None, {}, kBakeryStreet},
     // The waffle street's first order.
     {168, Hint::Wait, None, None, {}, kWaffleStreet},
     {169, Hint::Tap, WaffleMaker, None, {}, kWaffleStreet},

@@ -12,6 +12,8 @@
 #include "services/accounts/cvlogin/views/CVLoginRewardTagView.h"
 #include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 #include "services/accounts/cvlogin/views/RewardScreenView.h"
+#include "services/accounts/playfab/PlayfabIdHandlerSettingPopup.h"
+#include "services/store/webshop/XsollaFirebaseDataHandler.h"
 
 namespace accountsscene {
 
@@ -113,9 +115,25 @@ void AddAccountButtonsToSettings(const settingscene::SettingsView& view) {
   ui::Button* logout = TextButton("CvLogoutButton", T(pair), "logout", {190, 56}, {}, {1, 1, 1, 1}, 24);
   buttons->logOutBtn = logout;
   buttons->logOutImg = logout->GetComponent<ui::Image>();
-  // Both start hidden; the pair's first refresh shows the one that applies.
+  // The signed-in account's password, right of the title (the pair's node
+  // is left of it).
+  ui::Button* password = TextButton("CvPasswordButton", T(pair), "cvPassword", {150, 56}, {773, 0}, {1, 1, 1, 1}, 24);
+  buttons->changePasswordBtn = password;
+  buttons->changePasswordImg = password->GetComponent<ui::Image>();
+  // All start hidden; the pair's first refresh shows the ones that apply.
   login->gameObject()->SetActive(false);
   logout->gameObject()->SetActive(false);
+  password->gameObject()->SetActive(false);
+
+  // The id line: the account's id while the account login and the web shop
+  // are on (the shop's record is the store's), the player id otherwise.
+  if (view.settingScreen)
+    if (auto* id = view.settingScreen->GetComponent<PlayfabIdHandlerSettingPopup>())
+      id->webShopEnabled = [] {
+        std::shared_ptr<store::webshop::XsollaFirebaseDataHandler> shop =
+            store::webshop::XsollaFirebaseDataHandler::Resolve();
+        return shop && shop->XsollaFirebaseData().enableFeature;
+      };
 }
 
 }  // namespace accountsscene

@@ -150,20 +150,64 @@ CVUIView* BuildRegister(Transform* canvas) {
 CVUIView* BuildLogin(Transform* canvas) {
   engine::ConstructionScope scope;
   GameObject* root = nullptr;
-  ui::Image* panel = ViewPanel("CvLoginView", canvas, {760, 520}, &root);
+  ui::Image* panel = ViewPanel("CvLoginView", canvas, {760, 660}, &root);
   auto* view = root->AddComponent<CorvaneLoginView>();
-  Label("Title", T(panel), {640, 50}, {0, 210}, Style(34, palette::kText, true), "Log in");
-  Label("Hint", T(panel), {640, 40}, {0, 150}, Style(22), "We will send a code to your e-mail address.");
-  view->emailInputField = engine::Ref<ui::InputField>(Field(
-      "EmailInput", T(panel), {560, 62}, {0, 80}, "E-mail address", ui::InputField::ContentType::EmailAddress, 120));
+  using Type = ui::InputField::ContentType;
+  Label("Title", T(panel), {640, 50}, {0, 285}, Style(34, palette::kText, true), "Log in");
+  Label("Hint", T(panel), {640, 40}, {0, 235}, Style(22), "We will send a code to your e-mail address.");
+  view->emailInputField = engine::Ref<ui::InputField>(
+      Field("EmailInput", T(panel), {560, 62}, {0, 175}, "E-mail address", Type::EmailAddress, 120));
   view->invalidEmailText =
-      engine::Ref<ui::Text>(ErrorLabel("InvalidEmailText", T(panel), {0, 36}, "Please enter a valid e-mail address."));
-  view->rememberMeToggle = engine::Ref<ui::Toggle>(RememberMe(T(panel), {-263, -16}));
-  ButtonPair("LoginButton", T(panel), "Log in", {300, 72}, {0, -100}, view->loginButton, view->loginButtonDisabled);
+      engine::Ref<ui::Text>(ErrorLabel("InvalidEmailText", T(panel), {0, 131}, "Please enter a valid e-mail address."));
+  view->rememberMeToggle = engine::Ref<ui::Toggle>(RememberMe(T(panel), {-263, 85}));
+  ButtonPair("LoginButton", T(panel), "Log in with a code", {340, 68}, {0, 20}, view->loginButton,
+             view->loginButtonDisabled);
+  // The password sign-in under the code's: the same address, the account's password.
+  Label("PasswordHint", T(panel), {640, 34}, {0, -38}, Style(22), "Or log in with your password:");
+  view->passwordInputField = engine::Ref<ui::InputField>(
+      Field("PasswordInput", T(panel), {560, 62}, {0, -92}, "Password", Type::Password, 64));
+  view->invalidPasswordText = engine::Ref<ui::Text>(
+      ErrorLabel("InvalidPasswordText", T(panel), {0, -136}, "The password needs at least 8 characters."));
+  ButtonPair("LoginWithPasswordButton", T(panel), "Log in with password", {340, 68}, {0, -184},
+             view->loginWithPasswordButton, view->loginWithPasswordButtonDisabled);
   view->backBtn =
-      engine::Ref<ui::Button>(TextButton("BackButton", T(panel), "Back", {200, 56}, {0, -196}, palette::kBlue, 24));
+      engine::Ref<ui::Button>(TextButton("BackButton", T(panel), "Back", {200, 52}, {0, -276}, palette::kBlue, 24));
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));
   view->locaKeyForErrorMessage = "No account uses this e-mail address. Please register first.";
+  return view;
+}
+
+// A field's name above it, at its left edge.
+void FieldName(const std::string& name, Transform* parent, float y, const std::string& text) {
+  Label(name, parent, {560, 30}, {0, y}, {20, ui::TextAnchor::MiddleLeft, palette::kText}, text);
+}
+
+CVUIView* BuildChangePassword(Transform* canvas) {
+  engine::ConstructionScope scope;
+  GameObject* root = nullptr;
+  ui::Image* panel = ViewPanel("CvChangePasswordView", canvas, {760, 600}, &root);
+  auto* view = root->AddComponent<CorvaneChangePasswordView>();
+  using Type = ui::InputField::ContentType;
+  Label("Title", T(panel), {640, 50}, {0, 262}, Style(34, palette::kText, true), "Your password");
+  Label("Hint", T(panel), {660, 50}, {0, 207}, Style(20),
+        "Just logged in with a code and forgot the old one? Leave the current password empty.");
+  FieldName("CurrentPasswordName", T(panel), 166, "Current password");
+  view->currentPasswordInputField = engine::Ref<ui::InputField>(
+      Field("CurrentPasswordInput", T(panel), {560, 58}, {0, 122}, "Current password", Type::Password, 64));
+  FieldName("NewPasswordName", T(panel), 76, "New password");
+  view->newPasswordInputField = engine::Ref<ui::InputField>(
+      Field("NewPasswordInput", T(panel), {560, 58}, {0, 32}, "New password", Type::Password, 64));
+  view->invalidNewPasswordText = engine::Ref<ui::Text>(
+      ErrorLabel("InvalidNewPasswordText", T(panel), {0, -12}, "The password needs at least 8 characters."));
+  FieldName("ConfirmPasswordName", T(panel), -42, "New password again");
+  view->confirmPasswordInputField = engine::Ref<ui::InputField>(
+      Field("ConfirmPasswordInput", T(panel), {560, 58}, {0, -86}, "New password again", Type::Password, 64));
+  view->invalidConfirmPasswordText = engine::Ref<ui::Text>(
+      ErrorLabel("InvalidConfirmPasswordText", T(panel), {0, -128}, "The two new passwords are not the same."));
+  ButtonPair("ChangePasswordButton", T(panel), "Save the password", {340, 72}, {0, -200}, view->changePasswordButton,
+             view->changePasswordButtonDisabled);
+  view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));
+  view->locaKeyForChangedMessage = "Your password has been saved.";
   return view;
 }
 
@@ -314,6 +358,7 @@ void AddAccountToMenuScene(GameObject* /*hostObject*/, MenuSystem* /*host*/, Gam
   CVUIManager::SetViewBuilder(CvLoginScreen::VerifyLoginOtp, [](Transform* canvas) {
     return BuildOtp<CorvaneLoginOtpVerification>("CvLoginOtpView", canvas);
   });
+  CVUIManager::SetViewBuilder(CvLoginScreen::ChangePassword, &BuildChangePassword);
   CVUIManager::SetViewBuilder(CvLoginScreen::RegistrationSucceed, &BuildRegistrationCompleteView);
   CVUIManager::SetViewBuilder(CvLoginScreen::RewardScreen, &BuildRewardScreenView);
   // The first-login reward's turn in this scene's popup queue: the queue

@@ -1,19 +1,23 @@
 #include "scenes/dailyquests/QuestsScreenScenes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
 #include "progression/dailyquests/screen/QuestRows.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/store/trails/RewardTrails.h"
 
 namespace dailyquestsscene {
 
@@ -258,8 +262,8 @@ GameObject* BuildTabPage(Transform* panel, const std::string& name, const std::s
   return Hidden(page->gameObject());
 }
 
-GameObject* TabDot(ui::Button* tab) {
-  ui::Image* dot = Panel("Notification", T(tab), {28, 28}, {108, 22}, palette::kRed);
+GameObject* TabDot(ui::Button* tab, bool arabic) {
+  ui::Image* dot = Panel("Notification", T(tab), {28, 28}, {arabic ? -108.0f : 108.0f, 22}, palette::kRed);
   dot->set_raycastTarget(false);
   Label("Text", T(dot), {28, 28}, {}, Style(20, palette::kText, true), "!");
   return Hidden(dot->gameObject());
@@ -280,7 +284,9 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
   ui::Image* panel = Panel("Panel", T(dim), kPanelSize, {0, -20}, palette::kPanel);
   Transform* at = T(panel);
 
-  // The tabs: a grey button with the selected look over it.
+  // The tabs: a grey button with the selected look over it; read from the
+  // right in Arabic, as the tabs' rows are (the daily tab on the right).
+  const bool arabic = Localization::IsArabicSelected();
   const char* names[] = {"QuestTabDaily", "QuestTabAchievements", "QuestTabMissions"};
   const char* keys[] = {"dailyQuests", "achievements", "missions"};
   void (DailyQuestUIHandler::*handlers[])() = {&DailyQuestUIHandler::OnClickQuest,
@@ -288,7 +294,8 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
                                                &DailyQuestUIHandler::OnClickMissions};
   std::vector<ui::Button*> tabs;
   for (int t = 0; t < 3; ++t) {
-    ui::Button* tab = TextButton(names[t], at, keys[t], {240, 60}, {-280.0f + 260.0f * t, 270}, palette::kGrey, 24);
+    const float x = -280.0f + 260.0f * static_cast<float>(t);
+    ui::Button* tab = TextButton(names[t], at, keys[t], {240, 60}, {arabic ? -x : x, 270}, palette::kGrey, 24);
     tab->onClick.AddPersistentListener(screen, handlers[t]);
     ui::Image* selected = Panel("Selected", T(tab), {240, 60}, {}, palette::kOrange);
     selected->set_raycastTarget(false);
@@ -306,9 +313,18 @@ QuestsScreenView BuildQuestsScreen(GameObject* hostObject, GameObject* menuHUD) 
       Hidden(LocalisedLabel("MissionsUnlockText", T(screen->go_Missions.get()), "missionsUnlockText", {900, 60},
                             {0, 40}, Style(28, palette::kText, true))
                  ->gameObject());
-  screen->go_AchievementsNotification.emplace_back(TabDot(tabs[1]));
-  screen->go_MissionsNotification.emplace_back(TabDot(tabs[2]));
-  screen->makeTabRow = [](Transform* grid, bool arabic) { return BuildTabRow(grid, arabic); };
+  screen->go_AchievementsNotification.emplace_back(TabDot(tabs[1], arabic));
+  screen->go_MissionsNotification.emplace_back(TabDot(tabs[2], arabic));
+  screen->makeTabRow = [](Transform* grid, bool arabicRow) { return BuildTabRow(grid, arabicRow); };
+  // A claim's coins fly along the menus' reward trail to the HUD's counters.
+  screen->flyToHud = [](const GameObject* from, int coins, int gems) {
+    const std::optional<engine::Rect> start = engine::ui::ScreenRectOf(from);
+    if (!start) return;
+    std::vector<store::trails::RewardDataType> pieces;
+    if (coins > 0) pieces.push_back(store::trails::RewardDataType::Coins);
+    if (gems > 0) pieces.push_back(store::trails::RewardDataType::Gems);
+    store::trails::PlayTrailEffect(pieces, *start, nullptr);
+  };
 
   // The daily page is made when the screen first opens, behind the close button.
   screen->buildDailyPage = [panel = engine::Ref<ui::Image>(panel)](DailyQuestUIHandler& s) {

@@ -68,8 +68,9 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   ui::Button* buy = TextButton("UpgradeButton", at, "", {180, 56}, {0, -70}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
   row.upgradeButtonObj = Hidden(buy->gameObject());
-  row.coinForUpgrade = Label("Coins", T(buy), {90, 40}, {-12.7f, 0}, Style(24, palette::kCoin, true));
-  row.goldForUpgrade = Label("Gems", T(buy), {70, 40}, {42, 0}, Style(24, palette::kGem, true));
+  row.coinForUpgrade =
+      AmountLabel("Coins", T(buy), {90, 40}, {-12.7f, 0}, Style(24, palette::kCoin, true), "Icon_Coin");
+  row.goldForUpgrade = AmountLabel("Gems", T(buy), {70, 40}, {42, 0}, Style(24, palette::kGem, true), "Icon_Gem");
   row.freeTextObj = Hidden(Label("Free", T(buy), {120, 40}, {}, Style(24, palette::kText, true), "FREE")->gameObject());
 
   row.upgradeMaxedOut =
@@ -86,7 +87,7 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
 
   ui::Button* instant = TextButton("InstantInstallButton", at, "", {180, 50}, {0, -120}, palette::kBlue, 22);
   instant->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInstantInstall);
-  row.instantInstallCost = Label("Cost", T(instant), {150, 40}, {}, Style(22, palette::kGem, true));
+  row.instantInstallCost = AmountLabel("Cost", T(instant), {150, 40}, {}, Style(22, palette::kGem, true), "Icon_Gem");
   row.instantInstallButtonObj = Hidden(instant->gameObject());
 
   ui::Button* info = TextButton("InfoButton", at, "", {40, 40}, {88.7f, -27}, palette::kBlue, 22);
@@ -133,8 +134,9 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   ui::Button* buy = TextButton("UpgradeButton", panel, "", {220, 60}, {0, -150}, palette::kGreen, 24);
   buy->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBuyItem);
   info.upgradeButtonObj = buy->gameObject();
-  info.coinCostInPopUp = Label("Coins", T(buy), {100, 40}, {-14, 0}, Style(24, palette::kCoin, true));
-  info.goldCostInPopUp = Label("Gems", T(buy), {80, 40}, {48.7f, 0}, Style(24, palette::kGem, true));
+  info.coinCostInPopUp =
+      AmountLabel("Coins", T(buy), {100, 40}, {-14, 0}, Style(24, palette::kCoin, true), "Icon_Coin");
+  info.goldCostInPopUp = AmountLabel("Gems", T(buy), {80, 40}, {48.7f, 0}, Style(24, palette::kGem, true), "Icon_Gem");
   info.upgradeMaxedOut =
       Hidden(Label("MaxedOut", panel, {220, 50}, {0, -150}, Style(28, palette::kLink, true), "MAX")->gameObject());
 
@@ -145,7 +147,8 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   bar->set_fillAmount(0);
   info.timeProgress = bar;
   info.installTimer = Label("InstallTimer", T(timer), {416, 38}, {}, Style(24, palette::kText, true));
-  info.instantInstallCostInPopUp = Label("InstantCost", panel, {200, 40}, {0, -150}, Style(24, palette::kGem, true));
+  info.instantInstallCostInPopUp =
+      AmountLabel("InstantCost", panel, {200, 40}, {0, -150}, Style(24, palette::kGem, true), "Icon_Gem");
   info.timeBarObj = Hidden(timer->gameObject());
 
   CloseCross(popup.panel)->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickItemInfoClose);

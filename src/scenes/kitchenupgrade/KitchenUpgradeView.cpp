@@ -108,7 +108,7 @@ UpgradeMenuTimer* MakeTimerWidget(Transform* card) {
   timer->timerText = Label("TimerText", T(panel), {190, 26}, {0, 0}, Style(20, palette::kText, true));
   ui::Button* now = TextButton("InstantUpgradeButton", T(panel), "", {90, 44}, {-48, -44}, palette::kBlue, 20);
   timer->instantUpgradeButton = now;
-  timer->gemCount = Label("Gems", T(now), {90, 44}, {}, Style(22, palette::kGem, true));
+  timer->gemCount = AmountLabel("Gems", T(now), {90, 44}, {}, Style(22, palette::kGem, true), "Icon_Gem");
   ui::RectTransform* ad = Node("WatchAd", T(panel), {90, 44}, {48, -44});
   timer->watchAdParent = ad->gameObject();
   ui::Button* adButton = TextButton("AdButton", T(ad), "", {90, 44}, {}, palette::kOrange, 16);
@@ -157,9 +157,9 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
   else
     buy->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnProductsBuyClick, i);
   ui::Image* coinBadge = Panel("CoinBadge", T(buy), {80, 40}, {-35, 0}, palette::kClear);
-  row.coinForUpgrade = Label("Coins", T(coinBadge), {80, 40}, {}, Style(22, palette::kCoin, true));
+  row.coinForUpgrade = AmountLabel("Coins", T(coinBadge), {80, 40}, {}, Style(22, palette::kCoin, true), "Icon_Coin");
   ui::Image* gemBadge = Panel("GemBadge", T(buy), {60, 40}, {43.2f, 0}, palette::kClear);
-  row.goldForUpgrade = Label("Gems", T(gemBadge), {60, 40}, {}, Style(22, palette::kGem, true));
+  row.goldForUpgrade = AmountLabel("Gems", T(gemBadge), {60, 40}, {}, Style(22, palette::kGem, true), "Icon_Gem");
   Bang("AffordableMark", T(info), {85, -20});
   Hidden(Label("NewMark", T(info), {60, 24}, {-70, 62}, Style(16, kGlow, true), "NEW")->gameObject());
   ui::RectTransform* reward = Node("Reward", T(info), {100, 26}, {0, -2});
@@ -185,11 +185,11 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
     // the street's special row shows them; the unlock passes the row.
     ui::Button* unlockPrice = TextButton("UnlockPrice", T(unlock), "", {80, 30}, {0, -36}, palette::kBlue, 20);
     unlockPrice->onClick.AddPersistentListener(&screen, &UpgradeMenuState::UnlockSpecialItems, i);
-    row.gemForUnlock = Label("Gems", T(unlockPrice), {80, 30}, {}, Style(20, palette::kGem, true));
+    row.gemForUnlock = AmountLabel("Gems", T(unlockPrice), {80, 30}, {}, Style(20, palette::kGem, true), "Icon_Gem");
     Bang("UnlockMark", T(unlock), {80, 0});
     ui::Button* refill = TextButton("RefillBadge", at, "", {90, 30}, {55, 100}, palette::kBlue, 20);
     refill->onClick.AddPersistentListener(&screen, &UpgradeMenuState::RefillSpecialItem);
-    row.gemForRefill = Label("Gems", T(refill), {90, 30}, {}, Style(20, palette::kGem, true));
+    row.gemForRefill = AmountLabel("Gems", T(refill), {90, 30}, {}, Style(20, palette::kGem, true), "Icon_Gem");
     Bang("RefillMark", T(refill), {50, 14});
     Hidden(refill->gameObject());
     // The ice-cream street's cake pop (row 4) refills from a button of its own.
@@ -240,9 +240,9 @@ void BuildTutorialPanel(Transform* root, UpgradeMenuState& screen) {
   t.itemInfo = info->gameObject();
   ui::Image* coinBox = Panel("CoinBox", T(info), {80, 40}, {-27.3f, -90}, palette::kClear);
   Bang("AffordableMark", T(info), {85, -20});
-  t.coinText = Label("Coins", T(coinBox), {80, 40}, {}, Style(22, palette::kCoin, true));
+  t.coinText = AmountLabel("Coins", T(coinBox), {80, 40}, {}, Style(22, palette::kCoin, true), "Icon_Coin");
   ui::Image* gemBox = Panel("GemBox", T(info), {60, 40}, {43.2f, -90}, palette::kClear);
-  t.gemText = Label("Gems", T(gemBox), {60, 40}, {}, Style(22, palette::kGem, true));
+  t.gemText = AmountLabel("Gems", T(gemBox), {60, 40}, {}, Style(22, palette::kGem, true), "Icon_Gem");
   t.xpText = Label("XP", T(info), {100, 26}, {0, -40}, Style(18, palette::kLink, true));
   t.highLight = Hidden(Panel("HighLight", T(panel), {kCardWidth, 6}, {0, 147}, kGlow)->gameObject());
   Hidden(panel->gameObject());
@@ -263,7 +263,8 @@ void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers)
   ui::Button* buy = TextButton("UnlockButton", T(card), "", {170, 48}, {0, -110}, palette::kGreen, 22);
   buy->onClick.AddPersistentListener(&offers, &AutoCookerOffers::UnlockAutoCooker);
   row.autoCookerUnlockButton = buy->gameObject();
-  row.autoCookerGemCost = Label("Gems", T(buy), {170, 48}, {}, Style(22, palette::kGem, true))->gameObject();
+  row.autoCookerGemCost =
+      AmountLabel("Gems", T(buy), {170, 48}, {}, Style(22, palette::kGem, true), "Icon_Gem")->gameObject();
   ui::RectTransform* xp = Node("XP", T(card), {100, 26}, {0, -60});
   row.autoCookerXPObj = T(xp);
   ui::Button* toggle = TextButton("ToggleButton", T(card), "", {170, 48}, {0, -110}, palette::kClear, 22);

@@ -25,11 +25,16 @@ using offers::limitedtime::LTDPopupHandler;
 // Over the maps, their HUD and the daily reward (90); under the no-ads
 // offer (100) and the purchase covers.
 constexpr int kDealSortingOrder = 95;
-constexpr engine::Vector2 kPanelSize{960, 600};
+// Below the HUD's band of counters (its top 76 units), which the popup's
+// canvas draws over: the panel and its close cross stay under it.
+constexpr engine::Vector2 kPanelSize{960, 540};
+constexpr float kPanelY = -24;
 
-// The popup, made at its first opening: the dimmer behind it, a ribbon of
-// decorations above the panel, and the panel with the title, description,
-// countdown, the bundles' row and the close cross.
+// The popup, made at its first opening: the dimmer behind it, and the panel
+// with its festive ribbon along its top edge, the title, description,
+// countdown, the bundles' row and the close cross. The ribbon carries no
+// words (the title says the deal's name once) and stays inside the panel, off
+// the HUD's counters above it.
 LTDPopupHandler* BuildPopup() {
   engine::ConstructionScope scope;
   ui::Canvas* canvas = RootCanvas("LTDPopupCanvas", kDealSortingOrder);
@@ -37,9 +42,10 @@ LTDPopupHandler* BuildPopup() {
   dim->gameObject()->SetActive(false);
   GameObject* popup = Fill("LTDPopup", T(canvas))->gameObject();
   popup->SetActive(false);
-  ui::Image* panel = Panel("Panel", T(popup), kPanelSize, {}, palette::kPanel);
-  ui::Image* ribbon = Panel("LTDEventDecorations", T(canvas), {520, 56}, {0, kPanelSize.y / 2 + 10}, palette::kOrange);
-  LocalisedLabel("Text", T(ribbon), "limitedTimeDeal", {500, 50}, {}, Style(30, palette::kText, true));
+  ui::Image* panel = Panel("Panel", T(popup), kPanelSize, {0, kPanelY}, palette::kPanel);
+  ui::Image* ribbon =
+      Panel("LTDEventDecorations", T(panel), {kPanelSize.x - 240, 12}, {0, kPanelSize.y / 2 - 6}, palette::kOrange);
+  ribbon->set_raycastTarget(false);
   ribbon->gameObject()->SetActive(false);
 
   auto* handler = popup->AddComponent<LTDPopupHandler>();
@@ -47,14 +53,14 @@ LTDPopupHandler* BuildPopup() {
   handler->offerPopup = engine::Ref<GameObject>(popup);
   handler->eventDecorations = engine::Ref<GameObject>(ribbon->gameObject());
   handler->TitleTxt =
-      engine::Ref<ui::Text>(Label("LTDTitle", T(panel), {800, 56}, {0, 235}, Style(40, palette::kText, true)));
-  handler->DescTxt = engine::Ref<ui::Text>(Label("LTDDescription", T(panel), {800, 40}, {0, 185}, Style(24)));
-  ui::Image* timerPlate = Panel("LTDTimerPlate", T(panel), {300, 44}, {0, 140}, palette::kTrack);
+      engine::Ref<ui::Text>(Label("LTDTitle", T(panel), {800, 56}, {0, 208}, Style(40, palette::kText, true)));
+  handler->DescTxt = engine::Ref<ui::Text>(Label("LTDDescription", T(panel), {800, 40}, {0, 160}, Style(24)));
+  ui::Image* timerPlate = Panel("LTDTimerPlate", T(panel), {300, 44}, {0, 116}, palette::kTrack);
   handler->timerTxt =
       engine::Ref<ui::Text>(Label("LTDTimer", T(timerPlate), {290, 40}, {}, Style(26, palette::kLink, true)));
 
   // The bundles' row: the store's special slots, two at most, centred.
-  ui::RectTransform* row = Node("LTDSlots", T(panel), {kPanelSize.x - 60, storescene::kSpecialSlotSize.y}, {0, -95});
+  ui::RectTransform* row = Node("LTDSlots", T(panel), {kPanelSize.x - 60, storescene::kSpecialSlotSize.y}, {0, -105});
   auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_spacing(40);
   layout->set_childForceExpandWidth(false);
@@ -84,10 +90,15 @@ void AddLimitedTimeToMenuScene(engine::GameObject* hostObject, MenuSystem* host,
   // deal is live. Its handler stays on an object that is always on.
   engine::ConstructionScope scope;
   // In its slot of the HUD's offer row, clear of the street cards' titles and play buttons.
+  // A picture, not the deal's name: no language's name of it fits the slot
+  // at a size a player reads (the German one took three tiny lines), and the
+  // popup it opens says it.
   const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::LimitedTimeDeal);
   const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
-  ui::Button* icon =
-      TextButton("LTDHudIcon", T(menuHUD), "limitedTimeDeal", face, place.at, palette::kOrange, 14, place.anchor);
+  ui::Button* icon = TextButton("LTDHudIcon", T(menuHUD), "", face, place.at, palette::kOrange, 14, place.anchor);
+  ui::Image* picture = Picture("Picture", T(icon), "Icon_LimitedTimeDeal", {face.y + 4, face.y + 4});
+  picture->set_preserveAspect(true);
+  picture->set_raycastTarget(false);
   ui::Image* plate = Panel("LTDHudTimerPlate", T(icon), {face.x, kHUDOfferTimerHeight},
                            {0, -(face.y + kHUDOfferTimerHeight) / 2}, palette::kTrack);
   ui::Text* timer =

@@ -582,6 +582,27 @@ EnterPopupView BuildEnterPopup(const std::string& name, Transform* root, const c
   return p;
 }
 
+// The game services' login popup, which says what signing in keeps, and the
+// sync-success popup, whose text says how the sync went.
+SyncPopupsView BuildSyncPopups(Transform* root) {
+  SyncPopupsView v;
+  Popup login = MakePopup("CloudLoginPopUp", root, {680, 400});
+  v.loginPopup = login.root;
+  LocalisedLabel("Title", T(login.panel), "cloudProgress", {620, 60}, {0, 130}, Style(40, true));
+  LocalisedLabel("Text", T(login.panel), "cloudLoginText", {620, 140}, {0, 20}, Style(26));
+  v.signInButton = TextButton("SignInButton", T(login.panel), "signIn", {260, 72}, {0, -130}, palette::kGreen, 28);
+  v.loginCloseButton = CloseCross(login.panel);
+
+  Popup sync = MakePopup("CloudSyncSuccessPopUp", root, {680, 400});
+  v.syncSuccess = sync.root;
+  LocalisedLabel("Title", T(sync.panel), "cloudProgress", {620, 60}, {0, 130}, Style(40, true));
+  v.syncSuccessText = Label("Text", T(sync.panel), {620, 140}, {0, 20}, Style(26));
+  v.okButton = TextButton("OkButton", T(sync.panel), "ok", {240, 72}, {0, -130}, palette::kGreen, 28);
+  v.reloadButton = TextButton("ReloadButton", T(sync.panel), "ok", {240, 72}, {0, -130}, palette::kGreen, 28);
+  v.reloadButton->gameObject()->SetActive(false);
+  return v;
+}
+
 // --- The map's shortcuts, venue, balloon, all-levels popups and welcome step -------------------------------------
 
 void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
@@ -714,6 +735,7 @@ CityMapView BuildCityMapView() {
   BuildCityMapFeatures(v, T(popups));
   v.freshUserReward = BuildEnterPopup("FreshUserGemRewardPopup", T(popups), "rewards", "claim");
   v.dataLossReward = BuildEnterPopup("DataLossRewardPopUp", T(popups), "rewards", "claim");
+  v.syncPopups = BuildSyncPopups(T(popups));
   BuildPartyBusBanner(v, T(v.cityMapScreen));
 
   ui::Canvas* store = RootCanvas("Canvas_CityMapStoreButton", kStoreButtonSortingOrder, &scaler);

@@ -196,6 +196,20 @@ struct EnterPopupView {
   engine::ui::Button* button = nullptr;
 };
 
+// The game services' sync popups (cloudsave::GameServicesSyncPopups): the
+// login popup with its sign-in (ClickOnLogin) and close (OnClickCloseSync)
+// buttons, and the sync-success popup with its text and its Ok
+// (OnClickCloseSync) or Reload (ReloadScene) button.
+struct SyncPopupsView {
+  engine::GameObject* loginPopup = nullptr;
+  engine::ui::Button* signInButton = nullptr;
+  engine::ui::Button* loginCloseButton = nullptr;
+  engine::GameObject* syncSuccess = nullptr;
+  engine::ui::Text* syncSuccessText = nullptr;
+  engine::ui::Button* okButton = nullptr;
+  engine::ui::Button* reloadButton = nullptr;
+};
+
 // The map's shortcuts (the continue button with a picture per street and the
 // league icon, the league badge on each street button), the venue (party-bus
 // and casino buttons, the ship, the locked venue's info in the cruise popup),
@@ -304,6 +318,7 @@ struct CityMapView {
   CityMapButtonsView buttons;
   EnterPopupView freshUserReward;  // OnClickClaimForFreshUserRewardPopup
   EnterPopupView dataLossReward;   // OnClickClaimForDataLossRewardPopup
+  SyncPopupsView syncPopups;
   // The banner that the party bus's converted reward has come, with the
   // truck of the bus's level and its sound (hidden).
   engine::GameObject* partyBusBanner = nullptr;

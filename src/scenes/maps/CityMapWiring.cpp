@@ -10,6 +10,7 @@
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/maps/CityMapView.h"
+#include "services/cloudsave/signin/GameServicesSyncPopups.h"
 
 namespace mapscene {
 
@@ -294,7 +295,20 @@ void WireCitySelectionState(const CityMapView& v, CitySelectionState& map) {
   Bind(b.settings, &map, &CitySelectionState::OnClickSettingButton);
   Bind(b.customAchievements, &map, &CitySelectionState::OnClickCustomAchievementButton);
   Bind(b.career, &map, &CitySelectionState::OnClickFBButton);
-  Bind(b.gameServicesLogin, &map, &CitySelectionState::OnClickGooglePlayLogin);
+  // Signed out, the game services' button opens the login popup of the sync.
+  const SyncPopupsView& sync = v.syncPopups;
+  auto* syncPopups =
+      sync.loginPopup->transform()->parent()->gameObject()->AddComponent<cloudsave::GameServicesSyncPopups>();
+  map.loginPopup = sync.loginPopup;
+  map.syncSuccess = sync.syncSuccess;
+  map.syncSuccessText = sync.syncSuccessText;
+  syncPopups->okButton = sync.okButton->gameObject();
+  syncPopups->reloadButton = sync.reloadButton->gameObject();
+  Bind(b.gameServicesLogin, syncPopups, &cloudsave::GameServicesSyncPopups::ShowLoginPopup);
+  Bind(sync.signInButton, syncPopups, &cloudsave::GameServicesSyncPopups::ClickOnLogin);
+  Bind(sync.loginCloseButton, syncPopups, &cloudsave::GameServicesSyncPopups::OnClickCloseSync);
+  Bind(sync.okButton, syncPopups, &cloudsave::GameServicesSyncPopups::OnClickCloseSync);
+  Bind(sync.reloadButton, syncPopups, &cloudsave::GameServicesSyncPopups::ReloadScene);
   Bind(b.gameServicesList, &map, &CitySelectionState::OnClickAchievementButton);
   map.partyBusBanner = v.partyBusBanner;
   map.partyBusRewardCameRefTruckImg = v.partyBusTruck;

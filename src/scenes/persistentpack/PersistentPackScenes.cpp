@@ -153,7 +153,10 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     ui::Button* b =
         PictureButton("PersistentPackOfferButton", T(hud.get()), "Icon_StarterPack", face, place.at, place.anchor);
     button_ = b->gameObject();
-    buttonLabel_ = Label("Label", T(b), {face.x, 18}, {0, (face.y - 18) / 2}, Style(13, palette::kOrange, true));
+    // White on a dark strip: the picture's awning under it is red, on which
+    // an orange label did not read.
+    Badge("LabelPlate", T(b), {face.x, 18}, {0, (face.y - 18) / 2});
+    buttonLabel_ = Label("Label", T(b), {face.x, 18}, {0, (face.y - 18) / 2}, Style(13, palette::kText, true));
     buttonLabel_->set_text(Localization::Get("psp_best_deal"));
     const engine::Vector2 strip{face.x, kHUDOfferTimerHeight};
     const engine::Vector2 under{0, -(face.y + kHUDOfferTimerHeight) / 2};

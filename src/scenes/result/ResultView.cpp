@@ -249,20 +249,22 @@ void BuildRows(ResultView& v, Transform* panel) {
   v.bonusInfoPopup->SetActive(false);
 }
 
-void BuildButtons(ResultView& v, Transform* panel) {
+void BuildButtons(ResultView& v, Transform* panel, Transform* screen) {
   ui::RectTransform* holder = Node("ButtonsParent", panel, {700, 90}, {0, -252});
   v.buttonsParent = holder->gameObject();
   // The buttons' entry ends by giving the next button back (the entry takes it
-  // away until the achievement lesson is done).
+  // away until the achievement lesson is done). It grows the row inside the
+  // holder ("Buttons"), so the holder keeps the mirroring Arabic gives it.
   v.buttonsParentAnimator = v.buttonsParent->AddComponent<engine::Animator>();
   v.buttonsParentAnimator->set_runtimeAnimatorController(engine::AnimatorControllers::Get("ResultButtons"));
   v.buttonsParent->AddComponent<AnimationEvents>();
-  v.retryButton = TextButton("RetryButton", T(holder), "retry", {210, 74}, {-230, 0}, palette::kOrange, 30);
+  Transform* row = T(Node("Buttons", T(holder), {700, 90}));
+  v.retryButton = TextButton("RetryButton", row, "retry", {210, 74}, {-230, 0}, palette::kOrange, 30);
   // The home button stands in a holder of its own: the last level of a street
   // hides the holder so that only the way on remains.
-  ui::RectTransform* homeHolder = Node("HomeButtonParent", T(holder), {210, 74}, {0, 0});
+  ui::RectTransform* homeHolder = Node("HomeButtonParent", row, {210, 74}, {0, 0});
   v.homeButton = TextButton("HomeButton", T(homeHolder), "resultHome", {210, 74}, {}, palette::kBlue, 30);
-  v.nextButton = TextButton("NextButton", T(holder), "resultNext", {210, 74}, {230, 0}, palette::kGreen, 30);
+  v.nextButton = TextButton("NextButton", row, "resultNext", {210, 74}, {230, 0}, palette::kGreen, 30);
   v.greyButton = engine::Sprites::Get("Grey_Button");
   v.buttonsParent->SetActive(false);
 
@@ -273,7 +275,7 @@ void BuildButtons(ResultView& v, Transform* panel) {
 
   // The holiday offer at the top-right corner, shown by a run of wins or losses.
   ui::Button* offer =
-      PictureButton("ChineseEventOfferButton", panel, "Icon_HolidayOffer", {86, 86}, {-24, -24}, {1, 1});
+      PictureButton("ChineseEventOfferButton", screen, "Icon_HolidayOffer", {86, 86}, {-24, -24}, {1, 1});
   v.pitchOfferButton = offer->gameObject();
   v.pitchOfferButton->SetActive(false);
 }
@@ -301,8 +303,13 @@ ResultView BuildResultView() {
 
   ui::RectTransform* parent = Fill("ResultScreenParent", root);
   v.resultScreenParent = parent->gameObject();
-  ui::Image* panel = Panel("ResultScreen", T(parent), {760, 620}, {0, -20}, palette::kPanel);
-  v.resultScreen = panel->gameObject();
+  // The screen mirrors for Arabic (the result turns it and its labels); its
+  // entry grows the panel inside it ("Body"), so the growth, which ends at a
+  // scale of 1, never undoes the mirroring (the labels, turned once more,
+  // showed mirrored letters).
+  ui::RectTransform* screen = Node("ResultScreen", T(parent), {760, 620}, {0, -20});
+  v.resultScreen = screen->gameObject();
+  ui::Image* panel = Panel("Body", T(screen), {760, 620}, {}, palette::kPanel);
   // The panel's entry ends by opening the screen's exits again: the level's
   // hand-over shuts them (back key, retry, next, home) until it has played.
   v.resultScreenAnimator = v.resultScreen->AddComponent<engine::Animator>();
@@ -312,7 +319,7 @@ ResultView BuildResultView() {
   BuildRibbon(v, p);
   BuildStars(v, p);
   BuildRows(v, p);
-  BuildButtons(v, p);
+  BuildButtons(v, p, T(screen));
   v.resultScreen->SetActive(false);
   v.resultScreenParent->SetActive(false);
 

@@ -271,6 +271,11 @@ SettingsView BuildSettingsView() {
                                      Style(20, ui::TextAnchor::MiddleCenter, true))
                           ->gameObject();
   v.playfabIdCopied->SetActive(false);
+  // The player id alone, under the panel: the line above may show the
+  // account's id instead.
+  ui::RectTransform* userId = Node("UserIdDisplayer", T(dim), {1000, 40}, {0, -335});
+  v.userIdText = Label("UserIdText", T(userId), {620, 36}, {-90, 0}, Style(18, ui::TextAnchor::MiddleRight));
+  v.userIdCopyButton = TextButton("UserIdCopyButton", T(userId), "copyId", {150, 36}, {310, 0}, palette::kBlue, 18);
 
   BuildLanguageList(v, T(v.settingScreen));
   BuildPopups(v, T(v.settingScreen));

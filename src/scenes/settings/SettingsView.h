@@ -110,6 +110,9 @@ struct SettingsView {
   engine::ui::Button* playfabIdButton = nullptr;
   engine::ui::Text* playfabIdText = nullptr;
   engine::GameObject* playfabIdCopied = nullptr;
+  // The player's PlayFab id with its copy button (UserIdDisplayer).
+  engine::ui::Text* userIdText = nullptr;
+  engine::ui::Button* userIdCopyButton = nullptr;
 
   // Popups, all built hidden.
   engine::GameObject* resetConfirmScreen = nullptr;

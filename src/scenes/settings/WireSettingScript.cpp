@@ -104,6 +104,11 @@ void AddPlayfabIdView(const SettingsView& v) {
   view->copiedText = v.playfabIdCopied;
   view->locaKeyforPlayfabId = "playfabUserId";
   view->locaKeyforreplaceID = "#ID#";
+  if (v.userIdText) {
+    auto* line = v.userIdText->transform()->parent()->gameObject()->AddComponent<UserIdDisplayer>();
+    line->btnCopyId = v.userIdCopyButton;
+    line->txtUserId = v.userIdText;
+  }
 }
 
 }  // namespace settingscene

@@ -79,10 +79,12 @@ void AddRunWatchers() {
 void AddZuzePopup() {
   ui::Canvas* canvas = RootCanvas(kZuzePopupCanvasName, kZuzePopupSortingOrder);
   Popup popup = MakePopup("ZuzePopup", T(canvas), {640, 460});
-  // The guide introduces Zuze until Zuze's own art exists.
-  Picture("Zuze", T(popup.panel), "Tutorial_Girl", {134, 200}, {0, 60});
+  // The guide introduces Zuze until Zuze's own art exists; the title and the
+  // line under the picture say who she is.
+  Picture("Zuze", T(popup.panel), "Tutorial_Girl", {110, 160}, {0, 75});
   // Clear of the close cross in the panel's corner.
-  Label("Title", T(popup.panel), {480, 60}, {0, 190}, Style(40, palette::kText, true), "Zuze");
+  LocalisedLabel("Title", T(popup.panel), "zuzePopupTitle", {480, 60}, {0, 190}, Style(40, palette::kText, true));
+  LocalisedLabel("Text", T(popup.panel), "zuzePopupText", {580, 100}, {0, -50}, Style(24));
   ui::Button* ok = TextButton("OkButton", T(popup.panel), "ok", {240, 72}, {0, -160}, palette::kGreen, 28);
   ui::Button* close = CloseCross(popup.panel);
 

@@ -1,4 +1,6 @@
 #include "app/sound/SoundManager.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -6,6 +8,7 @@
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "services/accounts/cvlogin/CvLoginPorts.h"
 #include "ui/animevents/AnimationEvents.h"
 
 namespace startup {
@@ -17,6 +20,34 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 namespace {
+
+// The gift beside the guest's way in: a picture of what signing in to an
+// account gives (the account's first-login gems), with its caption. The
+// login choice shows it; as it shows it reads the account login's record
+// and hides again while no such gift can be earned (the login or its reward
+// switched off, or the gift earned already). It takes no tap.
+class SplashLoginGift : public engine::Behaviour {
+  TRV_COMPONENT(SplashLoginGift, "Tarvello.Startup.SplashLoginGift")
+ public:
+  engine::Ref<ui::Text> gemText;
+
+  void OnEnable() override {
+    using Vessik::Core::Dependency::DependencyResolver;
+    std::shared_ptr<CVLoginFirebaseDataHandler> config = DependencyResolver::Resolve<CVLoginFirebaseDataHandler>();
+    auto progression = DependencyResolver::Resolve<Corvane::Games::CvLogin::ICVProgressionManager>();
+    bool earned = false;
+    if (progression) {
+      const Corvane::Games::LoginFlow::Modals::CVProgressionData record = progression->CVProgressionData();
+      earned = record.canClaimReward || record.isRewardClaimed;
+    }
+    const int gems = config ? config->CvLoginData().GemsAmount() : 0;
+    if (!config || !config->IsRewardTagEnabled() || earned || gems <= 0) {
+      gameObject()->SetActive(false);
+      return;
+    }
+    if (ui::Text* label = gemText.get()) label->set_text(std::to_string(gems));
+  }
+};
 
 SoundManagerForSplash* MakeSplashSound() {
   GameObject* go = GameObject::Create("SoundManagerForSplash");
@@ -109,16 +140,21 @@ void BuildLoginChoice(SplashView& v, Transform* root) {
   fbLabel->rectTransform()->set_anchoredPosition({36, 0});
   Picture("Icon", T(v.facebookButton), "Icon_FB", {56, 56}, {-200, 0});
 
-  ui::RectTransform* gift = Node("GiftBox", T(parent), {170, 150}, {350, 50});
+  // Beside the guest's button: what signing in to an account gives, a
+  // picture under its caption, not a button.
+  ui::RectTransform* gift = Node("GiftBox", T(parent), {220, 190}, {365, 40});
   v.giftBox = gift->gameObject();
-  Picture("Gift", T(gift), "Gift_Box", {96, 96}, {0, 22});
+  LabelStyle caption;
+  caption.fontSize = 18;
+  LocalisedLabel("Caption", T(gift), "splashLoginGift", {220, 48}, {0, 68}, caption);
+  Picture("Gift", T(gift), "Gift_Box", {80, 80}, {0, 2});
   LabelStyle amount;
-  amount.fontSize = 22;
+  amount.fontSize = 24;
   amount.align = ui::TextAnchor::MiddleLeft;
-  Picture("CoinIcon", T(gift), "Icon_Coin", {28, 28}, {-66, -50});
-  v.fbLoginCoinText = Label("CoinText", T(gift), {48, 30}, {-26, -50}, amount);
-  Picture("GemIcon", T(gift), "Icon_Gem", {28, 28}, {18, -50});
-  v.fbLoginGemText = Label("GemText", T(gift), {48, 30}, {58, -50}, amount);
+  amount.style = ui::FontStyle::Bold;
+  Picture("GemIcon", T(gift), "Icon_Gem", {30, 30}, {-22, -60});
+  v.fbLoginGemText = Label("GemText", T(gift), {60, 32}, {22, -60}, amount);
+  gift->gameObject()->AddComponent<SplashLoginGift>()->gemText = v.fbLoginGemText;
   v.giftBox->SetActive(false);
 
   v.guestButton = TextButton("GuestButton", T(parent), "playAsGuest", {480, 84}, {0, -55}, palette::kOrange, 30);
@@ -176,8 +212,10 @@ void BuildPopups(SplashView& v, Transform* root) {
 
   MessagePopup devices = Message("MultipleDeviceOnlinePopUp", root, "oops", "multipleDeviceOnline");
   v.multipleDeviceOnlinePopUp = devices.popup.root;
-  v.multipleDeviceOnlineOkButton =
-      TextButton("OkButton", T(devices.popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  v.multipleDeviceOnlineYesButton =
+      TextButton("YesButton", T(devices.popup.panel), "yes", {240, 72}, {-140, -140}, palette::kGreen);
+  v.multipleDeviceOnlineNoButton =
+      TextButton("NoButton", T(devices.popup.panel), "no", {240, 72}, {140, -140}, palette::kGrey);
 
   ui::Image* hint = Panel("PressAgainToExit", root, {560, 60}, {0, -220}, palette::kTrack);
   LabelStyle small;

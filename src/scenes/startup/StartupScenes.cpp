@@ -201,10 +201,8 @@ void BuildSplashScene() {
   h->facebookButtonParent = v.facebookButtonParent;
   h->facebookButton = v.facebookButton;
   h->giftBox = v.giftBox;
-  h->fbLoginCoinText = v.fbLoginCoinText;
-  h->fbLoginGemText = v.fbLoginGemText;
-  h->fbLoginCoinReward = kFirstSocialLoginCoins;
-  h->fbLoginGemReward = kFirstSocialLoginGems;
+  // The gift's amount is the account sign-in's, which the gift reads as it
+  // shows: the game has no social login whose reward the choice would write.
 
   h->_TermsOfuse = v._TermsOfuse;
   h->_TermsOfuse_English = v._TermsOfuse_English;
@@ -234,16 +232,12 @@ void BuildSplashScene() {
   Bind(v.internetConnectionRetryButton, h, &ServerDataHandler::OnClickNoInternetPopup);
   Bind(v.refreshButton, h, &ServerDataHandler::OnClickRefresh);
   Bind(v.permissionPopupCloseButton, h, &ServerDataHandler::OnClickPermissionPopupClose);
-  // The multiple-device popup's Ok starts the loading over: the cloud copy is
-  // read again, and once the other device's save is old enough the comparison
-  // decides. Going on with this device's copy would let its next save
-  // overwrite the other device's newer progress.
-  if (v.multipleDeviceOnlineOkButton)
-    v.multipleDeviceOnlineOkButton->onClick.AddListener([ref = engine::Ref<ServerDataHandler>(h)] {
-      if (ServerDataHandler* s = ref.get())
-        if (s->multipleDeviceOnlinePopUp) s->multipleDeviceOnlinePopUp->SetActive(false);
-      engine::SceneManager::LoadScene(kSplashSceneName);
-    });
+  // The multiple-device question: Yes goes on here with the other device's
+  // copy through the comparison, No starts the loading over (the login
+  // choice comes back, and once the other device's save is old enough the
+  // comparison decides by itself).
+  Bind(v.multipleDeviceOnlineYesButton, h, &ServerDataHandler::OnClickMultipleDeviceYes);
+  Bind(v.multipleDeviceOnlineNoButton, h, &ServerDataHandler::OnClickMultipleDeviceNo);
 }
 
 // ------------------------------------------------------------------ MainMenu
@@ -424,7 +418,10 @@ void BuildMainMenuScene() {
   WireMainMenu(menu, m);
   // The city map shares the menu's HUD; the menu's play button goes on to it
   // (or to the screen a load flag names).
-  host->states.emplace_back(mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen));
+  CitySelectionState* cityMap = mapscene::AddCityMap(hostObject, m.menuHUD, m.mainMenuScreen);
+  // The map's waits (the sync after a sign-in) show the host's loading screen.
+  cityMap->loadingScreen = h.loadingScreen;
+  host->states.emplace_back(cityMap);
   // A street's level map shares the same HUD.
   LevelSelection* levelMap = mapscene::AddLevelMap(hostObject, m.menuHUD);
   host->states.emplace_back(levelMap);

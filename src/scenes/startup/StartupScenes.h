@@ -26,9 +26,6 @@ struct HostView;
 
 // Tips in the text table ("tip1" .. "tip5"); both tip rotations draw from them.
 inline constexpr int kTipCount = 5;
-// The announced reward of a first social login on the login choice.
-inline constexpr const char* kFirstSocialLoginCoins = "500";
-inline constexpr const char* kFirstSocialLoginGems = "10";
 
 // Registers every method the three scenes' components, buttons, invokes and
 // animation events reach by name. Process-wide; calling it again is harmless.

@@ -88,8 +88,10 @@ struct SplashView {
   engine::GameObject* facebookButton = nullptr;
   engine::ui::Button* facebookLoginButton = nullptr;  // the Button on facebookButton
   engine::ui::Button* guestButton = nullptr;          // GuestLogin
-  engine::GameObject* giftBox = nullptr;              // hidden until the login choice decides
-  engine::ui::Text* fbLoginCoinText = nullptr;
+  // Hidden until the login choice decides. Its gems label shows the account
+  // sign-in's gift, which the gift reads itself as it shows, so the login
+  // choice is not handed the label.
+  engine::GameObject* giftBox = nullptr;
   engine::ui::Text* fbLoginGemText = nullptr;
 
   // The terms line under the login choice, built hidden. The three label
@@ -120,8 +122,10 @@ struct SplashView {
   engine::GameObject* errorPopUp = nullptr;
   engine::ui::Text* errorPopUpText = nullptr;
   engine::ui::Button* errorPopUpButton = nullptr;
+  // The question whether to go on on this device: Yes goes on, No starts the loading over.
   engine::GameObject* multipleDeviceOnlinePopUp = nullptr;
-  engine::ui::Button* multipleDeviceOnlineOkButton = nullptr;
+  engine::ui::Button* multipleDeviceOnlineYesButton = nullptr;
+  engine::ui::Button* multipleDeviceOnlineNoButton = nullptr;
   engine::GameObject* pressAgainToExit = nullptr;
 
   // The demo-level curtain: its root carries the "CloudSplash" animator and

@@ -64,8 +64,10 @@ fr::FreePacks BuildTile(Transform* parent, int index) {
   fr::FreePacks parts;
   ui::RectTransform* reward = Node("RewardInfo", tile, {100, 60}, {40, 30});
   parts.rewardInfo = reward->gameObject();
-  parts.freePackCoinRewardText = Label("CoinReward", T(reward), {100, 28}, {0, 14}, Style(22, palette::kCoin, true));
-  parts.freePackGemRewardText = Label("GemReward", T(reward), {100, 28}, {0, -14}, Style(22, palette::kGem, true));
+  parts.freePackCoinRewardText =
+      AmountLabel("CoinReward", T(reward), {100, 28}, {0, 14}, Style(22, palette::kCoin, true), "Icon_Coin");
+  parts.freePackGemRewardText =
+      AmountLabel("GemReward", T(reward), {100, 28}, {0, -14}, Style(22, palette::kGem, true), "Icon_Gem");
   // The refresh tile pays nothing: no amounts on it.
   if (index == fr::kRefreshTile) Hidden(reward->gameObject());
 
@@ -77,8 +79,10 @@ fr::FreePacks BuildTile(Transform* parent, int index) {
   // The cover over a finished tile's button, with the amounts and the tile's text.
   ui::Image* cover = Panel("Cover", tile, {170, 48}, {0, -42}, palette::kGrey);
   parts.inactiveButton = Hidden(cover->gameObject());
-  parts.inactiveFreePackCoinRewardText = Label("CoverCoins", T(cover), {80, 24}, {-45, 10}, Style(18, palette::kCoin));
-  parts.inactiveFreePackGemRewardText = Label("CoverGems", T(cover), {80, 24}, {45, 10}, Style(18, palette::kGem));
+  parts.inactiveFreePackCoinRewardText =
+      AmountLabel("CoverCoins", T(cover), {80, 24}, {-45, 10}, Style(18, palette::kCoin), "Icon_Coin");
+  parts.inactiveFreePackGemRewardText =
+      AmountLabel("CoverGems", T(cover), {80, 24}, {45, 10}, Style(18, palette::kGem), "Icon_Gem");
   ui::Text* coverText = Label("CoverText", T(cover), {160, 24}, {0, -11}, Style(18));
   coverText->set_alignment(ui::TextAnchor::MiddleLeft);
 

@@ -74,7 +74,9 @@ engine::GameObject* OfferTag(const std::string& name, engine::Transform* storeBu
 
 }  // namespace
 
-constexpr engine::Vector2 kTileSize{240, 300};
+// Tall enough for each row's line at its size: best fit would shrink a label
+// whose box is lower than its line.
+constexpr engine::Vector2 kTileSize{240, 340};
 
 void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* menuHUD) {
   if (!hostObject) return;
@@ -109,31 +111,45 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
       T(panel)->set_localScale(
           {std::min(1.0f, cell->rect().height / kTileSize.y), std::min(1.0f, cell->rect().height / kTileSize.y), 1});
     auto* tile = panel->gameObject()->AddComponent<OfferStack>();
+    // From the top, one row each, none over another: the title, the time
+    // left, the purchases left, the coins and gems (each after its picture)
+    // with their bonus amounts, the old price beside the percent bonus, and
+    // the buy button.
     // The tile's title, in the player's language; a kind without one has none.
     if (const char* title = TileTitleKey(type))
-      LocalisedLabel("Kind", T(panel), title, {220, 36}, {0, 128}, Style(24, palette::kLink, true));
+      LocalisedLabel("Kind", T(panel), title, {220, 33}, {0, 153.5f}, Style(24, palette::kLink, true));
     else
       engine::Log::Warning("Offers: no title for a tile of the kind \"" + type + "\"");
     // The offer's time left, written by the store's countdown.
-    Label(store::freerewards::kOfferTileTimerName, T(panel), {220, 22}, {0, 101}, Style(18, palette::kText));
-    // In the same row, for an offer that counts its purchases: those left
-    // and the most there are ("9" "/10"); hidden unless the offer says so.
-    engine::ui::RectTransform* limit = Node("Limit", T(panel), {220, 22}, {0, 101});
-    tile->offerLimit = Label("Left", T(limit), {60, 24}, {-22, 0}, Style(22, palette::kCoin, true));
-    tile->offerLimitMaximum = Label("Most", T(limit), {60, 24}, {22, 0}, Style(22, palette::kText));
+    tile->timer =
+        Label(store::freerewards::kOfferTileTimerName, T(panel), {220, 25}, {0, 124.5f}, Style(18, palette::kText))
+            ->gameObject();
+    // Under it, for an offer that counts its purchases: those left and the
+    // most there are, read as one ("9/10"); hidden unless the offer says so
+    // (it shared the time's row and the two were drawn over each other).
+    engine::ui::RectTransform* limit = Node("Limit", T(panel), {220, 30}, {0, 97});
+    LabelStyle left = Style(22, palette::kCoin, true);
+    left.align = engine::ui::TextAnchor::MiddleRight;
+    LabelStyle most = Style(22, palette::kText);
+    most.align = engine::ui::TextAnchor::MiddleLeft;
+    tile->offerLimit = Label("Left", T(limit), {60, 30}, {-30, 0}, left);
+    tile->offerLimitMaximum = Label("Most", T(limit), {60, 30}, {30, 0}, most);
     tile->limit = Hidden(limit->gameObject());
-    tile->coinAmountText = Label("CoinAmount", T(panel), {220, 36}, {0, 70}, Style(26, palette::kCoin));
-    tile->coinBonusAmountText = Label("CoinBonus", T(panel), {220, 36}, {0, 30}, Style(30, palette::kCoin, true));
-    tile->gemAmountText = Label("GemAmount", T(panel), {220, 36}, {0, -10}, Style(26, palette::kGem));
-    tile->gemBonusAmountText = Label("GemBonus", T(panel), {220, 36}, {0, -50}, Style(30, palette::kGem, true));
+    tile->coinAmountText =
+        AmountLabel("CoinAmount", T(panel), {220, 36}, {0, 64}, Style(26, palette::kCoin), "Icon_Coin");
+    tile->coinBonusAmountText =
+        AmountLabel("CoinBonus", T(panel), {220, 41}, {0, 25.5f}, Style(30, palette::kCoin, true), "Icon_Coin");
+    tile->gemAmountText = AmountLabel("GemAmount", T(panel), {220, 36}, {0, -13}, Style(26, palette::kGem), "Icon_Gem");
+    tile->gemBonusAmountText =
+        AmountLabel("GemBonus", T(panel), {220, 41}, {0, -51.5f}, Style(30, palette::kGem, true), "Icon_Gem");
     // The struck-out old price and the percent bonus share the row above
     // the button, each on its own half.
-    tile->oldPrice = Label("OldPrice", T(panel), {110, 30}, {-55, -85}, Style(22, palette::kGrey));
+    tile->oldPrice = Label("OldPrice", T(panel), {110, 30}, {-55, -87}, Style(22, palette::kGrey));
     tile->oldPriceObj = tile->oldPrice->gameObject();
-    tile->bonusText = Label("BonusPercent", T(panel), {110, 30}, {55, -85}, Style(20, palette::kOrange, true));
+    tile->bonusText = Label("BonusPercent", T(panel), {110, 30}, {55, -87}, Style(20, palette::kOrange, true));
     tile->bonusText->gameObject()->SetActive(false);
     // The button shows the price itself, the store's once it knows it.
-    engine::ui::Image* face = Panel("OfferTileBuy", T(panel), {200, 60}, {0, -118}, palette::kGreen);
+    engine::ui::Image* face = Panel("OfferTileBuy", T(panel), {200, 60}, {0, -134}, palette::kGreen);
     tile->buyButton = face->gameObject()->AddComponent<engine::ui::Button>();
     tile->buyPrice = Label("Price", T(face), {190, 56}, {}, Style(26, palette::kText, true));
     tile->buyButton->onClick.AddListener([tile] { tile->IAPPurchasing(); });

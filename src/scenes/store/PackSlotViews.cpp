@@ -94,14 +94,19 @@ GameObject* Plate(const std::string& name, Transform* card, Vector2 size, Vector
 
 }  // namespace
 
-store::slots::IAPSlotData* BuildPackSlot(Transform* parent) {
+store::slots::IAPSlotData* BuildPackSlot(Transform* parent, PackArt art) {
   GameObject* slot = Slot(parent, "IAPSlot", kPackSlotSize);
   auto* s = slot->AddComponent<store::slots::IAPSlotData>();
   Transform* card = T(slot);
   ui::RectTransform* icons = Node("PackIcons", card, {120, 100}, {0, 50});
+  // The coin and gem sections copy templates of their own, so a gem pack
+  // never shows the coins' heap.
+  const std::string stem = art == PackArt::Gems       ? "Store_GemPack_"
+                           : art == PackArt::Boosters ? "Store_BoosterPack_"
+                                                      : "Store_CoinPack_";
   for (int i = 0; i < kPackPictures; ++i) {
-    ui::Image* icon = PackPicture("PackIcon_" + std::to_string(i + 1), T(icons),
-                                  "Store_PackIcon_" + std::to_string(i + 1), {110, 100});
+    ui::Image* icon =
+        PackPicture("PackIcon_" + std::to_string(i + 1), T(icons), stem + std::to_string(i + 1), {110, 100});
     s->bundleIcons.emplace_back(i == 0 ? icon->gameObject() : Hidden(icon->gameObject()));
   }
   for (int i = 0; i < 2; ++i)

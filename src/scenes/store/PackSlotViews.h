@@ -22,9 +22,13 @@ inline constexpr engine::Vector2 kPackSlotSize{200, 260};
 inline constexpr engine::Vector2 kComboSlotSize{300, 260};
 inline constexpr engine::Vector2 kSpecialSlotSize{300, 280};
 
+// What a single pack slot's pictures show: the section's currency (or its
+// boosters), five growing heaps for the pack's icon types 1 to 5.
+enum class PackArt { Coins, Gems, Boosters };
+
 // Each builds a hidden template slot under the parent; its buy button is
 // "StoreBuy" until a fill names it after the pack.
-store::slots::IAPSlotData* BuildPackSlot(engine::Transform* parent);
+store::slots::IAPSlotData* BuildPackSlot(engine::Transform* parent, PackArt art = PackArt::Coins);
 store::slots::IAPComboSlotData* BuildComboSlot(engine::Transform* parent);
 store::slots::IAPSpecialComboSlotData* BuildSpecialSlot(engine::Transform* parent);
 

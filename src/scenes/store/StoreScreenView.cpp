@@ -40,6 +40,8 @@ constexpr float kPanelWidth = 1200.0f;
 constexpr float kPanelHeight = 660.0f;
 constexpr float kListWidth = 1160.0f;
 constexpr float kRowHeight = 230.0f;
+// The server offers' row: its tiles hold more rows than a pack slot.
+constexpr float kOfferRowHeight = 260.0f;
 
 bool Arabic() { return Global::oldLanguageSelected() == "Arabic"; }
 
@@ -114,10 +116,15 @@ void FillSections(StoreUIHandler& view, Transform* list, bool full) {
   GameObject* combo = Section(list, "StoreComboPacks", "storeComboPacks");
   Pool(view.comboSlotHandler, combo, &BuildComboSlot);
   Trailing(combo);
-  Pool(view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks"), &BuildPackSlot);
-  Pool(view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks"), &BuildPackSlot);
+  Pool(
+      view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks"),
+      +[](Transform* row) { return BuildPackSlot(row, PackArt::Coins); });
+  Pool(
+      view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks"),
+      +[](Transform* row) { return BuildPackSlot(row, PackArt::Gems); });
   GameObject* boosters = Section(list, "StoreBoosterPacks", "storeBoosterPacks");
-  Pool(view.boostersSlotHandler, boosters, &BuildPackSlot);
+  Pool(
+      view.boostersSlotHandler, boosters, +[](Transform* row) { return BuildPackSlot(row, PackArt::Boosters); });
   LabelStyle note = Style(18, palette::kCoin);
   view.RvfBoosterNoteText = Hidden(LocalisedLabel("BoosterNote", T(boosters->transform()->parent()), "storeBoosterNote",
                                                   {600, 24}, {0, -kRowHeight / 2}, note)
@@ -168,9 +175,9 @@ void BuildPanel(StoreMenuState& state) {
   // The full view's first row: the server offers' tiles, with the panel's
   // pack lists that the price localisation writes.
   if (Transform* sections = menu->mainStoreObj->transform()->Find("Viewport/Sections")) {
-    ui::RectTransform* offers = Node("StoreServerOffersRow", sections, {kListWidth, kRowHeight}, {}, {0.5f, 1.0f});
+    ui::RectTransform* offers = Node("StoreServerOffersRow", sections, {kListWidth, kOfferRowHeight}, {}, {0.5f, 1.0f});
     T(offers)->SetSiblingIndex(0);
-    store::slots::IAPMenuUIElements* lists = BuildPackListsView(root, T(offers), {kListWidth, kRowHeight});
+    store::slots::IAPMenuUIElements* lists = BuildPackListsView(root, T(offers), {kListWidth, kOfferRowHeight});
     // Shown while the server offers show a tile.
     lists->offerRow = offers->gameObject();
     offers->gameObject()->SetActive(false);

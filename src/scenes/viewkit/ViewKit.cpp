@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Layout.h"
 
 namespace viewkit {
 
@@ -99,6 +100,19 @@ ui::Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector
   t->set_resizeTextMinSize(std::max(8, style.fontSize / 2));
   t->set_raycastTarget(false);
   t->set_text(text);
+  return t;
+}
+
+ui::Text* AmountLabel(const std::string& name, Transform* parent, Vector2 size, Vector2 at, const LabelStyle& style,
+                      const std::string& currencySprite) {
+  const float side = static_cast<float>(style.fontSize);
+  constexpr float kGap = 3;
+  ui::Text* t = Label(name, parent, size, {at.x + (side + kGap) / 2, at.y}, style);
+  auto* fit = t->gameObject()->AddComponent<ui::ContentSizeFitter>();
+  fit->set_horizontalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+  ui::Image* icon = Picture("Currency", T(t), currencySprite, {side, side}, {-(side + kGap), 0}, {0, 0.5f});
+  icon->set_preserveAspect(true);
+  icon->set_raycastTarget(false);
   return t;
 }
 

@@ -78,6 +78,12 @@ engine::GameObject* Hidden(engine::GameObject* go);
 // A label whose text the code sets.
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at,
                         const LabelStyle& style = {}, const std::string& text = {});
+// An amount with its currency's picture ("Icon_Coin", "Icon_Gem") just before
+// its figures: the label is as wide as its text and the picture hangs off its
+// left edge, so whatever shows, hides or moves the label takes the picture
+// along. Placed half a picture right of `at`, so the pair stands about `at`.
+engine::ui::Text* AmountLabel(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                              engine::Vector2 at, const LabelStyle& style, const std::string& currencySprite);
 // A label showing the localised text of `key` (UiLocalize: shaped and
 // right-aligned for Arabic, refreshed when the language changes).
 engine::ui::Text* LocalisedLabel(const std::string& name, engine::Transform* parent, const std::string& key,

@@ -17,6 +17,11 @@ inline constexpr SavedKey kAccountsKeyList[] = {
     // "gift","applied"}. A claim is kept here before the gift is applied, so
     // a kill after the claim loses nothing; it names this device's claims.
     {"PlayfabClaimedGifts", SavedKeyScope::DeviceOnly},
+    // The id of the account's first-login reward this device has earned and
+    // the back end has not yet answered as applied (FirstLoginReward.h);
+    // empty when none. Kept with the earned record, so a kill after it
+    // earns nothing twice.
+    {"CvLoginRewardToReport", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kAccountsKeys{"Accounts", kAccountsKeyList};
 

@@ -36,13 +36,24 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   manager->set_outlets(outlets);
   engine.SetService<contracts::Analytics>(manager);
   // The run's one manager settles the start-up language and measures every
-  // scene load from here on; a later copy does neither.
+  // scene load from here on; a later copy does neither. The language waits
+  // for the first scene: the features are installed before the data folder's
+  // preference store, and a choice written now would go with the store it
+  // was written to, leaving a new player's first screens in English. The
+  // first scene's own start (the agreement scene's language rule) comes
+  // after its load, so it sees the device's language stored.
   if (AnalyticsManager::instance() == manager.get()) {
-    manager->ResettingLanguage();
     std::weak_ptr<AnalyticsManager> alive = manager;
-    engine.sceneLoaded.Add(
-        engine::Delegate<engine::Scene&, engine::LoadSceneMode>([alive](engine::Scene& scene, engine::LoadSceneMode) {
-          if (std::shared_ptr<AnalyticsManager> live = alive.lock()) live->SceneLoadChanged(scene.name());
+    auto languageSettled = std::make_shared<bool>(false);
+    engine.sceneLoaded.Add(engine::Delegate<engine::Scene&, engine::LoadSceneMode>(
+        [alive, languageSettled](engine::Scene& scene, engine::LoadSceneMode) {
+          std::shared_ptr<AnalyticsManager> live = alive.lock();
+          if (!live) return;
+          if (!*languageSettled) {
+            *languageSettled = true;
+            live->ResettingLanguage();
+          }
+          live->SceneLoadChanged(scene.name());
         }));
   }
   InstallGameStateLabs(engine, *manager);

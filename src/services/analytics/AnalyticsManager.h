@@ -171,6 +171,7 @@ class AnalyticsManager : public contracts::Analytics {
   void SetplayerLastactiveday(int days) override;
   void SetPlayerTotalConversions(int conversions) override;
   void SetHighestCityUnlocked() override;
+  void SetPlayerProperty(const std::string& operation, const PlayerPropertyValue& value) override;
 
  private:
   // Values of a row's parameters, read now; `context` answers first.

@@ -137,6 +137,7 @@ class OffersService final : public contracts::Offers {
   bool IsCyberMondayPopUpShown() override;
   void DisableCyberMondayPopUp() override;
   bool IsThanksGivingEventOverPopUpShown() override;
+  bool CloseSeasonalOfferOnBack() override;
   int GetChristmasOfferDay() override;
   void DisplayChristmasOfferPopUp() override;
   int GetChineseNewYearOfferDay() override;

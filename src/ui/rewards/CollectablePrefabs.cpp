@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "ui/rewards/MoveCollectable.h"
+#include "ui/views/ParticleViews.h"
 
 namespace {
 
@@ -95,11 +96,17 @@ GameObject* BuildCollectable(const std::string& objectName, const std::string& s
   particles->shape().radius = 0.2f;
   particles->shape().angle = 180.0f;
   auto* sparkleRenderer = sparkleObject->AddComponent<engine::ParticleSystemRenderer>();
+  // Drives the sparkles by real time while a flight crosses a paused screen;
+  // the flight switches it on for its real-time path only.
+  auto* realtimeSparkles = sparkleObject->AddComponent<ParticleAnimatorUnscaleTime>();
+  realtimeSparkles->particle = particles;
+  realtimeSparkles->set_enabled(false);
 
   auto* move = go->AddComponent<MoveCollectable>();
   move->speed = kDefaultCollectableSpeed;
   move->rigidbody = body;
   move->particleSystemRenderer.emplace_back(sparkleRenderer);
+  move->particleAnimatorUnscaleTime.emplace_back(realtimeSparkles);
   return go;
 }
 

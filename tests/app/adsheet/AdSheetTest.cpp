@@ -122,6 +122,8 @@ class AdSheetTest : public ads_test::AdsBackendTest {
   }
 };
 
+// The title names the kind of ad, never the game's placement id (the player
+// read "Rewarded ad - Level_Earning_Booster").
 TEST_F(AdSheetTest, OpensOverTheSceneNamingTheAdAndCountsItsLengthDown) {
   struct Case {
     bool rewarded;
@@ -129,8 +131,8 @@ TEST_F(AdSheetTest, OpensOverTheSceneNamingTheAdAndCountsItsLengthDown) {
     const char* title;
     const char* counting;
   };
-  for (const Case& c : {Case{true, "Free_Coins", "Rewarded ad - Free_Coins", "Reward in "},
-                        Case{false, "LevelSelection", "Ad - LevelSelection", "Ad ends in "}}) {
+  for (const Case& c : {Case{true, "Level_Earning_Booster", "Rewarded ad", "Reward in "},
+                        Case{false, "LevelSelection", "Ad", "Ad ends in "}}) {
     SCOPED_TRACE(c.title);
     Script(c.rewarded ? "*:delay=0" : "*:delay=0,seconds=3");
     Recorder& r = Shown(c.rewarded, c.placement);
@@ -202,7 +204,7 @@ TEST_F(AdSheetTest, ASceneChangeThatTookTheSheetAwayOpensItAgainWithTheTimeLeft)
   engine::Destroy(adsheet::Shown());
   Step();
   Await([] { return adsheet::Shown() != nullptr; });
-  EXPECT_EQ(TextOf("AdSheetTitle"), "Rewarded ad - Free_Coins");
+  EXPECT_EQ(TextOf("AdSheetTitle"), "Rewarded ad");
   EXPECT_EQ(TextOf("AdSheetTimer"), "Reward in 2 s");
   Wait(2);
   Tap("AdSheetClose");

@@ -25,6 +25,7 @@
 #include "engine/i18n/DevanagariText.h"
 #include "engine/i18n/RtlText.h"
 #include "engine/json/Csv.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Text.h"
@@ -340,12 +341,18 @@ TEST(ShippedLocalizationTable, HasTheThirteenColumnsInOrderAndTranslatesTheScree
   for (Languages l : kAllLanguages) EXPECT_TRUE(byKey.count(std::string(PickerLabelKey(l)))) << PickerLabelKey(l);
 }
 
-// What a table row lacks: an empty cell in a language the settings offer, or a
+// What a table row lacks: an empty cell in a language the settings offer, a
 // text whose placeholders (the pieces the code replaces, line breaks and
-// rich-text tags) differ from the English text's. One line per fault.
+// rich-text tags) differ from the English text's, or a cell that is the
+// English text itself where the language has words of its own: a key added in
+// English and copied into the other columns shows the player English. Words
+// that are the same by intent (brand names, "OK", a dish's own name) are
+// listed, with their reason, in SameWordsByIntent.csv beside this test; a
+// listed word whose text differs from English now is a stale entry. One line
+// per fault.
 std::multiset<std::string> Placeholders(const std::string& text) {
   static const std::regex kPiece(
-      R"(\{\d+\}|%[-+ #0]*\d*(?:\.\d+)?[dsfiu@]|\[X\]|\[N\]|\[\]|\bXX\b|\$|#|\\n|\r?\n|</?(?:b|i|size|color)(?:=[^>]*)?>)",
+      R"(\{\d+(?::\d+)?\}|%[-+ #0]*\d*(?:\.\d+)?[dsfiu@]|\[[^\]]*\]|\bXX\b|\$|#|\\n|\r?\n|</?(?:b|i|size|color)(?:=[^>]*)?>)",
       std::regex::icase);
   std::multiset<std::string> found;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kPiece); it != std::sregex_iterator(); ++it) {
@@ -361,8 +368,31 @@ std::multiset<std::string> Placeholders(const std::string& text) {
   return found;
 }
 
+// Key -> the languages whose text is the English one by intent.
+using SameWords = std::map<std::string, std::set<std::string>>;
+
+SameWords ParseSameWords(const std::string& csv) {
+  SameWords same;
+  const std::vector<engine::CsvRecord> records = engine::ParseCsv(csv);
+  for (size_t i = 1; i < records.size(); ++i) {
+    const engine::CsvRecord& row = records[i];
+    if (row.empty() || row[0].empty()) continue;
+    std::set<std::string>& languages = same[row[0]];
+    if (row.size() < 3 || row[2].empty()) languages.insert("<no reason given>");
+    std::istringstream names(row.size() > 1 ? row[1] : std::string());
+    for (std::string name; names >> name;) {
+      if (name == "all") {
+        for (Languages l : kAllLanguages) languages.insert(std::string(SavedName(l)));
+      } else {
+        languages.insert(name);
+      }
+    }
+  }
+  return same;
+}
+
 std::vector<std::string> TableFaults(const std::vector<engine::CsvRecord>& records,
-                                     const std::vector<Languages>& languages) {
+                                     const std::vector<Languages>& languages, const SameWords& same = {}) {
   std::vector<std::string> faults;
   if (records.empty()) return {"no header"};
   const engine::CsvRecord& header = records[0];
@@ -370,14 +400,22 @@ std::vector<std::string> TableFaults(const std::vector<engine::CsvRecord>& recor
     const engine::CsvRecord& row = records[i];
     if (row.empty() || (row.size() == 1 && row[0].empty())) continue;
     const std::string english = row.size() > 1 ? row[1] : std::string();
+    const auto listed = same.find(row[0]);
+    if (listed != same.end() && listed->second.count("<no reason given>"))
+      faults.push_back(row[0] + ": listed as the same word with no reason");
     for (Languages l : languages) {
       const std::string language(SavedName(l));
       const auto column = static_cast<size_t>(std::find(header.begin(), header.end(), language) - header.begin());
       const std::string cell = column < row.size() ? row[column] : std::string();
+      const bool sameByIntent = listed != same.end() && listed->second.count(language);
       if (cell.empty())
         faults.push_back(row[0] + ": no " + language + " text");
       else if (Placeholders(cell) != Placeholders(english))
         faults.push_back(row[0] + ": " + language + " placeholders differ from English");
+      else if (l != Languages::ENGLISH && cell == english && !sameByIntent)
+        faults.push_back(row[0] + ": the " + language + " text is the English one");
+      else if (l != Languages::ENGLISH && cell != english && sameByIntent)
+        faults.push_back(row[0] + ": listed as the same word in " + language + ", which has a text of its own");
     }
   }
   return faults;
@@ -385,6 +423,12 @@ std::vector<std::string> TableFaults(const std::vector<engine::CsvRecord>& recor
 
 TEST(ShippedLocalizationTable, FaultsAreFoundInAFixtureTable) {
   const std::vector<Languages> languages = {Languages::ENGLISH, Languages::CHINESE, Languages::GERMAN};
+  const SameWords same = ParseSameWords(
+      "KEY,Languages,Reason\n"
+      "ok,German,German buttons say OK\n"
+      "brand,all,A brand name\n"
+      "stale,German,Was the same once\n"
+      "unreasoned,German,\n");
   struct Case {
     const char* row;
     std::vector<std::string> faults;
@@ -394,27 +438,74 @@ TEST(ShippedLocalizationTable, FaultsAreFoundInAFixtureTable) {
       {"short,Hello", {"short: no Chinese text", "short: no German text"}},
       {"count,Get [] boosts,zh [],Hol dir Boosts", {"count: German placeholders differ from English"}},
       {"level,At level [N]!,zh [N],Ab Level 40!", {"level: German placeholders differ from English"}},
+      {"cap,Come back with [X-1]!,zh [X-1],Komm mit [X] wieder!", {"cap: German placeholders differ from English"}},
+      {"trip,Back in [HH:MM:SS].,zh [HH:MM:SS],Zurück in [HH:MM:SS].", {}},
       {"size,Download size: XX,zh XX,Downloadgröße: XX", {}},
       {"price,For $ coins and # gems?,zh $ #,Für # Münzen und $ Steine?", {}},  // the order is free
       {"tag,<color=#ff0000>Hot</color>,<color=#f00>zh</color>,<color=red>Heiß</color>", {}},
       {"lostTag,<b>Hot</b>,<b>zh</b>,Heiß", {"lostTag: German placeholders differ from English"}},
       {"break,\"One\nTwo\",\"zh\nzh\",Eins Zwei", {"break: German placeholders differ from English"}},
       {"escaped,One\\nTwo,zh\\nzh,Eins\\nZwei", {}},
+      {"copied,Daily Reward,Daily Reward,Daily Reward",
+       {"copied: the Chinese text is the English one", "copied: the German text is the English one"}},
+      {"ok,OK,确定,OK", {}},
+      {"brand,Tarvello,Tarvello,Tarvello", {}},
+      {"stale,Level,等级,Stufe", {"stale: listed as the same word in German, which has a text of its own"}},
+      {"unreasoned,Tee,茶,Tee", {"unreasoned: listed as the same word with no reason"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     const auto records = engine::ParseCsv(std::string("KEY,English,Chinese,German\n") + c.row + "\n");
-    EXPECT_EQ(TableFaults(records, languages), c.faults);
+    EXPECT_EQ(TableFaults(records, languages, same), c.faults);
   }
 }
 
-TEST(ShippedLocalizationTable, EveryKeyHasATextInEveryOfferedLanguageWithTheEnglishPlaceholders) {
-  auto text = engine::Resources::LoadText("Localization");
-  ASSERT_TRUE(text);
-  const std::vector<std::string> faults =
-      TableFaults(engine::ParseCsv(*text), std::vector<Languages>(kAllLanguages.begin(), kAllLanguages.end()));
-  EXPECT_EQ(faults.size(), 0u);
-  for (size_t i = 0; i < faults.size() && i < 20; ++i) ADD_FAILURE() << faults[i];
+// Every text table the game ships or serves: the packaged table, the server
+// offers' own tables (built in and on the content server), and any other CSV
+// under assets/ whose header names the English column after its key column.
+std::vector<std::filesystem::path> TextTables() {
+  std::vector<std::filesystem::path> tables;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Paths::assetsPath())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
+    std::ifstream file(entry.path());
+    std::string header;
+    std::getline(file, header);
+    if (header.rfind("KEY,English", 0) == 0) tables.push_back(entry.path());
+  }
+  std::sort(tables.begin(), tables.end());
+  return tables;
+}
+
+TEST(ShippedLocalizationTable, EveryKeyHasATextOfItsOwnInEveryOfferedLanguageWithTheEnglishPlaceholders) {
+  std::ifstream listFile(std::filesystem::path(TARVELLO_TEST_DATA_DIR) / "SameWordsByIntent.csv");
+  ASSERT_TRUE(listFile) << "the list of words that are the same by intent";
+  std::stringstream list;
+  list << listFile.rdbuf();
+  const SameWords same = ParseSameWords(list.str());
+  EXPECT_GT(same.size(), 13u);
+
+  const std::vector<std::filesystem::path> tables = TextTables();
+  std::vector<std::string> names;
+  for (const auto& table : tables) names.push_back(table.filename().string());
+  for (const char* expected : {"Localization.csv", "ServerControlLocalizedData.csv"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+
+  std::set<std::string> keys;
+  for (const auto& table : tables) {
+    SCOPED_TRACE(table.string());
+    std::ifstream file(table);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::vector<engine::CsvRecord> records = engine::ParseCsv(text.str());
+    for (size_t i = 1; i < records.size(); ++i)
+      if (!records[i].empty()) keys.insert(records[i][0]);
+    const std::vector<std::string> faults =
+        TableFaults(records, std::vector<Languages>(kAllLanguages.begin(), kAllLanguages.end()), same);
+    EXPECT_EQ(faults.size(), 0u);
+    for (size_t i = 0; i < faults.size() && i < 40; ++i) ADD_FAILURE() << faults[i];
+  }
+  // A listed key no table has any more is a stale entry too.
+  for (const auto& [key, languages] : same) EXPECT_TRUE(keys.count(key)) << key << " is listed but in no table";
 }
 
 // Every key the game's code asks for by name has a row: a missing one shows

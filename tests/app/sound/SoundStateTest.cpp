@@ -92,8 +92,9 @@ TEST(SoundStateCatalogue, SlotsKindsAndVolumesOfSampleMembers) {
   }
 }
 
-// Every slot a sound plays needs a clip name, a file and a length in the
-// committed clip table; the table holds nothing else.
+// Every slot a sound plays, and every customer voice line, needs a clip name,
+// a file and a length in the committed clip table; the table holds nothing
+// else.
 TEST(SoundClipTable, CoversEveryCatalogueSlot) {
   const char* assets = std::getenv("TARVELLO_ASSETS");
   ASSERT_NE(assets, nullptr);
@@ -115,6 +116,14 @@ TEST(SoundClipTable, CoversEveryCatalogueSlot) {
     EXPECT_GT(table[name].get<double>(), 0.0) << name;
     EXPECT_TRUE(std::filesystem::exists(audio / (name + ".ogg"))) << name;
   }
+  for (int voice = 0; voice < kCustomerVoiceCount; ++voice) {
+    const std::string name = CustomerVoiceClipName(voice);
+    expected.insert(name);
+    ASSERT_TRUE(table.contains(name)) << name;
+    EXPECT_GT(table[name].get<double>(), 0.0) << name;
+    EXPECT_TRUE(std::filesystem::exists(audio / (name + ".ogg"))) << name;
+  }
+  EXPECT_EQ(CustomerVoiceClipName(kCustomerVoiceCount), "");
   for (auto& [name, length] : table.items()) EXPECT_TRUE(expected.count(name)) << "unused clip " << name;
   EXPECT_EQ(SoundClipName(25), "");  // no sound plays slot 25
   EXPECT_EQ(SoundClipName(12), "Sound/SFX_BUTTON_TAP");

@@ -119,6 +119,16 @@ TEST_F(AwsUrlTest, AnEmptyVersionLeavesTwoSlashesWhereItStands) {
   EXPECT_EQ(RaceEventBundleURL().GetURL(""), std::string(kRoot) + "EventAssets/RaceEvent/Android//raceeventbundle");
 }
 
+// The time service names the party-bus sheet's version "1.0" and the rolling
+// offers' default record "v_1.0"; both folders are "V_1.0", and those
+// addresses used to miss them.
+TEST_F(AwsUrlTest, AVersionsFolderIsNamedAsTheContentNamesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.0", "V_1.0"}, {"1.0.1", "V_1.0.1"}, {"v_1.0", "V_1.0"}, {"V_1.0", "V_1.0"}, {"V2", "V2"}, {"", ""},
+  };
+  for (const auto& [given, folder] : cases) EXPECT_EQ(ContentFolderVersion(given), folder) << given;
+}
+
 TEST_F(AwsUrlTest, SegmentsAreTheSlotsTheFormsJoin) {
   const RaceEventBundleURL race;
   EXPECT_EQ(race.GetExtension(), ".txt") << "inherited, but the short form leaves it out";

@@ -142,6 +142,24 @@ TEST_F(DownloadManagerTest, WhatIsStoredForEachKindOfResponse) {
   }
 }
 
+// A bundle may be as large as a content bundle; a text, as large as a data
+// file: over that it fails and nothing is kept. Every kind used to take the
+// data files' bounds, so a content bundle over 32 MB could never arrive.
+TEST_F(DownloadManagerTest, EachKindOfRequestTakesTheBoundsOfItsKind) {
+  const std::string overDataFile(engine::WebRequest::kDataFile.bytes + 1, 'x');
+  fake->AddReply("https://cdn.example/huge.txt", {.status = 200, .body = overDataFile});
+  fake->AddReply("https://cdn.example/bundle", {.status = 200, .body = BundleBytes()});
+  Queue("https://cdn.example/huge.txt", "Bounds/huge", E_Download_FileType::Text, "text");
+  Queue("https://cdn.example/bundle", "Bounds/bundle", E_Download_FileType::AssetBundle, "bundle");
+  FramesUntil([&] { return results.size() == 2; });
+
+  EXPECT_EQ(results, (std::vector<std::string>{"text:failed", "bundle:ok"}));
+  ASSERT_EQ(fake->requests().size(), 2u);
+  EXPECT_EQ(fake->requests()[0].maxBodyBytes, engine::WebRequest::kDataFile.bytes);
+  EXPECT_EQ(fake->requests()[1].maxBodyBytes, engine::WebRequest::kContentBundle.bytes);
+  EXPECT_FALSE(DataFileExists("Bounds/huge"));
+}
+
 // Without the live-ops configuration (the remote configuration's defaults)
 // there is no key, so a text is refused rather than stored in the clear; a
 // bundle needs no cipher.

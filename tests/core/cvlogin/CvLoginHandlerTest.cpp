@@ -266,6 +266,60 @@ TEST_F(CvLoginHandlerTest, RegisterLoginAndRefreshRunSendsTheRightBodiesAndLogsN
     EXPECT_EQ(all.find(value), std::string::npos) << value << " is in the log";
 }
 
+TEST_F(CvLoginHandlerTest, ThePasswordRequestsSendTheirFieldsEncipheredAndTheSecuredOnesTheSessionsAuthorization) {
+  ApplyRecord();
+  auto& login = handler();
+  const std::string email = "cook@example.com", current = "old-pass-1", chosen = "new-pass-2";
+  Answer(Constant::LOGIN_API, R"({"access_token":"acc-pw-1","token_type":"Bearer","refresh_token":"ref-pw-1",
+         "cvid":"cv-9","customer_id":"cv-9","referenceId":"sign-in-1","xsolla_access_token":"xs-pw-1",
+         "profileCompleted":1})");
+  Answer(Constant::CHANGE_PASSWORD_API, R"({"message":"changed"})");
+  Answer(Constant::UPDATE_USER_API, R"({"message":"set"})");
+  Answer(Constant::FIRST_LOGIN_REWARD_API, R"({"firstLoginRewardDue":true,"firstLoginRewardId":"r-1"})");
+  Answer(Constant::FIRST_LOGIN_REWARD_APPLIED_API, R"({"applied":true})");
+
+  login.set_EnteredEmailID(email);
+  Reply signedIn = Await([&](auto cb) { login.LoginPlayerWithPassword(screen, email, current, cb); });
+  ASSERT_TRUE(signedIn.isSuccess);
+  EXPECT_TRUE(login.SavePasswordLoginReply(signedIn.result));
+  EXPECT_EQ(login.CvId(), "cv-9");
+  EXPECT_EQ(login.EmailId(), email);
+  EXPECT_EQ(login.ReferenceId(), "sign-in-1") << "the token refresh names the sign-in's reference";
+  EXPECT_EQ(login.XsollaAccessToken(), "xs-pw-1");
+  EXPECT_EQ(login.Authorization(), "Bearer acc-pw-1");
+
+  EXPECT_TRUE(Await([&](auto cb) {
+                login.ChangePassword(screen, login.Authorization(), login.CvId(), email, current, chosen, cb);
+              }).isSuccess);
+  EXPECT_TRUE(
+      Await([&](auto cb) { login.UpdateUser(screen, login.Authorization(), email, true, chosen, cb); }).isSuccess);
+  EXPECT_TRUE(Await([&](auto cb) { login.ClaimFirstLoginReward(screen, login.Authorization(), cb); }).isSuccess);
+  EXPECT_TRUE(
+      Await([&](auto cb) { login.FirstLoginRewardApplied(screen, login.Authorization(), "r-1", cb); }).isSuccess);
+
+  ASSERT_EQ(fake->requests().size(), 5u);
+  EXPECT_EQ(SentBody(0).Dump(), R"({"emailId":")" + Enc(email) + R"(","password":")" + Enc(current) + R"("})");
+  EXPECT_EQ(SentBody(1).Dump(), R"({"cVId":"cv-9","email":")" + Enc(email) + R"(","currentPassword":")" + Enc(current) +
+                                    R"(","newPassword":")" + Enc(chosen) + R"(","confirmPassword":")" + Enc(chosen) +
+                                    R"("})");
+  EXPECT_EQ(SentBody(2)["password"].text(), Enc(chosen));
+  EXPECT_EQ(SentBody(4).Dump(), R"({"firstLoginRewardId":"r-1"})");
+  for (size_t i = 0; i < fake->requests().size(); ++i) {
+    int authorizations = 0;
+    for (const auto& [name, value] : fake->requests()[i].headers)
+      if (name == "Authorization") {
+        ++authorizations;
+        EXPECT_EQ(value, "Bearer acc-pw-1") << i;
+      }
+    EXPECT_EQ(authorizations, i == 0 ? 0 : 1) << "request " << i << " (the sign-in carries none)";
+  }
+  EXPECT_EQ(login.common().Header().size(), 8u) << "the common set never gains the session's";
+  const std::string all = AllLog();
+  for (const std::string& value :
+       {current, chosen, Enc(current), Enc(chosen), std::string("acc-pw-1"), std::string("ref-pw-1")})
+    EXPECT_EQ(all.find(value), std::string::npos) << value << " is in the log";
+}
+
 struct RecordingStore : contracts::Store {
   int purchaseRequests = 0;
   void InvokeGetPurchaseAPI() override { ++purchaseRequests; }

@@ -167,6 +167,44 @@ TEST_F(DownloadQueueTest, BundleIsKeptByHashOnlyWhenItIsThatBundle) {
   EXPECT_EQ(done.results, std::vector<bool>{true});
 }
 
+// Every download used to take the content bundles' bounds (600 s, 512 MB), so
+// a data file's reply far larger than any data file was read whole before it
+// was refused.
+TEST_F(DownloadQueueTest, EachDownloadTakesTheBoundsOfItsKind) {
+  const std::string text = "https://cdn.example/sheets/huge.txt", other = "https://cdn.example/sheets/huge.json";
+  const std::string bundle = "https://cdn.example/assetCity3";
+  const std::string overDataFile(engine::WebRequest::kDataFile.bytes + 1, 'x');
+  fake->AddReply(text, {.status = 200, .body = overDataFile});
+  fake->AddReply(other, {.status = 200, .body = overDataFile});
+  fake->AddReply(bundle, {.status = 200, .body = "not a bundle"});
+  Queue::DownloadFile("Sheets/Huge", text, FileType::Text, nullptr, Recorder("text"));
+  Queue::DownloadFile("Sheets/Huge.json", other, FileType::Other, nullptr, Recorder("other"));
+  Queue::DownloadFile("", bundle, FileType::Other, std::nullopt, nullptr, Recorder("bundle"), engine::Hash128{}, true);
+  FramesUntil([&] { return done.order.size() == 3; });
+
+  ASSERT_EQ(fake->requests().size(), 3u);
+  const struct {
+    const char* kind;
+    engine::WebRequestBounds bounds;
+  } kinds[] = {{"text", engine::WebRequest::kDataFile},
+               {"other", engine::WebRequest::kDataFile},
+               {"bundle", engine::WebRequest::kContentBundle}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kinds[i].kind);
+    EXPECT_EQ(done.order[i], kinds[i].kind);
+    EXPECT_EQ(fake->requests()[i].maxBodyBytes, kinds[i].bounds.bytes);
+    EXPECT_DOUBLE_EQ(fake->requests()[i].totalTimeoutSeconds, kinds[i].bounds.seconds);
+  }
+  // The data files over their bound fail as too large and leave no file, not
+  // even their staging copy.
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(done.results[i]);
+    EXPECT_EQ(done.requests[i]->result(), engine::WebRequestResult::DataProcessingError);
+  }
+  EXPECT_FALSE(std::filesystem::exists(DataFile("Sheets/Huge")));
+  EXPECT_FALSE(std::filesystem::exists(DataFile("Sheets/Huge" + std::string(Queue::kStagingSuffix))));
+}
+
 TEST_F(DownloadQueueTest, GetRunnerHandsBackTheBodyOrTheError) {
   fake->AddReply(kA, {.status = 200, .body = "hello"});
   std::string body, error;

@@ -278,3 +278,55 @@ TEST_F(TextLayoutTest, DrawsGlyphsInTheirColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box font with a second face that rises higher above its baseline, as
+// the Arabic face does above the Latin one: its lines ("x" glyphs) come in a
+// taller mask whose baseline lies half a size lower, the ink standing on it.
+class TallFaceFont : public ui_test::BoxFont {
+ public:
+  engine::TextBitmap RenderLine(const std::string& utf8, int pixelSize, bool bold, bool italic) override {
+    if (utf8.find('x') == std::string::npos) return BoxFont::RenderLine(utf8, pixelSize, bold, italic);
+    engine::TextBitmap out;
+    out.baseline = pixelSize * 3 / 4 + pixelSize / 2;
+    out.mask = engine::Image(MeasureLine(utf8, pixelSize, bold, italic), pixelSize * 3 / 2);
+    for (int y = out.baseline - pixelSize / 2; y < out.baseline; ++y)
+      for (int x = 0; x < out.mask.width(); ++x) out.mask.at(x, y) = {255, 255, 255, 255};
+    return out;
+  }
+  int Ascent(int pixelSize) override { return pixelSize * 3 / 4; }
+};
+
+// A line set by a face that rises higher stands on the line's own baseline
+// (the first face's ascent below its top), where a Latin line stands: the
+// Arabic labels sat on the bottom edge of their buttons, pushed down by their
+// face's height.
+TEST_F(TextLayoutTest, ALineOfATallerFaceStandsOnTheLinesBaseline) {
+  engine::Painter::SetFontRasterizer(std::make_shared<TallFaceFont>());
+  Canvas* canvas = MakeCanvas();
+  // The rect spans rows 140..159 of the frame; the line's baseline is 15 rows
+  // below its top, so the tall face's ink (10 rows on the baseline) fills
+  // rows 145..154.
+  struct Case {
+    const char* text;
+    int inkRow, clearRow;
+  };
+  for (const Case& c : {Case{"xx", 150, 157}, Case{"ab", 150, 139}}) {
+    SCOPED_TRACE(c.text);
+    RectTransform* rt = MakeRect(std::string("Label") + c.text, canvas, {100, 20});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->set_fontSize(20);
+    t->set_color(Color::white());
+    t->set_text(c.text);
+    Step();
+    engine::Image frame;
+    RenderPipeline::Render(frame);
+    EXPECT_EQ(frame.at(155, c.inkRow), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(frame.at(155, c.clearRow), (Rgba{0, 0, 0, 255}));
+    engine::Destroy(rt->gameObject());
+    Step();
+  }
+}
+
+}  // namespace

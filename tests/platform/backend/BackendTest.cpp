@@ -311,10 +311,10 @@ TEST(BackendClockTest, TheTimeServiceFollowsItsClockWhileServing) {
 }
 
 TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
-  EXPECT_EQ(
-      backend_->database().AppliedMigrations(),
-      (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "feedback 1", "logupload 1", "remoteconfig 1",
-                                "savedgames 1", "savedgames 2", "session 1", "store 1", "store 2", "webshop 1"}));
+  EXPECT_EQ(backend_->database().AppliedMigrations(),
+            (std::vector<std::string>{"accounts 1", "ads 1", "cvaccounts 1", "cvaccounts 2", "feedback 1",
+                                      "logupload 1", "remoteconfig 1", "remoteconfig 2", "savedgames 1", "savedgames 2",
+                                      "session 1", "store 1", "store 2", "webshop 1"}));
   const std::string token = NewPlayer();
   ASSERT_EQ(Upload(As(token), GistBody("kept"))->status, 201);
   Restart();
@@ -377,6 +377,9 @@ TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {
                                              "POST /api/ns/customer/affiliatecv/unsec/login cvaccounts",
                                              "POST /api/ns/customer/affiliatecv/sec/v2/changePassword cvaccounts",
                                              "POST /api/ns/customer/affiliatecv/sec/v2/update cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/sec/v1/firstLoginReward cvaccounts",
+                                             "POST /api/ns/customer/affiliatecv/sec/v1/firstLoginReward/applied "
+                                             "cvaccounts",
                                              "POST /api/ns/customer/affiliatecv/xsolla/token/v1/get webshop",
                                              "POST /api/ns/cvs/xsolla/v1/getPurchaseData webshop",
                                              "POST /api/ns/cvs/xsolla/v1/redeemItems webshop"}));

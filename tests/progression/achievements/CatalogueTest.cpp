@@ -118,6 +118,27 @@ TEST_F(CatalogueTest, AClaimIsRefusedWhileALevelUpIsPendingOrTheAchievementIsLoc
   EXPECT_EQ(GameManagerWallet::TC(), 100);
 }
 
+// The quests screen's own tabs list the same rows as the achievements screen:
+// they are told of every claim, made on either screen, and of every refresh
+// the achievements' views are asked for (a mission's claim asks for one).
+TEST_F(CatalogueTest, EveryPaidClaimAndEveryRefreshTellsTheQuestsScreensTabs) {
+  Install({{ID::serveACustomers, 1}});
+  engine::Event<>* rows = service->rowsChanged();
+  ASSERT_NE(rows, nullptr);
+  int told = 0;
+  rows->Add([&told] { ++told; });
+  EXPECT_FALSE(Custom().ClaimAchievements(0)) << "locked";
+  EXPECT_EQ(told, 0) << "a refused claim changed no row";
+  Record(ID::serveACustomers).isUnlocked = true;
+  EXPECT_TRUE(Custom().ClaimAchievements(0)) << "as the achievements screen claims";
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(service->ClaimAchievement(0)) << "claimed already";
+  EXPECT_EQ(told, 1);
+  service->UpdateUI();
+  service->UpdateAchievementsUI();
+  EXPECT_EQ(told, 3);
+}
+
 // The quests pay (from their data); the screen's claim is refused during a
 // level-up and for a quest not done or claimed already.
 TEST_F(CatalogueTest, AQuestClaimPaysThroughTheQuestsOnce) {

@@ -106,6 +106,15 @@ struct FakeClient : ICvLoginClient {
   void VerifyLoginOtp(const std::string& ref, const std::string& otp, ScreenApiCallback cb) override {
     Add("VerifyLoginOtp", ref, otp, cb);
   }
+  void LoginWithPassword(const std::string& email, const std::string& password, ScreenApiCallback cb) override {
+    Add("LoginWithPassword", email, password, cb);
+  }
+  void ChangePassword(const std::string& current, const std::string& chosen, ScreenApiCallback cb) override {
+    Add("ChangePassword", current, chosen, cb);
+  }
+  void SetNewPassword(const std::string& chosen, ScreenApiCallback cb) override {
+    Add("SetNewPassword", "", chosen, cb);
+  }
   std::string EnteredEmailID() override { return saved["EnteredEmailID"]; }
   void set_EnteredEmailID(const std::string& v) override { saved["EnteredEmailID"] = v; }
   void set_ReferenceId(const std::string& v) override { saved["ReferenceId"] = v; }
@@ -507,6 +516,115 @@ TEST_P(AccountScreensTest, TheBackKeyWalksBackThroughTheFormsAndStopsOnceTheyAre
   EXPECT_TRUE(manager_->OnBack());
   Step();
   EXPECT_FALSE(manager_->OnBack());
+}
+
+TEST_P(AccountScreensTest, ThePasswordButtonSignsInStoresTheAccountAndOpensTheCompleteScreen) {
+  Show(CvLoginScreen::Login);
+  ASSERT_TRUE(Shown("CvLoginView"));
+  EXPECT_TRUE(Shown("LoginWithPasswordButtonDisabled"));
+  ASSERT_TRUE(UiDriver::SetInputText("EmailInput", "Mira@Example.com"));
+  ASSERT_TRUE(UiDriver::SetInputText("PasswordInput", "1234567"));
+  Step();
+  EXPECT_FALSE(Shown("LoginWithPasswordButton")) << "a password of 7 characters";
+  ASSERT_TRUE(UiDriver::SetInputText("PasswordInput", "secret123"));
+  Step();
+  ASSERT_TRUE(Shown("LoginWithPasswordButton"));
+  Shoot("account_login");
+  for (const char* button : {"LoginButton", "LoginWithPasswordButton", "BackButton", "CloseButton"})
+    ExpectReachable(GameObject::Find("CvLoginView"), button);
+
+  // Refused: the server's message over the form, the entries kept.
+  ASSERT_TRUE(UiDriver::Tap("LoginWithPasswordButton"));
+  EXPECT_TRUE(game_->locked);
+  ASSERT_EQ(client_->pending.size(), 1u);
+  EXPECT_EQ(client_->pending.front().name, "LoginWithPassword");
+  EXPECT_EQ(client_->pending.front().a, "Mira@Example.com");
+  EXPECT_EQ(client_->pending.front().b, "secret123");
+  client_->Answer(false, R"({"code":401,"resData":{"message":"The e-mail address or the password is not right"}})");
+  Step();
+  EXPECT_FALSE(game_->locked);
+  EXPECT_EQ(MessageText(), "The e-mail address or the password is not right");
+  EXPECT_TRUE(Shown("CvLoginView"));
+  EXPECT_TRUE(client_->saved["CvId"].empty());
+  ASSERT_TRUE(UiDriver::Tap("OkButton"));
+  Step();
+
+  ASSERT_TRUE(UiDriver::Tap("LoginWithPasswordButton"));
+  client_->Answer(true, R"({"code":200,"resultCode":1,"resData":{"cvid":"cv-5","customer_id":"cv-5",)"
+                        R"("access_token":"at-5","refresh_token":"rt-5","token_type":"Bearer",)"
+                        R"("xsolla_access_token":"xt-5","referenceId":"sign-in-5","profileCompleted":1,)"
+                        R"("firstLoginRewardDue":true,"firstLoginRewardId":"reward-5"}})");
+  Step();
+  EXPECT_FALSE(game_->locked);
+  EXPECT_EQ(client_->saved["CvId"], "cv-5");
+  EXPECT_EQ(client_->saved["EmailId"], "Mira@Example.com");
+  EXPECT_EQ(client_->saved["AccessToken"], "at-5");
+  EXPECT_EQ(client_->saved["TokenType"], "Bearer");
+  EXPECT_EQ(client_->saved["RefreshToken"], "rt-5");
+  EXPECT_EQ(client_->saved["XsollaAccessToken"], "xt-5");
+  EXPECT_EQ(client_->saved["ReferenceId"], "sign-in-5");
+  EXPECT_EQ(client_->saved["tempCVID"], "cv-5");
+  EXPECT_TRUE(client_->playfabFlag);
+  EXPECT_FALSE(Shown("CvLoginView"));
+  EXPECT_TRUE(Shown("RegistrationCompleteView")) << "the sign-in ends on the complete screen, as a code's does";
+  auto* form = static_cast<CorvaneLoginView*>(manager_->GetPopUp(CvLoginScreen::Login));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->passwordInputField->text(), "") << "the forms are emptied";
+}
+
+TEST_P(AccountScreensTest, ThePasswordViewChangesWithTheCurrentPasswordOrSetsANewOneWithout) {
+  struct Case {
+    const char* what;
+    const char* current;
+    const char* request;
+  };
+  for (const Case& c : {Case{"with the current password", "old-secret", "ChangePassword"},
+                        Case{"without it, after a sign-in by code", "", "SetNewPassword"}}) {
+    SCOPED_TRACE(c.what);
+    client_->names.clear();
+    Show(CvLoginScreen::ChangePassword);
+    ASSERT_TRUE(Shown("CvChangePasswordView"));
+    ASSERT_TRUE(UiDriver::SetInputText("CurrentPasswordInput", c.current));
+    ASSERT_TRUE(UiDriver::SetInputText("NewPasswordInput", "new-secret"));
+    ASSERT_TRUE(UiDriver::SetInputText("ConfirmPasswordInput", "new-secreT"));
+    Step();
+    EXPECT_FALSE(Shown("ChangePasswordButton")) << "the two new passwords differ";
+    EXPECT_TRUE(Shown("InvalidConfirmPasswordText"));
+    ASSERT_TRUE(UiDriver::SetInputText("ConfirmPasswordInput", "new-secret"));
+    Step();
+    ASSERT_TRUE(Shown("ChangePasswordButton"));
+    EXPECT_FALSE(Shown("InvalidConfirmPasswordText"));
+    if (*c.current) {
+      Shoot("account_password");
+      for (const char* button : {"ChangePasswordButton", "CloseButton"})
+        ExpectReachable(GameObject::Find("CvChangePasswordView"), button);
+    }
+
+    // Refused: the server's message over the view, which stays.
+    ASSERT_TRUE(UiDriver::Tap("ChangePasswordButton"));
+    ASSERT_EQ(client_->pending.size(), 1u);
+    EXPECT_EQ(client_->pending.front().name, c.request);
+    EXPECT_EQ(client_->pending.front().a, c.current);
+    EXPECT_EQ(client_->pending.front().b, "new-secret");
+    client_->Answer(false, R"({"code":403,"resData":{"message":"Please enter your current password"}})");
+    Step();
+    EXPECT_FALSE(game_->locked);
+    EXPECT_EQ(MessageText(), "Please enter your current password");
+    EXPECT_TRUE(Shown("CvChangePasswordView"));
+    ASSERT_TRUE(UiDriver::Tap("OkButton"));
+    Step();
+
+    ASSERT_TRUE(UiDriver::Tap("ChangePasswordButton"));
+    client_->Answer(true, R"({"code":200,"resultCode":1,"resData":{"message":"ok","timestamp":1}})");
+    Step();
+    EXPECT_FALSE(game_->locked);
+    EXPECT_FALSE(Shown("CvChangePasswordView"));
+    EXPECT_EQ(MessageText(), "Your password has been saved.");
+    ASSERT_TRUE(UiDriver::Tap("OkButton"));
+    Step();
+    EXPECT_TRUE(manager_->shownCVPopups.empty()) << "nothing left open over the game";
+    EXPECT_EQ(client_->names, (std::vector<std::string>{c.request, c.request}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AccountScreensTest,

@@ -1,8 +1,10 @@
 // The quests screen on its scene objects, over a host and a quest manager of
 // its own: the tabs and what each shows, the daily tab's rows in each state
 // and the states that explain an empty list, a quest and the milestone each
-// claimed once, the back key, and headless screenshots at a desktop's and a
-// phone's shape (kept in $TARVELLO_SCREENSHOT_DIR when set).
+// claimed once, the achievements and missions tabs (their claims, the coins
+// those fly, a claim made on another screen), the back key, and headless
+// screenshots at a desktop's and a phone's shape (kept in
+// $TARVELLO_SCREENSHOT_DIR when set).
 
 #include <gtest/gtest.h>
 
@@ -60,15 +62,24 @@ class AchievementsScreen : public contracts::Achievements {
   void set_comefromLevelSelection(bool value) override { fromLevelMap = value; }
   int noOfAchievements() override { return static_cast<int>(list.size()); }
   std::vector<contracts::AchievementEntry> achievementList() override { return list; }
+  std::optional<contracts::RewardsGrant> achievement(contracts::CustomAchievementsIDs id) override {
+    for (const contracts::AchievementEntry& e : list)
+      if (e.id == static_cast<int>(id)) return contracts::RewardsGrant{e.coins, e.xp, e.title};
+    return std::nullopt;
+  }
+  // As the achievements do, a claim tells of itself once paid.
   bool ClaimAchievement(int id) override {
     for (contracts::AchievementEntry& e : list) {
       if (e.id != id || !e.isUnlocked || e.isClaimed) continue;
       e.isClaimed = true;
       claims.push_back(id);
+      changed.Invoke();
       return true;
     }
     return false;
   }
+  engine::Event<>* rowsChanged() override { return &changed; }
+  engine::Event<> changed;
   int shownTab = -1;
   bool fromLevelMap = false;
   // Claimed, complete, locked at 3 of 10, complete.
@@ -88,15 +99,18 @@ class StreetMissions : public contracts::Missions {
     return street == 5 ? list : std::vector<contracts::MissionEntry>{};
   }
   void CheckMissions() override { ++checks; }
+  // As the missions do, a claim asks the achievements' views to refresh.
   bool ClaimMissionReward(int id, engine::Vector3, engine::Vector3) override {
     for (contracts::MissionEntry& m : list) {
       if (m.missionId != id || !m.isUnlocked || m.isClaimed) continue;
       m.isClaimed = true;
       claims.push_back(id);
+      if (achievements) achievements->changed.Invoke();
       return true;
     }
     return false;
   }
+  AchievementsScreen* achievements = nullptr;
   std::vector<contracts::MissionEntry> list = [] {
     std::vector<contracts::MissionEntry> l;
     for (int i = 0; i < 9; ++i)
@@ -157,6 +171,7 @@ class QuestsScreenTest : public viewtest::ViewTest {
     achievements_ = std::make_shared<AchievementsScreen>();
     engine().SetService<contracts::Achievements>(achievements_);
     missions_ = std::make_shared<StreetMissions>();
+    missions_->achievements = achievements_.get();
     engine().SetService<contracts::Missions>(missions_);
     Global::cityID = 5;
     manager_ = DailyQuestManager::InstallForRun(engine());
@@ -280,6 +295,76 @@ TEST_F(QuestsScreenTest, TheAchievementsTabListsClaimableRowsFirstAndClaimsEachO
   EXPECT_EQ(achievements_->claims.size(), 2u);
 }
 
+TEST_F(QuestsScreenTest, AClaimMadeOnAnotherScreenShowsOnTheTabsAndTheirDots) {
+  Open();
+  ASSERT_TRUE(UiDriver::Tap("QuestTabAchievements"));
+  Step();
+  const auto row = [this](int id) { return screen_->_achievementsUI[static_cast<size_t>(id)].get(); };
+  ASSERT_TRUE(Shown(row(1)->achievementUI.claimButtonObject.get()));
+
+  // Claimed on the achievements screen, which tells the achievements' views.
+  achievements_->list[1].isClaimed = true;
+  achievements_->changed.Invoke();
+  EXPECT_FALSE(Shown(row(1)->achievementUI.claimButtonObject.get())) << "the tab shown is drawn again";
+  EXPECT_TRUE(Shown(row(1)->achievementUI.tickObject.get()));
+  EXPECT_EQ(Place(row(1)), 3) << "a claimed row goes to the end";
+  EXPECT_TRUE(screen_->claimAllAchievementBtn->interactable()) << "one row is left to claim";
+  achievements_->list[3].isClaimed = true;
+  achievements_->changed.Invoke();
+  EXPECT_FALSE(screen_->claimAllAchievementBtn->interactable());
+  EXPECT_FALSE(Shown(screen_->go_AchievementsNotification[0].get()));
+  EXPECT_TRUE(achievements_->claims.empty()) << "the quests screen claimed nothing itself";
+
+  // Closed, the missions' dot follows a claim made elsewhere, and the rows
+  // show it when the tab opens.
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestCloseButton"));
+  Step();
+  screen_->checkForEnablingNotificationBasedOnMissions();
+  ASSERT_TRUE(screen_->isMissionNotifiy);
+  missions_->list[1].isClaimed = true;
+  achievements_->changed.Invoke();
+  EXPECT_FALSE(screen_->isMissionNotifiy);
+  EXPECT_FALSE(screen_->isAchievementNotify);
+  Open();
+  ASSERT_TRUE(UiDriver::Tap("QuestTabMissions"));
+  Step();
+  EXPECT_TRUE(Shown(screen_->_missionsUI[1]->achievementUI.tickObject.get()));
+  EXPECT_FALSE(screen_->claimAllMissionBtn->interactable());
+  EXPECT_TRUE(missions_->claims.empty());
+}
+
+TEST_F(QuestsScreenTest, ATabsClaimFliesTheCoinsItPaidFromTheRowsCoinIcon) {
+  struct Flight {
+    const GameObject* from;
+    int coins, gems;
+  };
+  std::vector<Flight> flights;
+  screen_->flyToHud = [&flights](const GameObject* from, int coins, int gems) {
+    flights.push_back({from, coins, gems});
+  };
+  Open();
+  ASSERT_TRUE(UiDriver::Tap("QuestTabAchievements"));
+  Step();
+  const auto row = [this](int id) { return screen_->_achievementsUI[static_cast<size_t>(id)].get(); };
+  TapClaim(row(1));
+  TapClaim(row(1));
+  ASSERT_EQ(flights.size(), 1u) << "a refused claim flies nothing";
+  EXPECT_EQ(flights[0].from, row(1)->achievementUI.coin->gameObject());
+  EXPECT_EQ(flights[0].coins, 100);
+  EXPECT_EQ(flights[0].gems, 0);
+  ASSERT_TRUE(UiDriver::Tap("ClaimAllAchievements"));
+  ASSERT_EQ(flights.size(), 2u) << "claim-all flies each row it claimed";
+  EXPECT_EQ(flights[1].from, row(3)->achievementUI.coin->gameObject());
+  EXPECT_EQ(flights[1].coins, 200);
+
+  ASSERT_TRUE(UiDriver::Tap("QuestTabMissions"));
+  Step();
+  ASSERT_TRUE(UiDriver::Tap("ClaimAllMissions"));
+  ASSERT_EQ(flights.size(), 3u);
+  EXPECT_EQ(flights[2].from, screen_->_missionsUI[1]->achievementUI.coin->gameObject());
+  EXPECT_EQ(flights[2].coins, 100);
+}
+
 TEST_F(QuestsScreenTest, TheMissionsTabListsTheStreetsMissionsWithoutTheOneItSkips) {
   Open();
   engine::LogCapture log;
@@ -308,7 +393,13 @@ TEST_F(QuestsScreenTest, TheMissionsTabListsTheStreetsMissionsWithoutTheOneItSki
 }
 
 TEST_F(QuestsScreenTest, OnTheCityMapTheMissionsTabShowsItsNoteInPlaceOfRows) {
+  // The street's completed mission lights the missions' dot on its level map;
+  // the city map, which has no street, has none to light it.
+  screen_->checkForEnablingNotificationBasedOnMissions();
+  ASSERT_TRUE(screen_->isMissionNotifiy);
   host_->currentStateID = StateID::CitySelectionState;
+  MenuSystem::OnStateChanged.Invoke(StateID::CitySelectionState);
+  EXPECT_FALSE(screen_->isMissionNotifiy) << "a dot over the city map's note";
   screen_->OnClickShowUIButton();
   Step();
   ASSERT_TRUE(screen_->isUIActive);
@@ -317,8 +408,14 @@ TEST_F(QuestsScreenTest, OnTheCityMapTheMissionsTabShowsItsNoteInPlaceOfRows) {
   EXPECT_TRUE(Shown(screen_->go_MissionsUnlockText.get()));
   EXPECT_TRUE(screen_->_missionsUI.empty()) << "the city map has no street and so no missions";
   EXPECT_FALSE(Shown(screen_->claimAllMissionBtn->gameObject()));
+  EXPECT_FALSE(Shown(screen_->go_MissionsNotification[0].get()));
   screen_->checkForEnablingNotificationBasedOnMissions();
   EXPECT_FALSE(screen_->isMissionNotifiy);
+  // Back on the street's level map, its dot again.
+  ASSERT_TRUE(UiDriver::Tap("DailyQuestCloseButton"));
+  host_->currentStateID = StateID::LevelSelectionState;
+  MenuSystem::OnStateChanged.Invoke(StateID::LevelSelectionState);
+  EXPECT_TRUE(screen_->isMissionNotifiy);
 }
 
 TEST_F(QuestsScreenTest, WithoutTheDailyQuestsTheScreenOpensOnTheAchievements) {
@@ -565,6 +662,19 @@ TEST_F(QuestsScreenTest, OfflineANewPlayerIsOfferedNoQuestsLessonAndTheCityMapOf
   EXPECT_EQ(lessons->shown.size(), 1u) << "offered once in the scene";
 }
 
+// Every word of the screen, its popups, notes and toast, and the milestone
+// line the code completes, fits its box in every language the settings offer.
+TEST_F(QuestsScreenTest, EveryTextFitsItsBoxInEveryLanguage) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  Open();
+  EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(), 20 * 13);
+  ASSERT_NE(screen_->txt_HudDescription.get(), nullptr);
+  viewtest::ExpectTextFitsInEveryLanguage(*screen_->txt_HudDescription, "questRewardText1", [](std::string text) {
+    for (size_t at = text.find("[N]"); at != std::string::npos; at = text.find("[N]")) text.replace(at, 3, "15");
+    return text;
+  });
+}
+
 // --- Screenshots ---------------------------------------------------------------------------------------------
 
 struct Shape {
@@ -706,9 +816,24 @@ TEST_P(QuestsTabsShot, TheAchievementsAndMissionsTabsFitTheScreenInBothLanguages
     EXPECT_TRUE(Inside(button->gameObject())) << name;
     EXPECT_EQ(TapTarget(button->gameObject()), button->gameObject()) << name << " is covered";
   }
+  // The tabs read from the right in Arabic, as the rows do: the daily tab
+  // rightmost, each tab's dot on its left corner.
+  const auto middle = [](const char* name) {
+    return engine::ui::ScreenRectOf(UiDriver::Find<engine::ui::Button>(name)->gameObject())->center().x;
+  };
+  const float daily = middle("QuestTabDaily"), achievementsTab = middle("QuestTabAchievements"),
+              missionsTab = middle("QuestTabMissions");
+  const float dot = engine::ui::ScreenRectOf(screen_->go_AchievementsNotification[0].get())->center().x;
   if (std::string(Param().language) == "Arabic") {
     const auto* title = screen_->_achievementsUI[1]->achievementUI.titleText.get();
     EXPECT_EQ(title->alignment(), engine::ui::TextAnchor::MiddleRight) << "an Arabic row reads from the right";
+    EXPECT_GT(daily, achievementsTab);
+    EXPECT_GT(achievementsTab, missionsTab);
+    EXPECT_LT(dot, achievementsTab);
+  } else {
+    EXPECT_LT(daily, achievementsTab);
+    EXPECT_LT(achievementsTab, missionsTab);
+    EXPECT_GT(dot, achievementsTab);
   }
 
   ASSERT_TRUE(UiDriver::Tap("QuestTabMissions"));

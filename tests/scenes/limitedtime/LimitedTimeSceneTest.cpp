@@ -272,6 +272,33 @@ TEST_P(LimitedTimeSceneTest, ThePopupsTitleAndDescriptionAreTextsInThePlayersLan
   store::serverfiles::ServerControlLocalization::ResetForTests();
 }
 
+// The deal's title and description from the built-in server table, and the
+// popup's own words, fit their boxes in every language the settings offer.
+TEST_P(LimitedTimeSceneTest, ThePopupsWordsFitTheirBoxesInEveryLanguage) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  namespace sc = store::serverfiles;
+  LTDOfferHandler::Instance()->ProcessData();
+  LTDPopupHandler* popup = LTDPopupHandler::instance();
+  ASSERT_TRUE(popup && popup->TitleTxt && popup->DescTxt);
+  sc::ServerControlLocalization::ResetForTests();
+  ASSERT_TRUE(sc::ServerControlLocalization::LoadDictionary());
+  for (const std::string& language : viewtest::TableLanguages()) {
+    SCOPED_TRACE(language);
+    viewtest::SelectLanguage(language);
+    ASSERT_TRUE(sc::ServerControlLocalization::HasLanguage(language)) << "the built-in server table lacks it";
+    sc::ServerControlLocalization::set_language(language);
+    popup->OpenOfferPopup();
+    Step();
+    for (engine::ui::Text* label : {popup->TitleTxt.get(), popup->DescTxt.get()})
+      EXPECT_FALSE(label->ComputeLayout().overflowed)
+          << "'" << label->text() << "' in " << label->rectTransform()->rect().width << " x "
+          << label->rectTransform()->rect().height;
+    popup->DisablePopup();
+  }
+  viewtest::SelectLanguage("English");
+  sc::ServerControlLocalization::ResetForTests();
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LimitedTimeSceneTest,
                          ::testing::Values(Shape{"desktop", 1280, 720}, Shape{"phone", 600, 800}),
                          [](const ::testing::TestParamInfo<Shape>& p) { return std::string(p.param.name); });

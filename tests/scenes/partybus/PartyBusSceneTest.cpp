@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
@@ -203,6 +204,24 @@ TEST_P(PartyBusSceneTest, TheBusScreenShowsEachStateWithItsButtonsOnScreen) {
   EXPECT_EQ(Callout(), "You hold 40 gems or more. Come back when you have 39 or fewer!");
   EXPECT_FALSE(AnyShown("PartyBusSendButton"));
   Shoot("partybus_cap");
+
+  // Every word of the screen, and each of the host's lines in the callout
+  // with the numbers the code puts in, fits its box in every language the
+  // settings offer.
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(), 2 * 13);
+  engine::ui::Text* callout = CoinToGemConverter::instance()->npcCalloutTextReference.get();
+  ASSERT_NE(callout, nullptr);
+  const auto numbers = [](std::string text) {
+    for (const auto& [marker, value] :
+         {std::pair<std::string, std::string>{"[X-1]", "1999"}, {"[X]", "2000"}, {"[HH:MM:SS]", "01:59:59"}})
+      for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker))
+        text.replace(at, marker.size(), value);
+    return text;
+  };
+  for (const char* key : {CoinToGemConverter::kDefaultNPCText, CoinToGemConverter::kIntractionOff,
+                          CoinToGemConverter::kNpcCalloutTextAtTrip, CoinToGemConverter::kNpcCalloutTextAtClaim})
+    viewtest::ExpectTextFitsInEveryLanguage(*callout, key, numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PartyBusSceneTest,

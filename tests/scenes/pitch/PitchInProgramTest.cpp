@@ -16,7 +16,9 @@
 #include "contracts/Offers.h"
 #include "contracts/Session.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -25,6 +27,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
+#include "support/ViewTestSupport.h"
 
 namespace {
 
@@ -97,6 +100,21 @@ TEST_F(PitchOfferWiringTest, TheCityMapOpensTheStarterPackOnceAndItsButtonOpensI
   }
   engine::Screen::SetSize(1280, 720);
   Frames(2);
+
+  // Both phases' titles and the monthly offer's best-value mark fit their
+  // boxes in every language the settings offer (measured where the machine
+  // has the fonts).
+  if (engine::Painter::fontRasterizer()) {
+    engine::GameObject* popup = engine::GameObject::Find("PitchOfferPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GE(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(popup), 2 * 13);
+    engine::GameObject* best = nullptr;
+    for (engine::Transform* t : popup->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject()->name() == "BestValue") best = t->gameObject();
+    ASSERT_TRUE(best && best->GetComponent<engine::ui::Text>());
+    viewtest::ExpectTextFitsInEveryLanguage(*best->GetComponent<engine::ui::Text>(), "bestValue");
+    Frames(1);
+  }
 
   Tap("PitchCloseButton");
   EXPECT_FALSE(offers.IsPitchPopupShown());

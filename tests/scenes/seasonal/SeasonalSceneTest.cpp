@@ -202,6 +202,15 @@ TEST_P(SeasonalSceneTest, EveryPopupFitsTheScreenWithItsButtonsUncovered) {
   ASSERT_TRUE(UiDriver::Tap("eventOverPopUpOkButton"));
   Step();
   EXPECT_FALSE(offers.thanksGiving.IsEventOverPopUpShown());
+
+  // Every word of the popups, the HUD buttons and the offer-over popups fits
+  // its box in every language the settings offer, the Cyber Monday title the
+  // code puts over the Thanksgiving one too.
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(), 20 * 13);
+  offers::seasonal::SeasonalViews* views = offers::seasonal::MadeSeasonalViews();
+  ASSERT_TRUE(views && views->eventOverPopUpTitle);
+  viewtest::ExpectTextFitsInEveryLanguage(*views->eventOverPopUpTitle, "cyberMondayEventEndedTitle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SeasonalSceneTest,

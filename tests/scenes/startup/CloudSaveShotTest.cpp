@@ -132,8 +132,9 @@ TEST_P(CloudSaveShot, TheLoadingScenesMultipleDevicePopup) {
   startup::SplashView v = startup::BuildSplashView();
   v.multipleDeviceOnlinePopUp->SetActive(true);
   Shoot("multiple_device_popup");
-  ExpectLaidOut("multiple devices", v.multipleDeviceOnlineOkButton->transform()->parent()->gameObject(),
-                {v.multipleDeviceOnlineOkButton}, {v.multipleDeviceOnlineOkButton});
+  ExpectLaidOut("multiple devices", v.multipleDeviceOnlineYesButton->transform()->parent()->gameObject(),
+                {v.multipleDeviceOnlineYesButton, v.multipleDeviceOnlineNoButton},
+                {v.multipleDeviceOnlineYesButton, v.multipleDeviceOnlineNoButton});
 }
 
 TEST_P(CloudSaveShot, TheMultiDeviceQuestion) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/localisation/Languages.h"
+#include "app/localisation/Localization.h"
 #include "scenes/settings/SettingsView.h"
 #include "scenes/startup/ConsentDialogView.h"
 #include "scenes/startup/StartupViews.h"
@@ -33,6 +34,27 @@ TEST_P(LabelsFitTest, EveryLocalisedLabelOfTheStartUpScreensFitsItsBox) {
   settingscene::BuildSettingsView();
   Step();
   EXPECT_GT(ExpectLocalisedLabelsFit(), 50);
+}
+
+// The main menu's popups with the messages other screens put in them: the
+// store's purchase notices and the daily reward's failure in the notification
+// popup, the ended offer's note in the text popup.
+TEST_P(LabelsFitTest, TheMessagesTheMenusPopupsCarryFitTheirBoxes) {
+  if (!hasFont()) GTEST_SKIP() << "no font back end: texts measure as empty";
+  const startup::MainMenuView menu = startup::BuildMainMenuView();
+  Step();
+  ASSERT_TRUE(menu.notificationText && menu.notificationTitleText && menu.popupText);
+  const auto fits = [](engine::ui::Text& label, const std::string& text) {
+    label.set_text(Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text);
+    EXPECT_FALSE(label.ComputeLayout().overflowed) << "'" << text << "' in " << label.rectTransform()->rect().width
+                                                   << " x " << label.rectTransform()->rect().height;
+  };
+  fits(*menu.notificationTitleText, Localization::Get("oops"));
+  for (const char* key : {"purchaseFailed", "purchaseStillWaiting", "dailyRewardClaimFail"}) {
+    SCOPED_TRACE(key);
+    fits(*menu.notificationText, Localization::Get(key));
+  }
+  fits(*menu.popupText, Localization::Get("limitedOfferExpired") + "\n" + Localization::Get("whenNextOfferAvailable"));
 }
 
 TEST_P(LabelsFitTest, EveryLessonTextFitsItsMessageBox) {

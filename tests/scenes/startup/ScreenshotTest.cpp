@@ -107,8 +107,7 @@ TEST_P(ScreenshotTest, SplashScene) {
   v.loadingTipsObject->SetActive(false);
   v.facebookButtonParent->SetActive(true);
   v.giftBox->SetActive(true);
-  v.fbLoginCoinText->set_text("500");
-  v.fbLoginGemText->set_text("10");
+  v.fbLoginGemText->set_text("5");
   v._TermsOfuse->SetActive(true);
   v._TermsOfuse_English->SetActive(!arabic());
   v._TermsOfuse_Arabic->SetActive(arabic());

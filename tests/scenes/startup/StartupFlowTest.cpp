@@ -189,21 +189,37 @@ TEST_F(StartupFlowTest, BackKeyTwiceOnTheLoginChoiceQuitsTheGame) {
   EXPECT_EQ(ActiveScene(), Corvane::Tarvello::Utilities::ApplicationHandler::QuitAppSceneName);
 }
 
-// The loading scene's multiple-device popup stops the start-up; its Ok starts
-// the loading over (it had no action, so a player who met it could not leave).
-TEST_F(StartupFlowTest, TheMultipleDevicePopupsOkStartsTheLoadingOver) {
+// The loading scene's multiple-device question: Yes runs the decision's
+// answer (go on here); No starts the loading over, and its login choice comes
+// back. Its Ok used to reload the scene with nothing to show the login choice
+// again, so the player sat on "Loading..." for good.
+TEST_F(StartupFlowTest, TheMultipleDeviceQuestionGoesOnOrStartsTheLoadingOverToItsLoginChoice) {
   ASSERT_TRUE(LaunchToLoginChoice());
   ServerDataHandler* splash = ServerDataHandler::instance();
   engine::GameObject* first = splash->gameObject();
-  splash->multipleDeviceOnlinePopUp->SetActive(true);
+  int yes = 0, no = 0;
+  ASSERT_TRUE(splash->AskMultipleDevice([&] { ++yes; }, [&] { ++no; }));
   Step(1, kFrame);
-  // The only shown "OkButton" of the scene is the popup's.
-  TapOn("OkButton");
+  EXPECT_EQ(splash->multipleDeviceOnlinePopUp->GetComponentInChildren<engine::ui::Text>(true)->text(),
+            Localization::GetWithArabicFix("oops"));
+  TapOn("YesButton");
+  Step(1, kFrame);
+  EXPECT_EQ(yes, 1);
+  EXPECT_EQ(no, 0);
+  EXPECT_FALSE(Shown(splash->multipleDeviceOnlinePopUp.get()));
+
+  // No as the restore decision answers it: the loading starts over.
+  ASSERT_TRUE(splash->AskMultipleDevice([&] { ++yes; }, [] { ServerDataHandler::RestartLoading(); }));
+  Step(1, kFrame);
+  TapOn("NoButton");
   ASSERT_TRUE(
       RunUntil([&] { return ServerDataHandler::instance() && ServerDataHandler::instance()->gameObject() != first; }, 5,
                "the loading scene again"));
   EXPECT_EQ(ActiveScene(), startup::kSplashSceneName);
   EXPECT_FALSE(Shown(ServerDataHandler::instance()->multipleDeviceOnlinePopUp.get()));
+  ASSERT_TRUE(RunUntil([] { return Shown(ServerDataHandler::instance()->facebookButtonParent.get()); }, 30,
+                       "the login choice again"));
+  EXPECT_EQ(yes, 1);
 }
 
 // The conflict choice asked for on the loading scene, which has no screen

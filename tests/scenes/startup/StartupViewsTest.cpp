@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/localisation/Localization.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiDriver.h"
 #include "scenes/startup/StartupViews.h"
+#include "services/accounts/cvlogin/CvLoginPorts.h"
 #include "support/ViewTestSupport.h"
 
 namespace viewtest {
@@ -92,6 +96,57 @@ TEST_F(StartupViewsTest, AgreementSceneHasItsPopupHidden) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The account progress the splash's gift reads.
+struct GiftProgress : Corvane::Games::CvLogin::ICVProgressionManager {
+  Corvane::Games::LoginFlow::Modals::CVProgressionData record;
+  Corvane::Games::LoginFlow::Modals::CVProgressionData CVProgressionData() override { return record; }
+  void set_CVProgressionData(const Corvane::Games::LoginFlow::Modals::CVProgressionData& data) override {
+    record = data;
+  }
+  void DeletePlayerPrefsData() override {}
+  void ResetGameData() override {}
+  void SaveAllProgressionData() override {}
+};
+
+// The gift beside "Play as Guest" was a gift box with amounts that a tap did
+// nothing with: it is a picture under its caption of what signing in to an
+// account gives, the account login's gems, and it goes while there is no
+// such gift to earn.
+TEST_F(StartupViewsTest, TheSplashGiftPicturesTheAccountSignInsGemsAndGoesWhileThereIsNone) {
+  using Vessik::Core::Dependency::DependencyResolver;
+  auto config = std::make_shared<CVLoginFirebaseDataHandler>();
+  auto progress = std::make_shared<GiftProgress>();
+  DependencyResolver::Register<CVLoginFirebaseDataHandler>(config);
+  DependencyResolver::Register<Corvane::Games::CvLogin::ICVProgressionManager>(
+      std::static_pointer_cast<Corvane::Games::CvLogin::ICVProgressionManager>(progress));
+  startup::SplashView v = BuildQuietly(startup::BuildSplashView);
+  v.facebookButtonParent->SetActive(true);
+  auto show = [&] {
+    v.giftBox->SetActive(false);
+    v.giftBox->SetActive(true);
+    Step();
+    return v.giftBox->activeSelf();
+  };
+
+  config->SetCVLoginData(R"({"isActive":true,"isRewardEnabled":true,"gemsAmount":7})");
+  ASSERT_TRUE(show()) << "the sign-in's gift is there to earn";
+  EXPECT_EQ(v.fbLoginGemText->text(), "7");
+  EXPECT_TRUE(v.giftBox->GetComponentsInChildren<engine::ui::Selectable>(true).empty()) << "the gift is no button";
+  bool captioned = false;
+  for (engine::ui::Text* text : v.giftBox->GetComponentsInChildren<engine::ui::Text>(true))
+    captioned = captioned || text->text() == Localization::Get("splashLoginGift");
+  EXPECT_TRUE(captioned) << "the gift says what it is for";
+
+  progress->record.canClaimReward = true;
+  EXPECT_FALSE(show()) << "the gift was earned";
+  progress->record = {};
+  config->SetCVLoginData(R"({"isActive":true,"isRewardEnabled":false,"gemsAmount":7})");
+  EXPECT_FALSE(show()) << "signing in gives no gift";
+  config->SetCVLoginData(R"({"isActive":false,"isRewardEnabled":true,"gemsAmount":7})");
+  EXPECT_FALSE(show()) << "no account login";
+  DependencyResolver::ResetForTests();
+}
+
 TEST_F(StartupViewsTest, SplashSceneHoldsEveryObjectTheLoadingControllerNames) {
   startup::SplashView v = BuildQuietly(startup::BuildSplashView);
   ExpectAllSet({{"eventSystem", v.eventSystem},
@@ -107,7 +162,6 @@ TEST_F(StartupViewsTest, SplashSceneHoldsEveryObjectTheLoadingControllerNames) {
                 {"facebookLoginButton", v.facebookLoginButton},
                 {"guestButton", v.guestButton},
                 {"giftBox", v.giftBox},
-                {"fbLoginCoinText", v.fbLoginCoinText},
                 {"fbLoginGemText", v.fbLoginGemText},
                 {"_TermsOfuse", v._TermsOfuse},
                 {"_TermsOfuse_English", v._TermsOfuse_English},
@@ -133,7 +187,8 @@ TEST_F(StartupViewsTest, SplashSceneHoldsEveryObjectTheLoadingControllerNames) {
                 {"errorPopUpText", v.errorPopUpText},
                 {"errorPopUpButton", v.errorPopUpButton},
                 {"multipleDeviceOnlinePopUp", v.multipleDeviceOnlinePopUp},
-                {"multipleDeviceOnlineOkButton", v.multipleDeviceOnlineOkButton},
+                {"multipleDeviceOnlineYesButton", v.multipleDeviceOnlineYesButton},
+                {"multipleDeviceOnlineNoButton", v.multipleDeviceOnlineNoButton},
                 {"pressAgainToExit", v.pressAgainToExit},
                 {"cloudAnimator", v.cloudAnimator},
                 {"cloudAnimationEvents", v.cloudAnimationEvents}},

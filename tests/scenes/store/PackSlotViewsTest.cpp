@@ -9,6 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -91,6 +93,29 @@ TEST_F(PackSlotViewsTest, ASectionsCopyOfATemplateShowsAndNamesItsOwnPack) {
   pack.skuId = "com.corvane.tarvello.coin_pack_2";
   copy->InitSkuId(pack, "main_store");
   EXPECT_EQ(copy->buyBtn->gameObject()->name(), "StoreBuy_com.corvane.tarvello.coin_pack_2");
+}
+
+// Each section's packs show its own currency: every gem pack was drawn with
+// the coins' picture. Each picture is art of the game, never a name printed
+// on a box.
+TEST_F(PackSlotViewsTest, ASectionsPackPicturesShowItsOwnCurrency) {
+  struct Case {
+    storescene::PackArt art;
+    const char* stem;
+  };
+  for (const Case& c :
+       {Case{storescene::PackArt::Coins, "Store_CoinPack_"}, Case{storescene::PackArt::Gems, "Store_GemPack_"},
+        Case{storescene::PackArt::Boosters, "Store_BoosterPack_"}}) {
+    SCOPED_TRACE(c.stem);
+    IAPSlotData* slot = storescene::BuildPackSlot(section->transform(), c.art);
+    ASSERT_EQ(slot->bundleIcons.size(), 5u);
+    for (size_t i = 0; i < slot->bundleIcons.size(); ++i) {
+      const engine::SpritePtr& sprite = slot->bundleIcons[i]->GetComponent<engine::ui::Image>()->sprite();
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_EQ(sprite->name(), c.stem + std::to_string(i + 1));
+      EXPECT_FALSE(sprite->isPlaceholder()) << sprite->name() << " has no art";
+    }
+  }
 }
 
 TEST_F(PackSlotViewsTest, ThePackListsSitOnThePanelWithTheSpecialOfferGridAndTheOlderPriceLists) {

@@ -29,6 +29,7 @@
 #include "platform/backend/accounts/AccountsModule.h"
 #include "platform/backend/modules/Modules.h"
 #include "services/accounts/AccountsKeys.h"
+#include "services/accounts/playfab/PlayfabDataHandler.h"
 #include "services/accounts/playfab/PlayfabLoginHandler.h"
 #include "services/liveops/remoteconfig/RemoteConfigSignals.h"
 #include "support/HttpEngineTest.h"
@@ -230,18 +231,50 @@ TEST_F(PlayfabTest, AGiftThatArrivesDuringAClaimIsKeptForTheNextRead) {
   EXPECT_TRUE(Listed().empty());
 }
 
-TEST_F(PlayfabTest, AGiftNobodyAppliesWaitsOnTheDeviceAcrossRunsAndIsAppliedOnceAReceiverTakesIt) {
-  ASSERT_EQ(Run(), true);  // no receiver: the contracts' defaults
+TEST_F(PlayfabTest, GiftsWhoseReceiverTheGameHasNotBuiltWaitInTheInboxUnclaimedUntilItIsBuilt) {
+  ASSERT_EQ(Run(), true);  // no receiver: the contracts' stand-ins
+  const std::string support = SendGift("CustomerSupport", {{"data", {{"gc", 300}}}});
+  const std::string league = SendGift("LeaderboardReward", {{"report", {{"rank", 3}}}});
+  Fetch(2);
+  EXPECT_EQ(Listed(), (std::map<std::string, bool>{{support, false}, {league, false}}))
+      << "nothing claims a gift no part of the game can apply";
+  EXPECT_TRUE(Kept().empty()) << "nothing is kept on the device for it either";
+  EXPECT_TRUE(log().Contains("CustomerSupport gift(s) wait in the inbox unclaimed"));
+  EXPECT_TRUE(log().Contains("LeaderboardReward gift(s) wait in the inbox unclaimed"));
+
+  // The records of the read, by the inbox's names.
+  auto data =
+      std::dynamic_pointer_cast<accounts::PlayfabDataHandler>(::DependencyResolver::Resolve<::PlayfabDataHandler>());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->csData.Gifts.size(), 1u);
+  EXPECT_EQ(data->csData.Gifts[0].messageId, support) << "the back end's id, which a claim names";
+  EXPECT_EQ(data->csData.Gifts[0].data.gc, 300);
+  ASSERT_EQ(data->leaderboardData.Gifts.size(), 1u);
+  EXPECT_EQ(data->leaderboardData.Gifts[0].report.rank, 3);
+  EXPECT_FALSE(data->storedGiftData.empty());
+
+  // Once the game has the receivers, the waiting gifts are applied, once.
+  Receivers();
+  Fetch();
+  ASSERT_EQ(support_.gifts.size(), 1u);
+  EXPECT_EQ(support_.gifts[0]["data"]["gc"], 300);
+  ASSERT_EQ(league_.gifts.size(), 1u);
+  EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(PlayfabTest, AGiftItsReceiverDoesNotApplyWaitsOnTheDeviceAcrossRunsAndIsAppliedOnceItTakesIt) {
+  Receivers();
+  league_.applies = false;
+  ASSERT_EQ(Run(), true);
   const std::string gift = SendGift("LeaderboardReward", {{"report", {{"rank", 1}}}});
   Fetch();
+  EXPECT_TRUE(league_.gifts.empty());
   EXPECT_EQ(Listed(), (std::map<std::string, bool>{{gift, true}})) << "claimed, not applied: still in the inbox";
   const nlohmann::json kept = nlohmann::json::parse(Kept());
   ASSERT_EQ(kept.size(), 1u) << "the claim is kept on the device before anything applies it";
   EXPECT_EQ(kept[0]["messageId"], gift);
   EXPECT_FALSE(kept[0]["applied"].get<bool>());
 
-  Receivers();
-  league_.applies = false;
   Fetch();
   EXPECT_TRUE(league_.gifts.empty());
   ASSERT_EQ(Run(), true);  // a later run, the claim read back from the store

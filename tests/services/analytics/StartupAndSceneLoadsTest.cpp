@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -105,14 +106,25 @@ TEST_F(StartupLanguageTest, OnAnEnglishDeviceNothingOfTheStartUpLanguageRuns) {
 // The run's install, with no manager before it.
 using InstalledStartupTest = StartupStatics;
 
-TEST_F(InstalledStartupTest, TheRunsInstallSettlesTheDevicesLanguage) {
-  engine::Application::set_systemLanguageOverride(engine::SystemLanguage::ChineseSimplified);
+// The program installs the features before the data folder's preference
+// store: a language settled at the install went with the store it was
+// written to, and a new player on a German device met English screens.
+TEST_F(InstalledStartupTest, TheRunsFirstSceneSettlesTheDevicesLanguageInTheStoreInPlaceThen) {
+  engine::Application::set_systemLanguageOverride(engine::SystemLanguage::German);
+  engine::SceneManager::RegisterScene("AgreementScene", [] {});
   analytics::InstallAnalyticsForRun(engine());
-  EXPECT_EQ(Global::oldLanguageSelected(), "Chinese");
-  EXPECT_EQ(Global::SystemOldlanguage(), std::optional<std::string>("ChineseSimplified"));
-  EXPECT_EQ(SettingScript::languageSelected, Languages::CHINESE);
+  // The data folder's store arrives after the install, as in the program.
+  engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+  EXPECT_EQ(Global::SystemOldlanguage(), std::nullopt) << "nothing settled before the first scene";
+
+  engine::SceneManager::LoadScene("AgreementScene");
+  Step();
+  EXPECT_EQ(Global::oldLanguageSelected(), "German");
+  EXPECT_EQ(Localization::language(), "German");
+  EXPECT_EQ(Global::SystemOldlanguage(), std::optional<std::string>("German"));
+  EXPECT_EQ(SettingScript::languageSelected, Languages::GERMAN);
   // Kept: the next start finds a saved language of its own.
-  EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "Chinese");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "German");
 }
 
 // The scene loads as the install subscribes the run's manager to them.

@@ -188,6 +188,87 @@ TEST_F(AccountErrandTest, ARegistrationIsTypedSentConfirmedWithTheNewCodeAndItsR
     EXPECT_FALSE(PrintedAny(secret)) << secret << " was printed";
 }
 
+TEST_F(AccountErrandTest, APasswordSignInGoesFromTheLoginFormToTheCompleteScreenAndThePasswordViewSavesTheNewOne) {
+  GameObject* canvas = GameObject::Find("Canvas");
+  GameObject* login = view("CvLoginView", canvas);
+  for (const char* field : {"EmailInput", "PasswordInput"}) input(field, login);
+  button("LoginWithPasswordButton", login);
+  button("LoginButton", login);
+  GameObject* code = view("CvLoginOtpView", canvas);
+  input("OtpInput", code);
+  button("SubmitButton", code);
+  button("GoToLoginButton", views_["CvRegisterView"]);
+  button("CvPasswordButton", canvas);
+  Show("CvPasswordButton", false);
+  GameObject* password = view("CvChangePasswordView", canvas);
+  for (const char* field : {"CurrentPasswordInput", "NewPasswordInput", "ConfirmPasswordInput"}) input(field, password);
+  button("ChangePasswordButton", password);
+  struct Case {
+    const char* mode;
+    const char* current;  // what the password view's current entry is given
+    const char* line;
+  };
+  for (const Case& c : {Case{"change-password", "Tarvello#2024", "account: password changed"},
+                        Case{"set-password", "", "account: password set"}}) {
+    SCOPED_TRACE(c.mode);
+    ended_.clear();
+    printed_.clear();
+    Show("CvLoginButton", true);
+    Show("CvLogoutButton", false);
+    Show("CvPasswordButton", false);
+    AccountErrand::Options o = Options();
+    o.mode = c.mode;
+    AccountErrand errand(o);
+    Run(errand, [&](const std::string& tapped) {
+      if (tapped == "Canvas/CvLoginButton") Show("CvRegisterView", true);
+      if (tapped == "Canvas/CvRegisterView/GoToLoginButton") {
+        Show("CvRegisterView", false);
+        Show("CvLoginView", true);
+      }
+      if (tapped == "Canvas/CvLoginView/LoginWithPasswordButton") {
+        Show("CvLoginView", false);
+        Show("RegistrationCompleteView", true);
+      }
+      if (tapped == "Canvas/CvLoginView/LoginButton") {
+        Show("CvLoginView", false);
+        Show("CvLoginOtpView", true);
+        std::ofstream(otpFile_) << "737373\n";
+      }
+      if (tapped == "Canvas/CvLoginOtpView/SubmitButton") {
+        Show("CvLoginOtpView", false);
+        Show("RegistrationCompleteView", true);
+      }
+      if (tapped == "Canvas/RegistrationCompleteView/OkButton") {
+        Show("RegistrationCompleteView", false);
+        Show("CvPasswordButton", true);
+      }
+      if (tapped == "Canvas/CvPasswordButton") Show("CvChangePasswordView", true);
+      if (tapped == "Canvas/CvChangePasswordView/ChangePasswordButton") {
+        Show("CvChangePasswordView", false);
+        Show("CvGenericMessage", true);
+        views_["CvGenericMessage"]->GetComponentInChildren<engine::ui::Text>()->set_text(
+            "Your password has been saved.\n");
+      }
+      if (tapped == "Canvas/CvGenericMessage/OkButton") Show("CvGenericMessage", false);
+    });
+    const AccountErrand::Outcome& out = errand.outcome();
+    ASSERT_TRUE(out.over);
+    EXPECT_EQ(out.failure, "");
+    EXPECT_TRUE(out.signedIn);
+    EXPECT_TRUE(out.passwordSaved);
+    EXPECT_EQ(ended_["CurrentPasswordInput"], c.current);
+    EXPECT_EQ(ended_["NewPasswordInput"], "Tarvello#2025");
+    EXPECT_EQ(ended_["ConfirmPasswordInput"], "Tarvello#2025");
+    EXPECT_TRUE(PrintedAny(c.line));
+    if (std::string(c.mode) == "change-password") {
+      EXPECT_EQ(ended_["PasswordInput"], "Tarvello#2024") << "signed in with the password";
+      EXPECT_TRUE(PrintedAny("account: logged in with the password"));
+    }
+    for (const char* secret : {"someone@tarvello.test", "Tarvello#2024", "Tarvello#2025", "737373"})
+      EXPECT_FALSE(PrintedAny(secret)) << secret << " was printed";
+  }
+}
+
 TEST_F(AccountErrandTest, AnErrorMessageOrAMissingButtonEndsTheErrandAsFailed) {
   {
     AccountErrand errand(Options());

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "autoplay/Bot.h"
 #include "autoplay/Readers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -171,6 +173,49 @@ TEST_F(OrientalReaderTest, ProteinsThatDidNotStayOnPlatesThatLookLaidAreFollowed
 TEST_F(OrientalReaderTest, NothingWaitingAndNoCoinsNothingIsTouched) {
   Lay(0, {"T"});
   EXPECT_EQ(Choose(autoplay::SeeCounter(kPudding)), "none");
+}
+
+// The street teaches its first dishes by no lesson: a new player who follows
+// the lessons learns them from the order, and a tap is taught when its box
+// shows what the waiting order shows (the raw tofu for a tofu order, the
+// plate stack for a dish on a plate), never a station no order shows, nor a
+// drag. The bot used to count every such tap as untaught.
+TEST_F(OrientalReaderTest, ATapIsShownByTheOrderWhenItsBoxShowsTheOrdersFoodOrPlate) {
+  EXPECT_TRUE(autoplay::LearnedFromTheOrders(orientalstreet::kStreet));
+  EXPECT_FALSE(autoplay::LearnedFromTheOrders(0)) << "the pasta street's lessons teach it";
+  EXPECT_FALSE(autoplay::LearnedFromTheOrders(12)) << "the alpine street's lessons teach it";
+  GameObject* customer = oriental.customers[0];
+  customer->SetActive(true);
+  // The callouts as the order builder draws them: a tofu on its plate, a green tea.
+  GameObject* tofuDish = GameObject::Create(std::to_string(kT), customer->transform());
+  tofuDish->AddComponent<engine::SpriteRenderer>()->set_sprite(oriental.plateSprites[0]);
+  GameObject::Create("T", tofuDish->transform())
+      ->AddComponent<engine::SpriteRenderer>()
+      ->set_sprite(oriental.tofuSprites[0]);
+  GameObject* tea = GameObject::Create(std::to_string(kGreenTea), customer->transform());
+  tea->AddComponent<engine::SpriteRenderer>()->set_sprite(oriental.greenTeaDeliverySprite[0]);
+  tea->SetActive(false);
+
+  std::unique_ptr<autoplay::StationReader> reader = autoplay::ReaderFor(orientalstreet::kStreet);
+  const autoplay::Counter tofuOrder = Wanting({kT});
+  reader->See();
+  const autoplay::Gesture stack = reader->Choose(tofuOrder);
+  ASSERT_EQ(autoplaytest::Say(stack), "tap PlateChunk_0");
+  EXPECT_TRUE(autoplay::ShownByTheOrder(stack, tofuOrder)) << "the stack shows the order's plate";
+  Lay(0, {});
+  reader->See();
+  const autoplay::Gesture box = reader->Choose(tofuOrder);
+  ASSERT_EQ(autoplaytest::Say(box), "tap Ingredient_Tofu_Raw_0");
+  EXPECT_TRUE(autoplay::ShownByTheOrder(box, tofuOrder)) << "the box shows the order's tofu, raw";
+  EXPECT_FALSE(autoplay::ShownByTheOrder(autoplay::TapOn(oriental.dustbin, "bin"), tofuOrder));
+  EXPECT_FALSE(autoplay::ShownByTheOrder(autoplay::DragTo(box.item, customer, "drag"), tofuOrder));
+
+  // A green tea in a glass: neither the tofu box nor the plate stack is in its picture.
+  tofuDish->SetActive(false);
+  tea->SetActive(true);
+  const autoplay::Counter teaOrder = Wanting({kGreenTea});
+  EXPECT_FALSE(autoplay::ShownByTheOrder(box, teaOrder));
+  EXPECT_FALSE(autoplay::ShownByTheOrder(stack, teaOrder));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "RewardsTestSupport.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "ui/views/ParticleViews.h"
 
 namespace rewards_test {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 using engine::RigidbodyType2D;
 
 float PlanarDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// A stand-in for the real-time particle drivers of a template.
-class RealtimeParticles : public engine::Behaviour {
-  TRV_COMPONENT(RealtimeParticles, "RealtimeParticles")
-};
 
 TEST_F(RewardsTest, EachObjectChoosesItsPathFromTheTimeScaleAndTheScreenWhenItStarts) {
   struct Case {
@@ -50,8 +46,12 @@ TEST_F(RewardsTest, EachObjectChoosesItsPathFromTheTimeScaleAndTheScreenWhenItSt
     spawner->GenerateCoins(1, kStart, kCounter);
     engine::Ref<MoveCollectable> flyer(Flyer());
     ASSERT_TRUE(flyer);
-    auto* driver = flyer->gameObject()->AddComponent<RealtimeParticles>();
-    flyer->particleAnimatorUnscaleTime.emplace_back(driver);
+    // The template's sparkles carry their real-time driver, off until the
+    // flight picks its path.
+    ASSERT_EQ(flyer->particleAnimatorUnscaleTime.size(), 1u);
+    engine::Ref<engine::Behaviour> driver = flyer->particleAnimatorUnscaleTime[0];
+    ASSERT_TRUE(dynamic_cast<ParticleAnimatorUnscaleTime*>(driver.get()));
+    EXPECT_FALSE(driver->enabled());
     Step();
 
     EXPECT_EQ(flyer->enableCoroutine, c.realtime);
@@ -67,6 +67,26 @@ TEST_F(RewardsTest, EachObjectChoosesItsPathFromTheTimeScaleAndTheScreenWhenItSt
 
     // Every path gets there, the paused one on real time alone.
     EXPECT_GT(FlyUntilGone(flyer.get(), {0.05f}), 0.0) << "never arrived";
+  }
+}
+
+// A coin flying over a paused level keeps its sparkles going on real time;
+// on the physics path they run on game time and their driver stays off.
+TEST_F(RewardsTest, AFlightOverAPausedScreenKeepsItsSparklesMovingOnRealTime) {
+  for (bool paused : {true, false}) {
+    SCOPED_TRACE(paused ? "paused" : "running");
+    engine::Time::set_timeScale(paused ? 0.0f : 1.0f);
+    spawner->GenerateCoins(1, kStart, kCounter);
+    engine::Ref<MoveCollectable> flyer(Flyer());
+    ASSERT_TRUE(flyer);
+    auto* sparkles = flyer->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(sparkles, nullptr);
+    Step(6);
+    ASSERT_TRUE(flyer);
+    EXPECT_EQ(flyer->particleAnimatorUnscaleTime[0]->enabled(), paused);
+    EXPECT_GT(sparkles->particleCount(), 0) << "the sparkles stood still";
+    EXPECT_GT(sparkles->time(), 0.05f);
+    FlyUntilGone(flyer.get(), {0.05f});
   }
 }
 

@@ -169,6 +169,10 @@ struct Constant {
   static constexpr const char* CHANGE_PASSWORD_API = "/api/ns/customer/affiliatecv/sec/v2/changePassword";
   static constexpr const char* UPDATE_USER_API = "/api/ns/customer/affiliatecv/sec/v2/update";
   static constexpr const char* VERIFY_PLAYER_API = "/api/ns/customer/affiliatecv/unsec/player/v1/verify";
+  // The first-login reward's claim and the report that the game applied it.
+  static constexpr const char* FIRST_LOGIN_REWARD_API = "/api/ns/customer/affiliatecv/sec/v1/firstLoginReward";
+  static constexpr const char* FIRST_LOGIN_REWARD_APPLIED_API =
+      "/api/ns/customer/affiliatecv/sec/v1/firstLoginReward/applied";
 };
 
 }  // namespace Corvane::VX::CVLogin::Common

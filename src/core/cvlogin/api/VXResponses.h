@@ -24,7 +24,8 @@ namespace Corvane::VX::CVLogin {
 
 struct LoginResponseData {
   TRV_JSON_FIELDS(LoginResponseData, timestamp, access_token, token_type, refresh_token, expires_in, scope, status,
-                  authToken, mobileNumber, profileCompleted, customer_id, customerTier, gender, message)
+                  authToken, mobileNumber, profileCompleted, customer_id, customerTier, gender, message, cvid,
+                  referenceId, xsolla_access_token)
   int64_t timestamp = 0;
   std::string access_token;
   std::string token_type;
@@ -39,6 +40,11 @@ struct LoginResponseData {
   std::string customerTier;
   std::string gender;
   std::string message;
+  // The back end's additions: the account id, this sign-in's reference (for
+  // the token refresh) and the web-shop token issued with it.
+  std::string cvid;
+  std::string referenceId;
+  std::string xsolla_access_token;
 };
 TRV_VX_REPLY(VXApiLoginResponse, LoginResponseData)
 

@@ -333,4 +333,10 @@ int SdlFontRasterizer::LineHeight(int pixelSize) {
   return font ? TTF_FontLineSkip(font) : pixelSize;
 }
 
+int SdlFontRasterizer::Ascent(int pixelSize) {
+  if (faces_.empty() || pixelSize <= 0) return -1;
+  TTF_Font* font = Font(0, std::min(pixelSize, kMaxPixelSize), 0);
+  return font ? TTF_FontAscent(font) : -1;
+}
+
 }  // namespace engine

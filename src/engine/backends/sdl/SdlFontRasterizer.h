@@ -69,6 +69,7 @@ class SdlFontRasterizer final : public FontRasterizer {
   int MeasureLine(const std::string& utf8, int pixelSize, bool bold, bool italic) override;
   // The first face's line spacing; the pixel size itself without any face.
   int LineHeight(int pixelSize) override;
+  int Ascent(int pixelSize) override;
 
   // The faces that opened, in fallback order.
   const std::vector<FontFace>& faces() const { return faces_; }

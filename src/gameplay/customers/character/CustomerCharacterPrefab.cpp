@@ -5,8 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "app/sound/SoundState.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Image.h"
@@ -17,6 +21,7 @@
 #include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerComponents.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "ui/views/CharacterViews.h"
 
 namespace {
 
@@ -100,6 +105,11 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   auto* animator = body->AddComponent<engine::Animator>();
   engine::AnimatorControllerPtr controller = engine::AnimatorControllers::Get(kCustomerAnimatorController);
   animator->set_runtimeAnimatorController(controller);
+  // The mood animations say the customer's line through the body's own source
+  // (their "PlaySound" events).
+  auto* voice = body->AddComponent<engine::AudioSource>();
+  voice->set_playOnAwake(false);
+  body->AddComponent<PlayNPCSound>();
 
   // 1: the order callout, to the left of the customer, hidden until arrival.
   // Its full scale is the bubble's size in world units.
@@ -218,6 +228,10 @@ engine::Rect CustomerReach() {
 }
 
 void RegisterCustomerCharacterPrefabs() {
+  // The mood animations' lines reach the body's PlayNPCSound wherever the
+  // characters are made, with or without the views' start-up registration
+  // (registering twice keeps the first).
+  engine::AnimationEventReceivers::Register<PlayNPCSound, int>("PlaySound", &PlayNPCSound::PlaySound);
   engine::Engine& engine = engine::Engine::Current();
   for (int own : {kBaseOwnChildren, 10, kFestivalOwnChildren}) {
     const std::string name =
@@ -229,5 +243,15 @@ void RegisterCustomerCharacterPrefabs() {
 }
 
 engine::GameObject* InstantiateCustomerCharacter(int street, engine::Transform* parent) {
-  return engine::Instantiate(CustomerCharacterPrefabName(street), parent);
+  engine::GameObject* character = engine::Instantiate(CustomerCharacterPrefabName(street), parent);
+  // One voice for every customer until the characters have their own: the
+  // kitchens thank with lines 4 and 5 when an order is served. The clips are
+  // taken for each character, from the audio that plays them now (a template
+  // outlives the audio it was built with).
+  if (auto* move = character ? character->GetComponent<MoveCustomer>() : nullptr) {
+    move->customerVoices.clear();
+    for (int line = 0; line < kCustomerVoiceCount; ++line)
+      move->customerVoices.push_back(engine::AudioClips::Get(CustomerVoiceClipName(line)));
+  }
+  return character;
 }

@@ -6,7 +6,9 @@
 // The root carries MoveCustomer, CustomerID, CustomerCharacterstics,
 // SpecialCustomer and the touch collider, and is inactive (a free
 // character). Its own children, in this order (the callout items of an order are added after them):
-//   0 "Body"                   the animator ("Customer" controller) and the
+//   0 "Body"                   the animator ("Customer" controller), the
+//                              voice (an audio source and PlayNPCSound, which
+//                              the mood animations' events call) and the
 //                              body art: "Figure" (one picture, bobbing while
 //                              it walks) and "Face" (the mood)
 //   1 "ItemPlace"              the order callout background; its first child
@@ -51,7 +53,9 @@ inline constexpr std::string_view kBar = "PatienceBar";
 inline constexpr std::string_view kBarFrame = "PatienceFrame";
 }  // namespace customer_art
 
-// The animator controller of the customer's body (resources/animators/Customer.json).
+// The animator controller of the customer's body (resources/animators/Customer.json);
+// each mood's animation starts with the customer's line of that mood, an event
+// "PlaySound" with the index of SoundManager::CustomerSound (SoundState.h).
 inline constexpr std::string_view kCustomerAnimatorController = "Customer";
 
 // Where a customer standing at its place shows, about its origin in world

@@ -31,12 +31,14 @@ using nlohmann::json;
 
 constexpr int kPasswordIterations = 100000;
 constexpr std::size_t kMaxEmailLength = 254;
-constexpr std::size_t kMaxPasswordLength = 128;
 constexpr const char* kEmailHashPurpose = "email-hash";
 constexpr const char* kTokenType = "Bearer";
 constexpr const char* kScope = "read write";
 constexpr const char* kRegisterCode = "register";
 constexpr const char* kLoginCode = "login";
+// The player reads a refusal's details (the account screens show them).
+constexpr const char* kWrongCredentials = "The e-mail address or the password is not right";
+constexpr const char* kReauthenticate = "Please enter your current password, or log in with a code to set a new one";
 // The tries left of a code a newer one replaced.
 constexpr std::int64_t kSuperseded = -1;
 
@@ -167,6 +169,56 @@ bool SameDigest(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+std::optional<engine::crypto::Bytes> HexBytes(const std::string& hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  engine::crypto::Bytes bytes;
+  bytes.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const auto digit = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+  }
+  return bytes;
+}
+
+// Whether the password is the one PasswordHash kept; a kept value of another
+// shape matches nothing.
+bool PasswordMatches(const std::string& password, const std::string& kept) {
+  std::vector<std::string> parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = kept.find('$', from);
+    parts.push_back(kept.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  if (parts.size() != 4 || parts[0] != "pbkdf2-sha256") return false;
+  int iterations = 0;
+  try {
+    iterations = std::stoi(parts[1]);
+  } catch (const std::exception&) {
+    return false;
+  }
+  const auto salt = HexBytes(parts[2]);
+  if (iterations <= 0 || !salt) return false;
+  return SameDigest(Pbkdf2(password, *salt, iterations), parts[3]);
+}
+
+// Lengths as the game's password rule counts them: UTF-16 units.
+std::size_t Utf16Units(const std::string& text) {
+  std::size_t units = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80) continue;
+    units += c >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
 std::string NewCode() {
   // Six digits, each value equally likely.
   for (;;) {
@@ -228,14 +280,40 @@ struct Tokens {
   std::string refresh;
 };
 
-Tokens IssueTokens(Database::Statements& sql, std::int64_t account, std::int64_t now) {
+// codeVerifiedAt: when the sign-in these tokens continue verified a code
+// (none for a registration's or a password's).
+Tokens IssueTokens(Database::Statements& sql, std::int64_t account, std::int64_t now,
+                   std::optional<std::int64_t> codeVerifiedAt = std::nullopt) {
   Tokens tokens{RandomHex(32), RandomHex(32)};
+  SqlValue verifiedAt;
+  if (codeVerifiedAt) verifiedAt = *codeVerifiedAt;
   sql.Execute(
-      "INSERT INTO cv_sessions (access_hash, refresh_hash, account, access_expires_at, refresh_expires_at, created_at)"
-      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+      "INSERT INTO cv_sessions (access_hash, refresh_hash, account, access_expires_at, refresh_expires_at, created_at,"
+      " code_verified_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
       {engine::crypto::Sha256Hex(tokens.access), engine::crypto::Sha256Hex(tokens.refresh), account,
-       now + kAccessTokenSeconds, now + kRefreshTokenSeconds, now});
+       now + kAccessTokenSeconds, now + kRefreshTokenSeconds, now, verifiedAt});
   return tokens;
+}
+
+// The live session an "Authorization" value names.
+struct Session {
+  std::int64_t account = 0;
+  std::string accessHash;
+  std::optional<std::int64_t> codeVerifiedAt;
+};
+
+std::optional<Session> SessionOf(Database::Statements& sql, const std::string& authorization, std::int64_t now) {
+  const std::string token = BearerToken(authorization);
+  if (token.empty()) return std::nullopt;
+  const std::string hash = engine::crypto::Sha256Hex(token);
+  const auto rows = sql.Execute(
+      "SELECT s.account, s.code_verified_at FROM cv_sessions s JOIN cv_accounts a ON a.id = s.account"
+      " WHERE s.access_hash = ?1 AND s.access_expires_at >= ?2 AND a.email_verified = 1",
+      {hash, now});
+  if (rows.empty()) return std::nullopt;
+  Session session{std::get<std::int64_t>(rows[0][0]), hash, std::nullopt};
+  if (const auto* at = std::get_if<std::int64_t>(&rows[0][1])) session.codeVerifiedAt = *at;
+  return session;
 }
 
 std::string NewWebShopToken(Database::Statements& sql, std::int64_t account, std::int64_t now) {
@@ -261,6 +339,116 @@ std::optional<Account> FindAccount(Database::Statements& sql, const std::string&
 Checked<json> Start(const BackendCall& call) {
   if (auto refusal = CheckHeaders(call.request)) return *refusal;
   return BodyOf(call);
+}
+
+// The secured routes' session: the live access token of a verified account.
+Checked<Session> Authorized(BackendCall& call, const Context& context) {
+  std::optional<Session> session = SessionOf(call.sql, call.request.Header("Authorization"), context.now());
+  if (!session) return BadField("UNAUTHORIZED", "Please log in again", "Authorization", "Please log in again", 401);
+  return *session;
+}
+
+// ---- the first-login reward
+
+// The offer is bound to the device by the SHA-256 of its id.
+std::string DeviceOf(const BackendCall& call) {
+  return engine::crypto::Sha256Hex(Trimmed(call.request.Header("DEVICE_ID")));
+}
+
+// The account's first-login reward offered to this device: its id while the
+// game has not reported it applied and no other device holds the offer (the
+// first device to sign in takes it); nothing otherwise.
+std::optional<std::string> OfferReward(BackendCall& call, std::int64_t account, std::int64_t now) {
+  const std::string device = DeviceOf(call);
+  const auto rows =
+      call.sql.Execute("SELECT reward_given_at, reward_id, reward_device FROM cv_accounts WHERE id = ?1", {account});
+  if (rows.empty() || !std::holds_alternative<std::monostate>(rows[0][0])) return std::nullopt;
+  if (std::holds_alternative<std::monostate>(rows[0][2])) {
+    const std::string id = RandomHex(16);
+    call.sql.Execute(
+        "UPDATE cv_accounts SET reward_id = ?1, reward_device = ?2, reward_offered_at = ?3"
+        " WHERE id = ?4 AND reward_device IS NULL",
+        {id, device, now, account});
+    return id;
+  }
+  if (std::get<std::string>(rows[0][2]) != device || !std::holds_alternative<std::string>(rows[0][1]))
+    return std::nullopt;
+  return std::get<std::string>(rows[0][1]);
+}
+
+void AddReward(json& reply, const std::optional<std::string>& offer) {
+  reply[kFirstLoginRewardDue] = offer.has_value();
+  reply[kFirstLoginRewardId] = offer.value_or("");
+}
+
+// ---- passwords
+
+// A new password and its confirmation, deciphered and within the rules.
+Checked<std::string> NewPassword(Database::Statements& sql, const json& body, const char* field,
+                                 const char* confirmField) {
+  auto password = DecipheredMember(sql, body, field);
+  if (auto* refusal = std::get_if<Refusal>(&password)) return *refusal;
+  auto confirm = DecipheredMember(sql, body, confirmField);
+  if (auto* refusal = std::get_if<Refusal>(&confirm)) return *refusal;
+  const std::string& chosen = std::get<std::string>(password);
+  if (chosen.size() > kMaxPasswordLength)
+    return BadField("INVALID_PASSWORD", "The password is too long", field,
+                    "The password has at most " + std::to_string(kMaxPasswordLength) + " characters");
+  if (Utf16Units(chosen) < kMinPasswordLength)
+    return BadField("INVALID_PASSWORD", "The password needs at least 8 characters", field,
+                    "The password needs at least " + std::to_string(kMinPasswordLength) + " characters");
+  if (chosen != std::get<std::string>(confirm))
+    return BadField("PASSWORD_MISMATCH", "The passwords do not match", confirmField, "The passwords do not match");
+  return chosen;
+}
+
+// Checks a password against the account's within the wrong-password bound:
+// nothing when it is right (the count starts again), else the refusal.
+std::optional<Refusal> CheckPassword(BackendCall& call, std::int64_t account, const std::string& password,
+                                     const char* field, std::int64_t now) {
+  const auto rows = call.sql.Execute(
+      "SELECT password_hash, password_failures, password_locked_until FROM cv_accounts WHERE id = ?1", {account});
+  if (rows.empty()) return BadField("INVALID_CREDENTIALS", kWrongCredentials, field, kWrongCredentials, 401);
+  if (const auto* until = std::get_if<std::int64_t>(&rows[0][2]); until && now < *until)
+    return BadField("TOO_MANY_ATTEMPTS", "Too many wrong passwords; please try again later or log in with a code",
+                    field,
+                    "Too many wrong passwords; please try again in " + std::to_string(kPasswordLockSeconds / 60) +
+                        " minutes or log in with a code",
+                    429);
+  if (password.size() > kMaxPasswordLength || !PasswordMatches(password, std::get<std::string>(rows[0][0]))) {
+    const std::int64_t failures = std::get<std::int64_t>(rows[0][1]) + 1;
+    if (failures >= kPasswordTries)
+      call.sql.Execute("UPDATE cv_accounts SET password_failures = 0, password_locked_until = ?1 WHERE id = ?2",
+                       {now + kPasswordLockSeconds, account});
+    else
+      call.sql.Execute("UPDATE cv_accounts SET password_failures = ?1 WHERE id = ?2", {failures, account});
+    return BadField("INVALID_CREDENTIALS", kWrongCredentials, field, kWrongCredentials, 401);
+  }
+  call.sql.Execute("UPDATE cv_accounts SET password_failures = 0, password_locked_until = NULL WHERE id = ?1",
+                   {account});
+  return std::nullopt;
+}
+
+// A new password for the account: its other sessions end, the one that
+// asked stays.
+void ReplacePassword(BackendCall& call, const Session& session, const std::string& password) {
+  call.sql.Execute(
+      "UPDATE cv_accounts SET password_hash = ?1, password_failures = 0, password_locked_until = NULL WHERE id = ?2",
+      {PasswordHash(password), session.account});
+  call.sql.Execute("DELETE FROM cv_sessions WHERE account = ?1 AND access_hash <> ?2",
+                   {session.account, session.accessHash});
+}
+
+// The address member is the session's account's own.
+std::optional<Refusal> SameAddress(Database::Statements& sql, const json& body, const char* field,
+                                   std::int64_t account) {
+  auto email = EmailMember(sql, body, field);
+  if (auto* refusal = std::get_if<Refusal>(&email)) return *refusal;
+  const auto found = FindAccount(sql, std::get<std::string>(email));
+  if (!found || found->id != account)
+    return BadField("EMAIL_MISMATCH", "This is not the e-mail address of your account", field,
+                    "This is not the e-mail address of your account");
+  return std::nullopt;
 }
 
 #define TAKE(var, expr)                                                           \
@@ -360,11 +548,12 @@ ContentResponse SendLoginOtp(BackendCall& call, const Context& context) {
 
 struct Verified {
   std::int64_t account = 0;
-  bool rewardDue = false;
+  std::optional<std::string> reward;
 };
 
 // Checks the code of a reference id of either kind; a right one is used up,
-// verifies the account's address and, the first time, makes its reward due.
+// verifies the account's address and offers its reward to this device while
+// it is this device's to take.
 Checked<Verified> VerifyCode(BackendCall& call, const Context& context, const json& body) {
   auto code = DecipheredMember(call.sql, body, "otp");
   if (auto* refusal = std::get_if<Refusal>(&code)) return *refusal;
@@ -393,45 +582,142 @@ Checked<Verified> VerifyCode(BackendCall& call, const Context& context, const js
   }
   call.sql.Execute("UPDATE cv_codes SET used_at = ?1 WHERE reference_id = ?2", {now, referenceId});
   call.sql.Execute("UPDATE cv_accounts SET email_verified = 1 WHERE id = ?1", {account});
-  const bool due = !call.sql
-                        .Execute(
-                            "UPDATE cv_accounts SET reward_given_at = ?1 WHERE id = ?2 AND reward_given_at IS NULL"
-                            " RETURNING id",
-                            {now, account})
-                        .empty();
-  return Verified{account, due};
+  return Verified{account, OfferReward(call, account, now)};
 }
 
 ContentResponse VerifyOtp(BackendCall& call, const Context& context) {
   TAKE(body, Start(call));
   TAKE(verified, VerifyCode(call, context, body));
-  return JsonReply(200, {{"timestamp", Millis(context.now())},
-                         {"message", "The code is verified"},
-                         {"status", "SUCCESS"},
-                         {kFirstLoginRewardDue, verified.rewardDue}});
+  json reply{{"timestamp", Millis(context.now())}, {"message", "The code is verified"}, {"status", "SUCCESS"}};
+  AddReward(reply, verified.reward);
+  return JsonReply(200, reply);
 }
 
 ContentResponse VerifyLoginOtp(BackendCall& call, const Context& context) {
   TAKE(body, Start(call));
   TAKE(verified, VerifyCode(call, context, body));
   const std::int64_t now = context.now();
-  const Tokens tokens = IssueTokens(call.sql, verified.account, now);
+  const Tokens tokens = IssueTokens(call.sql, verified.account, now, now);
+  json reply{{"timestamp", Millis(now)},
+             {"access_token", tokens.access},
+             {"token_type", kTokenType},
+             {"refresh_token", tokens.refresh},
+             {"expires_in", kAccessTokenSeconds},
+             {"scope", kScope},
+             {"status", "SUCCESS"},
+             {"authToken", ""},
+             {"mobileNumber", ""},
+             {"profileCompleted", "1"},
+             {"customerTier", ""},
+             {"gender", ""},
+             {"message", "Logged in"},
+             {"xsolla_access_token", NewWebShopToken(call.sql, verified.account, now)},
+             {"cvid", std::to_string(verified.account)}};
+  AddReward(reply, verified.reward);
+  return JsonReply(200, reply);
+}
+
+ContentResponse LoginWithPassword(BackendCall& call, const Context& context) {
+  TAKE(body, Start(call));
+  TAKE(email, EmailMember(call.sql, body, "emailId"));
+  TAKE(password, DecipheredMember(call.sql, body, "password"));
+  const std::int64_t now = context.now();
+  const auto account = FindAccount(call.sql, email);
+  // An unknown or unverified address answers as a wrong password does.
+  if (!account || !account->verified)
+    return ErrorReply(401, "INVALID_CREDENTIALS", kWrongCredentials, "password", kWrongCredentials);
+  if (auto refusal = CheckPassword(call, account->id, password, "password", now)) return refusal->reply;
+  const Tokens tokens = IssueTokens(call.sql, account->id, now);
+  // This sign-in's reference, which the token refresh names.
+  const std::string referenceId = RandomHex(16);
+  call.sql.Execute("INSERT INTO cv_sign_ins (reference_id, account, created_at) VALUES (?1, ?2, ?3)",
+                   {referenceId, account->id, now});
+  const std::string id = std::to_string(account->id);
+  json reply{{"timestamp", Millis(now)},
+             {"access_token", tokens.access},
+             {"token_type", kTokenType},
+             {"refresh_token", tokens.refresh},
+             {"expires_in", kAccessTokenSeconds},
+             {"scope", kScope},
+             {"status", "SUCCESS"},
+             {"authToken", ""},
+             {"mobileNumber", ""},
+             {"profileCompleted", 1},
+             {"customer_id", id},
+             {"customerTier", ""},
+             {"gender", ""},
+             {"message", "Logged in"},
+             {"cvid", id},
+             {"referenceId", referenceId},
+             {"xsolla_access_token", NewWebShopToken(call.sql, account->id, now)}};
+  AddReward(reply, OfferReward(call, account->id, now));
+  return JsonReply(200, reply);
+}
+
+ContentResponse ChangePassword(BackendCall& call, const Context& context) {
+  TAKE(body, Start(call));
+  TAKE(session, Authorized(call, context));
+  TAKE(cvId, TextMember(body, "cVId"));
+  if (cvId != std::to_string(session.account))
+    return ErrorReply(400, "ACCOUNT_MISMATCH", "This is not your account", "cVId", "This is not your account");
+  if (auto refusal = SameAddress(call.sql, body, "email", session.account)) return refusal->reply;
+  TAKE(current, DecipheredMember(call.sql, body, "currentPassword"));
+  TAKE(chosen, NewPassword(call.sql, body, "newPassword", "confirmPassword"));
+  const std::int64_t now = context.now();
+  if (auto refusal = CheckPassword(call, session.account, current, "currentPassword", now)) return refusal->reply;
+  ReplacePassword(call, session, chosen);
+  return JsonReply(200, {{"timestamp", Millis(now)}, {"message", "Your password has been changed"}});
+}
+
+ContentResponse UpdateUser(BackendCall& call, const Context& context) {
+  TAKE(body, Start(call));
+  TAKE(session, Authorized(call, context));
+  if (auto refusal = SameAddress(call.sql, body, "emailId", session.account)) return refusal->reply;
+  const auto wrongType = [&](const char* member, json::value_t type) {
+    const auto found = body.find(member);
+    return found != body.end() && found->type() != type;
+  };
+  for (const auto& [member, type] :
+       {std::pair{"isEmailVerified", json::value_t::boolean}, std::pair{"source", json::value_t::string},
+        std::pair{"PlayfabBean", json::value_t::object}})
+    if (wrongType(member, type))
+      return ErrorReply(400, "BAD_REQUEST", "The request could not be read", member, "not of its type");
+  TAKE(chosen, NewPassword(call.sql, body, "password", "confirmPassword"));
+  const std::int64_t now = context.now();
+  if (!session.codeVerifiedAt || now - *session.codeVerifiedAt > kRecentCodeSeconds)
+    return ErrorReply(403, "REAUTHENTICATION_REQUIRED", kReauthenticate, "Authorization", kReauthenticate);
+  ReplacePassword(call, session, chosen);
+  return JsonReply(200, {{"message", "Your password has been set"}, {"timestamp", Millis(now)}});
+}
+
+ContentResponse ClaimFirstLoginReward(BackendCall& call, const Context& context) {
+  TAKE(body, Start(call));
+  TAKE(session, Authorized(call, context));
+  const std::int64_t now = context.now();
+  json reply{{"timestamp", Millis(now)}};
+  AddReward(reply, OfferReward(call, session.account, now));
+  return JsonReply(200, reply);
+}
+
+ContentResponse FirstLoginRewardApplied(BackendCall& call, const Context& context) {
+  TAKE(body, Start(call));
+  TAKE(session, Authorized(call, context));
+  TAKE(rewardId, TextMember(body, kFirstLoginRewardId));
+  const std::int64_t now = context.now();
+  call.sql.Execute(
+      "UPDATE cv_accounts SET reward_given_at = ?1"
+      " WHERE id = ?2 AND reward_id = ?3 AND reward_device = ?4 AND reward_given_at IS NULL",
+      {now, session.account, rewardId, DeviceOf(call)});
+  // A report made twice is answered as the first was.
+  const bool applied = !call.sql
+                            .Execute(
+                                "SELECT 1 FROM cv_accounts WHERE id = ?1 AND reward_id = ?2 AND reward_device = ?3"
+                                " AND reward_given_at IS NOT NULL",
+                                {session.account, rewardId, DeviceOf(call)})
+                            .empty();
   return JsonReply(200, {{"timestamp", Millis(now)},
-                         {"access_token", tokens.access},
-                         {"token_type", kTokenType},
-                         {"refresh_token", tokens.refresh},
-                         {"expires_in", kAccessTokenSeconds},
-                         {"scope", kScope},
-                         {"status", "SUCCESS"},
-                         {"authToken", ""},
-                         {"mobileNumber", ""},
-                         {"profileCompleted", "1"},
-                         {"customerTier", ""},
-                         {"gender", ""},
-                         {"message", "Logged in"},
-                         {"xsolla_access_token", NewWebShopToken(call.sql, verified.account, now)},
-                         {"cvid", std::to_string(verified.account)},
-                         {kFirstLoginRewardDue, verified.rewardDue}});
+                         {"applied", applied},
+                         {"message", applied ? "The reward is applied" : "This device holds no such reward"}});
 }
 
 ContentResponse RefreshToken(BackendCall& call, const Context& context) {
@@ -440,8 +726,8 @@ ContentResponse RefreshToken(BackendCall& call, const Context& context) {
   TAKE(refreshToken, TextMember(body, "refreshToken"));
   const std::int64_t now = context.now();
   const std::string hash = engine::crypto::Sha256Hex(refreshToken);
-  const auto rows =
-      call.sql.Execute("SELECT account, refresh_expires_at FROM cv_sessions WHERE refresh_hash = ?1", {hash});
+  const auto rows = call.sql.Execute(
+      "SELECT account, refresh_expires_at, code_verified_at FROM cv_sessions WHERE refresh_hash = ?1", {hash});
   if (rows.empty())
     return ErrorReply(401, "INVALID_REFRESH_TOKEN", "Please log in again", "refreshToken", "not a live refresh token");
   const std::int64_t account = std::get<std::int64_t>(rows[0][0]);
@@ -449,11 +735,16 @@ ContentResponse RefreshToken(BackendCall& call, const Context& context) {
     call.sql.Execute("DELETE FROM cv_sessions WHERE refresh_hash = ?1", {hash});
     return ErrorReply(401, "REFRESH_TOKEN_EXPIRED", "Please log in again", "refreshToken", "expired");
   }
-  if (call.sql.Execute("SELECT 1 FROM cv_codes WHERE reference_id = ?1 AND account = ?2", {referenceId, account})
+  if (call.sql
+          .Execute("SELECT 1 FROM cv_codes WHERE reference_id = ?1 AND account = ?2"
+                   " UNION ALL SELECT 1 FROM cv_sign_ins WHERE reference_id = ?1 AND account = ?2",
+                   {referenceId, account})
           .empty())
     return ErrorReply(401, "INVALID_REFERENCE", "Please log in again", "referenceId", "not this account's");
+  std::optional<std::int64_t> codeVerifiedAt;
+  if (const auto* at = std::get_if<std::int64_t>(&rows[0][2])) codeVerifiedAt = *at;
   call.sql.Execute("DELETE FROM cv_sessions WHERE refresh_hash = ?1", {hash});
-  const Tokens tokens = IssueTokens(call.sql, account, now);
+  const Tokens tokens = IssueTokens(call.sql, account, now, codeVerifiedAt);
   return JsonReply(200, {{"timestamp", Millis(now)},
                          {"expires_in", kAccessTokenSeconds},
                          {"access_token", tokens.access},
@@ -463,12 +754,6 @@ ContentResponse RefreshToken(BackendCall& call, const Context& context) {
 }
 
 #undef TAKE
-
-ContentResponse NotSupported(BackendCall& call, const Context&) {
-  if (auto refusal = CheckHeaders(call.request)) return refusal->reply;
-  return ErrorReply(404, "NOT_SUPPORTED", "This service signs in with one-time codes only", "path",
-                    call.request.path + " is not offered");
-}
 
 std::int64_t SystemSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -547,8 +832,9 @@ BackendModule Module(Settings settings) {
       {route(kVerifyPlayerPath, &VerifyPlayer), route(kRegisterPath, &Register), route(kSendOtpPath, &SendOtp),
        route(kSendLoginOtpPath, &SendLoginOtp), route(kVerifyOtpPath, &VerifyOtp),
        route(kVerifyLoginOtpPath, &VerifyLoginOtp), route(kRefreshTokenPath, &RefreshToken),
-       route(kLoginPath, &NotSupported), route(kChangePasswordPath, &NotSupported),
-       route(kUpdateUserPath, &NotSupported)},
+       route(kLoginPath, &LoginWithPassword), route(kChangePasswordPath, &ChangePassword),
+       route(kUpdateUserPath, &UpdateUser), route(kFirstLoginRewardPath, &ClaimFirstLoginReward),
+       route(kFirstLoginRewardAppliedPath, &FirstLoginRewardApplied)},
       {{1,
         "CREATE TABLE cv_cipher_secrets (purpose TEXT PRIMARY KEY NOT NULL, cipher_key TEXT NOT NULL,"
         " cipher_vector TEXT NOT NULL) WITHOUT ROWID;"
@@ -565,6 +851,19 @@ BackendModule Module(Settings settings) {
         " account INTEGER NOT NULL REFERENCES cv_accounts (id), access_expires_at INTEGER NOT NULL,"
         " refresh_expires_at INTEGER NOT NULL, created_at INTEGER NOT NULL) WITHOUT ROWID;"
         "CREATE TABLE cv_webshop_tokens (token_hash TEXT PRIMARY KEY NOT NULL,"
+        " account INTEGER NOT NULL REFERENCES cv_accounts (id), created_at INTEGER NOT NULL) WITHOUT ROWID"},
+       // The password sign-in and its bound, the sessions' codes, and the
+       // first-login reward offered to one device until it reports it
+       // applied (reward_given_at, which the first schema set at the offer:
+       // its rows stay given).
+       {2,
+        "ALTER TABLE cv_accounts ADD COLUMN password_failures INTEGER NOT NULL DEFAULT 0;"
+        "ALTER TABLE cv_accounts ADD COLUMN password_locked_until INTEGER;"
+        "ALTER TABLE cv_accounts ADD COLUMN reward_id TEXT;"
+        "ALTER TABLE cv_accounts ADD COLUMN reward_device TEXT;"
+        "ALTER TABLE cv_accounts ADD COLUMN reward_offered_at INTEGER;"
+        "ALTER TABLE cv_sessions ADD COLUMN code_verified_at INTEGER;"
+        "CREATE TABLE cv_sign_ins (reference_id TEXT PRIMARY KEY NOT NULL,"
         " account INTEGER NOT NULL REFERENCES cv_accounts (id), created_at INTEGER NOT NULL) WITHOUT ROWID"}}};
   module.onStart = &MakeSecrets;
   return module;

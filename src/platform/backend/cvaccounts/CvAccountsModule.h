@@ -52,19 +52,65 @@
 //                                 The refresh token rotates: the one sent stops
 //                                 working, with the access token issued beside
 //                                 it; a used, unknown or expired one, or a
-//                                 reference id of another account, answers 401.
-//   unsec/login, sec/v2/changePassword, sec/v2/update
-//                                 404 "NOT_SUPPORTED": this service signs in
-//                                 with one-time codes only.
+//                                 reference id of another account (a code's or
+//                                 a password sign-in's), answers 401.
+//   unsec/login                   {"emailId":enc,"password":enc,...optional}
+//                                 -> {"timestamp","access_token","token_type","refresh_token",
+//                                     "expires_in","scope","status","authToken","mobileNumber",
+//                                     "profileCompleted":1,"customer_id","customerTier","gender",
+//                                     "message","cvid","referenceId","xsolla_access_token",
+//                                     "firstLoginRewardDue","firstLoginRewardId"}
+//                                 The sign-in with the password of a verified
+//                                 account. A wrong password, an unknown or an
+//                                 unverified address answer alike, 401
+//                                 "INVALID_CREDENTIALS"; "referenceId" is this
+//                                 sign-in's, for the token refresh.
+//   sec/v2/changePassword         "Authorization: Bearer <access token>";
+//                                 {"cVId","email":enc,"currentPassword":enc,"newPassword":enc,
+//                                  "confirmPassword":enc} -> {"timestamp","message"}
+//                                 the token's own account and address only; a
+//                                 wrong current password answers 401
+//                                 "INVALID_CREDENTIALS".
+//   sec/v2/update                 "Authorization: ..."; {"emailId":enc,"isEmailVerified",
+//                                  "password":enc,"confirmPassword":enc,"source",...optional}
+//                                 -> {"message","timestamp"}
+//                                 A new password without the current one, for
+//                                 a player who signed in with a code at most
+//                                 kRecentCodeSeconds before (the session's
+//                                 code, kept through its refreshes); otherwise
+//                                 403 "REAUTHENTICATION_REQUIRED". The address
+//                                 is the account's own (the address does not
+//                                 change here) and "isEmailVerified" is the
+//                                 back end's to decide, not the caller's.
+//                                 A changed password ends the account's other
+//                                 sessions; the one that changed it stays.
+//   sec/v1/firstLoginReward       "Authorization: ..."; {}
+//                                 -> {"timestamp","firstLoginRewardDue","firstLoginRewardId"}
+//   sec/v1/firstLoginReward/applied
+//                                 "Authorization: ..."; {"firstLoginRewardId"}
+//                                 -> {"timestamp","applied":<bool>,"message"}
+//                                 the claim and the report of the first-login
+//                                 reward (below). Without a live access token
+//                                 a secured route answers 401 "UNAUTHORIZED".
 //
-// The first-login reward. "firstLoginRewardDue" is true in exactly one verify
-// reply per account: the first code that account ever verifies, of either
-// kind; every later verify answers false, on any device. The game earns the
-// account's gem reward (its CVProgressionData's canClaimReward) only from a
-// verify reply that says true, and a reply without the member counts as false.
-// The back end marks the reward given in the same transaction as it answers
-// true, so a second device, a reinstall or a second login of the account
-// earns nothing.
+// Passwords. At least kMinPasswordLength UTF-16 units for a new one (change
+// and update), at most kMaxPasswordLength bytes. After kPasswordTries wrong
+// passwords in a row (sign-in and change together) the account's password
+// is refused for kPasswordLockSeconds (429 "TOO_MANY_ATTEMPTS"), the right
+// one too; a right one resets the count. A sign-in by code is not held up.
+//
+// The first-login reward, once per account, given only when the game says
+// it applied it. The account's first sign-in (a verified code, of either
+// kind, or a password) offers it to the device that signed in (the
+// "DEVICE_ID" header): "firstLoginRewardDue" true with its
+// "firstLoginRewardId". It stays offered to that device, at each sign-in and
+// at each claim (sec/v1/firstLoginReward), until that device reports it
+// applied (sec/v1/firstLoginReward/applied, answered "applied" true again
+// for a report made twice); from then on, and on every other device, it is
+// false. So a game killed between the reply and its own save finds the
+// reward again, and two devices of one account earn it once. The game earns
+// the account's gem reward (its CVProgressionData's canClaimReward) only on
+// an offer, and a reply without the member counts as false.
 //
 // One-time codes. No mail is sent: a code of six digits lives ten minutes,
 // allows five wrong tries, is used once and stops working when a newer code
@@ -83,7 +129,8 @@
 // shop's numeric "cvsId" holds them), each address only as a keyed SHA-256,
 // each password as PBKDF2-HMAC-SHA256 with its own salt; codes hashed; access
 // tokens (an hour), refresh tokens (thirty days) and web-shop tokens, 32
-// random bytes each, kept only as their SHA-256.
+// random bytes each, kept only as their SHA-256; the device a first-login
+// reward is offered to as the SHA-256 of its id.
 
 #include <cstdint>
 #include <functional>
@@ -109,10 +156,14 @@ constexpr const char* kRefreshTokenPath = "/api/ns/customer/affiliatecv/v1/refre
 constexpr const char* kLoginPath = "/api/ns/customer/affiliatecv/unsec/login";
 constexpr const char* kChangePasswordPath = "/api/ns/customer/affiliatecv/sec/v2/changePassword";
 constexpr const char* kUpdateUserPath = "/api/ns/customer/affiliatecv/sec/v2/update";
+constexpr const char* kFirstLoginRewardPath = "/api/ns/customer/affiliatecv/sec/v1/firstLoginReward";
+constexpr const char* kFirstLoginRewardAppliedPath = "/api/ns/customer/affiliatecv/sec/v1/firstLoginReward/applied";
 
-// The member of both verify replies that says the account's first-login
-// reward is due (see above).
+// The members of the sign-in and claim replies that say the account's
+// first-login reward is offered to this device, and which offer it is (see
+// above).
 constexpr const char* kFirstLoginRewardDue = "firstLoginRewardDue";
+constexpr const char* kFirstLoginRewardId = "firstLoginRewardId";
 // The remote-configuration key whose record carries the address and secrets.
 constexpr const char* kRemoteConfigKey = "CV_Login";
 // The purpose the account fields' key and vector are kept under.
@@ -125,6 +176,14 @@ constexpr int kCodeTries = 5;
 constexpr std::int64_t kCodesPerWindow = 10;
 constexpr std::int64_t kCodeWindowSeconds = 60 * 60;
 constexpr std::int64_t kAccessTokenSeconds = 60 * 60;
+// The password rules and the wrong-password bound (see above).
+constexpr std::size_t kMinPasswordLength = 8;
+constexpr std::size_t kMaxPasswordLength = 128;
+constexpr int kPasswordTries = 5;
+constexpr std::int64_t kPasswordLockSeconds = 15 * 60;
+// How long after its code a session may set a new password without the
+// current one (sec/v2/update).
+constexpr std::int64_t kRecentCodeSeconds = 10 * 60;
 constexpr std::int64_t kRefreshTokenSeconds = 30 * 24 * 60 * 60;
 
 struct Settings {

@@ -33,8 +33,9 @@
 // the time service's clock by that many seconds from this machine's (86400:
 // the next day), to try the game's daily features; it is a start option
 // only, never reachable over the network. The starter pack's and the deal's
-// windows are served moved into the clock's week, so a player meets them on
-// any date; --authored-offer-windows serves their authored dates instead. The offer wall's
+// windows are served in each install's own week, from the day of its first
+// fetch, so whatever day a player comes they meet the starter pack, then the
+// deal; --authored-offer-windows serves their authored dates instead. The offer wall's
 // partner settings come from the environment: TARVELLO_POCKETSFULL_KEY (the
 // partner key), TARVELLO_POCKETSFULL_SECRET (the hashing secret, kept out of
 // the command line, where every user of the machine could read it) and

@@ -79,10 +79,14 @@ Records Read(const std::map<std::string, std::string>& values) {
   return records;
 }
 
-// Whole weeks from the anchor to now, rounded down (negative before it).
-std::int64_t WeeksSince(std::int64_t anchor, std::int64_t now) {
-  const std::int64_t since = now - anchor;
-  return since >= 0 ? since / kOfferWeekSeconds : -((-since + kOfferWeekSeconds - 1) / kOfferWeekSeconds);
+// a / b rounded down, for b above 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The start of the install's week that holds now: its weeks run from the
+// start of the (UTC) day it was first served.
+std::int64_t InstallWeekStart(std::int64_t now, std::int64_t firstServed) {
+  const std::int64_t firstDay = FloorDiv(firstServed, kOfferDaySeconds) * kOfferDaySeconds;
+  return firstDay + FloorDiv(now - firstDay, kOfferWeekSeconds) * kOfferWeekSeconds;
 }
 
 }  // namespace
@@ -91,10 +95,11 @@ std::vector<std::string> OfferWindowFaults(const std::map<std::string, std::stri
   return Read(values).faults;
 }
 
-void MoveOfferWindows(std::map<std::string, std::string>& values, std::int64_t nowUnixSeconds) {
+void MoveOfferWindows(std::map<std::string, std::string>& values, std::int64_t nowUnixSeconds,
+                      std::int64_t firstServedUnixSeconds) {
   Records records = Read(values);
   if (!records.faults.empty() || !records.starter) return;
-  const std::int64_t shift = WeeksSince(records.anchor, nowUnixSeconds) * kOfferWeekSeconds;
+  const std::int64_t shift = InstallWeekStart(nowUnixSeconds, firstServedUnixSeconds) - records.anchor;
   for (json& cycle : (*Body(*records.starter))["cycleData"]) {
     cycle["startTime"] = Number(cycle, "startTime") + shift;
     cycle["endTime"] = Number(cycle, "endTime") + shift;

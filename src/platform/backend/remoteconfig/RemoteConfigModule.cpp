@@ -31,10 +31,27 @@ std::map<std::string, std::string> Values(Database::Statements& sql) {
   return values;
 }
 
+// When the back end first served the install the fetch names (now, for a
+// fetch that names none: it is served as a new install's, and not kept).
+std::int64_t FirstServed(BackendCall& call, std::int64_t now) {
+  const auto id = call.json.find("appInstanceId");
+  if (id == call.json.end() || !id->is_string()) return now;
+  const std::string& install = id->get_ref<const std::string&>();
+  if (install.empty() || install.size() > kInstallIdLimit) return now;
+  call.sql.Execute("INSERT OR IGNORE INTO remote_config_installs (install_id, first_served) VALUES (?1, ?2)",
+                   {install, now});
+  const std::vector<SqlRow> rows =
+      call.sql.Execute("SELECT first_served FROM remote_config_installs WHERE install_id = ?1", {install});
+  return rows.empty() ? now : std::get<std::int64_t>(rows[0][0]);
+}
+
 ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills, const OfferWeekClock& offerWeek) {
   if (!call.json.is_object()) return JsonReply(400, {{"error", "The fetch's body is a JSON object"}});
   std::map<std::string, std::string> values = Values(call.sql);
-  if (offerWeek) MoveOfferWindows(values, offerWeek());
+  if (offerWeek) {
+    const std::int64_t now = offerWeek();
+    MoveOfferWindows(values, now, FirstServed(call, now));
+  }
   nlohmann::json entries = nlohmann::json::object();
   for (auto& [key, value] : values) entries[key] = std::move(value);
   for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
@@ -105,6 +122,9 @@ BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWe
         [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); }}},
       {{1,
         "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
+        " WITHOUT ROWID"},
+       {2,
+        "CREATE TABLE remote_config_installs (install_id TEXT PRIMARY KEY NOT NULL, first_served INTEGER NOT NULL)"
         " WITHOUT ROWID"}}};
   module.onStart = [live = static_cast<bool>(offerWeek)](Database::Statements& sql, const std::string& contentRoot,
                                                          const std::string& dataFolder,

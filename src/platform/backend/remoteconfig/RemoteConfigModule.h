@@ -21,8 +21,13 @@
 // made for its data folder are then never in the authored file or the build.
 //
 // Given the back end's clock, the starter pack's and the deal's windows are
-// served moved into the clock's week (OfferWindows.h); without it, as authored.
+// served laid on the week of the install the fetch names (its
+// "appInstanceId", the install's random id), counted from the install's
+// first fetch, which the table "remote_config_installs" keeps
+// (OfferWindows.h); a fetch that names no install is served as a new
+// install's. Without the clock they are served as authored.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +41,8 @@ namespace platform::backend::remoteconfig {
 constexpr const char* kFetchPath = "/v1/projects/{project}/namespaces/firebase:fetch";
 // Below the content folder.
 constexpr const char* kValuesFile = "RemoteConfig/RemoteConfigValues.json";
+// The longest install id a fetch may name; a longer one is served as no install.
+constexpr std::size_t kInstallIdLimit = 128;
 
 // Changes the fetch's entries (key to text) before they are answered;
 // baseUrl is this back end's own address ("http://127.0.0.1:<port>/"), the

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "content/paths/AwsConstants.h"
 #include "core/storage/BasicUtilities.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
+#include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
@@ -466,6 +469,10 @@ engine::Routine DailyQuestServerHandler::DownloadData(std::string filename) {
   if (fromServer && str_DailyQuestDownloadLink() != filename && serverVersion != str_DailyQuestLocalVersionNumber()) {
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(filename);
     request->set_bounds(engine::WebRequest::kDataFile);
+    // The reply streams to a staging file, so one far larger than any
+    // configuration costs no memory before it is refused.
+    const std::string staging = engine::Paths::persistentDataPath() + std::string(kDownloadStaging);
+    request->set_downloadHandler(std::make_shared<engine::DownloadHandlerFile>(staging));
     std::string reason;
     std::shared_ptr<engine::WebRequestAsyncOperation> sent = request->TrySendWebRequest(reason);
     if (sent) {
@@ -473,10 +480,11 @@ engine::Routine DailyQuestServerHandler::DownloadData(std::string filename) {
       isDownloadingFromServer = true;
       co_yield sent;
       request_.reset();
-      _strDailyQuestJSONDataNewData =
-          request->result() == engine::WebRequestResult::Success && request->downloadHandler()
-              ? request->downloadHandler()->text()
-              : std::string();
+      _strDailyQuestJSONDataNewData.clear();
+      if (request->result() == engine::WebRequestResult::Success)
+        if (std::optional<std::vector<uint8_t>> body = engine::File::TryReadAllBytes(staging))
+          _strDailyQuestJSONDataNewData = engine::DecodeUtf8Text(body->data(), body->size());
+      if (engine::File::Exists(staging)) engine::File::Delete(staging);
       isNewFile = true;
       const bool valid = _strDailyQuestJSONDataNewData.find(kVariantAMember) != std::string::npos &&
                          IsReadableConfiguration(_strDailyQuestJSONDataNewData, kEveryConfigurationsVariant);

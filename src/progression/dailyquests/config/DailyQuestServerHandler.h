@@ -41,6 +41,9 @@ class DailyQuestServerHandler {
   static constexpr std::string_view kBuiltInResource = "DailyQuestServerData";
   static constexpr std::string_view kServerFolder = "Game+Config+Sheets/DailyQuest/V_";
   static constexpr std::string_view kServerFileName = "/DailyQuestServerData.txt";
+  // The download's staging file in the data folder (a reply streams there
+  // within the data files' bounds and is read once whole).
+  static constexpr std::string_view kDownloadStaging = "/dailyQuestServerData.download";
   static constexpr std::string_view kDefaultLocalVersion = "1.0.0";
   // A fetched text is a configuration only when it holds this member.
   static constexpr std::string_view kVariantAMember = "Quest_Variant_A";

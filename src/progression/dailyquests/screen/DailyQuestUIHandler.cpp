@@ -131,6 +131,9 @@ void DailyQuestUIHandler::OnEnable() {
     // Each game event the quests take may light or clear the button's dots.
     DailyQuestManager::questEventTaken.Add(
         engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
+    // A claim on the achievements screen shows here too.
+    if (engine::Event<>* rows = contracts::Get<contracts::Achievements>().rowsChanged())
+      rows->Add(engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnTabRowsChanged));
     subscribed_ = true;
   }
   DailyQuestManager* manager = DailyQuestManager::Instance();
@@ -143,6 +146,8 @@ void DailyQuestUIHandler::OnDisable() {
     MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &DailyQuestUIHandler::OnScreenChanged));
     DailyQuestManager::questEventTaken.Remove(
         engine::Delegate<>::Bind(this, &DailyQuestUIHandler::checkForEnablingNotificationBasedOnQuest));
+    if (engine::Event<>* rows = contracts::Get<contracts::Achievements>().rowsChanged())
+      rows->Remove(engine::Delegate<>::Bind(this, &DailyQuestUIHandler::OnTabRowsChanged));
     subscribed_ = false;
   }
   if (instance_.get() == this) instance_ = {};
@@ -189,6 +194,9 @@ void DailyQuestUIHandler::OnScreenChanged(StateID screen) {
   // The opener follows the screens: shown where it belongs, hidden elsewhere.
   (void)screen;
   EnableDailyQuest();
+  // The missions' dot is the street's: none on the city map, the street's
+  // own on its level map.
+  checkForEnablingNotificationBasedOnMissions();
 }
 
 void DailyQuestUIHandler::OnClickShowUIButton() {
@@ -628,6 +636,11 @@ void DailyQuestUIHandler::OnGoToButtonClick(int rowIndex) {
 }
 
 void DailyQuestUIHandler::FlyReward(const GameObject* from, int coins, int gems) {
+  if (coins <= 0 && gems <= 0) return;
+  if (flyToHud) {
+    flyToHud(from, coins, gems);
+    return;
+  }
   GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
   if (!flights) return;
   // Paid already: the flights only show where the reward went.

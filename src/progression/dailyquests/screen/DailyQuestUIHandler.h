@@ -9,7 +9,9 @@
 // rows of one template (UIForAchievement): unlocked entries first, claimed
 // ones last, a claim button per claimable row, a claim-all button and a dot
 // per tab. The claims are the achievements' and the missions' own, which
-// pay once; the rows and dots are drawn again after each.
+// pay once; the rows and dots are drawn again after each, and after a claim
+// made on another screen (the achievements tell of it), and the coins a
+// claim paid fly from its row to the HUD.
 //
 // A claim goes through the manager's one claim operation, which marks, pays,
 // counts and saves together and refuses a quest already claimed; the reward
@@ -72,6 +74,11 @@ class DailyQuestUIHandler : public engine::Behaviour {
       go_GrandRewardPopUp, grandRewardCoinBox, grandRewardGemBox;
   // Where reward flights land (the HUD's counters), when the scene has them.
   engine::Ref<engine::GameObject> trans_coinPos, trans_germPos;
+  // The scene's own reward flight to its HUD's counters (the menus' reward
+  // trail), from an object of the screen; the scene's builder sets it.
+  // Unset, the flights are the level's spawner's, when there is one. Either
+  // only shows a reward that is paid already.
+  std::function<void(const engine::GameObject* from, int coins, int gems)> flyToHud;
   // Makes the daily tab's page (its rows, milestone and notes) the first
   // time the screen opens; the scene's builder sets it, so a launch that
   // never opens the screen makes none of it.
@@ -109,6 +116,10 @@ class DailyQuestUIHandler : public engine::Behaviour {
   void SetMissionGrayImage();
   // A row's claim button (UIForAchievement::ClaimAchievements).
   void ClaimRow(const UIForAchievement& row);
+  // An achievement or a mission was claimed, on this screen or another, or
+  // the achievements' views were asked to refresh: the tabs' dots, and the
+  // tab shown with its claim-all button, drawn again.
+  void OnTabRowsChanged();
 
   // --- State ---
   eQuestPage mCurrentPage = eQuestPage::DailyQuest;
@@ -177,8 +188,13 @@ class DailyQuestUIHandler : public engine::Behaviour {
   void ShowMissionsDot(bool on);
   void LayOutGrid(engine::GameObject* grid);
   void FlyReward(const engine::GameObject* from, int coins, int gems);
+  // The coins of a row just claimed on a tab fly from its coin icon.
+  void FlyRowReward(const UIForAchievement& row, int coins);
   static inline engine::Ref<DailyQuestUIHandler> instance_;
   bool subscribed_ = false;
+  // While the tabs draw themselves (their own claims): the change they cause
+  // is drawn by them.
+  bool drawingTabs_ = false;
 };
 
 }  // namespace dailyquests

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/localisation/Localization.h"
@@ -112,6 +113,26 @@ bool FillRow(UIForAchievement& row, const std::string& titleKey, const std::stri
   else if (unlocked)
     row.transform()->SetAsFirstSibling();
   return claimable;
+}
+
+// What an achievement or a mission of the street pays in coins (0 when it names none).
+int AchievementCoins(int id) {
+  const std::optional<contracts::RewardsGrant> grant =
+      contracts::Get<contracts::Achievements>().achievement(static_cast<contracts::CustomAchievementsIDs>(id));
+  return grant ? grant->coins : 0;
+}
+int MissionCoins(int street, int missionId) {
+  for (const contracts::MissionEntry& m : contracts::Get<contracts::Missions>().missionList(street))
+    if (m.missionId == missionId) return m.coins;
+  return 0;
+}
+
+// A claim's experience may raise the player's level: the level-up shows
+// over the screen then, as it does where a reward lands on the menus, and
+// the claims it holds back take taps again once it is collected.
+void PresentLevelUp() {
+  if (!Global::isPlayerLevelUp() || TabTutorial().onBoardingPlaying()) return;
+  if (MainMenuState* menu = MainMenuState::instance()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
 }
 
 // The street's mission indexes that have no row.
@@ -239,6 +260,7 @@ void DailyQuestUIHandler::EnableMissions() {
       if (UIForAchievement* r = row.get()) r->gameObject()->SetActive(false);
     SetShown(go_MissionsUnlockText.get(), true);
     if (claimAllMissionBtn) claimAllMissionBtn->gameObject()->SetActive(false);
+    ShowMissionsDot(false);
     return;
   }
   contracts::Tutorial& tutorial = TabTutorial();
@@ -308,10 +330,16 @@ void DailyQuestUIHandler::ClaimAll() {
   if (TabTutorial().onBoardingPlaying()) return;
   TabSfx(SoundState::SFX_BUTTON_TAP);
   int claimed = 0;
+  const bool wasDrawing = std::exchange(drawingTabs_, true);
   if (ShowsTab(kAchievementsTab)) {
     contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
-    for (const auto& row : _achievementsUI)
-      if (ClaimShown(row.get()) && achievements.ClaimAchievement(row->achievementUI.id)) ++claimed;
+    for (const auto& row : _achievementsUI) {
+      if (!ClaimShown(row.get())) continue;
+      const int coins = AchievementCoins(row->achievementUI.id);
+      if (!achievements.ClaimAchievement(row->achievementUI.id)) continue;
+      ++claimed;
+      FlyRowReward(*row, coins);
+    }
     UpdateAchievementsUI();
     LayOutGrid(go_AchievementsGrid.get());
   } else if (ShowsTab(kMissionsTab)) {
@@ -321,35 +349,66 @@ void DailyQuestUIHandler::ClaimAll() {
         engine::Log::Error("Error : Mission is null in the List");
         continue;
       }
-      if (ClaimShown(row.get()) &&
-          missions.ClaimMissionReward(row->achievementUI.id, At(row->achievementUI.coin), At(row->achievementUI.xp)))
-        ++claimed;
+      if (!ClaimShown(row.get())) continue;
+      const int coins = MissionCoins(missionsStreet, row->achievementUI.id);
+      if (!missions.ClaimMissionReward(row->achievementUI.id, At(row->achievementUI.coin), At(row->achievementUI.xp)))
+        continue;
+      ++claimed;
+      FlyRowReward(*row, coins);
     }
     EnableMissions();
   }
+  drawingTabs_ = wasDrawing;
   engine::Log::Info("Quests screen: claim-all took " + std::to_string(claimed) + " rows");
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   CheckClaimAllStatus();
+  if (claimed > 0) PresentLevelUp();
 }
 
 void DailyQuestUIHandler::ClaimRow(const UIForAchievement& row) {
   bool taken = false;
+  const bool wasDrawing = std::exchange(drawingTabs_, true);
   if (ShowsTab(kAchievementsTab)) {
     // The achievements lesson points at the first achievement's claim.
     const int id = TabTutorial().onBoardingPlaying() ? 0 : row.achievementUI.id;
+    const int coins = AchievementCoins(id);
     taken = contracts::Get<contracts::Achievements>().ClaimAchievement(id);
+    if (taken) FlyRowReward(row, coins);
     UpdateAchievementsUI();
     LayOutGrid(go_AchievementsGrid.get());
   } else if (ShowsTab(kMissionsTab)) {
+    const int coins = MissionCoins(missionsStreet, row.achievementUI.id);
     taken = contracts::Get<contracts::Missions>().ClaimMissionReward(row.achievementUI.id, At(row.achievementUI.coin),
                                                                      At(row.achievementUI.xp));
+    if (taken) FlyRowReward(row, coins);
     EnableMissions();
-  } else {
-    return;
   }
+  drawingTabs_ = wasDrawing;
+  if (!ShowsTab(kAchievementsTab) && !ShowsTab(kMissionsTab)) return;
   TabSfx(taken ? SoundState::SFX_ITEM_PURCHASE_SUCCESS : SoundState::SFX_BUTTON_TAP_DISABLE);
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   CheckClaimAllStatus();
+  if (taken) PresentLevelUp();
+}
+
+void DailyQuestUIHandler::FlyRowReward(const UIForAchievement& row, int coins) {
+  const engine::Transform* from = row.achievementUI.coin.get();
+  FlyReward(from ? from->gameObject() : row.gameObject(), coins, 0);
+}
+
+void DailyQuestUIHandler::OnTabRowsChanged() {
+  if (drawingTabs_) return;
+  drawingTabs_ = true;
+  checkForEnablingNotificationBasedOnAchievements();
+  checkForEnablingNotificationBasedOnMissions();
+  if (isUIActive && mCurrentPage == Page::Achievements && !_achievementsUI.empty()) {
+    EnableAchievementsUI();
+    CheckClaimAllStatus();
+  } else if (isUIActive && mCurrentPage == Page::Missions) {
+    EnableMissions();
+    CheckClaimAllStatus();
+  }
+  drawingTabs_ = false;
 }
 
 }  // namespace dailyquests

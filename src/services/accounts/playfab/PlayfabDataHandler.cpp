@@ -47,13 +47,70 @@ void PlayfabDataHandler::LoggedIn(bool status) {
 }
 
 bool PlayfabDataHandler::Handled(const std::string& source) {
-  return source == CUSTOMER_SUPPORT || source == LEADERBOARD_REWARD;
+  if (source == CUSTOMER_SUPPORT) return contracts::Served<contracts::Social>();
+  if (source == LEADERBOARD_REWARD) return contracts::Served<contracts::Leagues>();
+  return false;
 }
 
 void PlayfabDataHandler::FetchInboxData() {
   if (!PlayfabLoginHandler::IsPlayfabLoggedIn()) return;
-  ApplyKeptClaims();
-  ReadInbox();
+  ApplyKeptClaims(playFabInboxHandler);
+  GetInboxData(
+      [this] {
+        CheckCsData();
+        CheckLeaderboardData();
+      },
+      nullptr);
+}
+
+void PlayfabDataHandler::GetInboxData(std::function<void()> onSuccess, std::function<void()> onFailure) {
+  std::weak_ptr<bool> alive = alive_;
+  playFabInboxHandler->GetAllMessages(
+      [this, alive, onSuccess](const std::string& raw) {
+        if (alive.expired()) return;
+        storedGiftData = raw;
+        csData = GetGiftSource(CUSTOMER_SUPPORT);
+        leaderboardData = GetGiftSource(LEADERBOARD_REWARD);
+        friendReferData = GetGiftSource(FRIENDS);
+        const std::vector<InboxMessageStructure::Gift>& gifts = playFabInboxHandler->InboxData().Gifts;
+        for (size_t i = 0; i < gifts.size(); ++i)
+          if (gifts[i].messageId.empty() || gifts[i].giftSource.empty())
+            engine::Log::Error("[PlayFab] - inbox message " + std::to_string(i) +
+                               " is broken (no message id or gift source); it is left in the inbox");
+        if (onSuccess) onSuccess();
+      },
+      [alive, onFailure] {
+        if (alive.expired()) return;
+        engine::Log::Warning("[PlayFab] - ERROR READING INBOX DATA!");
+        if (onFailure) onFailure();
+      });
+}
+
+InboxMessageStructure PlayfabDataHandler::GetGiftSource(const std::string& source) const {
+  InboxMessageStructure picked;
+  for (const InboxMessageStructure::Gift& gift : playFabInboxHandler->InboxData().Gifts)
+    if (gift.giftSource == source && !gift.messageId.empty()) picked.Gifts.push_back(gift);
+  return picked;
+}
+
+void PlayfabDataHandler::CheckCsData() { ClaimReady(csData, CUSTOMER_SUPPORT); }
+
+void PlayfabDataHandler::CheckLeaderboardData() { ClaimReady(leaderboardData, LEADERBOARD_REWARD); }
+
+void PlayfabDataHandler::ClaimReady(const InboxMessageStructure& gifts, const std::string& source) {
+  if (gifts.Gifts.empty()) return;
+  if (!Handled(source)) {
+    engine::Log::Info("[PlayFab] - " + std::to_string(gifts.Gifts.size()) + " " + source +
+                      " gift(s) wait in the inbox unclaimed: the game has no receiver for them yet");
+    return;
+  }
+  engine::JsonNode claims;
+  if (!KeptClaims(claims)) return;
+  for (const InboxMessageStructure::Gift& gift : gifts.Gifts) {
+    // Claimed already: by this device (kept, handled above) or another one.
+    if (gift.claimed || FindClaim(claims, gift.messageId) >= 0) continue;
+    Claim(playFabInboxHandler, gift.messageId);
+  }
 }
 
 bool PlayfabDataHandler::KeptClaims(engine::JsonNode& claims) {
@@ -82,7 +139,7 @@ bool PlayfabDataHandler::Apply(const engine::JsonNode& claim) {
   return false;
 }
 
-void PlayfabDataHandler::ApplyKeptClaims() {
+void PlayfabDataHandler::ApplyKeptClaims(const std::shared_ptr<PlayFabInboxHandler>& inbox) {
   engine::JsonNode claims;
   if (!KeptClaims(claims)) return;
   bool changed = false;
@@ -97,96 +154,56 @@ void PlayfabDataHandler::ApplyKeptClaims() {
     applied.push_back(TextOf(claim, "messageId"));
   }
   if (changed) KeepClaims(claims);
-  for (const std::string& messageId : applied) ReportApplied(messageId);
+  for (const std::string& messageId : applied) ReportApplied(inbox, messageId);
 }
 
-void PlayfabDataHandler::ReportApplied(const std::string& messageId) {
-  engine::JsonNode parameter = engine::JsonNode::Object();
-  parameter.Set("messageId", engine::JsonNode(messageId));
-  ExecuteCloudScript(APPLIED_FUNCTION, parameter,
-                     [messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
-                       if (!ok) {
-                         engine::Log::Warning("[PlayFab] - the back end was not told gift " + messageId +
-                                              " is applied; told again at the next read: " + error);
-                         return;
-                       }
-                       if (!FlagOf(result, "applied")) {
-                         engine::Log::Warning("[PlayFab] - the back end did not take gift " + messageId +
-                                              " as applied; it is told again at the next read");
-                         return;
-                       }
-                       // Re-read: other claims may have been kept meanwhile.
-                       engine::JsonNode claims;
-                       if (!KeptClaims(claims)) return;
-                       if (const int at = FindClaim(claims, messageId); at >= 0) {
-                         claims.RemoveAt(static_cast<size_t>(at));
-                         KeepClaims(claims);
-                       }
-                     });
-}
-
-void PlayfabDataHandler::ReadInbox() {
-  engine::JsonNode body = engine::JsonNode::Object();
-  engine::JsonNode keys = engine::JsonNode::Array();
-  keys.Add(engine::JsonNode(std::string(INBOX_KEY)));
-  body.Set("Keys", std::move(keys));
-  CallPlayfab("Client/GetUserData", body, [](bool ok, const engine::JsonNode& data, const std::string& error) {
-    if (!ok) {
-      engine::Log::Warning("[PlayFab] - ERROR READING INBOX DATA! " + error);
-      return;
-    }
-    const engine::JsonNode* all = data.Find("Data");
-    const engine::JsonNode* entry = all && all->IsObject() ? all->Find(INBOX_KEY) : nullptr;
-    const std::string value = entry ? TextOf(*entry, "Value") : std::string();
-    engine::JsonNode inbox;
-    if (value.empty()) {
-      engine::Log::Info("[PlayFab] - No Inbox data found.");
-      return;
-    }
-    const engine::JsonNode* gifts = nullptr;
-    if (engine::JsonNode::TryParse(value, inbox) && inbox.IsObject()) gifts = inbox.Find(GIFTS);
-    if (!gifts || !gifts->IsArray()) {
-      engine::Log::Error("[PlayFab] - the inbox is not a list of gifts; nothing in it is handled");
-      return;
-    }
-    engine::JsonNode claims;
-    if (!KeptClaims(claims)) return;
-    for (size_t i = 0; i < gifts->Count(); ++i) {
-      const engine::JsonNode& gift = gifts->items()[i];
-      const std::string messageId = TextOf(gift, "messageId");
-      const std::string source = TextOf(gift, GIFT_SOURCE);
-      if (messageId.empty() || source.empty()) {
-        engine::Log::Error("[PlayFab] - inbox message " + std::to_string(i) +
-                           " is broken (no message id or gift source); it is left in the inbox");
-        continue;
-      }
-      // Claimed already: by this device (kept, handled above) or another one.
-      if (!Handled(source) || FlagOf(gift, "claimed") || FindClaim(claims, messageId) >= 0) continue;
-      Claim(messageId);
-    }
-  });
-}
-
-void PlayfabDataHandler::Claim(const std::string& messageId) {
-  engine::JsonNode parameter = engine::JsonNode::Object();
-  parameter.Set("messageId", engine::JsonNode(messageId));
-  ExecuteCloudScript(
-      CLAIM_FUNCTION, parameter, [messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
+void PlayfabDataHandler::ReportApplied(const std::shared_ptr<PlayFabInboxHandler>& inbox,
+                                       const std::string& messageId) {
+  PlayFabInboxHandler::GiftApplied(
+      messageId, [inbox, messageId](bool ok, const engine::JsonNode& result, const std::string& error) {
         if (!ok) {
-          engine::Log::Warning("[PlayFab] - gift " + messageId +
-                               " could not be claimed; it waits in the inbox: " + error);
+          engine::Log::Warning("[PlayFab] - the back end was not told gift " + messageId +
+                               " is applied; told again at the next read: " + error);
           return;
         }
-        const engine::JsonNode* gift = result.Find("gift");
-        if (!FlagOf(result, "claimed") || !gift || !gift->IsObject()) {
-          engine::Log::Info("[PlayFab] - gift " + messageId + " was not granted: " + TextOf(result, "reason"));
+        if (!FlagOf(result, "applied")) {
+          engine::Log::Warning("[PlayFab] - the back end did not take gift " + messageId +
+                               " as applied; it is told again at the next read");
           return;
         }
-        OnClaimed(*gift);
+        engine::Log::Info("[PlayFab] - RESULT  : gift " + messageId + " left the inbox");
+        // Re-read: other claims may have been kept meanwhile.
+        engine::JsonNode claims;
+        if (!KeptClaims(claims)) return;
+        if (const int at = FindClaim(claims, messageId); at >= 0) {
+          claims.RemoveAt(static_cast<size_t>(at));
+          KeepClaims(claims);
+        }
+        for (const InboxMessageStructure::Gift& gift : inbox->InboxData().Gifts)
+          if (gift.messageId == messageId) {
+            inbox->RemoveMessage(messageId);
+            break;
+          }
       });
 }
 
-void PlayfabDataHandler::OnClaimed(const engine::JsonNode& gift) {
+void PlayfabDataHandler::Claim(const std::shared_ptr<PlayFabInboxHandler>& inbox, const std::string& messageId) {
+  PlayFabInboxHandler::ClaimGift(messageId, [inbox, messageId](bool ok, const engine::JsonNode& result,
+                                                               const std::string& error) {
+    if (!ok) {
+      engine::Log::Warning("[PlayFab] - gift " + messageId + " could not be claimed; it waits in the inbox: " + error);
+      return;
+    }
+    const engine::JsonNode* gift = result.Find("gift");
+    if (!FlagOf(result, "claimed") || !gift || !gift->IsObject()) {
+      engine::Log::Info("[PlayFab] - gift " + messageId + " was not granted: " + TextOf(result, "reason"));
+      return;
+    }
+    OnClaimed(inbox, *gift);
+  });
+}
+
+void PlayfabDataHandler::OnClaimed(const std::shared_ptr<PlayFabInboxHandler>& inbox, const engine::JsonNode& gift) {
   const std::string messageId = TextOf(gift, "messageId");
   engine::JsonNode claims;
   if (!KeptClaims(claims) || messageId.empty()) return;
@@ -200,12 +217,12 @@ void PlayfabDataHandler::OnClaimed(const engine::JsonNode& gift) {
   claims.Add(claim);
   KeepClaims(claims);
   if (!Apply(claim)) {
-    engine::Log::Info("[PlayFab] - gift " + messageId + " waits: nothing in the game applied it yet");
+    engine::Log::Info("[PlayFab] - gift " + messageId + " waits: its receiver did not apply it yet");
     return;
   }
   claims[static_cast<int>(claims.Count()) - 1].Set("applied", engine::JsonNode(true));
   KeepClaims(claims);
-  ReportApplied(messageId);
+  ReportApplied(inbox, messageId);
 }
 
 }  // namespace accounts

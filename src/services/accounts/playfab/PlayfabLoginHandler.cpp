@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/accounts/AccountsKeys.h"
+#include "services/accounts/cvlogin/views/FirstLoginReward.h"
 #include "services/accounts/playfab/PlayfabDataHandler.h"
 #include "services/liveops/remoteconfig/RemoteConfigSignals.h"
 
@@ -127,6 +128,9 @@ void PlayfabLoginHandler::LoginFailed(const std::string& error) {
 
 void FetchInboxData() {
   if (auto handler = ::DependencyResolver::Resolve<::PlayfabDataHandler>()) handler->FetchInboxData();
+  // The account's first-login reward is the other grant the back end holds
+  // for the player until the game reports it applied.
+  Corvane::Games::CvLogin::FirstLoginReward::Resume();
 }
 
 void InstallPlayfabForRun(engine::Engine& engine) {

@@ -72,8 +72,10 @@ class PlayfabLoginHandler {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// PlayfabDataHandler.FetchInboxData: reads the inbox and applies its gifts;
-// nothing while not logged in.
+// What the back end holds for the player, read at each entry of the city
+// map: PlayfabDataHandler.FetchInboxData reads the inbox and applies its
+// gifts (nothing while not logged in), and the signed-in account's
+// first-login reward is reported or claimed again (FirstLoginReward::Resume).
 void FetchInboxData();
 
 // Puts the PlayFab login and the inbox in place for the run.

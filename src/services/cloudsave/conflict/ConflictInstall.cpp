@@ -11,6 +11,7 @@ namespace cloudsave {
 
 void InstallConflictForRun(engine::Engine& engine) {
   DataConflictManager::Initialize();
+  if (auto check = DataConflictManager::Shared()) check->ResetForRun();
   ReceiverForIOS::RegisterMethods();
   GoogleCloudSave::pendingChoice.reset();
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [receiver = engine::Ref<ReceiverForIOS>()]() mutable {

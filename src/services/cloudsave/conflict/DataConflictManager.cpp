@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "core/registry/DependencyResolver.h"
@@ -75,6 +76,12 @@ bool QuestionShown() {
   return ui && ui->popup && ui->popup->gameObject()->activeInHierarchy();
 }
 
+bool OnLoadingScene() { return engine::SceneManager::GetActiveScene().name() == ServerDataHandler::kSceneName; }
+
+bool SameSave(const contracts::DataInfo& a, const contracts::DataInfo& b) {
+  return !a.deviceID.empty() && a.deviceID == b.deviceID && a.lastTimeSaved == b.lastTimeSaved;
+}
+
 }  // namespace
 
 void DataConflictManager::Initialize() { ::DependencyResolver::Register<::DataConflictManager, DataConflictManager>(); }
@@ -82,6 +89,12 @@ void DataConflictManager::Initialize() { ::DependencyResolver::Register<::DataCo
 std::shared_ptr<DataConflictManager> DataConflictManager::Shared() {
   return std::dynamic_pointer_cast<DataConflictManager>(
       ::Corvane::Tarvello::Dependepncy::DataDependencies::DataConflictManager());
+}
+
+void DataConflictManager::ResetForRun() {
+  cloudData.clear();
+  answered_ = contracts::DataInfo{};
+  waiting_ = reading_ = asking_ = false;
 }
 
 bool DataConflictManager::chainRunning() const {
@@ -186,6 +199,14 @@ void DataConflictManager::DataWithDeviceIdCheck(const contracts::DataInfo& info)
       RecheckMultiDevice(Tagged("Different Device but player is playing level, Can't show Multi-device Popup."));
       return;
     }
+    if (SameSave(info, answered_)) {
+      RecheckMultiDevice(Tagged("Different Device, the player already chose to continue over this save."));
+      return;
+    }
+    if (OnLoadingScene()) {
+      RecheckMultiDevice(Tagged("Different Device, the loading scene asks with its own popup."));
+      return;
+    }
     engine::Log::Info(Tagged("Different Device, and player not playing level, showing Multi-device popup."));
     DisplayMultipleDeviceOnlinePopup(
         [] {
@@ -212,25 +233,38 @@ bool DataConflictManager::IsMultiDeviceCoolDownCompleted(int64_t timeWhenSaved) 
   return minutes > static_cast<double>(MULTI_DEVICE_WAIT_TIME_IN_MINUTES);
 }
 
-void DataConflictManager::DisplayMultipleDeviceOnlinePopup(std::function<void()> yesButton,
-                                                           std::function<void()> noButton) {
+bool DataConflictManager::ShowQuestion(std::function<void()> yesButton, std::function<void()> noButton) {
   auto ui = Corvane::Tarvello::Generi::Ui::GenericUiDependencies::GenericUi();
   if (!ui) {
-    engine::Log::Error(Tagged("no generic popups to ask with; checking again later."));
-    RecheckMultiDevice(Tagged("Question not shown."));
-    return;
+    engine::Log::Error(Tagged("no generic popups to ask with."));
+    return false;
   }
-  asking_ = true;
+  // A scene entered before the popup queue's set-up (a street's first visit
+  // straight from the loading scene) has none yet.
+  if (!ui->popup) ui->PreloadUiPopup();
   ui->ShowConfirmationPopup(std::string(MULTI_DEVICE_INFO_TEXT), false, std::move(yesButton), std::move(noButton));
-  if (!QuestionShown()) {
+  return QuestionShown();
+}
+
+void DataConflictManager::DisplayMultipleDeviceOnlinePopup(std::function<void()> yesButton,
+                                                           std::function<void()> noButton) {
+  asking_ = true;
+  if (!ShowQuestion(std::move(yesButton), std::move(noButton))) {
     // This scene has no popup to ask with: the next pass asks again.
     asking_ = false;
     RecheckMultiDevice(Tagged("Question not shown."));
   }
 }
 
+bool DataConflictManager::Ask(std::function<void()> yesButton, std::function<void()> noButton) {
+  return ShowQuestion(std::move(yesButton), std::move(noButton));
+}
+
+void DataConflictManager::AnsweredFor(const contracts::DataInfo& info) { answered_ = info; }
+
 void DataConflictManager::ConflictYesButtonClick() {
   asking_ = false;
+  answered_ = ReadDataInfo(cloudData);
   engine::Log::Info(Tagged("YES button clicked. Logging in now."));
   engine::Log::Info(Tagged("Writing data to local."));
   if (CloudDataManager* manager = CloudDataManager::Instance()) manager->WriteToLocal(cloudData, false);

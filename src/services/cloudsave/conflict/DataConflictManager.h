@@ -10,8 +10,11 @@
 //
 // The first call of a run starts the chain of passes; a call while the chain
 // is running (a pass waiting, a read under way or the question open) starts no
-// second chain. Main thread only; the saved game's answers and the scheduled
-// passes arrive as callbacks on the main thread.
+// second chain. On the loading scene the restore decision asks with the
+// scene's own popup, so a pass there only waits for the next; elsewhere a
+// scene without the generic popup gets one from its template. A save the
+// player already chose to go on over is not asked about again. Main thread only; the saved game's answers and the
+// scheduled passes arrive as callbacks on the main thread.
 
 #include <cstdint>
 #include <functional>
@@ -45,6 +48,9 @@ class DataConflictManager : public ::DataConflictManager {
   static std::shared_ptr<DataConflictManager> Shared();
   // Maps the registry's entry to this class (before anything resolves it).
   static void Initialize();
+  // A new run's check: no chain, no question, nothing read or answered yet
+  // (the registry's instance outlives a run played in the same process).
+  void ResetForRun();
 
   // The last document a read gave; empty until one is read.
   std::string cloudData;
@@ -64,6 +70,11 @@ class DataConflictManager : public ::DataConflictManager {
   void DisplayMultipleDeviceOnlinePopup(std::function<void()> yesButton, std::function<void()> noButton);
   void ConflictYesButtonClick();
   void ConflictNoButtonClicked();
+  // The question with other answers (the restore decision away from the
+  // loading scene); false when this scene has no popup to ask with.
+  bool Ask(std::function<void()> yesButton, std::function<void()> noButton);
+  // The player chose to go on here over this save: it is not asked about again.
+  void AnsweredFor(const contracts::DataInfo& info);
 
   // The chain's state, for the developer panel and tests.
   bool chainRunning() const;
@@ -77,9 +88,14 @@ class DataConflictManager : public ::DataConflictManager {
   void OnGameLoad(platform::SavedGameRequestStatus status, const std::vector<uint8_t>& bytes,
                   std::function<void(const contracts::DataInfo&)> serverData);
 
-  bool waiting_ = false;  // a pass is scheduled
-  bool reading_ = false;  // the chain's read is under way
-  bool asking_ = false;   // the question is open
+  // The generic question on this scene, made from its template when the
+  // scene has none yet; false when it cannot be shown.
+  static bool ShowQuestion(std::function<void()> yesButton, std::function<void()> noButton);
+
+  contracts::DataInfo answered_;  // the save the player last chose to go on over
+  bool waiting_ = false;          // a pass is scheduled
+  bool reading_ = false;          // the chain's read is under way
+  bool asking_ = false;           // the question is open
 };
 
 // The cloud loading text's back-key flag (CloudLoadingTextScript.isBackPressedForLoading).

@@ -1,6 +1,7 @@
 #include "services/cloudsave/document/CloudDataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -27,6 +29,7 @@
 #include "services/cloudsave/records/FeatureRecords.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 
 namespace {
@@ -82,6 +85,15 @@ void DocKeepPurchaseHistory(PBGameData& incoming) {
   if (GameData* holder = DocHolder();
       holder && !IapData::RestoredReplaces(incoming.iapData, &holder->pBGameData.iapData))
     incoming.iapData = holder->pBGameData.iapData;
+}
+
+// A save time kept as decimal text; nothing when there is none or it does not read.
+std::optional<int64_t> DocParseSeconds(std::string_view text) {
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
 }
 
 // The run flag isLoadCalled.
@@ -182,11 +194,23 @@ CloudDataManager* CloudDataManager::Instance() {
 }
 
 void CloudDataManager::InstallForRun(engine::Engine& engine) {
+  // A wipe (the settings' reset, the demo's end) leaves the device's saves behind it.
+  const engine::Delegate<> forget(&CloudDataManager::ForgetOwnSaves);
+  UnloadGlobal::onResetAllPlayerPrefData.Remove(forget);
+  UnloadGlobal::onResetAllPlayerPrefData.Add(forget);
   GooglePlayServices::set_isLoadCalled(false);
   isMissionAchievementClaimed = false;
   loggedSaveDeferredWhileVideoPlaying = false;
   dataToSave.clear();
   engine.SetService<CloudDataManager>(std::make_shared<CloudDataManager>(engine));
+}
+
+void CloudDataManager::ForgetOwnSaves() {
+  cloudsave::kCloudDocumentKeys["cloudLastOwnSave"].Delete();
+  for (std::string_view name : {SAVE_FILE_NAME, kCommittedFileName}) {
+    const std::string path = LocalFilePath(name);
+    if (!path.empty()) engine::File::Delete(path);
+  }
 }
 
 CloudDataManager::CloudDataManager(engine::Engine& engine) : engine_(engine), alive_(std::make_shared<bool>(true)) {
@@ -215,6 +239,10 @@ void CloudDataManager::OnFrame() {
   const double now = Now();
   if (saveWaitsForScene_ && !GoogleCloudSave::IsBeforeTheGame()) {
     saveWaitsForScene_ = false;
+    SaveAllDataToCloud();
+  }
+  if (saveWaitsForHold_ && !engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = false;
     SaveAllDataToCloud();
   }
   if (isMissionAchievementClaimed) {
@@ -251,6 +279,12 @@ void CloudDataManager::OnFrame() {
 void CloudDataManager::OnEndOfFrame() {
   if (!buildDue_) return;
   buildDue_ = false;
+  // A hold taken in this frame after the captures: they may carry what it
+  // holds, so the save starts over once it ends.
+  if (engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = true;
+    return;
+  }
   BuildAndWrite();
 }
 
@@ -265,6 +299,12 @@ void CloudDataManager::SaveAllDataToCloud() {
     return;
   }
   loggedSaveDeferredWhileVideoPlaying = false;
+  // What the held commits carry is not the device's yet (a kill loses it):
+  // the save waits for the hold's end and captures what stands then.
+  if (engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = true;
+    return;
+  }
   // On the start-up scenes the captures would carry the holder's records as
   // they are (a cloud copy just read, not the device's progress): the save
   // waits for the next scene, where they read the live state.
@@ -300,6 +340,7 @@ void CloudDataManager::SaveTimestamp() {
   info.lastTimeSaved = now.Kind() == engine::DateTimeKind::Utc
                            ? engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Utc).ToUnixTimeSeconds()
                            : engine::DateTime::SpecifyKind(now, engine::DateTimeKind::Local).ToUnixTimeSeconds();
+  capturedSaveTime_ = info.lastTimeSaved;
   Append(std::string(kDocDataInfoKey), engine::ToJson(info));
 }
 
@@ -388,6 +429,10 @@ void CloudDataManager::BuildAndWrite() {
   }
   const std::string document = "{" + dataToSave + "}";
   WriteDataIntoText(document, SAVE_FILE_NAME);
+  // This profile's latest save, kept with the frame's commit like the state it carries.
+  const SavedKey& own = cloudsave::kCloudDocumentKeys["cloudLastOwnSave"];
+  const std::optional<int64_t> kept = DocParseSeconds(own.GetString());
+  if (!kept || *kept < capturedSaveTime_) own.SetString(std::to_string(capturedSaveTime_));
   // A new document supersedes a write waiting to be tried again.
   retryAt_.reset();
   retriesMade_ = 0;
@@ -396,6 +441,12 @@ void CloudDataManager::BuildAndWrite() {
 
 void CloudDataManager::SaveToCloud(const std::string& document) {
   if (!GooglePlayServices::isLoadCalled() || isProcessing_ || !DocSignedIn()) return;
+  // The cloud copy the player is choosing about stays as it is until they have chosen.
+  if (choiceDocument_) return;
+  if (engine::PreferenceCommitsHeld()) {
+    saveWaitsForHold_ = true;
+    return;
+  }
   loadedData_ = document;
   isProcessing_ = true;
   const uint64_t attempt = ++writeSerial_;
@@ -475,7 +526,24 @@ std::string CloudDataManager::LocalFilePath(std::string_view filename) {
 
 // ------------------------------------------------------------------ the load path
 
+void CloudDataManager::SyncAfterSignIn(std::function<void(SyncOutcome)> done) {
+  StartRead();
+  // Set after the start: a read that cannot start answers at once.
+  if (!loadDeadline_) {
+    if (done) done(SyncOutcome::Failed);
+    return;
+  }
+  syncDone_ = std::move(done);
+}
+
 void CloudDataManager::LoadFromCloud() {
+  // The loading scene's read: it goes on to the next scene, whatever sync waited before.
+  syncDone_ = nullptr;
+  StartRead();
+}
+
+void CloudDataManager::StartRead() {
+  decided_ = SyncOutcome::Failed;
   if (!DocSignedIn() || isProcessing_) {
     // The loading scene waits for this read to go on: without one it goes on now.
     engine::Log::Warning(std::string("CLD:: no cloud read: ") +
@@ -541,6 +609,7 @@ void CloudDataManager::ProcessCloudData(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) {
     engine::Log::Error("CLD:: --->>> No Data saved to the cloud");
     GooglePlayServices::set_isLoadCalled(true);
+    decided_ = SyncOutcome::KeptDevice;
     GoOnLater();
     return;
   }
@@ -548,10 +617,16 @@ void CloudDataManager::ProcessCloudData(const std::vector<uint8_t>& bytes) {
   if (text.empty()) {
     engine::Log::Info("CLD:: --->>> Empty data loaded from the cloud");
     GooglePlayServices::set_isLoadCalled(true);
+    decided_ = SyncOutcome::KeptDevice;
     GoOnLater();
     return;
   }
-  engine::Log::Info("CLD:: Data loaded from Cloud:" + text);
+  // The document is the player's whole progress: its size and save stamp
+  // say which copy came, its text stays out of the log.
+  const std::optional<contracts::DataInfo> stamp = ReadDataInfo(text);
+  engine::Log::Info("CLD:: Data loaded from Cloud: " + std::to_string(text.size()) + " bytes, saved " +
+                    (stamp ? stamp->timeWhenSaved + " (" + std::to_string(stamp->lastTimeSaved) + ")"
+                           : std::string("at an unknown time")));
   loadedData_ = std::move(text);
   // A copy this build cannot read is kept in the cloud: no write of this run
   // replaces it (isLoadCalled stays clear).
@@ -586,8 +661,10 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
     return;
   }
 
+  std::optional<contracts::DataInfo> savedBy;
   if (document.dataInfo) {
     const DataInfoRecord& info = *document.dataInfo;
+    savedBy = contracts::DataInfo{info.deviceID, info.timeWhenSaved, info.lastTimeSaved};
     const std::string thisDevice = engine::SystemInfo::deviceUniqueIdentifier();
     engine::Log::Info("CLD:: CloudData contains DataInfo");
     engine::Log::Info("[Conflict] - Current Device Id:\t" + thisDevice);
@@ -607,7 +684,7 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
                           ", lastTimeSaved : " + std::to_string(info.lastTimeSaved));
         if (age <= kOtherDeviceWindowSeconds) {
           engine::Log::Error("Multiple device popup needs to be shown here  :>");
-          ShowMultipleDevicePopup();
+          AskAboutOtherDevice(cloudData, *savedBy);
           return;
         }
       }
@@ -621,34 +698,95 @@ void CloudDataManager::WriteToLocal(const std::string& cloudData, bool shallChec
     PBGameData cloud = *document.gameData;
     DocKeepPurchaseHistory(cloud);
     if (GameData* holder = DocHolder()) holder->pBGameData = cloud;
+    GooglePlayServices::set_isLoadCalled(true);
     GoogleCloudSave* compare = GoogleCloudSave::instance();
+    // The player properties count both copies' history, as the device has it now.
+    if (compare) compare->SetProperties(cloud);
+    if (savedBy && IsOwnEarlierCopy(*savedBy)) {
+      // This device saved that copy and has gone on since (a write that did
+      // not go out, a kill, play offline): its state is the later one.
+      engine::Log::Info("CLD:: the cloud copy is this device's own earlier save (" + savedBy->timeWhenSaved +
+                        "); the device's state stays and goes to the cloud");
+      SaveAllDataToCloud();
+      if (compare) compare->SetPropertiesAfterConflictDone();
+      decided_ = SyncOutcome::KeptDevice;
+      GoOnLater();
+      return;
+    }
     // Without the comparison the device's state stays.
     const HigherData higher = parts_.compare ? parts_.compare(cloud)
                               : compare      ? compare->ReturnHigherData(cloud)
                                              : HigherData::noHigherData;
     engine::Log::Info("CLD:: WriteToLocal  > higherData  : " + std::to_string(static_cast<int>(higher)));
-    GooglePlayServices::set_isLoadCalled(true);
+    if (GoogleCloudSave::AsksBeforeKeepingOneCopy(higher, cloud)) {
+      OpenChoice(cloudData, cloud);
+      return;
+    }
     switch (higher) {
       case HigherData::cloudXP:
-        WriteAllCloudDataToLocal(cloudData);
+        decided_ = WriteAllCloudDataToLocal(cloudData) ? SyncOutcome::AppliedCloud : SyncOutcome::Failed;
         break;
       case HigherData::deviceXP:
       case HigherData::noHigherData:
-        WriteResturantDataToLocal(cloudData);
-        SaveAllDataToCloud();
-        break;
+      // (The wallets differ: asked above.)
       case HigherData::cloudGC:
       case HigherData::deviceGC:
-        if (parts_.openChoicePopup)
-          parts_.openChoicePopup(cloud);
-        else if (compare)
-          compare->SetResetSyncPopUpForPB(cloud);
-        return;
+        WriteResturantDataToLocal(cloudData);
+        SaveAllDataToCloud();
+        decided_ = SyncOutcome::KeptDevice;
+        break;
     }
+    if (compare) compare->SetPropertiesAfterConflictDone();
   } else {
     engine::Log::Info("CLD:: CloudData does not contain gameData");
+    decided_ = SyncOutcome::KeptDevice;
   }
   GoOnLater();
+}
+
+void CloudDataManager::OpenChoice(const std::string& cloudData, const PBGameData& cloud) {
+  engine::Log::Info("CLD:: the copies differ in what the player owns; the player chooses which to keep");
+  // No write goes out until the player has chosen: the other copy is theirs too.
+  choiceDocument_ = cloudData;
+  decided_ = SyncOutcome::ChoiceOpen;
+  // The popup goes on by itself: a sync waiting for the decision hears of it now.
+  if (syncDone_) std::exchange(syncDone_, nullptr)(decided_);
+  if (parts_.openChoicePopup) {
+    parts_.openChoicePopup(cloud);
+  } else if (GoogleCloudSave* choice = GoogleCloudSave::instance()) {
+    choice->SetResetSyncPopUpForPB(cloud);
+  } else {
+    // Nothing to ask with: the device's copy stays and the cloud's is kept as it is.
+    engine::Log::Warning("CLD:: no choice popup in this run; the device's copy stays and the cloud copy is kept");
+    GoOnLater();
+  }
+}
+
+std::optional<std::string> CloudDataManager::TakeChoiceDocument() {
+  std::optional<std::string> document = std::move(choiceDocument_);
+  choiceDocument_.reset();
+  return document;
+}
+
+bool CloudDataManager::IsOwnEarlierCopy(const contracts::DataInfo& cloud) {
+  const std::string here = engine::SystemInfo::deviceUniqueIdentifier();
+  if (cloud.deviceID.empty() || cloud.deviceID != here) return false;
+  if (const std::optional<int64_t> latest =
+          DocParseSeconds(cloudsave::kCloudDocumentKeys["cloudLastOwnSave"].GetString());
+      latest && *latest >= cloud.lastTimeSaved)
+    return true;
+  // The last document this profile built, and the last bytes it committed:
+  // another profile on this device (a reinstall) has neither.
+  for (std::string_view name : {SAVE_FILE_NAME, kCommittedFileName}) {
+    const std::string path = LocalFilePath(name);
+    if (path.empty()) continue;
+    std::optional<std::string> text = engine::File::TryReadAllText(path);
+    if (!text) continue;
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r')) text->pop_back();
+    const std::optional<contracts::DataInfo> own = ReadDataInfo(*text);
+    if (own && own->deviceID == here && own->lastTimeSaved >= cloud.lastTimeSaved) return true;
+  }
+  return false;
 }
 
 bool CloudDataManager::WriteAllCloudDataToLocal(const std::string& cloudData) {
@@ -764,6 +902,12 @@ std::optional<contracts::DataInfo> CloudDataManager::ReadDataInfo(std::string_vi
 void CloudDataManager::GoOnLater() { goOnAt_ = Now() + kGoOnDelaySeconds; }
 
 void CloudDataManager::GoOnNow() {
+  if (syncDone_) {
+    // The sync after a sign-in: the player stays where they are.
+    if (decided_ == SyncOutcome::KeptDevice) SaveAllDataToCloud();
+    std::exchange(syncDone_, nullptr)(decided_);
+    return;
+  }
   if (parts_.goOn) {
     parts_.goOn();
     return;
@@ -774,16 +918,33 @@ void CloudDataManager::GoOnNow() {
   if (ServerDataHandler* loading = ServerDataHandler::instance()) loading->LoadNextScene();
 }
 
-bool CloudDataManager::ShowMultipleDevicePopup() {
-  if (parts_.showMultipleDevicePopup) return parts_.showMultipleDevicePopup();
+void CloudDataManager::AskAboutOtherDevice(const std::string& cloudData, const contracts::DataInfo& info) {
+  const std::weak_ptr<bool> alive = alive_;
+  auto yes = [this, alive, cloudData, info] {
+    if (!alive.lock()) return;
+    engine::Log::Info("CLD:: the player goes on on this device; the other device's copy goes to the comparison");
+    // The check does not ask about this save again.
+    if (auto check = cloudsave::DataConflictManager::Shared()) check->AnsweredFor(info);
+    WriteToLocal(cloudData, false);
+  };
+  auto no = [this, alive] {
+    engine::Log::Info("CLD:: the player does not go on on this device; the loading starts over");
+    if (alive.lock()) syncDone_ = nullptr;
+    ServerDataHandler::RestartLoading();
+  };
+  const bool asked = parts_.askAboutOtherDevice ? parts_.askAboutOtherDevice(yes, no) : AskOnTheLoadingScene(yes, no);
+  if (asked) return;
+  // A decision away from the loading scene asks with this scene's popups.
+  if (auto check = cloudsave::DataConflictManager::Shared(); check && check->Ask(yes, no)) return;
+  // Nowhere to ask: the start-up never stops for good; the comparison decides.
+  engine::Log::Warning("CLD:: the multiple-device question cannot be shown here; the comparison decides");
+  yes();
+}
+
+bool CloudDataManager::AskOnTheLoadingScene(std::function<void()> yes, std::function<void()> no) {
+  if (engine::SceneManager::GetActiveScene().name() != ServerDataHandler::kSceneName) return false;
   ServerDataHandler* loading = ServerDataHandler::instance();
-  engine::GameObject* popup = loading ? loading->multipleDeviceOnlinePopUp.get() : nullptr;
-  if (!popup) {
-    engine::Log::Warning("CLD:: there is no multiple-device popup on this scene");
-    return false;
-  }
-  popup->SetActive(true);
-  return true;
+  return loading && loading->AskMultipleDevice(std::move(yes), std::move(no));
 }
 
 // ------------------------------------------------------------------ the game services' run flags
@@ -795,4 +956,6 @@ bool isResetDone() { return Global::isResetDone(); }
 void set_isResetDone(bool value) { Global::set_isResetDone(value); }
 bool clickNoInternet() { return cloudsave::kCloudDocumentKeys["clickNoInternet"].GetFlag(); }
 void set_clickNoInternet(bool value) { cloudsave::kCloudDocumentKeys["clickNoInternet"].SetFlag(value); }
+bool isNoSyncClicked() { return cloudsave::kCloudDocumentKeys["isNoSyncClicked"].GetFlag(); }
+void set_isNoSyncClicked(bool value) { cloudsave::kCloudDocumentKeys["isNoSyncClicked"].SetFlag(value); }
 }  // namespace GooglePlayServices

@@ -17,7 +17,18 @@
 // whole (written aside, then renamed), so it holds the last document built
 // or the one before, never a part. A document applied from the cloud is
 // checked whole first and then written under one preference hold, so a kill
-// during the apply leaves the device's state as it was before it.
+// during the apply leaves the device's state as it was before it. While the
+// preference commits are held (a level's result and what follows it, the
+// demo's result until its hand-over) no document is built: the save waits
+// for the hold's end and captures the state then, so the cloud never holds
+// what the device could still lose to a kill. A cloud copy this device saved
+// itself is therefore never ahead of the device: the decision keeps the
+// device's own later state without a question.
+//
+// Nothing the player owns is dropped without their answer: when the copy the
+// comparison would keep holds fewer coins or gems than the one it would
+// drop, the choice popup asks, and no cloud write goes out until the player
+// has chosen.
 
 #include <cstdint>
 #include <functional>
@@ -94,6 +105,14 @@ class CloudDataManager {
 
   // --- The load path ---
   void LoadFromCloud();
+  // How a read and its decision ended: the device's state kept (and going to
+  // the cloud), the cloud's copy applied, the choice popup open, or no copy
+  // read (not signed in, a failed or timed-out read, a copy that cannot be read).
+  enum class SyncOutcome { KeptDevice, AppliedCloud, ChoiceOpen, Failed };
+  // The run's cloud read and decision after a sign-in away from the loading
+  // scene (the city map's login), made as the loading scene makes them;
+  // `done` hears how it ended, once.
+  void SyncAfterSignIn(std::function<void(SyncOutcome)> done);
   void ProcessCloudData(const std::vector<uint8_t>& bytes);
   // The decision for a document (the multi-device check's Yes calls it without the check).
   void WriteToLocal(const std::string& cloudData, bool shallCheckConflict);
@@ -132,14 +151,24 @@ class CloudDataManager {
   // The "DataInfo" of a document's text; nothing when it has none or it
   // cannot be read.
   static std::optional<contracts::DataInfo> ReadDataInfo(std::string_view document);
+  // The wipe (UnloadGlobal's reset of the player's keys): this profile's
+  // saves are not its state any more; its kept save time and local copies go.
+  static void ForgetOwnSaves();
+
+  // The cloud copy a choice popup waits for, handed out once: the popup's
+  // answer takes it (the cloud's copy applied, or dropped for the device's).
+  // While one waits no cloud write goes out. Nothing when none waits.
+  std::optional<std::string> TakeChoiceDocument();
+  bool ChoiceWaits() const { return choiceDocument_.has_value(); }
 
   // The pieces the decision hands on to: the loading scene (going on to the
   // next scene, ServerDataHandler::LoadNextScene on the loading scene only;
-  // its multiple-device popup) and the comparison and choice popup of
+  // its multiple-device question, answered by running `yes` or `no`; false
+  // when it cannot ask) and the comparison and choice popup of
   // GoogleCloudSave. Empty members use the real ones; tests put their own in.
   struct DecisionParts {
     std::function<void()> goOn;
-    std::function<bool()> showMultipleDevicePopup;
+    std::function<bool(std::function<void()> yes, std::function<void()> no)> askAboutOtherDevice;
     std::function<HigherData(const PBGameData&)> compare;
     std::function<void(const PBGameData&)> openChoicePopup;
   };
@@ -166,11 +195,22 @@ class CloudDataManager {
                         const platform::SavedGameMetadata& game);
   void OnGameSave(uint64_t attempt, platform::SavedGameRequestStatus status);
   void ScheduleRetry();
+  void StartRead();
   void OpenToLoad(uint64_t read);
   void OnGameLoad(uint64_t read, platform::SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
   void GoOnLater();
   void GoOnNow();
-  bool ShowMultipleDevicePopup();
+  // Another device saved moments ago: the player is asked whether to go on
+  // here (the copy then goes through the comparison) or start the loading over.
+  void AskAboutOtherDevice(const std::string& cloudData, const contracts::DataInfo& info);
+  bool AskOnTheLoadingScene(std::function<void()> yes, std::function<void()> no);
+  // Whether the copy is one this profile saved, or an earlier save of this
+  // device than the last this profile made: the device's state is then later.
+  // The latest save time this profile built is kept across runs (a run's
+  // server clock may start behind the last run's); profiles of before it
+  // kept one have their local copies to tell.
+  static bool IsOwnEarlierCopy(const contracts::DataInfo& cloud);
+  void OpenChoice(const std::string& cloudData, const PBGameData& cloud);
   bool ApplyChecked(const Parsed& document);
   void StartMultiDeviceCheckOnce();
   double Now() const;
@@ -178,6 +218,8 @@ class CloudDataManager {
   engine::Engine& engine_;
   std::shared_ptr<bool> alive_;
   int frameSystem_ = -1;
+  // The save time of the document the full save under way captured.
+  int64_t capturedSaveTime_ = 0;
   int endSystem_ = -1;
 
   bool isProcessing_ = false;
@@ -193,6 +235,9 @@ class CloudDataManager {
 
   bool buildDue_ = false;
   bool saveWaitsForScene_ = false;
+  // A save asked for (or a write due) while the preference commits were held.
+  bool saveWaitsForHold_ = false;
+  std::optional<std::string> choiceDocument_;
   std::optional<double> delayedSaveAt_;
   std::optional<double> loadDeadline_;
   std::optional<double> goOnAt_;
@@ -203,12 +248,19 @@ class CloudDataManager {
   size_t retriesMade_ = 0;
   bool conflictCheckStarted_ = false;
   DecisionParts parts_;
+  // The sync after a sign-in waiting for its read's end, and how it is deciding.
+  std::function<void(SyncOutcome)> syncDone_;
+  SyncOutcome decided_ = SyncOutcome::Failed;
 };
 
 namespace cloudsave {
 // The cloud document's own saved flags.
 inline constexpr SavedKey kCloudDocumentKeyList[] = {
     {"clickNoInternet", SavedKeyScope::DeviceOnly},
+    {"isNoSyncClicked", SavedKeyScope::DeviceOnly},
+    // The latest save time (whole seconds, as "DataInfo" has it) of the
+    // documents this profile built; the wipe forgets it.
+    {"cloudLastOwnSave", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kCloudDocumentKeys{"CloudDocument", kCloudDocumentKeyList};
 }  // namespace cloudsave
@@ -219,9 +271,12 @@ namespace GooglePlayServices {
 // cloud write happens before it. Clear at the start of every run.
 bool isLoadCalled();
 void set_isLoadCalled(bool value);
-// Saved flags "isResetDone" and "clickNoInternet".
+// Saved flags "isResetDone", "clickNoInternet" and "isNoSyncClicked" (the
+// city map's login popup closed without signing in).
 bool isResetDone();
 void set_isResetDone(bool value);
 bool clickNoInternet();
 void set_clickNoInternet(bool value);
+bool isNoSyncClicked();
+void set_isNoSyncClicked(bool value);
 }  // namespace GooglePlayServices

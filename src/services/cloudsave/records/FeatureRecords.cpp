@@ -52,6 +52,7 @@ struct SharedRecords {
   PartyBusData partyBus;
   PartyBusInfoData partyBusInfo;
   PropertiesData properties;
+  bool propertiesHeld = false;  // captured or restored in this run
   SuperChefData superChef;
   ResturantUnlockData restaurant;
   PelbinEventData pelbin;
@@ -141,6 +142,7 @@ void RestorePartyBus(const PartyBusData& r) {
 // --- Properties ------------------------------------------------------------------------------
 
 std::string CaptureProperties() {
+  Shared().propertiesHeld = true;
   PropertiesData& r = Shared().properties;
   r.totalAdsViewed = contracts::Get<contracts::Ads>().TotalAdsViewedCount();
   r.firstLaunchDate = Global::FirstLaunchDate();
@@ -159,6 +161,7 @@ std::string CaptureProperties() {
 
 void RestoreProperties(const PropertiesData& r) {
   Shared().properties = r;
+  Shared().propertiesHeld = true;
   contracts::Get<contracts::Ads>().set_TotalAdsViewedCount(r.totalAdsViewed);
   Global::set_FirstLaunchDate(r.firstLaunchDate);
   Global::set_SessionCount(r.sessionCount);
@@ -630,6 +633,11 @@ void RestoreFeatureRecord(std::string_view key, std::string_view value) {
   if (!e || !e->restore) return;
   if (key == kDailyQuest && !Global::isDailyQuestEnabledFromSwrve) return;
   e->restore(value);
+}
+
+std::optional<int> PropertiesRecordAdsViewed() {
+  if (!Shared().propertiesHeld) return std::nullopt;
+  return Shared().properties.totalAdsViewed;
 }
 
 void ResetSharedRecordsForTests() { Shared() = SharedRecords{}; }

@@ -50,6 +50,10 @@ std::string ClearSuperChefData();
 std::string PartyBusStartText(std::optional<int64_t> ticks);
 std::optional<int64_t> PartyBusStartFromText(std::string_view text);
 
+// The ads viewed of the properties record as it was last captured or
+// restored in this run; nothing before either.
+std::optional<int> PropertiesRecordAdsViewed();
+
 // The shared records back to new ones.
 void ResetSharedRecordsForTests();
 

@@ -41,6 +41,7 @@
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/accounts/cvlogin/game/AccountGameInstall.h"
+#include "services/cloudsave/records/FeatureRecords.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/snapshot/GameData.h"
@@ -58,6 +59,19 @@ void CopyOver(const std::vector<T>& live, std::vector<T>& into) {
 template <class T, class U>
 void CopyBack(const std::vector<U>& copy, std::vector<T>& live) {
   for (size_t i = 0; i < live.size() && i < copy.size(); ++i) live[i] = copy[i];
+}
+
+// The street's levels won with one to three stars.
+int StreetLevelsWon(int street) {
+  if (street < 0 || street >= static_cast<int>(Global::totalLevelsPerCity.size())) return 0;
+  const int n = Global::totalLevelsPerCity[static_cast<size_t>(street)];
+  int won = 0;
+  for (int slot = street * n; slot < street * n + n; ++slot) {
+    if (slot < 0 || slot >= static_cast<int>(Global::starsAchievedPerLevel.size())) break;
+    const int stars = Global::starsAchievedPerLevel[static_cast<size_t>(slot)];
+    if (stars >= 1 && stars <= 3) ++won;
+  }
+  return won;
 }
 
 achievements::CustomAchievementsManager* Achievements() {
@@ -409,10 +423,13 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
       engine::Log::Error(std::string("&&&&&&& Catched:\t") + e.what());
     }
 
-    // Every unlocked street's daily bonus, from the restored stars.
+    // Every unlocked street's daily bonus, from the restored stars; the
+    // street's items and tutorial steps follow its won levels first.
     for (size_t s = 0; s < Global::citiesUnlocked.size() && s < Global::dailyBonusAmount.size(); ++s) {
       if (!Global::citiesUnlocked[s]) continue;
       const int street = static_cast<int>(s);
+      contracts::Get<contracts::Social>().UnlockItemsAccordingToLevelProgressionPerCity(street,
+                                                                                        StreetLevelsWon(street));
       const int amount = CitySelectionState::DailyBonusAmountFor(street);
       Global::dailyBonusAmount[s] = amount;
       const int defaultAmount = citymap::At(citymap::kDefaultDailyBonusAmount, street).value_or(amount);
@@ -426,7 +443,12 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
     // A reward once given for lost data stays given.
     if (!Global::isRewardGivenForDataLoss()) Global::set_isRewardGivenForDataLoss(p.isRewardGivenForDataLoss);
     Global::SaveCityDetails();
-    if (Global::cityID < 24) Global::SaveCurrentLevelOfCities();
+    // The festival street's level pointers, or the streets'.
+    if (Global::cityID >= 24) {
+      Global::SaveCurrentRVFLevel();
+    } else {
+      Global::SaveCurrentLevelOfCities();
+    }
 
     // The carnival challenge.
     try {
@@ -469,6 +491,10 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
     store.set_isFBPageLiked(p.isFBLikedOnce);
     store.set_fbLikePopShown(p.fbLikePopShown);
     Global::set_isExteriorUpgradeOnBoardingDone(p.isExteriorUpgradeOnBoardingDone);
+    // The ads viewed follow the properties record held now (the document's
+    // own record is restored after the snapshot).
+    if (const std::optional<int> ads = cloudsave::records::PropertiesRecordAdsViewed())
+      contracts::Get<contracts::Ads>().set_TotalAdsViewedCount(*ads);
 
     Global::set_SessionCount(p.sessionCount);
     Global::set_totalOffersCompleted(p.totalOffersCompleted);

@@ -67,9 +67,21 @@ class GoogleCloudSave {
 
   // --- The comparison and the conflict choice (conflict/) ---
   HigherData ReturnHigherData(const PBGameData& cloud);
+  // The live coins, gems or player level differ from the copy's, or the
+  // level is the same and the experience differs.
+  static bool IsLocalDataDifferent(const PBGameData& cloud);
+  // Whether the player chooses before one copy is kept: the wallets differ
+  // with the same experience, or the copy the comparison keeps holds fewer
+  // coins or gems than the one it drops (those are the player's too).
+  static bool AsksBeforeKeepingOneCopy(HigherData higher, const PBGameData& cloud);
   void SetResetSyncPopUpForPB(const PBGameData& cloud);
   engine::GameObject* resetSyncPopUp();
   void InitGameState();
+  // The analytics player properties from the live state and a cloud copy
+  // (both copies' history counted), and those that hold once the copy is
+  // decided (streets opened, calendar days, session frequency, last active day).
+  void SetProperties(const PBGameData& cloud);
+  void SetPropertiesAfterConflictDone();
 
   // --- The conflict choice's own members (conflict/GoogleCloudSaveChoice.cpp) ---
   // "LocalSave" or "CloudSave" once a choice is applied; the analytics event

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "content/paths/AwsUrl.h"
 #include "content/versions/RijndaleEnc.h"
 #include "contracts/Contract.h"
 #include "contracts/RemoteConfig.h"
@@ -10,6 +12,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
@@ -57,9 +60,14 @@ engine::Routine PartyBusSheets::CheckPartyBusConfigSheet() {
     co_return;
   }
 
-  const std::string url = ServerDataConfigHandler::partyBusConfigSheetUrl() + wanted + kFileName;
+  const std::string url = ServerDataConfigHandler::partyBusConfigSheetUrl() +
+                          Corvane::Tarvello::AWS::ContentFolderVersion(wanted) + kFileName;
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   request->set_bounds(engine::WebRequest::kDataFile);
+  // The reply streams to a staging file, so one far larger than any sheet
+  // costs no memory before it is refused; it is read once whole.
+  const std::string staging = path + kStagingSuffix;
+  request->set_downloadHandler(std::make_shared<engine::DownloadHandlerFile>(staging));
   std::string sendError;
   if (auto sent = request->TrySendWebRequest(sendError)) co_yield sent;
 
@@ -67,10 +75,13 @@ engine::Routine PartyBusSheets::CheckPartyBusConfigSheet() {
   std::string why;
   if (!sendError.empty() || request->result() != engine::WebRequestResult::Success) {
     why = sendError.empty() ? request->error() : sendError;
-  } else {
-    text = request->downloadHandler() ? request->downloadHandler()->text() : std::string();
+  } else if (const std::optional<std::vector<uint8_t>> body = engine::File::TryReadAllBytes(staging)) {
+    text = engine::DecodeUtf8Text(body->data(), body->size());
     ServerDataConfigHandler::IsPartyBusSheet(text, &why);
+  } else {
+    why = "the downloaded copy could not be read back";
   }
+  if (engine::File::Exists(staging)) engine::File::Delete(staging);
   if (!why.empty()) {
     // An error reply's body or a text that is no sheet never replaces the
     // stored copy; the saved version stays, so the next check tries again.

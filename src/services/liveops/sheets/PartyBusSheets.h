@@ -7,11 +7,12 @@
 //
 // CheckPartyBusConfigSheet downloads the sheet when the time service names a
 // version other than the saved one: from
-// ServerDataConfigHandler::partyBusConfigSheetUrl() + version +
-// "/PartyBus_Sheet.txt". Only a reply that is a party-bus sheet replaces the
-// stored copy; the file is written before its version is saved, so a kill in
-// between only downloads the sheet again. A failed or unreadable download
-// keeps the stored copy and the saved version, so the next check tries again.
+// ServerDataConfigHandler::partyBusConfigSheetUrl() + the version's folder +
+// "/PartyBus_Sheet.txt", the folder named as the content folders name it
+// ("V_1.0" for the time service's "1.0", ContentFolderVersion), streamed to a
+// staging file beside the stored copy within the data files' bounds. Only a reply that is a party-bus sheet replaces
+// the stored copy; the file is written before its version is saved, so a kill in between only downloads the sheet
+// again. A failed or unreadable download keeps the stored copy and the saved version, so the next check tries again.
 // Every read ends by moving the loading scene on to its login step.
 
 #include <string>
@@ -28,6 +29,8 @@ namespace liveops::sheets {
 class PartyBusSheets final : public contracts::PartyBus {
  public:
   static constexpr const char* kFileName = "/PartyBus_Sheet.txt";
+  // The download's staging file, beside the stored copy.
+  static constexpr const char* kStagingSuffix = ".download";
 
   static std::string LocalFilePath();
 

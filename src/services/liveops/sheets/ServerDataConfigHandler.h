@@ -69,7 +69,7 @@ class ServerDataConfigHandler {
   static constexpr std::string_view kOfferSheetResource = "Offer_Sheet_Android";
 
   // The offer sheet's address and the folder of the party-bus sheets (a
-  // version and "/PartyBus_Sheet.txt" follow), below the content root.
+  // version's folder and "/PartyBus_Sheet.txt" follow), below the content root.
   static std::string offerConfigSheetUrl();
   static std::string partyBusConfigSheetUrl();
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/json/JsonNode.h"
+#include "engine/text/Format.h"
 
 namespace offers::persistentpack {
 
@@ -168,12 +169,17 @@ std::string TileCountdownText(engine::TimeSpan remaining) {
 std::string PopupCountdownText(std::string templateText, engine::TimeSpan remaining, bool arabic) {
   const int d = remaining.Days();
   const int hours = remaining.Hours() + (d >= 1 && d <= 4 ? 24 * d : 0);
+  // A clock's two digits each ("71:47:05"), where the plain number dropped
+  // the zero of a seconds' or minutes' figure below ten ("71:47:5").
+  const std::string hh = engine::Format("{0:00}", hours);
+  const std::string mm = engine::Format("{0:00}", remaining.Minutes());
+  const std::string ss = engine::Format("{0:00}", remaining.Seconds());
   // Right-to-left shaping turns "[HH]" into "[]HH"; either form is filled.
   for (bool shaped : {true, false}) {
     if (shaped && !arabic) continue;
-    ReplaceAll(templateText, shaped ? "[]HH" : "[HH]", std::to_string(hours));
-    ReplaceAll(templateText, shaped ? "[]MM" : "[MM]", std::to_string(remaining.Minutes()));
-    ReplaceAll(templateText, shaped ? "[]SS" : "[SS]", std::to_string(remaining.Seconds()));
+    ReplaceAll(templateText, shaped ? "[]HH" : "[HH]", hh);
+    ReplaceAll(templateText, shaped ? "[]MM" : "[MM]", mm);
+    ReplaceAll(templateText, shaped ? "[]SS" : "[SS]", ss);
   }
   return templateText;
 }

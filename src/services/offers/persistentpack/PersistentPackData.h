@@ -91,7 +91,7 @@ PersistentPackCycle ChooseCycle(PersistentStarterPackType type, contracts::Start
 std::string TileCountdownText(engine::TimeSpan remaining);
 // The popup's countdown: the localized template with "[HH]" (also "[]HH",
 // its right-to-left shaped form, in Arabic) the hours plus 24 for each whole day from 1 to 4, "[MM]" the
-// minutes and "[SS]" the seconds.
+// minutes and "[SS]" the seconds, each of at least two digits ("71:47:05").
 std::string PopupCountdownText(std::string templateText, engine::TimeSpan remaining, bool arabic);
 
 // The data text with each entry's "price" replaced by the store's localized

@@ -3,6 +3,8 @@
 // the main screen (the trucks of each type, the toll open and closed, the
 // background) and of the HUD icon, fetched from
 //   <root>EventAssets/RollingOffers/Android/<assetBundleVersion>/rollingoffersbundle
+// (the version's folder as the content folders name it: the record's
+// default "v_1.0" is the folder "V_1.0", ContentFolderVersion)
 // into "RollingOffers/EventAssets/rollingoffersbundle" of the persistent data
 // folder, and opened from there.
 //
@@ -25,10 +27,12 @@
 
 namespace offers::rollingoffers {
 
-// EventAssets/RollingOffers/Android/<version>/rollingoffersbundle, no extension.
+// EventAssets/RollingOffers/Android/<version's folder>/rollingoffersbundle, no extension.
 class RollingOffersBundleURL : public ::Corvane::Tarvello::AWS::AwsUrl {
  public:
-  std::string GetURL(std::string_view versionNo) const override { return Logged(ShortBundleForm(versionNo)); }
+  std::string GetURL(std::string_view versionNo) const override {
+    return Logged(ShortBundleForm(::Corvane::Tarvello::AWS::ContentFolderVersion(versionNo)));
+  }
   std::string GetSubFolderName() const override { return "EventAssets/"; }
   std::string GetFeatureName() const override { return ""; }
   std::string GetModuleName() const override { return Constants::RollingOffersName; }

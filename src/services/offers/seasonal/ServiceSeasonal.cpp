@@ -55,6 +55,33 @@ bool OffersService::IsThanksGivingEventOverPopUpShown() {
   seasonal::SeasonalOffers* s = Seasonal();
   return s && s->thanksGiving.IsEventOverPopUpShown();
 }
+bool OffersService::CloseSeasonalOfferOnBack() {
+  seasonal::SeasonalOffers* s = Seasonal();
+  seasonal::SeasonalViews* views = seasonal::SeasonalViewsIfMade();
+  if (!s || !views) return false;
+  auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); };
+  if (s->christmas.IsPopUpShown()) {
+    s->christmas.DisableChristmasOfferPopUp();
+    return true;
+  }
+  if (s->chinese.IsPopUpShown()) {
+    s->chinese.DisableChineseOfferPopUp(true);
+    return true;
+  }
+  if (shown(views->christmasEventEndPopup)) {
+    s->christmas.DisableEventOverPopUp();
+    return true;
+  }
+  if (shown(views->chineseEventEndPopup)) {
+    s->chinese.DisableEventOverPopUp();
+    return true;
+  }
+  if (s->thanksGiving.IsEventOverPopUpShown()) {
+    s->thanksGiving.DisableEventOverPopUp();
+    return true;
+  }
+  return false;
+}
 int OffersService::GetChristmasOfferDay() {
   seasonal::SeasonalOffers* s = Seasonal();
   return s ? s->christmas.GetOfferDay() : -1;

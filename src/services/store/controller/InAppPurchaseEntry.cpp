@@ -428,6 +428,18 @@ void InAppPurchaseScript::UpdateEntry(float unscaledDelta) {
   EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
 }
 
+void InAppPurchaseScript::OnStoreCouldNotStart() {
+  if (!isOperationTimerStart) return;
+  engine::Log::Warning("Store: the store could not start; the purchase waiting on it ends");
+  pendingEntryRoutine.reset();
+  set_isOperationTimerStart(false);
+  if (Purchaser* p = Purchaser::Instance()) p->isPurchaseFlowOnGoing = false;
+  Global::earlyUnlockBrazilStreet = false;
+  if (MainMenuState* menu = MainMenuState::instance()) menu->ShowServerIssuePopUp();
+  EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_failed);
+  EntryAnalytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_process_concluded);
+}
+
 void InAppPurchaseScript::RunEntryRoutine(const PendingEntryRoutine& routine) {
   if (routine.kind == PendingEntryRoutine::Kind::Street) {
     if (!EntryOnline()) {

@@ -2,12 +2,22 @@
 
 #include <memory>
 
+#include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
+#include "services/store/purchasing/BillingSystem.h"
 
 namespace store {
 
-InAppPurchaseScript::InAppPurchaseScript(engine::Engine& engine) : engine_(engine) {}
-InAppPurchaseScript::~InAppPurchaseScript() = default;
+namespace {
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+}  // namespace
+
+InAppPurchaseScript::InAppPurchaseScript(engine::Engine& engine) : engine_(engine) {
+  Hub::Me().SubscribeSignal<OnIAPInitFailedSignal>(this, &InAppPurchaseScript::OnStoreCouldNotStart);
+}
+InAppPurchaseScript::~InAppPurchaseScript() {
+  Hub::Me().UnsubscribeSignal<OnIAPInitFailedSignal>(this, &InAppPurchaseScript::OnStoreCouldNotStart);
+}
 
 InAppPurchaseScript* InAppPurchaseScript::Instance() {
   engine::Engine* engine = engine::Engine::TryCurrent();

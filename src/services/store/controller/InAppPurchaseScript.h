@@ -105,6 +105,12 @@ class InAppPurchaseScript {
   // closes with a message and nothing is forgotten (the store keeps the
   // purchase and delivers it again; the remembered purchase stays).
   void UpdateEntry(float unscaledDelta);
+  // The store could not start (no store or back end to sell through): a
+  // purchase the player is waiting on under the loading screen ends now,
+  // with the word that the store cannot sell just now ("serverConnectionFailed"),
+  // rather than at the guard's give-up. Nothing was bought, so nothing is
+  // remembered.
+  void OnStoreCouldNotStart();
   static void InstallEntryForRun(engine::Engine& engine);
   int operationTimeOutValue = 30;
   int tick = 0;

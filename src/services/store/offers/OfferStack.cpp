@@ -26,6 +26,14 @@ void Write(const engine::Ref<engine::ui::Text>& text, const std::string& value) 
   if (text) text->set_text(value);
 }
 
+// An amount the tile pays shows; one it does not pay (no text) hides, with
+// the currency's picture it carries.
+void WriteAmount(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+  if (!text) return;
+  text->set_text(value);
+  text->gameObject()->SetActive(!value.empty());
+}
+
 void ShowBadges(const std::vector<engine::Ref<engine::GameObject>>& badges, bool two, bool three) {
   if (badges.size() > 0) Show(badges[0], two);
   if (badges.size() > 1) Show(badges[1], three);
@@ -102,10 +110,10 @@ void OfferStack::Apply(const TileFill& f) {
   Show(limit, f.limitShown);
   Write(offerLimitMaximum, f.limitMaximum);
   Write(offerLimit, f.remaining);
-  Write(coinAmountText, f.coinAmount);
-  Write(gemAmountText, f.gemAmount);
-  if (f.coinBonus) Write(coinBonusAmountText, std::to_string(*f.coinBonus));
-  if (f.gemBonus) Write(gemBonusAmountText, std::to_string(*f.gemBonus));
+  WriteAmount(coinAmountText, f.coinAmount);
+  WriteAmount(gemAmountText, f.gemAmount);
+  WriteAmount(coinBonusAmountText, f.coinBonus ? std::to_string(*f.coinBonus) : std::string());
+  WriteAmount(gemBonusAmountText, f.gemBonus ? std::to_string(*f.gemBonus) : std::string());
   Write(buyPrice, f.buyPrice);
   RefreshBonusLabel();
 }

@@ -219,7 +219,14 @@ void ServerOffers::LoadCounters() {
   }
 }
 
+void ServerOffers::ReadCountersOnce() {
+  if (countersRead_) return;
+  countersRead_ = true;
+  LoadCounters();
+}
+
 void ServerOffers::ReplaceCounters(IAPElementList counters) {
+  countersRead_ = true;
   kOfferKeys["OFFER_DATA"].SetString(engine::ToJson(counters));
   cascade.RestoreCounters(std::move(counters));
   // The grid is worked out again on the restored counters.
@@ -227,6 +234,7 @@ void ServerOffers::ReplaceCounters(IAPElementList counters) {
 }
 
 void ServerOffers::CheckCascadeData() {
+  ReadCountersOnce();
   if (saleHoldsGrid && saleHoldsGrid()) return;
   RefreshDocument();
   // The store panel is made when the store first opens, and made again with
@@ -253,6 +261,7 @@ bool ServerOffers::MenuShowing() const {
 }
 
 void ServerOffers::Update(float unscaledDelta) {
+  ReadCountersOnce();
   if (popups.HasPending()) popups.RunPending();
   // A tile's remembered purchase goes with the guard that covered it.
   if (!OfferStack::skuToBuy.empty()) {
@@ -403,6 +412,7 @@ bool ServerOffers::Pays(const std::string& sku) {
 }
 
 bool ServerOffers::ClaimPurchase(const std::string& sku) {
+  ReadCountersOnce();
   if (!Pays(sku)) return false;
   // A tile of the screen's own grids: its pack, once.
   if (const std::optional<TileAmounts> amounts = ScreenOfferFor(sku)) {
@@ -666,8 +676,9 @@ bool TilesPay(const std::string& sku) {
 }
 
 std::optional<std::vector<contracts::IAPElementData>> CounterList() {
-  const ServerOffers* offers = ServerOffers::Instance();
+  ServerOffers* offers = ServerOffers::Instance();
   if (!offers) return std::nullopt;
+  offers->ReadCountersOnce();
   std::vector<contracts::IAPElementData> list;
   for (const IAPElementData& r : offers->cascade.elementDataList().list)
     list.push_back({r.id, r.maxCount, r.startDate, r.isExpired});

@@ -122,8 +122,15 @@ class ServerOffers {
   // and the counters put in place of them and saved (a cloud restore).
   void LoadCounters();
   void ReplaceCounters(IAPElementList counters);
+  // The run's offers are made with the features, before the player's saved
+  // preferences are in: the saved counters are read again once, at the
+  // first look at them (each run restarted every offer's window and
+  // purchases left, so the weekend offer never ended).
+  void ReadCountersOnce();
 
  private:
+  bool countersRead_ = false;
+
   void PurchaseSuccess(size_t index, const OfferStackElement& element);
   // Pays a bought tile's amounts now, with its flight from `from`, the
   // thank-you popup of a plain pack and the purchase's analytics.

@@ -11,6 +11,7 @@
 #include "services/store/screen/StoreMenuState.h"
 #include "services/store/screen/StoreUIHandler.h"
 #include "state/global/Global.h"
+#include "ui/views/AnimationViews.h"
 
 namespace store::screen {
 
@@ -85,6 +86,9 @@ void IAPMenuUIHandler::DisableStore() {
   StopFills();
   SetShown(miniStoreObj.get(), false);
   SetShown(mainStoreObj.get(), false);
+  // The closed store's packs leave the reveal; a scene that never revealed
+  // anything gets no cascade for it.
+  if (auto* cascade = engine::FindObjectOfType<AnimatorsCascadeManager>()) cascade->animatorsList.ClearList();
 }
 
 }  // namespace store::screen

@@ -15,6 +15,7 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/trails/RewardTrails.h"
+#include "ui/views/AnimationViews.h"
 
 namespace store::screen {
 
@@ -55,12 +56,11 @@ bool CardShowsEveryReward(const ComboBundleData& pack) {
   return true;
 }
 
-// The slot's content is its first child: hidden while the cascade waits to
-// reveal it. Without a cascade the slots show their content at once.
-void ShowContent(engine::GameObject* slot) {
-  engine::Transform* t = slot->transform();
-  if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(true);
-}
+// The store reveals its packs one after another: a slot's content, its first
+// child, is hidden when the slot is filled and joins the scene's cascade,
+// which the fill starts once every section is filled.
+AnimatorsList& Cascade() { return AnimatorsCascadeManager::Instance()->animatorsList; }
+void RevealLater(engine::GameObject* slot) { Cascade().AddFirstChildToList(slot); }
 
 std::vector<BundleData> OfType(const std::vector<BundleData>& packs, PackType type) {
   std::vector<BundleData> out;
@@ -123,8 +123,8 @@ template <typename Slot, typename Pack>
 Slot* SlotPool<Slot, Pack>::Show(const Pack& pack, const std::string& purchaseSource) {
   Slot* slot = GetUnusedSlot();
   if (!slot) return nullptr;
+  RevealLater(slot->gameObject());
   slot->gameObject()->SetActive(true);
-  ShowContent(slot->gameObject());
   slot->InitSkuId(pack, purchaseSource);
   return slot;
 }
@@ -159,9 +159,9 @@ void ComboPackHandler::InitPack(const std::vector<ComboBundleData>* bundleData, 
     if (!CardShowsEveryReward(pack)) continue;
     slots::IAPComboSlotData* slot = GetUnusedSlot();
     if (!slot) return;
+    RevealLater(slot->gameObject());
     StandAheadOfTrailing(slot, iapStoreContainer);
     slot->gameObject()->SetActive(true);
-    ShowContent(slot->gameObject());
     slot->InitSkuId(pack, purchaseSource);
   }
 }
@@ -172,9 +172,9 @@ void SpecialPackHandler::InitPack(const std::vector<SpecialBundleData>* bundleDa
   for (const SpecialBundleData& pack : *bundleData) {
     slots::IAPSpecialComboSlotData* slot = GetUnusedSlot();
     if (!slot) return;
+    RevealLater(slot->gameObject());
     StandAheadOfTrailing(slot, iapStoreContainer);
     slot->gameObject()->SetActive(true);
-    ShowContent(slot->gameObject());
     slot->InitSkuId(pack, purchaseSource);
   }
 }
@@ -201,6 +201,7 @@ void StoreUIHandler::HideEverySlot() {
 
 void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
                                const std::vector<ComboBundleData>& bundleData, bool isMiniStore) {
+  Cascade().ClearList();
   HideEverySlot();
   if (disableNoAdsSlots) disableNoAdsSlots();
   if (disableWebShopSlot) disableWebShopSlot();
@@ -227,6 +228,7 @@ void StoreUIHandler::FillStore(const std::vector<BundleData>& iapStoreData,
   if (!isMiniStore && initNoAdsSlots) initNoAdsSlots();
   if (!isMiniStore && initWebShopSlot) initWebShopSlot();
   ShowSectionsWithSlots();
+  AnimatorsCascadeManager::Instance()->TriggerCascade(true);
 }
 
 void StoreUIHandler::ShowSectionsWithSlots() {
@@ -258,8 +260,8 @@ engine::Routine StoreUIHandler::EnableStore(std::vector<BundleData> iapStoreData
 void StoreUIHandler::InitPack() {
   for (const engine::Ref<engine::GameObject>& extra : slotsToEnableAtEnd) {
     if (!extra) continue;
+    RevealLater(extra.get());
     extra->SetActive(true);
-    ShowContent(extra.get());
     extra->transform()->SetAsLastSibling();
   }
 }

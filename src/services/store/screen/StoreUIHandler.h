@@ -100,7 +100,10 @@ class StoreUIHandler : public engine::Behaviour {
   // The fill of the view: every section from the lists (the combo list shows
   // only when every pack in it is complete), the short view without the
   // starter pack, the limited-time deal and the no-ads offer. The fill is
-  // done at once; the returned routine ends on the next frame.
+  // done at once; the returned routine ends on the next frame. Each filled
+  // slot's content (its first child) is hidden and the scene's
+  // AnimatorsCascadeManager then reveals the slots one after another, in real
+  // time (delayBeforeTriggering, then delayBetweenTriggers apart).
   engine::Routine EnableStore(std::vector<catalogue::BundleData> iapStoreData,
                               std::vector<catalogue::ComboBundleData> bundleData, bool isMiniStore);
   // The fill's work, for callers that do not wait for the routine.

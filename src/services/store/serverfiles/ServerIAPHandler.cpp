@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
@@ -13,6 +16,7 @@
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
 #include "engine/json/Csv.h"
+#include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
@@ -281,9 +285,16 @@ void ServerIAPHandler::Fetch(std::shared_ptr<Files> files, std::size_t index) {
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(step.url);
   request->set_bounds({step.seconds, engine::WebRequest::kDataFile.bytes});
   request->set_timeout(step.seconds);
-  auto done = [this, alive = std::weak_ptr<bool>(alive_), files, request, index](engine::AsyncOperation&) {
+  // Each file streams to a staging file, so a reply far larger than any of
+  // them costs no memory before it is refused; it is read once whole.
+  const std::string staging = LocalPath(kDownloadStaging);
+  request->set_downloadHandler(std::make_shared<engine::DownloadHandlerFile>(staging));
+  auto done = [this, alive = std::weak_ptr<bool>(alive_), files, request, index, staging](engine::AsyncOperation&) {
+    std::optional<std::vector<std::uint8_t>> read;
+    if (request->result() == engine::WebRequestResult::Success) read = engine::File::TryReadAllBytes(staging);
+    if (engine::File::Exists(staging)) engine::File::Delete(staging);
     if (alive.expired()) return;
-    const std::vector<std::uint8_t>& body = request->downloadHandler()->data();
+    const std::vector<std::uint8_t> body = read.value_or(std::vector<std::uint8_t>{});
     if (request->result() != engine::WebRequestResult::Success || request->responseCode() != 200 || body.empty()) {
       files->problem = files->steps[index].url + " did not arrive (" +
                        (request->error().empty() ? std::string("an empty reply") : request->error()) + ")";

@@ -82,6 +82,8 @@ class ServerIAPHandler {
   static constexpr std::string_view kNoLiveVersion = "-1";
   static constexpr std::string_view kFailedVersion = "0";
   static constexpr std::string_view kConfigurationLocal = "/ServerControlData.txt";
+  // Where each file's download streams until it is whole (then read and removed).
+  static constexpr std::string_view kDownloadStaging = "/ServerControlFiles.download";
   static constexpr std::string_view kLocalisationLocal = "/ServerControlLocalizedData.txt";
   static constexpr std::string_view kBundleLocal = "/servercontrolassetbundle";
   static constexpr std::string_view kConfigurationBuiltIn = "ServerControlData_Android";

@@ -85,7 +85,7 @@ void WriteStrike(const engine::Ref<engine::ui::Text>& label, int percent, float 
   if (!label.get()) return;
   try {
     ShowLabel(label, kind == StrikeKind::ShowsDefaultFigure && percent > 0);
-    if (percent >= 1 && defaultPrice > 0.0f) Write(label, StruckDefaultPrice(defaultPrice, percent));
+    if (percent >= 1 && defaultPrice > 0.0f) Write(label, "$" + StruckDefaultPrice(defaultPrice, percent));
     if (percent == 0) return;
     SlotPrices& p = slotPrices();
     if (sku.empty() || !p.isInitialized || !p.isInitialized()) return;
@@ -93,7 +93,7 @@ void WriteStrike(const engine::Ref<engine::ui::Text>& label, int percent, float 
       if (logs) engine::Log::Error("Error: SetStrikeOutprice-> PC is null");
       return;
     }
-    Write(label, StruckStorePrice(p.value ? p.value(sku) : 0.0, percent));
+    Write(label, InStoresCurrency(StoreText(sku), StruckStorePrice(p.value ? p.value(sku) : 0.0, percent)));
     ShowLabel(label, true);
   } catch (const std::exception& e) {
     if (logs) engine::Log::Error(std::string("Error: SetStrikeOutprice-> Message: ") + e.what());
@@ -137,13 +137,19 @@ void Listen(Slot* slot, engine::Ref<engine::ui::Button>& button, void (Slot::*on
   auto buy = engine::Delegate<>::Bind(slot, onBuy);
   auto prices = engine::Delegate<>::Bind(slot, &Slot::SetLocalizedPrices);
   auto update = engine::Delegate<>::Bind(slot, &Slot::UpdateUI);
+  // The store's prices come at its start, and for products it fetches later
+  // (the limited-time deal's, when its record came after the start) once
+  // those are in: a slot shown meanwhile takes them then, where the deal's
+  // struck price never showed until the popup was opened again.
   if (add) {
     if (engine::ui::Button* b = button.get()) b->onClick.AddListener(buy);
     hub.SubscribeSignal<PurchaserInitializedSignal>(prices);
+    hub.SubscribeSignal<IapInitializedSignal>(prices);
     catalogue::IAPCallBackManager::updateUI.Add(update);
   } else {
     if (engine::ui::Button* b = button.get()) b->onClick.RemoveListener(buy);
     hub.UnsubscribeSignal<PurchaserInitializedSignal>(prices);
+    hub.UnsubscribeSignal<IapInitializedSignal>(prices);
     catalogue::IAPCallBackManager::updateUI.Remove(update);
   }
 }
@@ -177,6 +183,30 @@ std::string DefaultPriceText(float defaultPrice) {
 std::string StruckDefaultPrice(float defaultPrice, int percent) {
   const float struck = defaultPrice + defaultPrice * static_cast<float>(percent) / 100.0f;
   return CustomUtility::ConvertToTwoDecimalPlaces(struck);
+}
+
+std::string InStoresCurrency(const std::string& storeText, const std::string& figure) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const size_t first = std::find_if(storeText.begin(), storeText.end(), digit) - storeText.begin();
+  if (first == storeText.size()) return figure;
+  // The price's figure runs over digits and the separators between them.
+  size_t last = first;
+  for (size_t i = first; i < storeText.size(); ++i) {
+    if (digit(storeText[i]))
+      last = i;
+    else if (storeText[i] != '.' && storeText[i] != ',' && storeText[i] != ' ')
+      break;
+  }
+  // Its decimal mark: the separator before its last one or two digits.
+  char mark = '.';
+  for (size_t i = last; i > first && last - i < 3; --i)
+    if (storeText[i - 1] == '.' || storeText[i - 1] == ',') {
+      mark = storeText[i - 1];
+      break;
+    }
+  std::string written = figure;
+  std::replace(written.begin(), written.end(), '.', mark);
+  return storeText.substr(0, first) + written + storeText.substr(last + 1);
 }
 
 std::string StruckStorePrice(double value, int percent) {

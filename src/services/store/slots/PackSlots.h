@@ -40,10 +40,15 @@ SlotPrices PurchaserPrices();
 
 // "$" and the default price, two places unless whole ("$4.99", "$5").
 std::string DefaultPriceText(float defaultPrice);
-// The struck-out figure from the default price, in single precision: no sign.
+// The struck-out figure from the default price, in single precision: no sign
+// (a slot shows it after "$", as the default price).
 std::string StruckDefaultPrice(float defaultPrice, int percent);
 // The struck-out figure from the store's decimal price: no sign.
 std::string StruckStorePrice(double value, int percent);
+// A figure ("9.59") written as the store writes its price text: its currency
+// before or after it and its decimal mark ("$9.59", "9,59 €"); the figure as
+// it stands when the text holds none.
+std::string InStoresCurrency(const std::string& storeText, const std::string& figure);
 // A deal's time left: "05h:03m:09s" below a day, "02d:04h:10m" from then on.
 std::string TimeFormatThreeDigit(double seconds);
 

@@ -78,7 +78,9 @@ void XsollaManager::CallBackGetToken(const Response& response) {
 }
 
 void XsollaManager::InvokeGetPurchaseAPI() {
-  if (!ports_.record().enableFeature) return;
+  // Not the feature's switch: an order the player paid for is fetched and
+  // granted whether or not the web shop is offered (the switch only keeps its
+  // screens and art away).
   if (ports_.account.cvId().empty() || !ports_.isOnline() || !ports_.isServerTimeFetched()) return;
   std::weak_ptr<bool> alive = alive_;
   Invoke(Model::XsollaApiTypes::GetPurchaseData, engine::JsonNode::Object(), [this, alive](const Response& r) {
@@ -121,11 +123,6 @@ void XsollaManager::CallBack(const Response& response) {
     else if (!response.statusCode.empty())
       Failed("The purchase-data request failed", "status " + response.statusCode);
     CommonEnd();
-    return;
-  }
-  if (!ports_.record().enableFeature) {
-    engine::Log::Warning("[Xsolla] The web shop is switched off; the purchase-data reply is not used");
-    isGetPurchaseDataApiInitiated_ = false;
     return;
   }
   std::string why;

@@ -5,7 +5,10 @@
 //
 //  - Nothing that costs money is granted without the back end's record of it:
 //    only orders a purchase-data reply lists, deciphered and read in full,
-//    while the feature is switched on, each order once by its id.
+//    each order once by its id. The feature's switch does not hold them back:
+//    a paid order is fetched and granted with the web shop switched off too;
+//    the switch (and the player's level) only decide whether its reward
+//    screen is raised.
 //  - The grant and the order's claimed mark reach the preference file in one
 //    commit (XsollaProgressManager::GrantAndSave), then the redeem request
 //    goes out; redeeming is idempotent by order id, and ids the back end never
@@ -85,8 +88,8 @@ class XsollaManager : public ::Corvane::Xsolla::Manager::XsollaManager {
   // The token request at most once per run (the first city-map entry).
   void InvokeGetTokenAPIOnce();
   void InvokeGetTokenAPI();
-  // Only with the feature switched on, an account id, a connection and the
-  // server time of this run.
+  // Only with an account id, a connection and the server time of this run
+  // (whatever the feature's switch says).
   void InvokeGetPurchaseAPI();
   void InvokeRedeemPurchaseAPI();
   void CallBack(const Response& response);

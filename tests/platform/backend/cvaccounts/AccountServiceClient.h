@@ -43,6 +43,7 @@ struct SignedIn {
   std::string refreshToken;
   std::string referenceId;
   bool rewardDue = false;
+  std::string rewardId;
 };
 
 class AccountServiceTest : public ::testing::Test {
@@ -97,12 +98,18 @@ class AccountServiceTest : public ::testing::Test {
     return res ? json::parse(res->body)["entries"] : json();
   }
 
-  static httplib::Headers CommonHeaders() {
+  static httplib::Headers CommonHeaders(const std::string& device = "device-1") {
     return {{"Accept-Language", "EN"},
             {"COUNTRY", "IN"},
-            {"DEVICE_ID", "device-1"},
+            {"DEVICE_ID", device},
             {"DEVICE_TYPE", "Android"},
             {"GAME_ID", "TRV"}};
+  }
+  // The common headers and a session's access token, as the secured routes want them.
+  static httplib::Headers Secured(const std::string& accessToken, const std::string& device = "device-1") {
+    httplib::Headers headers = CommonHeaders(device);
+    headers.emplace("Authorization", "Bearer " + accessToken);
+    return headers;
   }
   Reply Post(const std::string& path, const json& body, httplib::Headers headers = CommonHeaders(),
              const std::string& contentType = "application/json") {
@@ -130,30 +137,50 @@ class AccountServiceTest : public ::testing::Test {
   Reply SendCode(const char* path, const std::string& email) {
     return Post(path, {{"contactType", "EMAIL"}, {"contactDetail", Enc(email)}});
   }
-  Reply VerifyCode(const char* path, const std::string& referenceId, const std::string& code) {
-    return Post(path, {{"otp", Enc(code)}, {"referenceId", referenceId}});
+  Reply VerifyCode(const char* path, const std::string& referenceId, const std::string& code,
+                   const std::string& device = "device-1") {
+    return Post(path, {{"otp", Enc(code)}, {"referenceId", referenceId}}, CommonHeaders(device));
   }
-  SignedIn RegisterAndVerify(const std::string& email, const std::string& password = "pa55word!") {
+  SignedIn RegisterAndVerify(const std::string& email, const std::string& password = "pa55word!",
+                             const std::string& device = "device-1") {
     const Reply registered = Register(email, password);
     EXPECT_EQ(registered.status, 200) << registered.body.dump();
     const Reply sent = SendCode(cvaccounts::kSendOtpPath, email);
     EXPECT_EQ(sent.status, 200) << sent.body.dump();
     const std::string referenceId = sent.body.value("referenceId", "");
-    const Reply verified = VerifyCode(cvaccounts::kVerifyOtpPath, referenceId, CodeOf(referenceId));
+    const Reply verified = VerifyCode(cvaccounts::kVerifyOtpPath, referenceId, CodeOf(referenceId), device);
     EXPECT_EQ(verified.status, 200) << verified.body.dump();
-    return {registered.body.value("CVID", ""), registered.body.value("access_token", ""),
-            registered.body.value("refresh_token", ""), referenceId,
-            verified.body.value(cvaccounts::kFirstLoginRewardDue, false)};
+    return {registered.body.value("CVID", ""),
+            registered.body.value("access_token", ""),
+            registered.body.value("refresh_token", ""),
+            referenceId,
+            verified.body.value(cvaccounts::kFirstLoginRewardDue, false),
+            verified.body.value(cvaccounts::kFirstLoginRewardId, "")};
   }
-  SignedIn LogIn(const std::string& email) {
+  SignedIn LogIn(const std::string& email, const std::string& device = "device-1") {
     const Reply sent = SendCode(cvaccounts::kSendLoginOtpPath, email);
     EXPECT_EQ(sent.status, 200) << sent.body.dump();
     const std::string referenceId = sent.body.value("referenceId", "");
-    const Reply verified = VerifyCode(cvaccounts::kVerifyLoginOtpPath, referenceId, CodeOf(referenceId));
+    const Reply verified = VerifyCode(cvaccounts::kVerifyLoginOtpPath, referenceId, CodeOf(referenceId), device);
     EXPECT_EQ(verified.status, 200) << verified.body.dump();
-    return {verified.body.value("cvid", ""), verified.body.value("access_token", ""),
-            verified.body.value("refresh_token", ""), referenceId,
-            verified.body.value(cvaccounts::kFirstLoginRewardDue, false)};
+    return {verified.body.value("cvid", ""),
+            verified.body.value("access_token", ""),
+            verified.body.value("refresh_token", ""),
+            referenceId,
+            verified.body.value(cvaccounts::kFirstLoginRewardDue, false),
+            verified.body.value(cvaccounts::kFirstLoginRewardId, "")};
+  }
+  // The sign-in with the password, as the login form's password button sends it.
+  Reply PasswordLogin(const std::string& email, const std::string& password, const std::string& device = "device-1") {
+    return Post(cvaccounts::kLoginPath, {{"emailId", Enc(email)}, {"password", Enc(password)}}, CommonHeaders(device));
+  }
+  // The device reports the first-login reward applied.
+  Reply RewardApplied(const SignedIn& session, const std::string& rewardId, const std::string& device = "device-1") {
+    return Post(cvaccounts::kFirstLoginRewardAppliedPath, {{cvaccounts::kFirstLoginRewardId, rewardId}},
+                Secured(session.accessToken, device));
+  }
+  Reply ClaimReward(const SignedIn& session, const std::string& device = "device-1") {
+    return Post(cvaccounts::kFirstLoginRewardPath, json::object(), Secured(session.accessToken, device));
   }
   std::vector<std::string> Log() {
     std::lock_guard lock(mutex_);

@@ -75,11 +75,14 @@ TEST_F(AccountServiceTest, ANewPlayerRegistersVerifiesTheCodeAndLaterLogsInToThe
   EXPECT_EQ(Post(cvaccounts::kVerifyPlayerPath, {{"mailId", Enc(email)}}).body["register"], true);
 
   // A second device logs in: the same account, tokens of its own, no second reward.
-  const SignedIn login = LogIn(email);
+  const SignedIn login = LogIn(email, "device-2");
   EXPECT_EQ(login.accountId, cvid);
   EXPECT_FALSE(login.accessToken.empty());
   EXPECT_NE(login.accessToken, registered.body["access_token"].get<std::string>());
   EXPECT_FALSE(login.rewardDue);
+  // The first device reports the reward applied: given, for every device.
+  const std::string rewardId = verified.body[cvaccounts::kFirstLoginRewardId];
+  EXPECT_EQ(RewardApplied(LogIn(email), rewardId).body["applied"], true);
   Start();
   EXPECT_FALSE(LogIn(email).rewardDue) << "the reward stays given across restarts";
   EXPECT_EQ(LogIn("NEW.Player@Example.com ").accountId, cvid) << "the address's case and spaces do not matter";
@@ -88,7 +91,7 @@ TEST_F(AccountServiceTest, ANewPlayerRegistersVerifiesTheCodeAndLaterLogsInToThe
   ExpectErrorShape(Register(email), 409, "DUPLICATE_EMAIL", "emailId");
 }
 
-TEST_F(AccountServiceTest, EitherVerifyRouteTakesEitherKindOfReferenceAndTheRewardIsDueOnlyOnTheFirst) {
+TEST_F(AccountServiceTest, EitherVerifyRouteTakesEitherKindOfReferenceAndOffersTheSameRewardUntilItIsApplied) {
   Register("a@example.com");
   const std::string registration = SendCode(cvaccounts::kSendOtpPath, "a@example.com").body["referenceId"];
   // The registration's code through the login route: signed in at once.
@@ -96,11 +99,14 @@ TEST_F(AccountServiceTest, EitherVerifyRouteTakesEitherKindOfReferenceAndTheRewa
   ASSERT_EQ(viaLogin.status, 200) << viaLogin.body.dump();
   EXPECT_FALSE(viaLogin.body["access_token"].get<std::string>().empty());
   EXPECT_EQ(viaLogin.body[cvaccounts::kFirstLoginRewardDue], true);
-  // A login's code through the registration route.
+  const std::string rewardId = viaLogin.body[cvaccounts::kFirstLoginRewardId];
+  EXPECT_FALSE(rewardId.empty());
+  // A login's code through the registration route: the same offer, not yet applied.
   const std::string login = SendCode(cvaccounts::kSendLoginOtpPath, "a@example.com").body["referenceId"];
   const Reply viaRegister = VerifyCode(cvaccounts::kVerifyOtpPath, login, CodeOf(login));
   ASSERT_EQ(viaRegister.status, 200) << viaRegister.body.dump();
-  EXPECT_EQ(viaRegister.body[cvaccounts::kFirstLoginRewardDue], false);
+  EXPECT_EQ(viaRegister.body[cvaccounts::kFirstLoginRewardDue], true);
+  EXPECT_EQ(viaRegister.body[cvaccounts::kFirstLoginRewardId], rewardId);
 }
 
 TEST_F(AccountServiceTest, AnAddressRegisteredButNeverVerifiedRegistersAgainAsTheSameAccountAndDropsItsOldTokens) {
@@ -246,8 +252,14 @@ TEST_F(AccountServiceTest, RequestsWithoutTheirHeadersOrWithUnreadableFieldsAnsw
   ExpectErrorShape(Post(cvaccounts::kRegisterPath,
                         {{"emailId", Enc("a@example.com")}, {"password", Enc("one")}, {"confirmPassword", Enc("two")}}),
                    400, "PASSWORD_MISMATCH", "confirmPassword");
-  for (const char* path : {cvaccounts::kLoginPath, cvaccounts::kChangePasswordPath, cvaccounts::kUpdateUserPath})
-    ExpectErrorShape(Post(path, json::object()), 404, "NOT_SUPPORTED", "path");
+  for (const char* path : {cvaccounts::kChangePasswordPath, cvaccounts::kUpdateUserPath,
+                           cvaccounts::kFirstLoginRewardPath, cvaccounts::kFirstLoginRewardAppliedPath}) {
+    ExpectErrorShape(Post(path, json::object()), 401, "UNAUTHORIZED", "Authorization");
+    ExpectErrorShape(Post(path, json::object(), Secured("not-a-token")), 401, "UNAUTHORIZED", "Authorization");
+  }
+  ExpectErrorShape(Post(cvaccounts::kLoginPath, {{"emailId", Enc("a@example.com")}}), 400, "BAD_REQUEST", "password");
+  ExpectErrorShape(Post(cvaccounts::kLoginPath, {{"emailId", Enc("a@example.com")}, {"password", "plain"}}), 400,
+                   "DECRYPTION_FAILED", "password");
 }
 
 TEST_F(AccountServiceTest, TheServedRecordsCarryThisBackEndsAddressAndItsSecretsLastSwitchedOnAndKeepTheRest) {
@@ -353,6 +365,216 @@ TEST_F(AccountServiceTest, TheLogAndTheDataFileHoldNoAddressPasswordOrTokenAndTh
     EXPECT_EQ(bytes.find(secret), std::string::npos) << "the data file holds " << secret;
   }
   EXPECT_EQ(bytes.find(lastCode), std::string::npos);
+}
+
+TEST_F(AccountServiceTest, APasswordSignsInToTheAccountAndAWrongUnknownOrUnverifiedOneIsRefusedAlike) {
+  const SignedIn account = RegisterAndVerify("pass@example.com", "right-password");
+  const Reply signedIn = PasswordLogin("Pass@Example.com", "right-password");
+  ASSERT_EQ(signedIn.status, 200) << signedIn.body.dump();
+  for (const char* member :
+       {"timestamp", "access_token", "token_type", "refresh_token", "expires_in", "scope", "status", "authToken",
+        "mobileNumber", "profileCompleted", "customer_id", "customerTier", "gender", "message", "cvid", "referenceId",
+        "xsolla_access_token", cvaccounts::kFirstLoginRewardDue, cvaccounts::kFirstLoginRewardId})
+    EXPECT_TRUE(signedIn.body.contains(member)) << member;
+  EXPECT_EQ(signedIn.body["cvid"], account.accountId);
+  EXPECT_EQ(signedIn.body["customer_id"], account.accountId);
+  EXPECT_TRUE(signedIn.body["profileCompleted"].is_number_integer()) << "a number in the login body";
+  // The sign-in's reference refreshes its tokens, as a code's does.
+  const Reply refreshed = Post(cvaccounts::kRefreshTokenPath, {{"referenceId", signedIn.body["referenceId"]},
+                                                               {"refreshToken", signedIn.body["refresh_token"]}});
+  EXPECT_EQ(refreshed.status, 200) << refreshed.body.dump();
+
+  Register("unverified@example.com", "right-password");
+  struct Case {
+    const char* what;
+    const char* email;
+    const char* password;
+  };
+  for (const Case& c : {Case{"a wrong password", "pass@example.com", "wrong-password"},
+                        Case{"an unknown address", "nobody@example.com", "right-password"},
+                        Case{"an address never verified", "unverified@example.com", "right-password"}}) {
+    SCOPED_TRACE(c.what);
+    ExpectErrorShape(PasswordLogin(c.email, c.password), 401, "INVALID_CREDENTIALS", "password");
+  }
+}
+
+TEST_F(AccountServiceTest, WrongPasswordsInARowHoldThePasswordBackForAWhileButNotTheCode) {
+  const SignedIn account = RegisterAndVerify("locked@example.com", "right-password");
+  auto change = [&](const std::string& current) {
+    return Post(cvaccounts::kChangePasswordPath,
+                {{"cVId", account.accountId},
+                 {"email", Enc("locked@example.com")},
+                 {"currentPassword", Enc(current)},
+                 {"newPassword", Enc("another-password")},
+                 {"confirmPassword", Enc("another-password")}},
+                Secured(account.accessToken));
+  };
+  // A right password starts the count again.
+  for (int i = 0; i < cvaccounts::kPasswordTries - 1; ++i)
+    EXPECT_EQ(PasswordLogin("locked@example.com", "wrong").status, 401);
+  EXPECT_EQ(PasswordLogin("locked@example.com", "right-password").status, 200);
+  // Sign-in and change count together.
+  for (int i = 0; i < cvaccounts::kPasswordTries - 1; ++i)
+    EXPECT_EQ(PasswordLogin("locked@example.com", "wrong").status, 401);
+  ExpectErrorShape(change("wrong"), 401, "INVALID_CREDENTIALS", "currentPassword");
+  ExpectErrorShape(PasswordLogin("locked@example.com", "right-password"), 429, "TOO_MANY_ATTEMPTS", "password");
+  ExpectErrorShape(change("right-password"), 429, "TOO_MANY_ATTEMPTS", "currentPassword");
+  EXPECT_FALSE(LogIn("locked@example.com").accessToken.empty()) << "a code still signs in";
+  clock_->SetOffsetSeconds(cvaccounts::kPasswordLockSeconds + 1);
+  EXPECT_EQ(PasswordLogin("locked@example.com", "right-password").status, 200);
+}
+
+TEST_F(AccountServiceTest, ThePasswordChangesOnlyForTheTokensOwnAccountWithItsCurrentPasswordAndEndsOtherSessions) {
+  const SignedIn mine = RegisterAndVerify("mine@example.com", "old-password");
+  const SignedIn other = RegisterAndVerify("other@example.com", "old-password");
+  const SignedIn secondDevice = LogIn("mine@example.com", "device-2");
+  auto body = [&](json changes) {
+    json b{{"cVId", mine.accountId},
+           {"email", Enc("mine@example.com")},
+           {"currentPassword", Enc("old-password")},
+           {"newPassword", Enc("new-password")},
+           {"confirmPassword", Enc("new-password")}};
+    if (changes.is_object()) b.update(changes);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    json changes;
+    std::string token;
+    int status;
+    const char* errorType;
+    const char* field;
+  };
+  const std::vector<Case> refused{
+      {"another account's token", {}, other.accessToken, 400, "ACCOUNT_MISMATCH", "cVId"},
+      {"another account's address",
+       {{"email", Enc("other@example.com")}},
+       mine.accessToken,
+       400,
+       "EMAIL_MISMATCH",
+       "email"},
+      {"a wrong current password",
+       {{"currentPassword", Enc("not-it")}},
+       mine.accessToken,
+       401,
+       "INVALID_CREDENTIALS",
+       "currentPassword"},
+      {"a confirmation that differs",
+       {{"confirmPassword", Enc("new-passworD")}},
+       mine.accessToken,
+       400,
+       "PASSWORD_MISMATCH",
+       "confirmPassword"},
+      {"a new password of 7 characters",
+       {{"newPassword", Enc("1234567")}, {"confirmPassword", Enc("1234567")}},
+       mine.accessToken,
+       400,
+       "INVALID_PASSWORD",
+       "newPassword"},
+      {"a new password sent in the clear",
+       {{"newPassword", "new-password"}},
+       mine.accessToken,
+       400,
+       "DECRYPTION_FAILED",
+       "newPassword"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    ExpectErrorShape(Post(cvaccounts::kChangePasswordPath, body(c.changes), Secured(c.token)), c.status, c.errorType,
+                     c.field);
+  }
+  EXPECT_EQ(PasswordLogin("mine@example.com", "old-password").status, 200) << "nothing changed yet";
+
+  const Reply changed = Post(cvaccounts::kChangePasswordPath, body({}), Secured(mine.accessToken));
+  ASSERT_EQ(changed.status, 200) << changed.body.dump();
+  EXPECT_TRUE(changed.body.contains("timestamp") && changed.body.contains("message"));
+  EXPECT_EQ(PasswordLogin("mine@example.com", "old-password").status, 401);
+  EXPECT_EQ(PasswordLogin("mine@example.com", "new-password").status, 200);
+  // The session that changed it goes on; the other device's is over.
+  EXPECT_EQ(ClaimReward(mine).status, 200);
+  EXPECT_EQ(ClaimReward(secondDevice, "device-2").status, 401);
+  EXPECT_EQ(Post(cvaccounts::kRefreshTokenPath,
+                 {{"referenceId", secondDevice.referenceId}, {"refreshToken", secondDevice.refreshToken}})
+                .status,
+            401);
+  EXPECT_EQ(PasswordLogin("other@example.com", "old-password").status, 200) << "the other account is untouched";
+}
+
+TEST_F(AccountServiceTest, AnUpdateSetsANewPasswordWithoutTheCurrentOneOnlySoonAfterACodeSignIn) {
+  RegisterAndVerify("forgot@example.com", "forgotten-password");
+  RegisterAndVerify("someone@example.com", "their-password");
+  auto update = [&](const std::string& token, json changes = json::object()) {
+    json b{{"emailId", Enc("forgot@example.com")},
+           {"isEmailVerified", true},
+           {"password", Enc("remembered-password")},
+           {"confirmPassword", Enc("remembered-password")},
+           {"source", "APP"},
+           {"PlayfabBean", {{"titlePlayerId", "p"}, {"masterPlayerId", "p"}, {"titleId", "t"}, {"gameId", "TRV"}}}};
+    b.update(changes);
+    return Post(cvaccounts::kUpdateUserPath, b, Secured(token));
+  };
+  const std::string byPassword = PasswordLogin("forgot@example.com", "forgotten-password").body["access_token"];
+  ExpectErrorShape(update(byPassword), 403, "REAUTHENTICATION_REQUIRED", "Authorization");
+  const SignedIn byCode = LogIn("forgot@example.com");
+  ExpectErrorShape(update(byCode.accessToken, {{"emailId", Enc("someone@example.com")}}), 400, "EMAIL_MISMATCH",
+                   "emailId");
+  ExpectErrorShape(update(byCode.accessToken, {{"isEmailVerified", "yes"}}), 400, "BAD_REQUEST", "isEmailVerified");
+  ExpectErrorShape(update(byCode.accessToken, {{"confirmPassword", Enc("something-else")}}), 400, "PASSWORD_MISMATCH",
+                   "confirmPassword");
+
+  // Within the window, also through a refresh of the code's session.
+  clock_->SetOffsetSeconds(cvaccounts::kRecentCodeSeconds - 60);
+  const Reply refreshed =
+      Post(cvaccounts::kRefreshTokenPath, {{"referenceId", byCode.referenceId}, {"refreshToken", byCode.refreshToken}});
+  ASSERT_EQ(refreshed.status, 200);
+  const Reply set = update(refreshed.body["access_token"]);
+  ASSERT_EQ(set.status, 200) << set.body.dump();
+  EXPECT_TRUE(set.body.contains("message") && set.body.contains("timestamp"));
+  EXPECT_EQ(PasswordLogin("forgot@example.com", "remembered-password").status, 200);
+  EXPECT_EQ(PasswordLogin("someone@example.com", "their-password").status, 200);
+
+  // Later than the window the current password is wanted.
+  const SignedIn later = LogIn("forgot@example.com");
+  clock_->SetOffsetSeconds(clock_->offsetSeconds() + cvaccounts::kRecentCodeSeconds + 1);
+  ExpectErrorShape(update(later.accessToken), 403, "REAUTHENTICATION_REQUIRED", "Authorization");
+}
+
+TEST_F(AccountServiceTest, TheFirstLoginRewardStaysOfferedToItsDeviceUntilThatDeviceReportsItApplied) {
+  const SignedIn first = RegisterAndVerify("gems@example.com", "gems-password");
+  ASSERT_TRUE(first.rewardDue);
+  ASSERT_FALSE(first.rewardId.empty());
+  auto due = [](const Reply& reply) { return reply.body.value(cvaccounts::kFirstLoginRewardDue, false); };
+  auto idOf = [](const Reply& reply) { return reply.body.value(cvaccounts::kFirstLoginRewardId, ""); };
+
+  // Killed before the game kept it: every way back to the account offers it again.
+  EXPECT_TRUE(due(ClaimReward(first)));
+  EXPECT_EQ(idOf(ClaimReward(first)), first.rewardId);
+  const SignedIn again = LogIn("gems@example.com");
+  EXPECT_TRUE(again.rewardDue);
+  EXPECT_EQ(again.rewardId, first.rewardId);
+  EXPECT_EQ(idOf(PasswordLogin("gems@example.com", "gems-password")), first.rewardId);
+  Start();
+  EXPECT_EQ(idOf(ClaimReward(again)), first.rewardId) << "across a restart of the back end";
+
+  // Another device of the account is not offered it, and cannot report it.
+  const SignedIn other = LogIn("gems@example.com", "device-2");
+  EXPECT_FALSE(other.rewardDue);
+  EXPECT_FALSE(due(ClaimReward(other, "device-2")));
+  EXPECT_EQ(RewardApplied(other, first.rewardId, "device-2").body["applied"], false);
+  EXPECT_EQ(RewardApplied(again, "another-id").body["applied"], false);
+  EXPECT_TRUE(due(ClaimReward(again)));
+
+  // Reported: applied, also when reported again; offered to nobody after.
+  const Reply applied = RewardApplied(again, first.rewardId);
+  ASSERT_EQ(applied.status, 200) << applied.body.dump();
+  EXPECT_EQ(applied.body["applied"], true);
+  EXPECT_EQ(RewardApplied(first, first.rewardId).body["applied"], true);
+  EXPECT_FALSE(due(ClaimReward(again)));
+  EXPECT_FALSE(LogIn("gems@example.com").rewardDue);
+  EXPECT_FALSE(LogIn("gems@example.com", "device-2").rewardDue);
+  EXPECT_FALSE(due(PasswordLogin("gems@example.com", "gems-password")));
+  ExpectErrorShape(Post(cvaccounts::kFirstLoginRewardAppliedPath, json::object(), Secured(again.accessToken)), 400,
+                   "BAD_REQUEST", cvaccounts::kFirstLoginRewardId);
 }
 
 }  // namespace

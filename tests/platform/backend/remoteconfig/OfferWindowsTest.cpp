@@ -1,9 +1,11 @@
 // The starter pack's and the deal's windows as the back end serves them on its
-// clock: the packaged records fetched over HTTP on several dates, each date in
-// the window of one offer (the authored day between them in neither), every
-// window at most a week long and the deal clear of every starter-pack cycle,
-// this week's and the next's. Without the switch, and for records that do not
-// fit a week, the authored dates are served.
+// clock: the packaged records fetched over HTTP as the game fetches them,
+// naming its install. On every weekday a new player meets the starter pack
+// and a player four days into their week meets the deal; an install's week
+// runs from the day it was first served, its days as the authored week lays
+// them out, each window at most a week long and the deal clear of every
+// starter-pack cycle, this week's and the next's. Without the switch, and for
+// records that do not fit a week, the authored dates are served.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +56,10 @@ Windows Read(const json& entries) {
 
 class ServedOfferWindows : public ::testing::Test {
  protected:
-  // The packaged values served by a back end whose clock reads `now`.
-  json Fetch(std::int64_t now, bool live = true) {
+  // The packaged values served by a back end whose clock reads `now`, to the
+  // install `install` names (none: a fetch without it). The back end keeps
+  // its data in the test's folder from one fetch to the next.
+  json Fetch(std::int64_t now, bool live = true, const char* install = "install-a") {
     auto clock = std::make_shared<platform::backend::timeservice::Clock>([now] { return now; });
     platform::backend::Backend backend(platform::backend::BackendSettings{
         .contentRoot = content_,
@@ -63,8 +68,9 @@ class ServedOfferWindows : public ::testing::Test {
     backend.SetLogger([this](const std::string& line) { lines_.push_back(line); });
     EXPECT_GT(backend.Start(0), 0) << backend.lastError();
     httplib::Client client("127.0.0.1", backend.port());
-    auto res = client.Post("/v1/projects/tarvello-local/namespaces/firebase:fetch", R"({"appInstanceId":"x"})",
-                           "application/json");
+    json body = json::object();
+    if (install) body["appInstanceId"] = install;
+    auto res = client.Post("/v1/projects/tarvello-local/namespaces/firebase:fetch", body.dump(), "application/json");
     EXPECT_TRUE(res && res->status == 200);
     if (!res) return {};
     return json::parse(res->body)["entries"];
@@ -75,51 +81,97 @@ class ServedOfferWindows : public ::testing::Test {
   std::vector<std::string> lines_;
 };
 
-TEST_F(ServedOfferWindows, EveryDateMeetsOneOfferAndTheDealMissesEveryStarterPackCycle) {
-  // Dates from a year before the authored week to years after it, at times
-  // of day either side of midnight: {now, what it meets}.
-  enum Meets { kStarterPack, kDeal, kNeither };
+enum Meets { kStarterPack, kDeal, kNeither };
+
+// What the served windows give at `now`, with the checks every served week
+// holds: each window at most a week, the deal clear of this week's cycles and
+// the next week's (the deal would not start over one).
+Meets MeetsAt(const Windows& w, std::int64_t now) {
+  bool inCycle = false;
+  for (const auto& [start, end] : w.cycles) {
+    EXPECT_GT(end, start);
+    EXPECT_LE(end - start, kWeek) << "the cycle runs for more than a week";
+    // The game's window: after its start, up to its end.
+    inCycle = inCycle || (start < now && now <= end);
+    for (std::int64_t week : {0LL, static_cast<long long>(kWeek)})
+      EXPECT_TRUE(w.dealEnd < start + week || w.dealStart > end + week)
+          << "the deal's window meets a cycle's: it would not start";
+  }
+  EXPECT_GT(w.dealEnd, w.dealStart);
+  EXPECT_LE(w.dealEnd - w.dealStart, kWeek) << "the deal runs for more than a week";
+  const bool inDeal = w.dealStart <= now && now <= w.dealEnd;
+  EXPECT_FALSE(inCycle && inDeal);
+  return inCycle ? kStarterPack : inDeal ? kDeal : kNeither;
+}
+
+const char* Name(Meets m) { return m == kStarterPack ? "the starter pack" : m == kDeal ? "the deal" : "neither"; }
+
+// The starter pack used to be served only from Sunday to Wednesday and the
+// deal only from Thursday to Saturday, whoever asked: a player who came on a
+// Thursday never met the starter pack.
+TEST_F(ServedOfferWindows, OnEveryWeekdayANewPlayerMeetsTheStarterPackAndAPlayerFourDaysOnMeetsTheDeal) {
+  // Seven days from a Sunday, a year past the authored week, each at a
+  // different time of day.
+  const std::int64_t sunday = kAuthoredStart + 52 * kWeek;
+  for (int day = 0; day < 7; ++day) {
+    const std::int64_t now = sunday + day * kDay + (day * 3 + 1) * 3600 + 59;
+    SCOPED_TRACE("weekday " + std::to_string(day) + " of the week from a Sunday");
+    const std::string newcomer = "new-on-day-" + std::to_string(day);
+    EXPECT_STREQ(Name(MeetsAt(Read(Fetch(now, true, newcomer.c_str())), now)), Name(kStarterPack));
+    const std::string regular = "came-four-days-before-day-" + std::to_string(day);
+    Fetch(now - 4 * kDay, true, regular.c_str());
+    EXPECT_STREQ(Name(MeetsAt(Read(Fetch(now, true, regular.c_str())), now)), Name(kDeal));
+  }
+}
+
+TEST_F(ServedOfferWindows, AnInstallsWeekRunsFromTheDayItWasFirstServedAndComesAgainEachWeek) {
+  // First served on a Wednesday at 15:00, ten weeks past the authored week.
+  const std::int64_t firstDay = kAuthoredStart + 10 * kWeek + 3 * kDay;
+  Fetch(firstDay + 15 * 3600);
+  // {days after the first day, at that hour, what it meets}: the authored
+  // week's days from the first one, the fourth day between the two offers.
   const struct {
-    const char* label;
-    std::int64_t now;
+    int day, hour;
     Meets meets;
   } cases[] = {
-      {"the authored first instant", kAuthoredStart, kStarterPack},
-      {"the e2e back end's day, 2025-06-15 10:30", 1749983400, kStarterPack},
-      {"a year before, the week's 5th day", kAuthoredStart - 52 * kWeek + 4 * kDay + 3600, kDeal},
-      {"the authored deal's first day", kAuthoredStart + 4 * kDay + 60, kDeal},
-      {"the authored day between them", kAuthoredStart + 3 * kDay + 12 * 3600, kNeither},
-      {"ten weeks on, the 3rd day at 23:59", kAuthoredStart + 10 * kWeek + 3 * kDay - 60, kStarterPack},
-      {"ten weeks on, the last second of the week", kAuthoredStart + 11 * kWeek - 1, kDeal},
-      {"three years on, the 2nd day", kAuthoredStart + 156 * kWeek + kDay + 7200, kStarterPack},
-      {"the day before the authored week", kAuthoredStart - 3600, kDeal},
+      {0, 0, kStarterPack}, {0, 23, kStarterPack},   {2, 23, kStarterPack}, {3, 12, kNeither},
+      {4, 1, kDeal},        {6, 23, kDeal},          {7, 0, kStarterPack},  {9, 12, kStarterPack},
+      {11, 5, kDeal},       {364, 12, kStarterPack}, {368, 12, kDeal},
   };
+  std::optional<Windows> firstWeek;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    const Windows w = Read(Fetch(c.now));
-    ASSERT_FALSE(w.cycles.empty());
-    bool inCycle = false;
-    for (const auto& [start, end] : w.cycles) {
-      EXPECT_GT(end, start);
-      EXPECT_LE(end - start, kWeek) << "the cycle runs for more than a week";
-      inCycle = inCycle || (start <= c.now && c.now <= end);
-      // The deal's window, both ends included, misses this week's cycles
-      // and the next week's (served once the clock is there).
-      for (std::int64_t week : {0LL, static_cast<long long>(kWeek)})
-        EXPECT_TRUE(w.dealEnd < start + week || w.dealStart > end + week)
-            << "the deal's window meets a cycle's: it would not start";
+    const std::int64_t now = firstDay + c.day * kDay + c.hour * 3600 + (c.hour == 0 ? 1 : 0);
+    SCOPED_TRACE("day " + std::to_string(c.day) + " at " + std::to_string(c.hour) + ":00");
+    const Windows w = Read(Fetch(now));
+    EXPECT_STREQ(Name(MeetsAt(w, now)), Name(c.meets));
+    // The week's windows are the same at every fetch inside it.
+    if (c.day < 7) {
+      if (!firstWeek) firstWeek = w;
+      EXPECT_EQ(w.cycles, firstWeek->cycles);
+      EXPECT_EQ(w.dealStart, firstWeek->dealStart);
+      EXPECT_EQ(w.dealEnd, firstWeek->dealEnd);
     }
-    EXPECT_GT(w.dealEnd, w.dealStart);
-    EXPECT_LE(w.dealEnd - w.dealStart, kWeek) << "the deal runs for more than a week";
-    const bool inDeal = w.dealStart <= c.now && c.now <= w.dealEnd;
-    EXPECT_EQ(inCycle, c.meets == kStarterPack);
-    EXPECT_EQ(inDeal, c.meets == kDeal);
+  }
+  // Kept with the back end's data: a new back end over the same folder goes
+  // on with the install's week, and another install has its own.
+  const std::int64_t later = firstDay + 5 * kDay + 3600;
+  EXPECT_STREQ(Name(MeetsAt(Read(Fetch(later)), later)), Name(kDeal));
+  EXPECT_STREQ(Name(MeetsAt(Read(Fetch(later, true, "another")), later)), Name(kStarterPack));
+  // A fetch that names no install, or an id longer than any install's, is a
+  // new install's week, and is not kept.
+  for (const std::string& id : {std::string(), std::string(200, 'x')}) {
+    SCOPED_TRACE(id.empty() ? "no install" : "a long id");
+    for (int day : {0, 5})
+      EXPECT_STREQ(Name(MeetsAt(Read(Fetch(firstDay + day * kDay + 3600, true, id.empty() ? nullptr : id.c_str())),
+                                firstDay + day * kDay + 3600)),
+                   Name(kStarterPack));
   }
 }
 
 TEST_F(ServedOfferWindows, TheServedRecordsKeepEverythingButTheirDatesAndTheOtherValuesAsAuthored) {
-  const json authored = Fetch(kAuthoredStart + 30 * kWeek, false);
-  const json moved = Fetch(kAuthoredStart + 30 * kWeek);
+  // An install first served on the 30th week's first day, at 10:00.
+  const json authored = Fetch(kAuthoredStart + 30 * kWeek + 36000, false);
+  const json moved = Fetch(kAuthoredStart + 30 * kWeek + 36000);
   ASSERT_EQ(authored.size(), moved.size());
   // Off, the authored dates exactly.
   const Windows a = Read(authored);
@@ -182,7 +234,7 @@ TEST(OfferWindows, RecordsThatDoNotFitAWeekAreServedAsAuthored) {
     std::map<std::string, std::string> values = c.values;
     values["Other"] = "1";
     EXPECT_FALSE(rc::OfferWindowFaults(values).empty());
-    rc::MoveOfferWindows(values, 1000000 + 50 * kWeek);
+    rc::MoveOfferWindows(values, 1000000 + 50 * kWeek, 1000000);
     EXPECT_EQ(values.size(), c.values.size() + 1);
     for (const auto& [key, text] : c.values) EXPECT_EQ(values[key], text);
   }

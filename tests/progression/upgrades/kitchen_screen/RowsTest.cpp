@@ -4,7 +4,11 @@
 // marks, the rows the street's automatic cooker keeps out of the count, and
 // the special item's unlock and refill prices.
 
+#include <utility>
+
 #include "KitchenScreenTestSupport.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace kitchentest {
@@ -82,6 +86,24 @@ TEST_F(RowsTest, ThePriceBadgesShowTheNextLevelAndStandSideBySideOrCentred) {
   const UpgradeDetailsRow& coffee = Row(Kind::Product, 0);  // 150 coins, no gems
   EXPECT_FLOAT_EQ(BadgeX(coffee.coinForUpgrade), 0.0f);
   EXPECT_FALSE(Shown(coffee.goldForUpgrade));
+
+  // Each price carries its currency's picture just before its figures (the
+  // button read "400 2", coins or gems unsaid).
+  for (const auto& [price, sprite] :
+       {std::pair{both.coinForUpgrade, "Icon_Coin"}, std::pair{both.goldForUpgrade, "Icon_Gem"}}) {
+    SCOPED_TRACE(sprite);
+    engine::Transform* mark = price->transform()->Find("Currency");
+    ASSERT_NE(mark, nullptr);
+    auto* picture = mark->GetComponent<engine::ui::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite()->name(), sprite);
+    EXPECT_TRUE(mark->gameObject()->activeSelf());
+    // Hung off the label's left edge, ahead of its figures, and shown or
+    // hidden with them.
+    auto* rect = engine::ui::RectTransform::Of(mark->gameObject());
+    EXPECT_EQ(rect->anchorMin().x, 0.0f);
+    EXPECT_LT(rect->anchoredPosition().x + rect->sizeDelta().x, 0.0f) << "the picture stands before the figures";
+  }
 }
 
 TEST_F(RowsTest, RowsReachTheirTopLevelsAndShowOneMarkPerLevel) {

@@ -97,6 +97,72 @@ TEST_F(ConflictChoiceTest, TheComparisonGoesLevelExperienceCoinsGems) {
   }
 }
 
+// The copies differ in what the player owns: the player chooses where the
+// copy the comparison keeps has fewer coins or gems than the one it drops
+// (the offline device's 704 coins and 7 gems against the other's 628 and 5
+// used to go without a word). The device here: level 5, 30 XP, 300 coins, 20 gems.
+TEST_F(ConflictChoiceTest, ThePlayerChoosesWhereACopyWouldDropCoinsOrGems) {
+  struct Case {
+    const char* what;
+    PBGameData cloud;
+    bool different, asks;
+  };
+  const Case cases[] = {
+      {"all equal", Cloud(5, 30, 300, 20), false, false},
+      {"the cloud ahead with more of both", Cloud(6, 0, 400, 25), true, false},
+      {"the cloud ahead with fewer coins", Cloud(6, 0, 299, 25), true, true},
+      {"the cloud ahead with fewer gems", Cloud(5, 31, 400, 19), true, true},
+      {"the device ahead with more of both", Cloud(4, 99, 100, 10), true, false},
+      {"the device ahead, the cloud with more coins", Cloud(5, 29, 301, 0), true, true},
+      {"the device ahead, the cloud with more gems", Cloud(3, 0, 0, 21), true, true},
+      {"the same experience, other coins", Cloud(5, 30, 100, 20), true, true},
+      {"the same experience, other gems", Cloud(5, 30, 300, 21), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(GoogleCloudSave::IsLocalDataDifferent(c.cloud), c.different);
+    EXPECT_EQ(GoogleCloudSave::AsksBeforeKeepingOneCopy(module.ReturnHigherData(c.cloud), c.cloud), c.asks);
+  }
+}
+
+// The player properties count both copies' history (sessions, offers,
+// purchases once each), take the earlier-installed copy's first launch and the
+// later party times, and once decided the streets opened and the days played.
+TEST_F(ConflictChoiceTest, ThePlayerPropertiesCountBothCopies) {
+  Global::set_SessionCount(7);
+  Global::set_totalOffersCompleted(2);
+  Global::set_FirstLaunchDate("12/01/2026 08:00:00");
+  Global::set_LastPartyStartTime("12/20/2026 10:00:00");
+  Global::latestLevelUnlocked[0] = 4;
+  for (size_t i = 0; i < Global::citiesUnlocked.size(); ++i) Global::citiesUnlocked[i] = i < 3;
+  PBGameData cloud = Cloud(5, 30, 300, 20);
+  cloud.sessionCount = 5;
+  cloud.totalOffersCompleted = 1;
+  cloud.firstLaunchDate = "12/10/2026 08:00:00";
+  cloud.lastPartyStartTime = "12/25/2026 10:00:00";
+  cloud.latestLevelUnlockedPerCity = std::vector<int>{9};
+  cloud.iapData.purchaseDataList = {{std::string("12/11/2026 09:00:00"), 1.99f},
+                                    {std::string("12/12/2026 09:00:00"), 4.99f}};
+  module.SetProperties(cloud);
+  auto& p = analytics->properties;
+  EXPECT_EQ(std::get<int>(p.at("SetPlayerTotalSessions")), 12);
+  EXPECT_EQ(std::get<int32_t>(p.at("SetTotalOffersCompleted")), 3);
+  EXPECT_EQ(std::get<int32_t>(p.at("SetTotalOfferwallRecived")), 2) << "the live count alone";
+  EXPECT_EQ(std::get<int>(p.at("SetPlayerTotalConversions")), 2);
+  EXPECT_FLOAT_EQ(std::get<float>(p.at("SetPlayerTotalRevenue")), 6.98f);
+  EXPECT_EQ(std::get<std::string>(p.at("SetPlayerFirstLaunchDate")), "12/10/2026 08:00:00");
+  EXPECT_EQ(std::get<int>(p.at("SetPlayerMaxAge")), 20) << "12/10 to the server's 12/30";
+  EXPECT_EQ(std::get<std::string>(p.at("SetLastPartyStartTime")), "12/25/2026 10:00:00");
+  EXPECT_EQ(std::get<std::string>(p.at("SetLastPurchaseTime")), "12/12/2026 09:00:00");
+  EXPECT_EQ(std::get<int32_t>(p.at("SetStatPastaLevel")), 8);
+
+  module.SetPropertiesAfterConflictDone();
+  EXPECT_EQ(std::get<int32_t>(p.at("SetPlayerTotalLocationsOpened")), 3);
+  EXPECT_EQ(std::get<int32_t>(p.at("SetHighestLocation")), 3);
+  EXPECT_EQ(std::get<int>(p.at("Settotalcallenderdays")), 29) << "12/01 to the server's 12/30";
+  EXPECT_FLOAT_EQ(std::get<float>(p.at("SetPlayerSessionFrequency")), 7.0f / 29.0f);
+}
+
 // Cloud 500 coins against the device's 300 (same experience and gems): the
 // cloud's coin bar is full, the device's half. Keeping the device's copy
 // asks once more with the coin message; keeping the cloud's applies at once.

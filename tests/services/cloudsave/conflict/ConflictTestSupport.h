@@ -4,6 +4,7 @@
 // popups with a template, and this device's id.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +60,18 @@ struct ServerClock : contracts::Session {
 
 struct RecordingAnalytics : contracts::Analytics {
   std::vector<contracts::AnalyticsEventName> events;
+  // The player properties set, by their setters' names.
+  std::map<std::string, PlayerPropertyValue> properties;
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { events.push_back(name); }
+  void SetPlayerProperty(const std::string& operation, const PlayerPropertyValue& value) override {
+    properties[operation] = value;
+  }
+  void SetPlayerTotalSessions(int v) override { properties["SetPlayerTotalSessions"] = v; }
+  void SetPlayerMaxAge(int v) override { properties["SetPlayerMaxAge"] = v; }
+  void SetPlayerSessionFrequency(float v) override { properties["SetPlayerSessionFrequency"] = v; }
+  void Settotalcallenderdays(int v) override { properties["Settotalcallenderdays"] = v; }
+  void SetplayerLastactiveday(int v) override { properties["SetplayerLastactiveday"] = v; }
+  void SetPlayerTotalConversions(int v) override { properties["SetPlayerTotalConversions"] = v; }
 };
 
 struct RecordingMissions : contracts::Missions {

@@ -133,6 +133,51 @@ TEST_F(MultiDeviceCheckTest, NoStartsTheLoadingSceneOverWithoutApplying) {
   EXPECT_EQ(saved->reads, 2);
 }
 
+// A save the player chose to go on over is not asked about again in its
+// three minutes (the question came back every 150 seconds); a newer save of
+// the other device asks again.
+TEST_F(MultiDeviceCheckTest, ASaveThePlayerWentOnOverIsNotAskedAboutAgain) {
+  saved->document = Document("device-there", SavedAgo(20));
+  check()->CheckDataConflict();
+  Answer();
+  ASSERT_TRUE(QuestionShown());
+  question()->btnYes->onClick.Invoke();
+  Step();
+  // The same save on the next pass (the server clock stands: still within its three minutes).
+  Wait(151);
+  EXPECT_EQ(saved->reads, 2);
+  EXPECT_FALSE(QuestionShown());
+  saved->document = Document("device-there", SavedAgo(5));
+  Wait(151);
+  EXPECT_EQ(saved->reads, 3);
+  EXPECT_TRUE(QuestionShown());
+}
+
+// The question arises on every scene the check runs on: on the loading
+// scene that scene's own popup asks (the restore decision's), so the pass
+// only waits; a scene without the generic popup yet (a street entered
+// straight from the loading scene) gets one. It used to log "no message
+// popup in this scene" every 150 seconds while the loading scene stood.
+TEST_F(MultiDeviceCheckTest, TheQuestionIsAskedOnEverySceneOrLeftToTheLoadingScenesOwn) {
+  saved->document = Document("device-there", SavedAgo(20));
+  engine::SceneManager::LoadScene("Splash");
+  Step();
+  ASSERT_EQ(loads, std::vector<std::string>{"Splash"});
+  check()->CheckDataConflict();
+  Answer();
+  EXPECT_FALSE(QuestionShown());
+  EXPECT_EQ(saved->reads, 1);
+
+  engine::SceneManager::RegisterScene("Street", [] {});
+  engine::SceneManager::LoadScene("Street");
+  Step();
+  ASSERT_EQ(GenericUiDependencies::GenericUi()->popup.get(), nullptr) << "the street has no popup of its own";
+  Wait(151);
+  EXPECT_EQ(saved->reads, 2);
+  EXPECT_TRUE(QuestionShown());
+  EXPECT_EQ(question()->txtDescription->text(), cloudsave::DataConflictManager::MULTI_DEVICE_INFO_TEXT);
+}
+
 // Each outside call used to start another 150-second chain, so a run that
 // restored twice read the saved game twice as often, for ever.
 TEST_F(MultiDeviceCheckTest, OneChainPerRun) {

@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
@@ -30,7 +31,9 @@
 #include "platform/gameservices/GameServices.h"
 #include "services/cloudsave/document/CloudDataManager.h"
 #include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -149,8 +152,10 @@ class CloudDocumentTest : public testing_support::EngineTest {
     manager = CloudDataManager::Instance();
     CloudDataManager::DecisionParts parts;
     parts.goOn = [this] { ++goOns; };
-    parts.showMultipleDevicePopup = [this] {
+    parts.askAboutOtherDevice = [this](std::function<void()> yes, std::function<void()> no) {
       ++popups;
+      answerYes = std::move(yes);
+      answerNo = std::move(no);
       return true;
     };
     parts.compare = [this](const PBGameData&) { return higher; };
@@ -209,6 +214,8 @@ class CloudDocumentTest : public testing_support::EngineTest {
   GameData* holder = nullptr;
   HigherData higher = HigherData::noHigherData;
   int goOns = 0, popups = 0, choicePopups = 0;
+  // The multiple-device question's answers, as the last one asked them.
+  std::function<void()> answerYes, answerNo;
 };
 
 TEST_F(CloudDocumentTest, AFullSaveWritesTheDocumentInItsKeyOrderWithoutBlanks) {
@@ -515,25 +522,41 @@ TEST_F(CloudDocumentTest, AnotherDevicesRecentSaveStopsAtThePopupAndAnOlderOneGo
   }
 }
 
-TEST_F(CloudDocumentTest, TheComparisonDecidesWhatIsAppliedAndWhatFollows) {
+// What the comparison decides, and where one copy would drop coins or gems
+// the other holds: two devices that both played offline come back with a
+// copy ahead in experience and one with more in the wallet (an offline
+// device's 704 coins and 7 gems became the other's 628 and 5). The player
+// chooses then, and no cloud write goes out before they have.
+TEST_F(CloudDocumentTest, TheComparisonDecidesAndAsksWhereACopyWouldDropCoinsOrGems) {
   struct Case {
     const char* name;
     HigherData result;
+    int deviceCoins, deviceGems;  // the cloud copy has 250 coins and 5 gems
     bool appliedWhole, savedAgain, choice, goesOn;
   };
   const Case cases[] = {
-      {"the cloud has the higher level or experience", HigherData::cloudXP, true, false, false, true},
-      {"the device is ahead", HigherData::deviceXP, false, true, false, true},
-      {"all equal", HigherData::noHigherData, false, true, false, true},
-      {"the cloud has more coins or gems", HigherData::cloudGC, false, false, true, false},
-      {"the device has more coins or gems", HigherData::deviceGC, false, false, true, false},
+      {"the cloud is ahead and richer", HigherData::cloudXP, 100, 2, true, false, false, true},
+      {"the cloud is ahead, the device has more coins", HigherData::cloudXP, 704, 5, false, false, true, false},
+      {"the cloud is ahead, the device has more gems", HigherData::cloudXP, 100, 7, false, false, true, false},
+      {"the device is ahead and richer", HigherData::deviceXP, 300, 9, false, true, false, true},
+      {"the device is ahead, the cloud has more coins", HigherData::deviceXP, 200, 9, false, false, true, false},
+      {"the device is ahead, the cloud has more gems", HigherData::deviceXP, 300, 4, false, false, true, false},
+      {"all equal", HigherData::noHigherData, 250, 5, false, true, false, true},
+      {"the same experience, the cloud has more coins", HigherData::cloudGC, 200, 5, false, false, true, false},
+      {"the same experience, the device has more gems", HigherData::deviceGC, 250, 8, false, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    holder->pBGameData.coins = 250;
+    holder->pBGameData.gems = 5;
     const std::string document = DocumentFrom("device-B", 3600);
     engine::File::Delete(CloudDataManager::LocalFilePath(CloudDataManager::SAVE_FILE_NAME));
     manager->TakeRestoredDocumentEntries({"City_0"});
+    manager->TakeChoiceDocument();
+    GameManagerWallet::set_TC(c.deviceCoins);
+    GameManagerWallet::set_TG(c.deviceGems);
     goOns = choicePopups = 0;
+    games->commits = 0;
     higher = c.result;
     manager->WriteToLocal(document, true);
     Step(40);
@@ -541,7 +564,165 @@ TEST_F(CloudDocumentTest, TheComparisonDecidesWhatIsAppliedAndWhatFollows) {
     EXPECT_EQ(LocalCopy().has_value(), c.savedAgain);
     EXPECT_EQ(choicePopups, c.choice ? 1 : 0);
     EXPECT_EQ(goOns, c.goesOn ? 1 : 0);
+    EXPECT_EQ(GameManagerWallet::TC(), c.deviceCoins) << "nothing of the device's wallet goes before an answer";
+    if (!c.choice) continue;
+    // While the player chooses, the device's saves stay on the device.
+    SaveAndSettle();
+    EXPECT_TRUE(LocalCopy());
+    EXPECT_EQ(games->commits, 0);
+    const std::optional<std::string> waiting = manager->TakeChoiceDocument();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(*waiting, document) << "the choice keeps the other copy as it came";
+    SaveAndSettle();
+    EXPECT_EQ(games->commits, 1) << "the answer lets the writes go out again";
   }
+}
+
+// A copy this device saved itself is never a conflict: the device went on
+// after it (a write that did not go out, a kill before the next, a start
+// offline) and its state is the later one. The latest save this profile
+// built is kept across runs: a run whose server clock started behind the
+// last one's (the next start's local copy older than the cloud's) still
+// knows the cloud's copy for its own. Another profile on this device (a
+// reinstall) and a profile after the wipe have no record of that save, and
+// the comparison decides.
+TEST_F(CloudDocumentTest, ThisDevicesOwnEarlierCopyKeepsTheDevicesStateWithoutAQuestion) {
+  enum class Records { KeptAndFiles, KeptOnly, FilesOnly, None, Wiped };
+  struct Case {
+    const char* name;
+    const char* savedBy;
+    int64_t cloudAge;  // the cloud copy's age against this profile's last save
+    Records records;
+    bool kept;  // the device's state stays and goes to the cloud
+  };
+  const Case cases[] = {
+      {"this device, an older save", "device-A", 600, Records::KeptAndFiles, true},
+      {"this device, the save this profile made last", "device-A", 0, Records::KeptAndFiles, true},
+      {"this device, a later save than this profile's", "device-A", -600, Records::KeptAndFiles, false},
+      {"this device, the local copy behind but the kept save not", "device-A", 600, Records::KeptOnly, true},
+      {"this device, a profile from before the kept save (its files)", "device-A", 600, Records::FilesOnly, true},
+      {"this device, another profile (a reinstall)", "device-A", 600, Records::None, false},
+      {"this device, after the wipe", "device-A", 600, Records::Wiped, false},
+      {"another device", "device-B", 600, Records::KeptAndFiles, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    holder->pBGameData.coins = 250;
+    const std::string document = DocumentFrom(c.savedBy, c.cloudAge + 3600);
+    // This profile's copy as saved at `t`.
+    const std::string base = *LocalCopy();
+    auto stamped = [&base](int64_t t) {
+      std::string copy = base.substr(0, base.size() - 1);
+      const std::string at = std::to_string(kSavedAtUtc);
+      return copy.replace(copy.find(at), at.size(), std::to_string(t));
+    };
+    CloudDataManager::ForgetOwnSaves();
+    // The profile's own last save an hour before now; with KeptOnly the run's
+    // local copy is from a clock that started two hours behind.
+    if (c.records == Records::KeptAndFiles || c.records == Records::FilesOnly)
+      CloudDataManager::WriteDataIntoText(stamped(kSavedAtUtc - 3600), CloudDataManager::SAVE_FILE_NAME);
+    if (c.records == Records::KeptOnly)
+      CloudDataManager::WriteDataIntoText(stamped(kSavedAtUtc - 7200), CloudDataManager::SAVE_FILE_NAME);
+    if (c.records == Records::KeptAndFiles || c.records == Records::KeptOnly || c.records == Records::Wiped)
+      cloudsave::kCloudDocumentKeys["cloudLastOwnSave"].SetString(std::to_string(kSavedAtUtc - 3600));
+    if (c.records == Records::Wiped) UnloadGlobal::ResetAllPlayerPrefData();
+    manager->TakeRestoredDocumentEntries({"City_0"});
+    GameManagerWallet::set_TC(100);
+    GameManagerWallet::set_TG(0);
+    higher = HigherData::cloudGC;
+    goOns = choicePopups = 0;
+    GooglePlayServices::set_isLoadCalled(false);
+    games->commits = 0;
+    manager->WriteToLocal(document, true);
+    Step(40);
+    EXPECT_EQ(choicePopups, c.kept ? 0 : 1);
+    EXPECT_EQ(goOns, c.kept ? 1 : 0);
+    EXPECT_EQ(games->commits, c.kept ? 1 : 0) << "the device's state goes to the cloud";
+    EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"City_0"}).empty()) << "nothing of the copy is applied";
+    manager->TakeChoiceDocument();
+  }
+}
+
+// The other device saved moments ago: the player is asked. Yes goes on here
+// through the comparison; No starts the loading over with its login choice.
+TEST_F(CloudDocumentTest, TheMultipleDeviceQuestionsYesGoesOnAndItsNoStartsTheLoadingOver) {
+  engine::SceneManager::RegisterScene("Splash", [] {});
+  holder->pBGameData.coins = 250;
+  const std::string document = DocumentFrom("device-B", 60);
+  higher = HigherData::cloudXP;
+  GameManagerWallet::set_TC(0);
+  manager->WriteToLocal(document, true);
+  Step(40);
+  ASSERT_EQ(popups, 1);
+  EXPECT_EQ(goOns, 0);
+  ASSERT_TRUE(answerYes);
+  answerYes();
+  Step(40);
+  EXPECT_EQ(popups, 1) << "Yes is not asked again";
+  EXPECT_EQ(goOns, 1);
+  EXPECT_EQ(manager->TakeRestoredDocumentEntries({"City_0"}).size(), 1u) << "the comparison applied the copy";
+
+  popups = goOns = 0;
+  Global::m_bIsRefreshFromSettings = false;
+  manager->WriteToLocal(document, true);
+  Step(40);
+  ASSERT_EQ(popups, 1);
+  ASSERT_TRUE(answerNo);
+  answerNo();
+  Step(2);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Splash");
+  EXPECT_TRUE(Global::m_bIsRefreshFromSettings) << "the login choice comes back after the server time";
+  EXPECT_EQ(goOns, 0);
+  EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"City_0"}).empty());
+}
+
+// While the preference commits are held (a level's result, the demo's result
+// until its hand-over) nothing goes to the cloud: a kill then loses what the
+// hold holds on the device, and the cloud must not have it either. The save
+// waits for the hold's end and carries the state that stands then.
+TEST_F(CloudDocumentTest, ASaveDuringAHoldWaitsForItsEndAndCarriesTheStateThen) {
+  GooglePlayServices::set_isLoadCalled(true);
+  engine::HoldPreferenceCommits();
+  holder->pBGameData.coins = 61;  // the demo's result
+  SaveAndSettle();
+  EXPECT_FALSE(LocalCopy());
+  EXPECT_EQ(games->commits, 0);
+  holder->pBGameData.coins = 0;  // the hand-over's wipe
+  engine::ReleasePreferenceCommits();
+  Step(4);
+  ASSERT_EQ(games->commits, 1);
+  EXPECT_NE(Text(games->stored).find(R"("gameData":[{"coins":0,)"), std::string::npos);
+
+  // A hold taken in the frame of a save, after its captures, stops its build too.
+  games->commits = 0;
+  manager->SaveAllDataToCloud();
+  engine::HoldPreferenceCommits();
+  Step(4);
+  EXPECT_EQ(games->commits, 0);
+  engine::ReleasePreferenceCommits();
+  Step(4);
+  EXPECT_EQ(games->commits, 1);
+}
+
+// The log says which copy came (its size and save time), never its text:
+// the whole progress and this device's id stay out of it.
+TEST_F(CloudDocumentTest, TheLoadedCopyIsLoggedByItsSizeAndSaveTimeNotItsText) {
+  holder->city.name = "StreetNameOnlyInTheDocument";
+  const std::string document = DocumentFrom("device-B", 3600);
+  std::vector<std::string> lines;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) { lines.push_back(m.text); });
+  games->Keep(document);
+  manager->LoadFromCloud();
+  Step(40);
+  engine::Log::Unsubscribe(listener);
+  bool sized = false;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("StreetNameOnlyInTheDocument"), std::string::npos) << line;
+    if (line.find("CLD:: Data loaded from Cloud: " + std::to_string(document.size()) + " bytes, saved then (") !=
+        std::string::npos)
+      sized = true;
+  }
+  EXPECT_TRUE(sized);
 }
 
 TEST_F(CloudDocumentTest, ADamagedCopyAppliesNothingOfItself) {

@@ -8,12 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "contracts/Ads.h"
+#include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/JsonRecord.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "services/cloudsave/records/FeatureRecords.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/ProgressionFakes.h"
@@ -198,6 +202,54 @@ TEST_F(SnapshotTest, ACopyWithoutStarsStopsAtTheStarsAndStillRestoresWhatFollows
   EXPECT_EQ(Global::ChurrosUnlocked(), 0) << "the unlocks after the stars are not reached";
   EXPECT_EQ(Global::statPastaLevel(), 9);
   EXPECT_EQ(Global::totalPartiesStarted(), 4);
+}
+
+struct RecordingSocial : contracts::Social {
+  using Interface = contracts::Social;
+  std::vector<std::pair<int, int>> repaired;  // street, levels won
+  void UnlockItemsAccordingToLevelProgressionPerCity(int cityID, int levelNo) override {
+    repaired.emplace_back(cityID, levelNo);
+  }
+};
+struct CountingAds : contracts::Ads {
+  using Interface = contracts::Ads;
+  int viewed = 0;
+  int TotalAdsViewedCount() override { return viewed; }
+  void set_TotalAdsViewedCount(int count) override { viewed = count; }
+};
+
+// The restore's later steps: each unlocked street's items and tutorial
+// steps follow its restored won levels (through customer support's repair);
+// the level pointers of the street the player stands on are stored, the
+// festival street's own when the player is there; the ads viewed follow the
+// properties record held now, and stay as they are before one is held.
+TEST_F(SnapshotTest, TheRestoreRepairsEachStreetStoresTheLevelPointersAndTakesTheAdsOfTheRecord) {
+  auto social = Install<RecordingSocial>();
+  auto ads = Install<CountingAds>();
+  cloudsave::records::ResetSharedRecordsForTests();
+  PBGameData p = holder->pBGameData;
+  p.citiesUnlocked = std::vector<bool>(Global::citiesUnlocked.size(), false);
+  (*p.citiesUnlocked)[0] = (*p.citiesUnlocked)[2] = true;
+  p.starsInEachLevel = std::vector<int>(Global::starsAchievedPerLevel.size(), 0);
+  const int perStreet = Global::totalLevelsPerCity[2];
+  for (int i : {0, 1, 2}) (*p.starsInEachLevel)[static_cast<size_t>(i)] = 3;
+  for (int i : {0, 1}) (*p.starsInEachLevel)[static_cast<size_t>(2 * perStreet + i)] = 1;
+  ads->viewed = 9;
+  save.WriteCloudPBGameDataToLocal(p);
+  EXPECT_EQ(social->repaired, (std::vector<std::pair<int, int>>{{0, 3}, {2, 2}}));
+  EXPECT_EQ(ads->viewed, 9) << "no properties record held yet: the device's count stands";
+
+  ads->viewed = 14;
+  ASSERT_TRUE(cloudsave::records::CaptureFeatureRecord("PROPERTIES_DATA"));
+  ads->viewed = 3;
+  Global::cityID = 24;
+  Global::currentRVFLevelNo[0] = 6;
+  save.WriteCloudPBGameDataToLocal(p);
+  EXPECT_EQ(ads->viewed, 14);
+  Global::currentRVFLevelNo[0] = 1;
+  Global::LoadCurrentRVFLevel();
+  EXPECT_EQ(Global::currentRVFLevelNo[0], 6) << "the festival street's level pointers were stored";
+  Global::cityID = 0;
 }
 
 TEST_F(SnapshotTest, TheLoadingScenesLeaveTheSnapshotAsItIs) {

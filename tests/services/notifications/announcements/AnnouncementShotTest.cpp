@@ -1,6 +1,6 @@
 // Headless screenshots of the announcement popup built from the shipped
 // bundle and record, at a landscape and a portrait screen: the street view
-// and the generic view with two buttons. Every button and the close cross lie
+// and the generic view. Every button and the close cross lie
 // on the screen and inside the panel. The PNG files go to the test's folder,
 // or to $TARVELLO_SCREENSHOT_DIR, where they are kept for a person to look at.
 
@@ -20,8 +20,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/system/Application.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "support/ViewTestSupport.h"
 #if defined(TARVELLO_HAVE_SDL_FONTS)
 #include "engine/backends/sdl/SdlFontRasterizer.h"
 #endif
@@ -102,6 +105,19 @@ class AnnouncementShotTest : public AnnouncementsTest, public ::testing::WithPar
     // The close cross sits on the panel's corner: on the screen is enough.
     const engine::Rect screen(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
     ExpectInside("AnnouncementCloseButton", screen);
+    // The announcement's title, text and buttons fit their boxes in every
+    // language the settings offer.
+    if (engine::Painter::fontRasterizer()) {
+      int fitted = 0;
+      for (engine::ui::Text* label : shown->GetComponentsInChildren<engine::ui::Text>(false))
+        for (const char* key : {"announcementStreetTitle", "announcementStreetDesc", "announcementEventTitle",
+                                "announcementEventDesc", "announcementCtaPlay", "announcementCtaMore"})
+          if (!label->text().empty() && label->text() == Localization::Get(key)) {
+            viewtest::ExpectTextFitsInEveryLanguage(*label, key);
+            ++fitted;
+          }
+      EXPECT_GE(fitted, 2) << "the announcement's texts were not found on " << shownView;
+    }
     const std::string path = folder_ + "/" + view + "_" + GetParam().name + ".png";
     ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
     engine::Image picture;
@@ -122,8 +138,38 @@ TEST_P(AnnouncementShotTest, TheShippedAnnouncementsShowInsideTheScreenAndClose)
   Start(*record);
   ASSERT_TRUE(LoadAndOffer());
   ShootOpenPopup("AnnouncementStreet", "StreetView", {"AnnouncementCta1", "TitleImage1", "TitleImage2"});
-  // The street announcement shows once; the next opening shows the event.
-  ShootOpenPopup("AnnouncementEvent", "GenericView", {"AnnouncementCta1", "AnnouncementCta2", "ImageNDescView"});
+  // The street announcement shows once; the next opening shows the event,
+  // whose one button plays on.
+  ShootOpenPopup("AnnouncementEvent", "GenericView", {"AnnouncementCta1", "ImageNDescView"});
+}
+
+// A button of a shipped announcement does what its record gives it: a
+// second one ("Learn more") only with an address the game opens, and no
+// address on a domain kept for examples, which no page answers (the weekend
+// cook-off's "Learn more" only closed the popup).
+TEST(ShippedAnnouncements, OfferASecondButtonOnlyWithAnAddressThatCanBeOpened) {
+  const std::optional<an::AnnouncementFirebaseData> record = ShippedRecord();
+  ASSERT_TRUE(record && !record->announcementInfo.empty());
+  auto placeholder = [](const std::string& url) {
+    const size_t host = url.find("://");
+    const std::string rest = host == std::string::npos ? url : url.substr(host + 3);
+    const std::string name = rest.substr(0, rest.find('/'));
+    for (const char* reserved : {".example", ".test", ".invalid", "example.com", "example.org", "example.net"})
+      if (name.size() >= std::string(reserved).size() && name.ends_with(reserved)) return true;
+    return false;
+  };
+  for (const an::AnnouncementInfo& info : record->announcementInfo) {
+    SCOPED_TRACE(info.saveId);
+    if (info.buttonCount > 1) {
+      EXPECT_TRUE(engine::Application::IsOpenableUrl(info.urlToRedirect_2)) << "the second button only closes";
+      EXPECT_FALSE(info.ctaKey_2.empty());
+    }
+    for (const std::string& url : {info.urlToRedirect, info.urlToRedirect_2}) {
+      if (!url.empty()) {
+        EXPECT_FALSE(placeholder(url)) << url << " answers no player";
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AnnouncementShotTest,

@@ -55,12 +55,17 @@ TEST(PersistentPackDataTest, CountdownTextsOfTheTilesAndThePopup) {
   const engine::TimeSpan left = Hours(24 + 5) + engine::TimeSpan::FromMinutes(3) + engine::TimeSpan::FromSeconds(7);
   EXPECT_EQ(TileCountdownText(left), "1d:5h:3m");
   EXPECT_EQ(TileCountdownText(Hours(71) + engine::TimeSpan::FromMinutes(59)), "2d:23h:59m");
-  // The popup counts hours past a day: 1 day 5 hours is 29 hours.
-  EXPECT_EQ(PopupCountdownText("Ends in [HH]:[MM]:[SS]", left, false), "Ends in 29:3:7");
-  EXPECT_EQ(PopupCountdownText("[]HH-[]MM-[]SS", left, true), "29-3-7");
-  EXPECT_EQ(PopupCountdownText("[HH]-[MM]", left, true), "29-3");
+  // The popup counts hours past a day: 1 day 5 hours is 29 hours. Each
+  // figure reads as a clock's, two digits (the seconds' zero went missing:
+  // "71:47:0" for five seconds).
+  EXPECT_EQ(PopupCountdownText("Ends in [HH]:[MM]:[SS]", left, false), "Ends in 29:03:07");
+  EXPECT_EQ(PopupCountdownText("[]HH-[]MM-[]SS", left, true), "29-03-07");
+  EXPECT_EQ(PopupCountdownText("[HH]-[MM]", left, true), "29-03");
+  EXPECT_EQ(PopupCountdownText("[HH]:[MM]:[SS]",
+                               Hours(71) + engine::TimeSpan::FromMinutes(47) + engine::TimeSpan::FromSeconds(5), false),
+            "71:47:05");
   // Under a day nothing is added.
-  EXPECT_EQ(PopupCountdownText("[HH]", Hours(5), false), "5");
+  EXPECT_EQ(PopupCountdownText("[HH]", Hours(5), false), "05");
 }
 
 TEST(PersistentPackDataTest, VariantsAndTheirFiles) {

@@ -545,7 +545,7 @@ TEST_F(RollingOffersTest, TheEventCarriesTheOffersFirstCoinsAndGemsItsTypeTruckI
 TEST_F(RollingOffersTest, TheBundleAddressFollowsTheRecordInUseAndAVersionBumpCountsAsAMismatch) {
   Deliver(Record());
   std::shared_ptr<RollingOffersBundleHandler> bundle = RollingOffersBundleHandler::Instance();
-  EXPECT_NE(bundle->BundleUrl().find("EventAssets/RollingOffers/Android/v_2.0/rollingoffersbundle"), std::string::npos)
+  EXPECT_NE(bundle->BundleUrl().find("EventAssets/RollingOffers/Android/V_2.0/rollingoffersbundle"), std::string::npos)
       << bundle->BundleUrl();
   EXPECT_EQ(bundle->LocalBundleVersion(), "V_1.0");
   EXPECT_TRUE(bundle->IsVersionMismatch());
@@ -555,7 +555,7 @@ TEST_F(RollingOffersTest, TheBundleAddressFollowsTheRecordInUseAndAVersionBumpCo
   bumped.replace(bumped.find("v_2.0"), 5, "v_3.0");
   Deliver(bumped);
   EXPECT_TRUE(bundle->IsVersionMismatch());
-  EXPECT_NE(bundle->BundleUrl().find("/v_3.0/rollingoffersbundle"), std::string::npos) << bundle->BundleUrl();
+  EXPECT_NE(bundle->BundleUrl().find("/V_3.0/rollingoffersbundle"), std::string::npos) << bundle->BundleUrl();
 }
 
 }  // namespace

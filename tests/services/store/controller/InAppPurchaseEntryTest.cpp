@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/system/Application.h"
 #include "engine/ui/Text.h"
+#include "platform/store/StoreClient.h"
 #include "services/store/StoreService.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
@@ -390,9 +392,20 @@ TEST_F(EntryTest, AStreetForAPayerBuysThePayersStreet) {
 // contract's loading cover and its guard runs every frame, with the run's
 // purchase facade (which, while the store client has not started, asks to
 // start it and leaves the purchase remembered).
-class EntryWiringTest : public rewards_test::RewardsTest {};
+class EntryWiringTest : public rewards_test::RewardsTest {
+ protected:
+  void TearDown() override {
+    platform::store::SetScript(std::nullopt);
+    RewardsTest::TearDown();
+  }
+};
 
 TEST_F(EntryWiringTest, TheStoreModulesSetUpRunsTheGuardAndAnswersTheCover) {
+  // A store whose start never answers: the purchase waits under the cover
+  // until the guard gives up, remembered for the store's start.
+  platform::store::StoreScript silent;
+  silent.init = platform::store::StoreScript::Init::Never;
+  platform::store::SetScript(silent);
   store::InstallStoreForRun(engine());
   engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   contracts::Store& storeContract = contracts::Get<contracts::Store>();
@@ -409,9 +422,31 @@ TEST_F(EntryWiringTest, TheStoreModulesSetUpRunsTheGuardAndAnswersTheCover) {
   EXPECT_TRUE(cover->activeSelf());
   Step(10, 0.1f);
   EXPECT_FALSE(cover->activeSelf());
-  // Without a back end the store's start fails, and the facade's reset after
-  // a failed start forgets the remembered pack (no purchase was made); the
-  // guard itself forgets nothing.
+  // The guard itself forgets nothing.
+  EXPECT_EQ(controller->itemIndexToBuy, "coinpack_5.1");
+  EXPECT_EQ(controller->itemToBuy, ItemToBuy::Store_Packs);
+}
+
+// Without a back end the store's start fails: the purchase waiting on it
+// ends at once, not at the guard's give-up, and the facade's reset after a
+// failed start forgets the remembered pack (no purchase was made).
+TEST_F(EntryWiringTest, AStoreThatCannotStartEndsTheWaitingPurchaseAtOnce) {
+  store::InstallStoreForRun(engine());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  contracts::Store& storeContract = contracts::Get<contracts::Store>();
+  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+  ASSERT_NE(controller, nullptr);
+  storeContract.set_operationTimeOutValue(30);
+  controller->PurchaseItem("coinpack_5.1");
+  engine::GameObject* cover = storeContract.thanksGivingLoadingScreen();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(cover->activeSelf());
+  Step(5, 0.1f);
+  EXPECT_FALSE(cover->activeSelf()) << "the cover waited for the guard";
+  EXPECT_FALSE(controller->isOperationTimerStart);
   EXPECT_EQ(controller->itemIndexToBuy, "");
   EXPECT_EQ(controller->itemToBuy, ItemToBuy::None);
+  // And the guard has nothing left to give up on.
+  Step(40, 1.0f);
+  EXPECT_FALSE(cover->activeSelf());
 }

@@ -75,6 +75,25 @@ TEST_F(ServerOffersRunTest, ABoughtOffersCountSurvivesARestart) {
   EXPECT_TRUE(last->offerStackElements.empty());
 }
 
+// The program makes the run's offers with its features, before the player's
+// saved preferences are in: the counters come from the profile all the same,
+// at the first look at the offers. Each start restarted every offer (the
+// weekend offer, three days long, never ended and held the store's grid).
+TEST_F(ServerOffersRunTest, TheSavedCountersAreReadThoughTheOffersWereMadeBeforeTheProfileCameIn) {
+  // The profile's counter: the offer first met years ago, one bought.
+  const std::string saved =
+      R"({"list":[{"id":"spring","maxCount":"2","startDate":"01/01/2020 00:00:00","isExpired":false}]})";
+  // The start: the offers made over a store without the profile's keys,
+  // which come in before the first frame.
+  store::offers::kOfferKeys["OFFER_DATA"].SetString("");
+  ServerOffers* offers = NewRun();
+  store::offers::kOfferKeys["OFFER_DATA"].SetString(saved);
+  offers->CheckCascadeData();
+  ASSERT_NE(offers->cascade.FindCounter("spring"), nullptr);
+  EXPECT_EQ(offers->cascade.FindCounter("spring")->startDate, "01/01/2020 00:00:00") << "the offer started over";
+  EXPECT_EQ(offers->cascade.FindCounter("spring")->maxCount, "2");
+}
+
 // A tile purchase the store delivers again at a start (a kill before its
 // confirmation, a receipt check that did not answer) arrives before the
 // menus have shown any tile: the offer the store files name for the product

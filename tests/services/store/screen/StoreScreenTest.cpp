@@ -528,10 +528,59 @@ TEST_F(StoreViewTest, EachFillShowsTheSectionsItsListsAndTheFestivalAllow) {
     EXPECT_EQ(offers->starterAsked, c.shortView ? 0 : 1);
     for (const auto& s : view->coinSlotHandler.slotObjPool)
       if (s->gameObject()->activeSelf()) {
-        EXPECT_TRUE(s->transform()->GetChild(0)->gameObject()->activeSelf()) << "a shown slot's content stays hidden";
+        EXPECT_FALSE(s->transform()->GetChild(0)->gameObject()->activeSelf()) << "a slot's content waits for its turn";
         EXPECT_EQ(s->iapPurchaseSource, "main_store");
       }
+    Step(30);
+    for (const auto& s : view->coinSlotHandler.slotObjPool) {
+      if (!s->gameObject()->activeSelf()) continue;
+      EXPECT_TRUE(s->transform()->GetChild(0)->gameObject()->activeSelf()) << "a shown slot's content stays hidden";
+    }
   }
+}
+
+// The store's packs appear one after another once it is filled: each slot's
+// content waits, in the order the sections fill (combo, coins, gems, then the
+// extra slots), a little after the one before, in real time, so a store
+// opened over a paused level reveals them as well; a fill while the reveal
+// runs starts it over, and every pack ends up shown.
+TEST_F(StoreViewTest, TheFilledPacksAppearOneAfterAnotherAlsoWhileTheGameIsPaused) {
+  engine::GameObject* extraContent = engine::GameObject::Create("Content", extra->transform());
+  const std::vector<BundleData> packs = {Pack("coin1", "CoinsPack"), Pack("coin2", "CoinsPack"),
+                                         Pack("gem1", "GemsPack")};
+  const std::vector<ComboBundleData> combos = {Combo("combo1")};
+  auto content = [](const auto& pool, size_t i) { return pool[i]->transform()->GetChild(0)->gameObject(); };
+  auto order = [&] {
+    return std::vector<engine::GameObject*>{
+        content(view->comboSlotHandler.slotObjPool, 0), content(view->coinSlotHandler.slotObjPool, 0),
+        content(view->coinSlotHandler.slotObjPool, 1), content(view->gemsSlotHandler.slotObjPool, 0), extraContent};
+  };
+  auto shown = [&] {
+    int n = 0;
+    for (engine::GameObject* go : order()) n += go->activeSelf() ? 1 : 0;
+    return n;
+  };
+  engine::Time::set_timeScale(0);
+  view->FillStore(packs, combos, false);
+  EXPECT_EQ(shown(), 0) << "every pack waits for its turn";
+  // Each frame of 1/60 s reveals at most the next one, always in fill order.
+  int last = 0;
+  for (int frame = 0; frame < 30 && last < 5; ++frame) {
+    Step();
+    const int now = shown();
+    EXPECT_LE(now, last + 1) << "frame " << frame;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(order()[static_cast<size_t>(i)]->activeSelf(), i < now) << "pack " << i;
+    last = now;
+  }
+  EXPECT_EQ(last, 5) << "the reveal did not run while the game was paused";
+
+  // Filled again half-way through a reveal: the new reveal shows them all.
+  view->FillStore(packs, combos, false);
+  Step(2);
+  view->FillStore(packs, combos, false);
+  EXPECT_EQ(shown(), 0);
+  Step(30);
+  EXPECT_EQ(shown(), 5);
 }
 
 TEST_F(StoreViewTest, PoolsGrowOnlyToTheLargestFillAndOpeningsReuseTheSameSlots) {

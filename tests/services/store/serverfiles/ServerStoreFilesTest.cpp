@@ -455,7 +455,9 @@ TEST(ServerControlLocalizationTest, TheFirstLookupLoadsTheBuiltInTableAndALoaded
   ServerControlLocalization::set_language("French");
   EXPECT_EQ(ServerControlLocalization::Get("MS_Title"), "Recharge rapide");
   EXPECT_TRUE(ServerControlLocalization::LoadDictionary());
-  EXPECT_EQ(ServerControlLocalization::knownLanguages(), (std::vector<std::string>{"English", "French", "Arabic"}));
+  EXPECT_EQ(ServerControlLocalization::knownLanguages(),
+            (std::vector<std::string>{"English", "French", "Arabic", "Chinese", "German", "Spanish", "Indonesian",
+                                      "Italian", "Japanese", "Korean", "Portuguese", "Russian", "Hindi"}));
   ASSERT_TRUE(ServerControlLocalization::LoadCSV("KEY,English\nMS_Title,Top-up\n"));
   EXPECT_TRUE(ServerControlLocalization::LoadDictionary());
   EXPECT_EQ(ServerControlLocalization::Get("MS_Title"), "Top-up") << "the built-in table came back over the server's";

@@ -239,17 +239,23 @@ TEST_F(PackSlotsTest, TheStruckOutPriceFollowsThePercentAndTheStoresPrice) {
     bool specialShown;
     const char* specialText;
   };
+  // The struck price carries the currency of the price beside it (a player
+  // read a bare "9.59" over "$7.99"): "$" with the default figure, the
+  // store's own currency and decimal mark with the store's.
   const Case cases[] = {
       // Until the store knows the price the single slot shows the default
       // figure; the special slot waits for the store's price.
-      {"50 % of the default price", 50, 1.99f, false, "", 0, true, "2.99", false, "2.99"},
-      {"50 % of the store's price", 50, 1.99f, true, "$1.99", 1.99, true, "2.99", true, "2.99"},
-      {"the store's price, not the default", 100, 1.0f, true, "$2.49", 2.49, true, "4.98", true, "4.98"},
+      {"50 % of the default price", 50, 1.99f, false, "", 0, true, "$2.99", false, "$2.99"},
+      {"50 % of the store's price", 50, 1.99f, true, "$1.99", 1.99, true, "$2.99", true, "$2.99"},
+      {"the store's price, not the default", 100, 1.0f, true, "$2.49", 2.49, true, "$4.98", true, "$4.98"},
+      {"the store's currency after its figure", 100, 1.0f, true, "2,49 \xE2\x82\xAC", 2.49, true, "4,98 \xE2\x82\xAC",
+       true, "4,98 \xE2\x82\xAC"},
+      {"the store's currency code before it", 50, 1.99f, true, "US$ 1.99", 1.99, true, "US$ 2.99", true, "US$ 2.99"},
       {"0 % hides it and leaves the text", 0, 1.99f, true, "$1.99", 1.99, false, "old", false, "old"},
       {"a negative percent waits for the store", -20, 1.99f, false, "", 0, false, "old", false, "old"},
-      {"a negative percent lowers the store's price", -20, 1.99f, true, "$1.99", 1.99, true, "1.59", true, "1.59"},
+      {"a negative percent lowers the store's price", -20, 1.99f, true, "$1.99", 1.99, true, "$1.59", true, "$1.59"},
       {"a default price of 0 keeps the earlier text", 30, 0.0f, false, "", 0, true, "old", false, "old"},
-      {"the store without the product", 50, 1.99f, true, "", 0, true, "2.99", false, "2.99"},
+      {"the store without the product", 50, 1.99f, true, "", 0, true, "$2.99", false, "$2.99"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,6 +286,25 @@ TEST_F(PackSlotsTest, ThePricesOfAShownSlotRefreshWhenThePurchaserHasLocalisedTh
   Hub::Me().Fire(store::PurchaserInitializedSignal{});
   EXPECT_EQ(slot->priceTxt->text(), "£3.99");
   EXPECT_EQ(hidden->priceTxt->text(), "$4.99") << "a hidden slot no longer listens";
+}
+
+// A product the store fetched after its start (the limited-time deal's,
+// whose record came later) brings its price and struck price to the slot
+// already shown: the deal's struck price showed only once the popup was
+// opened again.
+TEST_F(PackSlotsTest, AShownSpecialSlotTakesTheStoresPriceOfAProductFetchedAfterTheStart) {
+  storeReady = true;
+  SpecialBundleData offer = Offer("deal_gems", 9.99f);
+  offer.strikeOutValue = 50;
+  IAPSpecialComboSlotData* special = Shown(SpecialSlot(), offer);
+  EXPECT_FALSE(Showing(special->strikeOutPriceTxt)) << "no struck price before the store knows the product";
+  storeTexts["deal_gems"] = "$9.99";
+  storeValues["deal_gems"] = 9.99;
+  using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+  Hub::Me().Fire(store::IapInitializedSignal{});
+  EXPECT_EQ(special->priceTxt->text(), "$9.99");
+  EXPECT_TRUE(Showing(special->strikeOutPriceTxt));
+  EXPECT_EQ(special->strikeOutPriceTxt->text(), "$14.98");
 }
 
 TEST_F(PackSlotsTest, RewardAmountsFillTheLabelsTheyHaveAndAReusedSlotKeepsItsSpareLabels) {

@@ -283,15 +283,13 @@ TEST_F(XsollaManagerTest, AReplyThatCannotBeUsedChangesNothing) {
     const char* what;
     int status;
     std::string body;
-    bool switchOffFirst;
   };
   const Case cases[] = {
-      {"an error reply", 500, "{\"error\":\"down\"}", false},
-      {"data that is not Base64", 200, "{\"data\":\"%%not base64%%\"}", false},
-      {"data under another key", 200, "{\"data\":\"" + Enc("{\"orders\":[]}", "ffffffffffffffff") + "\"}", false},
-      {"data that is not the record", 200, Enciphered("[\"not\",\"orders\"]"), false},
-      {"no data", 200, "{\"orders\":[]}", false},
-      {"a good reply with the feature switched off", 200, OrdersReply({OrderJson(4, "gems", 50)}), true},
+      {"an error reply", 500, "{\"error\":\"down\"}"},
+      {"data that is not Base64", 200, "{\"data\":\"%%not base64%%\"}"},
+      {"data under another key", 200, "{\"data\":\"" + Enc("{\"orders\":[]}", "ffffffffffffffff") + "\"}"},
+      {"data that is not the record", 200, Enciphered("[\"not\",\"orders\"]")},
+      {"no data", 200, "{\"orders\":[]}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,7 +301,6 @@ TEST_F(XsollaManagerTest, AReplyThatCannotBeUsedChangesNothing) {
     Manager().XsollaProgress().SaveData(false);
     const std::string before = engine::PlayerPrefs::GetString("xsollaPlayerProgression");
     Manager().InvokeGetPurchaseAPI();
-    if (c.switchOffFirst) record.enableFeature = false;
     Settle();
     EXPECT_EQ(gems, 0);
     EXPECT_TRUE(Manager().XsollaProgress().ProgressionData().xsollaOrderInfos.empty());
@@ -327,7 +324,7 @@ TEST_F(XsollaManagerTest, TheCallsGoOutOnlyWhenTheirConditionsHold) {
       {"not logged in", "", true, true, true, 0, 0},
       {"offline", kCvId, false, true, true, 0, 0},
       {"no server time yet", kCvId, true, false, true, 0, 1},
-      {"the feature switched off", kCvId, true, true, false, 0, 1},
+      {"the feature switched off: a paid order is still fetched", kCvId, true, true, false, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -348,6 +345,34 @@ TEST_F(XsollaManagerTest, TheCallsGoOutOnlyWhenTheirConditionsHold) {
     EXPECT_EQ(RequestsTo(kTokenPath).size() - tokenBefore, c.tokenRequests);
     EXPECT_EQ(shopToken, "before") << "an empty token leaves the stored one";
   }
+}
+
+// The web shop's switch used to stop the order fetch, and a reply that came
+// while it was off was dropped: a player who had paid on the web shop got
+// nothing while the shop was not offered. Switched off, a paid order is
+// fetched, granted once and redeemed; only its reward screen waits for the
+// switch.
+TEST_F(XsollaManagerTest, WithTheWebShopSwitchedOffAPaidOrderIsStillGrantedOnceAndRedeemed) {
+  record.enableFeature = false;
+  Reply(kPurchasePath, 200, OrdersReply({OrderJson(21, "gems", 80), OrderJson(22, "Coins", 3000)}));
+  Reply(kRedeemPath, 200, RedeemReply("21,22"));
+  Manager().InvokeGetPurchaseAPI();
+  Settle();
+  EXPECT_EQ(gems, 80);
+  EXPECT_EQ(coins, 3000);
+  ASSERT_EQ(RequestsTo(kRedeemPath).size(), 1u);
+  EXPECT_NE(Deciphered(RequestsTo(kRedeemPath)[0]).find("[21,22]"), std::string::npos);
+  EXPECT_TRUE(Manager().XsollaProgress().ProgressionData().GetUnRedeemedOrders().empty());
+  EXPECT_EQ(popupsQueued, 0) << "the reward screen is the web shop's, which is off";
+
+  // The same orders listed again grant nothing more; once the switch is on,
+  // the granted orders' screen is raised.
+  record.enableFeature = true;
+  Manager().InvokeGetPurchaseAPI();
+  Settle();
+  EXPECT_EQ(gems, 80);
+  EXPECT_EQ(coins, 3000);
+  EXPECT_GE(popupsQueued, 1);
 }
 
 }  // namespace

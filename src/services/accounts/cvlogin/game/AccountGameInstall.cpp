@@ -1,11 +1,14 @@
 #include "services/accounts/cvlogin/game/AccountGameInstall.h"
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "services/accounts/cvlogin/game/CVGameDataWrapper.h"
 #include "services/accounts/cvlogin/game/CVProgressionManager.h"
+#include "services/accounts/cvlogin/views/FirstLoginReward.h"
 
 namespace accounts::cvlogin::game {
 
@@ -54,6 +57,16 @@ void RestoreProgressionRecordFromCloud(const std::string& json) {
   port->set_CVProgressionData(*record);
 }
 
-void InstallForRun(engine::Engine& /*engine*/) { RegisterPorts(); }
+void InstallForRun(engine::Engine& /*engine*/) {
+  RegisterPorts();
+  // A reward the back end offered again at a city-map entry is offered on
+  // that map at once, as the map's own entry check offers an earned one.
+  Corvane::Games::CvLogin::FirstLoginReward::onEarned = [] {
+    PopUpManager::set_IsCVRewardPopupEnableForUser(true);
+    MenuSystem* host = MenuSystem::instance();
+    if (host && host->currentStateID == StateID::CitySelectionState)
+      if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
+  };
+}
 
 }  // namespace accounts::cvlogin::game

@@ -107,9 +107,15 @@ void CVGameDataWrapper::NoFromConfirmation() {
   inNo_ = false;
 }
 
+// The buttons live on the settings screen: wherever it opens (the city map,
+// the level map, a paused level) they answer, as they do on the loading
+// scene. Signing in or out changes no progress, so no screen needs them off.
 bool CVGameDataWrapper::CanEnableCVLogOutButton() {
   MenuSystem* host = engine::FindObjectOfType<MenuSystem>();
-  return !host || host->CurrentStateID() == StateID::CitySelectionState;
+  if (!host) return true;
+  const StateID screen = host->CurrentStateID();
+  return screen == StateID::CitySelectionState || screen == StateID::LevelSelectionState ||
+         screen == StateID::PauseMenuState;
 }
 
 bool CVGameDataWrapper::IsOldUser() { return Global::GetSecureInt("starsAchievedPerLevel0", 0) > 0; }

@@ -1,7 +1,7 @@
 #pragma once
-// What the account screens ask of the account client: its six requests and
-// the saved values the screens write from the replies. The running game's
-// client forwards to CvLoginHandler; tests give their own.
+// What the account screens ask of the account client: its requests and the
+// saved values the screens write from the replies. The running game's client
+// forwards to CvLoginHandler; tests give their own.
 
 #include <functional>
 #include <memory>
@@ -23,6 +23,19 @@ class ICvLoginClient {
   virtual void SendLoginOtp(const std::string& email, ScreenApiCallback callback) = 0;
   virtual void VerifyOtp(const std::string& referenceId, const std::string& otp, ScreenApiCallback callback) = 0;
   virtual void VerifyLoginOtp(const std::string& referenceId, const std::string& otp, ScreenApiCallback callback) = 0;
+  // The sign-in with the account's password.
+  virtual void LoginWithPassword(const std::string& email, const std::string& password, ScreenApiCallback callback);
+  // The signed-in account's requests, made with its saved tokens (refreshed
+  // once when the back end no longer takes them): the password change, a new
+  // password without the current one (soon after a sign-in by code), and the
+  // first-login reward's claim and the report that the game kept it.
+  virtual void ChangePassword(const std::string& currentPassword, const std::string& newPassword,
+                              ScreenApiCallback callback);
+  virtual void SetNewPassword(const std::string& newPassword, ScreenApiCallback callback);
+  virtual void ClaimFirstLoginReward(ScreenApiCallback callback);
+  virtual void FirstLoginRewardApplied(const std::string& rewardId, ScreenApiCallback callback);
+  // An account is signed in, with tokens to use.
+  virtual bool IsSignedIn() { return false; }
 
   // The address the last code went to.
   virtual std::string EnteredEmailID() = 0;

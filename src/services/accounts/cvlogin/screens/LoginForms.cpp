@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "core/cvlogin/AccountSignals.h"
+#include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
@@ -15,6 +17,7 @@
 #include "services/accounts/cvlogin/screens/LoginPanel.h"
 #include "services/accounts/cvlogin/screens/MessagePopups.h"
 #include "services/accounts/cvlogin/screens/OtpViews.h"
+#include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 
 namespace Corvane::Games::CvLogin {
 
@@ -321,8 +324,22 @@ void CorvaneLoginView::Awake() {
     rememberMeToggle->onValueChanged.AddListener(
         engine::Delegate<bool>::Bind(this, &CorvaneLoginView::OnToggleClicked));
   }
+  if (passwordInputField) {
+    passwordInputField->onValueChanged.AddListener(
+        engine::Delegate<const std::string&>::Bind(this, &CorvaneLoginView::OnPasswordValueChanged));
+    passwordInputField->onEndEdit.AddListener(
+        engine::Delegate<const std::string&>::Bind(this, &CorvaneLoginView::OnPasswordEditComplete));
+  }
+  if (loginWithPasswordButton) {
+    loginWithPasswordButton->onClick.RemoveAllListeners();
+    loginWithPasswordButton->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneLoginView::OnLoginWithPasswordButtonClick));
+  }
   SetShown(loginButton.get(), false);
   SetShown(loginButtonDisabled.get(), true);
+  SetShown(invalidPasswordText.get(), false);
+  SetShown(loginWithPasswordButton.get(), false);
+  SetShown(loginWithPasswordButtonDisabled.get(), true);
   CorvaneLoginParentView::clearAllEnteredData += engine::Delegate<>::Bind(this, &CorvaneLoginView::ClearAllEnteredData);
 }
 
@@ -330,7 +347,21 @@ void CorvaneLoginView::OnDestroy() {
   CorvaneLoginParentView::clearAllEnteredData -= engine::Delegate<>::Bind(this, &CorvaneLoginView::ClearAllEnteredData);
 }
 
-void CorvaneLoginView::OnEmailValueChanged(const std::string& /*text*/) { SetShown(invalidEmailText.get(), false); }
+namespace {
+
+// The password button shows while both entries are valid.
+void ShowPasswordButton(CorvaneLoginView& view) {
+  const bool ok = IsValidEmail(FieldText(view.emailInputField)) && IsValidPassword(FieldText(view.passwordInputField));
+  SetShown(view.loginWithPasswordButton.get(), ok);
+  SetShown(view.loginWithPasswordButtonDisabled.get(), !ok);
+}
+
+}  // namespace
+
+void CorvaneLoginView::OnEmailValueChanged(const std::string& /*text*/) {
+  SetShown(invalidEmailText.get(), false);
+  ShowPasswordButton(*this);
+}
 
 void CorvaneLoginView::OnEditComplete(const std::string& /*text*/) {
   const std::string& email = FieldText(emailInputField);
@@ -338,6 +369,68 @@ void CorvaneLoginView::OnEditComplete(const std::string& /*text*/) {
   SetShown(invalidEmailText.get(), !ok && !email.empty());
   SetShown(loginButton.get(), ok);
   SetShown(loginButtonDisabled.get(), !ok);
+  ShowPasswordButton(*this);
+}
+
+void CorvaneLoginView::OnPasswordValueChanged(const std::string& /*text*/) {
+  SetShown(invalidPasswordText.get(), false);
+  ShowPasswordButton(*this);
+}
+
+void CorvaneLoginView::OnPasswordEditComplete(const std::string& /*text*/) {
+  const std::string& password = FieldText(passwordInputField);
+  SetShown(invalidPasswordText.get(), !password.empty() && !IsValidPassword(password));
+  ShowPasswordButton(*this);
+}
+
+void CorvaneLoginView::OnLoginWithPasswordButtonClick() {
+  screens_detail::Tap(*this);
+  emailEntered = FieldText(emailInputField);
+  passwordEntered = FieldText(passwordInputField);
+  const bool ok = IsValidEmail(emailEntered) && IsValidPassword(passwordEntered);
+  engine::Log::Info(std::string("valid  : ") + (ok ? "True" : "False"));
+  if (!ok) return;
+  if (StopWhenOffline()) return;
+  Loader(true);
+  CvLoginClient()->LoginWithPassword(emailEntered, passwordEntered,
+                                     [at = engine::Ref<CorvaneLoginView>(this)](bool success, const std::string& r) {
+                                       if (auto* view = at.get()) view->OnPasswordLoginResponse(success, r);
+                                     });
+}
+
+void CorvaneLoginView::OnPasswordLoginResponse(bool success, const std::string& result) {
+  Loader(false);
+  engine::Log::Info(std::string("API:: LoginWithPassword > success  : ") + (success ? "True" : "False"));
+  engine::JsonNode body;
+  if (!success || !ReadBody(result, body)) {
+    ShowErrorMessage(result);
+    return;
+  }
+  std::string cvid = body["cvid"].Value();
+  if (cvid.empty()) cvid = body["customer_id"].Value();
+  if (cvid.empty() || body["access_token"].Value().empty()) {
+    engine::Log::Warning("[CvLogin] the password sign-in's reply names no account; nothing is stored");
+    ShowErrorMessage(result);
+    return;
+  }
+  // Stored as a verified login code stores the account.
+  std::shared_ptr<ICvLoginClient> client = CvLoginClient();
+  client->set_EnteredEmailID(emailEntered);
+  client->set_CvId(cvid);
+  client->set_EmailId(emailEntered);
+  client->set_RefreshToken(body["refresh_token"].Value());
+  client->set_AccessToken(body["access_token"].Value());
+  client->set_XsollaAccessToken(body["xsolla_access_token"].Value());
+  client->set_TokenType(body["token_type"].Value());
+  // The sign-in's reference is what the token refresh names.
+  if (const std::string reference = body["referenceId"].Value(); !reference.empty()) client->set_ReferenceId(reference);
+  client->set_SetCvIdToPlayfabPlayerData(true);
+  client->set_tempCVID(cvid);
+  RegistrationCompleteView::NoteVerifyReply(result);
+  Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>::Me().Fire(
+      Corvane::Games::Signals::CvLoginSuccessSignal{});
+  if (screens_detail::CloseAndOpen(*this, CvLoginScreen::RegistrationSucceed))
+    CorvaneLoginParentView::clearAllEnteredData.Invoke();
 }
 
 void CorvaneLoginView::OnLoginButtonClick() {
@@ -391,9 +484,13 @@ void CorvaneLoginView::OnLoginOtpResponse(bool success, const std::string& resul
 
 void CorvaneLoginView::ClearAllEnteredData() {
   Empty(emailInputField);
+  Empty(passwordInputField);
   SetShown(invalidEmailText.get(), false);
+  SetShown(invalidPasswordText.get(), false);
   SetShown(loginButton.get(), false);
   SetShown(loginButtonDisabled.get(), true);
+  SetShown(loginWithPasswordButton.get(), false);
+  SetShown(loginWithPasswordButtonDisabled.get(), true);
 }
 
 void CorvaneLoginView::OnToggleClicked(bool /*on*/) { screens_detail::Tap(*this); }
@@ -409,6 +506,96 @@ void CorvaneLoginView::OnBackButtonClick() {
 
 void CorvaneLoginView::OnCloseButtonClick() {
   if (CorvaneLoginParentView::openView) CorvaneLoginParentView::openView(CvLoginScreen::None);
+}
+
+// ---- password view --------------------------------------------------------
+
+void CorvaneChangePasswordView::Awake() {
+  if (changePasswordButton) {
+    changePasswordButton->onClick.RemoveAllListeners();
+    changePasswordButton->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneChangePasswordView::OnChangePasswordButtonClick));
+  }
+  for (auto* field : {currentPasswordInputField.get(), newPasswordInputField.get(), confirmPasswordInputField.get()})
+    if (field) {
+      field->onValueChanged.AddListener(
+          engine::Delegate<const std::string&>::Bind(this, &CorvaneChangePasswordView::OnFieldValueChanged));
+      field->onEndEdit.AddListener(
+          engine::Delegate<const std::string&>::Bind(this, &CorvaneChangePasswordView::OnEditComplete));
+    }
+  CorvaneLoginParentView::clearAllEnteredData +=
+      engine::Delegate<>::Bind(this, &CorvaneChangePasswordView::ClearAllEnteredData);
+}
+
+void CorvaneChangePasswordView::OnEnable() {
+  CVUIView::OnEnable();
+  ClearAllEnteredData();
+}
+
+void CorvaneChangePasswordView::OnDestroy() {
+  CorvaneLoginParentView::clearAllEnteredData -=
+      engine::Delegate<>::Bind(this, &CorvaneChangePasswordView::ClearAllEnteredData);
+}
+
+bool CorvaneChangePasswordView::AllFieldsValid() const {
+  const std::string& chosen = FieldText(newPasswordInputField);
+  return IsValidPassword(chosen) && FieldText(confirmPasswordInputField) == chosen;
+}
+
+void CorvaneChangePasswordView::OnFieldValueChanged(const std::string& /*text*/) {
+  const bool ok = AllFieldsValid();
+  SetShown(changePasswordButton.get(), ok);
+  SetShown(changePasswordButtonDisabled.get(), !ok);
+}
+
+void CorvaneChangePasswordView::OnEditComplete(const std::string& text) {
+  OnFieldValueChanged(text);
+  const std::string& chosen = FieldText(newPasswordInputField);
+  const std::string& confirm = FieldText(confirmPasswordInputField);
+  SetShown(invalidNewPasswordText.get(), !chosen.empty() && !IsValidPassword(chosen));
+  SetShown(invalidConfirmPasswordText.get(), !confirm.empty() && confirm != chosen);
+}
+
+void CorvaneChangePasswordView::OnChangePasswordButtonClick() {
+  screens_detail::Tap(*this);
+  if (!AllFieldsValid()) return;
+  if (StopWhenOffline()) return;
+  Loader(true);
+  const std::string current = FieldText(currentPasswordInputField);
+  const std::string chosen = FieldText(newPasswordInputField);
+  auto reply = [at = engine::Ref<CorvaneChangePasswordView>(this)](bool ok, const std::string& result) {
+    if (auto* view = at.get()) view->OnChangePasswordResponse(ok, result);
+  };
+  engine::Log::Info(std::string("API:: ") + (current.empty() ? "SetNewPassword" : "ChangePassword") + " sent");
+  if (current.empty())
+    CvLoginClient()->SetNewPassword(chosen, reply);
+  else
+    CvLoginClient()->ChangePassword(current, chosen, reply);
+}
+
+void CorvaneChangePasswordView::OnChangePasswordResponse(bool success, const std::string& result) {
+  Loader(false);
+  engine::Log::Info(std::string("API:: ChangePassword > success  : ") + (success ? "True" : "False"));
+  engine::JsonNode body;
+  if (!success || !ReadBody(result, body)) {
+    ShowErrorMessage(result);
+    return;
+  }
+  ClearAllEnteredData();
+  CVUIManager* manager = CVUIManager::Me();
+  if (!OnClose()) return;
+  if (manager) manager->RemovePopupFromShown(this);
+  ShowMessage(Localized(*this, locaKeyForChangedMessage));
+}
+
+void CorvaneChangePasswordView::ClearAllEnteredData() {
+  Empty(currentPasswordInputField);
+  Empty(newPasswordInputField);
+  Empty(confirmPasswordInputField);
+  SetShown(invalidNewPasswordText.get(), false);
+  SetShown(invalidConfirmPasswordText.get(), false);
+  SetShown(changePasswordButton.get(), false);
+  SetShown(changePasswordButtonDisabled.get(), true);
 }
 
 }  // namespace Corvane::Games::CvLogin

@@ -2,7 +2,10 @@
 // The two entry forms of the e-mail account: the register form (a first name,
 // an address and a password) and the login form (the address alone). Both
 // ask the back end whether the address has an account, have a one-time code
-// sent to it and hand over to the code-entry views.
+// sent to it and hand over to the code-entry views. The login form also signs
+// in with the account's password (its second button), straight to the
+// complete screen; and the password view changes the signed-in account's
+// password.
 
 #include <string>
 
@@ -79,6 +82,13 @@ class CorvaneLoginView : public CVUIView {
   // Localization key (or text) of the message when the address has no account.
   std::string locaKeyForErrorMessage;
   std::string emailEntered;
+  // The password sign-in: its entry (optional for the code sign-in), its
+  // label, and its button with the greyed twin; the button shows while the
+  // address and the password are valid.
+  engine::Ref<engine::ui::InputField> passwordInputField;
+  engine::Ref<engine::ui::Text> invalidPasswordText;
+  engine::Ref<engine::ui::Button> loginWithPasswordButton, loginWithPasswordButtonDisabled;
+  std::string passwordEntered;
 
   void Awake() override;
   void OnDestroy() override;
@@ -89,12 +99,46 @@ class CorvaneLoginView : public CVUIView {
   void OnPlayerVerificationResponse(bool isSuccess, const std::string& result);
   void InvokeSendLoginOTPApi();
   void OnLoginOtpResponse(bool success, const std::string& result);
+  void OnPasswordValueChanged(const std::string& text);
+  void OnPasswordEditComplete(const std::string& text);
+  void OnLoginWithPasswordButtonClick();
+  // A signed-in reply stores the account as a verified login code does and
+  // opens the complete screen; a refusal shows the server's message.
+  void OnPasswordLoginResponse(bool success, const std::string& result);
   void ClearAllEnteredData();
   void OnToggleClicked(bool on);
   // Closes the form and opens the register form.
   void OnPressedBackBtn() override;
   void OnBackButtonClick();
   void OnCloseButtonClick();
+};
+
+// The signed-in account's password: the current one, the new one and its
+// confirmation. With the current password it changes it; left empty, it sets
+// a new one without it, which the back end allows soon after a sign-in by
+// code (for a player who forgot the old one). The back end's answer is shown
+// in the message popup either way.
+class CorvaneChangePasswordView : public CVUIView {
+  TRV_COMPONENT(CorvaneChangePasswordView, "Corvane.Games.CvLogin.CorvaneChangePasswordView")
+
+  engine::Ref<engine::ui::InputField> currentPasswordInputField, newPasswordInputField, confirmPasswordInputField;
+  engine::Ref<engine::ui::Text> invalidNewPasswordText, invalidConfirmPasswordText;
+  engine::Ref<engine::ui::Button> changePasswordButton, changePasswordButtonDisabled;
+  // Localization key (or text) of the message once the password is changed.
+  std::string locaKeyForChangedMessage;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+  // The button follows the entries while typing; the labels wait for the
+  // edit's end.
+  void OnFieldValueChanged(const std::string& text);
+  void OnEditComplete(const std::string& text);
+  bool AllFieldsValid() const;
+  void OnChangePasswordButtonClick();
+  void OnChangePasswordResponse(bool success, const std::string& result);
+  void ClearAllEnteredData();
 };
 
 // Helpers of the module's views.

@@ -40,6 +40,9 @@ IGameDataWrapper* CVLoginButtonHandler::Wrapper() {
 void CVLoginButtonHandler::OnEnable() {
   if (loginBtn) loginBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogIn));
   if (logOutBtn) logOutBtn->onClick.AddListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogOut));
+  if (changePasswordBtn)
+    changePasswordBtn->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedChangePassword));
   ButtonsHub().SubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(this,
                                                                               &CVLoginButtonHandler::CheckAndSetButton);
   CheckAndSetButton();
@@ -49,6 +52,9 @@ void CVLoginButtonHandler::OnDisable() {
   if (loginBtn) loginBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogIn));
   if (logOutBtn)
     logOutBtn->onClick.RemoveListener(engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedLogOut));
+  if (changePasswordBtn)
+    changePasswordBtn->onClick.RemoveListener(
+        engine::Delegate<>::Bind(this, &CVLoginButtonHandler::OnClickedChangePassword));
   ButtonsHub().UnsubscribeSignal<Corvane::Games::Signals::CvLoginSuccessSignal>(
       this, &CVLoginButtonHandler::CheckAndSetButton);
 }
@@ -61,6 +67,7 @@ void CVLoginButtonHandler::CheckAndSetButton() {
   if (!offered) {
     if (loginBtn) loginBtn->gameObject()->SetActive(false);
     if (logOutBtn) logOutBtn->gameObject()->SetActive(false);
+    if (changePasswordBtn) changePasswordBtn->gameObject()->SetActive(false);
     return;
   }
   bool loggedIn = false;
@@ -81,8 +88,13 @@ void CVLoginButtonHandler::SetUIForButtons(bool isLoggedIn, bool canEnable) {
     logOutBtn->gameObject()->SetActive(isLoggedIn);
     logOutBtn->set_interactable(canEnable);
   }
+  if (changePasswordBtn) {
+    changePasswordBtn->gameObject()->SetActive(isLoggedIn);
+    changePasswordBtn->set_interactable(canEnable);
+  }
   if (logOutImg) logOutImg->set_sprite(canEnable ? logOutEnableState : disabledState);
   if (logInImg) logInImg->set_sprite(canEnable ? logInEnabledState : disabledState);
+  if (changePasswordImg) changePasswordImg->set_sprite(canEnable ? logOutEnableState : disabledState);
 }
 
 void CVLoginButtonHandler::OnClickedLogIn() {
@@ -96,6 +108,18 @@ void CVLoginButtonHandler::OnClickedLogIn() {
   }
   manager->ShowPopup(CvLoginScreen::Register, nullptr);
   CorvaneLoginParentView::clearAllEnteredData.Invoke();
+}
+
+void CVLoginButtonHandler::OnClickedChangePassword() {
+  if (IGameDataWrapper* game = Wrapper()) game->PlayTapSFX();
+  CVUIManager* manager = CVUIManager::Me();
+  if (!manager) return;
+  if (!NetworkUtility::IsInternetConnection()) {
+    manager->SetActiveLoader(false);
+    manager->ShowPopup(CvLoginScreen::NoInternet, nullptr);
+    return;
+  }
+  manager->ShowPopup(CvLoginScreen::ChangePassword, nullptr);
 }
 
 void CVLoginButtonHandler::OnClickedLogOut() {

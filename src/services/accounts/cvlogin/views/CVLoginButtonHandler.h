@@ -5,6 +5,8 @@
 // button shows while logged out, the logout button while logged in, and both
 // show greyed and do not react outside the loading scene and the city map.
 // The pair refreshes whenever it is enabled and whenever a login completes.
+// Beside the logout button, the password button (when the scene gives one)
+// opens the signed-in account's password view under the same rules.
 
 #include <memory>
 
@@ -31,6 +33,8 @@ class CVLoginButtonHandler : public engine::Behaviour {
   engine::SpritePtr disabledState;
   engine::Ref<engine::ui::Image> logInImg;
   engine::Ref<engine::ui::Image> logOutImg;
+  engine::Ref<engine::ui::Button> changePasswordBtn;
+  engine::Ref<engine::ui::Image> changePasswordImg;
   std::shared_ptr<IGameDataWrapper> gameDataWrapper;
 
   void Awake() override;
@@ -41,6 +45,7 @@ class CVLoginButtonHandler : public engine::Behaviour {
   void SetUIForButtons(bool isLoggedIn, bool canEnable);
   void OnClickedLogIn();
   void OnClickedLogOut();
+  void OnClickedChangePassword();
 
  private:
   IGameDataWrapper* Wrapper();

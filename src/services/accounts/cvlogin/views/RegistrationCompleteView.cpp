@@ -5,9 +5,9 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/json/JsonNode.h"
 #include "engine/ui/Selectable.h"
 #include "services/accounts/cvlogin/CvLoginPorts.h"
+#include "services/accounts/cvlogin/views/FirstLoginReward.h"
 
 namespace Corvane::Games::CvLogin {
 
@@ -19,17 +19,9 @@ namespace {
 constexpr const char* kLoadingSceneName = "Splash";
 }  // namespace
 
-void RegistrationCompleteView::NoteVerifyReply(std::string_view replyJson) {
-  engine::JsonNode reply;
-  firstLoginRewardDue = false;
-  if (!engine::JsonNode::TryParse(replyJson, reply) || !reply.IsObject()) return;
-  // The member may sit in the reply itself or in its data record.
-  const engine::JsonNode* due = reply.Find("firstLoginRewardDue");
-  if (!due)
-    if (const engine::JsonNode* data = reply.Find("resData"); data && data->IsObject())
-      due = data->Find("firstLoginRewardDue");
-  firstLoginRewardDue = due && due->IsBool() && due->AsBool();
-}
+void RegistrationCompleteView::NoteVerifyReply(std::string_view replyJson) { FirstLoginReward::NoteOffer(replyJson); }
+
+void RegistrationCompleteView::ResetForTests() { FirstLoginReward::ResetForTests(); }
 
 void RegistrationCompleteView::Awake() {
   if (!btnOk) return;
@@ -39,24 +31,14 @@ void RegistrationCompleteView::Awake() {
 
 void RegistrationCompleteView::OnEnable() {
   CVUIView::OnEnable();
-  std::shared_ptr<ICVProgressionManager> progression = DependencyResolver::Resolve<ICVProgressionManager>();
-  const bool due = firstLoginRewardDue;
-  firstLoginRewardDue = false;
-  if (!progression) return;
-  LoginFlow::Modals::CVProgressionData data = progression->CVProgressionData();
-  // A reward earned and not claimed yet stays the one reward waiting.
-  if (data.canClaimReward && !data.isRewardClaimed) return;
-  // The back end answers due once per account: another login of the same
-  // account adds no second reward.
-  if (!due) {
-    engine::Log::Info("The back end gave this account's first-login gems before: nothing earned", "CvLogin");
+  const std::optional<std::string> offer = FirstLoginReward::TakeOffer();
+  // The back end offers the reward only while this device has not applied
+  // it: another login of the same account adds no second reward.
+  if (!offer) {
+    engine::Log::Info("The back end offers this device no first-login gems: nothing earned", "CvLogin");
     return;
   }
-  // The gems are the account's: an earlier account's claim on this device
-  // does not use up this one's.
-  data.canClaimReward = true;
-  data.isRewardClaimed = false;
-  progression->set_CVProgressionData(data);
+  FirstLoginReward::Earn(*offer);
 }
 
 void RegistrationCompleteView::OnOkButtonClick() {

@@ -16,19 +16,17 @@ class RegistrationCompleteView : public CVUIView {
 
   engine::Ref<engine::ui::Button> btnOk;
 
-  // The back end answers each verified code with whether the account's
-  // first-login gems are still due: true once per account, whichever device
-  // or install verifies first. The code views hand every successful verify
-  // reply to NoteVerifyReply; the complete screen that follows earns the
-  // reward only on that answer and uses it up. A reply without the member
-  // counts as not due.
-  static inline bool firstLoginRewardDue = false;
+  // The back end answers each sign-in (a verified code, a password) with
+  // whether it offers the account's first-login gems to this device
+  // (FirstLoginReward.h). The sign-in views hand every successful reply to
+  // NoteVerifyReply; the complete screen that follows earns the reward only
+  // on that offer and uses it up. A reply without the member offers nothing.
   static void NoteVerifyReply(std::string_view replyJson);
-  static void ResetForTests() { firstLoginRewardDue = false; }
+  static void ResetForTests();
 
   void Awake() override;
-  // The base enable, then the reward becomes earned when the back end said
-  // it is due and the record was neither earned nor claimed before.
+  // The base enable, then the offered reward is earned (and reported to the
+  // back end) unless an earlier one still waits for its claim.
   void OnEnable() override;
   // Closes the screen, makes the confirmed account the device's account,
   // publishes CvLoginSuccessSignal and, on the loading scene, carries the

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "app/menusystem/MenuSystem.h"
 #include "platform/analytics/OutsideServices.h"
@@ -66,6 +67,11 @@ void AnalyticsManager::SetPlayerTotalConversions(int conversions) {
 }
 void AnalyticsManager::SetHighestCityUnlocked() {
   WithProperties([](auto& p) { p.SetHighestCityUnlocked(); });
+}
+void AnalyticsManager::SetPlayerProperty(const std::string& operation, const PlayerPropertyValue& value) {
+  WithProperties([&](TopicsAndProperties::PlayerProperties& p) {
+    std::visit([&](const auto& v) { p.Set(operation, TopicsAndProperties::PropertyValue(v)); }, value);
+  });
 }
 
 }  // namespace analytics

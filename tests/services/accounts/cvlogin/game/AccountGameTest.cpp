@@ -187,18 +187,19 @@ TEST_F(AccountGameTest, TheCloudCopyCarriesTheRecordAndADamagedRestoreKeepsTheDe
 
 // ------------------------------------------------------------------ the game data port
 
-TEST_F(AccountGameTest, TheAccountButtonsMayBeUsedOnTheCityMapAndTheLoadingSceneOnly) {
+// The settings screen opens over the city map, the level map and a paused
+// level: its login button answers on each of them (it was grey and dead over
+// the level map).
+TEST_F(AccountGameTest, TheAccountButtonsMayBeUsedWhereverTheSettingsOpenAndOnTheLoadingScene) {
   EXPECT_TRUE(game_->CanEnableCVLogOutButton()) << "the loading scene has no screen machine";
   MenuSystem* host = GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
   struct Case {
     StateID screen;
     bool usable;
   };
-  const Case cases[] = {{StateID::CitySelectionState, true},
-                        {StateID::LevelSelectionState, false},
-                        {StateID::InGameState, false},
-                        {StateID::MainMenuState, false},
-                        {StateID::UpgradeMenuState, false}};
+  const Case cases[] = {{StateID::CitySelectionState, true}, {StateID::LevelSelectionState, true},
+                        {StateID::PauseMenuState, true},     {StateID::InGameState, false},
+                        {StateID::MainMenuState, false},     {StateID::UpgradeMenuState, false}};
   for (const Case& c : cases) {
     host->currentStateID = c.screen;
     EXPECT_EQ(game_->CanEnableCVLogOutButton(), c.usable) << static_cast<int>(c.screen);

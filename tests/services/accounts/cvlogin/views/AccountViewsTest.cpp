@@ -21,6 +21,7 @@
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/views/AccountViewsFixture.h"
 #include "services/accounts/cvlogin/views/CVLoginRewardTagView.h"
+#include "services/accounts/cvlogin/views/FirstLoginReward.h"
 #include "services/accounts/cvlogin/views/RegistrationCompleteView.h"
 #include "services/accounts/cvlogin/views/RewardScreenView.h"
 #include "support/EngineTest.h"
@@ -30,6 +31,7 @@ namespace {
 
 using Corvane::Games::CvLogin::CVLoginRewardTagView;
 using Corvane::Games::CvLogin::CvLoginScreen;
+using Corvane::Games::CvLogin::FirstLoginReward;
 using Corvane::Games::CvLogin::RegistrationCompleteView;
 using Corvane::Games::CvLogin::RewardScreenView;
 using Corvane::Games::CvLogin::SdkLoginRewardIconHandler;
@@ -98,7 +100,7 @@ TEST_F(RegistrationCompleteTest, TheRewardIsEarnedWhenTheBackEndSaysItIsDueAndNo
     EXPECT_EQ(now.canClaimReward, c.after.canClaimReward);
     EXPECT_EQ(now.isRewardClaimed, c.after.isRewardClaimed);
     EXPECT_EQ(module->progression->writes, c.writes);
-    EXPECT_FALSE(RegistrationCompleteView::firstLoginRewardDue) << "the back end's answer was not used up";
+    EXPECT_FALSE(FirstLoginReward::TakeOffer()) << "the back end's answer was not used up";
     ASSERT_TRUE(manager->OnClose());
   }
 }

@@ -1,0 +1,309 @@
+// The screens of the store, its offers, the ads and the upgrades as a player
+// reads them in the running program, against the local back end and the
+// platform store's stand-in: the store's short and full views (down to its
+// free section), the limited-time deal's popup, the rewarded and the
+// interstitial ad screens, the kitchen upgrade screen, the decor screen and a
+// won level's result. On each, every text and picture a player sees is read
+// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none of
+// the screen's own labels is cut or drawn over another, on a desktop's and a
+// phone's shape, in English, German and Arabic. Each screen is shot at
+// 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/adsheet/AdSheet.h"
+#include "app/localisation/Localization.h"
+#include "app/menusystem/MenuSystem.h"
+#include "autoplay/Journey.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "core/remoteconfig/DataDependencies.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "platform/ads/MediationClient.h"
+#include "platform/store/StoreClient.h"
+#include "program/PlayerTaps.h"
+#include "program/ProgramWithBackend.h"
+#include "program/ScreenTexts.h"
+#include "scenes/exterior/ExteriorUpgradeView.h"
+#include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "services/session/SessionHandler.h"
+#include "services/store/purchasing/Purchaser.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
+
+namespace {
+
+using programtest::kFrame;
+namespace mediation = platform::ads;
+
+// A deal of the game's own reward table from 2026 to the end of 2030, with a
+// struck-out price on its gems pack.
+constexpr const char* kDealRecord =
+    R"({"killSwitch":false,"titleKey":"LTD_Title","descKey":"LTD_Description","endDate":1924991999000,)"
+    R"("startDate":1767225600000,"unlockAtXp":3,"offerData":[)"
+    R"({"packType":"CoinsPack","skuId":"ltd_coins_pack","iosSkuId":"ltd_coins_pack","rewardId":"IAP_Coins_3",)"
+    R"("offerIndex":1,"defaultPrice":4.99},)"
+    R"({"packType":"GemsPack","skuId":"ltd_gems_pack","iosSkuId":"ltd_gems_pack","rewardId":"IAP_Gems_3",)"
+    R"("strikeOutValue":50,"offerIndex":1,"defaultPrice":9.99}]})";
+
+class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWithBackendTest>,
+                      public ::testing::WithParamInterface<const char*> {
+ protected:
+  ScreensAsRead()
+      : WithPlayerTaps("screens-as-read", "ScreensAsRead#1",
+                       {{platform::store::kScriptVariable, "init=ok;buy=succeed"},
+                        {mediation::kScriptVariable, "*:fill=yes,delay=0,seconds=5"}}) {}
+  void SetUp() override {
+    platform::store::ResetForTests();
+    // The back end's store sells the packaged product list and catalogue.
+    const std::string content = engine::Paths::assetsPath() + "/content/";
+    for (const char* folder : {"Store", "Game+Config+Sheets/IAP"}) {
+      std::filesystem::create_directories(data_.path() + "/" + folder);
+      std::filesystem::copy(content + folder, data_.path() + "/" + folder,
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(2, 3, 6);
+    Global::set_IsDemoLevelCompleted(true);
+    Global::set_oldLanguageSelected(GetParam());
+    Localization::set_language(GetParam());
+  }
+  void TearDown() override {
+    SessionHandler::isServerTimeFetched = false;
+    ProgramWithBackendTest::TearDown();
+    platform::store::ResetForTests();
+    Localization::set_language("English");
+    Global::set_oldLanguageSelected("English");
+  }
+
+  // The named button comes to be tapped.
+  bool Reach(const std::string& name, int frames = 600) {
+    return StepUntil([&name] { return Find(name) != nullptr; }, frames, kFrame, true);
+  }
+  void Open(StateID id) {
+    MenuSystem::instance()->changeState(id, true);
+    Frames(10);
+  }
+
+  // The screen read at both shapes: nothing on the whole screen a player
+  // should not read, nothing of the screen's own root cut or covered; shot
+  // as <name>-<language>-<size>; the buttons stay within reach.
+  void Read(const std::string& name, engine::GameObject* root, const std::vector<const char*>& buttons = {}) {
+    ASSERT_NE(root, nullptr) << name << " has no root";
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      SCOPED_TRACE(name + " at " + std::to_string(width) + "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      const std::vector<programtest::SeenText> unreadable = programtest::UnreadableTexts();
+      EXPECT_TRUE(unreadable.empty()) << unreadable.size()
+                                      << " texts a player should not read:" << programtest::Listed(unreadable);
+      const std::vector<programtest::SeenText> cut =
+          programtest::CutOrCoveredTexts(root, {static_cast<float>(width), static_cast<float>(height)});
+      EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut or covered:" << programtest::Listed(cut);
+      for (const char* button : buttons) EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
+      shots_.Shoot(name + "-" + GetParam() + "-" + std::to_string(width) + "x" + std::to_string(height));
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+  }
+
+  // The scrolling list under the view scrolled to its end.
+  void ScrollToTheEnd(engine::GameObject* view) {
+    for (engine::ui::ScrollRect* scroll : view->GetComponentsInChildren<engine::ui::ScrollRect>(false))
+      if (scroll->vertical) scroll->set_verticalNormalizedPosition(0.0f);
+    Frames(2);
+  }
+
+  streetshots::Shots shots_{"screens-as-read"};
+};
+
+TEST_P(ScreensAsRead, TheStoresViewsShowNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  // The store's own prices, once it has started.
+  StepUntil([] { return false; }, 60, kFrame, true);
+  Read("store-short", engine::GameObject::Find("StoreScreen"), {"StoreMoreButton", "StoreCloseButton"});
+  Tap("StoreMoreButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreFullView"); }, 300, kFrame, true));
+  Read("store-full", engine::GameObject::Find("StoreScreen"), {"StoreCloseButton"});
+  ScrollToTheEnd(engine::GameObject::Find("StoreFullView"));
+  Read("store-full-end", engine::GameObject::Find("StoreScreen"), {"StoreCloseButton"});
+  Tap("StoreCloseButton");
+  EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 300, kFrame, true));
+}
+
+// A paying player's store: the combo packs with their amounts before the
+// bonus beside the x2 and x3 badges.
+TEST_P(ScreensAsRead, APayingPlayersStoreShowsNoRawIdAndNothingCut) {
+  Global::set_noOfPurchasesDone(1);
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  Read("store-short-payer", engine::GameObject::Find("StoreScreen"), {"StoreMoreButton", "StoreCloseButton"});
+}
+
+TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  auto handler = Corvane::Tarvello::Dependepncy::DataDependencies::LTDFirebaseDataHandler();
+  ASSERT_TRUE(handler);
+  handler->ReceiveRemoteData(kDealRecord);
+  SessionHandler::isServerTimeFetched = true;
+  ASSERT_TRUE(StepUntil(
+      [&offers] {
+        if (MenuSystem* menu = MenuSystem::instance()) MenuSystem::OnStateChanged.Invoke(menu->currentStateID);
+        return offers.IsLTDOfferActive() && programtest::Shown("LTDHudIcon");
+      },
+      600, kFrame, true))
+      << "the deal did not start";
+  StepUntil([] { return false; }, 60, kFrame, true);
+  Read("deal-icon", engine::GameObject::Find("MenuHUD"), {"LTDHudIcon"});
+  Tap("LTDHudIcon");
+  ASSERT_TRUE(offers.IsLTDPopupShown());
+  // The store's prices of the deal's packs, with the gems pack's struck one.
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return store::Purchaser::Instance() && store::Purchaser::Instance()->GetProductStatusBySkuId("ltd_gems_pack") ==
+                                                   store::ProductStatus::Available;
+      },
+      600, kFrame, true));
+  Frames(2);
+  Read("deal", engine::GameObject::Find("LTDPopup"), {"LTDBuyButton", "LTDCloseButton"});
+  // The gems pack's struck price shows at once, in the store's currency.
+  std::vector<std::string> struck;
+  for (engine::ui::Text* text : engine::GameObject::Find("LTDPopup")->GetComponentsInChildren<engine::ui::Text>(false))
+    if (text->gameObject()->name() == "StrikeOutPriceText") struck.push_back(text->text());
+  ASSERT_EQ(struck.size(), 1u) << "the gems pack's struck price does not show";
+  EXPECT_EQ(struck[0].rfind("$", 0), 0u) << struck[0];
+  // Its name shows once (a ribbon said it again over the title), and nothing
+  // of it but the dimmer lies over the HUD's coin and gem counters.
+  engine::GameObject* canvas = engine::GameObject::Find("LTDPopupCanvas");
+  ASSERT_NE(canvas, nullptr);
+  engine::ui::UiModule::UpdateLayout();
+  int titles = 0;
+  for (engine::ui::Text* text : canvas->GetComponentsInChildren<engine::ui::Text>(false))
+    if (text->text() == (Localization::IsArabicSelected() ? Localization::GetWithArabicFix("LTD_Title")
+                                                          : Localization::Get("LTD_Title")))
+      ++titles;
+  EXPECT_EQ(titles, 1) << "the deal's name is not shown once";
+  for (const char* counter : {"CoinCounter", "GemCounter"}) {
+    const std::optional<engine::Rect> hud = engine::ui::ScreenRectOf(engine::GameObject::Find(counter));
+    ASSERT_TRUE(hud) << counter;
+    for (engine::ui::Image* image : canvas->GetComponentsInChildren<engine::ui::Image>(false)) {
+      if (image->gameObject()->name() == "LTDPopupBG" || image->color().a < 0.5f) continue;
+      const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(image->gameObject());
+      EXPECT_FALSE(r && programtest::Overlap(*r, *hud) > 0)
+          << programtest::ObjectPathOf(image->gameObject()) << " covers the HUD's " << counter;
+    }
+  }
+  Tap("LTDCloseButton");
+  EXPECT_FALSE(offers.IsLTDPopupShown());
+  // The store's full view sells the deal's packs too, with their struck price.
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(Reach("StoreMoreButton"));
+  Tap("StoreMoreButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreFullView"); }, 300, kFrame, true));
+  Frames(2);
+  Read("store-deal", engine::GameObject::Find("StoreScreen"), {"StoreCloseButton"});
+}
+
+TEST_P(ScreensAsRead, TheAdScreensShowNoPlacementId) {
+  ASSERT_TRUE(ReachTheMenus());
+  struct Ad {
+    const char* name;
+    bool rewarded;
+    const char* placement;
+  };
+  for (const Ad& ad : {Ad{"ad-rewarded", true, "Level_Earning_Booster"}, Ad{"ad", false, "LevelSelection"}}) {
+    SCOPED_TRACE(ad.name);
+    if (ad.rewarded) {
+      mediation::LoadRewardedAd("screens-unit");
+      ASSERT_TRUE(StepUntil([] { return mediation::IsRewardedAdReady("screens-unit"); }, 600, kFrame, true));
+      mediation::ShowRewardedAd("screens-unit", ad.placement);
+    } else {
+      mediation::LoadInterstitial("screens-unit");
+      ASSERT_TRUE(StepUntil([] { return mediation::IsInterstitialReady("screens-unit"); }, 600, kFrame, true));
+      mediation::ShowInterstitial("screens-unit", ad.placement);
+    }
+    ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 600, kFrame, true));
+    Read(ad.name, adsheet::Shown(), {"AdSheetClose"});
+    Tap("AdSheetClose");
+    ASSERT_TRUE(StepUntil([] { return adsheet::Shown() == nullptr; }, 600, kFrame, true));
+  }
+}
+
+TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
+  GameManagerWallet::set_TC(5000);
+  GameManagerWallet::set_TG(50);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  Open(StateID::UpgradeMenuState);
+  ASSERT_EQ(programtest::Screen(), StateID::UpgradeMenuState);
+  engine::GameObject* kitchen = engine::GameObject::Find(kitchenupgradescene::kKitchenUpgradeCanvasName);
+  Read("kitchen-upgrades", kitchen);
+  // A level bought: its install counts down beside the gems that finish it
+  // now, and the next level's price shows.
+  ASSERT_TRUE(Reach("BuyButton"));
+  Tap("BuyButton");
+  Frames(10);
+  Read("kitchen-upgrades-installing", kitchen);
+  Open(StateID::LevelSelectionState);
+  Open(StateID::ExteriorUpgradeState);
+  ASSERT_EQ(programtest::Screen(), StateID::ExteriorUpgradeState);
+  engine::GameObject* decor = engine::GameObject::Find(exteriorscene::kExteriorCanvasName);
+  Read("decor", decor);
+  // A decoration chosen shows its price; bought, its install and the gems
+  // that finish it now.
+  ASSERT_TRUE(Reach("ItemImage"));
+  Tap("ItemImage");
+  ASSERT_TRUE(Reach("UpgradeButton"));
+  Read("decor-chosen", decor, {"UpgradeButton"});
+  Tap("UpgradeButton");
+  ASSERT_TRUE(Reach("InstantInstallButton"));
+  Read("decor-installing", decor, {"InstantInstallButton"});
+}
+
+TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  autoplay::PrepareLevel({false, 1});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(StepUntil([] { return GameManager::instance() && GameManager::canGoInside; }, 600, kFrame, true));
+  Frames(4);
+  GameManager::coinsCollected = LevelData::levelTarget[0] + 5;
+  LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+  ASSERT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 1200, kFrame, true));
+  StepUntil([] { return false; }, 120, kFrame, true);
+  Read("level-result", engine::GameObject::Find("Canvas_LevelResult"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+}  // namespace
