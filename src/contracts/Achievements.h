@@ -230,6 +230,12 @@ class Achievements {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // customAchievements[id].isClaimed: its reward paid (here or in a restored
+  // saved game); false for an id outside the table.
+  virtual bool isClaimed(CustomAchievementsIDs id) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The achievements screen's tab (0 quests, 1 achievements, 2 missions).
   virtual void OnClickAchievementCategoryType(int category) { TARVELLO_DEFAULT_ANSWER(); }
   // Switches off the button on the first child of every row's claim button.

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
@@ -22,6 +23,8 @@
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
 #include "contracts/DefaultsLog.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/registry/VessikDependencyResolver.h"
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,6 +39,8 @@
 #include "platform/device/DeviceId.h"
 #include "program/Backends.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "services/analytics/gamestatelabs/VIZManager.h"
+#include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
 #if defined(TARVELLO_DEV_TOOLS)
 #include "core/devtools/DevTools.h"
@@ -380,6 +385,15 @@ int PlayExteriorVisit(engine::Engine& engine, Backends& backends, std::optional<
 }
 
 }  // namespace
+
+void ForgetTheEarlierRuns() {
+  ::DependencyResolver::ResetForTests();
+  Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+  MenuSystem::ResetForTests();
+  Localization::ResetForTests();
+  Corvane::Tarvello::VIZ_Scripts::VIZManager::ResetForTests();
+  SessionHandler::ResetForTests();
+}
 
 int Main(const std::vector<std::string>& args) {
   std::string error;

@@ -32,6 +32,19 @@ int Run(const ProgramOptions& options);
 
 class Backends;
 
+// What lives for the process and would carry one run of the program into the
+// next one in the same process (the program's tests run many), as a new
+// process starts it: the registries keep what a run built in them (the
+// remote configuration's handlers with their data and their signals'
+// subscriptions among it), the menu host its state of the run (whether the
+// player is online, the first run's checks, the frame's listeners), the texts
+// the language a run chose (and the listeners of its labels), the analytics'
+// session the first session's events sent, the session its server time (a
+// run after one with a back end took the time as fetched). For a run started
+// in a process that ran the program before, before its engine's features are
+// registered.
+void ForgetTheEarlierRuns();
+
 // What a run does to its engine before the first scene, in two steps (a run
 // checks its scene and levels between them, before a window opens): every
 // feature's answer and every scene registered, then the back ends the options

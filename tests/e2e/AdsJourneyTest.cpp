@@ -250,8 +250,10 @@ TEST_F(AdsJourney, BoughtNoAdsStopsTheInterstitialsOnAProfileRestoredFromTheSave
   ASSERT_TRUE(bought.Passed("no-ads purchased")) << bought.output;
 
   UseNewProfile("restored");
-  // The restored player may be led by the achievements' lesson onto the
-  // achievements screen on the way; the journey leaves it as a player does.
+  // The saved game may hold the first achievement claimed before the first
+  // level-up was saved (the last commits of a run may not have reached the
+  // back end, more often under load): the restored player meets no
+  // achievements lesson then (CloudSaveJourney's restored claim).
   const Journey restored = RunJourney("journey-on");
   ASSERT_EQ(restored.exitCode, 0) << restored.output;
   ASSERT_FALSE(restored.Passed("level demo")) << "the saved game was not restored\n" << restored.output;

@@ -41,6 +41,7 @@
 
 #include "ChildProgram.h"
 #include "JourneyFixture.h"
+#include "engine/crypto/Crypto.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/Database.h"
 #include "platform/backend/modules/Modules.h"
@@ -1043,6 +1044,55 @@ TEST_F(CloudSaveJourney, ASecondProfileOnTheSameAccountStartsWithTheLevelTheFirs
   const std::optional<Saved> saved = Report();
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->stars, first.level1->stars) << "level 1's stars came with the saved game";
+}
+
+// The saved game the back end keeps made into one whose first achievement
+// was claimed at player level 1 (claimed on the first device, its level-up
+// not saved yet), as the game writes it: false when there is none to change.
+bool ClaimTheFirstAchievementAtLevel1InTheSavedGame(platform::backend::Database& db) {
+  bool changed = false;
+  db.Run([&](platform::backend::Database::Statements& sql) {
+    for (const platform::backend::SqlRow& row : sql.Execute("SELECT account, name, data FROM savedgames")) {
+      const engine::crypto::Bytes bytes = engine::crypto::Base64Decode(std::get<std::string>(row.at(2)));
+      nlohmann::json copy = nlohmann::json::parse(std::string(bytes.begin(), bytes.end()), nullptr, false);
+      if (!copy.is_object() || !copy.contains("gameData") || copy["gameData"].empty()) continue;
+      nlohmann::json& game = copy["gameData"][0];
+      if (!game.contains("saveCityAchievements") || game["saveCityAchievements"].empty()) continue;
+      game["saveCityAchievements"][0]["isUnlocked"] = true;
+      game["saveCityAchievements"][0]["isClaimed"] = true;
+      game["playerLevel"] = 1;
+      game["playerExperience"] = 22;
+      const std::string text = copy.dump();
+      sql.Execute("UPDATE savedgames SET data = ?1 WHERE account = ?2 AND name = ?3",
+                  {engine::crypto::Base64Encode(
+                       engine::crypto::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+                   row.at(0), row.at(1)});
+      changed = true;
+    }
+    return true;
+  });
+  return changed;
+}
+
+// A second profile on the same account restored from a saved game whose first
+// achievement was claimed before the player's first level-up: the claim comes
+// back but not the end of the achievements' lesson. The restored player's
+// journey goes on through its level to the level map again, where the lesson
+// led onto the achievements screen and its claim step pointed at a row with
+// nothing to claim, holding the screen (its cross and the back key) for good.
+TEST_F(CloudSaveJourney, ARestoredClaimOfTheFirstAchievementLeavesNoLessonHoldingTheAchievementsScreen) {
+  ASSERT_EQ(RunJourney("journey").exitCode, 0);
+  // The second start commits what the first won while it plays.
+  const Journey second = RunJourney("journey");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_TRUE(ClaimTheFirstAchievementAtLevel1InTheSavedGame(server_->database())) << "no saved game was kept";
+
+  UseNewProfile("restored");
+  const Journey restored = RunJourney("journey-on");
+  EXPECT_FALSE(restored.Passed("level demo")) << "the saved game was not restored\n" << restored.output;
+  EXPECT_FALSE(restored.Saw("achievementClaimBtn")) << restored.output;
+  ASSERT_EQ(restored.exitCode, 0) << restored.output;
+  EXPECT_TRUE(restored.Passed("level map again")) << restored.output;
 }
 
 // Offline (no content, time or back end), the game services signed in: the

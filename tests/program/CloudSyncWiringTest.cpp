@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -195,6 +196,20 @@ TEST_F(CloudReconnectWiringTest, AnotherDevicesSaveMomentsOldAsksOnTheCityMapAnd
   })) << "stuck on screen "
       << static_cast<int>(programtest::Screen());
   ASSERT_TRUE(GooglePlayServices::isLoadCalled()) << "the signed-in start read the cloud";
+  // This device's saves of its arrival on the map reach the cloud first (a
+  // save made while the one before it was under way follows it there, and
+  // the map saves again after its league entry, three seconds on the wall
+  // clock): four seconds on, and two seconds on the map without a cloud write.
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  int idleFrames = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const CloudDataManager* cloud = CloudDataManager::Instance();
+        idleFrames = cloud && !cloud->IsProcessing() ? idleFrames + 1 : 0;
+        return idleFrames >= 120 && std::chrono::steady_clock::now() >= settled;
+      },
+      20000))
+      << "this device's saves did not end";
 
   // The other device's save of a moment ago, a level ahead.
   std::string copy = OtherDevicesCopy(11);

@@ -44,7 +44,7 @@ class DailyQuestConfigWiringTest : public programtest::ProgramWithBackendTest {
     constexpr float kFrame = 1.0f / 30.0f;
     engine::SceneManager::LoadScene(program::kFirstScene);
     for (float t = 0; t < 120; t += kFrame) {
-      const StateID at = Screen();
+      const StateID at = programtest::Screen();
       if ((at == StateID::MainMenuState || at == StateID::CitySelectionState) && !MenuSystem::isBackDisabled)
         return true;
       for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "program/Backends.h"
 #include "program/Features.h"
+#include "program/Program.h"
 #include "program/ProgramOptions.h"
 #include "program/Scenes.h"
 
@@ -23,6 +24,8 @@ inline constexpr float kFrame = 0.125f;
 // one when none is given).
 inline std::unique_ptr<program::Backends> StartHeadlessProgram(
     engine::Engine& engine, std::shared_ptr<engine::NullAudioBackend> audio = nullptr) {
+  // A run after others in the test's process starts as in a new process.
+  program::ForgetTheEarlierRuns();
   program::ProgramOptions options;
   options.headless = true;
   std::unique_ptr<program::Backends> backends = program::Backends::Choose(options);

@@ -74,6 +74,17 @@ bool TapReaches(engine::Vector2 at, GameObject* target) {
   return false;
 }
 
+// What a tap at the point hits first, by name ("nothing" where it hits nothing).
+std::string HitAt(engine::Vector2 at) {
+  engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+  const auto hits = events ? events->RaycastAll(at) : decltype(events->RaycastAll(at)){};
+  if (hits.empty() || !hits.front().gameObject) return "nothing";
+  std::string path = hits.front().gameObject->name();
+  for (engine::Transform* t = hits.front().gameObject->transform()->parent(); t; t = t->parent())
+    path = t->gameObject()->name() + "/" + path;
+  return path;
+}
+
 // The finger tip of the tutorial's hand, where it shows.
 GameObject* ShownFingerTip() {
   GameObject* hand = GameObject::Find("Tapping_Hand");
@@ -287,5 +298,61 @@ TEST_F(MissionLessonJourney, AfterTheFirstAchievementsClaimTheMissionsTabEndsThe
   EXPECT_TRUE(Global::isAchievementOnBoardingDone());
   MissionsTabEndsTheLessonAndTheMapTakesTheNextTap();
 }
+
+// A player whose saved game, restored on a new device, brings the first
+// achievement claimed but not its lesson's end (the restore keeps no lesson
+// flags), before the level map or while its trophy lesson already shows:
+// the lesson has nothing left to teach. The map starts no achievements
+// lesson, and the achievements screen the trophy opens closes at its cross
+// back to the map, where the lesson's claim step pointed at a row with
+// nothing to claim and held the screen, its cross and the back key for good.
+class RestoredClaimJourney : public MissionLessonJourney, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RestoredClaimJourney, AFirstAchievementClaimedInARestoredSavedGameLeavesNoLessonHoldingTheAchievementsScreen) {
+  const bool beforeTheMap = GetParam();
+  MissionDone(false);
+  // Only the achievements' lesson is in question here.
+  Global::set_isMissionOnBoardingDone(true);
+  contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+  auto restoreTheClaim = [&achievements] {
+    ASSERT_TRUE(achievements.ClaimAchievement(0));
+    Global::set_isAchievementOnBoardingDone(false);
+  };
+  if (beforeTheMap) restoreTheClaim();
+  ASSERT_TRUE(OpenPastaStreetLevelMap());
+  if (beforeTheMap) {
+    Frames(90);
+    EXPECT_NE(Tutorial().currentBoardingID(), Step::achievementTapOnMissionBtn) << "the lesson came for a claim made";
+    EXPECT_FALSE(Tutorial().onBoardingPlaying());
+    EXPECT_TRUE(Global::isAchievementOnBoardingDone());
+    // The trophy, once nothing covers it (the map's opening curtain).
+    GameObject* trophy = GameObject::Find("QuestsButton");
+    ASSERT_TRUE(trophy && trophy->activeInHierarchy());
+    ASSERT_TRUE(RunUntil([trophy] { return !MenuSystem::isBackDisabled && TapReaches(CentreOf(trophy), trophy); }, 5))
+        << "the trophy is covered by " << HitAt(CentreOf(trophy));
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(CentreOf(trophy)));
+  } else {
+    auto trophyShows = [] { return Tutorial().currentBoardingID() == Step::achievementTapOnMissionBtn; };
+    ASSERT_TRUE(RunUntil(trophyShows, 10)) << "the trophy lesson did not come";
+    restoreTheClaim();
+    if (HasFatalFailure()) return;
+    TapWhereTheHandPoints(Step::achievementTapOnMissionBtn, GameObject::Find("QuestsButton"));
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(RunUntil([] { return Screen() == StateID::AchievementState; }, 10)) << "the trophy opened nothing";
+  // The claim step's moment passes: nothing holds the screen.
+  Frames(90);
+  EXPECT_NE(Tutorial().currentBoardingID(), Step::achievementClaimBtn);
+  EXPECT_FALSE(Tutorial().onBoardingPlaying()) << "a lesson holds the achievements screen";
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone());
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AchievementScreen/CloseButton"));
+  auto onMap = [] { return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; };
+  EXPECT_TRUE(RunUntil(onMap, 10)) << "the cross did not lead back to the level map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Restores, RestoredClaimJourney, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& restore) {
+                           return restore.param ? "BeforeTheLevelMap" : "WhileTheTrophyLessonShows";
+                         });
 
 }  // namespace

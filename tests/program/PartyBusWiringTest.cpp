@@ -52,9 +52,9 @@ TEST_F(PartyBusWiringTest, TheBusScreensEntryReachesTheConverterAndMakesItsViews
   MenuSystem* host = MenuSystem::instance();
   ASSERT_NE(host, nullptr);
   host->changeState(StateID::SlotMachineState, false);
-  StepUntil([host] { return host->currentStateID == StateID::SlotMachineState; }, 300, kFrame, true);
+  StepUntil([host] { return host->currentStateID == StateID::SlotMachineState; }, 300, programtest::kFrame, true);
   ASSERT_EQ(host->currentStateID, StateID::SlotMachineState);
-  StepUntil([] { return programtest::Shown("PartyBusSendButton"); }, 120, kFrame, true);
+  StepUntil([] { return programtest::Shown("PartyBusSendButton"); }, 120, programtest::kFrame, true);
   EXPECT_TRUE(programtest::Shown("PartyBusSendButton")) << "the converter did not set the bus screen up";
   EXPECT_FALSE(contracts::Get<contracts::Offers>().IsCoolDownPeriodOn());
   EXPECT_EQ(contracts::Get<contracts::Offers>().gemsOffered(), bus->gemsOffered);
@@ -63,16 +63,16 @@ TEST_F(PartyBusWiringTest, TheBusScreensEntryReachesTheConverterAndMakesItsViews
   streetshots::Shots shots("partybus");
   for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
     engine::Screen::SetSize(width, height);
-    StepUntil([] { return false; }, 3, kFrame, true);
+    StepUntil([] { return false; }, 3, programtest::kFrame, true);
     shots.Shoot("partybus-screen-" + std::to_string(width) + "x" + std::to_string(height));
   }
   engine::Screen::SetSize(1280, 720);
 
   // The back key: the city map, with the bus's face beside its venue.
   host->onBackClicked();
-  StepUntil([host] { return host->currentStateID == StateID::CitySelectionState; }, 300, kFrame, true);
+  StepUntil([host] { return host->currentStateID == StateID::CitySelectionState; }, 300, programtest::kFrame, true);
   ASSERT_EQ(host->currentStateID, StateID::CitySelectionState);
-  StepUntil([] { return CountNamed("PartyBusMapTimer") > 0; }, 120, kFrame, true);
+  StepUntil([] { return CountNamed("PartyBusMapTimer") > 0; }, 120, programtest::kFrame, true);
   EXPECT_EQ(CountNamed("PartyBusMapTimer"), 1) << "the city map's entry did not set the bus up";
   EXPECT_FALSE(programtest::Shown("PartyBusMapTimer")) << "a bus at its stop shows a countdown";
 }

@@ -31,6 +31,7 @@
 #include "program/HeadlessProgram.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/analytics/consent/ConsentFormHelper.h"
 #include "services/analytics/singular/SingularWrapper.h"
 #include "state/experience/PlayerExperience.h"
@@ -55,6 +56,10 @@ class ProgramInProcessTest : public ::testing::Test {
     PopUpManager::ResetForTests();
     PopUp::ResetForTests();
     CitySelectionState::ResetForTests();
+    // The upgrade catalogue and the experience table as a new process has
+    // them: an earlier run's served data (another experience variant, other
+    // prices) would decide this run's level-ups and lessons.
+    UpgradeManager::ResetForTests();
     // The run's consent state starts unanswered, as in a new process.
     ConsentFormHelper::ResetForTests();
     SingularWrapper::ResetForTests();

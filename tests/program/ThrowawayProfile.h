@@ -17,6 +17,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/SqlitePreferenceStore.h"
 #include "program/Program.h"
+#include "state/global/Global.h"
 
 namespace programtest {
 
@@ -28,8 +29,15 @@ class ThrowawayProfileTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("tarvello-" + name_ + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     engine::Paths::set_persistentDataPath((dir_ / "data").string());
+    // Each run starts as in a new process: the game's saved state's statics
+    // (the level being played among them, which the rows of a bot's run are
+    // counted by) as the program's start finds them, and what else lives
+    // for the process.
+    Global::ResetForTests();
+    program::ForgetTheEarlierRuns();
   }
   void TearDown() override {
+    Global::ResetForTests();
     engine::Paths::ResetForTests();
     engine::Log::ResetForTests();
     std::error_code ec;

@@ -214,8 +214,11 @@ void PauseMenuState::OnEnter() {
     SetSortingOrder(panel, kQuestPanelOverPauseOrder);
 
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (!achievementDone &&
-        contracts::Get<contracts::Achievements>().isUnlocked(contracts::CustomAchievementsIDs::serveACustomers)) {
+    contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+    // A first achievement claimed before its lesson came (a restored saved
+    // game) has nothing left for the lesson to point at.
+    if (!achievementDone && achievements.isUnlocked(contracts::CustomAchievementsIDs::serveACustomers) &&
+        !achievements.isClaimed(contracts::CustomAchievementsIDs::serveACustomers)) {
       tutorial.set_onBoardingPlaying(true);
       tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::achievementTapOnMissionBtn);
     } else if (!missionDone && Global::showOnBoardingForMissions() && Global::isLetsStartCookingOnBoardingDone()) {

@@ -129,10 +129,26 @@ void DownloadHandler::Awake() {
 }
 
 void DownloadHandler::OnDestroy() {
+  if (instance.get() == this || host_.get() == this) ForgetTheQueue();
   if (instance.get() == this) instance = nullptr;
 }
 
-void DownloadHandler::OnApplicationQuit() { instance = nullptr; }
+void DownloadHandler::OnApplicationQuit() {
+  ForgetTheQueue();
+  instance = nullptr;
+}
+
+void DownloadHandler::ForgetTheQueue() {
+  // The queue is the run's: its downloads ran on this object's routines and
+  // its callbacks reach into the run's objects. A later run in the process
+  // (a test's next program) starts with none, as a new start does, instead
+  // of fetching the earlier run's files from its addresses for its callbacks.
+  downloadStack.clear();
+  downloadRoutine_ = {};
+  host_ = nullptr;
+  TaskCompleted = nullptr;
+  OnUpdate -= &DownloadHandler::UpdateStack;
+}
 
 void DownloadHandler::DeleteFileIfNeeded(const DownloadStackElement& element) {
   if (!element.DeleteOriginal) return;

@@ -26,7 +26,8 @@
 // that bundle (an error page) is reported as a failure and never kept, and a
 // version already in the cache is read from there instead of the network.
 //
-// Main thread only; nothing of the queue is saved.
+// Main thread only; nothing of the queue is saved, and the queue goes with
+// the object that runs it (its engine's end).
 
 #include <functional>
 #include <memory>
@@ -120,6 +121,7 @@ class DownloadHandler : public engine::Behaviour {
 
  private:
   static engine::Routine Download(ElementPtr element);
+  static void ForgetTheQueue();
   static void Completed(const ElementPtr& element, bool success, const std::shared_ptr<engine::WebRequest>& request);
 
   static inline engine::Ref<DownloadHandler> instance;

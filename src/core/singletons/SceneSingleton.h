@@ -5,8 +5,10 @@
 //   SingletonAuto<T>    creates a scene object with a T on demand
 //   SingletonPrefeb<T>  instantiates T's template (SingletonPrefabSettings) on demand
 // The first T to wake becomes the instance; later copies remove themselves.
-// From the application-quit callback on, Me is null for the rest of the run,
-// so late callers during shutdown create nothing.
+// From the application-quit callback on, Me is null for the rest of that
+// engine's run (and once no engine is left), so late callers during shutdown
+// create nothing; a later engine in the same process (a test's next program)
+// makes its own instance again.
 //
 // T puts TRV_COMPONENT first (its dotted name places it in the hierarchy) and
 // may add TRV_SINGLETON_SETTINGS. A subclass that overrides Awake, OnDestroy or
@@ -67,12 +69,14 @@ class Singleton : public engine::Behaviour {
       _me = nullptr;
     }
   }
-  void OnApplicationQuit() override { isApplicationQuitting = true; }
+  void OnApplicationQuit() override {
+    if (const engine::Engine* current = engine::Engine::TryCurrent()) quitEngine = current->serial();
+  }
 
   static void ResetForTests() {
     _isObjectPresent = false;
     _me = nullptr;
-    isApplicationQuitting = false;
+    quitEngine = 0;
   }
 
  protected:
@@ -80,7 +84,7 @@ class Singleton : public engine::Behaviour {
 
   static T* Get() { return Get(SingletonTypes::Precreated); }
   static T* Get(SingletonTypes sType) {
-    if (isApplicationQuitting) {
+    if (Quitting()) {
       engine::Log::Warning(detail::QuitWarning(T::StaticTypeName));
       return nullptr;
     }
@@ -119,6 +123,14 @@ class Singleton : public engine::Behaviour {
  private:
   static constexpr PersitantInfo Settings() { return detail::ReadPersitantInfo<T>(); }
 
+  // The engine whose quit this T has seen is still the current one, or none
+  // is left after it.
+  static bool Quitting() {
+    if (quitEngine == 0) return false;
+    const engine::Engine* current = engine::Engine::TryCurrent();
+    return !current || current->serial() == quitEngine;
+  }
+
   static void CreateFromTemplate() {
     constexpr auto settings = detail::ClassSettings<T>();
     if constexpr (!std::is_same_v<std::remove_const_t<decltype(settings)>, SingletonPrefabSettings>) {
@@ -144,7 +156,8 @@ class Singleton : public engine::Behaviour {
   static inline engine::Ref<T> _me;
   // Recursive: creating the instance wakes it, and its Awake may read Me.
   static inline std::recursive_mutex locked;
-  static inline bool isApplicationQuitting = false;
+  // The serial of the engine that delivered the quit callback (0: none).
+  static inline unsigned long long quitEngine = 0;
 };
 
 template <class T>

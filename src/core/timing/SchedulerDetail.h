@@ -225,8 +225,10 @@ void RunChainPass(std::vector<std::shared_ptr<ChainT>>& chains, std::vector<std:
 // The service object: created by the first Schedule, one registered instance
 // that survives scene loads; a later copy destroys itself. The registration is
 // cleared when the instance is destroyed or the application quits. The lists
-// are class-level and outlive the object; they are processed only while a
-// registered instance is active.
+// are class-level and outlive the object across scene loads; they are
+// processed only while a registered instance is active, and go with the
+// engine they were scheduled in (a later engine in the process, a test's next
+// program, starts with none, as a new start of the game does).
 template <class Self>
 class SchedulerService : public engine::Behaviour {
  public:
@@ -242,7 +244,12 @@ class SchedulerService : public engine::Behaviour {
       sceneHooked_ = true;
       engine::Engine& e = engine::Engine::Current();
       e.sceneUnloaded.Add(&Self::SceneUnloaded);
-      e.shuttingDown().Add(engine::Delegate<>([] { sceneHooked_ = false; }));
+      e.shuttingDown().Add(engine::Delegate<>([] {
+        sceneHooked_ = false;
+        Self::TimersList.clear();
+        Self::AlarmsList.clear();
+        Self::ChainSchedulers.clear();
+      }));
     }
   }
 

@@ -91,8 +91,10 @@ struct Run {
   int creatives = 0;
 };
 // The service's state, kept for one run of the game: under a new engine
-// (a new run in the same process) the units, the ad on screen and the start
-// are forgotten; the subscribers and the settings stay.
+// (a new run in the same process) the units, the ad on screen, the start
+// and what the run's manager handed it (the player's consent and id, as a new
+// start of the game has neither) are forgotten; the subscribers, the script,
+// the back end and the presenter stay.
 Run& TheRun() {
   static Run run;
   engine::Engine* current = engine::Engine::TryCurrent();
@@ -102,8 +104,6 @@ Run& TheRun() {
     next.epoch = run.epoch + 1;
     next.subscribers = std::move(run.subscribers);
     next.nextToken = run.nextToken;
-    next.consent = run.consent;
-    next.userId = std::move(run.userId);
     next.script = std::move(run.script);
     next.backend = std::move(run.backend);
     next.presenter = std::move(run.presenter);

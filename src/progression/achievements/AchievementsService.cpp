@@ -118,6 +118,10 @@ bool AchievementsService::CheckCustomerServedIn3Sec() {
 }
 
 bool AchievementsService::isUnlocked(contracts::CustomAchievementsIDs id) { return custom().isUnlocked(id); }
+bool AchievementsService::isClaimed(contracts::CustomAchievementsIDs id) {
+  const CustomAchievements* r = custom().record(id);
+  return r && r->isClaimed;
+}
 
 void AchievementsService::OnClickAchievementCategoryType(int category) {
   if (AchievementsState* screen = AchievementsState::instance()) screen->OnClickAchievementCategoryType(category);

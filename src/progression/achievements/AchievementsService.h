@@ -51,6 +51,7 @@ class AchievementsService : public contracts::Achievements {
   void CheckAchievements(contracts::CustomAchievementsIDs id) override;
   bool CheckCustomerServedIn3Sec() override;
   bool isUnlocked(contracts::CustomAchievementsIDs id) override;
+  bool isClaimed(contracts::CustomAchievementsIDs id) override;
   void OnClickAchievementCategoryType(int category) override;
   void SwitchOffClaimButtons() override;
   engine::GameObject* achievementClaimButton(int row) override;

@@ -146,6 +146,12 @@ void LevelSelection::CheckForOnBoarding() {
   const int street = Global::cityID;
   if (street == 0) {
     contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
+    // A first achievement claimed before its lesson came (a saved game
+    // restored on a new device brings the claim, not the lesson's end) leaves
+    // the lesson nothing to teach: it is behind the player.
+    if (!Global::isAchievementOnBoardingDone() &&
+        achievements.isClaimed(contracts::CustomAchievementsIDs::serveACustomers))
+      Global::set_isAchievementOnBoardingDone(true);
     if (!Global::isAchievementOnBoardingDone() &&
         achievements.isUnlocked(contracts::CustomAchievementsIDs::serveACustomers)) {
       if (ShowPrompt(Step::achievementTapOnMissionBtn) && dailyQuestSystemScreen &&

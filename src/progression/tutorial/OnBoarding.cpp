@@ -373,6 +373,16 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
     SkipStep(id, "the achievement lesson ended with a claim before it");
     return;
   }
+  // So does a first achievement claimed before the lesson came: a saved game
+  // restored on a new device brings the claim but not the lesson's end, and
+  // the step would hold the achievements screen (its close and the back key)
+  // with nothing to claim. The lesson is behind that player.
+  if (id == InGameBoardingIDs::achievementClaimBtn &&
+      contracts::Get<contracts::Achievements>().isClaimed(contracts::CustomAchievementsIDs::serveACustomers)) {
+    Global::set_isAchievementOnBoardingDone(true);
+    SkipStep(id, "the first achievement was claimed before the lesson came");
+    return;
+  }
   if (row.endsFirst >= 0) HideInGameOnBoarding(static_cast<InGameBoardingIDs>(row.endsFirst));
 
   GameObject* message = row.message ? StepObject(MessageIndexOf(n)) : nullptr;

@@ -173,6 +173,24 @@ TEST_F(SceneSingletonTest, AfterTheQuitCallbackMeIsNullWithAWarningEvenWhileTheO
                                "quit. Won't create again - returning null."));
 }
 
+// A process that runs one program after another (the program tests do): the
+// quit of the first holds Me null only until that engine is gone, and the
+// next program's engine makes its own instance, where every later program
+// went without it for good.
+TEST_F(SceneSingletonTest, AQuitHoldsMeNullForItsOwnEngineOnlyAndTheNextEngineMakesItsOwn) {
+  ASSERT_NE(GameEntryPoint::Me(), nullptr);
+  engine().Quit();
+  EXPECT_EQ(GameEntryPoint::Me(), nullptr);
+  engine_.reset();
+  EXPECT_EQ(GameEntryPoint::Me(), nullptr) << "made with no engine left after the quit";
+
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.clock = clock_});
+  GameEntryPoint* next = GameEntryPoint::Me();
+  ASSERT_NE(next, nullptr) << "the next program's engine made no instance";
+  EXPECT_TRUE(next->alive());
+  EXPECT_EQ(GameEntryPoint::Me(), next);
+}
+
 TEST_F(SceneSingletonTest, AHierarchyChangingSingletonIsFiledUnderItsNamespaceAndSurvivesSceneLoads) {
   auto* entry = GameEntryPoint::Me();
   GameObject* go = entry->gameObject();

@@ -129,6 +129,28 @@ TEST_F(OnBoardingSkipTest, TheAchievementClaimStepAfterTheClaimIsSkippedAndHolds
   }
 }
 
+// A first achievement claimed before its lesson came (a saved game restored
+// on a new device brings the claim, not the lesson's end): the claim step
+// would point at a row with nothing to claim and hold the achievements
+// screen; it is skipped and the lesson counts as done.
+TEST_F(OnBoardingSkipTest, TheAchievementClaimStepForAFirstAchievementClaimedBeforeTheLessonIsSkippedAndEndsTheLesson) {
+  struct Claimed : contracts::Achievements {
+    bool isClaimed(contracts::CustomAchievementsIDs id) override {
+      return id == contracts::CustomAchievementsIDs::serveACustomers;
+    }
+  };
+  engine().SetService<contracts::Achievements>(std::make_shared<Claimed>());
+  Global::set_isAchievementOnBoardingDone(false);
+  engine::LogCapture log;
+  CallerHolds();
+  tutorial->DisplayInGameOnBoarding(Id::achievementClaimBtn);
+  EXPECT_FALSE(Shown(Id::achievementClaimBtn));
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "claimed before the lesson came"));
+  EXPECT_EQ(tutorial->currentBoardingID(), Id::defaultID);
+  EXPECT_TRUE(Global::isAchievementOnBoardingDone());
+  ExpectNothingHeld();
+}
+
 TEST_F(OnBoardingSkipTest, AnIconStepWhoseIconIsMissingEndsAtOnceInsteadOfLockingInputAndTheBackKey) {
   for (Id id : {Id::streakEventTapOnIcon, Id::raceEventTapOnIcon, Id::mergeEventTapOnIcon, Id::ridoveHUDTap,
                 Id::xsollaTapOnHud, Id::xsollaTapOnPack}) {

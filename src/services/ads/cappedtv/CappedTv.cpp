@@ -26,7 +26,8 @@ struct TimerState {
   std::string timeRemaining = kNoTime;
   float secondsSinceCycle = 0;
   int systemId = 0;
-  engine::Engine* engine = nullptr;
+  // The serial of the engine whose frames run the timer (0: none yet).
+  unsigned long long engine = 0;
 };
 
 TimerState& TimerStateNow() {
@@ -188,8 +189,11 @@ void RefreshButton() { contracts::Get<contracts::Ads>().RefreshCappedTVAdState()
 void InstallForRun(engine::Engine& engine) {
   CappedTvFirebaseHandler::Register();
   TimerState& state = TimerStateNow();
-  if (state.engine == &engine) return;
-  state.engine = &engine;
+  if (state.engine == engine.serial()) return;
+  // A new run starts its timer afresh, as a new start of the game does; the
+  // previous run's system went with its engine.
+  state = TimerState{};
+  state.engine = engine.serial();
   // Once a second of real time, whatever the time scale: resume a saved wait
   // the run has not started yet, then count it down.
   state.systemId = engine.AddSystem(engine::FramePhase::EarlyUpdate, [&engine] {
@@ -204,7 +208,8 @@ void InstallForRun(engine::Engine& engine) {
 
 void ResetForTests() {
   TimerState& state = TimerStateNow();
-  if (state.engine && state.systemId) state.engine->RemoveSystem(state.systemId);
+  engine::Engine* current = engine::Engine::TryCurrent();
+  if (current && state.systemId && current->serial() == state.engine) current->RemoveSystem(state.systemId);
   state = TimerState{};
   SceneObjects() = CappedTvObjects{};
   ResetDependenciesForTests();

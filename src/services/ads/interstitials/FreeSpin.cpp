@@ -29,7 +29,8 @@ struct FreeSpinState {
   float realSincePausedTick = 0;
   float scaledSinceCycle = 0;
   int systemId = 0;
-  engine::Engine* engine = nullptr;
+  // The serial of the engine whose frames run the clock (0: none yet).
+  unsigned long long engine = 0;
 };
 
 FreeSpinState& SpinState() {
@@ -163,8 +164,11 @@ void FreeSpinTimerCycle() {
 
 void InstallFreeSpinForRun(engine::Engine& engine) {
   FreeSpinState& state = SpinState();
-  if (state.engine == &engine) return;
-  state.engine = &engine;
+  if (state.engine == engine.serial()) return;
+  // A new run starts its clock afresh, as a new start of the game does; the
+  // previous run's system went with its engine.
+  state = FreeSpinState{};
+  state.engine = engine.serial();
   if (isTimerStartedForCruseRoyalFreeSpin()) ResumeFreeSpinCoolDown();
   state.systemId = engine.AddSystem(engine::FramePhase::EarlyUpdate, [&engine] {
     const engine::TimeState& time = engine.time();
@@ -180,7 +184,8 @@ void InstallFreeSpinForRun(engine::Engine& engine) {
 
 void ResetFreeSpinForTests() {
   FreeSpinState& state = SpinState();
-  if (state.engine && state.systemId) state.engine->RemoveSystem(state.systemId);
+  engine::Engine* current = engine::Engine::TryCurrent();
+  if (current && state.systemId && current->serial() == state.engine) current->RemoveSystem(state.systemId);
   state = FreeSpinState{};
   freeSpinTimer() = nullptr;
 }

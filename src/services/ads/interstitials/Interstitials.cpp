@@ -173,6 +173,10 @@ void AttachToFront() {
 }
 
 void InstallForRun(engine::Engine& engine) {
+  // A new run: the previous run's front went with its engine, so its
+  // handlers are forgotten, not removed (a new front may even sit at its
+  // address, and would then be left without them); a test's own front stays.
+  if (Attached().front != FrontOverride()) Attached() = FrontHandlers{};
   AttachToFront();
   InstallFreeSpinForRun(engine);
   InstallTapjoyForRun(engine);

@@ -316,7 +316,10 @@ void UseFrontForTests(system::AdsSystemManager* front) { TestFront() = front; }
 
 void ResetForTests() {
   RunHooks& hooks = Hooks();
-  if (hooks.front && hooks.initToken) hooks.front->InitSuccessEvent.Remove(hooks.initToken);
+  // Only a front the current engine still serves, or a test's own, is there
+  // to leave: a run's front went with its engine.
+  if (hooks.front && hooks.initToken && (hooks.front == system::Front() || hooks.front == TestFront()))
+    hooks.front->InitSuccessEvent.Remove(hooks.initToken);
   if (hooks.hub == &Hub::Me()) {
     Hub::Me().UnsubscribeSignal<GoogleConsentCompletedSignal>(
         engine::Delegate<const GoogleConsentCompletedSignal&>(&OnConsentCompleted));
@@ -327,6 +330,21 @@ void ResetForTests() {
   TestFront() = nullptr;
 }
 
-void InstallForRun(engine::Engine& /*engine*/) {}
+void InstallForRun(engine::Engine& /*engine*/) {
+  // A new run starts as a new start of the game: the network not set up, no
+  // ad in flight, the player id not handed. The previous run's front went
+  // with its engine, so it is forgotten, not touched (a new front may even
+  // sit at its address, and would then never be hooked up); a test's own
+  // front stays, and so do the handlers on the process's signal hub.
+  RunHooks& hooks = Hooks();
+  RunHooks next;
+  next.hub = hooks.hub;
+  if (hooks.front && hooks.front == TestFront()) {
+    next.front = hooks.front;
+    next.initToken = hooks.initToken;
+  }
+  hooks = next;
+  Statics() = AdManagerStatics{};
+}
 
 }  // namespace ads::manager

@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/signals/SignalManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "state/global/Global.h"
@@ -20,6 +21,11 @@ using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::Signa
 std::unique_ptr<KinoaAdmonManager>& ManagerSlot() {
   static std::unique_ptr<KinoaAdmonManager> manager;
   return manager;
+}
+// The serial of the engine whose run made the manager (0: none).
+unsigned long long& ManagerEngine() {
+  static unsigned long long serial = 0;
+  return serial;
 }
 
 void TimerDone() {
@@ -120,13 +126,20 @@ std::optional<contracts::RewardDataType> GetRewardType(std::string_view resource
   return std::nullopt;
 }
 
-void InstallForRun(engine::Engine& /*engine*/) {
+void InstallForRun(engine::Engine& engine) {
   ::DependencyResolver::Register<::KinoaAdmonTimerManager, KinoaAdmonTimerManager>();
-  if (ManagerSlot()) return;
+  // One manager a run: a later run in the process (a test's next program)
+  // gets a new one with this run's timer manager and no countdown expired,
+  // as a new start of the game does.
+  if (ManagerSlot() && ManagerEngine() == engine.serial()) return;
+  ManagerEngine() = engine.serial();
   ManagerSlot() = std::make_unique<KinoaAdmonManager>();
   ManagerSlot()->conditionsManager.allConditions.push_back(std::make_shared<LTVCondition>());
 }
 
-void ResetForTests() { ManagerSlot().reset(); }
+void ResetForTests() {
+  ManagerSlot().reset();
+  ManagerEngine() = 0;
+}
 
 }  // namespace ads::timed

@@ -437,6 +437,10 @@ void CloudDataManager::BuildAndWrite() {
 }
 
 void CloudDataManager::SaveToCloud(const std::string& document) {
+  if (writing_) {
+    waitingDocument_ = document;
+    return;
+  }
   if (!GooglePlayServices::isLoadCalled() || isProcessing_ || !DocSignedIn()) return;
   // The cloud copy the player is choosing about stays as it is until they have chosen.
   if (choiceDocument_) return;
@@ -446,6 +450,7 @@ void CloudDataManager::SaveToCloud(const std::string& document) {
   }
   loadedData_ = document;
   isProcessing_ = true;
+  writing_ = true;
   const uint64_t attempt = ++writeSerial_;
   const std::weak_ptr<bool> alive = alive_;
   DocClient()->OpenWithAutomaticConflictResolution(
@@ -462,8 +467,7 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
   platform::GameServices* client = DocClient();
   if (status != SavedGameRequestStatus::Success || !client) {
     engine::Log::Warning("CLD:: opening the saved game to write failed: " + DocStatusText(status));
-    isProcessing_ = false;
-    ScheduleRetry();
+    WriteEnded(false);
     return;
   }
   std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
@@ -479,12 +483,22 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
 void CloudDataManager::OnGameSave(uint64_t attempt, SavedGameRequestStatus status) {
   if (attempt != writeSerial_) return;
   engine::Log::Warning("OnGameSave -> status  : " + DocStatusText(status));
+  if (status != SavedGameRequestStatus::Success) engine::Log::Warning("Error Saving" + DocStatusText(status));
+  WriteEnded(status == SavedGameRequestStatus::Success);
+}
+
+void CloudDataManager::WriteEnded(bool written) {
   isProcessing_ = false;
-  if (status == SavedGameRequestStatus::Success) {
+  writing_ = false;
+  std::optional<std::string> newer = std::move(waitingDocument_);
+  waitingDocument_.reset();
+  if (written) {
     retriesMade_ = 0;
+    if (newer) SaveToCloud(*newer);
     return;
   }
-  engine::Log::Warning("Error Saving" + DocStatusText(status));
+  // The retry carries the newest document saved meanwhile.
+  if (newer) loadedData_ = std::move(*newer);
   ScheduleRetry();
 }
 

@@ -201,6 +201,9 @@ class CloudDataManager {
                         const platform::SavedGameMetadata& game);
   void OnGameSave(uint64_t attempt, platform::SavedGameRequestStatus status);
   void ScheduleRetry();
+  // The write under way answered (written or not): the newest document
+  // saved meanwhile goes now, or with the retry.
+  void WriteEnded(bool written);
   void StartRead();
   void OpenToLoad(uint64_t read);
   void OnGameLoad(uint64_t read, platform::SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
@@ -228,6 +231,11 @@ class CloudDataManager {
   int endSystem_ = -1;
 
   bool isProcessing_ = false;
+  // A write to the cloud under way (the open or the commit), and the newest
+  // document saved while it was: written once it ends, so the cloud is not
+  // left on the older copy until some later save.
+  bool writing_ = false;
+  std::optional<std::string> waitingDocument_;
   std::string loadedData_;
   bool timeout_ = false;
   std::vector<Entry> appData_;

@@ -423,6 +423,37 @@ TEST_F(CloudDocumentTest, AFailedCloudWriteIsTriedAgainAFewTimesThenLeftToTheNex
   EXPECT_TRUE(games->stored.empty());
 }
 
+// A purchase saved while the write of the save before it is under way (the
+// no-ads bought right after a level's save): the cloud ends on the newer
+// document, where it kept the older copy until some later save.
+TEST_F(CloudDocumentTest, ASaveWhileAWriteIsUnderWayReachesTheCloudOnceItEnds) {
+  struct Case {
+    const char* name;
+    SavedGameRequestStatus firstCommit;
+    int stepsToSettle;
+  };
+  for (const Case& c :
+       {Case{"the write goes through", SavedGameRequestStatus::Success, 4},
+        Case{"the write fails, and its retry carries the newer", SavedGameRequestStatus::TimeoutError, 150}}) {
+    SCOPED_TRACE(c.name);
+    games->stored.clear();
+    games->commits = 0;
+    games->commitAnswers = {c.firstCommit};
+    GooglePlayServices::set_isLoadCalled(true);
+    manager->SaveAllDataToCloud();
+    Step();
+    ASSERT_TRUE(manager->IsProcessing());
+    session->now = session->now.AddSeconds(60);
+    manager->SaveAllDataToCloud();
+    Step(c.stepsToSettle);
+    std::string newer = *LocalCopy();
+    newer.pop_back();
+    EXPECT_EQ(games->commits, 2);
+    EXPECT_TRUE(Text(games->stored) == newer) << "the cloud kept the older document";
+    EXPECT_FALSE(manager->IsProcessing());
+  }
+}
+
 TEST_F(CloudDocumentTest, AClaimedMissionAsksForAFullSaveOneSecondLater) {
   CloudDataManager::isMissionAchievementClaimed = true;
   Step(30);
