@@ -123,10 +123,12 @@ std::unique_ptr<Backends> Backends::Choose(const ProgramOptions& options) {
 
 Backends::~Backends() = default;
 
+void Backends::OpenPreferenceStore(engine::Engine& engine) { engine::SqlitePreferenceStore::InstallDefault(engine); }
+
 void Backends::InstallCommon(engine::Engine& engine) {
   engine::Application::set_productName("Tarvello");
   engine::InstallSystemServices(engine);
-  engine.SetService<engine::PreferenceStore>(engine::SqlitePreferenceStore::OpenDefault());
+  OpenPreferenceStore(engine);
   engine::HttpService::Install(engine).UseCurlTransport();
   engine::InputFeed::Install();
 #if TARVELLO_HAVE_SDL

@@ -32,6 +32,14 @@ class Backends {
   static std::unique_ptr<Backends> Choose(const ProgramOptions& options);
   virtual ~Backends();
 
+  // The data folder's preference store in place on `engine`, unless it is
+  // already: the program opens it before any feature installs, as the
+  // features read the player's saved values (and may write) while they
+  // install, and a store put in its place later would hide what they read
+  // and lose what they wrote. Install opens it too, for an engine that did
+  // not.
+  static void OpenPreferenceStore(engine::Engine& engine);
+
   virtual const char* name() const = 0;
   // Installs the services into a freshly made engine.
   virtual void Install(engine::Engine& engine) = 0;

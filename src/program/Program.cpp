@@ -410,6 +410,10 @@ int Main(const std::vector<std::string>& args) {
 }
 
 void Register(engine::Engine& engine) {
+  // The player's saved values before the features that read them as they
+  // install: a store opened after them would leave them with a new
+  // player's values and drop whatever they wrote.
+  Backends::OpenPreferenceStore(engine);
   // Every feature contract's answer, before any scene wakes.
   RegisterFeatures(engine);
 #if defined(TARVELLO_DEV_TOOLS)

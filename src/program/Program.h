@@ -46,8 +46,9 @@ class Backends;
 void ForgetTheEarlierRuns();
 
 // What a run does to its engine before the first scene, in two steps (a run
-// checks its scene and levels between them, before a window opens): every
-// feature's answer and every scene registered, then the back ends the options
+// checks its scene and levels between them, before a window opens): the data
+// folder's preference store opened, every feature's answer and every scene
+// registered, then the back ends the options
 // choose installed with the desktop's side of the Android bridge. The back
 // ends are returned for the caller to keep for as long as the engine runs.
 void Register(engine::Engine& engine);

@@ -29,6 +29,7 @@ inline std::unique_ptr<program::Backends> StartHeadlessProgram(
   program::ProgramOptions options;
   options.headless = true;
   std::unique_ptr<program::Backends> backends = program::Backends::Choose(options);
+  program::Backends::OpenPreferenceStore(engine);
   program::RegisterFeatures(engine);
   program::RegisterScenes();
   backends->Install(engine);

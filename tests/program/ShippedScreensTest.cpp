@@ -64,6 +64,7 @@ class ShippedScreens : public programtest::ThrowawayProfileTest {
   void ForEachScene(const std::function<void(const char* scene, engine::GameObject* root)>& visit,
                     const std::string& language = {}) {
     engine::Engine engine;
+    program::Backends::OpenPreferenceStore(engine);
     program::RegisterFeatures(engine);
     program::RegisterScenes();
     program::ProgramOptions options;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogQuote.h"
 #include "engine/storage/FileSystem.h"
@@ -400,6 +401,11 @@ bool SqlitePreferenceStore::NoteOffered(const std::string& path) {
 
 std::shared_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenDefault() {
   return std::make_shared<SqlitePreferenceStore>(Path::Combine(Paths::persistentDataPath(), kDefaultFileName));
+}
+
+void SqlitePreferenceStore::InstallDefault(Engine& engine) {
+  if (dynamic_cast<SqlitePreferenceStore*>(engine.FindService<PreferenceStore>())) return;
+  engine.SetService<PreferenceStore>(OpenDefault());
 }
 
 bool SqlitePreferenceStore::Exec(const char* sql, std::string& error) {

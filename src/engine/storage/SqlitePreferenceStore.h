@@ -57,6 +57,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class Engine;
+
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   static constexpr const char* kDefaultFileName = "prefs.sqlite";
@@ -68,6 +70,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   // The store at kDefaultFileName in the persistent data folder.
   static std::shared_ptr<SqlitePreferenceStore> OpenDefault();
+  // OpenDefault's store as the engine's preference store, unless the engine
+  // has a SQLite store already (one store per file: a second would not see
+  // the first one's writes). Any other store in place (the memory store the
+  // first call without one installs) gives way to it.
+  static void InstallDefault(Engine& engine);
 
   std::optional<PreferenceValue> Get(std::string_view key) override;
   void Set(std::string_view key, PreferenceValue value) override;

@@ -37,11 +37,11 @@ void InstallAnalyticsForRun(engine::Engine& engine) {
   engine.SetService<contracts::Analytics>(manager);
   // The run's one manager settles the start-up language and measures every
   // scene load from here on; a later copy does neither. The language waits
-  // for the first scene: the features are installed before the data folder's
-  // preference store, and a choice written now would go with the store it
-  // was written to, leaving a new player's first screens in English. The
-  // first scene's own start (the agreement scene's language rule) comes
-  // after its load, so it sees the device's language stored.
+  // for the first scene, when the run's back ends are all in place (a run
+  // that installs the features on an engine with no preference store yet
+  // would otherwise lose the choice with the store it went to). The first
+  // scene's own start (the agreement scene's language rule) comes after its
+  // load, so it sees the device's language stored.
   if (AnalyticsManager::instance() == manager.get()) {
     std::weak_ptr<AnalyticsManager> alive = manager;
     auto languageSettled = std::make_shared<bool>(false);

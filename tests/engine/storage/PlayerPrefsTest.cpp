@@ -821,5 +821,20 @@ TEST_F(SqlitePreferenceStoreTest, OpenDefaultUsesThePersistentDataFolder) {
   EXPECT_TRUE(engine::File::Exists(dataPath() + "/prefs.sqlite"));
 }
 
+// Opened once per engine, whoever asks first: the program before its
+// features install and its back ends after them. A second opening would put
+// a store in place that never saw the first one's writes.
+TEST_F(SqlitePreferenceStoreTest, InstallDefaultOpensTheDataFoldersStoreOncePerEngine) {
+  PlayerPrefs::SetInt("BeforeAnyStore", 1);  // a memory store in place
+  SqlitePreferenceStore::InstallDefault(engine());
+  auto* store = dynamic_cast<SqlitePreferenceStore*>(engine().FindService<PreferenceStore>());
+  ASSERT_NE(store, nullptr) << "the memory store stayed in place";
+  EXPECT_EQ(store->filePath(), dataPath() + "/prefs.sqlite");
+  PlayerPrefs::SetInt("Coins", 40);
+  SqlitePreferenceStore::InstallDefault(engine());
+  EXPECT_EQ(engine().FindService<PreferenceStore>(), store) << "a second opening replaced the store";
+  EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 40);
+}
+
 }  // namespace
 }  // namespace storage_tests

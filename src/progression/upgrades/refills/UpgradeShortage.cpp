@@ -5,10 +5,12 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/refills/RefillsDetail.h"
@@ -24,6 +26,26 @@ bool TextPopupShown() {
   return menu && engine::ShownInHierarchy(menu->textPopUp.get());
 }
 
+// A street's level has no main menu, and so no text popup to tell the
+// shortage in: the mini store sells there where the game offers it, else the
+// level's store screen opens on its gem page headed by what is short. A tap
+// with neither there is left with the refused sound alone, and logged.
+void TellGemsShortWithoutMenu() {
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  if (contracts::Get<contracts::Session>().isMiniStoreEnabled() && store.IsMiniStoreEnabled()) {
+    store.DisplayMiniStore();
+    return;
+  }
+  MenuSystem* host = MenuSystem::instance();
+  if (!host || !host->HasState(StateID::StoreMenuState)) {
+    engine::Log::Warning("Short of gems with no mini store, store screen or text popup to say so");
+    return;
+  }
+  host->changeState(StateID::StoreMenuState, true);
+  store.OnClickChooseInApp(1);
+  store.HeadStoreWith("notEnoughGems");
+}
+
 }  // namespace
 
 void GemShortage::Refuse(int price, const std::string& ctaSource) {
@@ -33,6 +55,8 @@ void GemShortage::Refuse(int price, const std::string& ctaSource) {
   if (MainMenuState* menu = MainMenuState::instance()) {
     menu->xForLooping = false;
     menu->DisplayTextPopUp(true, Localization::GetWithArabicFix("notEnoughGems"), true, 0);
+  } else {
+    TellGemsShortWithoutMenu();
   }
   if (CitySelectionState* map = CitySelectionState::instance()) map->storeID = 1;
   // After the popup, which clears the tag when it opens.

@@ -4,8 +4,10 @@
 //
 // GemShortage::Refuse sets the store's pack and shortfall, shows the
 // localised "notEnoughGems" text (the main menu's popup, which opens the mini
-// store or the store where the game is set up so), records the store page
-// and the source tag and plays the refused tap. Nothing is charged.
+// store or the store where the game is set up so; in a street's level, which
+// has no main menu, the mini store or else the level's store screen headed
+// "notEnoughGems"), records the store page and the source tag and plays the
+// refused tap. Nothing is charged.
 //
 // Bought during a level, the shortage pauses the level and mutes its sound
 // effects until the player is back. LevelPauseGuard makes sure that "back"

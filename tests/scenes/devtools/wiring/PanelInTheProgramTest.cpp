@@ -39,6 +39,7 @@ class PanelInTheProgramTest : public ::testing::Test {
     program::ProgramOptions options;
     options.headless = true;
     backends_ = program::Backends::Choose(options);
+    program::Backends::OpenPreferenceStore(engine_);
     program::RegisterFeatures(engine_);
     DevTools::DevTools::Install();
     program::RegisterScenes();
