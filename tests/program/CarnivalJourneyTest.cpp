@@ -296,6 +296,86 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
   EXPECT_EQ(Global::challangeCurrentLevelNo[0], 1) << "still on the second challenge level";
 }
 
+// The last challenge level won in the street's scene: the result screen pays
+// the reward and holds retry and home while it plays, with no level map in
+// that scene to play the fireworks and show the reward popup. The player was
+// left on a result screen whose every button was greyed, the back key alone
+// leading out, and the fireworks never came. Now the next leads on, and the
+// level map the player meets next plays the fireworks and shows the popup,
+// whose claim goes to the city map.
+TEST_F(CarnivalThroughTheScenes, TheLastChallengeLevelWonLeavesTheResultScreenForTheRewardOnTheLevelMap) {
+  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  programtest::ReturningPastaPlayer(18, 19, 10);
+  Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
+  Global::SaveCurrentLevelOfCities();
+  Global::levelNumber = 19;
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  pastastreet::MarkLessonsDone();
+  GameManagerWallet::set_TC(20000);
+  GameManagerWallet::set_TG(20);
+  ASSERT_TRUE(OpenThisWeeksRun()) << "this week's run of the pasta street";
+  // The first fourteen challenge levels won, the truck at the last.
+  for (int i = 0; i < 14; ++i) Global::starsAchievedPerChallangeLevel[static_cast<size_t>(i)] = 1;
+  Global::SaveChallangeStarsAchievedPerLevel();
+  Global::challangeCurrentLevelNo[0] = Global::challangeNextLevelNo[0] = 14;
+  Global::SaveChallangeCurrentLevelOfCities();
+  Global::latestChallangeLevelUnlocked[0] = 15;
+  Global::SaveChallengeCityDetails();
+
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  auto onCityMap = [] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; };
+  ASSERT_TRUE(RunUntil(onCityMap, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"}))
+      << "the city map";
+  ASSERT_TRUE(TapWhenShown("carnivalChallengeShortcutButton"));
+  ASSERT_TRUE(TapWhenShown("challangeModeParticipateButtonEnabled")) << "the buy-in";
+  ASSERT_TRUE(TapWhenShown("StatPlayButton"));
+  auto onTrack = [] {
+    LevelSelection* map = LevelSelection::instance();
+    return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled && map &&
+           map->levelSelectChallangeScreen && map->levelSelectChallangeScreen->activeInHierarchy();
+  };
+  ASSERT_TRUE(RunUntil(onTrack, 30)) << "the carnival track";
+  ASSERT_TRUE(TapWhenShown("ChallengeLevel_15")) << "tappable:" << Tappables();
+  EXPECT_EQ(Global::challangeLevelNumber, 15);
+
+  autoplay::PlayOptions play;
+  play.frameSeconds = 0.125f;
+  play.loadScene = false;
+  play.prepare = false;
+  auto inStreet = [] { return engine::SceneManager::GetActiveScene().name() == "City1"; };
+  ASSERT_TRUE(RunUntil(inStreet, 30)) << "the street's scene";
+  const int coinsBeforeTheWin = GameManagerWallet::TC();
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 19}, play);
+  ASSERT_TRUE(outcome.started) << autoplay::Describe(outcome);
+  ASSERT_TRUE(outcome.won()) << autoplay::Describe(outcome);
+  EXPECT_TRUE(Global::isChallangeCompleted[0]);
+  EXPECT_TRUE(Global::isChallangeRewardClaimed[0]);
+  const int coinsWithTheReward = GameManagerWallet::TC();
+  EXPECT_GE(coinsWithTheReward, coinsBeforeTheWin + 30000) << "the reward is paid on the result screen";
+
+  // Some way on from the result screen besides the back key.
+  auto anExitTakesTaps = [] { return Reachable("NextButton") || Reachable("HomeButton"); };
+  ASSERT_TRUE(RunUntil(anExitTakesTaps, 10)) << "the result screen's exits; tappable:" << Tappables();
+  ASSERT_TRUE(TapWhenShown("NextButton")) << "tappable:" << Tappables();
+
+  // Wherever the next leads first, the level map the player comes to plays
+  // the fireworks and opens the reward popup.
+  LevelSelection* map = nullptr;
+  auto rewardPopupShown = [&map] {
+    map = LevelSelection::instance();
+    return map && map->challengeRewardPopup && map->challengeRewardPopup->activeInHierarchy();
+  };
+  ASSERT_TRUE(RunUntil(rewardPopupShown, 60,
+                       {"AutoCookerUnlockInfoPopup/Panel/CloseButton", "UpgradeScreen/NextButton", "PlayButton"}))
+      << "the reward popup on the level map; tappable:" << Tappables();
+  EXPECT_EQ(Screen(), StateID::LevelSelectionState);
+  EXPECT_TRUE(map->playParticleOnce) << "the fireworks played before it";
+  ASSERT_TRUE(TapWhenShown("ChallengeRewardPopupParent/Panel/ClaimButton")) << "tappable:" << Tappables();
+  ASSERT_TRUE(RunUntil(onCityMap, 60)) << "the claim leads to the city map; tappable:" << Tappables();
+  EXPECT_EQ(GameManagerWallet::TC(), coinsWithTheReward) << "paid once";
+}
+
 // The city map behind the carnival's popups in the running program: each
 // way the cook-off closes (its close, the back key, a refused buy-in and
 // then its close, a buy-in) and the run-over popup's back key leave the map

@@ -747,10 +747,7 @@ void CarnivalChallenge::closeChallengeOverPopUp() {
 }
 
 void CarnivalChallenge::CallChallengeParticleCoroutine() {
-  if (trackHooks.playCompletionParticles) {
-    trackHooks.playCompletionParticles();
-    return;
-  }
+  if (trackHooks.playCompletionParticles && trackHooks.playCompletionParticles()) return;
   completionParticlesPending = true;
 }
 

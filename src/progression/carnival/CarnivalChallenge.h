@@ -133,7 +133,8 @@ struct MapHooks {
 struct TrackHooks {
   // The countdown's text on the track.
   std::function<void(const std::string& text)> showCountdown;
-  std::function<void()> playCompletionParticles;
+  // False when the map the hook was set by has unloaded since.
+  std::function<bool()> playCompletionParticles;
   std::function<bool()> rewardPopupShown;
   std::function<void()> claimReward;
 };
@@ -215,7 +216,8 @@ class CarnivalChallenge : public contracts::Carnival {
   MapHooks mapHooks;
   TrackHooks trackHooks;
   // The result screen paid the reward while no level map was there to play
-  // its fireworks; the next level map plays them.
+  // its fireworks (none set the hooks, or the one that did has unloaded);
+  // the next level map of the completed street plays them.
   bool completionParticlesPending = false;
   engine::Ref<engine::Behaviour> countdownHost;
   // The shortcut's tap (CarnivalShortcut) opened what: the cook-off (true) or the stat screen.

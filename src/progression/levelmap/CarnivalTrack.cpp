@@ -129,7 +129,9 @@ void AttachToCarnival(LevelSelection* map) {
   // The map copies the text onto its track each frame it is shown.
   challenge->trackHooks.showCountdown = [](const std::string& text) { LevelSelection::challengeTimeRemaining = text; };
   challenge->trackHooks.playCompletionParticles = [weak] {
-    if (LevelSelection* m = weak.get()) m->CallChallengeParticleCoroutine();
+    LevelSelection* m = weak.get();
+    if (m) m->CallChallengeParticleCoroutine();
+    return m != nullptr;
   };
   challenge->trackHooks.rewardPopupShown = [weak] { return weak && weak->IsChallengeRewardPopupShown(); };
   challenge->trackHooks.claimReward = [weak] {
@@ -321,8 +323,9 @@ void LevelSelection::CheckChallengeCompleted() {
   AttachToCarnival(this);
   carnival::CarnivalChallenge* challenge = Carnival();
   if (!challenge) return;
-  // The reward the result screen paid while this map was not loaded plays its fireworks now.
-  if (challenge->completionParticlesPending) {
+  // The reward the result screen paid while this map was not loaded plays its
+  // fireworks now; another street's map leaves them to the completed street's.
+  if (challenge->completionParticlesPending && CompletedHere()) {
     challenge->completionParticlesPending = false;
     StartCoroutine("EnableChallengeCompletedParticle", EnableChallengeCompletedParticle());
   }

@@ -83,6 +83,11 @@ LevelSelection* LevelSelection::instance(const engine::SourceLocation& caller) {
   return engine::NoteIfMissing<LevelSelection>(_instance.get(), "LevelSelection::instance", caller);
 }
 
+bool LevelSelection::IsLoaded() {
+  if (!_instance) _instance = engine::FindObjectOfType<LevelSelection>(true);
+  return _instance.get() != nullptr;
+}
+
 void LevelSelection::ResetForTests() {
   _instance = nullptr;
   levelButtons.clear();
@@ -90,6 +95,7 @@ void LevelSelection::ResetForTests() {
   challengeTimeRemaining.clear();
   isQuestShownOnce = false;
   fromLevelResultState = false;
+  seasonalFireworksOwed = false;
   carriedLevelTap = {};
 }
 
@@ -212,6 +218,7 @@ void LevelSelection::OnEnter() {
   }
 
   ShowTrack(street);
+  PlayOwedSeasonalFireworks();
   EnterPrompts(street);
 }
 

@@ -138,6 +138,8 @@ class LevelSelection : public MenuState {
   // The live map: the first one created, else the first found in the loaded
   // scenes (then kept); null without one.
   static LevelSelection* instance(const engine::SourceLocation& caller = engine::SourceLocation::current());
+  // A level map is in the loaded scenes (asked without noting a missing one).
+  static bool IsLoaded();
   // Installs contracts::LevelMapStatics for the run (see the top of this file);
   // a link already installed keeps its place.
   static void InstallRunLinks();
@@ -291,6 +293,11 @@ class LevelSelection : public MenuState {
   engine::Routine SeasonalEventTruckTeleportEffect();
   engine::Routine EnableSeasonalEventCompletedParticle();
   void CallSeasonalEventParticleCoroutine();
+  // The fireworks of a seasonal reward the result screen paid while no map
+  // was there, on whichever track this map shows (the seasonal track plays
+  // its own).
+  void PlayOwedSeasonalFireworks();
+  static inline bool seasonalFireworksOwed = false;
   void EnableSeasonalEventRewardPopup();
   void ClaimSeasonalReward();
   void DisableSeasonalRewardPopup();

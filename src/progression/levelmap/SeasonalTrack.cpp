@@ -52,8 +52,14 @@ engine::ui::Image* CandyOf(GameObject* holder) { return ImageOf(EventMarkerOf(ho
 // Answers the result screen's calls for the seasonal track with the live map.
 class SeasonalTrackAnswers final : public contracts::SeasonalEvent {
  public:
+  // The result screen runs in the street's scene, where no level map is: the
+  // fireworks (and the reward popup after them) wait for the next map.
   void CallSeasonalEventParticleCoroutine() override {
-    if (LevelSelection* map = LevelSelection::instance()) map->CallSeasonalEventParticleCoroutine();
+    if (LevelSelection* map = LevelSelection::instance()) {
+      map->CallSeasonalEventParticleCoroutine();
+      return;
+    }
+    LevelSelection::seasonalFireworksOwed = true;
   }
   bool IsSeasonalEventRewardPopupShown() override {
     LevelSelection* map = LevelSelection::instance();
@@ -82,7 +88,14 @@ void LevelSelection::ShowSeasonalTrack() {
   Global::LoadEventCurrentLevelOfCities();
   SetShownWithParent(levelSelectChallangeScreen.get(), true);
   CheckSeasonalEventLevelProgression();
+  seasonalFireworksOwed = false;
   if (!playParticleOnce) StartCoroutine(EnableSeasonalEventCompletedParticle());
+}
+
+void LevelSelection::PlayOwedSeasonalFireworks() {
+  if (!seasonalFireworksOwed) return;
+  seasonalFireworksOwed = false;
+  CallSeasonalEventParticleCoroutine();
 }
 
 void LevelSelection::ChangeBgColorForSeasonalEvent() {

@@ -57,6 +57,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "progression/results/LevelResultHelpers.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -602,6 +603,10 @@ void LevelResultState::RecordNormalWin() {
 }
 
 void LevelResultState::LockExits() {
+  // Held only where a level map is there to play the reward's fireworks and
+  // popup, whose claim leads on. In the street's scene there is none: the
+  // exits stay open and the next level map the player meets plays them.
+  if (!LevelSelection::IsLoaded()) return;
   for (engine::ui::Image* image : {retryButton.get(), homeButton.get()}) {
     if (!engine::IsAlive(image)) continue;
     if (auto* button = image->gameObject()->GetComponent<engine::ui::Button>()) button->set_interactable(false);

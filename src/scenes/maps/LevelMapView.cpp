@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
 #include "progression/levelmap/LevelSelection.h"
@@ -257,6 +258,8 @@ void BuildEventTrackRow(LevelMapView& v, Transform* screen) {
   Popup popup = MakePopup("SeasonalEventRewardPopup", T(popupParent), {520, 360});
   auto* canvas = popup.root->AddComponent<ui::Canvas>();
   canvas->set_overrideSorting(true);
+  // A canvas sorted on its own takes taps only through a raycaster of its own.
+  popup.root->AddComponent<ui::GraphicRaycaster>();
   LabelStyle title;
   title.fontSize = 34;
   title.style = ui::FontStyle::Bold;
@@ -325,9 +328,11 @@ void BuildEventTrack(LevelMapView& v, Transform* root) {
 // popup with its claim button and product picture, handed to the map.
 
 void AddCarnivalTrack(const LevelMapView& v, LevelSelection& map) {
-  // Its own canvas, so the map can draw it over everything else.
+  // Its own canvas, so the map can draw it over everything else, with its
+  // own raycaster, or the claim would take no tap once it is sorted on top.
   Popup popup = MakePopup("ChallengeRewardPopupParent", T(v.canvas), {700, 460});
   popup.root->AddComponent<ui::Canvas>();
+  popup.root->AddComponent<ui::GraphicRaycaster>();
   Transform* panel = T(popup.panel);
   LabelStyle heading;
   heading.fontSize = 40;

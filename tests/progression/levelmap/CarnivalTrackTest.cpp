@@ -286,5 +286,19 @@ TEST_F(CarnivalTrackTest, FireworksOfARewardPaidByTheResultScreenPlayOnTheNextMa
   EXPECT_EQ(map->challengeRewardCoinText->text(), "200");
 }
 
+TEST_F(CarnivalTrackTest, AMapThatHasUnloadedSinceItsVisitLeavesTheFireworksToTheNextMap) {
+  // The player visited the track, then went to play: that map unloaded with
+  // its scene. The result screen's fireworks used to fall on it and were lost.
+  BuildTrack();
+  Enter(4);
+  engine::DestroyImmediate(map);
+  map = nullptr;
+  Step();
+  Global::isChallangeCompleted[4] = true;
+  contracts::Get<contracts::Carnival>().CallChallengeParticleCoroutine();
+  EXPECT_TRUE(carnival->completionParticlesPending) << "kept for the next map";
+  EXPECT_FALSE(contracts::Get<contracts::Carnival>().IsChallengeRewardPopupShown());
+}
+
 }  // namespace
 }  // namespace levelmap_test

@@ -301,5 +301,31 @@ TEST_F(SeasonalTrackTest, TheResultScreensCallsReachTheLiveMapWithoutTheEventFea
   EXPECT_FALSE(Shown(popup));
 }
 
+TEST_F(SeasonalTrackTest, FireworksOfARewardPaidWhileNoMapWasLoadedPlayOnTheNextMap) {
+  // The fifteenth level won in the street's scene, where no level map is:
+  // the reward's fireworks and popup used to be lost.
+  Global::set_isSeasonalEventCompleted(true);
+  Global::seasonalEventCoinRewarded = 300;
+  engine().RemoveService<contracts::SeasonalEvent>();
+  levelmap::InstallSeasonalTrackAnswers(engine());
+  contracts::Get<contracts::SeasonalEvent>().CallSeasonalEventParticleCoroutine();
+  BuildTrack();
+
+  // The event is over, so the map shows the street's own track.
+  Enter(5);
+  Step(8, 0.125f);
+  EXPECT_EQ(Played(SoundState::SFX_FIREWORK), 1);
+  Step(26, 0.125f);
+  EXPECT_TRUE(Shown(popup));
+  EXPECT_EQ(coins->text(), "300");
+
+  // Once only: the next visit owes nothing.
+  popupParent->SetActive(false);
+  host->changeState(StateID::MainMenuState, false);
+  Enter(5);
+  Step(34, 0.125f);
+  EXPECT_EQ(Played(SoundState::SFX_FIREWORK), 1);
+}
+
 }  // namespace
 }  // namespace levelmap_test

@@ -14,6 +14,7 @@
 #include "contracts/LevelResult.h"
 #include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "support/CaseTables.h"
 
 namespace results_test {
@@ -38,6 +39,15 @@ std::string CaseName(const testing::TestParamInfo<Case>& p) {
 
 class ResultRewardTest : public ResultTest {
  public:
+  // Retry, home and next take taps.
+  bool ExitsOpen() const {
+    auto* retry = result->retryButton->gameObject()->GetComponent<engine::ui::Button>();
+    auto* home = result->homeButton->gameObject()->GetComponent<engine::ui::Button>();
+    return retry->interactable() && home->interactable() && result->resultScreenNextButton->interactable() &&
+           result->retryButton->sprite() != result->greyButton && result->homeButton->sprite() != result->greyButton;
+  }
+  // A level map in the loaded scenes, as where the result screen shows over it.
+  void LoadALevelMap() { GameObject::Create("LevelMap")->AddComponent<LevelSelection>(); }
   // The currency and challenge-completed events, in order; the feeds' own
   // level events are left out.
   std::vector<int> RewardEvents() const {
@@ -572,16 +582,45 @@ TEST_F(ResultCarnivalTest, TheLastLevelPaysTheRewardTimesTheMultiplierOnce) {
   EXPECT_EQ(recorder->Count("challenge particles"), 1);
   EXPECT_EQ(recorder->Count("challenge week completed"), 1);
   EXPECT_EQ(recorder->Count("conflicts cleared"), 1);
-  // The exits are locked while the reward plays.
-  EXPECT_FALSE(result->resultScreenNextButton->interactable());
-  EXPECT_EQ(result->retryButton->sprite(), result->greyButton);
-  EXPECT_EQ(result->homeButton->sprite(), result->greyButton);
-  EXPECT_FALSE(result->retryButton->gameObject()->GetComponent<engine::ui::Button>()->interactable());
+  // No level map is in the street's scene to play the fireworks and lead
+  // on from its popup: the exits stay open.
+  EXPECT_TRUE(ExitsOpen());
 
   // The challenge is over once paid: a second entry pays nothing.
   ReEnter();
   EXPECT_EQ(GameManager::TC(), 1150);
   EXPECT_EQ(RewardEvents(), (std::vector<int>{1, 77}));
+}
+
+// The player was left on a result screen with every button greyed and
+// nothing to lead on when the reward was paid in the street's scene; with a
+// level map loaded its fireworks and popup lead on, and the exits wait.
+TEST_F(ResultCarnivalTest, TheExitsWaitForTheCarnivalRewardOnlyWhereALevelMapIsLoaded) {
+  SetCarnivalLevel(4, 15);
+  Global::latestChallangeLevelUnlocked[4] = 15;
+  LightTicket();
+  LoadALevelMap();
+
+  Enter();
+
+  EXPECT_EQ(recorder->Count("challenge particles"), 1);
+  EXPECT_FALSE(ExitsOpen());
+  EXPECT_FALSE(result->resultScreenNextButton->interactable());
+  EXPECT_EQ(result->retryButton->sprite(), result->greyButton);
+  EXPECT_EQ(result->homeButton->sprite(), result->greyButton);
+}
+
+TEST_F(ResultRewardTest, TheExitsWaitForTheSeasonalRewardOnlyWhereALevelMapIsLoaded) {
+  SetSeasonalLevel(5, 15);
+  Global::set_LatestSeasonalEventLevelUnlocked(15);
+  LightTicket();
+  LoadALevelMap();
+
+  Enter();
+
+  EXPECT_EQ(recorder->Count("seasonal particles"), 1);
+  EXPECT_FALSE(ExitsOpen());
+  EXPECT_EQ(result->homeButton->sprite(), result->greyButton);
 }
 
 TEST_F(ResultCarnivalTest, TheLastLevelCompletesTheChallengeStreetNotTheStreetOnScreen) {
@@ -696,7 +735,7 @@ TEST_F(ResultRewardTest, TheFifteenthSeasonalLevelPaysTheRewardOnceAndThePointer
   EXPECT_FALSE(Global::isSeasonalEventEnabled());
   EXPECT_EQ(recorder->Count("seasonal reset"), 1);
   EXPECT_EQ(recorder->Count("seasonal particles"), 1);
-  EXPECT_EQ(result->homeButton->sprite(), result->greyButton);
+  EXPECT_TRUE(ExitsOpen()) << "no level map here to lead on";
 
   ReEnter();
   EXPECT_EQ(GameManager::TC(), 1500);

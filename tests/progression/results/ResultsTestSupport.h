@@ -59,6 +59,7 @@
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/levelmap/LevelSelection.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
 #include "state/experience/PlayerExperience.h"
@@ -215,6 +216,7 @@ class ResultTest : public testing_support::EngineTest {
     GameManager::ResetForTests();
     InGameState::ResetForTests();
     CitySelectionState::ResetForTests();
+    LevelSelection::ResetForTests();
     PNPermissionManager::ResetForTests();
     ServerDataHandler::ResetForTests();
     LevelResultState::isSoundPlayed = false;
