@@ -59,8 +59,7 @@ std::string TextAt(const std::string& path) {
 class StreetDessertShortageWiringTest : public programtest::ProgramInProcessTest,
                                         public ::testing::WithParamInterface<ShortageCase> {
  protected:
-  StreetDessertShortageWiringTest()
-      : ProgramInProcessTest("street-dessert-shortage", "StreetDessertShortage#1") {}
+  StreetDessertShortageWiringTest() : ProgramInProcessTest("street-dessert-shortage", "StreetDessertShortage#1") {}
 
   void TearDown() override {
     SessionHandler::isMiniStoreEnabled = true;
