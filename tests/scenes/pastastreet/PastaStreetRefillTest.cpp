@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PastaStreetTestSupport.h"
+#include "engine/input/InputDriver.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -38,6 +39,8 @@ class PastaStreetRefillTest : public PastaStreetTest {
     PastaStreetTest::ResetStatics();
     LevelPauseGuard::ResetForTests();
   }
+
+  engine::InputDriver keys{kFrame};
 
   int ShownSlices() const {
     int n = 0;
@@ -136,9 +139,12 @@ TEST_F(PastaStreetRefillTest, TheLastSliceIsServedTheTrayRefilledFromThePopupAnd
   EXPECT_EQ(ShownSlices(), 7);
 }
 
-// Regression: in the street scene no store or text popup comes to give a
-// paused level back, so a refill short of gems froze the level for good.
-TEST_F(PastaStreetRefillTest, ARefillShortOfGemsLeavesTheLevelRunning) {
+// Regression: in the street scene no text popup comes to give a paused level
+// back, so a refill short of gems froze the level for good; and a tap that
+// answered nothing but the refused sound left the player guessing. The store
+// opens over the paused level on its gem page, and leaving it gives the level
+// back.
+TEST_F(PastaStreetRefillTest, ARefillShortOfGemsOpensTheStoreAndLeavingItGivesTheLevelBack) {
   Global::set_IsSpecialItem_2_Unlocked(1);
   Global::set_SI_2_Count(0);
   GameManagerWallet::set_TG(0);
@@ -149,6 +155,15 @@ TEST_F(PastaStreetRefillTest, ARefillShortOfGemsLeavesTheLevelRunning) {
   ASSERT_NE(buy, nullptr);
   buy->onClick.Invoke();
   EXPECT_EQ(Global::SI_2_Count(), 0);
+  Step(2, kFrame);
+  ASSERT_EQ(street.host->currentStateID, StateID::StoreMenuState) << "the shortage says nothing";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the level runs on under the store";
+
+  for (int i = 0; i < 8 && street.host->currentStateID == StateID::StoreMenuState; ++i) {
+    keys.KeyPress(engine::KeyCode::Escape);
+    Step(1, kFrame);
+  }
+  ASSERT_NE(street.host->currentStateID, StateID::StoreMenuState) << "the back key does not leave the store";
   Step(2, kFrame);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   const float before = engine::Time::time();
