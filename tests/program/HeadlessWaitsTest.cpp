@@ -78,13 +78,14 @@ class HeadlessWaits : public programtest::ThrowawayProfileTest {
     return w;
   }
   // No further than a player's frames: one for each frame's worth of the
-  // wall time waited, and the one under way when the wait ended.
+  // wall time waited, the one whose poll starts the transfer (nothing waits
+  // on the wall clock before it) and the one under way when the wait ended.
   static void ExpectAPlayersFrames(const Waited& w) {
     ASSERT_TRUE(w.done) << "the wait did not end in " << kWaitFrameBound << " frames (" << w.wallSeconds
                         << " s of the wall clock): the frames raced through it";
-    EXPECT_LE(w.frames, static_cast<int>(std::ceil(w.wallSeconds / kPlayerFrameSeconds)) + 1)
+    EXPECT_LE(w.frames, static_cast<int>(std::ceil(w.wallSeconds / kPlayerFrameSeconds)) + 2)
         << w.wallSeconds << " s waited";
-    EXPECT_LE(w.gameSeconds, w.wallSeconds + kPlayerFrameSeconds + 1e-3);
+    EXPECT_LE(w.gameSeconds, w.wallSeconds + 2 * kPlayerFrameSeconds + 1e-3);
   }
 
   std::unique_ptr<program::Backends> backends_;
