@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "core/rest/BackendSession.h"
+#include "engine/storage/Paths.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/ads/AdsProtocol.h"
 #include "platform/backend/modules/Modules.h"
@@ -64,6 +66,17 @@ class ProgramWithBackendTest : public ProgramInProcessTest {
   virtual void BeforeTheProgramStarts() {}
   // The settings of the back end's modules (the ads' length and offer wall).
   virtual platform::backend::ModuleSettings BackendModuleSettings() const { return {}; }
+
+  // The back end's store sells the packaged product list and catalogue: call
+  // before SetUp starts it.
+  void ServePackagedStore() {
+    const std::string content = engine::Paths::assetsPath() + "/content/";
+    for (const char* folder : {"Store", "Game+Config+Sheets/IAP"}) {
+      std::filesystem::create_directories(data_.path() + "/" + folder);
+      std::filesystem::copy(content + folder, data_.path() + "/" + folder,
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+  }
 
   // Stops the back end and starts it again on its data folder while the
   // program runs, as a person restarts scripts/play's back end.

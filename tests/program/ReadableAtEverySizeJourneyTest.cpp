@@ -45,13 +45,7 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
   ReadableAtEverySize() : ProgramWithBackendTest("readable-sizes", "ReadableAtEverySize#1"), shots_("readable") {}
 
   void SetUp() override {
-    // The back end's store sells the packaged product list and catalogue.
-    const std::string content = std::string(TARVELLO_SOURCE_DIR) + "/../assets/content/";
-    for (const char* folder : {"Store", "Game+Config+Sheets/IAP"}) {
-      std::filesystem::create_directories(data_.path() + "/" + folder);
-      std::filesystem::copy(content + folder, data_.path() + "/" + folder,
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    }
+    ServePackagedStore();
     ProgramWithBackendTest::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     // The texts' size is not held to 12 pixels yet: under 1280x720 the

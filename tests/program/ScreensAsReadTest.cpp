@@ -74,13 +74,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                         {mediation::kScriptVariable, "*:fill=yes,delay=0,seconds=5"}}) {}
   void SetUp() override {
     platform::store::ResetForTests();
-    // The back end's store sells the packaged product list and catalogue.
-    const std::string content = engine::Paths::assetsPath() + "/content/";
-    for (const char* folder : {"Store", "Game+Config+Sheets/IAP"}) {
-      std::filesystem::create_directories(data_.path() + "/" + folder);
-      std::filesystem::copy(content + folder, data_.path() + "/" + folder,
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    }
+    ServePackagedStore();
     ProgramWithBackendTest::SetUp();
     programtest::ReturningPastaPlayer(2, 3, 6);
     Global::set_IsDemoLevelCompleted(true);

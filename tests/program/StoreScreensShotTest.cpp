@@ -49,13 +49,7 @@ class StoreScreensShot : public programtest::ProgramWithBackendTest, public ::te
   StoreScreensShot() : ProgramWithBackendTest("store-shots", "StoreScreensShot#1") {}
 
   void SetUp() override {
-    // The back end's store sells the packaged product list and catalogue.
-    const std::string content = std::string(TARVELLO_SOURCE_DIR) + "/../assets/content/";
-    for (const char* folder : {"Store", "Game+Config+Sheets/IAP"}) {
-      std::filesystem::create_directories(data_.path() + "/" + folder);
-      std::filesystem::copy(content + folder, data_.path() + "/" + folder,
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    }
+    ServePackagedStore();
     ProgramWithBackendTest::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
