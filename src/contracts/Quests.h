@@ -68,6 +68,17 @@ enum class KitchenQuestCounter {
   totalNoOfAngryCustServedInLoc,
 };
 
+// A won level as the custom quests count it.
+struct QuestLevelWin {
+  int street = 0;
+  // One name per level of the game (a carnival level's differs from the
+  // street's level of the same number).
+  std::string level;
+  int stars = 0;  // won in this play
+  bool customerLost = false;
+  bool everyCustomerTipped = false;
+};
+
 // One entry of DailyQuestManager.list_DailyQuest, as a reward sees it.
 struct DailyQuestEntry {
   int m_iGemRewards = 0;
@@ -255,6 +266,12 @@ class Quests {
   }
   // The counter grows by 1 and is saved.
   virtual void Increment(KitchenQuestCounter counter) { TARVELLO_DEFAULT_ANSWER(); }
+  // A level won: raises the cycle's level counters (the "unique" ones once
+  // per level of a cycle, each twin on the cycle's chosen street too) and
+  // measures the running quests; nothing while the player's quest counting
+  // is shut (not eligible, offline, too few levels or the quests' lesson not
+  // done).
+  virtual void OnLevelWonForQuest(const QuestLevelWin& win) { TARVELLO_DEFAULT_ANSWER(); }
   virtual int noOfCustGaveTips() {
     TARVELLO_DEFAULT_ANSWER();
     return 0;

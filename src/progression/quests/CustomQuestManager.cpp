@@ -197,6 +197,53 @@ void CustomQuestManager::Increment(contracts::KitchenQuestCounter counter) {
   CheckRunningQuests();
 }
 
+namespace {
+
+// Adds the level's name to the saved list; false when it was there already.
+bool AddToLevelList(const char* list, const std::string& level) {
+  const SavedKey& key = kQuestKeys.at(list);
+  const std::string names = key.GetString("");
+  size_t from = 0;
+  while (from <= names.size()) {
+    const size_t end = std::min(names.find(',', from), names.size());
+    if (names.compare(from, end - from, level) == 0) return false;
+    from = end + 1;
+  }
+  key.SetString(names.empty() ? level : names + "," + level);
+  return true;
+}
+
+}  // namespace
+
+void CustomQuestManager::OnLevelWonForQuest(const contracts::QuestLevelWin& win) {
+  // The kitchens' counting gate.
+  if (!isEligibleForQuest() || !MenuSystem::CheckInternetConnection() ||
+      Global::levelCompletedForQuest() < kLevelsToQualify || !Global::IsQuestActivatedOnBoardingDone())
+    return;
+  if (win.level.empty() || win.level.find(',') != std::string::npos) {
+    engine::Log::Warning("Quests: a won level without a usable name is not counted");
+    return;
+  }
+  const int slot = Global::specificQuestLocationIndex;
+  const bool chosenStreet = slot >= 0 && slot < static_cast<int>(specificQuestLocation_.size()) &&
+                            specificQuestLocation_[static_cast<size_t>(slot)] == win.street;
+  auto raise = [&](const char* counter, const char* twin) {
+    SetInt(counter, Int(counter) + 1);
+    if (chosenStreet) SetInt(twin, Int(twin) + 1);
+  };
+  raise("anyLevel", "anyLevelInLoc");
+  if (AddToLevelList("strUniqueLevels", win.level)) raise("uniqueLevels", "uniqueLevelsInLoc");
+  if (win.stars >= 2 && AddToLevelList("strUniqueLevelsWith2Stars", win.level))
+    raise("uniqueLevelsWith2Stars", "uniqueLevelsWith2StarsInLoc");
+  if (win.stars >= 3 && AddToLevelList("strUniqueLevelsWith3Stars", win.level))
+    raise("uniqueLevelsWith3Stars", "uniqueLevelsWith3StarsInLoc");
+  if (!win.customerLost && AddToLevelList("strUniqueLevelsCompletedWithoutMissingCust", win.level))
+    raise("uniqueLevelsCompletedWithoutMissingCust", "uniqueLevelsCompletedWithoutMissingCustInLoc");
+  if (win.everyCustomerTipped && AddToLevelList("strTipsFromAllCustUniqueLevel", win.level))
+    raise("tipsFromAllCustUniqueLevel", "tipsFromAllCustInLocUniqueLevel");
+  CheckRunningQuests();
+}
+
 int CustomQuestManager::noOfCustGaveTips() { return Int("noOfCustGaveTips"); }
 void CustomQuestManager::set_noOfCustGaveTips(int value) {
   SetInt("noOfCustGaveTips", value);

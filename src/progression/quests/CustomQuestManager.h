@@ -9,6 +9,9 @@
 //    its day's quests and whenever the set-up is asked for;
 //  - the running quests' progress is measured whenever a counted event
 //    raises one of the saved counters;
+//  - a won level raises the level counters under the kitchens' counting
+//    gate; the "unique" counters count a level once a cycle by the name it
+//    left in the counter's saved level list (names separated by ",");
 //  - a claim pays the quest's own reward from the quest data, the entry of
 //    its lists the cycle drew (coins of "quest_gc", gems of "quest_pc"), once
 //    per quest of a cycle; a claimed quest's id is left out of later picks.
@@ -97,6 +100,7 @@ class CustomQuestManager : public dailyquests::DailyQuestsSide {
   // --- contracts::Quests, the custom quests -----------------------------------------------
   bool isEligibleForQuest() override;
   void Increment(contracts::KitchenQuestCounter counter) override;
+  void OnLevelWonForQuest(const contracts::QuestLevelWin& win) override;
   int noOfCustGaveTips() override;
   void set_noOfCustGaveTips(int value) override;
   int noOfCustGaveTipsInLoc() override;

@@ -412,6 +412,16 @@ void LevelResultState::ReportLevelQuests(int value) {
                 contracts::e_QUEST_SUB_TYPE::Levels_Without_Losing_Customers, value, -1);
   ReportQuest(*this, contracts::e_QUEST_TYPE::UniqueLevels, contracts::e_QUEST_SUB_TYPE::None, value, -1);
   ReportQuest(*this, contracts::e_QUEST_TYPE::CityLevels, contracts::e_QUEST_SUB_TYPE::None, -1, -1);
+
+  // The custom quests count the win too, whatever the daily quests made of it.
+  contracts::QuestLevelWin win;
+  win.street = Global::cityID;
+  win.level = std::to_string(win.street) + (IsCarnivalLevel() ? "_c" : "_") + std::to_string(value);
+  win.stars = starAchieved;
+  win.customerLost = Global::isCustomerLost;
+  win.everyCustomerTipped = !Global::isCustomerLost && Global::totalNoOfCustomers > 0 &&
+                            Global::noOfCustomerWhoPayedTipInALevel >= Global::totalNoOfCustomers;
+  contracts::Get<contracts::Quests>().OnLevelWonForQuest(win);
 }
 
 // ----- R10: street missions and mission counters ------------------------------------------------

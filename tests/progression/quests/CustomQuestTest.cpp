@@ -246,6 +246,94 @@ TEST_F(CustomQuestTest, EachQuestIdMeasuresItsOwnCounterAndALocationQuestTheChos
   }
 }
 
+// The fault: nothing raised the level counters, so no Complete quest and
+// no all-customers-tipped quest could ever be finished.
+TEST_F(CustomQuestTest, AWonLevelRaisesTheLevelCountersAndTheUniqueOnesOncePerLevelOfACycle) {
+  WinLevels(0, 6);
+  Global::set_IsQuestActivatedOnBoardingDone(true);
+  quests->CheckQuestUnlockCondition();
+  ASSERT_TRUE(quests->isQuestStarted());
+  const int chosen = quests->specificQuestLocation()[static_cast<size_t>(Global::specificQuestLocationIndex)];
+  ASSERT_GE(chosen, 0);
+  const int other = chosen + 1;
+  using W = contracts::QuestLevelWin;
+  const W wins[] = {
+      {chosen, "0_1", 1, true, false},  {chosen, "0_1", 3, false, true},  // the same level again, better played
+      {chosen, "0_2", 2, false, false}, {other, "1_1", 3, false, true},
+      {other, "1_c1", 1, true, false},   // a carnival level is a level of its own
+      {chosen, "0_2", 2, false, false},  // a repeat counts as any level only
+  };
+  for (const W& w : wins) quests->OnLevelWonForQuest(w);
+  const std::map<std::string, int> expected = {
+      {"anyLevel", 6},
+      {"anyLevelInLoc", 4},
+      {"uniqueLevels", 4},
+      {"uniqueLevelsInLoc", 2},
+      {"uniqueLevelsWith2Stars", 3},
+      {"uniqueLevelsWith2StarsInLoc", 2},
+      {"uniqueLevelsWith3Stars", 2},
+      {"uniqueLevelsWith3StarsInLoc", 1},
+      {"uniqueLevelsCompletedWithoutMissingCust", 3},
+      {"uniqueLevelsCompletedWithoutMissingCustInLoc", 2},
+      {"tipsFromAllCustUniqueLevel", 2},
+      {"tipsFromAllCustInLocUniqueLevel", 1},
+  };
+  for (const auto& [key, count] : expected) EXPECT_EQ(PlayerPrefs::GetInt(key), count) << key;
+
+  // A new cycle counts every level afresh.
+  quests->resetQuestProgressVariables();
+  quests->OnLevelWonForQuest({chosen, "0_1", 1, false, false});
+  EXPECT_EQ(PlayerPrefs::GetInt("uniqueLevels"), 1);
+}
+
+// The same gate as the kitchens' serve counters: no counting for a player
+// the quests are shut to.
+TEST_F(CustomQuestTest, AWonLevelCountsOnlyWhileTheQuestCountingIsOpen) {
+  WinLevels(0, 6);
+  quests->CheckQuestUnlockCondition();
+  ASSERT_TRUE(quests->isQuestStarted());
+  struct Case {
+    const char* shut;
+    bool lessonDone, online, nameless;
+  };
+  for (const Case& c : {Case{"the quests' lesson not done", false, true, false}, Case{"offline", true, false, false},
+                        Case{"no level name", true, true, true}}) {
+    SCOPED_TRACE(c.shut);
+    Global::set_IsQuestActivatedOnBoardingDone(c.lessonDone);
+    engine::Application::set_internetReachability(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : engine::NetworkReachability::NotReachable);
+    quests->OnLevelWonForQuest({0, c.nameless ? "" : "0_1", 3, false, true});
+    EXPECT_EQ(PlayerPrefs::GetInt("anyLevel"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("uniqueLevels"), 0);
+  }
+}
+
+// A player who wins the levels the running Complete quest asks for can
+// claim it, and only then.
+TEST_F(CustomQuestTest, WinningTheLevelsTheCompleteQuestAsksForLetsItBeClaimed) {
+  WinLevels(0, 6);
+  Global::set_IsQuestActivatedOnBoardingDone(true);
+  quests->CheckQuestUnlockCondition();
+  // The unique-levels quest in the Complete slot.
+  quests->currentRunningQuests()[0] = 1;
+  quests->currentRunningQuestType()[0] = 0;
+  ASSERT_TRUE(quests->AssignQuestData());
+  const contracts::CustomQuestEntry before = quests->customQuests()[0];
+  ASSERT_EQ(before.id, 1);
+  ASSERT_GT(before.targetProgress, 1);
+  for (int level = 1; level < before.targetProgress; ++level) {
+    quests->OnLevelWonForQuest({0, "0_" + std::to_string(level), 1, true, false});
+    quests->OnLevelWonForQuest({0, "0_" + std::to_string(level), 1, true, false});
+  }
+  EXPECT_EQ(quests->customQuests()[0].currentProgress, before.targetProgress - 1);
+  EXPECT_FALSE(quests->ClaimQuests(0)) << "replays of the same levels are not new levels";
+  quests->OnLevelWonForQuest({0, "0_" + std::to_string(before.targetProgress), 1, true, false});
+  ASSERT_TRUE(quests->customQuests()[0].isUnlocked);
+  GameManagerWallet::set_TC(0);
+  EXPECT_TRUE(quests->ClaimQuests(0));
+  EXPECT_EQ(GameManagerWallet::TC(), before.coins);
+}
+
 TEST_F(CustomQuestTest, ARunningCycleSurvivesARestartAndIsNotPickedAgain) {
   WinLevels(0, 6);
   quests->CheckQuestUnlockCondition();

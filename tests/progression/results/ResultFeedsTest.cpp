@@ -120,6 +120,7 @@ struct FeedRecorder : CallNotes,
   int playedLevel = 0;
   int questReports = 0;
   std::vector<std::vector<int>> quests;
+  std::vector<contracts::QuestLevelWin> questWins;
   std::vector<int> leaguePosts;
   int starCount = -1;
   int lbAnimationLevel = -1;
@@ -257,6 +258,7 @@ struct FeedRecorder : CallNotes,
     if (questReports++ == questMovesAt && result) result->IsQuestUpdated(true);
   }
   void ClearContinuousLevelArray(int value) override { Note("clear continuous " + std::to_string(value)); }
+  void OnLevelWonForQuest(const contracts::QuestLevelWin& win) override { questWins.push_back(win); }
 
   // Missions and kitchens.
   void CheckMissions() override { Note("missions"); }
@@ -616,6 +618,44 @@ TEST_F(FeedsTest, QuestReportsStopAfterTheFirstThatMovedAQuest) {
   feeds->quests.clear();
   result->ReportStarsQuest(2);
   EXPECT_TRUE(feeds->quests.empty());
+}
+
+// The fault: the custom quests never heard of a won level, so their level
+// counters stayed at 0.
+TEST_F(FeedsTest, EveryWonLevelReachesTheCustomQuestsWithHowItWasPlayed) {
+  struct Case {
+    const char* name;
+    int movesAt;  // a daily quest the win moved first
+    bool customerLost;
+    int tipped;  // of the level's four customers
+    bool everyoneTipped;
+  };
+  Global::cityID = 3;
+  Global::totalNoOfCustomers = 4;
+  for (const Case& c : {Case{"all tipped", -1, false, 4, true}, Case{"a daily quest moved first", 0, false, 3, false},
+                        Case{"a customer lost", -1, true, 4, false}}) {
+    SCOPED_TRACE(c.name);
+    feeds->questWins.clear();
+    feeds->questReports = 0;
+    feeds->questMovesAt = c.movesAt;
+    result->isQuestPresent = false;
+    Global::isCustomerLost = c.customerLost;
+    Global::noOfCustomerWhoPayedTipInALevel = c.tipped;
+    Prepare(2);
+    result->ReportLevelQuests(123);
+    ASSERT_EQ(feeds->questWins.size(), 1u);
+    const contracts::QuestLevelWin& win = feeds->questWins[0];
+    EXPECT_EQ(win.street, 3);
+    EXPECT_EQ(win.level, "3_123");
+    EXPECT_EQ(win.stars, 2);
+    EXPECT_EQ(win.customerLost, c.customerLost);
+    EXPECT_EQ(win.everyCustomerTipped, c.everyoneTipped);
+  }
+  // A result entered again is the same win: not counted twice.
+  feeds->questWins.clear();
+  Prepare(2, false);
+  result->ReportLevelQuests(123);
+  EXPECT_TRUE(feeds->questWins.empty());
 }
 
 // --- Missions and their counters ---------------------------------------------------------------
