@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "progression/achievements/AchievementsDetail.h"
@@ -585,12 +586,21 @@ void AchievementsState::OnClickClaimMission(int row) {
     return;
   }
   // The reward flies from the row's claim button; the missions refuse a
-  // mission not complete or claimed already.
+  // mission not complete or claimed already. The flight is in the scene's
+  // world (a level's, under its camera), so it starts at the world point
+  // where the button shows, not at the button's canvas position, which
+  // there lies far outside the view.
   engine::Vector3 from;
   if (!missionUI.empty() && static_cast<size_t>(row) < missionUI[0].missionUIItems.size())
     if (GameObject* button = missionUI[0].missionUIItems[static_cast<size_t>(row)].claimButtonObject.get();
-        engine::IsAlive(button))
+        engine::IsAlive(button)) {
       from = button->transform()->position();
+      const engine::Camera* camera = engine::Camera::main();
+      if (const engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(button); camera && rect) {
+        const engine::Rect shown = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
+        from = camera->ScreenToWorldPoint({shown.x + shown.width * 0.5f, shown.y + shown.height * 0.5f, 0.0f});
+      }
+    }
   missions.ClaimMissionReward(list[static_cast<size_t>(row)].missionId, from, from);
   UpdateUI();
 }

@@ -27,6 +27,7 @@
 #include "engine/core/Scene.h"
 #include "platform/android/AndroidNative.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/dailyquests/screen/DailyQuestUIHandler.h"
 #include "progression/levelmap/CasinoState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/levelmap/PelbinEventUIState.h"
@@ -448,6 +449,11 @@ void BuildMainMenuScene() {
   dailyrewardscene::AddDailyRewardToMenuScene(hostObject, host, m.menuHUD);
   const dailyquestsscene::QuestsScreenView quests =
       dailyquestsscene::AddQuestsScreenToMenuScene(hostObject, host, m.menuHUD);
+  // Quest rewards that fly without the menus' trail land on the HUD's counters.
+  if (quests.screen) {
+    if (m.menuHudTotalCoins) quests.screen->trans_coinPos = m.menuHudTotalCoins->gameObject();
+    if (m.menuHudTotalGolds) quests.screen->trans_germPos = m.menuHudTotalGolds->gameObject();
+  }
   announcementsscene::AddAnnouncementsToMenuScene(hostObject, host, m.menuHUD);
   // The starter packs' popups and icon, the persistent starter pack's popup
   // and tiles, and the limited-time deal's popup, opened over the maps.

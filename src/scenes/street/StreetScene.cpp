@@ -13,6 +13,8 @@
 #include "app/settings/SettingScript.h"
 #include "app/sound/SoundManager.h"
 #include "app/sound/SoundState.h"
+#include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -392,6 +394,11 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   // The missions, achievements and quests screen, opened from the level and its result.
   s_.host->states.emplace_back(achievementsscene::AddAchievementsScreen(
       s_.host->gameObject(), achievementsscene::kStreetSortingOrder, ScreenObjects::MadeWhenFirstOpened));
+  // A mission claimed over the level flies its reward to the HUD's coin
+  // counter, where the level's coins land; the level HUD has no experience
+  // counter, so the experience lands there too.
+  const Vector3 counter = s_.coinTarget->position();
+  contracts::Get<contracts::Missions>().SetMissionRewardPoints(counter, counter, {});
   // The store (screen state 8) over the level, and the level's mini store.
   // The street has no menu HUD: the store's panel shows the balances itself.
   storescene::AddStoreToStreetScene(s_.host->gameObject(), s_.host, nullptr);

@@ -3,8 +3,10 @@
 // (once, paid on arrival, saved only once paid, the first claim reported once).
 
 #include <string>
+#include <vector>
 
 #include "contracts/Contract.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "progression/missions/MissionKeys.h"
@@ -12,6 +14,7 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
+#include "ui/rewards/MoveCollectable.h"
 
 namespace missionstest {
 namespace {
@@ -232,6 +235,30 @@ TEST_F(MissionClaimTest, TheClaimIsSavedOnlyOnceBothHalvesOfTheRewardHaveArrived
   for (int i = 0; i < 600 && engine::PlayerPrefs::GetInt("MissionIsClaimed11", 0) == 0; ++i) Step();
   EXPECT_EQ(GameManagerWallet::TC(), 100);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("MissionIsClaimed11", 0), 1);
+}
+
+// The fault: nothing set the points where claimed rewards land, so a claim's
+// coin and experience star flew to the middle of the kitchen, far from the
+// HUD's counters.
+TEST_F(MissionClaimTest, AClaimsCoinAndExperienceFlyToTheRewardPointsTheSceneSet) {
+  engine::GameObject* holder = engine::GameObject::Create("Spawner");
+  holder->AddComponent<GenerateCollectableCoins>()->AssignDefaultTemplates();
+  Step();
+  const engine::Vector3 coinCounter{-6.4f, 4.4f, 0}, xpCounter{-3.0f, 4.4f, 0};
+  missions->SetMissionRewardPoints(coinCounter, xpCounter, {});
+  Mission(0, 1).isUnlocked = true;
+  ASSERT_TRUE(missions->ClaimMissionReward(0, {2, -1, 0}, {2.5f, -1, 0}));
+  Step();
+  std::vector<MoveCollectable*> flying = engine::FindObjectsOfType<MoveCollectable>();
+  ASSERT_EQ(flying.size(), 2u);
+  for (MoveCollectable* c : flying) {
+    SCOPED_TRACE(c->isXP ? "experience" : "coins");
+    const engine::Vector3 to = c->isXP ? xpCounter : coinCounter;
+    EXPECT_FLOAT_EQ(c->targetPos.x, to.x);
+    EXPECT_FLOAT_EQ(c->targetPos.y, to.y);
+  }
+  for (int i = 0; i < 600 && !engine::FindObjectsOfType<MoveCollectable>().empty(); ++i) Step();
+  EXPECT_EQ(GameManagerWallet::TC(), 100) << "the coins arrived at the counter";
 }
 
 TEST_F(MissionClaimTest, TheFirstClaimOnThePastaStreetIsReportedOnce) {
