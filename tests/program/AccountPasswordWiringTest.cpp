@@ -290,4 +290,38 @@ TEST_F(AccountPasswordWiringTest, AfterASignInByCodeTheSettingsSetANewPasswordWi
   EXPECT_EQ(PasswordLogin("remembered-password"), "");
 }
 
+TEST_F(AccountPasswordWiringTest, TheRegisterTapWithAWrongOrEmptyFieldShowsThatFieldsTextAndRegistersNothing) {
+  ArriveAtTheSettings();
+  TapWhenShown("CvLoginButton");
+  ASSERT_TRUE(Wait([] { return Shown("CvRegisterView"); }, 300));
+  struct Case {
+    const char* what;
+    std::string name, email, password;
+    bool nameWrong, emailWrong, passwordWrong;
+  };
+  const std::vector<Case> cases = {
+      {"nothing typed", "", "", "", true, true, true},
+      {"the password left empty", "Tarvello", kPasswordEmail, "", false, false, true},
+      {"a short name and a broken address", "Tar", "player@", "long-enough-1", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Only the typed fields end their typing: an untouched one never does.
+    if (!c.name.empty()) Type("FirstNameInput", c.name);
+    if (!c.email.empty()) Type("EmailInput", c.email);
+    if (!c.password.empty()) Type("PasswordInput", c.password);
+    ASSERT_TRUE(Find("RegisterButtonDisabled")) << "the greyed Register cannot be tapped";
+    Tap("RegisterButtonDisabled");
+    Frames(8);
+    EXPECT_EQ(Shown("InvalidNameText"), c.nameWrong);
+    EXPECT_EQ(Shown("InvalidEmailText"), c.emailWrong);
+    EXPECT_EQ(Shown("InvalidPasswordText"), c.passwordWrong);
+    EXPECT_TRUE(Shown("CvRegisterView"));
+    EXPECT_FALSE(Shown("CvRegisterOtpView"));
+    EXPECT_TRUE(LastCode().empty()) << "a code was sent for a form with a wrong field";
+    for (const char* field : {"FirstNameInput", "EmailInput", "PasswordInput"}) Type(field, "");
+  }
+  EXPECT_FALSE(platform::backend::cvaccounts::AccountIdForEmail(*server_, kPasswordEmail).has_value());
+}
+
 }  // namespace

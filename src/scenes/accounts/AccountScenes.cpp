@@ -140,6 +140,8 @@ CVUIView* BuildRegister(Transform* canvas) {
   view->rememberMeToggle = engine::Ref<ui::Toggle>(RememberMe(T(panel), {-263, -88}));
   ButtonPair("RegisterButton", T(panel), "Register", {300, 72}, {0, -164}, view->registerButton,
              view->registerDisabledButton);
+  // The greyed Register answers a tap with the wrong fields' texts.
+  view->registerDisabledButton->set_interactable(true);
   view->clickToLoginButton = engine::Ref<ui::Button>(
       TextButton("GoToLoginButton", T(panel), "Already registered? Log in", {420, 56}, {0, -256}, palette::kBlue, 24));
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));

@@ -467,6 +467,30 @@ TEST_P(AccountScreensTest, TheRegisterButtonFollowsTheFieldsWhileTheyAreTyped) {
   EXPECT_FALSE(Shown("InvalidPasswordText"));
 }
 
+// The greyed Register tapped with a field untouched (so its typing never
+// ended) or wrong: the tap names each wrong field and sends nothing, where it
+// used to go unanswered.
+TEST_P(AccountScreensTest, TheGreyedRegisterTapShowsEachWrongOrEmptyFieldsTextAndSendsNothing) {
+  Show(CvLoginScreen::Register);
+  ASSERT_TRUE(UiDriver::Tap("RegisterButtonDisabled")) << "the greyed Register takes no tap";
+  Step();
+  EXPECT_TRUE(Shown("InvalidNameText"));
+  EXPECT_TRUE(Shown("InvalidEmailText"));
+  EXPECT_TRUE(Shown("InvalidPasswordText"));
+
+  ASSERT_TRUE(UiDriver::SetInputText("FirstNameInput", "Mira"));
+  ASSERT_TRUE(UiDriver::SetInputText("EmailInput", "Mira@Example.com"));
+  EXPECT_FALSE(Shown("InvalidPasswordText")) << "an empty field is not called wrong before the tap";
+  ASSERT_TRUE(UiDriver::Tap("RegisterButtonDisabled"));
+  Step();
+  EXPECT_FALSE(Shown("InvalidNameText"));
+  EXPECT_FALSE(Shown("InvalidEmailText"));
+  EXPECT_TRUE(Shown("InvalidPasswordText"));
+  EXPECT_TRUE(Shown("CvRegisterView"));
+  EXPECT_TRUE(client_->names.empty()) << "a form with a wrong field reached the back end";
+  EXPECT_FALSE(game_->locked) << "no loader for a tap that sends nothing";
+}
+
 TEST_P(AccountScreensTest, TheLoginEntryOpensAnEmptyRegisterFormOnlineAndTheNoInternetPopupOffline) {
   Show(CvLoginScreen::Register);
   FillRegister();

@@ -130,6 +130,13 @@ void CorvaneLoginRegisterView::Awake() {
     registerButton->onClick.AddListener(
         engine::Delegate<>::Bind(this, &CorvaneLoginRegisterView::OnRegisterButtonClick));
   }
+  // The greyed twin stands where the button is while a field is wrong: its
+  // tap says which field, where it would otherwise go unanswered.
+  if (registerDisabledButton) {
+    registerDisabledButton->onClick.RemoveAllListeners();
+    registerDisabledButton->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneLoginRegisterView::OnRegisterButtonClick));
+  }
   if (clickToLoginButton) {
     clickToLoginButton->onClick.RemoveAllListeners();
     clickToLoginButton->onClick.AddListener(
@@ -191,8 +198,20 @@ void CorvaneLoginRegisterView::OnEditComplete(const std::string& /*text*/) {
   SetShown(invalidPasswordText.get(), !password.empty() && !passwordOk);
 }
 
+void CorvaneLoginRegisterView::ShowInvalidFields() {
+  SetShown(invalidNameText.get(), !IsValidFirstName(FieldText(nameInputField)));
+  SetShown(invalidEmailText.get(), !IsValidEmail(FieldText(emailInputField)));
+  SetShown(invalidPasswordText.get(), !IsValidPassword(FieldText(passwordInputField)));
+}
+
 void CorvaneLoginRegisterView::OnRegisterButtonClick() {
   screens_detail::Tap(*this);
+  // A field never typed into never ends its typing, so the tap is the first
+  // moment its text can be judged; an empty field is as wrong as a short one.
+  if (!AllFieldsValid()) {
+    ShowInvalidFields();
+    return;
+  }
   nameEntered = FieldText(nameInputField);
   emailEntered = FieldText(emailInputField);
   passwordEntered = FieldText(passwordInputField);

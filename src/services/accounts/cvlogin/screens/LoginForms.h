@@ -57,7 +57,10 @@ class CorvaneLoginRegisterView : public CVUIView {
   // ends the last field's typing is already the register tap. The invalid
   // field texts wait for the edit's end.
   void OnFieldValueChanged(const std::string& text);
+  // Both register buttons: with every field right, asks the back end; else
+  // shows each wrong field's text (an empty one's too) and sends nothing.
   void OnRegisterButtonClick();
+  void ShowInvalidFields();
   void OnPlayerVerificationResponse(bool isSuccess, const std::string& result);
   void InvokeRegisterAPI();
   void OnRegisterPlayerResponse(bool success, const std::string& result);
