@@ -324,4 +324,19 @@ TEST_F(AccountPasswordWiringTest, TheRegisterTapWithAWrongOrEmptyFieldShowsThatF
   EXPECT_FALSE(platform::backend::cvaccounts::AccountIdForEmail(*server_, kPasswordEmail).has_value());
 }
 
+TEST_F(AccountPasswordWiringTest, TheCopiedNoteGoesAfterAWhileAndAtOnceWhenTheAccountLogsOut) {
+  ArriveAtTheSettings();
+  Register("first-password-1");
+  ASSERT_TRUE(Wait([] { return Shown("CvLogoutButton"); }, 300));
+  Tap("PlayfabIdButton");
+  ASSERT_TRUE(Shown("PlayfabIdCopied"));
+  EXPECT_TRUE(Wait([] { return !Shown("PlayfabIdCopied"); }, 40)) << "the copied note stays on the screen";
+
+  Tap("PlayfabIdButton");
+  ASSERT_TRUE(Shown("PlayfabIdCopied"));
+  LogOut();
+  EXPECT_FALSE(Shown("PlayfabIdCopied")) << "the note names an id that is gone";
+  EXPECT_EQ(UiDriver::TextOf("PlayfabIdText"), "Login to get your User ID!");
+}
+
 }  // namespace

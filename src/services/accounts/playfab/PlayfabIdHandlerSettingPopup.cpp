@@ -57,6 +57,13 @@ void PlayfabIdHandlerSettingPopup::SetButtonInteractable() {
 }
 
 void PlayfabIdHandlerSettingPopup::SetPlayfabID() {
+  const std::string before = playfabId;
+  ShowCurrentId();
+  // The note names the id that was copied; it does not outlive it.
+  if (playfabId != before) EnableDisableCopiedText(false);
+}
+
+void PlayfabIdHandlerSettingPopup::ShowCurrentId() {
   using Vessik::Core::Dependency::DependencyResolver;
   std::shared_ptr<CVLoginFirebaseDataHandler> login = DependencyResolver::Resolve<CVLoginFirebaseDataHandler>();
   std::shared_ptr<Corvane::Games::CvLogin::CvLoginHandler> account =
@@ -76,6 +83,7 @@ void PlayfabIdHandlerSettingPopup::SetPlayfabID() {
   }
   const std::string id = accounts::PlayfabLoginHandler::PlayfabID();
   if (Blank(id)) {
+    playfabId.clear();
     DisablePlayfabButton();
     return;
   }
@@ -97,12 +105,22 @@ void PlayfabIdHandlerSettingPopup::CopyIdToClipBoard() {
 }
 
 void PlayfabIdHandlerSettingPopup::OnCVSLoggedOut(const Corvane::Games::Signals::CVSLoggedOut& /*signal*/) {
+  EnableDisableCopiedText(false);
   SetButtonInteractable();
   SetPlayfabID();
 }
 
 void PlayfabIdHandlerSettingPopup::EnableDisableCopiedText(bool shown) {
+  if (copiedTimer_) StopCoroutine(copiedTimer_);
+  copiedTimer_ = {};
   if (copiedText) copiedText->SetActive(shown);
+  if (shown && copiedText) copiedTimer_ = StartCoroutine(HideCopiedAfter(kCopiedSeconds));
+}
+
+engine::Routine PlayfabIdHandlerSettingPopup::HideCopiedAfter(float seconds) {
+  co_yield engine::WaitForSecondsRealtime(seconds);
+  copiedTimer_ = {};
+  if (copiedText) copiedText->SetActive(false);
 }
 
 void PlayfabIdHandlerSettingPopup::DisablePlayfabButton() {

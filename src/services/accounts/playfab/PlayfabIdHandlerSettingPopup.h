@@ -12,6 +12,9 @@
 // is none. It refreshes each time the screen opens (OnEnable), after an
 // account login (CvLoginSuccessSignal), after a logout (CVSLoggedOut) and
 // after a language change while it shows (Localization::onLocalize).
+// The "copied" note goes after kCopiedSeconds (real seconds: the screen also
+// opens over a paused level), and at once when the id it names changes or
+// goes (a logout).
 //
 // UserIdDisplayer shows the PlayFab id alone, with a copy button.
 
@@ -21,6 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +39,7 @@ class PlayfabIdHandlerSettingPopup : public engine::Behaviour {
   // The text shown while the account login and the web shop are on and no
   // account is signed in (its localisation key; the text itself in English).
   static constexpr const char* kLoginForIdKey = "loginToGetUserId";
+  static constexpr float kCopiedSeconds = 2.0f;
 
   engine::Ref<engine::ui::Button> playfabButton;
   engine::Ref<engine::ui::Text> playfabText;
@@ -57,7 +62,10 @@ class PlayfabIdHandlerSettingPopup : public engine::Behaviour {
   void DisablePlayfabButton();
 
  private:
+  void ShowCurrentId();
   void ShowId(const std::string& id);
+  engine::Routine HideCopiedAfter(float seconds);
+  engine::Coroutine copiedTimer_;
   engine::Delegate<> tap_;
   engine::Delegate<> relocalise_;
 };
