@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
@@ -23,6 +24,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
@@ -83,6 +86,42 @@ class AdButtonsWiringTest : public programtest::ProgramWithBackendTest {
     for (int i = 0; i < 600 && !autoplay::ResultScreenUp(); ++i) Frames(1);
     ASSERT_TRUE(autoplay::ResultScreenUp()) << "the result screen did not come";
     Frames(60);
+  }
+
+  // The booster's "Watch & earn" once had its second line cut off at the
+  // button's bottom edge: the caption, in each language, fits its box, and it
+  // and the percent above it stand apart inside the button.
+  static void CaptionAndPercentStayInside() {
+    ads::manager::AdManager* m = ads::manager::AdManager::instance();
+    ASSERT_NE(m, nullptr);
+    engine::ui::Text* caption = m->levelEarningBoosterObjects.watchAndEarnText.get();
+    engine::ui::Text* percent = m->levelResultStateBonusTextRef.get();
+    GameObject* button = m->levelEarningBoosterObjects.adEnabledButtton.get();
+    ASSERT_TRUE(caption && percent && button);
+    auto bounds = [](const engine::GameObject* go) {
+      return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr);
+    };
+    auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+      return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+             in.y + in.height <= out.y + out.height;
+    };
+    const engine::Rect face = bounds(button);
+    const engine::Rect words = bounds(caption->gameObject());
+    const engine::Rect figure = bounds(percent->gameObject());
+    EXPECT_TRUE(inside(words, face)) << "the caption hangs off the button";
+    EXPECT_TRUE(inside(figure, face)) << "the percent hangs off the button";
+    EXPECT_TRUE(words.y >= figure.y + figure.height || figure.y >= words.y + words.height)
+        << "the caption and the percent overlap";
+    const std::string shown = caption->text();
+    for (const char* language : {"English", "German", "Arabic"}) {
+      SCOPED_TRACE(language);
+      Localization::set_language(language);
+      const std::string text = Localization::Get("watchAndEarn");
+      caption->set_text(std::string(language) == "Arabic" ? Localization::ArabicForLabel(text, false) : text);
+      EXPECT_FALSE(caption->ComputeLayout().overflowed) << "\"" << caption->text() << "\" is cut";
+    }
+    Localization::set_language("English");
+    caption->set_text(shown);
   }
 
   adstest::FakeFront front_;
@@ -146,6 +185,7 @@ TEST_F(AdButtonsWiringTest, TheResultScreensDoublingButtonShowsWhenAnAdIsReady) 
     EXPECT_EQ(ActiveSelf("LevelEarningBoosterAdButtonDisabled"), !c.enabled);
     if (!c.enabled) continue;
     EXPECT_TRUE(programtest::Shown("LevelEarningBoosterAdButton")) << "the button is not on screen";
+    CaptionAndPercentStayInside();
     // On a phone's shape and a desktop's the button stays on the screen and
     // the bot (a player's thumb) can reach it; the screen is kept for a
     // person to look at when TARVELLO_SCREENSHOT_DIR is set.

@@ -48,7 +48,7 @@ void ShowAd(AdPlacement placement, std::function<void(bool)> closed) {
 
 // ----- the result screen's earnings booster -----
 
-constexpr Vector2 kBoosterSize{96, 58};
+constexpr Vector2 kBoosterSize{96, 64};
 constexpr Vector2 kBoosterAt{328, -112};  // beside the coins row, inside the panel
 
 bool BuildLevelEarningBooster(const engine::Ref<AdManager>& managerRef, GameObject* hostObject) {
@@ -59,12 +59,23 @@ bool BuildLevelEarningBooster(const engine::Ref<AdManager>& managerRef, GameObje
   ads::manager::LevelEarningBoosterObjects& o = manager->levelEarningBoosterObjects;
   ui::Button* button = TextButton("LevelEarningBoosterAdButton", T(panel), "watchAndEarn", kBoosterSize, kBoosterAt,
                                   palette::kGreen, 15);
+  // The percent on the top line, the caption in the lower part: its two
+  // lines shrink to stay inside the button in every language.
+  constexpr float kPercentHeight = 24;
+  constexpr float kCaptionHeight = kBoosterSize.y - kPercentHeight - 4;
   if (ui::Text* caption = Caption(button)) {
-    ui::RectTransform::Of(caption->gameObject())->set_anchoredPosition({0, -10});
+    auto* rect = ui::RectTransform::Of(caption->gameObject());
+    rect->set_sizeDelta({kBoosterSize.x - 8, kCaptionHeight});
+    rect->set_anchoredPosition({0, -kBoosterSize.y / 2 + 2 + kCaptionHeight / 2});
+    caption->set_resizeTextForBestFit(true);
+    caption->set_resizeTextMinSize(10);
+    caption->set_resizeTextMaxSize(15);
+    caption->set_lineSpacing(0.9f);
     o.watchAndEarnText = caption;
   }
   manager->levelResultStateBonusTextRef =
-      Label("BoosterPercent", T(button), {kBoosterSize.x, 24}, {0, 14}, Style(18, palette::kCoin, true));
+      Label("BoosterPercent", T(button), {kBoosterSize.x, kPercentHeight},
+            {0, kBoosterSize.y / 2 - 2 - kPercentHeight / 2}, Style(18, palette::kCoin, true));
   ui::Image* disabled =
       Panel("LevelEarningBoosterAdButtonDisabled", T(panel), kBoosterSize, kBoosterAt, palette::kGrey);
   o.moreAdsLaterText = Label("MoreAdsLater", T(disabled), {kBoosterSize.x - 8, kBoosterSize.y}, {}, Style(14));

@@ -86,7 +86,9 @@ fr::FreePacks BuildTile(Transform* parent, int index) {
   ui::Text* coverText = Label("CoverText", T(cover), {160, 24}, {0, -11}, Style(18));
   coverText->set_alignment(ui::TextAnchor::MiddleLeft);
 
-  parts.freePackTaskTick = Hidden(Picture("Tick", tile, "Icon_Tick", {40, 40}, {70, 50})->gameObject());
+  // The done tick sits on the picture's top corner: the amounts beside the
+  // picture stay readable under it.
+  parts.freePackTaskTick = Hidden(Picture("Tick", tile, "Icon_Tick", {32, 32}, {-24, 56})->gameObject());
 
   fr::FreePackHandler* handler = AddHandler(plate->gameObject(), index);
   handler->freePackTaskTick = parts.freePackTaskTick;

@@ -83,6 +83,13 @@ GameObject* PopularTag(Transform* card, Vector2 size) {
   return Hidden(tag->gameObject());
 }
 
+// A label that shrinks, down to `smallest`, to keep a long amount on its line.
+void Shrinks(ui::Text* label, int smallest) {
+  label->set_resizeTextForBestFit(true);
+  label->set_resizeTextMinSize(smallest);
+  label->set_resizeTextMaxSize(label->fontSize());
+}
+
 // A small plate with a text on it, hidden.
 GameObject* Plate(const std::string& name, Transform* card, Vector2 size, Vector2 at, engine::Color color,
                   const std::string& text, ui::Text** label = nullptr) {
@@ -133,18 +140,24 @@ store::slots::IAPComboSlotData* BuildComboSlot(Transform* parent) {
   const engine::Color colours[2] = {palette::kGem, palette::kCoin};
   const char* kinds[2] = {"Gems", "Coins"};
   const char* pictures[2] = {kGemArt, kCoinArt};
+  // Each line from the card's edge: the picture, the amount, the amount
+  // before the offer and the x2/x3 badge, side by side without touching; the
+  // amounts shrink to their boxes rather than run into the badge.
   for (int i = 0; i < 2; ++i) {
     const float y = 60.0f - 50 * i;
-    PackPicture(std::string("Icon") + kinds[i], card, pictures[i], {44, 44}, At(-105, y));
-    s->rewardTxt.emplace_back(
-        Label(std::string("RewardText") + kinds[i], card, {110, 30}, At(-20, y), Style(26, colours[i], true)));
+    PackPicture(std::string("Icon") + kinds[i], card, pictures[i], {44, 44}, At(-116, y));
+    ui::Text* amount =
+        Label(std::string("RewardText") + kinds[i], card, {100, 30}, At(-42, y), Style(26, colours[i], true));
+    Shrinks(amount, 16);
+    s->rewardTxt.emplace_back(amount);
     ui::Text* before =
-        Label(std::string("OriginalRewardText") + kinds[i], card, {70, 24}, At(65, y + 2), Style(18, kStrike));
+        Label(std::string("OriginalRewardText") + kinds[i], card, {78, 24}, At(50, y + 2), Style(18, kStrike));
+    Shrinks(before, 12);
     Hidden(before->gameObject());
     s->originalRewardTxt.emplace_back(before);
     auto& badges = i == 0 ? s->packGemsValue : s->packCoinsValue;
-    badges.emplace_back(Plate(std::string("X2") + kinds[i], card, {46, 26}, At(118, y), kTag, "x2"));
-    badges.emplace_back(Plate(std::string("X3") + kinds[i], card, {46, 26}, At(118, y), kTag, "x3"));
+    badges.emplace_back(Plate(std::string("X2") + kinds[i], card, {46, 26}, At(121, y), kTag, "x2"));
+    badges.emplace_back(Plate(std::string("X3") + kinds[i], card, {46, 26}, At(121, y), kTag, "x3"));
   }
   ui::Text* extra = nullptr;
   s->extraPercentObj = Plate("ExtraPercent", card, {90, 30}, At(-95, 110), kTag, "", &extra);

@@ -40,23 +40,25 @@ constexpr float kPanelWidth = 1200.0f;
 constexpr float kPanelHeight = 660.0f;
 constexpr float kListWidth = 1160.0f;
 constexpr float kRowHeight = 230.0f;
+constexpr float kSectionSpacing = 8.0f;
+constexpr float kTitleHeight = 30.0f;
 // The server offers' row: its tiles hold more rows than a pack slot.
 constexpr float kOfferRowHeight = 260.0f;
 
 bool Arabic() { return Global::oldLanguageSelected() == "Arabic"; }
 
-// One section: its title above a row of slots laid out side by side (from
-// the right in Arabic).
-GameObject* Section(Transform* list, const std::string& name, const std::string& titleKey) {
-  ui::RectTransform* holder = Node(name + "Row", list, {kListWidth, kRowHeight + 30}, {}, {0.5f, 1.0f});
+// One section: its title above a row of slots `rowHeight` high laid out side
+// by side (from the right in Arabic).
+GameObject* Section(Transform* list, const std::string& name, const std::string& titleKey, float rowHeight) {
+  ui::RectTransform* holder = Node(name + "Row", list, {kListWidth, rowHeight + kTitleHeight}, {}, {0.5f, 1.0f});
   const bool arabic = Arabic();
   LabelStyle title = Style(22, palette::kText, true);
   title.align = arabic ? ui::TextAnchor::MiddleRight : ui::TextAnchor::MiddleLeft;
-  LocalisedLabel("Title", T(holder), titleKey, {kListWidth - 20, 28}, {0, (kRowHeight + 30) / 2 - 14}, title);
+  LocalisedLabel("Title", T(holder), titleKey, {kListWidth - 20, 28}, {0, (rowHeight + kTitleHeight) / 2 - 14}, title);
   // The slots are drawn a little smaller than their templates, so the
   // tallest of them fits the row under its title.
-  constexpr float scale = kRowHeight / kSpecialSlotSize.y;
-  ui::RectTransform* row = Node(name, T(holder), {kListWidth / scale, kRowHeight / scale}, {0, -15});
+  const float scale = rowHeight / kSpecialSlotSize.y;
+  ui::RectTransform* row = Node(name, T(holder), {kListWidth / scale, rowHeight / scale}, {0, -kTitleHeight / 2});
   T(row)->set_localScale({scale, scale, 1});
   auto* layout = row->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
   layout->set_spacing(12);
@@ -79,7 +81,7 @@ Transform* List(Transform* view, float height, float y) {
   port->gameObject()->AddComponent<ui::RectMask2D>();
   ui::RectTransform* content = Node("Sections", T(port), {kListWidth, height}, {0, 0}, {0.5f, 1.0f});
   auto* layout = content->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
-  layout->set_spacing(8);
+  layout->set_spacing(kSectionSpacing);
   layout->set_childForceExpandWidth(false);
   layout->set_childForceExpandHeight(false);
   layout->set_childControlWidth(false);
@@ -104,30 +106,30 @@ void Pool(Handler& handler, GameObject* row, Slot* (*build)(Transform*)) {
   handler.sectionRoot = row->transform()->parent()->gameObject();
 }
 
-void FillSections(StoreUIHandler& view, Transform* list, bool full) {
+void FillSections(StoreUIHandler& view, Transform* list, bool full, float rowHeight) {
   if (full) {
     // The starter pack's and the limited-time deal's offers share the row.
-    GameObject* special = Section(list, "StoreSpecialPacks", "storeSpecialPacks");
+    GameObject* special = Section(list, "StoreSpecialPacks", "storeSpecialPacks", rowHeight);
     Pool(view.starterSpecialPackHandler, special, &BuildSpecialSlot);
     Pool(view.starterComboSlotHandler, special, &BuildComboSlot);
     Pool(view.specialPackHandler, special, &BuildSpecialSlot);
     Trailing(special);
   }
-  GameObject* combo = Section(list, "StoreComboPacks", "storeComboPacks");
+  GameObject* combo = Section(list, "StoreComboPacks", "storeComboPacks", rowHeight);
   Pool(view.comboSlotHandler, combo, &BuildComboSlot);
   Trailing(combo);
   Pool(
-      view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks"),
+      view.coinSlotHandler, Section(list, "StoreCoinPacks", "storeCoinPacks", rowHeight),
       +[](Transform* row) { return BuildPackSlot(row, PackArt::Coins); });
   Pool(
-      view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks"),
+      view.gemsSlotHandler, Section(list, "StoreGemPacks", "storeGemPacks", rowHeight),
       +[](Transform* row) { return BuildPackSlot(row, PackArt::Gems); });
-  GameObject* boosters = Section(list, "StoreBoosterPacks", "storeBoosterPacks");
+  GameObject* boosters = Section(list, "StoreBoosterPacks", "storeBoosterPacks", rowHeight);
   Pool(
       view.boostersSlotHandler, boosters, +[](Transform* row) { return BuildPackSlot(row, PackArt::Boosters); });
   LabelStyle note = Style(18, palette::kCoin);
   view.RvfBoosterNoteText = Hidden(LocalisedLabel("BoosterNote", T(boosters->transform()->parent()), "storeBoosterNote",
-                                                  {600, 24}, {0, -kRowHeight / 2}, note)
+                                                  {600, 24}, {0, -rowHeight / 2}, note)
                                        ->gameObject());
 }
 
@@ -136,7 +138,10 @@ StoreUIHandler* View(Transform* panel, const std::string& name, bool full) {
   auto* view = root->gameObject()->AddComponent<StoreUIHandler>();
   const float listHeight = full ? kPanelHeight - 110 : kPanelHeight - 190;
   Transform* list = List(T(root), listHeight, full ? 0 : 40);
-  FillSections(*view, list, full);
+  // The short view opens on its first two sections whole, the combo packs
+  // and the coin packs with their prices; the rest is a scroll away.
+  const float rowHeight = full ? kRowHeight : (listHeight - kSectionSpacing) / 2 - kTitleHeight;
+  FillSections(*view, list, full, rowHeight);
   if (full) AddNoAdsStoreSlots(*view, list);
   if (full) webshopscene::AddWebShopStoreSlot(*view, list);
   if (full) {

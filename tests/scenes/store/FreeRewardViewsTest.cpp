@@ -214,7 +214,7 @@ TEST_F(FreeRewardViewsTest, TheGameServicesTileFollowsTheSignIn) {
 }
 
 // The section on screen, drawn and tapped as a player would: at 1280x720 and
-// 600x800, in English and in Arabic, every tile and its button lie on the
+// 600x800, in English, German and Arabic, every tile and its button lie on the
 // screen, each button inside its tile and no two tiles overlap; a tap on the
 // like button through the event system marks the like.
 class FreeRewardScreensTest : public FreeRewardViewsTest, public ::testing::WithParamInterface<std::string> {
@@ -288,9 +288,20 @@ TEST_P(FreeRewardScreensTest, EveryTileIsOnScreenAndTheLikeTapWorks) {
   Step();
   EXPECT_TRUE(fr::isFBPageLiked());
   EXPECT_TRUE(Shown(fr::kLikeTile, "Cover"));
+  // The tick of a finished tile once covered the first figures of its coin
+  // amount: it stays on the tile, clear of both amounts and their pictures.
+  Step();
+  ASSERT_TRUE(Shown(fr::kLikeTile, "Tick"));
+  const engine::Rect tick = Bounds(Part(fr::kLikeTile, "Tick"));
+  EXPECT_TRUE(Inside(tick, Bounds(GameObject::Find("FreeTile_" + std::to_string(fr::kLikeTile)))));
+  for (const char* amount : {"RewardInfo/CoinReward", "RewardInfo/GemReward"}) {
+    SCOPED_TRACE(amount);
+    EXPECT_FALSE(Overlap(tick, Bounds(Part(fr::kLikeTile, amount))));
+    EXPECT_FALSE(Overlap(tick, Bounds(Part(fr::kLikeTile, (std::string(amount) + "/Currency").c_str()))));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FreeRewardScreensTest, ::testing::Values("English", "Arabic"));
+INSTANTIATE_TEST_SUITE_P(Languages, FreeRewardScreensTest, ::testing::Values("English", "German", "Arabic"));
 
 }  // namespace
 }  // namespace freerewardviews_test

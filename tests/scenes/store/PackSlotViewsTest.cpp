@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "scenes/store/PackSlotViews.h"
 #include "services/store/slots/PackSlots.h"
 #include "services/store/slots/StoreLists.h"
@@ -149,6 +151,49 @@ TEST_F(PackSlotViewsTest, ArabicPutsTheSlotsSideBadgesOnTheOtherSide) {
   const float rightToLeft = badgeX();
   EXPECT_LT(leftToRight, 0.0f);
   EXPECT_EQ(rightToLeft, -leftToRight);
+}
+
+// The struck-out amount on a combo pack once ran into its x2 badge with its
+// last figure cut: on each line the picture, the amount, the amount before the
+// offer and the badge stand apart inside the card, and the amounts fit their
+// boxes, in each direction of writing.
+TEST_F(PackSlotViewsTest, AComboPacksAmountsStandClearOfTheirBadges) {
+  struct Span {
+    float left, right;
+  };
+  auto span = [](const engine::GameObject* go) {
+    const auto* rect = go->GetComponent<engine::ui::RectTransform>();
+    const float x = rect->anchoredPosition().x, half = rect->sizeDelta().x / 2;
+    return Span{x - half, x + half};
+  };
+  for (const char* language : {"English", "German", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Global::set_oldLanguageSelected(language);
+    IAPComboSlotData* combo = storescene::BuildComboSlot(section->transform());
+    engine::Transform* card = combo->transform();
+    const float half = storescene::kComboSlotSize.x / 2;
+    const char* kinds[2] = {"Gems", "Coins"};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(kinds[i]);
+      engine::ui::Text* amount = combo->rewardTxt[i].get();
+      engine::ui::Text* before = combo->originalRewardTxt[i].get();
+      amount->set_text("250000");
+      before->set_text("125000");
+      EXPECT_FALSE(amount->ComputeLayout().overflowed) << "the amount is cut";
+      EXPECT_FALSE(before->ComputeLayout().overflowed) << "the amount before the offer is cut";
+      // From the card's writing start: picture, amount, amount before, badge.
+      std::vector<Span> line;
+      for (const engine::GameObject* part :
+           {card->Find(std::string("Icon") + kinds[i])->gameObject(), amount->gameObject(), before->gameObject(),
+            (i == 0 ? combo->packGemsValue : combo->packCoinsValue)[0].get()})
+        line.push_back(span(part));
+      if (std::string(language) == "Arabic")
+        for (Span& s : line) s = Span{-s.right, -s.left};
+      EXPECT_GE(line.front().left, -half);
+      EXPECT_LE(line.back().right, half);
+      for (size_t k = 1; k < line.size(); ++k) EXPECT_LE(line[k - 1].right, line[k].left) << "part " << k;
+    }
+  }
 }
 
 }  // namespace packslotviews_test

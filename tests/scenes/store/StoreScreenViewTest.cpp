@@ -16,9 +16,12 @@
 #include "core/signals/SignalManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiModule.h"
 #include "scenes/store/StoreScreenView.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
@@ -168,6 +171,51 @@ TEST_F(StoreScreenViewTest, ThePanelIsMadeOnTheFirstOpeningAndAlwaysOpensOnTheSh
   Click(panel, "StoreMoreButton");
   EXPECT_EQ(ShownSlots(coins), 3);
   EXPECT_EQ(coins->transform()->childCount(), made);
+}
+
+// The store once opened with the lower section's prices cut off at the
+// viewport's edge until the player scrolled: the short view's first two
+// sections, their slots' buy buttons with them, show whole on the opening,
+// on a landscape and a portrait screen, in each direction of writing.
+TEST_F(StoreScreenViewTest, TheShortViewOpensOnItsFirstTwoSectionsWhole) {
+  auto bounds = [](engine::GameObject* go) {
+    return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr);
+  };
+  auto inside = [](const engine::Rect& in, const engine::Rect& out) {
+    constexpr float kSlack = 0.5f;
+    return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.x + in.width <= out.x + out.width + kSlack &&
+           in.y + in.height <= out.y + out.height + kSlack;
+  };
+  for (const char* language : {"English", "German", "Arabic"})
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1280, 720}, {600, 800}}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(w) + "x" + std::to_string(h));
+      engine::Screen::SetSize(w, h);
+      Global::set_oldLanguageSelected(language);
+      MakeHost();
+      host->changeState(StateID::StoreMenuState, true);
+      engine::ui::UiModule::UpdateLayout();
+      engine::GameObject* shortView = Under(Panel(), "StoreShortView");
+      ASSERT_NE(shortView, nullptr);
+      const engine::Rect port = bounds(Under(shortView, "Viewport"));
+      int whole = 0;
+      for (const char* section : {"StoreCoinPacks", "StoreGemPacks"}) {
+        SCOPED_TRACE(section);
+        engine::GameObject* row = Under(shortView, section);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(inside(bounds(row->transform()->parent()->gameObject()), port));
+        for (int i = 0; i < row->transform()->childCount(); ++i) {
+          engine::GameObject* slot = row->transform()->GetChild(i)->gameObject();
+          auto* data = slot->GetComponent<store::slots::IAPSlotData>();
+          if (!slot->activeSelf() || !data) continue;
+          EXPECT_TRUE(inside(bounds(data->buyBtn->gameObject()), port)) << "a price is cut off";
+          ++whole;
+        }
+      }
+      EXPECT_EQ(whole, 2);
+      host->changeState(StateID::CitySelectionState, false);
+      engine::DestroyImmediate(Panel());
+      engine::DestroyImmediate(hostObject);
+    }
 }
 
 TEST_F(StoreScreenViewTest, TheWebShopsCloseSignalClosesTheOpenStoreOnly) {
