@@ -324,6 +324,75 @@ TEST_F(AccountPasswordWiringTest, TheRegisterTapWithAWrongOrEmptyFieldShowsThatF
   EXPECT_FALSE(platform::backend::cvaccounts::AccountIdForEmail(*server_, kPasswordEmail).has_value());
 }
 
+TEST_F(AccountPasswordWiringTest, TheLoginFormsGreyedButtonsTappedWithAWrongOrEmptyFieldShowItsTextAndSignInNothing) {
+  ArriveAtTheSettings();
+  OpenTheLoginForm();
+  struct Case {
+    const char* what;
+    std::string email, password;
+    const char* button;
+    bool emailWrong, passwordWrong;
+  };
+  const std::vector<Case> cases = {
+      {"the code, nothing typed", "", "", "LoginButtonDisabled", true, false},
+      {"the password, nothing typed", "", "", "LoginWithPasswordButtonDisabled", true, true},
+      {"the password, the password left empty", kPasswordEmail, "", "LoginWithPasswordButtonDisabled", false, true},
+      {"the code, a broken address", "player@", "long-enough-1", "LoginButtonDisabled", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Only the typed fields end their typing: an untouched one never does.
+    if (!c.email.empty()) Type("EmailInput", c.email);
+    if (!c.password.empty()) Type("PasswordInput", c.password);
+    ASSERT_TRUE(Find(c.button)) << "the greyed button cannot be tapped";
+    Tap(c.button);
+    Frames(8);
+    EXPECT_EQ(Shown("InvalidEmailText"), c.emailWrong);
+    EXPECT_EQ(Shown("InvalidPasswordText"), c.passwordWrong);
+    EXPECT_TRUE(Shown("CvLoginView"));
+    EXPECT_FALSE(Shown("CvLoginOtpView"));
+    EXPECT_FALSE(Shown("CvGenericMessage")) << ShownMessage();
+    EXPECT_TRUE(LastCode().empty()) << "a code was sent for a form with a wrong field";
+    for (const char* field : {"EmailInput", "PasswordInput"}) Type(field, "");
+  }
+  EXPECT_TRUE(Account()->CvId().empty()) << "signed in from a form with a wrong field";
+}
+
+TEST_F(AccountPasswordWiringTest, ThePasswordViewsGreyedSaveTappedWithAWrongFieldShowsItsTextAndSavesNothing) {
+  ArriveAtTheSettings();
+  Register("first-password-1");
+  TapWhenShown("CvPasswordButton");
+  ASSERT_TRUE(Wait([] { return Shown("CvChangePasswordView"); }, 300));
+  struct Case {
+    const char* what;
+    std::string current, chosen, confirm;
+    bool chosenWrong, confirmWrong;
+  };
+  const std::vector<Case> cases = {
+      {"nothing typed", "", "", "", true, false},
+      {"the repeat left empty", "first-password-1", "second-password-2", "", false, true},
+      {"a short new password", "first-password-1", "short-1", "short-1", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.current.empty()) Type("CurrentPasswordInput", c.current);
+    if (!c.chosen.empty()) Type("NewPasswordInput", c.chosen);
+    if (!c.confirm.empty()) Type("ConfirmPasswordInput", c.confirm);
+    ASSERT_TRUE(Find("ChangePasswordButtonDisabled")) << "the greyed Save cannot be tapped";
+    Tap("ChangePasswordButtonDisabled");
+    Frames(8);
+    EXPECT_EQ(Shown("InvalidNewPasswordText"), c.chosenWrong);
+    EXPECT_EQ(Shown("InvalidConfirmPasswordText"), c.confirmWrong);
+    EXPECT_TRUE(Shown("CvChangePasswordView"));
+    EXPECT_FALSE(Shown("CvGenericMessage")) << ShownMessage();
+    for (const char* field : {"CurrentPasswordInput", "NewPasswordInput", "ConfirmPasswordInput"}) Type(field, "");
+  }
+  TapWhenShown("CloseButton");
+  ASSERT_TRUE(Wait([] { return !Shown("CvChangePasswordView"); }, 300));
+  LogOut();
+  EXPECT_EQ(PasswordLogin("first-password-1"), "") << "the password changed from a form with a wrong field";
+}
+
 TEST_F(AccountPasswordWiringTest, TheCopiedNoteGoesAfterAWhileAndAtOnceWhenTheAccountLogsOut) {
   ArriveAtTheSettings();
   Register("first-password-1");

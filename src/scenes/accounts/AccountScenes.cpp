@@ -164,6 +164,8 @@ CVUIView* BuildLogin(Transform* canvas) {
   view->rememberMeToggle = engine::Ref<ui::Toggle>(RememberMe(T(panel), {-263, 85}));
   ButtonPair("LoginButton", T(panel), "Log in with a code", {340, 68}, {0, 20}, view->loginButton,
              view->loginButtonDisabled);
+  // The greyed sign-in buttons answer a tap with the wrong fields' texts.
+  view->loginButtonDisabled->set_interactable(true);
   // The password sign-in under the code's: the same address, the account's password.
   Label("PasswordHint", T(panel), {640, 34}, {0, -38}, Style(22), "Or log in with your password:");
   view->passwordInputField = engine::Ref<ui::InputField>(
@@ -172,6 +174,7 @@ CVUIView* BuildLogin(Transform* canvas) {
       ErrorLabel("InvalidPasswordText", T(panel), {0, -136}, "The password needs at least 8 characters."));
   ButtonPair("LoginWithPasswordButton", T(panel), "Log in with password", {340, 68}, {0, -184},
              view->loginWithPasswordButton, view->loginWithPasswordButtonDisabled);
+  view->loginWithPasswordButtonDisabled->set_interactable(true);
   view->backBtn =
       engine::Ref<ui::Button>(TextButton("BackButton", T(panel), "Back", {200, 52}, {0, -276}, palette::kBlue, 24));
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));
@@ -208,6 +211,8 @@ CVUIView* BuildChangePassword(Transform* canvas) {
       ErrorLabel("InvalidConfirmPasswordText", T(panel), {0, -128}, "The two new passwords are not the same."));
   ButtonPair("ChangePasswordButton", T(panel), "Save the password", {340, 72}, {0, -200}, view->changePasswordButton,
              view->changePasswordButtonDisabled);
+  // The greyed Save answers a tap with the wrong fields' texts.
+  view->changePasswordButtonDisabled->set_interactable(true);
   view->closeBtn = engine::Ref<ui::Button>(CloseCross(panel));
   view->locaKeyForChangedMessage = "Your password has been saved.";
   return view;

@@ -596,6 +596,82 @@ TEST_P(AccountScreensTest, ThePasswordButtonSignsInStoresTheAccountAndOpensTheCo
   EXPECT_EQ(form->passwordInputField->text(), "") << "the forms are emptied";
 }
 
+// The login form's greyed buttons tapped with a field untouched (so its typing
+// never ended) or wrong: each tap names the wrong fields its sign-in needs and
+// sends nothing, where it used to go unanswered.
+TEST_P(AccountScreensTest, TheLoginFormsGreyedButtonsShowEachWrongOrEmptyFieldsTextAndSendNothing) {
+  struct Case {
+    const char* what;
+    const char* email;
+    const char* password;
+    const char* button;
+    bool emailWrong, passwordWrong;
+  };
+  const Case cases[] = {
+      {"the code, nothing typed", "", "", "LoginButtonDisabled", true, false},
+      {"the code, a broken address", "mira@", "secret123", "LoginButtonDisabled", true, false},
+      {"the password, nothing typed", "", "", "LoginWithPasswordButtonDisabled", true, true},
+      {"the password, the password left empty", "Mira@Example.com", "", "LoginWithPasswordButtonDisabled", false, true},
+      {"the password, a short password and a broken address", "mira@", "1234567", "LoginWithPasswordButtonDisabled",
+       true, true},
+  };
+  Show(CvLoginScreen::Login);
+  ASSERT_TRUE(Shown("CvLoginView"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(UiDriver::SetInputText("EmailInput", c.email));
+    ASSERT_TRUE(UiDriver::SetInputText("PasswordInput", c.password));
+    Step();
+    const int taps = game_->taps;
+    ASSERT_TRUE(UiDriver::Tap(c.button)) << "the greyed button is not on the screen";
+    Step();
+    EXPECT_EQ(game_->taps, taps + 1) << "the tap went unanswered";
+    EXPECT_EQ(Shown("InvalidEmailText"), c.emailWrong);
+    EXPECT_EQ(Shown("InvalidPasswordText"), c.passwordWrong);
+    EXPECT_TRUE(Shown("CvLoginView"));
+  }
+  EXPECT_TRUE(client_->names.empty()) << "a sign-in with a wrong field reached the back end";
+  EXPECT_FALSE(game_->locked) << "no loader for a tap that sends nothing";
+}
+
+// The password view's greyed Save tapped with the new password empty, short
+// or not repeated: the tap names each wrong field and sends nothing, where it
+// used to go unanswered.
+TEST_P(AccountScreensTest, ThePasswordViewsGreyedSaveShowsEachWrongFieldsTextAndSendsNothing) {
+  struct Case {
+    const char* what;
+    const char* current;
+    const char* chosen;
+    const char* confirm;
+    bool chosenWrong, confirmWrong;
+  };
+  const Case cases[] = {
+      {"nothing typed", "", "", "", true, false},
+      {"a short new password", "old-secret", "1234567", "1234567", true, false},
+      {"the repeat left empty", "old-secret", "new-secret", "", false, true},
+      {"the repeat not the same", "", "new-secret", "new-secreT", false, true},
+      {"a short new password not repeated", "", "1234567", "7654321", true, true},
+  };
+  Show(CvLoginScreen::ChangePassword);
+  ASSERT_TRUE(Shown("CvChangePasswordView"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(UiDriver::SetInputText("CurrentPasswordInput", c.current));
+    ASSERT_TRUE(UiDriver::SetInputText("NewPasswordInput", c.chosen));
+    ASSERT_TRUE(UiDriver::SetInputText("ConfirmPasswordInput", c.confirm));
+    Step();
+    const int taps = game_->taps;
+    ASSERT_TRUE(UiDriver::Tap("ChangePasswordButtonDisabled")) << "the greyed Save is not on the screen";
+    Step();
+    EXPECT_EQ(game_->taps, taps + 1) << "the tap went unanswered";
+    EXPECT_EQ(Shown("InvalidNewPasswordText"), c.chosenWrong);
+    EXPECT_EQ(Shown("InvalidConfirmPasswordText"), c.confirmWrong);
+    EXPECT_TRUE(Shown("CvChangePasswordView"));
+  }
+  EXPECT_TRUE(client_->names.empty()) << "a password with a wrong field reached the back end";
+  EXPECT_FALSE(game_->locked) << "no loader for a tap that sends nothing";
+}
+
 TEST_P(AccountScreensTest, ThePasswordViewChangesWithTheCurrentPasswordOrSetsANewOneWithout) {
   struct Case {
     const char* what;

@@ -354,6 +354,17 @@ void CorvaneLoginView::Awake() {
     loginWithPasswordButton->onClick.AddListener(
         engine::Delegate<>::Bind(this, &CorvaneLoginView::OnLoginWithPasswordButtonClick));
   }
+  // The greyed twins stand where the buttons are while a field is wrong: their
+  // tap says which field, where it would otherwise go unanswered.
+  if (loginButtonDisabled) {
+    loginButtonDisabled->onClick.RemoveAllListeners();
+    loginButtonDisabled->onClick.AddListener(engine::Delegate<>::Bind(this, &CorvaneLoginView::OnLoginButtonClick));
+  }
+  if (loginWithPasswordButtonDisabled) {
+    loginWithPasswordButtonDisabled->onClick.RemoveAllListeners();
+    loginWithPasswordButtonDisabled->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneLoginView::OnLoginWithPasswordButtonClick));
+  }
   SetShown(loginButton.get(), false);
   SetShown(loginButtonDisabled.get(), true);
   SetShown(invalidPasswordText.get(), false);
@@ -408,7 +419,13 @@ void CorvaneLoginView::OnLoginWithPasswordButtonClick() {
   passwordEntered = FieldText(passwordInputField);
   const bool ok = IsValidEmail(emailEntered) && IsValidPassword(passwordEntered);
   engine::Log::Info(std::string("valid  : ") + (ok ? "True" : "False"));
-  if (!ok) return;
+  // A field never typed into never ends its typing, so the tap is the first
+  // moment its text can be judged; an empty field is as wrong as a short one.
+  if (!ok) {
+    SetShown(invalidEmailText.get(), !IsValidEmail(emailEntered));
+    SetShown(invalidPasswordText.get(), !IsValidPassword(passwordEntered));
+    return;
+  }
   if (StopWhenOffline()) return;
   Loader(true);
   CvLoginClient()->LoginWithPassword(emailEntered, passwordEntered,
@@ -457,7 +474,11 @@ void CorvaneLoginView::OnLoginButtonClick() {
   emailEntered = FieldText(emailInputField);
   const bool ok = IsValidEmail(emailEntered);
   engine::Log::Info(std::string("valid  : ") + (ok ? "True" : "False"));
-  if (!ok) return;
+  // The code needs only the address; the password field is left as it is.
+  if (!ok) {
+    SetShown(invalidEmailText.get(), true);
+    return;
+  }
   if (StopWhenOffline()) return;
   Loader(true);
   CvLoginClient()->VerifyPlayer(emailEntered,
@@ -535,6 +556,12 @@ void CorvaneChangePasswordView::Awake() {
     changePasswordButton->onClick.AddListener(
         engine::Delegate<>::Bind(this, &CorvaneChangePasswordView::OnChangePasswordButtonClick));
   }
+  // The greyed twin's tap says which field is wrong, where it went unanswered.
+  if (changePasswordButtonDisabled) {
+    changePasswordButtonDisabled->onClick.RemoveAllListeners();
+    changePasswordButtonDisabled->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneChangePasswordView::OnChangePasswordButtonClick));
+  }
   for (auto* field : {currentPasswordInputField.get(), newPasswordInputField.get(), confirmPasswordInputField.get()})
     if (field) {
       field->onValueChanged.AddListener(
@@ -577,7 +604,13 @@ void CorvaneChangePasswordView::OnEditComplete(const std::string& text) {
 
 void CorvaneChangePasswordView::OnChangePasswordButtonClick() {
   screens_detail::Tap(*this);
-  if (!AllFieldsValid()) return;
+  if (!AllFieldsValid()) {
+    // An empty new password is as wrong as a short one; the current one may stay empty.
+    const std::string& chosen = FieldText(newPasswordInputField);
+    SetShown(invalidNewPasswordText.get(), !IsValidPassword(chosen));
+    SetShown(invalidConfirmPasswordText.get(), FieldText(confirmPasswordInputField) != chosen);
+    return;
+  }
   if (StopWhenOffline()) return;
   Loader(true);
   const std::string current = FieldText(currentPasswordInputField);

@@ -98,12 +98,15 @@ class CorvaneLoginView : public CVUIView {
 
   void OnEmailValueChanged(const std::string& text);
   void OnEditComplete(const std::string& text);
+  // Both code buttons: with a valid address, asks the back end; else shows
+  // the address's text (an empty one's too) and sends nothing.
   void OnLoginButtonClick();
   void OnPlayerVerificationResponse(bool isSuccess, const std::string& result);
   void InvokeSendLoginOTPApi();
   void OnLoginOtpResponse(bool success, const std::string& result);
   void OnPasswordValueChanged(const std::string& text);
   void OnPasswordEditComplete(const std::string& text);
+  // Both password buttons, likewise for the address and the password.
   void OnLoginWithPasswordButtonClick();
   // A signed-in reply stores the account as a verified login code does and
   // opens the complete screen; a refusal shows the server's message.
@@ -139,6 +142,8 @@ class CorvaneChangePasswordView : public CVUIView {
   void OnFieldValueChanged(const std::string& text);
   void OnEditComplete(const std::string& text);
   bool AllFieldsValid() const;
+  // Both save buttons: with the new password valid and confirmed, asks the
+  // back end; else shows each wrong field's text and sends nothing.
   void OnChangePasswordButtonClick();
   void OnChangePasswordResponse(bool success, const std::string& result);
   void ClearAllEnteredData();
