@@ -199,27 +199,31 @@ class CarnivalThroughTheScenes : public CarnivalJourneyTest {
     engine::GameObject* canvas = city->CityMapScreenCanvas.empty() ? nullptr : city->CityMapScreenCanvas[0].get();
     return canvas && canvas->activeInHierarchy();
   }
+  // A returning player with the pasta street's first 18 levels, level 10 and
+  // the buy-in in the wallet; this week's run of the pasta street is open
+  // (what the session's window check gives online), an hour old.
+  void ReturningPlayerWithThisWeeksRun() {
+    engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    programtest::ReturningPastaPlayer(18, 19, 10);
+    Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
+    Global::SaveCurrentLevelOfCities();
+    // A challenge level's kitchen opens what the street level last played in
+    // this run opened (Global::levelNumber, which the carnival track leaves as
+    // it is): the player came from the street's level 18.
+    Global::levelNumber = 19;
+    Global::set_isUpgradeScreenOnBoardingDone(true);
+    pastastreet::MarkLessonsDone();
+    GameManagerWallet::set_TC(20000);
+    GameManagerWallet::set_TG(20);
+    ASSERT_TRUE(OpenThisWeeksRun()) << "this week's run of the pasta street";
+  }
   static constexpr float kFrame = 1.0f / 30.0f;
 };
 
 TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOnTheTrack) {
-  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
-  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  // A returning player with the pasta street's first 18 levels, level 10 and
-  // the buy-in in the wallet; this week's run of the pasta street is open
-  // (what the session's window check gives online), an hour old.
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
-  Global::SaveCurrentLevelOfCities();
-  // A challenge level's kitchen opens what the street level last played in
-  // this run opened (Global::levelNumber, which the carnival track leaves as
-  // it is): the player came from the street's level 18.
-  Global::levelNumber = 19;
-  Global::set_isUpgradeScreenOnBoardingDone(true);
-  pastastreet::MarkLessonsDone();
-  GameManagerWallet::set_TC(20000);
-  GameManagerWallet::set_TG(20);
-  ASSERT_TRUE(OpenThisWeeksRun()) << "this week's run of the pasta street";
+  ReturningPlayerWithThisWeeksRun();
+  if (HasFatalFailure()) return;
 
   // From the first scene to the city map.
   engine::SceneManager::LoadScene(program::kFirstScene);
@@ -304,17 +308,8 @@ TEST_F(CarnivalThroughTheScenes, ShortcutCookOffBuyInAWonChallengeLevelAndBackOn
 // level map the player meets next plays the fireworks and shows the popup,
 // whose claim goes to the city map.
 TEST_F(CarnivalThroughTheScenes, TheLastChallengeLevelWonLeavesTheResultScreenForTheRewardOnTheLevelMap) {
-  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<LiveOpsSwitch>());
-  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  programtest::ReturningPastaPlayer(18, 19, 10);
-  Global::currentLevelNo[0] = Global::nextLevelNo[0] = 18;
-  Global::SaveCurrentLevelOfCities();
-  Global::levelNumber = 19;
-  Global::set_isUpgradeScreenOnBoardingDone(true);
-  pastastreet::MarkLessonsDone();
-  GameManagerWallet::set_TC(20000);
-  GameManagerWallet::set_TG(20);
-  ASSERT_TRUE(OpenThisWeeksRun()) << "this week's run of the pasta street";
+  ReturningPlayerWithThisWeeksRun();
+  if (HasFatalFailure()) return;
   // The first fourteen challenge levels won, the truck at the last.
   for (int i = 0; i < 14; ++i) Global::starsAchievedPerChallangeLevel[static_cast<size_t>(i)] = 1;
   Global::SaveChallangeStarsAchievedPerLevel();
