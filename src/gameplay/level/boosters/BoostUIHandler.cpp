@@ -16,8 +16,10 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/level/boosters/BoostersCommon.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
@@ -55,10 +57,21 @@ using boosters::SetShown;
 
 bool IsPlayButtonClicked() { return contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked(); }
 
+// The gems fly in the level's world, under its camera, while the counter and
+// the buttons sit on the offer's canvas, whose positions there lie far outside
+// the view: a flight point is the world point where the object shows.
+engine::Vector3 WhereShown(const engine::GameObject& shown) {
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(&shown);
+  if (!camera || !rect) return shown.transform()->position();
+  const engine::Rect bounds = engine::ui::RectTransformUtility::ScreenBounds(rect, nullptr);
+  return camera->ScreenToWorldPoint({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f, 0.0f});
+}
+
 void FlyGems(const engine::Ref<engine::GameObject>& from, const engine::Ref<engine::GameObject>& to) {
   GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
   if (!flights || !from || !to) return;
-  flights->GenerateGolds(BoostUIHandler::kGemFlightSize, from->transform()->position(), to->transform()->position());
+  flights->GenerateGolds(BoostUIHandler::kGemFlightSize, WhereShown(*from), WhereShown(*to));
 }
 
 void RefreshTreasury() {

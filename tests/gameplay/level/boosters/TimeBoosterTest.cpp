@@ -7,6 +7,12 @@
 #include "app/localisation/Localization.h"
 #include "contracts/Boosters.h"
 #include "contracts/Contract.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/rewards/GenerateCollectableCoins.h"
+#include "ui/rewards/MoveCollectable.h"
 
 namespace boosters_test {
 namespace {
@@ -191,6 +197,57 @@ TEST_F(TimeBoosterTest, TheComboNeedsAllThirtyFiveGemsAndKeepsTheOfferOpen) {
   StepSeconds(1.0f);
   EXPECT_EQ(GameManager::TB(), 19);
   EXPECT_EQ(GameManager::TG(), 0);
+}
+
+// The fault: the bought gems flew between the offer's canvas positions as if
+// they were world points, so they took off far outside the level's view and
+// never crossed it; they fly from where the gem counter shows to where the
+// pressed button shows.
+TEST_F(TimeBoosterTest, BoughtGemsFlyFromTheGemCounterToThePressedButtonAsThePlayerSeesThem) {
+  engine::Screen::SetSize(1280, 720);
+  auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->gameObject()->set_tag("MainCamera");
+  camera->transform()->set_position({3.0f, -2.0f, -10.0f});
+  GameObject::Create("Spawner")->AddComponent<GenerateCollectableCoins>()->AssignDefaultTemplates();
+  GameObject* canvas = GameObject::Create("Canvas_LevelEndOffers");
+  canvas->AddComponent<engine::ui::Canvas>();
+  engine::ui::RectTransform::Ensure(canvas)->set_sizeDelta({1280, 720});
+  const auto place = [&](const char* name, engine::Vector2 at) {
+    GameObject* go = GameObject::Create(name, canvas->transform());
+    engine::ui::RectTransform* rect = engine::ui::RectTransform::Ensure(go);
+    rect->set_sizeDelta({80, 60});
+    rect->set_anchoredPosition(at);
+    return go;
+  };
+  boost->gemHUD = place("GemHUD", {-340, 195});
+  boost->useButton = place("UseButton", {-180, -150});
+  boost->getButton = place("GetButton", {180, -150});
+  const auto shown = [](const engine::Ref<GameObject>& go) {
+    return engine::ui::RectTransformUtility::ScreenBounds(engine::ui::RectTransform::Of(go.get()), nullptr);
+  };
+
+  struct Case {
+    const char* name;
+    int gems;
+    bool combo;
+  };
+  for (const Case& c : {Case{"one booster for two gems", 5, false}, Case{"the bundle", 40, true}}) {
+    SCOPED_TRACE(c.name);
+    GameManager::set_TG(c.gems);
+    LevelEnds();
+    c.combo ? TapComboButton() : TapOneTimeButton();
+    Step();
+    std::vector<MoveCollectable*> flying = engine::FindObjectsOfType<MoveCollectable>();
+    ASSERT_EQ(flying.size(), 1u) << "no gem took off";
+    const engine::Vector3 from = camera->WorldToScreenPoint(flying[0]->transform()->position());
+    const engine::Vector3 to = camera->WorldToScreenPoint(flying[0]->targetPos);
+    const engine::Rect counter = shown(boost->gemHUD);
+    const engine::Rect button = shown(c.combo ? boost->getButton : boost->useButton);
+    EXPECT_TRUE(counter.Contains({from.x, from.y})) << "took off at " << from.x << "," << from.y;
+    EXPECT_TRUE(button.Contains({to.x, to.y})) << "headed for " << to.x << "," << to.y;
+    for (MoveCollectable* gem : flying) engine::DestroyImmediate(gem->gameObject());
+    boost->DisableBoostPopUp();
+  }
 }
 
 TEST_F(TimeBoosterTest, TheSessionAndTheBackKeyReachTheOfferOnlyWhileTheHandlerLives) {
