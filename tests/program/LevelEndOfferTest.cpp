@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
+#include "ui/rewards/MoveCollectable.h"
 
 namespace {
 
@@ -335,6 +337,41 @@ TEST_F(LevelEndOfferTest, TheTimeBoosterGivesItsTimeOncePaidAndNothingWhenLeft) 
     EXPECT_EQ(GameManagerWallet::TC(), kCoinsBefore + kCoinsEarned);
     EXPECT_EQ(Global::starsAchievedPerLevel[0], 2);
     EXPECT_EQ(Global::latestLevelUnlocked[0], 3);
+  }
+}
+
+// The gems a player buys on the time booster's offer fly, in the level's
+// world, from the offer's gem counter to the tapped button, as they show in
+// the level's view; they used to take off far outside it.
+TEST_F(LevelEndOfferTest, GemsBoughtOnTheTimeBoosterFlyFromItsGemCounterToTheTappedButton) {
+  engine::Screen::SetSize(1280, 720);
+  const std::string panel = "Canvas_LevelEndOffers/BoostPopUp/Panel/";
+  for (const char* tap : {"BoostC/BuyButton", "BoostO/BuyButton"}) {
+    SCOPED_TRACE(tap);
+    StartLevel(40, /*offerEnabled=*/false);
+    GameManagerWallet::set_TB(0);
+    Global::set_isBoosterEnabledForUser(true);
+    RunOutOfTime();
+    ASSERT_TRUE(Shown(BoostPopup())) << "a lost level did not offer the time booster";
+    GameObject* counter = GameObject::Find(panel + "GemHUD");
+    GameObject* button = GameObject::Find(panel + tap);
+    ASSERT_TRUE(counter && button);
+    const engine::Rect counterShown = OnScreen(counter), buttonShown = OnScreen(button);
+    Tap(panel + tap);
+    std::vector<MoveCollectable*> flying = engine::FindObjectsOfType<MoveCollectable>();
+    ASSERT_EQ(flying.size(), 1u) << "no gem took off";
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 from = camera->WorldToScreenPoint(flying[0]->transform()->position());
+    const engine::Vector3 to = camera->WorldToScreenPoint(flying[0]->targetPos);
+    EXPECT_TRUE(buttonShown.Contains({to.x, to.y})) << "headed for " << to.x << "," << to.y;
+    // Taken a frame after the tap, it has left the counter by a step or two.
+    EXPECT_LT(engine::Vector2::Distance({from.x, from.y}, counterShown.center()),
+              engine::Vector2::Distance({from.x, from.y}, buttonShown.center()))
+        << "took off at " << from.x << "," << from.y;
+    EXPECT_TRUE(camera->pixelRect().Contains({from.x, from.y})) << "took off outside the view";
+    for (int i = 0; i < 600 && !engine::FindObjectsOfType<MoveCollectable>().empty(); ++i) Frames(1);
+    EXPECT_TRUE(engine::FindObjectsOfType<MoveCollectable>().empty()) << "the gem never reached the button";
   }
 }
 
