@@ -393,6 +393,47 @@ TEST_F(AccountPasswordWiringTest, ThePasswordViewsGreyedSaveTappedWithAWrongFiel
   EXPECT_EQ(PasswordLogin("first-password-1"), "") << "the password changed from a form with a wrong field";
 }
 
+TEST_F(AccountPasswordWiringTest,
+       TheCodeEntrysGreyedSubmitTappedWithAShortCodeShowsItsTextAndTheWholeCodeStillSignsIn) {
+  // The greyed Submit tapped untouched, then with part of the code: the
+  // code's text each time and nothing verified; the whole code then goes on.
+  const auto tapTheGreyedSubmit = [&](const char* view) {
+    ASSERT_TRUE(Wait([&] { return Shown(view); })) << view << " did not open";
+    ASSERT_TRUE(Wait([&] { return !LastCode().empty(); })) << "the back end sent no code";
+    for (const std::string& typed : {std::string(), LastCode().substr(0, 5)}) {
+      SCOPED_TRACE("typed: " + std::to_string(typed.size()) + " characters");
+      if (!typed.empty()) Type("OtpInput", typed);
+      ASSERT_TRUE(Find("SubmitButtonDisabled")) << "the greyed Submit cannot be tapped";
+      Tap("SubmitButtonDisabled");
+      Frames(8);
+      EXPECT_TRUE(Shown("InvalidOtpText"));
+      EXPECT_TRUE(Shown(view));
+      EXPECT_FALSE(Shown("CvGenericMessage")) << ShownMessage();
+      EXPECT_FALSE(Shown("RegistrationCompleteView"));
+    }
+    Type("OtpInput", LastCode());
+    TapWhenShown("SubmitButton");
+    Complete();
+  };
+  ArriveAtTheSettings();
+  TapWhenShown("CvLoginButton");
+  ASSERT_TRUE(Wait([] { return Shown("CvRegisterView"); }, 300));
+  Type("FirstNameInput", "Tarvello");
+  Type("EmailInput", kPasswordEmail);
+  Type("PasswordInput", "first-password-1");
+  TapWhenShown("RegisterButton");
+  tapTheGreyedSubmit("CvRegisterOtpView");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(platform::backend::cvaccounts::AccountIdForEmail(*server_, kPasswordEmail).has_value());
+  LogOut();
+  OpenTheLoginForm();
+  Type("EmailInput", kPasswordEmail);
+  TapWhenShown("LoginButton");
+  tapTheGreyedSubmit("CvLoginOtpView");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(Account()->CvId().empty()) << "the whole code did not sign in";
+}
+
 TEST_F(AccountPasswordWiringTest, TheCopiedNoteGoesAfterAWhileAndAtOnceWhenTheAccountLogsOut) {
   ArriveAtTheSettings();
   Register("first-password-1");

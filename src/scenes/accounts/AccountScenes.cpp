@@ -244,6 +244,8 @@ CVUIView* BuildOtp(const std::string& name, Transform* canvas) {
       ErrorLabel("InvalidOtpText", T(panel), {0, -36}, "Please enter all 6 characters of the code."));
   view->txtInvalidOtp->set_alignment(ui::TextAnchor::MiddleCenter);
   ButtonPair("SubmitButton", T(panel), "Submit", {300, 72}, {0, -100}, view->btnSubmit, view->btnSubmitDisabled);
+  // The greyed Submit answers a tap with the short code's text.
+  view->btnSubmitDisabled->set_interactable(true);
   // The countdown writes the resend label, so it is a plain label.
   ui::Image* resendFace = Panel("ResendButton", T(panel), {340, 56}, {0, -180}, palette::kBlue);
   auto* resend = resendFace->gameObject()->AddComponent<ui::Button>();

@@ -398,6 +398,49 @@ TEST_P(AccountScreensTest, TheCodeEntryFillsItsBoxesAndTheLoginCodeStoresTheAcco
   EXPECT_EQ(CorvaneOtpVerification::referenceId, "") << "the entered data is cleared";
 }
 
+// Either code entry's greyed Submit tapped with the code untouched (so its
+// typing never ended) or short: the tap shows the code's own text and sends
+// nothing, where it used to go unanswered.
+TEST_P(AccountScreensTest, TheCodeEntrysGreyedSubmitShowsTheCodesTextAndSendsNothing) {
+  struct Case {
+    const char* what;
+    CvLoginScreen screen;
+    const char* view;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"the sign-in code, nothing typed", CvLoginScreen::VerifyLoginOtp, "CvLoginOtpView", nullptr},
+      {"the sign-in code, five characters", CvLoginScreen::VerifyLoginOtp, "CvLoginOtpView", "12345"},
+      {"the registration code, nothing typed", CvLoginScreen::VerifyRegisterOtp, "CvRegisterOtpView", nullptr},
+      {"the registration code, one character", CvLoginScreen::VerifyRegisterOtp, "CvRegisterOtpView", "A"},
+  };
+  client_->set_EnteredEmailID("mira@example.com");
+  CorvaneOtpVerification::referenceId = "ref-7";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show(c.screen);
+    ASSERT_TRUE(Shown(c.view));
+    if (c.code) {
+      ASSERT_TRUE(UiDriver::SetInputText("OtpInput", c.code));
+    }
+    Step();
+    EXPECT_EQ(Shown("InvalidOtpText"), c.code != nullptr) << "the text waits for the code's typing to end";
+    const int taps = game_->taps;
+    ASSERT_TRUE(UiDriver::Tap("SubmitButtonDisabled")) << "the greyed Submit is not on the screen";
+    Step();
+    EXPECT_EQ(game_->taps, taps + 1) << "the tap went unanswered";
+    EXPECT_TRUE(Shown("InvalidOtpText"));
+    EXPECT_FALSE(Shown("SubmitButton"));
+    EXPECT_TRUE(Shown(c.view));
+    ASSERT_TRUE(UiDriver::SetInputText("OtpInput", ""));
+    ASSERT_TRUE(manager_->OnClose());
+    Step();
+    ASSERT_FALSE(Shown(c.view));
+  }
+  EXPECT_TRUE(client_->names.empty()) << "a short code reached the back end";
+  EXPECT_FALSE(game_->locked) << "no loader for a tap that sends nothing";
+}
+
 TEST_P(AccountScreensTest, ResendWaitsForItsCountdownOnTheGameClockAndTheNextSubmitUsesTheNewCode) {
   loginData_->ReceiveRemoteData(R"({"isActive":true,"cvLoginOTPResendDuration":120})");
   client_->set_EnteredEmailID("mira@example.com");

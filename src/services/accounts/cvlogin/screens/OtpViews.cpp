@@ -51,6 +51,13 @@ void CorvaneOtpVerification::Awake() {
     btnSubmit->onClick.RemoveAllListeners();
     btnSubmit->onClick.AddListener(engine::Delegate<>::Bind(this, &CorvaneOtpVerification::OnSubmitButtonClick));
   }
+  // The greyed twin stands where Submit is while the code is short: its tap
+  // says so, where it would otherwise go unanswered.
+  if (btnSubmitDisabled) {
+    btnSubmitDisabled->onClick.RemoveAllListeners();
+    btnSubmitDisabled->onClick.AddListener(
+        engine::Delegate<>::Bind(this, &CorvaneOtpVerification::OnSubmitButtonClick));
+  }
   if (btnResendOtp) {
     btnResendOtp->onClick.RemoveAllListeners();
     btnResendOtp->onClick.AddListener(engine::Delegate<>::Bind(this, &CorvaneOtpVerification::OnResendOtpButtonClick));
@@ -110,8 +117,11 @@ void CorvaneOtpVerification::OnSubmitButtonClick() {
   // The code itself is never logged.
   const std::string code = txtEnterOtp ? txtEnterOtp->text() : std::string();
   engine::Log::Info("Otp Entered  : " + std::to_string(code.size()) + " characters");
+  // A code never typed into never ends its typing, so the tap is the first
+  // moment it can be judged; an empty code is as short as a partial one.
   if (code.size() < kOtpLength) {
     engine::Log::Info("Please enter Full Otp");
+    SetShown(txtInvalidOtp.get(), true);
     return;
   }
   Loader(true);

@@ -50,6 +50,8 @@ class CorvaneOtpVerification : public CVUIView {
 
   void OnEnterOtpValueChanged(const std::string& code);
   void OnOtpValueEntered(const std::string& code);
+  // Both submit buttons: with the whole code, asks the back end; else shows
+  // the code's text and sends nothing.
   void OnSubmitButtonClick();
   virtual void ResolveVerifyOTP(const std::string& otp) {}
   void OnResendOtpButtonClick();
