@@ -33,6 +33,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -211,6 +213,42 @@ struct Size {
   int height;
 };
 
+// What the decor lesson's price step showed while its finger was on the
+// screen: the frames looked at and what the finger's tip was not where it
+// should be (off the buy button, or over the price's texts and pictures).
+struct PriceLook {
+  int frames = 0;
+  std::vector<std::string> faults;
+};
+void LookAtTheFingerOnThePrice(PriceLook& look) {
+  GameObject* ripple = GameObject::Find("Tapping_Hand/Corrected Tapping Palm/Tap With Ripple");
+  GameObject* buy = Named("TutorialItem/Price/UpgradeButton");
+  if (!Shown(ripple) || !buy) return;
+  const std::optional<engine::Rect> tip = engine::ui::ScreenRectOf(ripple), button = engine::ui::ScreenRectOf(buy);
+  if (!tip || !button) return;
+  ++look.frames;
+  auto fault = [&look](const std::string& what) {
+    if (look.faults.size() < 5) look.faults.push_back(what);
+  };
+  if (!button->Contains(tip->center())) fault("the finger's tip is off the buy button");
+  // The price (coins, gems or "FREE" with their pictures) lies over the buy
+  // button on the card's price plate.
+  int prices = 0;
+  for (const engine::ui::Text* price :
+       buy->transform()->parent()->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+    if (price->text().empty()) continue;
+    ++prices;
+    std::vector<const GameObject*> parts{price->gameObject()};
+    for (const auto& icon : price->transform()->childObjects()) parts.push_back(icon.get());
+    for (const GameObject* part : parts) {
+      const std::optional<engine::Rect> drawn = engine::ui::ScreenRectOf(part);
+      if (drawn && tip->Overlaps(*drawn))
+        fault("the finger's tip covers " + part->name() + " of \"" + price->text() + "\"");
+    }
+  }
+  if (prices == 0) fault("the buy button shows no price");
+}
+
 class LaterLessonHandsJourney : public programtest::ProgramInProcessTest, public ::testing::WithParamInterface<Size> {
  protected:
   LaterLessonHandsJourney() : ProgramInProcessTest("later-lesson-hands", "LaterLessonHands#1") {}
@@ -344,10 +382,11 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
     bool installing;
   };
   std::map<Step, AtShow> atShow;
+  PriceLook priceLook;
   autoplay::JourneyOptions journey;
   journey.exterior = true;
   journey.bot.followLessonHints = true;  // every step's hand and dark screen followed
-  journey.frame = [this, &atShow](float& stepped) {
+  journey.frame = [this, &atShow, &priceLook](float& stepped) {
     if (!StepFrame(stepped)) return false;
     walk_.Look();
     clock_.Look();
@@ -357,6 +396,8 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
     if (Shown(tutorial.inGameOnBoardingObj(step)) && tables && !atShow.count(step))
       atShow[step] = {GameManagerWallet::TC(), Named("TutorialItem/Price/UpgradeButton") != nullptr,
                       tables->isUpgradeStarted};
+    if (step == Step::purchaseExteriorItem && Shown(tutorial.inGameOnBoardingObj(step)))
+      LookAtTheFingerOnThePrice(priceLook);
     return true;
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
@@ -382,6 +423,10 @@ TEST_P(LaterLessonHandsJourney, TheDecorationIsTaughtOnTheFirstItemOfTheDecorScr
   const AtShow bought = atShow[Step::waitForExteriorItemDelivery];
   EXPECT_EQ(bought.coins, chosen.coins - 300) << "the tap on the price did not pay the tables' 300 coins";
   EXPECT_TRUE(bought.installing) << "the tap on the price did not buy the decoration";
+  // The price's finger tapped its buy button beside the price, which stayed
+  // in sight: on the button's middle it hid the price's digits.
+  EXPECT_GT(priceLook.frames, 0) << "the price step's finger never showed on its buy button";
+  EXPECT_TRUE(priceLook.faults.empty()) << ::testing::PrintToString(priceLook.faults);
   EXPECT_TRUE(Global::isExteriorUpgradeOnBoardingDone()) << "the decor lesson did not end";
   const InteriorUpgrade* first = UpgradeManager::Exterior(0, 0);
   ASSERT_NE(first, nullptr);

@@ -1544,7 +1544,7 @@ constexpr NamedObject kNamedObjects[] = {
     // about; then the lesson's row chosen, bought, its timer and its install.
     {89, Hint::Wait, None, None, {"GridPos/Item_1", "GridPos/Item_2", "GridPos/Item_3"}},
     {81, Hint::Tap, LessonDecoration, None},
-    {82, Hint::Tap, LessonDecorationPrice, None},
+    {82, Hint::Tap, LessonDecorationPrice, None, {}, kPastaStreet, false, nullptr, true},
     {83, Hint::Wait, None, None, {"TutorialItem/Timer", "TutorialItem/InstantInstallButton"}},
     {84, Hint::Tap, LessonDecorationInstallNow, None},
     // The level map's prompt to the kitchen screen (prompt-hud).
@@ -1828,21 +1828,26 @@ bool ScreenRect(const GameObject* go, engine::Rect& out) {
 // screen pixels, `button` its rect) and leaves its price in sight: level with
 // its middle, right of the price's texts and their currency pictures (the
 // tip clear of them where the button leaves room), else left of them; at its
-// middle when it shows no text.
+// middle when it shows no text. A button that shows no text of its own
+// takes the texts over it on the plate it stands on (the decor card's price
+// plate, whose coins and gems lie over its buy button).
 Vector2 BesidePrice(const GameObject* go, const engine::Rect& button, float tipWidth) {
   float left = button.xMax(), right = button.xMin();
-  auto add = [&](const GameObject* part) {
+  auto add = [&](const GameObject* part, bool overButtonOnly) {
     engine::Rect r;
-    if (!ScreenRect(part, r)) return;
+    if (!ScreenRect(part, r) || (overButtonOnly && !r.Overlaps(button))) return;
     left = std::min(left, r.xMin());
     right = std::max(right, r.xMax());
   };
-  if (go)
-    for (const engine::ui::Text* text : go->GetComponentsInChildren<engine::ui::Text>()) {
+  auto addTexts = [&](const GameObject* holder, bool overButtonOnly) {
+    for (const engine::ui::Text* text : holder->GetComponentsInChildren<engine::ui::Text>()) {
       if (text->text().empty()) continue;
-      add(text->gameObject());
-      for (const auto& child : text->transform()->childObjects()) add(child.get());
+      add(text->gameObject(), overButtonOnly);
+      for (const auto& child : text->transform()->childObjects()) add(child.get(), overButtonOnly);
     }
+  };
+  if (go) addTexts(go, false);
+  if (left > right && go && go->transform()->parent()) addTexts(go->transform()->parent()->gameObject(), true);
   if (left > right) return button.center();
   const float roomRight = button.xMax() - right, roomLeft = left - button.xMin();
   const float half = tipWidth / 2, inside = std::min(1.0f, button.width / 2);
