@@ -1,11 +1,12 @@
 // Every offer's icon on the maps of the running program at once: the starter
 // pack's, the persistent pack's, the pitch's, the limited-time deal's, the
 // seasonal offer's with its two tags, the no-ads icon, the piggy bank's and
-// (on the city map) the capped TV's. At a landscape and a portrait screen,
-// on the city map and on the level map, each lies inside the window, none
-// overlaps another, none overlaps a street card's title, star counter or
-// play button or another of the screen's buttons, and a tap on the pasta
-// street's play button still reaches it. The icons are switched on as their
+// (on the city map) the capped TV's. At every screen size the game is laid
+// out for, on the city map and on the level map, each lies inside the
+// window, none overlaps another, none covers the HUD's level bar or its
+// next-level reward line ("Next:"), none overlaps a street card's title,
+// star counter or play button or another of the screen's buttons, and a tap
+// on the pasta street's play button still reaches it. The icons are switched on as their
 // features do it; their pictures are kept in $TARVELLO_SCREENSHOT_DIR when
 // set.
 
@@ -26,8 +27,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "platform/store/StoreClient.h"
@@ -63,7 +66,7 @@ struct Size {
   int width;
   int height;
 };
-constexpr Size kSizes[] = {{1280, 720}, {600, 800}};
+constexpr Size kSizes[] = {{1280, 720}, {600, 800}, {700, 320}, {800, 600}};
 
 // One offer's icon as the player sees it: the object and all it shows.
 struct Icon {
@@ -336,6 +339,19 @@ std::vector<GameObject*> CardParts() {
   return parts;
 }
 
+// The HUD's level bar: its texts and its next-level reward line.
+std::vector<GameObject*> XpParts() {
+  std::vector<GameObject*> parts;
+  GameObject* bar = GameObject::Find("MenuHUD/XPBar");
+  if (!bar) return parts;
+  bar->WalkDepthFirst(false, [&](const GameObject& go) {
+    if (&go != bar && (go.GetComponent<engine::ui::Text>() || go.GetComponent<engine::ui::Image>()))
+      parts.push_back(const_cast<GameObject*>(&go));
+    return true;
+  });
+  return parts;
+}
+
 TEST_F(OfferIconsOnTheMaps, EveryOfferIconShowsAtOnceInItsOwnPlaceClearOfTheStreetsAndTheLevels) {
   ASSERT_TRUE(ReachTheCityMap()) << "at screen " << static_cast<int>(programtest::Screen());
   MakeTheLaterIcons();
@@ -348,6 +364,9 @@ TEST_F(OfferIconsOnTheMaps, EveryOfferIconShowsAtOnceInItsOwnPlaceClearOfTheStre
     Frames(2);
     const std::vector<Icon> icons = ShowEveryIcon(false);
     ExpectApart(icons, size);
+    const std::vector<GameObject*> levelBar = XpParts();
+    ASSERT_FALSE(levelBar.empty()) << "the HUD shows no level bar";
+    ExpectClearOf(icons, levelBar);
     const std::vector<GameObject*> cards = CardParts();
     ASSERT_GT(cards.size(), 10u) << "the city map shows no street cards";
     ExpectClearOf(icons, cards);
@@ -382,6 +401,9 @@ TEST_F(OfferIconsOnTheMaps, EveryOfferIconShowsAtOnceInItsOwnPlaceClearOfTheStre
     Frames(2);
     const std::vector<Icon> icons = ShowEveryIcon(true);
     ExpectApart(icons, size);
+    const std::vector<GameObject*> levelBar = XpParts();
+    ASSERT_FALSE(levelBar.empty()) << "the HUD shows no level bar";
+    ExpectClearOf(icons, levelBar);
     // The level map's own buttons (the levels, the map's and settings' buttons).
     ExpectNoButtonCovered(icons, size);
     shots.Shoot("OfferIconsOnTheLevelMap_" + std::to_string(size.width) + "x" + std::to_string(size.height));
