@@ -300,6 +300,25 @@ Tokens IssueTokens(Database::Statements& sql, std::int64_t account, std::int64_t
   return tokens;
 }
 
+// What every reply that hands out tokens carries.
+json TokenReply(std::int64_t now, const Tokens& tokens) {
+  return json{{"timestamp", Millis(now)},        {"access_token", tokens.access},     {"token_type", kTokenType},
+              {"refresh_token", tokens.refresh}, {"expires_in", kAccessTokenSeconds}, {"scope", kScope}};
+}
+
+// A sign-in's reply (by code or by password), before what each adds of its own.
+json SignedInReply(std::int64_t now, const Tokens& tokens, const std::string& cvid) {
+  json reply = TokenReply(now, tokens);
+  reply.update(json{{"status", "SUCCESS"},
+                    {"authToken", ""},
+                    {"mobileNumber", ""},
+                    {"customerTier", ""},
+                    {"gender", ""},
+                    {"message", "Logged in"},
+                    {"cvid", cvid}});
+  return reply;
+}
+
 // The live session an "Authorization" value names.
 struct Session {
   std::int64_t account = 0;
@@ -501,16 +520,11 @@ ContentResponse Register(BackendCall& call, const Context& context) {
         {EmailHash(call.sql, email), PasswordHash(password, context), now});
     id = call.sql.lastInsertId();
   }
-  const Tokens tokens = IssueTokens(call.sql, id, now);
-  return JsonReply(200, {{"timestamp", Millis(now)},
-                         {"access_token", tokens.access},
-                         {"token_type", kTokenType},
-                         {"refresh_token", tokens.refresh},
-                         {"expires_in", kAccessTokenSeconds},
-                         {"scope", kScope},
-                         {"status", "SUCCESS"},
-                         {"CVID", std::to_string(id)},
-                         {"xsolla_access_token", NewWebShopToken(call.sql, id, now)}});
+  json reply = TokenReply(now, IssueTokens(call.sql, id, now));
+  reply["status"] = "SUCCESS";
+  reply["CVID"] = std::to_string(id);
+  reply["xsolla_access_token"] = NewWebShopToken(call.sql, id, now);
+  return JsonReply(200, reply);
 }
 
 Checked<Account> AccountOfContact(BackendCall& call, const Context& context, const json& body) {
@@ -602,22 +616,9 @@ ContentResponse VerifyLoginOtp(BackendCall& call, const Context& context) {
   TAKE(body, Start(call));
   TAKE(verified, VerifyCode(call, context, body));
   const std::int64_t now = context.now();
-  const Tokens tokens = IssueTokens(call.sql, verified.account, now, now);
-  json reply{{"timestamp", Millis(now)},
-             {"access_token", tokens.access},
-             {"token_type", kTokenType},
-             {"refresh_token", tokens.refresh},
-             {"expires_in", kAccessTokenSeconds},
-             {"scope", kScope},
-             {"status", "SUCCESS"},
-             {"authToken", ""},
-             {"mobileNumber", ""},
-             {"profileCompleted", "1"},
-             {"customerTier", ""},
-             {"gender", ""},
-             {"message", "Logged in"},
-             {"xsolla_access_token", NewWebShopToken(call.sql, verified.account, now)},
-             {"cvid", std::to_string(verified.account)}};
+  json reply = SignedInReply(now, IssueTokens(call.sql, verified.account, now, now), std::to_string(verified.account));
+  reply["profileCompleted"] = "1";
+  reply["xsolla_access_token"] = NewWebShopToken(call.sql, verified.account, now);
   AddReward(reply, verified.reward);
   return JsonReply(200, reply);
 }
@@ -638,23 +639,11 @@ ContentResponse LoginWithPassword(BackendCall& call, const Context& context) {
   call.sql.Execute("INSERT INTO cv_sign_ins (reference_id, account, created_at) VALUES (?1, ?2, ?3)",
                    {referenceId, account->id, now});
   const std::string id = std::to_string(account->id);
-  json reply{{"timestamp", Millis(now)},
-             {"access_token", tokens.access},
-             {"token_type", kTokenType},
-             {"refresh_token", tokens.refresh},
-             {"expires_in", kAccessTokenSeconds},
-             {"scope", kScope},
-             {"status", "SUCCESS"},
-             {"authToken", ""},
-             {"mobileNumber", ""},
-             {"profileCompleted", 1},
-             {"customer_id", id},
-             {"customerTier", ""},
-             {"gender", ""},
-             {"message", "Logged in"},
-             {"cvid", id},
-             {"referenceId", referenceId},
-             {"xsolla_access_token", NewWebShopToken(call.sql, account->id, now)}};
+  json reply = SignedInReply(now, tokens, id);
+  reply["profileCompleted"] = 1;
+  reply["customer_id"] = id;
+  reply["referenceId"] = referenceId;
+  reply["xsolla_access_token"] = NewWebShopToken(call.sql, account->id, now);
   AddReward(reply, OfferReward(call, account->id, now));
   return JsonReply(200, reply);
 }
@@ -749,13 +738,7 @@ ContentResponse RefreshToken(BackendCall& call, const Context& context) {
   std::optional<std::int64_t> codeVerifiedAt;
   if (const auto* at = std::get_if<std::int64_t>(&rows[0][2])) codeVerifiedAt = *at;
   call.sql.Execute("DELETE FROM cv_sessions WHERE refresh_hash = ?1", {hash});
-  const Tokens tokens = IssueTokens(call.sql, account, now, codeVerifiedAt);
-  return JsonReply(200, {{"timestamp", Millis(now)},
-                         {"expires_in", kAccessTokenSeconds},
-                         {"access_token", tokens.access},
-                         {"token_type", kTokenType},
-                         {"refresh_token", tokens.refresh},
-                         {"scope", kScope}});
+  return JsonReply(200, TokenReply(now, IssueTokens(call.sql, account, now, codeVerifiedAt)));
 }
 
 #undef TAKE
