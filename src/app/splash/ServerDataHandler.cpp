@@ -578,26 +578,17 @@ bool ServerDataHandler::AskMultipleDevice(std::function<void()> yes, std::functi
   return true;
 }
 
-void ServerDataHandler::OnClickMultipleDeviceYes() {
+void ServerDataHandler::OnClickMultipleDeviceYes() { AnswerMultipleDevice(multipleDeviceYes); }
+
+void ServerDataHandler::OnClickMultipleDeviceNo() { AnswerMultipleDevice(multipleDeviceNo); }
+
+void ServerDataHandler::AnswerMultipleDevice(std::function<void()>& chosen) {
   PlayTapSound();
   SetShown(multipleDeviceOnlinePopUp, false);
-  std::function<void()> answer = std::move(multipleDeviceYes);
+  std::function<void()> answer = std::move(chosen);
   multipleDeviceYes = nullptr;
   multipleDeviceNo = nullptr;
   // Without a question asked there is nothing to go on with here: the loading starts over.
-  if (answer) {
-    answer();
-  } else {
-    RestartLoading();
-  }
-}
-
-void ServerDataHandler::OnClickMultipleDeviceNo() {
-  PlayTapSound();
-  SetShown(multipleDeviceOnlinePopUp, false);
-  std::function<void()> answer = std::move(multipleDeviceNo);
-  multipleDeviceYes = nullptr;
-  multipleDeviceNo = nullptr;
   if (answer) {
     answer();
   } else {

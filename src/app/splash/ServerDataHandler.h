@@ -180,6 +180,8 @@ class ServerDataHandler : public engine::Behaviour {
   void ExitGame();
 
  private:
+  // Closes the multiple-device popup and runs the chosen answer once.
+  void AnswerMultipleDevice(std::function<void()>& chosen);
   void ShowNotification();
   void SceneChangeStep();
   void PlayTapSound();
