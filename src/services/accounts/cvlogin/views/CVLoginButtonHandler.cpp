@@ -97,29 +97,27 @@ void CVLoginButtonHandler::SetUIForButtons(bool isLoggedIn, bool canEnable) {
   if (changePasswordImg) changePasswordImg->set_sprite(canEnable ? logOutEnableState : disabledState);
 }
 
-void CVLoginButtonHandler::OnClickedLogIn() {
+CVUIManager* CVLoginButtonHandler::TappedWhileOnline() {
   if (IGameDataWrapper* game = Wrapper()) game->PlayTapSFX();
   CVUIManager* manager = CVUIManager::Me();
-  if (!manager) return;
+  if (!manager) return nullptr;
   if (!NetworkUtility::IsInternetConnection()) {
     manager->SetActiveLoader(false);
     manager->ShowPopup(CvLoginScreen::NoInternet, nullptr);
-    return;
+    return nullptr;
   }
+  return manager;
+}
+
+void CVLoginButtonHandler::OnClickedLogIn() {
+  CVUIManager* manager = TappedWhileOnline();
+  if (!manager) return;
   manager->ShowPopup(CvLoginScreen::Register, nullptr);
   CorvaneLoginParentView::clearAllEnteredData.Invoke();
 }
 
 void CVLoginButtonHandler::OnClickedChangePassword() {
-  if (IGameDataWrapper* game = Wrapper()) game->PlayTapSFX();
-  CVUIManager* manager = CVUIManager::Me();
-  if (!manager) return;
-  if (!NetworkUtility::IsInternetConnection()) {
-    manager->SetActiveLoader(false);
-    manager->ShowPopup(CvLoginScreen::NoInternet, nullptr);
-    return;
-  }
-  manager->ShowPopup(CvLoginScreen::ChangePassword, nullptr);
+  if (CVUIManager* manager = TappedWhileOnline()) manager->ShowPopup(CvLoginScreen::ChangePassword, nullptr);
 }
 
 void CVLoginButtonHandler::OnClickedLogOut() {

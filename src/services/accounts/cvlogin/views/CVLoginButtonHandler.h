@@ -21,6 +21,7 @@ class Image;
 
 namespace Corvane::Games::CvLogin {
 
+class CVUIManager;
 class IGameDataWrapper;
 
 class CVLoginButtonHandler : public engine::Behaviour {
@@ -49,6 +50,9 @@ class CVLoginButtonHandler : public engine::Behaviour {
 
  private:
   IGameDataWrapper* Wrapper();
+  // The tap's sound; the account layer, or none when there is no layer or no
+  // connection (which the layer then says).
+  CVUIManager* TappedWhileOnline();
 };
 
 }  // namespace Corvane::Games::CvLogin
