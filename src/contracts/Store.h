@@ -55,7 +55,8 @@ class Store {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
-  // UpdateCoinsAndGoldAfterAnim(packRequested): grants the pending pack.
+  // A purchase's reward flight has landed: closes the purchase (HUD refresh,
+  // flags cleared). It pays nothing; the grant paid before the flight.
   virtual void UpdateCoinsAndGoldAfterAnim() { TARVELLO_DEFAULT_ANSWER(); }
   // The static operationTimeOutValue.
   virtual void set_operationTimeOutValue(int value) { TARVELLO_DEFAULT_ANSWER(); }

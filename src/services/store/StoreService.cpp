@@ -35,7 +35,9 @@ bool StoreService::isGoldHUDAnim() { return Controller() && Controller()->isGold
 bool StoreService::isCoinHUDAnim() { return Controller() && Controller()->isCoinHUDAnim; }
 
 void StoreService::UpdateCoinsAndGoldAfterAnim() {
-  if (InAppPurchaseScript* c = Controller()) c->UpdateCoinsAndGoldAfterAnim(c->packRequested);
+  // The flight's landing: the grant paid the pack before it flew, so the
+  // landing only closes the purchase and never asks a payer.
+  if (InAppPurchaseScript* c = Controller()) c->ClosePurchase();
 }
 
 void StoreService::set_operationTimeOutValue(int value) {

@@ -1,9 +1,7 @@
 // The pack grant: one table of what each older pack pays, applied the moment
 // the back end has found the purchase valid. The reward flight that follows
-// only shows the coins and gems going to the HUD; its landing asks the grant
-// again with packRequested, which the paying call has put back to Default,
-// so the landing closes the purchase (HUD refresh, flags cleared) and pays
-// nothing more.
+// only shows the coins and gems going to the HUD; its landing only closes
+// the purchase (HUD refresh, flags cleared) and pays nothing.
 
 #include <cstdint>
 #include <string>

@@ -228,21 +228,10 @@ class InAppPurchaseScript {
   std::string usdPrice;
 
   // --- Success handling (InAppPurchaseSuccess.cpp) ---
-  // One purchase the back end found valid: the older packs, street
-  // purchases, event tickets and the festival pass are paid in this call
-  // (the reward flight that follows only shows it); then the feature
-  // receivers, the analytics and the spender segments. True when some part
-  // of the game paid the product; false when nothing took it (no older pack,
-  // no street, no receiver claimed it), so the purchase road leaves it with
-  // the store instead of taking it as granted.
+  // One purchase the back end found valid: GrantProduct, then, when
+  // something paid it, ReportGranted. True when some part of the game paid
+  // the product.
   bool purchaseSucceededEvent(const std::string& sku, const std::string& receipt, bool streetPurchase);
-  // Whether some part of the success handling pays the product (an older pack,
-  // a street, a ticket pack, the pass, or a receiver's product). A purchase
-  // nothing pays is never taken as granted.
-  bool PaysFor(const std::string& sku) const;
-  // Sends currency_sourced for tapItemSKU unless it is a product that brings
-  // no currency (tickets, streets, the no-ads and rolling offers).
-  void TrackCurrencySourcedAnalytics();
   // The spender segment the purchase count (this purchase counted) reaches
   // for the first time: marked and sent once, whichever road paid it.
   static void SendSpenderSegments();
@@ -253,9 +242,9 @@ class InAppPurchaseScript {
     std::string name;
     std::function<bool(const std::string& sku)> claim;
     std::string claimedLog;
-    // Whether it would pay the product now (PaysFor asks it), and the
-    // products it sells, for the store to declare when it starts; none
-    // while unset.
+    // Whether it would pay the product now (the payer table asks it; a
+    // receiver without it pays nothing), and the products it sells, for the
+    // store to declare when it starts; none while unset.
     std::function<bool(const std::string& sku)> pays = nullptr;
     std::function<std::vector<std::string>()> productIds = nullptr;
   };
@@ -273,12 +262,67 @@ class InAppPurchaseScript {
   // The last product handled, for the monetized counters.
   std::string product_id;
 
+  // --- Who pays each product (InAppPurchaseSuccess.cpp) ---
+  // The parts of the game that pay a bought product, in the order the grant
+  // asks them. The purchase road reads this one table: a product no row pays
+  // is refused before the store charges for it and, delivered anyway (a
+  // purchase from an older build), is left with the store; the grant pays
+  // through the row that pays it; the analytics report what that row
+  // granted, after it.
+  enum class PayerKind {
+    // A feature on the receivers' chain (the catalogue among them).
+    FeatureReceiver,
+    // The mini store's packs (the view tapped, else the record's).
+    MiniStore,
+    // A shown offer tile of the server offers.
+    OfferTile,
+    // The older packs and the store's own coin and gem packs.
+    OlderPack,
+    // A street bought for real money as the Brazil street's early unlock.
+    EarlyUnlockStreet,
+    // The street product of the street screen's purchase under way.
+    StreetScreen,
+    // A street bought through the restaurant-unlock offer.
+    StreetOffer,
+  };
+  struct Payer {
+    PayerKind kind;
+    // The feature receiver, for FeatureReceiver.
+    const PurchaseReceiver* receiver = nullptr;
+  };
+  // Every row that would pay `sku` now, in the grant's order; more than one
+  // is a fault of the features' product lists.
+  std::vector<Payer> PayersOf(const std::string& sku) const;
+  // The row that pays `sku`; nothing when no part of the game pays it.
+  std::optional<Payer> PayerOf(const std::string& sku) const;
+  bool PaysFor(const std::string& sku) const { return PayerOf(sku).has_value(); }
+  // The row's name, for log lines.
+  static std::string_view NameOf(const Payer& payer);
+  // What a grant paid: the row, and the coins and gems an older pack put in
+  // the wallet (the features report their own amounts).
+  struct Granted {
+    Payer by;
+    PurchaseValue amount;
+    // The pitch's own pack or popup took the purchase.
+    bool pitchTook = false;
+  };
+  // Pays `sku` through its row and only that row; nothing when the row
+  // could not pay it (its record unread, its street already open) or no row
+  // pays it. Sends no analytics.
+  std::optional<Granted> GrantProduct(const std::string& sku, bool streetPurchase);
+  // The older store's reports of a purchase granted through its road (the
+  // pitch, the street, delivered, currency sourced with the amount granted,
+  // the monetized counters, the spender segments); the mini store and the
+  // offer tiles report their own.
+  void ReportGranted(const std::string& sku, const Granted& granted);
+  // Whether the row's purchases take the older store's road (and reports).
+  static bool OnOlderRoad(PayerKind kind);
+
   // --- Pack grant (InAppPurchaseGrant.cpp) ---
   // Pays `pack` into the wallet and the lifetime totals, counts its offers,
   // thanks the player, then refreshes the store, the payer type and the HUD
   // and clears the pending pack. Each purchase is paid by its own call; a
-  // flight's end asks again with packRequested, which is Default by then,
-  // so the landing only closes (HUD refresh, flags cleared) and pays nothing.
+  // flight's landing calls only ClosePurchase.
   void UpdateCoinsAndGoldAfterAnim(PackRequested pack);
   // The grant's two halves: PayPack pays and refreshes the store and the
   // payer type, then puts packRequested back to Default; ClosePurchase

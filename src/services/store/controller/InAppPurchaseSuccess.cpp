@@ -1,12 +1,15 @@
-// The success handling of a purchase the back end has found valid. The older
-// packs are paid here, in the same call (so the purchasing layer's record of
-// the granted transaction, written as this returns, is saved with the
-// wallet); their flight of coins to the HUD follows and pays nothing. Street
-// purchases, event tickets and the festival pass are completed at once. The
-// product then goes to the feature receivers, first claim wins, and the
-// purchase's analytics and spender segments are sent.
+// The success handling of a purchase the back end has found valid, and the
+// one table of who pays each product. The grant pays the product through
+// the one row that pays it (an older pack is paid in the same call, so the
+// purchasing layer's record of the granted transaction, written as this
+// returns, is saved with the wallet; its flight of coins to the HUD follows
+// and pays nothing); the older store's reports of what was granted follow
+// the grant and pay nothing.
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,7 @@
 #include "services/store/street/StreetPurchase.h"
 #include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace store {
@@ -134,11 +138,6 @@ const OlderSku* FindOlderSku(const std::string& sku) {
   return nullptr;
 }
 
-// Products that bring no coins or gems of their own to report.
-constexpr std::string_view kNoCurrencySourced[] = {
-    "ticket_pack1",           "ticket_pack2", "ticket_pack3", "location_earlyunlock", "location_purchase_non_payer",
-    "location_purchase_payer"};
-
 // The spender segments: the purchase count that reaches each, its entry of
 // the segment arrays and its event.
 struct Segment {
@@ -187,7 +186,9 @@ void ChoosePitchId(bool streetPurchase) {
   }
 }
 
-void ApplyPitchFlagsBeforeFlight(const OlderSku& o) {
+// The pitch's flags an older pack sets; true when the pitch's own pack or
+// popup on screen took the purchase (reported with the purchase).
+bool ApplyPitchFlagsBeforeFlight(const OlderSku& o) {
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   if (o.pitch & kStarter) {
     offers.set_IsPurchasedStarterPack(true);
@@ -195,17 +196,11 @@ void ApplyPitchFlagsBeforeFlight(const OlderSku& o) {
   }
   const bool pitchTook = ((o.pitch & kStarterShown) && offers.IsStarterPackShown()) ||
                          ((o.pitch & kOfferShown) && offers.IsPitchPopupShown());
-  if (pitchTook) {
-    Global::pitchResult = "Purchase Successful";
-    Global::offerID = "double";
-    Analytics().SendAnalyticsEvent(AnalyticsEventName::pitch_action_taken);
-  }
   if (o.pitch & kHigher) offers.set_IsPurchasedHigherThanStarterPack(true);
   if (o.pitch & kCombo) {
     if (offers.PurchasedIAP_ID() <= 38) offers.set_PurchasedIAP_ID(39);
-    Global::offerID = "null";
   }
-  Global::pitchResult = "null";
+  return pitchTook;
 }
 
 void ResetPitchRecord() {
@@ -223,7 +218,8 @@ std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultP
   return {
       {"starter pack", nullptr, "OFFER purchase is completed successfully"},
       {"limited-time deal", nullptr, "OFFER purchase is completed successfully"},
-      {"store catalogue", &catalogue::IAPDependency::OnProcessIAPPurchase, "IAP purchase is completed successfully"},
+      {"store catalogue", &catalogue::IAPDependency::OnProcessIAPPurchase, "IAP purchase is completed successfully",
+       &catalogue::IAPDependency::Sells},
       {"rolling offers", nullptr, "Rolling Offer purchase is completed successfully"},
       {"no ads", nullptr, "No Ads purchase is completed successfully"},
       {"piggy bank", nullptr, "Piggy Bank purchase is completed successfully"},
@@ -231,15 +227,97 @@ std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultP
   };
 }
 
-void InAppPurchaseScript::TrackCurrencySourcedAnalytics() {
-  for (std::string_view skip : kNoCurrencySourced)
-    if (tapItemSKU == skip) return;
-  // The feature receivers' products bring none either (the no-ads offer's).
-  for (const PurchaseReceiver& receiver : purchaseReceivers)
-    if (receiver.productIds)
-      for (const std::string& id : receiver.productIds())
-        if (id == tapItemSKU) return;
-  Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+namespace {
+
+using Kind = InAppPurchaseScript::PayerKind;
+
+// Who pays a bought product, in the order the grant asks: the feature
+// receivers first (the limited-time deal and the catalogue ahead of the
+// mini store and the tiles), then the mini store, the shown offer tiles,
+// the older packs and, for a street bought for real money, the Brazil
+// street's early unlock, the street screen's purchase under way and the
+// restaurant-unlock offer. The event tickets, the festival's pass and its
+// booster packs have no row until their features pay them, so they are
+// not sold.
+struct PayerRow {
+  Kind kind;
+  std::string_view name;
+  // The purchase takes the older store's road (its preamble and reports).
+  bool olderRoad;
+};
+constexpr PayerRow kPayerRows[] = {
+    {Kind::FeatureReceiver, "feature receiver", true},
+    {Kind::MiniStore, "mini store", false},
+    {Kind::OfferTile, "offer tiles", false},
+    {Kind::OlderPack, "older packs", true},
+    {Kind::EarlyUnlockStreet, "Brazil street's early unlock", true},
+    {Kind::StreetScreen, "street screen", true},
+    {Kind::StreetOffer, "restaurant-unlock offer", true},
+};
+
+const PayerRow& RowOf(Kind kind) {
+  for (const PayerRow& row : kPayerRows)
+    if (row.kind == kind) return row;
+  return kPayerRows[0];
+}
+
+bool IsLocationSku(const std::string& sku) { return sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer; }
+
+bool Lists(const InAppPurchaseScript::PurchaseReceiver& receiver, const std::string& sku) {
+  if (!receiver.productIds) return false;
+  for (const std::string& id : receiver.productIds())
+    if (id == sku) return true;
+  return false;
+}
+
+}  // namespace
+
+bool InAppPurchaseScript::OnOlderRoad(PayerKind kind) { return RowOf(kind).olderRoad; }
+
+std::string_view InAppPurchaseScript::NameOf(const Payer& payer) {
+  if (payer.receiver) return payer.receiver->name;
+  return RowOf(payer.kind).name;
+}
+
+std::vector<InAppPurchaseScript::Payer> InAppPurchaseScript::PayersOf(const std::string& sku) const {
+  std::vector<Payer> payers;
+  if (sku.empty()) return payers;
+  for (const PayerRow& row : kPayerRows) {
+    switch (row.kind) {
+      case Kind::FeatureReceiver:
+        for (const PurchaseReceiver& receiver : purchaseReceivers)
+          if (receiver.claim && receiver.pays && receiver.pays(sku)) payers.push_back({row.kind, &receiver});
+        break;
+      case Kind::MiniStore:
+        if (ministore::PaysFor(sku)) payers.push_back({row.kind});
+        break;
+      case Kind::OfferTile:
+        if (offers::TilesPay(sku)) payers.push_back({row.kind});
+        break;
+      case Kind::OlderPack:
+        if (FindOlderSku(sku)) payers.push_back({row.kind});
+        break;
+      case Kind::EarlyUnlockStreet:
+        if (IsLocationSku(sku) && Global::earlyUnlockBrazilStreet) payers.push_back({row.kind});
+        break;
+      case Kind::StreetScreen:
+        if (street::PaysFor(sku)) payers.push_back({row.kind});
+        break;
+      case Kind::StreetOffer:
+        // The street screen's own purchase of the same product is its own.
+        if (IsLocationSku(sku) && !street::PaysFor(sku) && locationPurchase.claim && locationPurchase.pays &&
+            locationPurchase.pays(sku))
+          payers.push_back({row.kind});
+        break;
+    }
+  }
+  return payers;
+}
+
+std::optional<InAppPurchaseScript::Payer> InAppPurchaseScript::PayerOf(const std::string& sku) const {
+  std::vector<Payer> payers = PayersOf(sku);
+  if (payers.empty()) return std::nullopt;
+  return payers.front();
 }
 
 void InAppPurchaseScript::SendSpenderSegments() {
@@ -255,65 +333,65 @@ void InAppPurchaseScript::SendSpenderSegments() {
 
 void InAppPurchaseScript::PayOlderPack(PackRequested pack, float x, float y, float z, bool coins, bool gems) {
   packRequested = pack;
-  // The flight reads the pack it shows; the grant then pays it and puts the
-  // pending pack back to Default, so the flight's landing pays nothing.
+  // The flight reads the pack it shows; the grant pays it here and puts the
+  // pending pack back to Default. The flight's landing only closes the
+  // purchase and pays nothing.
   CoinLerpAnim(x, y, z, coins, gems);
   PayPack(pack);
   if (!isInApp) ClosePurchase();
 }
 
-bool InAppPurchaseScript::PaysFor(const std::string& sku) const {
-  if (FindOlderSku(sku)) return true;
-  // The street product of the street purchase under way.
-  if (street::PaysFor(sku)) return true;
-  // A street bought for real money is paid as the Brazil street's early
-  // unlock, or by the street-unlock offer while it has a street for sale;
-  // event tickets and the festival pass until their events exist pay
-  // nothing, so they are not taken as granted either.
-  if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer)
-    return Global::earlyUnlockBrazilStreet || (locationPurchase.pays && locationPurchase.pays(sku));
-  if (catalogue::IAPDependency::Sells(sku)) return true;
-  // The feature receivers that pay it now (the no-ads offer's products).
-  for (const PurchaseReceiver& receiver : purchaseReceivers)
-    if (receiver.pays && receiver.pays(sku)) return true;
-  // The mini store pays its packs' products; then the offer tiles shown.
-  return ministore::PaysFor(sku) || offers::TilesPay(sku);
-}
+std::optional<InAppPurchaseScript::Granted> InAppPurchaseScript::GrantProduct(const std::string& sku,
+                                                                              bool streetPurchase) {
+  const std::optional<Payer> payer = PayerOf(sku);
+  if (!payer) {
+    engine::Log::Error("Store: no part of the game pays " + sku + "; nothing is granted");
+    return std::nullopt;
+  }
+  Granted granted{*payer, {}, false};
 
-bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,
-                                                 bool streetPurchase) {
-  bool paid = false;
+  switch (payer->kind) {
+    case Kind::MiniStore:
+      if (ministore::TryProcessMiniStorePurchase(sku) || ministore::PayUntappedMiniStorePurchase(sku)) return granted;
+      return std::nullopt;
+    case Kind::OfferTile:
+      if (offers::ClaimTilePurchase(sku)) return granted;
+      return std::nullopt;
+    default:
+      break;
+  }
+
+  // The older store's road.
   tapItemSKU = sku;
   kInAppPurchaseSuccessKeys["Added"].SetFlag(true);
   SetSource(sku);
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
   if (GenerateCollectableCoins* flights = GenerateCollectableCoins::instance()) flights->isMenuHUD = true;
   product_id = sku;
-
   ChoosePitchId(streetPurchase);
 
-  if (const OlderSku* o = FindOlderSku(sku)) {
-    const std::optional<PurchaseValue> row = o->table == ValueTable::Coins ? CoinRow(o->row) : GemRow(o->row);
-    PurchaseValue shown = row.value_or(PurchaseValue{});
-    if (o->withOffer) shown = {WithOfferPercent(shown.coins, offerPercent), WithOfferPercent(shown.gems, offerPercent)};
-    if (o->pack == PackRequested::easterOffer_comboPack)
-      shown = {shown.coins * kEasterComboPackMultiplier, shown.gems * kEasterComboPackMultiplier};
-    SetCurrencySourced(shown.coins, shown.gems);
-    ApplyPitchFlagsBeforeFlight(*o);
-    const engine::Vector3 from = CoinStartPos(o->slot);
-    PayOlderPack(o->pack, from.x, from.y, from.z, o->flies != Flies::Gems, o->flies != Flies::Coins);
-    ResetPitchRecord();
-    paid = true;
-  }
-
-  // Streets, event tickets and the pass: completed now, no flight.
+  // Streets: completed now, no flight.
   const auto completeAtOnce = [this](PackRequested member) {
     SetCurrencySourced(0, 0);
     ResetPitchRecord();
     UpdateCoinsAndGoldAfterAnim(member);
   };
-  if (sku == SKU_LOC_Purchase_NonPayer || sku == SKU_LOC_Purchase_Payer) {
-    if (Global::earlyUnlockBrazilStreet) {
+  bool paid = false;
+  switch (payer->kind) {
+    case Kind::OlderPack: {
+      const OlderSku* o = FindOlderSku(sku);
+      const int64_t coinsBefore = GameManagerWallet::TC();
+      const int64_t gemsBefore = GameManagerWallet::TG();
+      granted.pitchTook = ApplyPitchFlagsBeforeFlight(*o);
+      const engine::Vector3 from = CoinStartPos(o->slot);
+      PayOlderPack(o->pack, from.x, from.y, from.z, o->flies != Flies::Gems, o->flies != Flies::Coins);
+      ResetPitchRecord();
+      granted.amount = {HeldInInt32(std::max<int64_t>(0, GameManagerWallet::TC() - coinsBefore)),
+                        HeldInInt32(std::max<int64_t>(0, GameManagerWallet::TG() - gemsBefore))};
+      paid = true;
+      break;
+    }
+    case Kind::EarlyUnlockStreet: {
       // Paid only when the street opened here: one the city map did not open
       // (no map to take it, the street already open) is left with the store
       // instead of taken as granted.
@@ -322,45 +400,69 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
       Global::earlyUnlockBrazilStreet = false;
       paid = wasLocked && BrazilStreetOpen();
       if (!paid) engine::Log::Error("Store: the Brazil street's early unlock " + sku + " opened no street");
-    } else {
-      completeAtOnce(PackRequested::location_purchase);
-      Analytics().SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
-      // The street screen's purchase under way of the same product is its own.
-      if (!street::PaysFor(sku) && locationPurchase.claim && locationPurchase.claim(sku)) {
-        engine::Log::Info(locationPurchase.claimedLog);
-        paid = true;
-      }
-    }
-  } else if (sku == "ticket_pack1" || sku == "ticket_pack2" || sku == "ticket_pack3") {
-    const int option = sku.back() - '0';
-    completeAtOnce(static_cast<PackRequested>(static_cast<int>(PackRequested::pelbinEvent_ticket_pack1) + option - 1));
-    engine::Log::Warning("Store: ticket pack " + std::to_string(option) +
-                         " bought with no ticketed chef event to take it");
-  } else if (sku == SKU_BattlePass || sku == SKU_BattlePass_Discount) {
-    completeAtOnce(sku == SKU_BattlePass ? PackRequested::battlepass : PackRequested::battlepassdiscount);
-    engine::Log::Warning("Store: festival pass " + sku + " bought with no festival to take it");
-  }
-
-  // Asked also after an older pack's grant. The first receiver that claims
-  // the product has paid it; one that cannot pay it (its record unread, its
-  // reward id unknown) answers false.
-  for (const PurchaseReceiver& receiver : purchaseReceivers) {
-    if (receiver.claim && receiver.claim(sku)) {
-      engine::Log::Info(receiver.claimedLog);
-      paid = true;
       break;
     }
+    case Kind::StreetScreen:
+      // The street screen completes its own purchase on the success signal.
+      if (IsLocationSku(sku)) completeAtOnce(PackRequested::location_purchase);
+      paid = true;
+      break;
+    case Kind::StreetOffer:
+      completeAtOnce(PackRequested::location_purchase);
+      paid = locationPurchase.claim(sku);
+      if (paid) engine::Log::Info(locationPurchase.claimedLog);
+      break;
+    case Kind::FeatureReceiver:
+      // The receivers that pay it, in order; one that cannot pay it (its
+      // record unread, its reward id unknown) answers false and the next is
+      // asked.
+      for (const PurchaseReceiver& receiver : purchaseReceivers) {
+        if (!receiver.claim || !receiver.pays || !receiver.pays(sku)) continue;
+        if (receiver.claim(sku)) {
+          engine::Log::Info(receiver.claimedLog);
+          granted.by = {Kind::FeatureReceiver, &receiver};
+          paid = true;
+          break;
+        }
+      }
+      break;
+    case Kind::MiniStore:
+    case Kind::OfferTile:
+      break;
   }
-  // The street product of the street purchase under way is the street
-  // screen's to complete.
-  if (!paid && street::PaysFor(sku)) paid = true;
+  set_isOperationTimerStart(false);
+  if (!paid) {
+    engine::Log::Error("Store: the " + std::string(NameOf(*payer)) + " did not pay " + sku);
+    tapItemSKU.clear();
+    return std::nullopt;
+  }
+  return granted;
+}
+
+void InAppPurchaseScript::ReportGranted(const std::string& sku, const Granted& granted) {
+  if (!OnOlderRoad(granted.by.kind)) return;
+  if (granted.pitchTook) {
+    Global::pitchResult = "Purchase Successful";
+    Global::offerID = "double";
+    Analytics().SendAnalyticsEvent(AnalyticsEventName::pitch_action_taken);
+  }
+  ResetPitchRecord();
+  const bool street = granted.by.kind == Kind::StreetScreen || granted.by.kind == Kind::StreetOffer;
+  if (street && IsLocationSku(sku)) Analytics().SendAnalyticsEvent(AnalyticsEventName::restaurant_unlock_bought);
 
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
   SetSource(sku);
-  set_isOperationTimerStart(false);
 
-  TrackCurrencySourcedAnalytics();
+  // An older pack reports the coins and gems it put in the wallet; a feature
+  // receiver set its own amounts when it paid, and the products a feature
+  // lists as its own (the no-ads offer's) and streets bring none.
+  if (granted.by.kind == Kind::OlderPack) {
+    SetCurrencySourced(granted.amount.coins, granted.amount.gems);
+    Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  } else if (granted.by.kind == Kind::FeatureReceiver && !(granted.by.receiver && Lists(*granted.by.receiver, sku))) {
+    Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  }
 
   if (!Global::IAPPrice.empty() && Global::IAPPrice != "null") {
     try {
@@ -371,9 +473,15 @@ bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const s
   }
 
   SendSpenderSegments();
-
   tapItemSKU.clear();
-  return paid;
+}
+
+bool InAppPurchaseScript::purchaseSucceededEvent(const std::string& sku, const std::string& /*receipt*/,
+                                                 bool streetPurchase) {
+  const std::optional<Granted> granted = GrantProduct(sku, streetPurchase);
+  if (!granted) return false;
+  ReportGranted(sku, *granted);
+  return true;
 }
 
 }  // namespace store

@@ -1,6 +1,6 @@
 // The store's answers to a purchase: the receipt check, the success road
-// (record, analytics, routing to the feature that sold it, the purchase
-// history) and the failure road.
+// (record, the grant by the product's payer, then the analytics and the
+// purchase history) and the failure road.
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +26,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonNode.h"
-#include "engine/json/JsonText.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
-#include "services/store/ministore/MiniStore.h"
-#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
@@ -240,8 +237,20 @@ bool Purchaser::GrantPurchase(const OnPurchaseSuccessSignal& signal, const std::
   const float usd = SpentUsd(signal.skuId, priceUsd);
   SetPurchaseTimestamps();
   SetPrePurchaseData(signal);
-  const bool paid = TrackAnalytics(signal, usd);
+  // The grant pays through the one row of the payer table that pays the
+  // product; the purchase's reports follow it and pay nothing.
+  std::optional<InAppPurchaseScript::Granted> granted;
+  if (controller) {
+    const std::optional<InAppPurchaseScript::Payer> payer = controller->PayerOf(signal.skuId);
+    if (payer && InAppPurchaseScript::OnOlderRoad(payer->kind))
+      engine::Log::Info("ProcessPurchase: PASS. Product: '" + signal.skuId + "'");
+    granted = controller->GrantProduct(signal.skuId, false);
+  }
+  const bool paid = granted.has_value();
   if (paid) {
+    if (catalogue::IAPDependency::Sells(signal.skuId)) engine::Log::Info("Processing IAP Purchase");
+    TrackAnalytics(signal, usd);
+    controller->ReportGranted(signal.skuId, *granted);
     HandlePurchaseSuccessSignals(signal.skuId);
     SetSceneName();
     TrackUsdSpent(usd);
@@ -276,9 +285,7 @@ void Purchaser::SetPrePurchaseData(const OnPurchaseSuccessSignal& signal) {
   }
 }
 
-bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd) {
-  const std::string receipt =
-      signal.receipt && !engine::jsontext::Trim(*signal.receipt).empty() ? *signal.receipt : std::string("null");
+void Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd) {
   // The purchase event names the product, its price and currency; the
   // receipt and the transaction stay out of the analytics.
   contracts::Get<contracts::Analytics>().TrackEvent(
@@ -289,34 +296,6 @@ bool Purchaser::TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd)
   Global::iap_product_price = usd;
   Global::iap_product_bought = signal.skuId;
   contracts::Get<contracts::Analytics>().SendFirebaseEvent(contracts::AnalyticsEventName::n_iap);
-  return TrackPurchaseSuccessEvent(signal.skuId, receipt);
-}
-
-bool Purchaser::TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt) {
-  // The limited-time deal's products go first to the older controller's
-  // road, where its receiver grants them; the catalogue's products take its
-  // road. Then the mini store (the pack view of the last tap, else a
-  // mini-store product that no tap this run started) and the offer tiles
-  // (each tile selling it pays it). Every other product takes the older
-  // controller's road, which ends the same way. True when something paid it.
-  if (InAppPurchaseScript* controller = InAppPurchaseScript::Instance()) {
-    for (const InAppPurchaseScript::PurchaseReceiver& receiver : controller->purchaseReceivers)
-      if (receiver.name == "limited-time deal" && receiver.pays && receiver.pays(sku))
-        return ProcessPurchaseAndTrackEvent(sku, receipt);
-  }
-  const bool catalogueSells = catalogue::IAPDependency::Sells(sku);
-  if (!catalogueSells && ministore::TryProcessMiniStorePurchase(sku)) return true;
-  if (!catalogueSells && ministore::PayUntappedMiniStorePurchase(sku)) return true;
-  if (!catalogueSells && offers::ClaimTilePurchase(sku)) return true;
-  const bool paid = ProcessPurchaseAndTrackEvent(sku, receipt);
-  if (catalogue::IAPDependency::Sells(sku)) engine::Log::Info("Processing IAP Purchase");
-  return paid;
-}
-
-bool Purchaser::ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt) {
-  engine::Log::Info("ProcessPurchase: PASS. Product: '" + sku + "'");
-  InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
-  return controller && controller->purchaseSucceededEvent(sku, receipt, false);
 }
 
 void Purchaser::HandlePurchaseSuccessSignals(const std::string& sku) {

@@ -154,6 +154,13 @@ void Purchaser::SetDefaultValues() {
 }
 
 void Purchaser::BuyConsumable(const std::string& skuId, const std::string& source) {
+  if (const InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+      controller && !controller->PaysFor(skuId)) {
+    engine::Log::Error("[IAP] No part of the game pays " + skuId + "; it is not sold and the store is not asked");
+    OnPurchaseFailed(OnPurchaseFailedSignal{
+        skuId, platform::store::Name(platform::store::PurchaseFailureReason::ProductUnavailable)});
+    return;
+  }
   if (!source.empty()) Global::iap_purchase_source = source;
   isPurchaseFlowOnGoing = true;
   TakeBillingSystemIfNone();

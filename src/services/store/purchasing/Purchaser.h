@@ -14,8 +14,9 @@
 //   -> receipt check: no answer -> nothing granted, nothing confirmed (the
 //      store delivers it again at the next start)
 //                     invalid  -> the failure road; never granted
-//                     valid    -> record, analytics, routing (the grant pays
-//      the wallet), the transaction and what it paid into the granted list
+//                     valid    -> record, the grant by the product's one
+//      payer (InAppPurchaseScript's payer table), then the analytics of what
+//      it granted, the transaction and what it paid into the granted list
 //      in the same frame, then consume at the back end (whose ledger keeps
 //      what was paid), then confirm to the store. The spend recorded is the
 //      price the store charged, as the receipt check answers it. A product
@@ -63,6 +64,9 @@ class Purchaser {
 
   bool IsInitialized();
   void InitializePurchasing();
+  // Asks the store to sell the product; one no part of the game pays (the
+  // controller's payer table has no row for it) is refused here, before the
+  // store charges, with a log line and the failure road.
   void BuyConsumable(const std::string& skuId, const std::string& source);
   ProductStatus GetProductStatusBySkuId(const std::string& skuId);
   std::string GetLocalizedIapStringValue(const std::string& skuId);
@@ -134,11 +138,8 @@ class Purchaser {
   static float SpentUsd(const std::string& sku, const std::optional<double>& priceUsd);
   void SetPurchaseTimestamps();
   void SetPrePurchaseData(const OnPurchaseSuccessSignal& signal);
-  // The purchase's analytics, then its routing to the part of the game
-  // that sold it; true when that part paid it.
-  bool TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd);
-  bool TrackPurchaseSuccessEvent(const std::string& sku, const std::string& receipt);
-  bool ProcessPurchaseAndTrackEvent(const std::string& sku, const std::string& receipt);
+  // The purchase's own analytics, sent after the grant has paid it.
+  void TrackAnalytics(const OnPurchaseSuccessSignal& signal, float usd);
   void HandlePurchaseSuccessSignals(const std::string& sku);
   void SetSceneName();
   void TrackUsdSpent(float usd);

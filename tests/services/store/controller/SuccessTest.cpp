@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "contracts/CityMapLive.h"
+#include "progression/citymap/CityMapTables.h"
 #include "services/store/controller/GrantTestSupport.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
 
@@ -38,7 +39,13 @@ struct TrackingAnalytics : rewards_test::RecordingAnalytics {
 
 struct FakeCityMap : contracts::CityMapLive {
   int brazilUnlocks = 0;
-  void PurchaseSuccesfullUnlockBrazilStreet() override { ++brazilUnlocks; }
+  // Opens the street, as the city map does.
+  void PurchaseSuccesfullUnlockBrazilStreet() override {
+    ++brazilUnlocks;
+    const auto street = static_cast<size_t>(citymap::kEarlyUnlockStreet);
+    if (Global::citiesUnlocked.size() <= street) Global::citiesUnlocked.resize(street + 1, false);
+    Global::citiesUnlocked[street] = true;
+  }
 };
 
 class SuccessTest : public StoreControllerTest {
@@ -110,29 +117,47 @@ TEST_F(SuccessTest, OlderProductsArePaidInTheSameCall) {
   EXPECT_TRUE(store::kInAppPurchaseSuccessKeys["Added"].GetFlag());
 }
 
-TEST_F(SuccessTest, StreetsTicketsAndThePassCompleteAtOnceAndPayNoCurrency) {
+// Streets are completed at once and bring no currency; tickets and the pass,
+// and a street no offer sells, have no payer: nothing is paid and nothing
+// reported as if it had been.
+TEST_F(SuccessTest, StreetsCompleteAtOnceAndProductsNothingPaysReportNothing) {
   struct Case {
     const char* sku;
     bool brazilEarlyUnlock;
+    bool offerSellsStreet;
+    bool paid;
     int brazilUnlocks;
     int restaurantEvents;
-    int currencySourced;
   } cases[] = {
-      {"location_purchase_non_payer", false, 0, 1, 0},
-      {"location_purchase_payer", false, 0, 1, 0},
-      {"location_purchase_payer", true, 1, 0, 0},
-      {"ticket_pack1", false, 0, 0, 0},
-      {"ticket_pack3", false, 0, 0, 0},
-      {"battle_pass_purchase", false, 0, 0, 1},
-      {"golden_key_discounted_price", false, 0, 0, 1},
+      {"location_purchase_non_payer", false, true, true, 0, 1},
+      {"location_purchase_payer", false, true, true, 0, 1},
+      {"location_purchase_payer", true, false, true, 1, 0},
+      {"location_purchase_non_payer", false, false, false, 0, 0},
+      {"ticket_pack1", false, false, false, 0, 0},
+      {"ticket_pack3", false, false, false, 0, 0},
+      {"battle_pass_purchase", false, false, false, 0, 0},
+      {"golden_key_discounted_price", false, false, false, 0, 0},
   };
+  std::vector<std::string> claimed;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sku);
     analytics->reports.clear();
+    claimed.clear();
     cityMap->brazilUnlocks = 0;
+    if (Global::citiesUnlocked.size() > static_cast<size_t>(citymap::kEarlyUnlockStreet))
+      Global::citiesUnlocked[static_cast<size_t>(citymap::kEarlyUnlockStreet)] = false;
     Global::earlyUnlockBrazilStreet = c.brazilEarlyUnlock;
+    Global::pitchID = "before";
+    controller->locationPurchase = {};
+    if (c.offerSellsStreet) {
+      controller->locationPurchase.claim = [&claimed](const std::string& sku) {
+        claimed.push_back(sku);
+        return true;
+      };
+      controller->locationPurchase.pays = [](const std::string&) { return true; };
+    }
     const Balances before = Now();
-    Buy(c.sku, true);
+    EXPECT_EQ(Buy(c.sku, true), c.paid);
     EXPECT_EQ(Now().coins, before.coins);
     EXPECT_EQ(Now().gems, before.gems);
     EXPECT_FALSE(controller->isInApp) << "no flight, nothing left pending";
@@ -140,11 +165,16 @@ TEST_F(SuccessTest, StreetsTicketsAndThePassCompleteAtOnceAndPayNoCurrency) {
     EXPECT_TRUE(spawner && Flyers().empty());
     EXPECT_EQ(cityMap->brazilUnlocks, c.brazilUnlocks);
     EXPECT_FALSE(Global::earlyUnlockBrazilStreet);
+    EXPECT_EQ(claimed.size(), c.offerSellsStreet ? 1u : 0u);
     EXPECT_EQ(Sent(E::restaurant_unlock_bought), c.restaurantEvents);
-    EXPECT_EQ(Sent(E::currency_sourced), c.currencySourced);
-    EXPECT_EQ(Global::pitchID, "Location Buy");
-    EXPECT_EQ(Global::offerID, "null");
+    EXPECT_EQ(Sent(E::currency_sourced), 0);
+    EXPECT_EQ(Sent(E::iap_gp_transaction_succesful), c.paid ? 1 : 0);
+    EXPECT_EQ(Global::pitchID, c.paid ? "Location Buy" : "before");
+    if (c.paid) {
+      EXPECT_EQ(Global::offerID, "null");
+    }
   }
+  controller->locationPurchase = {};
 }
 
 // Only what some part of the game pays is taken as granted: a street
@@ -184,7 +214,7 @@ TEST_F(SuccessTest, ReceiversAreAskedInOrderUntilOneClaims) {
                                                    asked.push_back(name + ":" + sku);
                                                    return claims;
                                                  },
-                                                 name + " claimed"};
+                                                 name + " claimed", [](const std::string& sku) { return sku == "p"; }};
   };
   // Whether the purchase was paid: by a receiver's claim; with none
   // claiming, nothing was (the purchase road then keeps it unconfirmed).
@@ -204,11 +234,12 @@ TEST_F(SuccessTest, ReceiversAreAskedInOrderUntilOneClaims) {
     EXPECT_EQ(Buy("p"), c.paid);
     EXPECT_EQ(asked, c.asked);
   }
-  // An older pack is paid and still offered to the receivers.
+  // An older pack has one payer, the older store: no receiver is asked, so
+  // none can pay it a second time.
   asked.clear();
-  controller->purchaseReceivers = {receiver("a", false)};
+  controller->purchaseReceivers = {receiver("a", true)};
   EXPECT_TRUE(Buy("starter_coin_pack"));
-  EXPECT_EQ(asked, std::vector<std::string>{"a:starter_coin_pack"});
+  EXPECT_TRUE(asked.empty());
   // Event tickets with no event to take them are not paid.
   EXPECT_FALSE(Buy("ticket_pack1"));
 }
@@ -236,8 +267,8 @@ TEST_F(SuccessTest, SpenderSegmentsAreSentOnceAtTheFirstSecondAndFifthPurchase) 
     SCOPED_TRACE(c.purchases);
     tracking->tracked.clear();
     Global::set_noOfPurchasesDone(c.purchases);
-    Buy("some_catalogue_pack");
-    Buy("some_catalogue_pack");  // the same count again: already sent
+    Buy("starter_coin_pack");
+    Buy("starter_coin_pack");  // the same count again: already sent
     if (c.event) {
       EXPECT_EQ(tracking->tracked, std::vector<std::string>{c.event});
     } else {

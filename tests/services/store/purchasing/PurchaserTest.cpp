@@ -64,6 +64,14 @@ class PurchaserTest : public testing_support::HttpEngineTest {
     controller_->Sell("starter_coin_pack1", "$0.99", 0.99);
     controller_->Sell("combo_pack_easter_offer", "$9.99", 9.99);
     controller_->Sell("mini_combo", "$4.99", 4.99);
+    // The newer features these purchases come from, which pay their own
+    // products; the payer table refuses any other product before the store
+    // is asked.
+    older().purchaseReceivers.push_back(
+        {"newer features", [](const std::string&) { return true; }, "newer feature paid",
+         [](const std::string& sku) {
+           return sku == "location_purchase_non_payer" || sku == "mini_combo" || sku == "starter_v4_pack";
+         }});
   }
   void BeforeEngineStops() override {
     Hub::Me().UnsubscribeSignal<IapFailSignal>(this, &PurchaserTest::OnFailed);

@@ -14,6 +14,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "services/store/StoreService.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/EnginePurchasingWrapper.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingFakes.h"
@@ -41,6 +42,11 @@ class ServerControlPurchaserTest : public testing_support::HttpEngineTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     store::InstallStoreForRun(engine());
     ServerIAPHandler::set_idChecks([](const std::string&) { return true; }, [](const std::string&) { return true; });
+    // The offer tile that sells the files' product, which pays it; the store
+    // is asked only for a product something pays.
+    store::InAppPurchaseScript::Instance()->purchaseReceivers.push_back(
+        {"server offer tile", [](const std::string&) { return true; }, "server offer tile paid",
+         [](const std::string& sku) { return sku == "com.corvane.tarvello.coin_pack_1"; }});
   }
   store::EnginePurchasingWrapper* wrapper() {
     return dynamic_cast<store::EnginePurchasingWrapper*>(store::Purchaser::Instance()->billingSystem().get());
