@@ -7,7 +7,7 @@
 // purchase through the store's purchase road.
 //
 // A tile's product is granted only on the purchase road's success (the back
-// end found the receipt valid): the purchase facade offers the product to
+// end found the receipt valid): the store's payer table offers the product to
 // ClaimTilePurchase after the catalogue and the mini store, and the first
 // shown tile selling it pays its coins and gems at once and counts one
 // purchase of its offer in the same frame: one charge pays one pack, even

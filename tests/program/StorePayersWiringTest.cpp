@@ -1,0 +1,229 @@
+// Who pays a bought product, in the running program against the local back
+// end and the platform store's stand-in with its purchase sheet: every
+// product the store declares has one payer or is not sold; a product nothing
+// pays (the event tickets, the festival's pass and its booster packs) never
+// reaches the store's sheet, so nothing is charged and nothing granted; an
+// older pack is paid once, whether the store delivers it, delivers it again
+// at the next start or its reward flight lands, and its reports follow the
+// grant with the amount granted.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
+#include "core/signals/SignalManager.h"
+#include "engine/core/Log.h"
+#include "platform/store/StoreClient.h"
+#include "program/ProgramWithBackend.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/BillingSystem.h"
+#include "services/store/purchasing/EnginePurchasingWrapper.h"
+#include "services/store/purchasing/ProductAdders.h"
+#include "services/store/purchasing/Purchaser.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace {
+
+using programtest::kFrame;
+using store::InAppPurchaseScript;
+using Kind = InAppPurchaseScript::PayerKind;
+using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
+
+// The products whose features do not pay them yet.
+const std::vector<std::string> kUnpaidFamilies = {
+    "ticket_pack1",    "ticket_pack2",     "ticket_pack3",     "battle_pass_purchase", "golden_key_discounted_price",
+    "4_booster_pack",  "6_boosters_pack",  "10_boosters_pack", "20_boosters_pack",     "30_boosters_pack",
+};
+
+class StorePayersWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  StorePayersWiringTest()
+      : ProgramWithBackendTest("store-payers-wiring", "StorePayersWiring#1",
+                               {{platform::store::kScriptVariable, "init=ok;buy=sheet"}}) {}
+  void SetUp() override {
+    platform::store::ResetForTests();
+    ServePackagedStore();
+    ProgramWithBackendTest::SetUp();
+    programtest::ReturningPastaPlayer(2, 3, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    platform::store::ResetForTests();
+  }
+  // The menus reached and the store started with its products.
+  void ReachTheStore() {
+    ASSERT_TRUE(ReachTheMenus());
+    ASSERT_TRUE(StepUntil(
+        [] {
+          store::Purchaser* p = store::Purchaser::Instance();
+          return p && p->GetProductStatusBySkuId("starter_coin_pack1") == store::ProductStatus::Available;
+        },
+        600, kFrame, true))
+        << "the store did not start";
+    ASSERT_NE(InAppPurchaseScript::Instance(), nullptr);
+  }
+  static std::set<std::string> DeclaredProducts() {
+    platform::store::StoreConfiguration configuration;
+    for (const auto& adder : store::ProductAdderFactory::CreateProductAdders()) adder->AddProducts(configuration);
+    std::set<std::string> ids;
+    for (const platform::store::ProductDefinition& p : configuration.products()) ids.insert(p.id);
+    return ids;
+  }
+  static std::string Names(const std::vector<InAppPurchaseScript::Payer>& payers) {
+    std::string out;
+    for (const auto& p : payers) out += std::string(InAppPurchaseScript::NameOf(p)) + ";";
+    return out;
+  }
+};
+
+TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold) {
+  ReachTheStore();
+  InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
+  const std::set<std::string> declared = DeclaredProducts();
+  ASSERT_GT(declared.size(), kUnpaidFamilies.size());
+
+  std::set<std::string> offSale;
+  for (const std::string& id : declared) {
+    SCOPED_TRACE(id);
+    const std::vector<InAppPurchaseScript::Payer> payers = controller.PayersOf(id);
+    EXPECT_LE(payers.size(), 1u) << "paid by " << Names(payers);
+    if (payers.empty()) offSale.insert(id);
+  }
+  for (const std::string& id : kUnpaidFamilies) EXPECT_TRUE(offSale.contains(id)) << id << " is on sale";
+
+  // The older packs are the older store's, whoever else lists them.
+  for (const char* id : {"starter_coin_pack", "starter_gem_pack1", "offer_coin_pack2", "gem_pack4_christmas_offer",
+                         "coin_pack6_easter_offer", "combo_pack_easter_offer"}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(declared.contains(id));
+    const std::optional<InAppPurchaseScript::Payer> payer = controller.PayerOf(id);
+    ASSERT_TRUE(payer);
+    EXPECT_EQ(payer->kind, Kind::OlderPack) << "paid by " << InAppPurchaseScript::NameOf(*payer);
+  }
+
+  // What is not sold never reaches the store's purchase sheet.
+  store::Purchaser& purchaser = *store::Purchaser::Instance();
+  for (const std::string& id : offSale) {
+    SCOPED_TRACE(id);
+    purchaser.BuyConsumable(id, "others");
+    StepUntil([] { return false; }, 3, kFrame, true);
+    EXPECT_FALSE(platform::store::Waiting()) << "the store was asked to sell it";
+    EXPECT_FALSE(purchaser.isPurchaseFlowOnGoing);
+  }
+}
+
+TEST_F(StorePayersWiringTest, AProductNothingPaysIsRefusedBeforeTheStoreChargesAndNothingIsGranted) {
+  ReachTheStore();
+  InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
+  store::Purchaser& purchaser = *store::Purchaser::Instance();
+  std::vector<std::string> refusals;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.text.find("No part of the game pays") != std::string::npos) refusals.push_back(m.text);
+  });
+  const int32_t coins = GameManagerWallet::TC();
+  const int32_t gems = GameManagerWallet::TG();
+  const int32_t purchases = Global::noOfPurchasesDone();
+
+  // The chef challenges' tickets through their own entry point, the pass and
+  // a booster pack as the festival would ask for them.
+  controller.PurchaseSuperchefTickets("ticket_pack2");
+  purchaser.BuyConsumable("battle_pass_purchase", "others");
+  purchaser.BuyConsumable("10_boosters_pack", "others");
+  StepUntil([] { return false; }, 120, kFrame, true);
+  engine::Log::Unsubscribe(listener);
+
+  EXPECT_FALSE(platform::store::Waiting()) << "the store was asked to charge";
+  EXPECT_EQ(refusals.size(), 3u) << ::testing::PrintToString(refusals);
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+  EXPECT_EQ(Global::noOfPurchasesDone(), purchases);
+  EXPECT_TRUE(purchaser.iapData().purchaseDataList.empty());
+  EXPECT_FALSE(contracts::Get<contracts::Store>().HasValidatedPurchase("battle_pass_purchase"));
+  EXPECT_FALSE(controller.isOperationTimerStart) << "no cover waits for an answer that cannot come";
+}
+
+// The reports a purchase sends, with the wallet as each was sent.
+struct SentReport {
+  std::string name;
+  int32_t coins;
+  double coinsSourced;
+};
+
+TEST_F(StorePayersWiringTest, AnOlderPackIsPaidOnceThroughItsPurchaseItsReplayAtStartAndItsFlightsLanding) {
+  ReachTheStore();
+  InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
+  store::Purchaser& purchaser = *store::Purchaser::Instance();
+  const std::string sku = "starter_coin_pack1";
+  const std::optional<InAppPurchaseScript::Payer> payer = controller.PayerOf(sku);
+  ASSERT_TRUE(payer);
+  ASSERT_EQ(payer->kind, Kind::OlderPack);
+  const std::optional<store::PurchaseValue> row = controller.CoinRow(7);
+  ASSERT_TRUE(row && row->coins > 0) << "the pack value tables were not read";
+
+  // What the store delivered, to deliver it again as a start does with the
+  // purchases it still holds.
+  std::optional<store::OnPurchaseSuccessSignal> delivered;
+  struct Catch {
+    std::optional<store::OnPurchaseSuccessSignal>* into;
+    void On(const store::OnPurchaseSuccessSignal& s) { *into = s; }
+  } caught{&delivered};
+  Hub::Me().SubscribeSignal<store::OnPurchaseSuccessSignal>(&caught, &Catch::On);
+  std::vector<SentReport> reports;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    for (const char* name : {"EventName: currency_sourced", "EventName iap_buy"})
+      if (m.text.find(name) != std::string::npos)
+        reports.push_back({name, GameManagerWallet::TC(), Global::gcSourcedDouble});
+  });
+
+  const int32_t coins = GameManagerWallet::TC();
+  purchaser.BuyConsumable(sku, "main_store");
+  ASSERT_TRUE(StepUntil([] { return platform::store::Waiting().has_value(); }, 300, kFrame, true));
+  platform::store::Answer(platform::store::SheetAnswer::Buy);
+  ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TC() != coins; }, 3000, kFrame, true)) << "never paid";
+  // The flight lands and the consume and confirmation go out.
+  StepUntil([] { return false; }, 240, kFrame, true);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + row->coins);
+  EXPECT_FALSE(controller.isInApp) << "the flight landed";
+
+  ASSERT_EQ(reports.size(), 2u) << "one purchase event and one currency report";
+  for (const SentReport& r : reports) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.coins, coins + row->coins) << "sent before the grant";
+  }
+  EXPECT_EQ(reports[0].name, "EventName iap_buy");
+  EXPECT_EQ(reports[1].coinsSourced, row->coins) << "the currency report names what was granted";
+
+  // The store delivers the same purchase again at a start: confirmed only.
+  ASSERT_TRUE(delivered);
+  auto* wrapper = dynamic_cast<store::EnginePurchasingWrapper*>(purchaser.billingSystem().get());
+  ASSERT_NE(wrapper, nullptr);
+  platform::store::Product again = *purchaser.storeController()->WithID(sku);
+  again.transactionID = delivered->transactionId;
+  again.receipt = delivered->receipt.value_or("");
+  wrapper->ProcessPurchase(again);
+  StepUntil([] { return false; }, 120, kFrame, true);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + row->coins) << "paid again at the replay";
+  EXPECT_EQ(Global::noOfPurchasesDone(), 1);
+
+  // A landing with the pack still named pending asks no payer.
+  controller.isInApp = true;
+  controller.packRequested = store::PackRequested::starter_coin_pack1;
+  contracts::Get<contracts::Store>().UpdateCoinsAndGoldAfterAnim();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + row->coins) << "the landing paid the pack";
+  EXPECT_FALSE(controller.isInApp);
+
+  engine::Log::Unsubscribe(listener);
+  Hub::Me().UnsubscribeSignal<store::OnPurchaseSuccessSignal>(&caught, &Catch::On);
+  EXPECT_EQ(reports.size(), 2u) << "reported again";
+}
+
+}  // namespace
