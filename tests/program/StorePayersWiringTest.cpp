@@ -39,8 +39,8 @@ using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::Signa
 
 // The products whose features do not pay them yet.
 const std::vector<std::string> kUnpaidFamilies = {
-    "ticket_pack1",    "ticket_pack2",     "ticket_pack3",     "battle_pass_purchase", "golden_key_discounted_price",
-    "4_booster_pack",  "6_boosters_pack",  "10_boosters_pack", "20_boosters_pack",     "30_boosters_pack",
+    "ticket_pack1",   "ticket_pack2",    "ticket_pack3",     "battle_pass_purchase", "golden_key_discounted_price",
+    "4_booster_pack", "6_boosters_pack", "10_boosters_pack", "20_boosters_pack",     "30_boosters_pack",
 };
 
 class StorePayersWiringTest : public programtest::ProgramWithBackendTest {

@@ -117,6 +117,35 @@ TEST_F(SuccessTest, OlderProductsArePaidInTheSameCall) {
   EXPECT_TRUE(store::kInAppPurchaseSuccessKeys["Added"].GetFlag());
 }
 
+// The currency report follows the grant and names what the wallet got: an
+// offer's percentage that the pack does not pay is not reported as paid, and
+// the season's bonus paid on top is.
+TEST_F(SuccessTest, TheCurrencyReportNamesWhatTheGrantPaid) {
+  struct Case {
+    int32_t offerPercent;
+    PurchaseValue extra;
+  } cases[] = {{0, {}}, {50, {}}, {0, {700, 3}}, {25, {100, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offerPercent);
+    controller->offerPercent = c.offerPercent;
+    controller->seasonalExtra = [&c](PackRequested, PurchaseValue) { return c.extra; };
+    analytics->reports.clear();
+    const Balances before = Now();
+    ASSERT_TRUE(Buy("coin_pack2_christmas_offer"));
+    const PurchaseValue paid{Now().coins - before.coins, Now().gems - before.gems};
+    EXPECT_EQ(paid.coins, C(2).coins + c.extra.coins);
+    EXPECT_EQ(paid.gems, C(2).gems + c.extra.gems);
+    ASSERT_EQ(Sent(E::currency_sourced), 1);
+    for (const rewards_test::Report& r : analytics->reports) {
+      if (r.event != static_cast<int>(E::currency_sourced)) continue;
+      EXPECT_EQ(r.gcSourced, std::to_string(paid.coins));
+      EXPECT_EQ(r.pcSourced, std::to_string(paid.gems));
+    }
+  }
+  controller->offerPercent = 0;
+  controller->seasonalExtra = nullptr;
+}
+
 // Streets are completed at once and bring no currency; tickets and the pass,
 // and a street no offer sells, have no payer: nothing is paid and nothing
 // reported as if it had been.
