@@ -196,7 +196,7 @@ function(tarvello_test_code_flags name)
     "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=vptr>")
 endfunction()
 
-# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>]
+# tarvello_tests(<name> [DEPS <targets...>] [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>]
 #                [SLOW_CASES <regex>])
 # Builds every .cpp in the calling tests folder into one GoogleTest binary.
 # ctest runs it as shards of several dozen cases (tarvello_test_shards), each
@@ -225,8 +225,15 @@ function(tarvello_tests name)
   endif()
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport tarvello_testmain GTest::gmock
-                                        tarvello_warnings tarvello_test_warnings)
+  # A test program links the library it tests (its own name without
+  # "_tests"), what that library declares publicly, and the contracts with
+  # their default answers; anything more it uses, it names in DEPS.
+  string(REGEX REPLACE "_tests$" "" _tested "${name}")
+  if(NOT TARGET ${_tested})
+    set(_tested "")
+  endif()
+  target_link_libraries(${name} PRIVATE ${_tested} game_contracts ${ARG_DEPS} tarvello_testsupport tarvello_testmain
+                                        GTest::gmock tarvello_warnings tarvello_test_warnings)
   tarvello_test_code_flags(${name})
   tarvello_reuse_pch(${name} tests)
   set(_processes "")
