@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""scripts/check-deps on small trees: a tree whose libraries include only what
-they declare passes; an include of an undeclared library and a cycle between
-libraries fail, naming file:line; only the cycle listed in
-cmake/Tarvello.cmake passes, and nothing that reaches past it."""
+"""scripts/check-deps on small trees: a tree whose libraries and test programs
+include only what they declare passes; an include of an undeclared library,
+a test's include of a library it does not link and a cycle between libraries
+fail, naming file:line; only the cycle listed in cmake/Tarvello.cmake passes,
+and nothing that reaches past it."""
 
 import os
 import subprocess
@@ -24,6 +25,11 @@ CMAKE = {
     "target_compile_definitions(lib_side PRIVATE HAVE_WINDOW=1)",
     "src/window": "tarvello_library(lib_window)",
     "src/headless": "add_library(lib_headless STATIC ../side/Shared.cpp)\ntarget_link_libraries(lib_headless PRIVATE lib_middle)",
+    # lib_top's tests link lib_top by their name; the side checks link a
+    # helper library that links the window publicly.
+    "tests/top": "tarvello_tests(lib_top_tests)",
+    "tests/kit": "add_library(kit STATIC Kit.cpp)\ntarget_link_libraries(kit PUBLIC lib_window PRIVATE lib_hidden)",
+    "tests/side": "set(_side_deps kit)\ntarvello_tests(side_checks DEPS ${_side_deps} CASES_PER_SHARD 4)",
 }
 
 CLEAN = {
@@ -36,6 +42,8 @@ CLEAN = {
     "src/middle/sub/S.h": ["bottom/B.h"],
     "src/top/T.cpp": ["middle/M.h", "middle/sub/S.h", "bottom/B.h"],
     "src/side/Shared.cpp": ["middle/M.h", "#if HAVE_WINDOW", "window/W.h", "#endif"],
+    "tests/top/TopTest.cpp": ["top/T.cpp", "middle/M.h", "bottom/B.h", "support/Engine.h"],
+    "tests/side/SideTest.cpp": ["window/W.h"],
 }
 
 
@@ -85,6 +93,25 @@ class CheckDepsTest(unittest.TestCase):
                 code, out = run(tree(dict(CLEAN, **{path: lines})))
                 self.assertEqual(code, 1, out)
                 self.assertIn(named, out)
+
+    def test_a_test_program_that_includes_a_library_it_does_not_link_fails(self):
+        cases = [
+            # A private dependency of the tested library is not the test's.
+            ("tests/top/TopTest.cpp", ["middle/M.h", "hidden/H.h"], "hidden/H.h", "lib_hidden", "lib_top_tests"),
+            # Nor one its helper library links privately.
+            ("tests/side/SideTest.cpp", ["window/W.h", "hidden/H.h"], "hidden/H.h", "lib_hidden", "side_checks"),
+            # Without a library named as the program, only DEPS count.
+            ("tests/side/SideTest.cpp", ["window/W.h", "middle/M.h"], "middle/M.h", "lib_middle", "side_checks"),
+        ]
+        for path, lines, written, library, program in cases:
+            with self.subTest(path=path, written=written):
+                code, out = run(tree(dict(CLEAN, **{path: lines})))
+                self.assertEqual(code, 1, out)
+                self.assertIn(f'{path}:3: #include "{written}" reaches {library}, which {program} does not link', out)
+        # Named in its DEPS, the same include passes.
+        named = dict(CMAKE, **{"tests/top": "tarvello_tests(lib_top_tests DEPS lib_hidden WHOLE_LEVEL)"})
+        code, out = run(tree(dict(CLEAN, **{"tests/top/TopTest.cpp": ["middle/M.h", "hidden/H.h"]}), named))
+        self.assertEqual(code, 0, out)
 
     def test_a_cycle_between_libraries_fails(self):
         cases = [
