@@ -125,7 +125,9 @@ set(TARVELLO_KNOWN_CYCLE
 # tarvello_library(<name> [FOLDERS <subfolders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Builds every .cpp in the calling folder (or, with FOLDERS, in each of the named subfolders) into
 # one library (TARVELLO_LIBRARY_KIND). Headers are included by their path below src/, e.g.
-# #include "engine/core/GameObject.h".
+# #include "engine/core/GameObject.h". DEPS are the libraries its headers include, which
+# whoever links it links too; PRIVATE_DEPS those only its sources use. scripts/check-deps
+# fails an include of a library outside what it declares.
 function(tarvello_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})
   if(ARG_FOLDERS)
