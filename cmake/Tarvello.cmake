@@ -102,14 +102,32 @@ endfunction()
 option(TARVELLO_SHARED_LIBS "Build the engine and game libraries as shared libraries" OFF)
 if(TARVELLO_SHARED_LIBS)
   set(TARVELLO_LIBRARY_KIND SHARED)
+  # Each shared object resolves every symbol it uses in what it links: a
+  # library that calls into one it does not declare fails its own link,
+  # instead of loading only because the program loads everything.
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--no-undefined>")
 else()
   set(TARVELLO_LIBRARY_KIND STATIC)
 endif()
 
+# The one cycle between libraries that stays for now: the pasta kitchen links
+# the appliances and its shared stations, and they call back into the kitchen
+# through its link header (KitchenLinks.h) and its manager (KitchenManager.h).
+# The streets become data in a later change, which takes the kitchen's part
+# out of them. Until then these libraries link with the kitchen's symbols
+# left for the program to resolve, and scripts/check-deps lets their includes
+# of each other through (it reads this list); no other library may do either.
+set(TARVELLO_KNOWN_CYCLE
+  game_gameplay_kitchen_pasta game_gameplay_kitchen_shared game_gameplay_kitchen_tapserve
+  game_gameplay_appliances_autocooker game_gameplay_appliances_beverage game_gameplay_appliances_items
+  game_gameplay_appliances_pans)
+
 # tarvello_library(<name> [FOLDERS <subfolders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Builds every .cpp in the calling folder (or, with FOLDERS, in each of the named subfolders) into
 # one library (TARVELLO_LIBRARY_KIND). Headers are included by their path below src/, e.g.
-# #include "engine/core/GameObject.h".
+# #include "engine/core/GameObject.h". DEPS are the libraries its headers include, which
+# whoever links it links too; PRIVATE_DEPS those only its sources use. scripts/check-deps
+# fails an include of a library outside what it declares.
 function(tarvello_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})
   if(ARG_FOLDERS)
@@ -133,6 +151,9 @@ function(tarvello_library name)
   set_property(GLOBAL APPEND PROPERTY TARVELLO_LIBRARY_TARGETS ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
+  if(TARVELLO_SHARED_LIBS AND name IN_LIST TARVELLO_KNOWN_CYCLE)
+    target_link_options(${name} PRIVATE LINKER:-z,undefs)
+  endif()
   tarvello_reuse_pch(${name} lib)
 endfunction()
 
@@ -177,7 +198,7 @@ function(tarvello_test_code_flags name)
     "$<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:-fno-sanitize-address-use-after-scope;-fno-sanitize=vptr>")
 endfunction()
 
-# tarvello_tests(<name> DEPS <targets...> [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>]
+# tarvello_tests(<name> [DEPS <targets...>] [WHOLE_LEVEL] [CASE_PROCESSES] [CASES_PER_SHARD <n>]
 #                [SLOW_CASES <regex>])
 # Builds every .cpp in the calling tests folder into one GoogleTest binary.
 # ctest runs it as shards of several dozen cases (tarvello_test_shards), each
@@ -206,8 +227,15 @@ function(tarvello_tests name)
   endif()
   add_executable(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tarvello_testsupport tarvello_testmain GTest::gmock
-                                        tarvello_warnings tarvello_test_warnings)
+  # A test program links the library it tests (its own name without
+  # "_tests"), what that library declares publicly, and the contracts with
+  # their default answers; anything more it uses, it names in DEPS.
+  string(REGEX REPLACE "_tests$" "" _tested "${name}")
+  if(NOT TARGET ${_tested})
+    set(_tested "")
+  endif()
+  target_link_libraries(${name} PRIVATE ${_tested} game_contracts ${ARG_DEPS} tarvello_testsupport tarvello_testmain
+                                        GTest::gmock tarvello_warnings tarvello_test_warnings)
   tarvello_test_code_flags(${name})
   tarvello_reuse_pch(${name} tests)
   set(_processes "")

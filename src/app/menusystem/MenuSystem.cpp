@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/ConnectionCheck.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"

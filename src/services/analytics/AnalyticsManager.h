@@ -103,8 +103,9 @@ class AnalyticsManager : public contracts::Analytics {
   const TextPairs& paramForFB() const { return paramForFB_; }
 
   // --- Variants and Firebase glue: SwrveManager's variants and push hooks
-  // (services/analytics/variants/AnalyticsManagerVariants.cpp), the Firebase
-  // handlers' token and project id (services/analytics/firebase/AnalyticsManagerFirebase.cpp).
+  // (AnalyticsManagerVariants.cpp), the Firebase handlers' token and project
+  // id (AnalyticsManagerFirebase.cpp). Every member of the manager is defined
+  // in this library, so the libraries it reads never link it back.
   bool IsSwrveRunning() override;
   bool IsIamEnabled() override;
   void CheckAnyABTestingEnabled() override;
@@ -136,8 +137,8 @@ class AnalyticsManager : public contracts::Analytics {
   void set_consentAllowsIds(std::function<bool()> read) { consentAllowsIds_ = std::move(read); }
   bool ConsentAllowsIds() const { return consentAllowsIds_ && consentAllowsIds_(); }
 
-  // --- Consent (services/analytics/consent/AnalyticsManagerConsent.cpp): the
-  // run's one consent state, ConsentFormHelper's.
+  // --- Consent (AnalyticsManagerConsent.cpp): the run's one consent state,
+  // ConsentFormHelper's.
   contracts::GoogleConsentStatus LastKnownConsentStatus() override;
   bool IsConsentFlowCompleted() override;
   void ResetConsentInfo() override;

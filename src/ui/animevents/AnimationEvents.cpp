@@ -4,7 +4,6 @@
 
 #include "app/localisation/Languages.h"
 #include "app/localisation/ScriptLocalize.h"
-#include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Analytics.h"
 #include "contracts/CityMapLive.h"

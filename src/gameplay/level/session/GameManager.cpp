@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/mainmenu/MainMenuLinks.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
