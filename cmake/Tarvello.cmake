@@ -287,12 +287,16 @@ function(tarvello_test_shards target)
     BYPRODUCTS "${_shards}"
     VERBATIM)
   # ctest reads this at its start: the shards once the program is built, else
-  # one test that fails and says the program is missing.
+  # one test that fails and says the program is missing. It carries the
+  # program's labels, so a suite filtered by label still meets it and fails
+  # rather than passing without the program.
+  list(JOIN ARG_LABELS ";" _labels_list)
   file(WRITE "${_include}"
     "if(EXISTS [=[${_shards}]=])\n"
     "  include([=[${_shards}]=])\n"
     "else()\n"
     "  add_test([=[${target}_NOT_BUILT]=] [=[${target}_NOT_BUILT]=])\n"
+    "  set_tests_properties([=[${target}_NOT_BUILT]=] PROPERTIES LABELS [=[${_labels_list}]=])\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
 endfunction()
