@@ -17,8 +17,8 @@ class LevelSession {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
-  // The session's statics: the coins collected in the level, the challenge
-  // level being played.
+  // The coins earned in the level being played (its run's earnings) and the
+  // challenge level being played.
   virtual int coinsCollected() {
     TARVELLO_DEFAULT_ANSWER();
     return 0;

@@ -30,6 +30,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "services/ads/AdsService.h"
@@ -81,7 +82,7 @@ class AdButtonsWiringTest : public programtest::ProgramWithBackendTest {
     for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
     ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City1";
     Frames(4);
-    GameManager::coinsCollected = LevelData::levelTarget[0] + 5;
+    LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[0] + 5);
     LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
     for (int i = 0; i < 600 && !autoplay::ResultScreenUp(); ++i) Frames(1);
     ASSERT_TRUE(autoplay::ResultScreenUp()) << "the result screen did not come";

@@ -35,6 +35,7 @@
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "program/ProgramInProcess.h"
 #include "progression/results/LevelResultState.h"
 #include "state/experience/PlayerExperience.h"
@@ -88,7 +89,7 @@ class LevelEndOfferTest : public programtest::ProgramInProcessTest {
     GameManagerWallet::set_TC(kCoinsBefore);
     GameManagerWallet::set_TG(gems);
     ASSERT_LT(kCoinsEarned, LevelData::levelTarget[0]);
-    GameManager::coinsCollected = kCoinsEarned;
+    LevelEarnings::OfThisRun().SetOutright(kCoinsEarned);
     Frames(2);
   }
   void Frames(int n) {

@@ -37,6 +37,7 @@
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
@@ -90,7 +91,7 @@ class MiniStoreWiringTest : public programtest::WithPlayerTaps<programtest::Prog
     if (whilePlaying) whilePlaying();
     if (HasFatalFailure()) return;
     GameManagerWallet::set_TG(kExtraTimePrice - gemsShort);
-    GameManager::coinsCollected = 1;
+    LevelEarnings::OfThisRun().SetOutright(1);
     LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
     Frames(2);
     ASSERT_TRUE(programtest::Shown("ExtraTimeBoosterPopUp")) << "a lost level did not offer more time";

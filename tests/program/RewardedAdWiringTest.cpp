@@ -27,6 +27,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/backend/ads/AdsProtocol.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
@@ -82,7 +83,7 @@ class RewardedAdWiringTest : public programtest::ProgramWithBackendTest {
     for (int i = 0; i < 200 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
     ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City1";
     Frames(4);
-    GameManager::coinsCollected = LevelData::levelTarget[0] + 5;
+    LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[0] + 5);
     LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
     for (int i = 0; i < 600 && !autoplay::ResultScreenUp(); ++i) Frames(1);
     ASSERT_TRUE(autoplay::ResultScreenUp()) << "the result screen did not come";
@@ -94,7 +95,7 @@ class RewardedAdWiringTest : public programtest::ProgramWithBackendTest {
     for (int i = 0; i < 400 && !(GameManager::instance() && GameManager::canGoInside); ++i) engine_.Step(kFrame);
     ASSERT_TRUE(GameManager::canGoInside) << "play did not start on City1";
     Frames(4);
-    GameManager::coinsCollected = coins;
+    LevelEarnings::OfThisRun().SetOutright(coins);
     LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
     for (int i = 0; i < 600 && !autoplay::ResultScreenUp(); ++i) Frames(1);
     ASSERT_TRUE(autoplay::ResultScreenUp()) << "the result screen did not come";
@@ -152,7 +153,7 @@ TEST_F(RewardedAdWiringTest, TheRetrysDoublingAdPaysFromTheRetrysOwnCoins) {
   engine::SceneManager::LoadScene("City1");
   for (int i = 0; i < 200 && !GameManager::instance(); ++i) engine_.Step(kFrame);
   ASSERT_NO_FATAL_FAILURE(PlayLevelOneTo(std::max(LevelData::levelTarget[0] / 3, 1)));
-  const int lostCoins = GameManager::coinsCollected;
+  const int lostCoins = LevelEarnings::OfThisRun().coins();
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("RetryButton"); }, 2000)) << "the lost level offers no retry";
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RetryButton"));
   for (int i = 0; i < 200 && autoplay::ResultScreenUp(); ++i) engine_.Step(kFrame);

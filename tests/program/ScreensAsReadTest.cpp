@@ -37,6 +37,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/ads/MediationClient.h"
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
@@ -290,7 +291,7 @@ TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
   engine::SceneManager::LoadScene("City1");
   ASSERT_TRUE(StepUntil([] { return GameManager::instance() && GameManager::canGoInside; }, 600, kFrame, true));
   Frames(4);
-  GameManager::coinsCollected = LevelData::levelTarget[0] + 5;
+  LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[0] + 5);
   LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
   ASSERT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 1200, kFrame, true));
   StepUntil([] { return false; }, 120, kFrame, true);

@@ -20,6 +20,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/global/Global.h"
 
@@ -139,7 +140,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
         out.customers = static_cast<int>(customers->customerDetailsForTotal.size());
         NoteSpecialCustomers(*customers, special);
       }
-      out.coins = GameManager::coinsCollected + CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid();
+      out.coins = LevelEarnings::OfThisRun().coins() + CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid();
       out.stars = session->noOfGoldAchieved;
       out.served = Global::noOfCustomersServedInCurrentLevel;
     }

@@ -64,6 +64,7 @@
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/LevelResultHelpers.h"
@@ -577,9 +578,10 @@ void LevelResultState::CitySelectionStateButton() {
 
   if (CurrentStateID() == StateID::PauseMenuState) {
     // The running level is being left: report the abandoned attempt.
-    Global::gcSourced = engine::ToString(GameManager::coinsCollected);
+    const int coins = LevelEarnings::OfThisRun().coins();
+    Global::gcSourced = engine::ToString(coins);
     Global::pcSourced = "0";
-    Global::gcSourcedDouble = static_cast<double>(GameManager::coinsCollected);
+    Global::gcSourcedDouble = static_cast<double>(coins);
     Global::pcSourcedDouble = 0.0;
     Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
     Global::earnedStars = 0;

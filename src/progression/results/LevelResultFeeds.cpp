@@ -45,6 +45,7 @@
 #include "engine/text/Format.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/results/LevelResultHelpers.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/results/ResultsLinks.h"
@@ -283,7 +284,7 @@ void LevelResultState::SendLevelLostAnalytics() {
     return;
   }
   if (IsStarCollectEventTimerStarted()) SendStarHaulPlayingEvent("Playing_Level_Lost");
-  SendLevelEvent(Global::LevelResultValue::Lost, GameManager::coinsCollected);
+  SendLevelEvent(Global::LevelResultValue::Lost, LevelEarnings::OfThisRun().coins());
 }
 
 void LevelResultState::SendLevelWonAnalytics() {
@@ -293,7 +294,7 @@ void LevelResultState::SendLevelWonAnalytics() {
     return;
   }
   if (IsStarCollectEventTimerStarted()) SendStarHaulPlayingEvent("Playing_Level_Won");
-  SendLevelEvent(Global::LevelResultValue::Win, GameManager::coinsCollected + GameManager::bonus);
+  SendLevelEvent(Global::LevelResultValue::Win, LevelEarnings::OfThisRun().coins() + GameManager::bonus);
 }
 
 // ----- R6: level attempt ------------------------------------------------------------------------

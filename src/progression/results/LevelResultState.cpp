@@ -55,6 +55,7 @@
 #include "engine/text/Number.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/citymap/CityMapTables.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
@@ -401,7 +402,7 @@ void LevelResultState::OnEnter() {
   } else {
     AddPiggyBankGems();
     SendLevelWonAnalytics();
-    engine::Log::Info(std::to_string(GameManager::coinsCollected) + "___earned coins win" +
+    engine::Log::Info(std::to_string(LevelEarnings::OfThisRun().coins()) + "___earned coins win" +
                       std::to_string(Global::coinsEarned_LevelResult));
     if (IsSeasonalLevel()) {
       RecordSeasonalWin();
@@ -482,9 +483,10 @@ void LevelResultState::CountStars() {
 
 void LevelResultState::RecordEarnings() {
   if (isFirstEntry) xpTotalAtLevelStart_ = Global::earnedXP;
-  Global::gcSourced = std::to_string(GameManager::coinsCollected);
+  const int coins = LevelEarnings::OfThisRun().coins();
+  Global::gcSourced = std::to_string(coins);
   Global::pcSourced = "0";
-  Global::gcSourcedDouble = static_cast<double>(GameManager::coinsCollected + GameManager::bonus);
+  Global::gcSourcedDouble = static_cast<double>(coins + GameManager::bonus);
   Global::pcSourcedDouble = 0.0;
   Global::earnedXP = Global::totalXPEarned() - xpTotalAtLevelStart_;
   Global::earnedStars = starAchieved;

@@ -8,6 +8,7 @@
 #include "contracts/events/SeasonalEvent.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
 
@@ -28,7 +29,8 @@ void EndTheLevel(bool won) {
                              Global::isChallengeEnabled[index] && !CitySelectionState::isPlayButtonClicked;
       contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
       const bool seasonalLevel = seasonal.isSeasonalEventRunning() && seasonal.IsSeasonalEventClicked() == 1;
-      GameManager::coinsCollected = challenge || seasonalLevel ? LevelData::levelTarget[0] : LevelData::levelTarget[2];
+      LevelEarnings::OfThisRun().SetOutright(challenge || seasonalLevel ? LevelData::levelTarget[0]
+                                                                        : LevelData::levelTarget[2]);
     }
   }
   contracts::Get<contracts::DailyChallenge>().SetLevelWinStatus(won ? "WON" : "LOST");

@@ -35,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/devtools/DebugLevelEnd.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -326,7 +327,7 @@ class DebugToolActionsTest : public DebugToolTest {
     }
     Step();
     session->customersWentForShowResult = 7;
-    GameManager::coinsCollected = 35;
+    LevelEarnings::OfThisRun().SetOutright(35);
     return session;
   }
   std::shared_ptr<Features> features;
@@ -418,7 +419,7 @@ TEST_F(DebugToolActionsTest, EndingTheLevelBooksItsTargetAndHandsItToTheResult) 
     SCOPED_TRACE(c.label);
     features->calls.clear();
     recorded->calls.clear();
-    GameManager::coinsCollected = 35;
+    LevelEarnings::OfThisRun().SetOutright(35);
     Global::cityID = c.street;
     Global::isSuperChefGameMode = c.superChef;
     Global::isChallangeUnlocked[2] = c.challengeOn;
@@ -431,7 +432,7 @@ TEST_F(DebugToolActionsTest, EndingTheLevelBooksItsTargetAndHandsItToTheResult) 
     } else {
       panel->OnLevelLoseButtonTap();
     }
-    EXPECT_EQ(GameManager::coinsCollected, c.coins);
+    EXPECT_EQ(LevelEarnings::OfThisRun().coins(), c.coins);
     std::vector<std::string> calls = recorded->calls;
     calls.insert(calls.end(), features->calls.begin(), features->calls.end());
     EXPECT_EQ(calls, c.calls);

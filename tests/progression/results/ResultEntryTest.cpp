@@ -14,6 +14,7 @@
 #include "contracts/LevelResult.h"
 #include "contracts/Tutorial.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "support/CaseTables.h"
 
@@ -322,7 +323,7 @@ TEST_F(ResultTest, WithoutATutorialInTheBuildTheNextButtonStays) {
 TEST_F(ResultTest, TheExperienceOfTheLevelIsReportedTheSameOnEveryEntry) {
   Global::earnedXP = 100;  // the level session's total at the level start
   Global::set_totalXPEarned(130);
-  GameManager::coinsCollected = 120;
+  LevelEarnings::OfThisRun().SetOutright(120);
   GameManager::bonus = 15;
   LightStars(1);
 

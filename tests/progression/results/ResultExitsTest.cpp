@@ -34,6 +34,7 @@
 #include "engine/system/Application.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "support/CaseTables.h"
@@ -721,7 +722,7 @@ TEST_F(RetryTest, PauseScreensRestartReachesRetry) {
 
 TEST_F(ExitsTest, LeavingFromPauseReportsTheAbandonedAttempt) {
   MakeCurrent(StateID::PauseMenuState);
-  GameManager::coinsCollected = 42;
+  LevelEarnings::OfThisRun().SetOutright(42);
   LightStars(2);
   Global::set_totalXPEarned(150);
   Global::totalXPAtLevelStart = 100;

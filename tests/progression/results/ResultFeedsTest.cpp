@@ -32,6 +32,7 @@
 #include "contracts/events/VoredEvent.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/results/ResultsTestSupport.h"
 #include "state/global/GlobalLinks.h"
 
@@ -530,7 +531,7 @@ TEST_F(FeedsTest, LevelAnalyticsByKindAndOutcome) {
       CitySelectionState::isPlayButtonClicked = true;
     }
     GameManager::challangeLevelNumber = 32;
-    GameManager::coinsCollected = 40;
+    LevelEarnings::OfThisRun().SetOutright(40);
     GameManager::bonus = 15;
     Global::set_levelNoForAnalytics(12);
     feeds->starHaulTimer = c.timer;

@@ -51,6 +51,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "scenes/pastastreet/PastaStreet.h"
@@ -368,7 +369,7 @@ TEST_F(ScreenLayoutFlowTest, EveryScreenFitsTheWindowAtPhoneAndDesktopSizes) {
     GameManager* session = GameManager::instance();
     ASSERT_NE(session, nullptr);
     Step(2, kFrame);
-    if (won) GameManager::coinsCollected = LevelData::levelTarget[2];
+    if (won) LevelEarnings::OfThisRun().SetOutright(LevelData::levelTarget[2]);
     session->canEndLevel = true;
     ASSERT_TRUE(RunUntil(current(StateID::LevelResultState), 15, "the result screen"));
     // The stars one by one, then the buttons.

@@ -8,6 +8,7 @@
 
 #include "PastaStreetTestSupport.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace pastastreettest {
@@ -40,11 +41,11 @@ TEST_P(PastaStreetCoinsTest, CollectedCoinsFlyToTheCounterAndTakeTheirTipAlong) 
   value->placeID = 0;
   tip->SetActive(true);
   Step(1, kFrame);
-  const int before = GameManager::coinsCollected;
+  const int before = LevelEarnings::OfThisRun().coins();
 
   touch.DownWorld(GetParam().onTip ? tip->transform()->position() : coins->transform()->position());
   touch.Up();
-  EXPECT_EQ(GameManager::coinsCollected, before + 14) << "booked at once";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), before + 14) << "booked at once";
   EXPECT_FALSE(coins->activeSelf());
   EXPECT_FALSE(tip->activeSelf()) << "the tip marker went with its coins";
   EXPECT_FALSE(place.isBusy);

@@ -5,6 +5,7 @@
 
 #include "app/splash/ServerDataHandler.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 #include "state/global/Global.h"
 
@@ -56,11 +57,11 @@ TEST_P(PastaStreetDemoBinTest, ABurntSauceGoesIntoTheBin) {
   Start();
   GameObject* sauce = CookedSauce();
   ASSERT_TRUE(PlayUntil([&] { return sauce->name() == "Ingredient1_Burn0"; }, 200)) << "the sauce burns";
-  const int before = GameManager::coinsCollected;
+  const int before = LevelEarnings::OfThisRun().coins();
   DropOnBin("Ingredient1_Burn0");
   EXPECT_FALSE(street.kitchen->selectedObject);
   EXPECT_TRUE(street.panDetails[0]->isEmpty) << "the pan is free for a new sauce";
-  EXPECT_EQ(GameManager::coinsCollected, before) << "nothing earned yet, nothing to take";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), before) << "nothing earned yet, nothing to take";
 }
 
 TEST_P(PastaStreetDemoBinTest, APlatesDishGoesIntoTheBin) {

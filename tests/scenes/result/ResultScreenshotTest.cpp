@@ -19,6 +19,7 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/level/handover/HandOverLinks.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/pastastreet/PastaStreetTestSupport.h"
 #include "scenes/result/ResultView.h"
@@ -81,7 +82,7 @@ TEST_F(ResultScreenshotTest, AWonLevelWithThreeStarsOnThePastaStreet) {
   ASSERT_EQ(street.gameManager->goldStar.size(), 3u);
   for (auto& star : street.gameManager->goldStar) star->SetActive(true);
   street.gameManager->noOfGoldAchieved = 3;
-  GameManager::coinsCollected = 180;
+  LevelEarnings::OfThisRun().SetOutright(180);
   Global::tipEarnedInCurrentLevel = 45;
   Global::noOfCustomersServedInCurrentLevel = 2;
   Global::totalNoOfCustomers = 2;

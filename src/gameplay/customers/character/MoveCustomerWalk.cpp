@@ -320,8 +320,7 @@ void MoveCustomer::DepartureBookkeeping(CustomerDetail* record) {
     pile->SetActive(true);
     if (auto* value = pile->GetComponent<CoinValue>()) {
       const int previous = value->amount;
-      value->amount = record->billAmount + record->tipAmount;
-      if (record->tipAmount >= 1) value->amount += contracts::Get<contracts::UpgradeCatalogue>().extraTipAmount();
+      value->amount = record->CoinsLeftOnCounter(contracts::Get<contracts::UpgradeCatalogue>().extraTipAmount());
       if (previous < 1)
         contracts::Get<contracts::Quests>().OnEventForQuest(contracts::e_QUEST_TYPE::CoinsCollect,
                                                             contracts::e_QUEST_SUB_TYPE::None, value->amount, -1);

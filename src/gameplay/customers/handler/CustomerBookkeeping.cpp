@@ -213,8 +213,7 @@ int CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid() {
   int coins = 0;
   for (const auto& record : handler->customerDetails) {
     if (!record || record->billAmount == 0 || record->isCoinCollected) continue;
-    coins += record->billAmount + record->tipAmount;
-    if (record->tipAmount >= 1) coins += extraTip;
+    coins += record->CoinsLeftOnCounter(extraTip);
   }
   return coins;
 }

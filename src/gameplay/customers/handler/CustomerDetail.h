@@ -52,6 +52,11 @@ class CustomerDetail {
   bool isWaitingTimeOverForSpecialItem;
   float heartMeter;  // the patience the record was created with
 
+  // What the customer leaves on the counter: the bill and the tip, and with
+  // a tip the upgrade's `extraTip` too. The stack laid down and the end of
+  // level's count of coins not yet picked up both read it, so they agree.
+  int CoinsLeftOnCounter(int extraTip) const { return billAmount + tipAmount + (tipAmount >= 1 ? extraTip : 0); }
+
   // --- Properties -----------------------------------------------------------
   int Id() const { return id; }
   void set_Id(int v) { id = v; }

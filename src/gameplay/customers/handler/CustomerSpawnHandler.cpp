@@ -12,6 +12,7 @@
 #include "gameplay/customers/handler/SpawnTutorial.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -124,7 +125,7 @@ void CustomerSpawnHandler::CollectCoinsAt(CustomerSpawnDetail& spot, int d) {
   if (GenerateCollectableCoins* flights = GenerateCollectableCoins::instance()) flights->isMenuHUD = false;
   auto* value = coins->GetComponent<CoinValue>();
   if (value) {
-    GameManager::coinsCollected += value->amount;
+    LevelEarnings::OfThisRun().Collect(*value);
     PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
     Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
     PlayerExperience::CalculatePlayerExperience();
@@ -137,10 +138,7 @@ void CustomerSpawnHandler::CollectCoinsAt(CustomerSpawnDetail& spot, int d) {
         handler->customerDetails[static_cast<size_t>(id)])
       handler->customerDetails[static_cast<size_t>(id)]->isCoinCollected = true;
   }
-  if (value) {
-    value->amount = 0;
-    value->placeID = -1;
-  }
+  if (value) value->placeID = -1;
   coins->SetActive(false);
   if (coins->transform()->childCount() > 0) {
     engine::GameObject* pile = coins->transform()->GetChild(0)->gameObject();

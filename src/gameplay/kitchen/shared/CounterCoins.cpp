@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -60,8 +61,7 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
     flights->GenerateCoinsInGame(how.flyingCoins, coin->transform()->position(), how.flyTo->position());
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(how.sound, false);
 
-  const CollectedCoins booked{value->amount, value->XP};
-  GameManager::coinsCollected += booked.amount;
+  const CollectedCoins booked{LevelEarnings::OfThisRun().Collect(*value), value->XP};
   ShowAmount(place, booked.amount);
   if (how.onBooked) how.onBooked(booked);
   if (how.awardExperience) {
@@ -78,7 +78,6 @@ std::optional<CollectedCoins> CollectCounterCoins(engine::GameObject* coin, cons
         customers->customerDetails[static_cast<size_t>(id)])
       customers->customerDetails[static_cast<size_t>(id)]->isCoinCollected = true;
   }
-  value->amount = 0;
   value->placeID = -1;
   coin->SetActive(false);
   if (coin->transform()->childCount() > 0) {

@@ -55,7 +55,7 @@ struct CounterCoinPickUp {
 // Books the coin stack `coin` (a touched "Coin_Gold"); any touch on a stack
 // first marks the first tip pick-up as seen
 // (Global::IsFTUECustomer01TipPickupEventRegistered). Its coins go to
-// GameManager::coinsCollected with a "+N" over the counter, its experience
+// the level's earnings (LevelEarnings) with a "+N" over the counter, its experience
 // to the player, its place is freed and its customer marked as having paid,
 // and the stack is emptied and hidden, with the place's tip marker
 // (CustomerSpawnHandler::tipObj) beside it. The flight to the HUD

@@ -17,6 +17,7 @@
 #include "gameplay/kitchen/shared/KitchenAchievements.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
@@ -36,7 +37,7 @@ void BeginThrow(bool inMode, contracts::ChefEvent& event, SoundState sound) {
 }
 
 void CountDiscard() {
-  if (GameManager::coinsCollected < 1) {
+  if (LevelEarnings::OfThisRun().coins() < 1) {
     Global::isDishDumpInDustbinWhileEarningZero = true;
     CheckGPAchievement(contracts::GPAchievementID::discardAnyDishWhileYouHave0CoinsInALevel);
   }

@@ -38,6 +38,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -101,13 +102,13 @@ bool BookCounterCoins(GameManager* manager, bool countLevelXp, CoinUpdate update
     auto* value = stack->GetComponent<CoinValue>();
     if (!value) continue;
     booked = true;
-    GameManager::coinsCollected += value->amount;
+    LevelEarnings& run = LevelEarnings::OfThisRun();
+    run.Collect(*value);
     PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
     Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
     if (countLevelXp) Global::totalXpEarnedPerLevel += value->XP;
-    if (update == CoinUpdate::Coins) manager->UpdateCoins(GameManager::coinsCollected);
-    if (update == CoinUpdate::ChallengeCoins) manager->UpdateChallengeCoins(GameManager::coinsCollected);
-    value->amount = 0;
+    if (update == CoinUpdate::Coins) manager->UpdateCoins(run.coins());
+    if (update == CoinUpdate::ChallengeCoins) manager->UpdateChallengeCoins(run.coins());
     value->XP = 0;
     value->placeID = -1;
     SetShownWithParent(stack.get(), false);
@@ -122,7 +123,7 @@ void SwitchOffKitchenParticles() {
 
 void SetEarnedLabel(GameManager* manager) {
   if (manager && manager->currentEarnLabel)
-    manager->currentEarnLabel->set_text(std::to_string(GameManager::coinsCollected));
+    manager->currentEarnLabel->set_text(std::to_string(LevelEarnings::OfThisRun().coins()));
 }
 
 // The coin-source record the currency_sourced event reads.
@@ -185,7 +186,7 @@ void Celebrate(bool withLevelCount) {
   contracts::Get<contracts::Achievements>().CheckGPAchievement(
       contracts::GPAchievementID::completeWithoutMakingAnyOfMainDish);
   Global::isMainDishMadeInKitchen = false;
-  if (GameManager::coinsCollected - LevelData::levelTarget[0] >= LevelResultHandOver::kBigWinMargin) {
+  if (LevelEarnings::OfThisRun().coins() - LevelData::levelTarget[0] >= LevelResultHandOver::kBigWinMargin) {
     Global::isEarningDifferenceFromTargetIs200 = true;
     CheckAchievement(contracts::CustomAchievementsIDs::earn200MoreCoinsThanTheTargetScore);
   }
@@ -357,11 +358,11 @@ void LevelResultHandOver::ExpectPayment() {
   if (GameManager* manager = GameManager::instance()) counterAtEnd_ = manager->coins;
 }
 
-int LevelResultHandOver::PaymentOwed(int coins) {
+int LevelResultHandOver::PaymentOwed() {
   const bool paid = !payDue_;
   payDue_ = false;
   // A quit's payment came first; the sequence's own step pays nothing again.
-  return paid ? 0 : coins;
+  return paid ? 0 : LevelEarnings::OfThisRun().TakePayment();
 }
 
 void LevelResultHandOver::PayWhatIsDue() {
@@ -374,14 +375,13 @@ void LevelResultHandOver::PayWhatIsDue() {
     if (!IsShown(stack)) continue;
     auto* value = stack->GetComponent<CoinValue>();
     if (!value) continue;
-    GameManager::coinsCollected += value->amount;
+    LevelEarnings::OfThisRun().Collect(*value);
     PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
     Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
-    value->amount = 0;
     value->XP = 0;
   }
   counterAtEnd_.clear();
-  const int coins = GameManager::coinsCollected;
+  const int coins = LevelEarnings::OfThisRun().TakePayment();
   GameManager::set_TC(GameManager::TC() + coins);
   if (!IsFestivalStreet())
     Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
@@ -525,8 +525,8 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   FillBonusLabels(starLevel);
   const int bonus = PayableBonus(manager, starLevel);
 
-  const int coins = GameManager::coinsCollected;
-  const int owed = PaymentOwed(coins);
+  const int coins = LevelEarnings::OfThisRun().coins();
+  const int owed = PaymentOwed();
   GameManager::set_TC(GameManager::TC() + owed + bonus);
   GameManager::bonus = bonus;
   engine::Log::Info("[LevelResult] the level pays " + std::to_string(owed + bonus) +
@@ -570,8 +570,8 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   BookCounterCoins(manager, false, perLocation ? CoinUpdate::ChallengeCoins : CoinUpdate::None);
   SwitchOffKitchenParticles();
   SetEarnedLabel(manager);
-  const int coins = GameManager::coinsCollected;
-  const int owed = PaymentOwed(coins);
+  const int coins = LevelEarnings::OfThisRun().coins();
+  const int owed = PaymentOwed();
   GameManager::set_TC(GameManager::TC() + owed);
   FillCoinSource("Challenge Level Complete Reward", coins, Global::challangeLevelNumber, Stars(manager));
   SendEvent(LevelAnalyticsEvent::currency_sourced);
@@ -604,7 +604,7 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   if (BookCounterCoins(manager, false, CoinUpdate::None)) PlaySFX(SoundState::SFX_COIN_PICK);
   if (manager) manager->isInterruptable = false;
   // Credited before the wait: a player who quits during it keeps the level's coins.
-  GameManager::set_TC(GameManager::TC() + PaymentOwed(GameManager::coinsCollected));
+  GameManager::set_TC(GameManager::TC() + PaymentOwed());
   PlayerExperience::CalculatePlayerExperience();
   SwitchOffLevelButtons();
   const bool reached = Hearts() >= LevelData::levelTarget[0];
@@ -618,7 +618,7 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   if (Hearts() < LevelData::levelTarget[0]) PlaySFX(SoundState::SFX_GAMEOVER);
   MenuSystem::isBackDisabled = true;
   ClearTutorialMark();
-  contracts::Get<contracts::Festival>().OpenResultScreenPopup(GameManager::coinsCollected);
+  contracts::Get<contracts::Festival>().OpenResultScreenPopup(LevelEarnings::OfThisRun().coins());
   CountLevelPlayedForRateUs();
   OpenResultScreen();
   SaveWithTheResult();

@@ -111,8 +111,9 @@ class LevelResultHandOver : public engine::Behaviour {
   // A sequence starts: until it pays, leaving the level pays instead.
   void ExpectPayment();
   void PayWhatIsDue();
-  // The sequence's payment: coins, or 0 when leaving has paid already.
-  int PaymentOwed(int coins);
+  // The sequence's payment: the run's coins (LevelEarnings::TakePayment), or
+  // 0 when leaving has paid already.
+  int PaymentOwed();
   void StartSequence(engine::Routine routine);
   // The hold on saving from the payment to the recorded result.
   void HoldSavingUntilTheResult();

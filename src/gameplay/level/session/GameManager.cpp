@@ -33,6 +33,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -43,7 +44,7 @@ class GameManagerHostLinks final : public contracts::LevelSession {
  public:
   explicit GameManagerHostLinks(GameManager* manager) : manager_(manager) {}
   bool isInterruptable() override { return manager_ && manager_->isInterruptable; }
-  int coinsCollected() override { return GameManager::coinsCollected; }
+  int coinsCollected() override { return LevelEarnings::OfThisRun().coins(); }
   int challangeLevelNumber() override { return GameManager::challangeLevelNumber; }
   // The pause screen's quit.
   void ClearCurrentCustomerDetails() override {
@@ -116,7 +117,7 @@ GameManager* GameManager::instance(const engine::SourceLocation& caller) {
 }
 
 void GameManager::ResetForTests() {
-  coinsCollected = 0;
+  LevelEarnings::OfThisRun().Start();
   bonus = 0;
   levelNumber = 0;
   challangeLevelNumber = 0;
@@ -169,7 +170,7 @@ void GameManager::Start() {
   ResetCoinLabel();
 
   isInterruptable = true;
-  coinsCollected = 0;
+  LevelEarnings::OfThisRun().Start();
   canGoInside = LevelData::IsLevelReady();
   if (!canGoInside) engine::Log::Error("[GameManager] The level has no level data; play stays off");
   currentCustomerDetails.clear();
@@ -238,10 +239,11 @@ void GameManager::GameManagerUpdate() {
 
   if (coinsLost > 0) {
     Global::tipEarnedInCurrentLevel = std::max(Global::tipEarnedInCurrentLevel - coinsLost, 0);
-    coinsCollected = std::max(coinsCollected - coinsLost, 0);
+    LevelEarnings::OfThisRun().TakeOff(coinsLost);
     coinsLost = 0;
   }
 
+  const int coinsCollected = LevelEarnings::OfThisRun().coins();
   if (preCoinsCollected != coinsCollected) {
     if (IsChallengeLevel() || LevelData::IsSeasonalEventRunning()) {
       UpdateChallengeCoins(coinsCollected);
@@ -318,10 +320,10 @@ bool GameManager::IsChallengeLevel() const { return LevelData::IsChallengeEnable
 
 void GameManager::EndLevel(int customersWent) {
   if (IsDemoLevel()) demoLevelEnded_ = true;
-  const int collected =
-      IsFestivalStreet()
-          ? HeartsCollected()
-          : contracts::Get<contracts::Customers>().CoinAmountForServedCustomerWhoDidNotPaid() + coinsCollected;
+  const int collected = IsFestivalStreet()
+                            ? HeartsCollected()
+                            : contracts::Get<contracts::Customers>().CoinAmountForServedCustomerWhoDidNotPaid() +
+                                  LevelEarnings::OfThisRun().coins();
   const int firstTarget = LevelData::levelTarget[0];
   const bool belowTarget = collected < firstTarget;
 
@@ -387,11 +389,10 @@ void GameManager::CollectCoinForETbooster() {
     engine::GameObject* coin = At(coins, i);
     if (!engine::ShownSelf(coin)) continue;
     if (auto* value = coin->GetComponent<CoinValue>()) {
-      coinsCollected += value->amount;
+      LevelEarnings::OfThisRun().Collect(*value);
       PlayerExperience::set_PX(PlayerExperience::PX() + value->XP);
       Global::set_totalXPEarned(Global::totalXPEarned() + value->XP);
-      UpdateCoins(coinsCollected);
-      value->amount = 0;
+      UpdateCoins(LevelEarnings::OfThisRun().coins());
       value->XP = 0;
       value->placeID = -1;
     }
@@ -440,7 +441,7 @@ void GameManager::UpdateCoins(int coinsAmount) {
   CommonCoinSteps(n);
   const auto& target = LevelData::levelTarget;
   const int divisor = IsDemoLevel() && Street() != kDemoBarExceptionStreet ? kDemoBarTarget : target[2];
-  if (StepBar(n, divisor)) preCoinsCollected = coinsCollected;
+  if (StepBar(n, divisor)) preCoinsCollected = LevelEarnings::OfThisRun().coins();
 
   // Light the stars reached, the highest target first; only the top star of
   // the level reached bursts.
@@ -491,7 +492,7 @@ void GameManager::UpdateChallengeCoins(int coinsAmount) {
   const int n = coinsAmount;
   CommonCoinSteps(n);
   const int target = LevelData::levelTarget[0];
-  if (StepBar(n, target)) preCoinsCollected = coinsCollected;
+  if (StepBar(n, target)) preCoinsCollected = LevelEarnings::OfThisRun().coins();
 
   if (n >= target) {
     const bool wasHidden = !engine::ShownSelf(goldTicketEnable.get());

@@ -7,10 +7,11 @@
 // progress bar and the three stars (the ticket in challenges, the heart on
 // the festival street) and decides when the level ends. At the end it opens
 // at most one offer (the in-level booster, the extra-time offer, the league's
-// extra-time offer) or hands over to the result sequence. Its statics carry
-// the level's running totals and the play switch canGoInside, which the
-// kitchens, appliances and boosters read and write. The wallet (TC, TG, TB)
-// comes from GameManagerWallet.
+// extra-time offer) or hands over to the result sequence. The coins earned
+// are the run's LevelEarnings; its statics carry the level's other running
+// totals and the play switch canGoInside, which the kitchens, appliances and
+// boosters read and write. The wallet (TC, TG, TB) comes from
+// GameManagerWallet.
 //
 // Deliberate choices:
 //  - the partner daily challenge hears "WON" only when the coins (hearts on
@@ -60,8 +61,7 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   static constexpr float kBarStep = 0.005f;
 
   // --- Statics: they outlive the street scene --------------------------------------
-  static inline int coinsCollected = 0;  // coins earned in the current level
-  static inline int bonus = 0;           // progression bonus of the level just finished
+  static inline int bonus = 0;  // progression bonus of the level just finished
   // The level's index over all streets (see LevelSelection.SelectLevel).
   static inline int levelNumber = 0;
   static inline int challangeLevelNumber = 0;

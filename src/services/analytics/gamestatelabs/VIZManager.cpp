@@ -12,6 +12,7 @@
 #include "engine/text/Number.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "platform/analytics/OutsideServices.h"
 #include "services/analytics/gamestatelabs/VIZ_Initializer.h"
 #include "state/global/Global.h"
@@ -209,7 +210,7 @@ void VIZManager::Track_LevelComplete_Event() {
         {"dish_delivered", Global::dishServed},
         {"currency_id", std::string("coins")},
         {"currency_amount", Global::gcSourcedDouble},
-        {"base_currency_amount", GameManager::coinsCollected - Global::tipEarnedInCurrentLevel},
+        {"base_currency_amount", LevelEarnings::OfThisRun().coins() - Global::tipEarnedInCurrentLevel},
         {"tip_currency_amount", Global::tipEarnedInCurrentLevel},
         {"xp_amount", Global::earnedXP},
         {"time_booster_used", boosterUsed ? 1 : 0},

@@ -10,6 +10,7 @@
 #include "CustomersTestSupport.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
 
 using namespace customers_test;
@@ -341,11 +342,11 @@ TEST_F(CustomersTest, ChefEventCoinsAreCollectedTheFrameTheyAppear) {
   const int xpBefore = PlayerExperience::PX();
   Step();
   EXPECT_TRUE(spawner->busy[1]) << "busy while the customer has not paid";
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
 
   coins->SetActive(true);
   Step();
-  EXPECT_EQ(GameManager::coinsCollected, 34);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 34);
   EXPECT_EQ(PlayerExperience::PX(), xpBefore + 5);
   EXPECT_EQ(Global::totalXPEarned(), 5);
   EXPECT_FALSE(spawner->placeDetails[1].isBusy);
@@ -363,7 +364,7 @@ TEST_F(CustomersTest, ChefEventCoinsAreCollectedTheFrameTheyAppear) {
   spawner->coinObj[2]->GetComponent<CoinValue>()->amount = 10;
   spawner->coinObj[2]->SetActive(true);
   Step();
-  EXPECT_EQ(GameManager::coinsCollected, 34);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 34);
 }
 
 TEST_F(CustomersTest, NormalLevelsOnlyMirrorTheBusyPlaces) {
@@ -373,7 +374,7 @@ TEST_F(CustomersTest, NormalLevelsOnlyMirrorTheBusyPlaces) {
   spawner->coinObj[2]->SetActive(true);
   Step();
   EXPECT_EQ(spawner->busy, (std::array<bool, 4>{false, false, true, false}));
-  EXPECT_EQ(GameManager::coinsCollected, 0) << "the player collects coins on a normal level";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0) << "the player collects coins on a normal level";
 }
 
 TEST_F(CustomersTest, CustomersOutOfPatienceAreSentAway) {

@@ -12,6 +12,7 @@
 #include "gameplay/kitchen/alpine/AlpineKitchenFixture.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace alpinetest {
 namespace {
@@ -137,7 +138,7 @@ KITCHEN_TEST_P(AlpineThrowTest, AThrowCostsItsPriceAndPutsItsStationBack) {
     if (EntryOf(c.thrown) >= 0) IngredientRow(EntryOf(c.thrown)).upgradeLevel = c.boughtLevel;
   });
   engine::GameObject* source = Source(c.thrown);
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   DragDrop(At(source), At(Bin()));
   ExpectCharged(c.charge);
   EXPECT_FALSE(Global::isDishDumpInDustbinWhileEarningZero);
@@ -148,7 +149,7 @@ KITCHEN_CASES(Throws, AlpineThrowTest, kitchenkit::CasesIn(kThrows));
 
 TEST_F(AlpineDustBinTest, AThrowWithNoCoinsYetSetsTheZeroCoinsFlag) {
   Open();
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(Bottle(kitchen->pretzelBunChunk)), At(Bin()));
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 1);
@@ -159,7 +160,7 @@ TEST_F(AlpineDustBinTest, UnderTheUnlimitedCakePowerUpAThrownPieceStaysOnTheTray
   Global::set_AlpineBlackForestCakeCount(5);
   Global::isUnlimitedSpecialItemPowerUpActivated = true;
   Global::isUnlimitedSpecialItemPowerUpOnCityID = K::kStreet;
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   DragDrop(At(tray->gameObject()), At(Bin()));
   ExpectCharged(9);
   EXPECT_TRUE(CakePiece(0)->activeSelf());
@@ -175,7 +176,7 @@ TEST_F(AlpineDustBinTest, WhatTheBinDoesNotTakeStaysInTheHand) {
   // The ketchup plays at level 0: a bottle of level 1 is not the street's.
   const Case cases[] = {{"Ketchup_1(Clone)", -1}, {"Main Beverage", -1}, {"Sausage_Cooking", 3}};
   Open();
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);
     engine::GameObject* held = scene.Object(c.held);

@@ -10,6 +10,7 @@
 
 #include "contracts/events/PelbinEvent.h"
 #include "gameplay/kitchen/bakery/BakeryTouchFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace bakerytest {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(BakeryDustBinTest, EachThrownItemCostsItsPriceAndEmptiesOrRefillsItsStati
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameManager::coinsLost = 0;
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
     Global::discardDishesIntoDustbinInALevel = 0;
     calls.Clear();
     sound.Clear();
@@ -116,7 +117,7 @@ TEST_F(BakeryDustBinTest, EachThrownItemCostsItsPriceAndEmptiesOrRefillsItsStati
 
 TEST_F(BakeryDustBinTest, AThrowWhileTheLevelHasEarnedNothingIsAnAchievement) {
   Open();
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(ButterCream()), Bin());
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   EXPECT_EQ(Throws("7"), 1);

@@ -12,6 +12,7 @@
 #include "app/sound/SoundManager.h"
 #include "gameplay/kitchen/bbq/BBQTouchFixture.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace {
 
@@ -121,10 +122,10 @@ TEST_F(BBQDustBinTest, AChopCostsItsPriceAtTheLevelBoughtAlsoInSuperChefMode) {
 
 TEST_F(BBQDustBinTest, AThrowWithNoCoinYetMarksTheZeroCoinDiscard) {
   Open();
-  GameManager::coinsCollected = 1;
+  LevelEarnings::OfThisRun().SetOutright(1);
   ThrowFrom(Named("Bread_0"));
   EXPECT_FALSE(Global::isDishDumpInDustbinWhileEarningZero) << "one coin collected";
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   ThrowFrom(Named("Bread_0"));
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);

@@ -12,6 +12,7 @@
 #include "gameplay/kitchen/brazil/BrazilTouchFixture.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace braziltest {
@@ -24,7 +25,7 @@ class BrazilDustBinTest : public BrazilTouchTest {
   void SetUp() override {
     BrazilTouchTest::SetUp();
     Open();
-    GameManager::coinsCollected = 50;
+    LevelEarnings::OfThisRun().SetOutright(50);
     GameManager::coinsLost = 0;
   }
   engine::Vector3 Bin() const { return At(kitchen->dustbin.get()); }
@@ -166,7 +167,7 @@ TEST_F(BrazilDustBinTest, ChargesReadTheBoughtLevelAlsoInSuperChefLevels) {
 }
 
 TEST_F(BrazilDustBinTest, AThrowWithNoCoinsEarnedStillChargesAndIsNoted) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(kitchen->salsaChunk.get()), Bin());
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   EXPECT_EQ(kitchen->scoreDeduction->text(), "-" + std::to_string(10 + K::kSalsaEntry));

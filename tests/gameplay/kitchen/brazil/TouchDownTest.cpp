@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace braziltest {
 namespace {
@@ -544,9 +545,9 @@ TEST_F(BrazilTouchDownTest, WithInputNoneOrTheLevelNotRunningOnlyCoinsAnswer) {
     EXPECT_FALSE(Shown(PrepPan(0)));
     EXPECT_FALSE(Held());
     engine::GameObject* coin = counter.Lay(*handler, mode);
-    const int before = GameManager::coinsCollected;
+    const int before = LevelEarnings::OfThisRun().coins();
     TapAt(counter.At(coin));
-    EXPECT_EQ(GameManager::coinsCollected, before + 3) << "the coin is collected";
+    EXPECT_EQ(LevelEarnings::OfThisRun().coins(), before + 3) << "the coin is collected";
   }
 }
 
@@ -568,7 +569,7 @@ KITCHEN_TEST_P(CoinRunTest, CoinsCollectedLeftToRightClearTheRun) {
   for (int place : c.places) TapAt(counter.At(counter.Lay(*handler, place)));
   EXPECT_EQ(Global::isCollectMoneyOf4PeopleFromLeftToRight, c.cleared);
   EXPECT_EQ(kitchen->coinIndex, c.coinIndex);
-  EXPECT_EQ(GameManager::coinsCollected, 3 * static_cast<int>(c.places.size()));
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3 * static_cast<int>(c.places.size()));
 }
 
 KITCHEN_CASES(Orders, CoinRunTest,
@@ -583,11 +584,11 @@ TEST_F(BrazilTouchDownTest, ACoinWhosePlaceNamesNoCustomerIsCreditedOnceAndColle
   engine::GameObject* coin = counter.Lay(*handler, 0);
   counter.spawn->placeDetails[0].customerID = 7;  // no such record
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
   EXPECT_FALSE(Shown(coin));
   EXPECT_EQ(coin->GetComponent<CoinValue>()->amount, 0);
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3) << "a collected coin pays once";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3) << "a collected coin pays once";
 
   // During a lesson only the first-earning step lets a coin be collected.
   engine::GameObject* second = counter.Lay(*handler, 1);

@@ -12,6 +12,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace breakfasttest {
@@ -46,7 +47,7 @@ class BreakfastDustBinTest : public BreakfastKitchenTest {
     auto* plate = scene.Object("PancakePlate", {}, station->gameObject());
     Drawn(plate, "pancakePlate")->set_enabled(false);
     pancake = kitchenkit::ProductItem(scene, "Appetizer", {5, -2.5f, 0}, K::kPancakeId, 4, 2, plate);
-    GameManager::coinsCollected = 0;
+    LevelEarnings::OfThisRun().SetOutright(0);
     GameManager::coinsLost = 0;
   }
 
@@ -217,7 +218,7 @@ TEST_F(BreakfastDustBinTest, ASuperChefThrowWithoutTheEventsHudSpendsNothingAndG
 }
 
 TEST_F(BreakfastDustBinTest, TheLevelHavingEarnedCoinsLeavesTheZeroEarningsFlagDown) {
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   HoldCopy(nullptr, "Tomatoes_0(Clone)");
   kitchen->HandleDustBin();
   EXPECT_EQ(kitchen->scoreDeduction->text(), "-2");

@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenFixture.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace bubbleteatest {
 namespace {
@@ -29,7 +30,7 @@ class BubbleTeaDustBinTest : public BubbleTeaKitchenTest {
     StartWithEverything();
     for (int entry = K::kWhippedCreamEntry; entry <= K::kStrawberryAndRaspberryEntry; ++entry)
       IngredientRow(entry).price = {1 + entry, 10, 20, 30};
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
   }
   // Pressed on `from`, dragged onto the bin and let go there; the charge of it.
   int ThrowFrom(engine::GameObject* from) {
@@ -166,7 +167,7 @@ TEST_F(BubbleTeaDustBinTest, AnIngredientCostsItsBoughtPriceInSuperChefLevelsAnd
 }
 
 TEST_F(BubbleTeaDustBinTest, ThrowingWithNoCoinsCollectedIsRecorded) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   ThrowFrom(Piece(kitchen->fruit_GarnishChunk));
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
 }

@@ -14,6 +14,7 @@
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace bubbleteatest {
 namespace {
@@ -365,7 +366,7 @@ TEST_F(BubbleTeaTouchDownTest, ACoinOffEveryCustomerPlaceIsNotBooked) {
   auto* coin = scene.Touchable("Coin_Gold", {0, 4, 0}, scene.Object("C1", {0, 4, 0}), nullptr, {0.5f, 0.5f, 1});
   coin->AddComponent<CoinValue>()->amount = 7;
   TapAt({0, 4, 0});
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
   EXPECT_TRUE(Shown(coin));
 }
 

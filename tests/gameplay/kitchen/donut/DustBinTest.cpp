@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace donuttest {
 namespace {
@@ -26,7 +27,7 @@ class DonutDustBinTest : public DonutTouchTest {
   void SetUp() override {
     DonutTouchTest::SetUp();
     Open();
-    GameManager::coinsCollected = 50;
+    LevelEarnings::OfThisRun().SetOutright(50);
   }
   std::string Deduction() const { return kitchen->scoreDeduction->text(); }
 };
@@ -122,7 +123,7 @@ KITCHEN_CASES(Items, ThrowTest,
               [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(DonutDustBinTest, AThrowWithNoCoinsEarnedIsNotedAndTwoThrowsAreBothPaid) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(Bowl(kitchen->sprinklesChunk)), At(kitchen->dustbin.get()));
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   DragDrop(At(CookedDonut(0)), At(kitchen->dustbin.get()));

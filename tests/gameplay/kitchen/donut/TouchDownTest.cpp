@@ -19,6 +19,7 @@
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace donuttest {
 namespace {
@@ -423,25 +424,25 @@ TEST_F(DonutTouchDownTest, CoinsLeftToRightClearTheRunAndACoinOfNoCustomerIsCred
   for (int place : {0, 1, 2, 3}) TapAt(counter.At(counter.Lay(*handler, place)));
   EXPECT_TRUE(Global::isCollectMoneyOf4PeopleFromLeftToRight);
   EXPECT_EQ(kitchen->coinIndex, 3);
-  EXPECT_EQ(GameManager::coinsCollected, 12);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 12);
 
   // A place whose customer index names no record: the coin is credited and
   // collected once, and nothing reads past the customer list.
   engine::GameObject* coin = counter.Lay(*handler, 0);
   counter.spawn->placeDetails[0].customerID = 42;
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 15);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 15);
   EXPECT_FALSE(Shown(coin));
   EXPECT_EQ(kitchen->coinIndex, -1) << "the run broke";
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 15);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 15);
 
   // While a lesson step plays the coins wait.
   engine::GameObject* waiting = counter.Lay(*handler, 1);
   Lesson(InGameBoardingIDs::donutServeToCustomer);
   TapAt(counter.At(waiting));
   EXPECT_TRUE(Shown(waiting));
-  EXPECT_EQ(GameManager::coinsCollected, 15);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 15);
 }
 
 TEST_F(DonutTouchDownTest, BeforeTheLevelRunsOnlyCoinsAnswerAndABackdropSwallowsThePress) {
@@ -451,7 +452,7 @@ TEST_F(DonutTouchDownTest, BeforeTheLevelRunsOnlyCoinsAnswerAndABackdropSwallows
   EXPECT_FALSE(Held());
   engine::GameObject* coin = counter.Lay(*handler, 0);
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
 
   GameManager::canGoInside = true;
   scene.Touchable("BG Overlay", {0, 0, -1}, nullptr, nullptr, {30, 30, 1});

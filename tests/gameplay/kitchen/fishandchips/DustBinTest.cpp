@@ -12,6 +12,7 @@
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenFixture.h"
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace fishandchipstest {
@@ -25,7 +26,7 @@ class FishAndChipsDustBinTest : public FishAndChipsTouchTest {
     FishAndChipsTouchTest::SetUp();
     IngredientRow(K::kCodEntry).price = {7, 10, 20, 30};
     Open();
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
     GameManager::coinsLost = 0;
   }
   engine::Vector3 Bin() const { return At(kitchen->dustbin.get()); }

@@ -19,6 +19,7 @@
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace fishandchipstest {
 namespace {
@@ -439,7 +440,7 @@ TEST_F(CounterCoinTest, CoinsTakenFromTheLeftInARowClearTheRunAndAnyOtherStartsI
   for (int place : {0, 1, 2, 3}) TapAt(At(Coin(place)));
   EXPECT_EQ(kitchen->coinIndex, 3);
   EXPECT_TRUE(Global::isCollectMoneyOf4PeopleFromLeftToRight);
-  EXPECT_EQ(GameManager::coinsCollected, 18) << "every coin is booked";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 18) << "every coin is booked";
 }
 
 TEST_F(CounterCoinTest, CoinsAreCollectedInEveryInputModeAndBeforeTheLevelRunsButNotWithAnItemInHand) {
@@ -447,7 +448,7 @@ TEST_F(CounterCoinTest, CoinsAreCollectedInEveryInputModeAndBeforeTheLevelRunsBu
   kitchen->inputType = InputType::None;
   GameManager::canGoInside = false;
   TapAt(At(Coin(0)));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
   kitchen->inputType = InputType::SelectAndPut;
   GameManager::canGoInside = true;
   engine::GameObject* coin = Coin(1);
@@ -455,7 +456,7 @@ TEST_F(CounterCoinTest, CoinsAreCollectedInEveryInputModeAndBeforeTheLevelRunsBu
   touch.DragToWorld(At(coin));
   // A second press while the cod is held, over the coin.
   kitchen->OnMouseDownCustom();
-  EXPECT_EQ(GameManager::coinsCollected, 3) << "only the touch's end runs";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3) << "only the touch's end runs";
   EXPECT_TRUE(Shown(coin));
   touch.Up();
   RunUntilHandEmpty();

@@ -13,6 +13,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace icecreamtest {
@@ -36,7 +37,7 @@ class IcecreamDustBinTest : public IcecreamKitchenTest {
     Global::set_CakePopUnlock(1);
     Global::set_CakePopCount(3);
     Start();
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
     GameManager::coinsLost = 0;
   }
 
@@ -164,7 +165,7 @@ TEST_F(IcecreamDustBinTest, AToppingCostsItsBoughtPriceInSuperChefLevelsAndALike
 }
 
 TEST_F(IcecreamDustBinTest, ThrowingWithNoCoinsCollectedIsRecorded) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   Hold(Thrown::SourPatch);
   kitchen->HandleDustBin();
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);

@@ -10,6 +10,7 @@
 
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -83,7 +84,7 @@ KITCHEN_TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStati
     if (tray != nullptr)
       for (int i = 0; i < tray->transform()->childCount(); ++i)
         tray->transform()->GetChild(i)->GetComponent<ProductDetails>()->price = 9;
-    GameManager::coinsCollected = 0;
+    LevelEarnings::OfThisRun().SetOutright(0);
     GameManager::coinsLost = 0;
     const int discardsBefore = Global::discardDishesIntoDustbinInALevel;
     calls.Clear();
@@ -107,7 +108,7 @@ KITCHEN_CASES(Throws, ThrowTest, kitchenkit::CasesIn(kThrows));
 TEST_F(MaxiconKitchenTest, APressOnTheBinWithNothingHeldOnlyChecksItsAchievements) {
   Open();
   const int discardsBefore = Global::discardDishesIntoDustbinInALevel;
-  GameManager::coinsCollected = 3;
+  LevelEarnings::OfThisRun().SetOutright(3);
   calls.Clear();
   TapAt(At(kitchen->dustbin.get()));
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, discardsBefore);

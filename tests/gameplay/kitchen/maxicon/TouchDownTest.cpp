@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace {
 
@@ -380,7 +381,7 @@ KITCHEN_TEST_P(CoinRunOrderTest, OnlyFourCoinsTakenLeftToRightInARowClearTheRun)
     for (int place : c.order) Take(place);
     EXPECT_EQ(kitchen->coinIndex, c.coinIndex);
     EXPECT_EQ(Global::isCollectMoneyOf4PeopleFromLeftToRight, c.done);
-    EXPECT_EQ(GameManager::coinsCollected, 3 * static_cast<int>(c.order.size())) << "every coin is booked";
+    EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3 * static_cast<int>(c.order.size())) << "every coin is booked";
   }
 }
 KITCHEN_CASES(Orders, CoinRunOrderTest,
@@ -404,7 +405,7 @@ TEST_F(CoinRunTest, TheFirstEarningLessonEndsWithItsCoinAndGivesTheClockBack) {
   onBoarding->playing = true;
   onBoarding->current = Step_::garlicBreadReadyMsg;
   Take(1);
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -86,7 +87,7 @@ KITCHEN_TEST_P(ThrowTest, AThrowCostsTheItemsPriceCountsADiscardAndFreesItsStati
     if (tray != nullptr)
       for (int i = 0; i < tray->transform()->childCount(); ++i)
         tray->transform()->GetChild(i)->GetComponent<ProductDetails>()->price = 9;
-    GameManager::coinsCollected = 0;
+    LevelEarnings::OfThisRun().SetOutright(0);
     GameManager::coinsLost = 0;
     const int discardsBefore = Global::discardDishesIntoDustbinInALevel;
     calls.Clear();
@@ -110,7 +111,7 @@ KITCHEN_CASES(Throws, ThrowTest, kitchenkit::CasesIn(kThrows));
 
 TEST_F(OrientalTouchTest, TwoThrowsCountTwoDiscardsAndTheLabelShowsTheSecond) {
   Open();
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   const int discardsBefore = Global::discardDishesIntoDustbinInALevel;
   DragDrop(At(Side(0)), At(kitchen->dustbin.get()));
   DragDrop(At(CookedOn(0, ot::kTofu)), At(kitchen->dustbin.get()));

@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/oriental/OrientalTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace {
 
@@ -312,14 +313,14 @@ TEST_F(TouchDownTest, CounterCoinsTakenLeftToRightClearTheRunAndOnlyTheEarningLe
   onBoarding->playing = true;
   onBoarding->current = InGameBoardingIDs::garlicBreadReadyMsg;
   take(0);
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
   onBoarding->playing = false;
   for (int place : {0, 1, 3}) take(place);
   EXPECT_EQ(kitchen->coinIndex, -1) << "place 2 skipped: the run broke";
   for (int place : {0, 1, 2, 3}) take(place);
   EXPECT_EQ(kitchen->coinIndex, 3);
   EXPECT_TRUE(Global::isCollectMoneyOf4PeopleFromLeftToRight);
-  EXPECT_EQ(GameManager::coinsCollected, 3 * 7);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3 * 7);
 }
 
 TEST_F(TouchDownTest, APressTakesNothingOverTheOverlayOrBeforeTheLevelRuns) {

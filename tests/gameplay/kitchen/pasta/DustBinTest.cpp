@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/ServeFixture.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace pastatest {
 namespace {
@@ -252,7 +253,7 @@ TEST_F(DustBinTest, AnItemOfNoKnownKindStaysInTheHand) {
 
 TEST_F(DustBinTest, WithCoinsCollectedAThrowIsNoZeroEarningsDump) {
   Open();
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   HoldTopping("Ingredient2_0", 2);
   kitchen->HandleDustBin();
   EXPECT_FALSE(Global::isDishDumpInDustbinWhileEarningZero);
@@ -277,7 +278,7 @@ class DustBinSessionTest : public DustBinTest {
   void StartSession(int coins) {
     session = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     Open();  // the session's Start runs in the same first frame
-    GameManager::coinsCollected = coins;
+    LevelEarnings::OfThisRun().SetOutright(coins);
     session->timeRemaining = 60.0f;
   }
   GameManager* session = nullptr;
@@ -296,7 +297,7 @@ TEST_F(DustBinSessionTest, TwoThrowsBeforeTheNextFrameAreBothDeducted) {
   EXPECT_EQ(kitchen->scoreDeduction->text(), "-9") << "the label shows the last throw";
 
   Step();
-  EXPECT_EQ(GameManager::coinsCollected, 16);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 16);
   EXPECT_EQ(GameManager::coinsLost, 0);
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);
 }
@@ -308,7 +309,7 @@ TEST_F(DustBinSessionTest, ADeductionAboveTheCoinsLeavesZeroNotLess) {
   HoldTopping("Ingredient2_0", 2);
   kitchen->HandleDustBin();
   Step();
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
   EXPECT_EQ(Global::tipEarnedInCurrentLevel, 0);
 }
 
@@ -319,7 +320,7 @@ TEST_F(DustBinSessionTest, ABadNegativePriceDeductsNothing) {
   kitchen->HandleDustBin();
   EXPECT_EQ(GameManager::coinsLost, 0);
   Step();
-  EXPECT_EQ(GameManager::coinsCollected, 10);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 10);
 }
 
 // --- The auto-cooker --------------------------------------------------------------------------------------------

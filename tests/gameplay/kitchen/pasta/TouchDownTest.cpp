@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "scenes/pastastreet/PastaStreet.h"
 
 namespace {
@@ -866,7 +867,7 @@ TEST_F(CounterCoinsTest, CollectingBooksTheCoinsAndFreesThePlace) {
   const int px = PlayerExperience::PX();
   touch.Down("Coin_Gold");
 
-  EXPECT_EQ(GameManager::coinsCollected, 12);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 12);
   EXPECT_EQ(PlayerExperience::PX(), px + 3);
   EXPECT_EQ(Global::totalXpEarnedPerLevel, 3);
   EXPECT_FALSE(spawn->placeDetails[0].isBusy);
@@ -886,7 +887,7 @@ TEST_F(CounterCoinsTest, CoinsOfAPlaceNobodyKnowsStayOnTheCounterWithoutFlyingOr
   spawn->placeDetails[0].placeTransform = nullptr;
   touch.Down("Coin_Gold");
 
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
   EXPECT_TRUE(Shown(coin));
   EXPECT_EQ(value->amount, 12);
   EXPECT_FALSE(sound.Heard(SoundState::SFX_COIN_PICK));
@@ -902,7 +903,7 @@ TEST_F(CounterCoinsTest, FirstEarningLessonEndsAndGivesBackItsTime) {
 
   touch.Down("Coin_Gold");
 
-  EXPECT_EQ(GameManager::coinsCollected, 12);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 12);
   EXPECT_TRUE(onBoarding->WasHidden(Step::firstEarningMsg));
   EXPECT_FALSE(onBoarding->timerDisabled);
   EXPECT_TRUE(onBoarding->secondCustomer);
@@ -945,7 +946,7 @@ TEST_F(CounterCoinsTest, DemoLevelCoinsGiveNoExperienceAndTheLastOnesStartTheRes
 TEST_F(CounterCoinsTest, CoinsAreCollectedAlsoWhenTheLevelIsNotRunning) {
   GameManager::canGoInside = false;
   touch.Down("Coin_Gold");
-  EXPECT_EQ(GameManager::coinsCollected, 12);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 12);
 }
 
 // --- The pasta street's own scene ------------------------------------------------------

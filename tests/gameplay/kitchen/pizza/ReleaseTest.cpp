@@ -9,6 +9,7 @@
 
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pizza/PizzaTouchFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -266,7 +267,7 @@ KITCHEN_TEST_P(DustBinTest, AThrowCostsTheItemsPriceAndCountsADiscard) {
     source = PlateItem(0);
   }
   const int price = c.price >= 0 ? c.price : source->GetComponent<ProductDetails>()->price;
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   const int discardsBefore = Global::discardDishesIntoDustbinInALevel;
   DragDrop(At(source), At(kitchen->dustbin.get()));
   EXPECT_FALSE(kitchen->selectedObject) << "thrown away, not flown home";

@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace popcorntest {
 namespace {
@@ -27,7 +28,7 @@ class PopcornDustBinTest : public PopcornTouchTest {
   void SetUp() override {
     PopcornTouchTest::SetUp();
     Open();
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
   }
   // Press at `at` and drop the copy into the bin.
   void Throw(engine::Vector3 at) { DragDrop(at, At(kitchen->dustbin.get())); }
@@ -159,7 +160,7 @@ TEST_F(PopcornDustBinTest, InSuperChefLevelsAThrowCostsTheLevelBoughtAndALike) {
 }
 
 TEST_F(PopcornDustBinTest, WithNothingOrSomethingUnknownTheBinOnlyChecksItsAchievements) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   ExpectNothingOrUnknownThingsKept(
       [this](const std::string& name) {
         engine::GameObject* held = scene.Object(name);
@@ -170,7 +171,7 @@ TEST_F(PopcornDustBinTest, WithNothingOrSomethingUnknownTheBinOnlyChecksItsAchie
 }
 
 TEST_F(PopcornDustBinTest, AThrowWhileTheLevelHasNoCoinsIsFlaggedAndTwoThrowsAreBothPaid) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   Throw(At(PickerAt(kitchen->oreoPicker)));
   ExpectZeroCoinsThrowFlagged();
   GameManager::coinsLost = 0;

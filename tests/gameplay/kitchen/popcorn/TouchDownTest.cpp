@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/popcorn/PopcornTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace popcorntest {
 namespace {
@@ -406,7 +407,7 @@ TEST_F(PopcornTouchDownTest, WithSomethingInTheHandAPressTakesNothingMore) {
     touch.DownWorld(at);
     EXPECT_EQ(Held(), held) << "no second pick";
     EXPECT_TRUE(maker->canStartPopcorn) << "no batch";
-    EXPECT_EQ(GameManager::coinsCollected, 0) << "no coin";
+    EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0) << "no coin";
     EXPECT_NEAR(kitchen->destinationPos.y, kNowhere.y, 1e-4f) << "the held copy's way home ends where it is";
     touch.Up();
     ASSERT_TRUE(RunUntilHandEmpty());
@@ -422,14 +423,14 @@ TEST_F(PopcornTouchDownTest, WithInputNoneOrTheLevelNotRunningOnlyTheMakerAndCoi
   TapAt(At(maker->gameObject()));
   EXPECT_FALSE(maker->canStartPopcorn) << "the maker answers in every input mode";
   TapAt(counter.At(counter.Lay(*handler, 0)));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
 
   kitchen->inputType = InputType::SelectAndPut;
   GameManager::canGoInside = false;
   TapAt(At(PickerAt(kitchen->oreoPicker)));
   EXPECT_FALSE(Held());
   TapAt(counter.At(counter.Lay(*handler, 1)));
-  EXPECT_EQ(GameManager::coinsCollected, 6) << "only the coins, before and after the level runs";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 6) << "only the coins, before and after the level runs";
 }
 
 TEST_F(PopcornTouchDownTest, TheBrownieTrayWithNoneInStockGivesNothing) {
@@ -447,16 +448,16 @@ TEST_F(PopcornTouchDownTest, ACoinIsCreditedOnceAndOnlyFromACounterPlace) {
   engine::GameObject* coin = counter.Lay(*handler, 0);
   counter.spawn->placeDetails[0].customerID = 7;  // no such customer record
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
   EXPECT_FALSE(Shown(coin));
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3) << "a collected coin pays once";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3) << "a collected coin pays once";
 
   // A coin stack lying on no counter place pays nothing and stays.
   engine::GameObject* stray = scene.Touchable("Coin_Gold", {5, kCoinRow, 0}, nullptr, nullptr, {1, 1, 1});
   stray->AddComponent<CoinValue>()->amount = 4;
   TapAt(At(stray));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
   EXPECT_TRUE(Shown(stray));
 }
 

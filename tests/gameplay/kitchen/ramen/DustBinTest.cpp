@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/ramen/RamenKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace ramentest {
 namespace {
@@ -26,7 +27,7 @@ class RamenDustBinTest : public RamenKitchenTest {
   void SetUp() override {
     RamenKitchenTest::SetUp();
     UnlockEverything();
-    GameManager::coinsCollected = 50;
+    LevelEarnings::OfThisRun().SetOutright(50);
   }
 
   // The copy "<name>" of `source` (or the item itself without a source) in
@@ -250,7 +251,7 @@ TEST_F(RamenDustBinTest, ThrownContentsEmptyTheirBowlOrTray) {
 // With no coins earned yet the throw still charges, and the zero-coins
 // achievement is told.
 TEST_F(RamenDustBinTest, AThrowWithNoCoinsEarnedSetsTheZeroCoinsFlag) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   Start();
   Hold("Onigiri_0(Clone)");
   kitchen->HandleDustBin();

@@ -12,6 +12,7 @@
 #include "contracts/Achievements.h"
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/sandwich/SandwichTouchFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace sandwichtest {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(SandwichDustBinTest, EachThrownItemCostsItsPriceAndEmptiesOrRefillsItsSta
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameManager::coinsLost = 0;
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
     Global::discardDishesIntoDustbinInALevel = 0;
     calls.Clear();
     sound.Clear();
@@ -135,7 +136,7 @@ TEST_F(SandwichDustBinTest, AToppingThrownInSuperChefModeCostsItsPriceAtTheLevel
 
 TEST_F(SandwichDustBinTest, AThrowWhileTheLevelHasEarnedNothingIsAnAchievement) {
   Open();
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(Tray(K::kHam)), Bin());
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
 }

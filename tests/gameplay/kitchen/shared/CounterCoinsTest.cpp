@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/shared/FrameKitchens.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 #include "ui/rewards/MoveCollectable.h"
 
@@ -85,15 +86,15 @@ TEST_F(CounterCoinsTest, ACollectionBooksTheCoinsShowsThemAndFreesThePlace) {
   GameObject* coin = Coin(0, 12, 3);
   auto* display = scene.Object("Popup", {}, places[0])->AddComponent<CounterCoinsDisplay>();
   display->txtCoinCount = scene.Object("PopupText")->AddComponent<engine::ui::Text>();
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   const int px = PlayerExperience::PX();
   std::vector<std::string> seen;
   streetkitchen::CounterCoinPickUp how = PickUp();
   how.onBooked = [&](const streetkitchen::CollectedCoins& c) {
     // A street's own bookkeeping sees the coins booked and shown, the experience not yet given.
     seen.push_back(std::to_string(c.amount) + "/" + std::to_string(c.XP) + " coins " +
-                   std::to_string(GameManager::coinsCollected) + " popup " + display->txtCoinCount->text() + " px +" +
-                   std::to_string(PlayerExperience::PX() - px));
+                   std::to_string(LevelEarnings::OfThisRun().coins()) + " popup " + display->txtCoinCount->text() +
+                   " px +" + std::to_string(PlayerExperience::PX() - px));
   };
 
   const std::optional<streetkitchen::CollectedCoins> booked = streetkitchen::CollectCounterCoins(coin, how);
@@ -102,7 +103,7 @@ TEST_F(CounterCoinsTest, ACollectionBooksTheCoinsShowsThemAndFreesThePlace) {
   EXPECT_EQ(booked->amount, 12);
   EXPECT_EQ(booked->XP, 3);
   EXPECT_EQ(seen, std::vector<std::string>{"12/3 coins 17 popup +12 px +0"});
-  EXPECT_EQ(GameManager::coinsCollected, 17);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 17);
   EXPECT_EQ(PlayerExperience::PX(), px + 3);
   EXPECT_EQ(Global::totalXpEarnedPerLevel, 3);
   EXPECT_FALSE(spawn->placeDetails[0].isBusy);
@@ -141,14 +142,14 @@ TEST_F(CounterCoinsTest, OnlyTheStreetsFlyingPlacesSendCoinsToTheHud) {
     SCOPED_TRACE(c.what);
     GameObject* coin = Coin(c.place, 4, 1);
     const int before = CoinsInFlight();
-    const int coins = GameManager::coinsCollected;
+    const int coins = LevelEarnings::OfThisRun().coins();
     streetkitchen::CounterCoinPickUp how = PickUp();
     if (!c.flyingPlaces.empty()) how.flyingPlaces = c.flyingPlaces;
     if (!c.toHud) how.flyTo = nullptr;
     spawn->placeDetails[static_cast<size_t>(c.place)].customerID = c.place;
 
     EXPECT_TRUE(streetkitchen::CollectCounterCoins(coin, how).has_value());
-    EXPECT_EQ(GameManager::coinsCollected, coins + 4) << "booked either way";
+    EXPECT_EQ(LevelEarnings::OfThisRun().coins(), coins + 4) << "booked either way";
     EXPECT_EQ(CoinsInFlight() - before, c.flies ? 1 : 0);
   }
 }
@@ -163,7 +164,7 @@ TEST_F(CounterCoinsTest, CoinsTheCounterCannotBookStayWithoutFlightOrSound) {
   EXPECT_FALSE(streetkitchen::CollectCounterCoins(valueless, PickUp()).has_value());
   EXPECT_FALSE(streetkitchen::CollectCounterCoins(nullptr, PickUp()).has_value());
 
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
   EXPECT_TRUE(stray->activeSelf());
   EXPECT_EQ(stray->GetComponent<CoinValue>()->amount, 7);
   EXPECT_EQ(CoinsInFlight(), 0);
@@ -176,7 +177,7 @@ TEST_F(CounterCoinsTest, WithheldExperienceStillBooksTheCoins) {
   streetkitchen::CounterCoinPickUp how = PickUp();
   how.awardExperience = false;
   EXPECT_TRUE(streetkitchen::CollectCounterCoins(Coin(0, 12, 3), how).has_value());
-  EXPECT_EQ(GameManager::coinsCollected, 12);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 12);
   EXPECT_EQ(PlayerExperience::PX(), px);
   EXPECT_EQ(Global::totalXpEarnedPerLevel, 0);
 }

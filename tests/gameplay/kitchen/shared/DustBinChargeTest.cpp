@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace sharedtest {
@@ -59,7 +60,7 @@ class DustBinChargeTest : public SharedKitchenTest {
 const std::string kZeroEarning = "Achievements.CheckGPAchievement:7";
 
 TEST_F(DustBinChargeTest, EveryChargeShowsItsValueAndAddsItToThePendingDeduction) {
-  GameManager::coinsCollected = 30;
+  LevelEarnings::OfThisRun().SetOutright(30);
   streetkitchen::ChargeDiscard(text, animator, 12);
   EXPECT_EQ(text->text(), "-12");
   EXPECT_TRUE(Triggered());
@@ -71,7 +72,7 @@ TEST_F(DustBinChargeTest, EveryChargeShowsItsValueAndAddsItToThePendingDeduction
   EXPECT_TRUE(Triggered());
   EXPECT_EQ(GameManager::coinsLost, 21) << "both throws are paid";
   EXPECT_EQ(Global::discardDishesIntoDustbinInALevel, 2);
-  EXPECT_EQ(GameManager::coinsCollected, 30) << "GameManager takes it off at its next frame, not the bin";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 30) << "GameManager takes it off at its next frame, not the bin";
 
   streetkitchen::ChargeDiscard(text, animator, -5);  // a bad price record
   EXPECT_EQ(text->text(), "-0");
@@ -91,7 +92,7 @@ TEST_F(DustBinChargeTest, ADiscardBeforeTheFirstCoinSetsTheZeroEarningFlag) {
     SCOPED_TRACE(c.coinsCollected);
     Global::isDishDumpInDustbinWhileEarningZero = false;
     calls.Clear();
-    GameManager::coinsCollected = c.coinsCollected;
+    LevelEarnings::OfThisRun().SetOutright(c.coinsCollected);
     streetkitchen::CountDiscard();
     EXPECT_EQ(Global::isDishDumpInDustbinWhileEarningZero, c.zeroEarning);
     EXPECT_EQ(calls.Has(kZeroEarning), c.zeroEarning);

@@ -14,6 +14,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace spacestreettest {
@@ -32,7 +33,7 @@ class SpaceStreetDustBinTest : public spacestreettouchtest::SpaceStreetTouchTest
       IngredientRow(entry).price = {1 + entry, 11 + entry, 21 + entry, 31 + entry};
       IngredientRow(entry).upgradeLevel = 1;
     }
-    GameManager::coinsCollected = 5;
+    LevelEarnings::OfThisRun().SetOutright(5);
     GameManager::coinsLost = 0;
   }
   engine::Vector3 Bin() const { return At(kitchen->dustbin.get()); }
@@ -205,7 +206,7 @@ TEST_F(SpaceStreetDustBinTest, APlatesDishCostsWhatItIsWorthAndThePlateIsEmptied
 
 TEST_F(SpaceStreetDustBinTest, AThrowWithNoCoinsEarnedYetIsMarked) {
   Open();
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(Cup(0)), Bin());
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   EXPECT_EQ(GameManager::coinsLost, 3);

@@ -13,6 +13,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace tacotest {
 namespace {
@@ -124,7 +125,7 @@ KITCHEN_CASES(
 
 TEST_F(TacoDustBinTest, AThrowWithNoCoinsEarnedYetIsNotedAndStillShowsItsCost) {
   Open();
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   DragDrop(At(CookedTaco(kHardShell)), Bin());
   EXPECT_TRUE(Global::isDishDumpInDustbinWhileEarningZero);
   EXPECT_EQ(kitchen->scoreDeduction->text(), "-10");

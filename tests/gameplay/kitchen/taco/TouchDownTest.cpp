@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/kit/KitchenCounterCoins.h"
 #include "gameplay/kitchen/kit/KitchenSuperChef.h"
 #include "gameplay/kitchen/taco/TacoTouchFixture.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace tacotest {
 namespace {
@@ -363,7 +364,7 @@ TEST_F(TacoTouchDownTest, ACoinIsBookedOnceAlsoWhenItsCustomerRecordIsGoneAndEnd
   kitchen->DisableDustBinCollider();
 
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3);
   EXPECT_FALSE(coin->activeSelf());
   EXPECT_EQ(counter.spawn->placeDetails[0].customerID, -1);
   EXPECT_TRUE(onBoarding->WasHidden(Step::CollectCoinsTaco));
@@ -372,7 +373,7 @@ TEST_F(TacoTouchDownTest, ACoinIsBookedOnceAlsoWhenItsCustomerRecordIsGoneAndEnd
 
   coin->SetActive(true);
   TapAt(counter.At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3) << "an emptied stack books nothing";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3) << "an emptied stack books nothing";
 }
 
 TEST_F(TacoTouchDownTest, ABackdropTapAndInputModeNoneTakeNothing) {

@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace tandoortest {
 namespace {
@@ -28,7 +29,7 @@ class TandoorDustBinTest : public TandoorKitchenTest {
     TandoorKitchenTest::SetUp();
     UnlockEverything();
     Global::levelNumber = 40;
-    GameManager::coinsCollected = 50;
+    LevelEarnings::OfThisRun().SetOutright(50);
   }
 
   // The copy "<name>" of `source` in the hand, at 1.5 with a resting scale
@@ -234,7 +235,7 @@ TEST_F(TandoorDustBinTest, APlateIsEmptiedAtItsDishsPriceAndCountsOnlyWithFood) 
 // With no coins earned yet the throw still charges, and the zero-coins
 // achievement is told.
 TEST_F(TandoorDustBinTest, AThrowWithNoCoinsEarnedSetsTheZeroCoinsFlag) {
-  GameManager::coinsCollected = 0;
+  LevelEarnings::OfThisRun().SetOutright(0);
   Start();
   Hold("RaitaPicker_0(Clone)");
   kitchen->HandleDustBin();

@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/tandoor/TandoorTouchFixture.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace tandoortest {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(TandoorTouchDownTest, ACoinIsBookedOnlyWhereItsPlaceIsFound) {
   kitchenkit::CounterCoinPlaces counterPlaces(scene, 1.0f);
   engine::GameObject* coin = counterPlaces.Lay(*handler, 0);
   TapAt(kitchenkit::CounterCoinPlaces::At(coin));
-  EXPECT_EQ(GameManager::coinsCollected, 3) << "coins answer in every touch mode";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3) << "coins answer in every touch mode";
   EXPECT_EQ(sound.Count(SoundState::SFX_COIN_PICK), 1);
   EXPECT_FALSE(coin->activeSelf());
   EXPECT_TRUE(handler->customerDetails[0]->isCoinCollected);
@@ -269,14 +270,14 @@ TEST_F(TandoorTouchDownTest, ACoinIsBookedOnlyWhereItsPlaceIsFound) {
   auto* stray = scene.Touchable("Coin_Gold", {-6, -1, 0}, scene.Object("Shelf", {-6, -1, 0}), nullptr, {1, 1, 1});
   stray->AddComponent<CoinValue>()->amount = 5;
   TapAt(At(stray));
-  EXPECT_EQ(GameManager::coinsCollected, 3) << "a coin of no counter place books nothing";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 3) << "a coin of no counter place books nothing";
   EXPECT_EQ(sound.Count(SoundState::SFX_COIN_PICK), 0);
   EXPECT_TRUE(stray->activeSelf());
 
   engine::GameObject* orphan = counterPlaces.Lay(*handler, 1);
   counterPlaces.spawn->placeDetails[1].customerID = -1;
   TapAt(kitchenkit::CounterCoinPlaces::At(orphan));
-  EXPECT_EQ(GameManager::coinsCollected, 6) << "a place whose customer is gone is booked and freed";
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 6) << "a place whose customer is gone is booked and freed";
   EXPECT_FALSE(counterPlaces.spawn->placeDetails[1].isBusy);
 }
 

@@ -12,6 +12,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/tapas/TapasTouchFixture.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace tapastest {
@@ -24,7 +25,7 @@ class TapasDustBinTest : public TapasTouchTest {
   void SetUp() override {
     TapasTouchTest::SetUp();
     Open();
-    GameManager::coinsCollected = 50;
+    LevelEarnings::OfThisRun().SetOutright(50);
     GameManager::coinsLost = 0;
   }
   engine::Vector3 Bin() const { return At(kitchen->dustbin.get()); }

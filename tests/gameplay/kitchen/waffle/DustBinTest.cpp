@@ -15,6 +15,7 @@
 #include "gameplay/kitchen/kit/KitchenSwitches.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenFixture.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/global/Global.h"
 
 namespace waffletest {
@@ -38,7 +39,7 @@ class WaffleDustBinTest : public WaffleKitchenTest {
   void SetUp() override {
     WaffleKitchenTest::SetUp();
     Start();
-    GameManager::coinsCollected = 0;
+    LevelEarnings::OfThisRun().SetOutright(0);
     GameManager::coinsLost = 0;
   }
 
@@ -225,7 +226,7 @@ KITCHEN_CASES(Item, ThrowTest,
               [](const testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.what); });
 
 TEST_F(WaffleDustBinTest, TwoThrowsBeforeTheLevelsNextFrameAreBothCharged) {
-  GameManager::coinsCollected = 40;
+  LevelEarnings::OfThisRun().SetOutright(40);
   HoldIngredient("StrawBerry_0(Clone)", 60);
   kitchen->HandleDustBin();
   HoldIngredient("Banana_0(Clone)", 59);

@@ -6,6 +6,7 @@
 #include "BoosterTestSupport.h"
 #include "contracts/Contract.h"
 #include "contracts/ExtraTimeBooster.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace boosters_test {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(ExtraTimeOfferTest, TheLevelSessionOpensTheOfferWhenTheRecordEnablesIt) {
   EXPECT_TRUE(booster.enableFeature());
   EXPECT_EQ(booster.boosterMainPopUp(), etbUI->boosterMainPopUp.get());
 
-  GameManager::coinsCollected = 40;
+  LevelEarnings::OfThisRun().SetOutright(40);
   GameManager::canGoInside = true;
   manager->EndLevel(4);
   EXPECT_TRUE(PopupShown());

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 #include "ui/rewards/MoveCollectable.h"
 
@@ -26,7 +27,7 @@ class TimeBoosterTest : public BoosterTest {
   // The level runs out of time below the first star: the session opens the offer.
   void LevelEnds() {
     Global::set_isBoosterEnabledForUser(true);
-    GameManager::coinsCollected = 40;
+    LevelEarnings::OfThisRun().SetOutright(40);
     GameManager::canGoInside = true;
     manager->EndLevel(manager->customersWentForShowResult);
   }

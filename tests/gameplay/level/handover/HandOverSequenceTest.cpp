@@ -7,6 +7,7 @@
 #include "contracts/Achievements.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PreferenceHolds.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace handover_test {
 namespace {
@@ -18,7 +19,7 @@ class HandOverNormalLevelTest : public HandOverTest {
     // Street 0, level 5 (slot 4), played for the first time after levels 1 to 4.
     for (int i = 0; i < 4; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 1;
     GameManager::set_TC(1000);
-    GameManager::coinsCollected = 120;
+    LevelEarnings::OfThisRun().SetOutright(120);
   }
 };
 
@@ -35,7 +36,7 @@ TEST_F(HandOverNormalLevelTest, FirstClearOfABonusLevelPaysTheBonusAndOpensTheRe
   Step(3);  // 0.75 s: nothing is paid before the first second
   EXPECT_EQ(GameManager::TC(), 1000);
   Step(1);
-  EXPECT_EQ(GameManager::coinsCollected, 150);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 150);
   EXPECT_EQ(GameManager::TC(), 1000 + 150 + 190);
   EXPECT_EQ(GameManager::bonus, 190);
   EXPECT_EQ(PlayerExperience::PX(), px + 5);
@@ -107,11 +108,11 @@ TEST_P(HandOverBonusTest, BonusIsPaidOnlyOnTheFirstWinOfABonusLevel) {
   GameManager::levelNumber = c.street * 40 + c.level - 1;
   for (int i = 0; i < c.level - 1; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(c.street * 40 + i)] = 2;
   Global::starsAchievedPerLevel[static_cast<size_t>(GameManager::levelNumber)] = c.savedStars;
-  GameManager::coinsCollected = c.won ? 120 : 60;
+  LevelEarnings::OfThisRun().SetOutright(c.won ? 120 : 60);
   LightStars(c.won ? 1 : 0);
   manager->ShowResultSreen(0);
   Step(5);
-  EXPECT_EQ(GameManager::TC(), GameManager::coinsCollected + c.bonus);
+  EXPECT_EQ(GameManager::TC(), LevelEarnings::OfThisRun().coins() + c.bonus);
   EXPECT_EQ(recorder->bonusLock->activeSelf(), c.bonus == 0);
   EXPECT_EQ(recorder->bonusAmount->gameObject()->activeSelf(), c.bonus != 0);
 }
@@ -136,7 +137,9 @@ TEST_F(HandOverNormalLevelTest, LeavingInTheFirstSecondStillCreditsTheLevelsCoin
   for (const Case& c : {Case{"an app quit", true}, Case{"a scene change", false}}) {
     SCOPED_TRACE(c.how);
     GameManager::set_TC(1000);
-    GameManager::coinsCollected = 120;
+    // Each case is a level of its own, with a run of its own to pay.
+    LevelEarnings::OfThisRun().Start();
+    LevelEarnings::OfThisRun().SetOutright(120);
     GameManager::bonus = 0;
     Global::set_totalCoinsEarnedThroughoutTheGame(0);
     CoinValue* onCounter = CounterCoins(0, 30, 5);
@@ -194,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(WaitEnds, HandOverHoldTest,
                          testing::Values(WaitEnd::ResultScreen, WaitEnd::AppQuit, WaitEnd::SceneChange));
 
 TEST_F(HandOverNormalLevelTest, ALostLevelStillPaysItsCoinsButCelebratesNothing) {
-  GameManager::coinsCollected = 60;
+  LevelEarnings::OfThisRun().SetOutright(60);
   LightStars(0);
   manager->ShowResultSreen(0);
   SecondsUntilResultScreen();
@@ -240,10 +243,14 @@ TEST_F(HandOverNormalLevelTest, AStarLevelOfLevelReplayPaysItsBonusOnItsFirstWin
   Step(20);
   recorder->starLevelStars[45] = 1;
   const int before = GameManager::TC();
+  // The replay is a level of its own: its run starts afresh, with as many coins.
+  const int coins = LevelEarnings::OfThisRun().coins();
+  LevelEarnings::OfThisRun().Start();
+  LevelEarnings::OfThisRun().SetOutright(coins);
   manager->ShowResultSreen(0);
   Step(5);
   EXPECT_EQ(GameManager::bonus, 0);
-  EXPECT_EQ(GameManager::TC(), before + GameManager::coinsCollected);
+  EXPECT_EQ(GameManager::TC(), before + LevelEarnings::OfThisRun().coins());
 }
 
 TEST_F(HandOverNormalLevelTest, ArabicBonusTextsTurnMiddleLeftLabelsRight) {
@@ -327,7 +334,7 @@ TEST_F(HandOverTest, ChallengeLevelPaysItsCoinsWithoutBonusAndCountsThemForTheSt
   Global::isChallangeUnlocked[0] = true;
   Global::set_cityIDForEnableChallenge(0);
   Global::challangeLevelNumber = 3;
-  GameManager::coinsCollected = 110;
+  LevelEarnings::OfThisRun().SetOutright(110);
   CounterCoins(0, 20, 1);
   manager->goldTicketEnable->SetActive(true);
   manager->noOfGoldAchieved = 1;
@@ -353,7 +360,7 @@ class HandOverFestivalTest : public HandOverTest {
     HandOverTest::SetUp();
     Global::cityID = 24;
     LevelData::levelTarget = {3, 5, 7};
-    GameManager::coinsCollected = 80;
+    LevelEarnings::OfThisRun().SetOutright(80);
     GameManager::set_TC(200);
   }
 };

@@ -11,6 +11,7 @@
 #include "contracts/events/SuperChef.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace {
 
@@ -167,11 +168,11 @@ TEST_F(SessionTest, TablesOfDifferentLengthsAreReportedAndCountedUpToTheShorter)
 
 TEST_F(SessionTest, ThrownAwayCoinsNeverTakeTheLevelBelowZero) {
   StartLevel();
-  GameManager::coinsCollected = 5;
+  LevelEarnings::OfThisRun().SetOutright(5);
   Global::tipEarnedInCurrentLevel = 3;
   GameManager::coinsLost = 9;
   Step(1, kFrame);
-  EXPECT_EQ(GameManager::coinsCollected, 0);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 0);
   EXPECT_EQ(Global::tipEarnedInCurrentLevel, 0);
   EXPECT_EQ(GameManager::coinsLost, 0);
 }

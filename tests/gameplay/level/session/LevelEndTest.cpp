@@ -12,6 +12,7 @@
 #include "contracts/LevelSession.h"
 #include "contracts/RemoteConfig.h"
 #include "engine/core/Engine.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "state/experience/PlayerExperience.h"
 
 namespace {
@@ -31,26 +32,26 @@ TEST_F(SessionTest, ThePartnerHearsWonOnlyWhenTheTargetIsReached) {
       {"all customers gone below the target, time left",
        [](SessionTest& t) {
          t.customers->live = {{true, true}};
-         GameManager::coinsCollected = 50;
+         LevelEarnings::OfThisRun().SetOutright(50);
        },
        {"LOST"}},
       {"all customers gone at the target",
        [](SessionTest& t) {
          t.customers->live = {{true, true}};
-         GameManager::coinsCollected = 120;
+         LevelEarnings::OfThisRun().SetOutright(120);
        },
        {"WON"}},
       {"time up, coins on the counter reach the target",
        [](SessionTest& t) {
          LevelData::levelTimer = 1.0f;
          t.customers->counterCoins = 25;
-         GameManager::coinsCollected = 95;
+         LevelEarnings::OfThisRun().SetOutright(95);
        },
        {"WON"}},
       {"time up below the target",
        [](SessionTest&) {
          LevelData::levelTimer = 1.0f;
-         GameManager::coinsCollected = 95;
+         LevelEarnings::OfThisRun().SetOutright(95);
        },
        {"LOST"}},
       {"festival street: hearts count, not coins",
@@ -131,7 +132,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
       {"extra-time offer on, target reached",
        [](SessionTest& t) {
          t.recorder->etbEnabled = true;
-         GameManager::coinsCollected = 130;
+         LevelEarnings::OfThisRun().SetOutright(130);
        },
        {},
        true},
@@ -148,7 +149,7 @@ TEST_F(SessionTest, TheLevelEndOpensAtMostOneOfferElseTheResult) {
        [](SessionTest& t) {
          t.recorder->leagueLevel = true;
          t.manager->noOfGoldAchieved = 1;
-         GameManager::coinsCollected = 150;
+         LevelEarnings::OfThisRun().SetOutright(150);
        },
        {"league icon", "league offer 1"},
        false},
@@ -186,11 +187,11 @@ TEST_F(SessionTest, TheLeagueBooksTheCounterCoinsBeforeItsOffer) {
   CoinValue* hidden = CounterCoins(1, 99, 9);
   hidden->gameObject()->SetActive(false);  // no coins at that place
   CoinValue* second = CounterCoins(2, 20, 2);
-  GameManager::coinsCollected = 100;
+  LevelEarnings::OfThisRun().SetOutright(100);
   const int px = PlayerExperience::PX();
 
   manager->EndLevel(2);
-  EXPECT_EQ(GameManager::coinsCollected, 150);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), 150);
   EXPECT_EQ(PlayerExperience::PX(), px + 7);
   EXPECT_EQ(Global::totalXPEarned(), 7);
   EXPECT_EQ(customers->freedPlaces, (std::vector<int>{0, 2}));
@@ -237,7 +238,7 @@ TEST_F(SessionTest, ThreeStarsInTheFirstLevelsOfTheFirstStreetEndTheLevel) {
     Global::levelNumber = c.level;
     StartLevel();
 
-    GameManager::coinsCollected = 184;  // the third target
+    LevelEarnings::OfThisRun().SetOutright(184);  // the third target
     Step(2, kFrame);
     EXPECT_EQ(manager->noOfGoldAchieved, 3);
     EXPECT_EQ(recorder->results.size(), c.ends ? 1u : 0u);
@@ -248,7 +249,7 @@ TEST_F(SessionTest, TheSceneManagerServesTheHostAndASecondOneRemovesItself) {
   StartLevel();
   auto* link = engine::FindCurrentService<contracts::LevelSession>();
   ASSERT_NE(link, nullptr);
-  GameManager::coinsCollected = 42;
+  LevelEarnings::OfThisRun().SetOutright(42);
   GameManager::challangeLevelNumber = 7;
   EXPECT_EQ(link->coinsCollected(), 42);
   EXPECT_EQ(link->challangeLevelNumber(), 7);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SessionTestSupport.h"
+#include "gameplay/level/session/LevelEarnings.h"
 
 namespace {
 
@@ -20,12 +21,12 @@ class StarsTest : public SessionTest {
   }
   // Sets the level's coins and runs frames until the bar has settled.
   int Earn(int coins) {
-    GameManager::coinsCollected = coins;
+    LevelEarnings::OfThisRun().SetOutright(coins);
     int frames = 0;
     do {
       Step(1, kFrame);
       ++frames;
-    } while (manager->preCoinsCollected != GameManager::coinsCollected && frames < 1000);
+    } while (manager->preCoinsCollected != LevelEarnings::OfThisRun().coins() && frames < 1000);
     return frames;
   }
   std::vector<engine::AudioClipPtr> StarSounds(std::initializer_list<int> stars) const {
@@ -36,7 +37,7 @@ class StarsTest : public SessionTest {
 };
 
 TEST_F(StarsTest, AJumpPastTwoTargetsLightsBothStarsWithOneBurstAndOneSound) {
-  GameManager::coinsCollected = 150;
+  LevelEarnings::OfThisRun().SetOutright(150);
   Step(1, kFrame);
   EXPECT_FLOAT_EQ(manager->progressBar->fillAmount(), 0.005f) << "the bar climbs a step a frame";
   const int frames = 1 + Earn(150);
@@ -152,7 +153,7 @@ TEST_F(FestivalTest, HeartsReplaceCoinsAndTurnTheHeartRedAtTheTarget) {
   EXPECT_TRUE(manager->greyHeart->activeSelf());
   EXPECT_FALSE(manager->redHeart->activeSelf());
 
-  GameManager::coinsCollected = 77;
+  LevelEarnings::OfThisRun().SetOutright(77);
   recorder->hearts = 10;
   Step(250, kFrame);
   EXPECT_EQ(manager->currentEarnLabel->text(), "10");

@@ -19,6 +19,7 @@
 #include "engine/system/Application.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelEarnings.h"
 #include "program/Backends.h"
 #include "program/Features.h"
 #include "program/Scenes.h"
@@ -74,9 +75,9 @@ TEST_F(PanelInTheProgramTest, AWinFromThePanelOpensTheStreetsResultWithTheThirdS
   devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
   v.tool->OpenDebug();
   ASSERT_TRUE(v.panel->activeInHierarchy());
-  GameManager::coinsCollected = 3;
+  LevelEarnings::OfThisRun().SetOutright(3);
   v.buttons.at("OnLevelWinButtonTap")->onClick.Invoke();
-  EXPECT_EQ(GameManager::coinsCollected, LevelData::levelTarget[2]);
+  EXPECT_EQ(LevelEarnings::OfThisRun().coins(), LevelData::levelTarget[2]);
   EXPECT_FALSE(GameManager::canGoInside) << "play stops at once";
   for (int i = 0; i < 200 && MenuSystem::instance()->CurrentStateID() != StateID::LevelResultState; ++i)
     engine_.Step(kFrame);
