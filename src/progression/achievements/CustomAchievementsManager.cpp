@@ -590,7 +590,7 @@ bool CustomAchievementsManager::ClaimAchievements(int id) {
   const int xp = std::clamp(r->xp, 0, kMostCoinsPerClaim);
   if (coins != r->coins || xp != r->xp)
     engine::Log::Warning("Achievement " + std::to_string(id) + " has a reward out of range in the game data");
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Achievement Reward"});
   Global::sourceType = "Achievement Reward";
   Global::sourceName = r->title;
   Global::xpSourced = xp;

@@ -75,7 +75,7 @@ void ReportGemReward(const char* sourceType, int gems) {
 }
 
 void GrantGems(int gems) {
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"City Map"});
   PlayerExperience::IncreaseXPForSourceAndSync();
 }
 
@@ -444,7 +444,7 @@ void CitySelectionState::ShowVenue() {
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   if (!offers.ConverterOwesVariantReward()) return;
   // The converter's reward had no place once the casino took the bus's spot: its gems come here.
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + kConverterVariantGems);
+  GameManagerWallet::Add(contracts::Currency::Gems, kConverterVariantGems, {"City Map"});
   RefreshHud();
   PlayerExperience::IncreaseXPForSourceAndSync();
   offers.SettleVariantReward();
@@ -480,9 +480,9 @@ void CitySelectionState::GrantFacebookLoginReward() {
   // Without the store's free pack there is nothing to give yet; the reward waits for a later entry.
   if (!coins || !gems) return;
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + *coins);
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + *coins);
+  GameManagerWallet::Add(contracts::Currency::Coins, *coins, {"City Map"});
   Global::set_totalGemsEarnedThroughoutTheGame(Global::totalGemsEarnedThroughoutTheGame() + *gems);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + *gems);
+  GameManagerWallet::Add(contracts::Currency::Gems, *gems, {"City Map"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshHud();
   FillCurrencySourced(*coins, *gems);

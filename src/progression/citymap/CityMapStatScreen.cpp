@@ -561,7 +561,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
 
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + amount);
   isDailyBonustimerstarted[index] = false;
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + amount);
+  GameManagerWallet::Add(contracts::Currency::Coins, amount, {"Street Stats"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 

@@ -512,8 +512,8 @@ bool DailyRewardService::DailyRewardClaimAction(const DailyRewardAmount& row, in
   PopUpManager::WriteDayStamp(PopupItemList::DailyRewards, now);
   Global::set_totalCoinsEarnedThroughoutTheGame(Plus(Global::totalCoinsEarnedThroughoutTheGame(), coins));
   Global::set_totalGemsEarnedThroughoutTheGame(Plus(Global::totalGemsEarnedThroughoutTheGame(), gems));
-  GameManagerWallet::set_TC(Plus(GameManagerWallet::TC(), coins));
-  GameManagerWallet::set_TG(Plus(GameManagerWallet::TG(), gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Reward"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Reward"});
   Global::set_totalCoinsCollectedFromDailyReward(Plus(Global::totalCoinsCollectedFromDailyReward(), coins));
   Global::set_totalGemsCollectedFromDailReward(Plus(Global::totalGemsCollectedFromDailReward(), gems));
   kIsRewardClaimed.SetFlag(true);

@@ -124,7 +124,7 @@ void CasinoState::OnClickSlotMachineButton(int index) {
     SetShown(textPopUp.get(), true);
     return;
   }
-  GameManagerWallet::set_TC(GameManagerWallet::TC() - bet);
+  GameManagerWallet::Spend(contracts::Currency::Coins, bet, {"Casino"});
   Global::set_NoOfTimesCasinoUsed(Global::NoOfTimesCasinoUsed() + 1);
   Global::citymapEventsCashType = Global::CitymapEventCashType::Coins;
   Global::coin_used_for_conversion = bet;

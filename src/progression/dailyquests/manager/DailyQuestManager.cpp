@@ -350,8 +350,8 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
   quest.m_bIsClaimed = true;
   const int coins = std::max(quest.m_iCoinRewards, 0);
   const int gems = std::max(quest.m_iGemRewards, 0);
-  if (coins > 0) GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  if (gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  if (coins > 0) GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Quest Reward"});
+  if (gems > 0) GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Quest Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   rewards::RefreshTreasury();
   set_iDailyQuestClaimed_LifeTime(iDailyQuestClaimed_LifeTime() + 1);
@@ -446,8 +446,8 @@ std::optional<DailyQuestManager::MilestoneReward> DailyQuestManager::ClaimMilest
   const int coins = std::max(MilestoneEntry(index, false).value_or(0), 0);
   const int gems = std::max(MilestoneEntry(index, true).value_or(0), 0);
   DqmClaimHold hold;
-  if (coins > 0) GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  if (gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  if (coins > 0) GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Quest Reward"});
+  if (gems > 0) GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Quest Reward"});
   set_iDailyQuestMilestoneClaimed_LifeTime(iDailyQuestMilestoneClaimed_LifeTime() + 1);
   set_iDailyQuestMilestoneRepeatCount(index + 1);
   set_iTotalQuestClaimedOverAll(std::max(claimed - target, 0));

@@ -336,7 +336,7 @@ void AutoCookerOffers::Purchase(int street) {
     return;
   }
   CitySelectionState::set_LastPlayedCityID(street);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - price);
+  GameManagerWallet::Spend(contracts::Currency::Gems, price, {"Auto Cooker Offer"});
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   data->set_bought(true);
   data->set_enabled(true);

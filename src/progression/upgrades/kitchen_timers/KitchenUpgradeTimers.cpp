@@ -152,8 +152,8 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   const UpgradePrice price{coins, gems, kind != Kind::Ingredient, 0, *r.name + "_"};
   if (StoreHandOver::Refused(price, storeOkButton.get())) return false;
   if (kind == Kind::Appliance && TutorialApplianceWaiting()) coins = gems = 0;
-  GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+  GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Kitchen Upgrade"});
+  GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Kitchen Upgrade"});
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   PlayerExperience::IncreaseXPForSourceAndSync();
 

@@ -230,7 +230,7 @@ void Refill(int street) {
     if (SpecialItem2* dessert = SpecialItem2::instance()) dessert->Fill();
   if (info->refilledOnceKey && !SpecialItems::RefilledOnce(info->refilledOnceKey))
     SpecialItems::SetRefilledOnce(info->refilledOnceKey, true);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - *price);
+  GameManagerWallet::Spend(contracts::Currency::Gems, *price, {"Special Item"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + *price);
   if (screen) engine::SetShown(screen->refillPopup.get(), false);
@@ -340,7 +340,7 @@ void SpecialItems::UnlockSpecialItems(int itemIndex) {
   }
   const std::string productName = record->productName;
 
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - price);
+  GameManagerWallet::Spend(contracts::Currency::Gems, price, {"Special Item"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + price);
   CheckSpendAchievements();
