@@ -160,7 +160,7 @@ void HandleEarnedCurrency(const std::string& currencyName, int amount) {
   engine::Log::Info(
       engine::Format("[Tapjoy] - C#: HandleEarnedCurrency: currencyName: {0}, amount: {1}", currencyName, amount));
   if (amount <= 0) return;
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + amount);
+  GameManagerWallet::Add(contracts::Currency::Gems, amount, {"Offer Wall"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   if (MainMenuState* menu = MainMenuState::instance()) {
     menu->DisplayNotificationPopUp(true, Localization::Get("hurray"), EarnedGemsText(amount));

@@ -89,8 +89,6 @@ void RefreshWallet() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
 
-int32_t Added(int32_t balance, int amount) { return HeldInInt32(static_cast<int64_t>(balance) + amount); }
-
 int NumberIn(const engine::Ref<engine::ui::Text>& label) {
   engine::ui::Text* text = label.get();
   if (!engine::IsAlive(text)) return 0;
@@ -104,7 +102,7 @@ int NumberIn(const engine::Ref<engine::ui::Text>& label) {
 // The result screen's coins: the doubling ad's coins go to the wallet and to
 // the screen's total, and the screen's doubling buttons go away.
 void UpdateLevelResultTotalCoins(int coinValue) {
-  GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coinValue));
+  GameManagerWallet::Add(contracts::Currency::Coins, coinValue, {"Ad View Completion Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshWallet();
   if (!engine::Engine::TryCurrent()) return;
@@ -314,7 +312,7 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
     }
     case AdPlacement::Free_Coins: {
       const int coins = *granted;
-      GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coins));
+      GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Ad View Completion Reward"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       Notify(Localization::Get("hurray"),
              "\n" + Localization::Get("youEarned") + " " + std::to_string(coins) + " " + Localization::Get("coins"));
@@ -346,7 +344,7 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
     case AdPlacement::Capped_TV: {
       SceneFlag(&manager::AdManager::isAdForCappedTVClicked) = false;
       const int gems = *granted;
-      GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), gems));
+      GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Ad View Completion Reward"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       SourceBlock(0, gems, "Capped TV");
       Global::CustomAttrib3 = CurrentScreenName();

@@ -454,7 +454,7 @@ void CoinToGemConverter::SendPartyBusOut() {
     PartyBusState::set_ConverterTimerEndTime(now.Ticks() + length);
     PartyBusState::set_ConverterTimerStaredTime(now.Ticks());
     PartyBusState::set_IsCoolDownPeriodOn(true);
-    GameManagerWallet::set_TC(GameManagerWallet::TC() - coinsRequired);
+    GameManagerWallet::Spend(contracts::Currency::Coins, coinsRequired, {"Party Bus"});
     PlayerExperience::IncreaseXPForSourceAndSync();
     Global::set_noOfPartyBusFunded(Global::noOfPartyBusFunded() + 1);
     PlayerExperience::IncreaseXPForSourceAndSync();
@@ -552,7 +552,7 @@ void CoinToGemConverter::ClaimCovertedGems() {
   PartyBusState::set_CanClaimConvertedReward(false);
   PlayTap();
   SetShown(cityMapTimerObj.get(), false);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Party Bus"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshBusScreenHud();
   cameFromConverterPage = true;

@@ -254,7 +254,7 @@ bool PiggyBankMaster::OnProcessIAPPurchase(const std::string& sku) {
   Global::pitchResult = "null";
   Global::milestoneNum = RoundHalfEven2(contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(sku));
 
-  GameManagerWallet::set_TG(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TG()) + gems));
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Piggy Bank"});
   const bool full = capacity > 0 && gems >= capacity;
   const bool countdownEnded = full && CountdownLeft().value_or(engine::TimeSpan()) <= engine::TimeSpan();
   SendPayoutAnalytics(gems, full);

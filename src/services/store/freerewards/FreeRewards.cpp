@@ -151,8 +151,8 @@ void FollowAccount() {
   const int gems = kFreePackGemValues[kFollowTile];
   Global::set_totalCoinsEarnedThroughoutTheGame(Added(Global::totalCoinsEarnedThroughoutTheGame(), coins));
   Global::set_totalGemsEarnedThroughoutTheGame(Added(Global::totalGemsEarnedThroughoutTheGame(), gems));
-  GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coins));
-  GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Free Reward"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Free Reward"});
   set_isTwitterFollowed(true);
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::sourceType = "Twitter Follow Reward";
