@@ -430,8 +430,8 @@ void LevelUp(const contracts::PlayerXP& table) {
   PlayerExperience::set_PX(PlayerExperience::PX() - PlayerExperience::target);
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
   Global::set_totalGemsEarnedThroughoutTheGame(Global::totalGemsEarnedThroughoutTheGame() + gems);
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Up Reward"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Level Up Reward"});
   PlayerExperience::set_lastTarget(PlayerExperience::target);
 
   Global::sourceType = "Player Level Up Reward";

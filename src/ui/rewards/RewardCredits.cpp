@@ -50,8 +50,8 @@ void SendCurrencySourced() {
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
 }
 
-void AddCoins(int amount) { GameManagerWallet::set_TC(GameManagerWallet::TC() + amount); }
-void AddGems(int amount) { GameManagerWallet::set_TG(GameManagerWallet::TG() + amount); }
+void AddCoins(int amount) { GameManagerWallet::Add(contracts::Currency::Coins, amount, {"Reward Flight"}); }
+void AddGems(int amount) { GameManagerWallet::Add(contracts::Currency::Gems, amount, {"Reward Flight"}); }
 
 void AddExperience(int xp) {
   PlayerExperience::set_PX(PlayerExperience::PX() + xp);
