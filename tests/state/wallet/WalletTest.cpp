@@ -1,11 +1,18 @@
 // The wallet: balances kept only in the preference store, scrambled, and the
-// cloud dirty list marked by changing writes of coins and gems.
+// cloud dirty list marked by changing writes of coins and gems; grants held
+// at the stored bound, spends that take nothing they cannot cover, and the
+// outright sets of a restore.
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
@@ -103,6 +110,80 @@ TEST_F(PlayerWallet, BalancesBelowZeroReadAsZero) {
   EXPECT_EQ(GameManagerWallet::TB(), 0);
   GameManagerWallet::set_TB(GameManagerWallet::TB() - 1);
   EXPECT_EQ(GameManagerWallet::TB(), 0);
+}
+
+// One move of the wallet, tried on each currency from the same start.
+struct Move {
+  const char* what;
+  int32_t start;
+  bool spend;
+  int64_t amount;
+  int32_t balance;  // after the move
+  int64_t answer;   // Add: what was credited; Spend: 1 taken, 0 refused
+  bool logged;      // a warning or an error names the currency and the source
+};
+
+constexpr int32_t kBound = std::numeric_limits<int32_t>::max();
+
+const Move kMoves[] = {
+    {"a grant at 0", 0, false, 7, 7, 7, false},
+    {"a grant of nothing", 40, false, 0, 40, 0, false},
+    {"a grant to the bound", kBound - 1, false, 1, kBound, 1, false},
+    {"a grant past the bound from 1 below", kBound - 1, false, 5, kBound, 1, true},
+    {"a grant at the bound", kBound, false, 1, kBound, 0, true},
+    {"a grant larger than the stored range", 3, false, int64_t{1} << 40, kBound, kBound - 3, true},
+    {"a grant below 0", 10, false, -3, 10, 0, true},
+    {"a spend of the whole bound", kBound, true, kBound, 0, 1, false},
+    {"a spend of all but one", kBound, true, kBound - 1, 1, 1, false},
+    {"a spend of the bound from 1 below", kBound - 1, true, kBound, kBound - 1, 0, true},
+    {"a spend at 0", 0, true, 1, 0, 0, true},
+    {"a spend of nothing at 0", 0, true, 0, 0, 1, false},
+    {"a spend below 0", 10, true, -1, 10, 0, true},
+    {"a spend larger than the stored range", kBound, true, int64_t{1} << 40, kBound, 0, true},
+};
+
+TEST_F(PlayerWallet, GrantsHoldAtTheBoundAndSpendsTakeOnlyWhatTheBalanceCovers) {
+  using contracts::Currency;
+  for (Currency currency : {Currency::Coins, Currency::Gems, Currency::Boosters}) {
+    for (const Move& move : kMoves) {
+      SCOPED_TRACE(std::string(contracts::CurrencyName(currency)) + ": " + move.what);
+      GameManagerWallet::SetOutright(currency, move.start, "the test's start");
+      Global::listOfKeysToBePushedtoCloud.clear();
+      engine::LogCapture log;
+      const GameManagerWallet::Source source{"Wallet Test", "row"};
+      const int64_t answer = move.spend ? (GameManagerWallet::Spend(currency, move.amount, source) ? 1 : 0)
+                                        : GameManagerWallet::Add(currency, move.amount, source);
+      EXPECT_EQ(answer, move.answer);
+      EXPECT_EQ(GameManagerWallet::Balance(currency), move.balance);
+      EXPECT_EQ(PlayerPrefs::GetString(std::string(currency == Currency::Coins  ? GameManagerWallet::kCoinsKey
+                                                   : currency == Currency::Gems ? GameManagerWallet::kGemsKey
+                                                                                : GameManagerWallet::kBoostersKey)),
+                Global::ScrambledText(move.balance))
+          << "the saved row holds the balance in the stored form";
+      const bool warned = log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error) > 0;
+      EXPECT_EQ(warned, move.logged);
+      if (move.logged) {
+        EXPECT_TRUE(log.Contains(contracts::CurrencyName(currency)));
+        EXPECT_TRUE(log.Contains("Wallet Test"));
+      }
+      // Only a changed balance of coins or gems goes on the cloud list.
+      const bool marked = currency != Currency::Boosters && move.balance != move.start;
+      EXPECT_EQ(!Global::listOfKeysToBePushedtoCloud.empty(), marked);
+    }
+  }
+}
+
+TEST_F(PlayerWallet, AnOutrightSetStoresTheValueAsGivenAndNamesItsReason) {
+  engine::LogCapture log;
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 1234, "the cloud copy's restore");
+  EXPECT_EQ(GameManagerWallet::TG(), 1234);
+  EXPECT_TRUE(log.Contains("the cloud copy's restore"));
+  // A damaged copy's negative balance is kept as it came and reads as none.
+  GameManagerWallet::SetOutright(contracts::Currency::Coins, -5, "the cloud copy's restore");
+  EXPECT_EQ(Global::TC(), -5);
+  EXPECT_EQ(GameManagerWallet::TC(), 0);
+  EXPECT_TRUE(GameManagerWallet::Add(contracts::Currency::Coins, 3, {"Wallet Test"}) == 3);
+  EXPECT_EQ(GameManagerWallet::TC(), 3);
 }
 
 }  // namespace
