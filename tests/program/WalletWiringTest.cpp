@@ -94,8 +94,8 @@ TEST_F(WalletWiringTest, EveryCurrencyNeverWrapsNorLosesAtZeroBelowAtAndPastTheB
         ASSERT_EQ(wallet.Balance(currency), row.start) << "the program's wallet module answers, not the defaults";
         engine::LogCapture log;
         const contracts::CurrencySource source{"Wallet Wiring", row.what};
-        const int64_t answer = row.spend ? (wallet.Spend(currency, row.amount, source) ? 1 : 0)
-                                         : wallet.Add(currency, row.amount, source);
+        const int64_t answer =
+            row.spend ? (wallet.Spend(currency, row.amount, source) ? 1 : 0) : wallet.Add(currency, row.amount, source);
         EXPECT_EQ(answer, row.answer);
         EXPECT_EQ(wallet.Balance(currency), row.balance);
         // What was asked and not done is logged once, with its source.

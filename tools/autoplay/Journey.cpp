@@ -689,7 +689,8 @@ bool EarnStreetPrice(const StreetPlay& street) {
   auto price = [](const std::vector<int>& table, size_t id) { return id < table.size() ? table[id] : 0; };
   constexpr std::string_view kEarned = "the bot's earnings on the streets before";
   GameManagerWallet::SetOutright(contracts::Currency::Coins,
-                                 std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired, at)), kEarned);
+                                 std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired, at)),
+                                 kEarned);
   GameManagerWallet::SetOutright(contracts::Currency::Gems,
                                  std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired, at)), kEarned);
   PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel, at)));

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
