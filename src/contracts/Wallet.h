@@ -8,6 +8,8 @@
 // credits nothing and a spend is refused.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "contracts/Defaults.h"
@@ -31,12 +33,19 @@ constexpr std::string_view CurrencyName(Currency currency) {
 }
 
 // Who moved the money: the feature's report type ("Ad View Completion
-// Reward", "Upgrade") and, where it has one, the item or offer's name. The
-// wallet names it in its log lines; neither is kept past the call.
+// Reward", "Upgrade") and, where it has one, the item or offer's name (a
+// report without one leaves its source_name out). The wallet names both in
+// its log lines and its reports; neither is kept past the call.
 struct CurrencySource {
   std::string_view type;
-  std::string_view name = {};
+  std::optional<std::string_view> name = std::nullopt;
 };
+
+// A name the caller holds as optional text, as a source's name.
+inline std::optional<std::string_view> SourceName(const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  return std::string_view(*name);
+}
 
 class Wallet {
  public:
@@ -59,6 +68,18 @@ class Wallet {
   virtual bool Spend(Currency /*currency*/, int64_t /*amount*/, const CurrencySource& /*source*/) {
     TARVELLO_DEFAULT_ANSWER();
     return false;
+  }
+  // The currency_sourced report of a grant already credited: its coins and
+  // gems, its source's type and name. The report's other fields (offer,
+  // pitch, experience) are the caller's, set before.
+  virtual void ReportSourced(int64_t /*coins*/, int64_t /*gems*/, const CurrencySource& /*source*/) {
+    TARVELLO_DEFAULT_ANSWER();
+  }
+  // The currency_sunk report of a spend already taken: its coins and gems,
+  // the sink's type and, where it has one, the item's name. The report's
+  // other fields (level, store name) are the caller's, set before.
+  virtual void ReportSpent(int64_t /*coins*/, int64_t /*gems*/, const CurrencySource& /*source*/) {
+    TARVELLO_DEFAULT_ANSWER();
   }
   // Puts the balance at `value` whatever it was: a restore of a saved copy,
   // a developer's reset, a support restore. `reason` goes to the log.

@@ -3,7 +3,7 @@
 // spends at 0, 1 below the stored bound, at it and past it leave a balance
 // that never wraps and loses nothing, read the same after a restart. A
 // level-up's reward paid past the bound holds the player's coins and gems
-// at the bound instead of erasing them.
+// at the bound instead of erasing them, and is reported once with its source.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Wallet.h"
 #include "core/crypto/CipherSettings.h"
@@ -118,10 +119,30 @@ TEST_F(WalletWiringTest, EveryCurrencyNeverWrapsNorLosesAtZeroBelowAtAndPastTheB
   EXPECT_EQ(wallet.Balance(Currency::Boosters), kWalletBound);
 }
 
+// The currency_sourced events the analytics front is handed, with the
+// source and amounts it reads for each.
+struct WalletReports : contracts::Analytics {
+  struct Report {
+    std::string type;
+    std::string name;
+    double coins;
+    double gems;
+  };
+  std::vector<Report> reports;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    if (name != contracts::AnalyticsEventName::currency_sourced) return;
+    reports.push_back({Global::sourceType.value_or("<none>"), Global::sourceName.value_or("<none>"),
+                       Global::gcSourcedDouble, Global::pcSourcedDouble});
+  }
+};
+
 // A level-up's reward used to wrap a full wallet into a negative balance,
-// read as 0: the player's coins and gems were lost.
+// read as 0: the player's coins and gems were lost. Its report goes out once,
+// with its source and the amounts the reward table gives.
 TEST_F(WalletWiringTest, ALevelUpRewardPastTheBoundKeepsThePlayersCoinsAndGemsAtTheBound) {
   WalletProgramRun run;
+  auto analytics = std::make_shared<WalletReports>();
+  run.engine.SetService<contracts::Analytics>(analytics);
   contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
   wallet.SetOutright(Currency::Coins, kWalletBound - 1, "the test's start");
   wallet.SetOutright(Currency::Gems, kWalletBound - 1, "the test's start");
@@ -131,6 +152,10 @@ TEST_F(WalletWiringTest, ALevelUpRewardPastTheBoundKeepsThePlayersCoinsAndGemsAt
   ASSERT_GT(PlayerExperience::PL(), 1) << "the experience makes a level-up";
   EXPECT_EQ(wallet.Balance(Currency::Coins), kWalletBound);
   EXPECT_EQ(wallet.Balance(Currency::Gems), kWalletBound);
+  ASSERT_EQ(analytics->reports.size(), 1u);
+  EXPECT_EQ(analytics->reports[0].type, "Player Level Up Reward");
+  EXPECT_EQ(analytics->reports[0].name, "Level 1");
+  EXPECT_GT(analytics->reports[0].coins, 1.0) << "the level's reward, more than the 1 coin the wallet could hold";
 }
 
 }  // namespace

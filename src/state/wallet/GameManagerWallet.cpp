@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -57,9 +61,9 @@ std::string Named(Currency currency, const contracts::CurrencySource& source) {
   text += contracts::CurrencyName(currency);
   text += " from \"";
   text += source.type;
-  if (!source.name.empty()) {
+  if (source.name && !source.name->empty()) {
     text += "\" (";
-    text += source.name;
+    text += *source.name;
     text += ")";
   } else {
     text += "\"";
@@ -75,6 +79,12 @@ class WalletModule final : public contracts::Wallet {
   }
   bool Spend(Currency currency, int64_t amount, const contracts::CurrencySource& source) override {
     return GameManagerWallet::Spend(currency, amount, source);
+  }
+  void ReportSourced(int64_t coins, int64_t gems, const contracts::CurrencySource& source) override {
+    GameManagerWallet::ReportSourced(coins, gems, source);
+  }
+  void ReportSpent(int64_t coins, int64_t gems, const contracts::CurrencySource& source) override {
+    GameManagerWallet::ReportSpent(coins, gems, source);
   }
   void SetOutright(Currency currency, int32_t value, std::string_view reason) override {
     GameManagerWallet::SetOutright(currency, value, reason);
@@ -132,6 +142,23 @@ void GameManagerWallet::SetOutright(Currency currency, int32_t value, std::strin
 void GameManagerWallet::set_TC(int32_t value) { Store(Currency::Coins, value); }
 void GameManagerWallet::set_TG(int32_t value) { Store(Currency::Gems, value); }
 void GameManagerWallet::set_TB(int32_t value) { Store(Currency::Boosters, value); }
+
+void GameManagerWallet::ReportSourced(int64_t coins, int64_t gems, const Source& source) {
+  Global::sourceType = std::string(source.type);
+  Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
+  SetCurrencySourced(coins, gems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+}
+
+void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source) {
+  Global::sinkType = std::string(source.type);
+  if (source.name) Global::upgradeName = std::string(*source.name);
+  Global::gcSunk = std::to_string(coins);
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunkDouble = static_cast<double>(coins);
+  Global::pcSunkDouble = static_cast<double>(gems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+}
 
 void GameManagerWallet::InstallForRun(engine::Engine& engine) {
   engine.SetStandIn<contracts::Wallet>(std::make_shared<WalletModule>());

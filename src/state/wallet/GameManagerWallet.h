@@ -14,8 +14,9 @@
 // Nothing is held in memory: every read goes to the preference store and every
 // write is stored at once, scrambled (Global::ScrambledText). Every change goes
 // through Add, Spend or SetOutright, so a sum is held inside the stored range in
-// this one place and the cloud dirty list is marked here. Callers still refresh
-// their own HUD. Main thread only.
+// this one place and the cloud dirty list is marked here; the grant and spend
+// reports go out from here with their source. Callers still refresh their own
+// HUD. Main thread only.
 
 #include <cstdint>
 #include <string_view>
@@ -51,6 +52,12 @@ class GameManagerWallet {
   static int64_t Add(Currency currency, int64_t amount, const Source& source);
   static bool Spend(Currency currency, int64_t amount, const Source& source);
   static void SetOutright(Currency currency, int32_t value, std::string_view reason);
+  // The analytics front reads a report's source and amounts from Global's
+  // report fields (sourceType, sourceName, gc/pcSourced and their numbers;
+  // sinkType, upgradeName, gc/pcSunk and theirs), which these calls write for
+  // the features that report through them.
+  static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
+  static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
 
   // A balance stored as given, with the cloud dirty list marked as above and
   // nothing logged: how the tests put a wallet in place. The game's own code

@@ -1,17 +1,19 @@
 // The wallet: balances kept only in the preference store, scrambled, and the
 // cloud dirty list marked by changing writes of coins and gems; grants held
 // at the stored bound, spends that take nothing they cannot cover, and the
-// outright sets of a restore.
+// outright sets of a restore; the grant and spend reports with their source.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
@@ -183,6 +185,86 @@ TEST_F(PlayerWallet, AnOutrightSetStoresTheValueAsGivenAndNamesItsReason) {
   EXPECT_EQ(GameManagerWallet::TC(), 0);
   EXPECT_TRUE(GameManagerWallet::Add(contracts::Currency::Coins, 3, {"Wallet Test"}) == 3);
   EXPECT_EQ(GameManagerWallet::TC(), 3);
+}
+
+// What the analytics front is handed with each currency_sourced event.
+struct SourcedReports : contracts::Analytics {
+  struct Report {
+    std::optional<std::string> type;
+    std::optional<std::string> name;
+    std::string coinsText;
+    std::string gemsText;
+    double coins;
+    double gems;
+  };
+  std::vector<Report> reports;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    if (name != contracts::AnalyticsEventName::currency_sourced) return;
+    reports.push_back({Global::sourceType, Global::sourceName, Global::gcSourced, Global::pcSourced,
+                       Global::gcSourcedDouble, Global::pcSourcedDouble});
+  }
+};
+
+TEST_F(PlayerWallet, AGrantsReportIsSentOnceWithItsSourceAndAmounts) {
+  struct Case {
+    int64_t coins;
+    int64_t gems;
+    contracts::CurrencySource source;
+    std::optional<std::string> name;  // as the report reads it
+  };
+  const Case cases[] = {
+      {40, 0, {"Daily Reward Claim", "D 3"}, "D 3"},
+      {0, 7, {"Offerwall Offer Completion Reward", "TapJoy"}, "TapJoy"},
+      {5, 6, {"Twitter Follow Reward", "null"}, "null"},
+      // A quest without an English title: the report leaves its name out.
+      {5, 0, {"Daily Quest Reward"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source.type));
+    auto analytics = std::make_shared<SourcedReports>();
+    engine().SetService<contracts::Analytics>(analytics);
+    Global::sourceName = "an earlier report's name";
+    GameManagerWallet::ReportSourced(c.coins, c.gems, c.source);
+    ASSERT_EQ(analytics->reports.size(), 1u);
+    const SourcedReports::Report& r = analytics->reports.front();
+    EXPECT_EQ(r.type, std::string(c.source.type));
+    EXPECT_EQ(r.name, c.name);
+    EXPECT_EQ(r.coinsText, std::to_string(c.coins));
+    EXPECT_EQ(r.gemsText, std::to_string(c.gems));
+    EXPECT_EQ(r.coins, static_cast<double>(c.coins));
+    EXPECT_EQ(r.gems, static_cast<double>(c.gems));
+  }
+}
+
+TEST_F(PlayerWallet, ASpendsReportIsSentOnceWithItsSinkAndAmounts) {
+  struct SunkReports : contracts::Analytics {
+    std::vector<std::string> lines;
+    void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+      if (name != contracts::AnalyticsEventName::currency_sunk) return;
+      lines.push_back(Global::sinkType + "|" + Global::upgradeName + "|" + Global::gcSunk + "|" + Global::pcSunk + "|" +
+                      std::to_string(static_cast<int>(Global::gcSunkDouble)) + "|" +
+                      std::to_string(static_cast<int>(Global::pcSunkDouble)));
+    }
+  };
+  struct Case {
+    int64_t coins;
+    int64_t gems;
+    contracts::CurrencySource source;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, 25, {"AutoCooker Purchase", "Auto Cooker"}, "AutoCooker Purchase|Auto Cooker|0|25|0|25"},
+      {300, 4, {"Equipment_Upgrade", "Loc1_Oven_Lev2"}, "Equipment_Upgrade|Loc1_Oven_Lev2|300|4|300|4"},
+      // Without a name the item named before stays.
+      {100, 0, {"SlotMachine_100Bet"}, "SlotMachine_100Bet|an earlier item|100|0|100|0"},
+  };
+  for (const Case& c : cases) {
+    auto analytics = std::make_shared<SunkReports>();
+    engine().SetService<contracts::Analytics>(analytics);
+    Global::upgradeName = "an earlier item";
+    GameManagerWallet::ReportSpent(c.coins, c.gems, c.source);
+    EXPECT_EQ(analytics->lines, std::vector<std::string>{c.line});
+  }
 }
 
 }  // namespace
