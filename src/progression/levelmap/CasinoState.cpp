@@ -149,14 +149,8 @@ void CasinoState::OnClickSlotMachineButton(int index) {
     }
   }
 
-  Global::gcSunk = std::to_string(bet);
-  Global::pcSunk = "0";
-  Global::pcSunkDouble = 0;
-  Global::gcSunkDouble = bet;
-  Global::sinkType = kSinkTypes[index];
-  Global::upgradeName = "null";
   Global::itemCurrentUpgradeLevel = 0;
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(bet, 0, {kSinkTypes[index], "null"});
 
   machine.DoRoll();
 }

@@ -369,19 +369,14 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
 
   SerlizeDataAndSaveInPlayerPref();
 
-  Global::sourceType = std::string("Daily Quest Reward");
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coins);
   Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gems);
   Global::xpSourced = quest.m_iXPRewards;
-  Global::sourceName = quest.m_strEnglishTitleForAnalytics;
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems,
+                                   {"Daily Quest Reward", contracts::SourceName(quest.m_strEnglishTitleForAnalytics)});
 }
 
 void DailyQuestManager::ClaimQuest(DailyQuest& quest) {
