@@ -54,13 +54,11 @@ std::string PlacementText(AdPlacement placement) { return std::string(contracts:
 // The currency_sourced report of an ad's coins or gems, each added to the
 // player's monetised collection.
 void SourceBlock(int coins, int gems, const std::string& label) {
-  Global::sourceType = "Ad View Completion Reward";
-  FillCurrencySourced(coins, gems);
-  Global::sourceName = Network();
+  AddMonetizedCurrency(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = label;
-  Send(AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, {"Ad View Completion Reward", Network()});
 }
 
 void CompletionBlock(const std::string& placementName) {

@@ -155,14 +155,12 @@ void FollowAccount() {
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Free Reward"});
   set_isTwitterFollowed(true);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::sourceType = "Twitter Follow Reward";
-  FillCurrencySourced(coins, gems);
-  Global::sourceName = "null";
+  AddMonetizedCurrency(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
   RecordFirstFreeEarning();
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, {"Twitter Follow Reward", "null"});
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   engine::Log::Info("Store: the follow reward paid " + std::to_string(coins) + " coins and " + std::to_string(gems) +
                     " gems");
