@@ -99,3 +99,6 @@
 #include "contracts/Settings.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeRefills.h"
+
+// ----- the player's wallet -----
+#include "contracts/Wallet.h"

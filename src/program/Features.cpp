@@ -103,6 +103,7 @@
 #include "services/store/webshop/XsollaProgress.h"
 #include "services/store/webshopui/WebShopUiKeys.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "ui/genericui/GenericUiService.h"
 #include "ui/hud/HudBehaviours.h"
 
@@ -399,6 +400,10 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("upgrade catalogue").Answers<contracts::UpgradeCatalogue>(kScene));
   // The special-item refills answer while a street's level screen carries its refill popup.
   m.push_back(Module("upgrade refills").Answers<contracts::UpgradeRefills>(kScene));
+
+  // ----- the player's wallet -----
+  // Every grant and spend of coins, gems and boosters, for the run.
+  m.push_back(Module("wallet").Answers<contracts::Wallet>(kRun).Installs(&GameManagerWallet::InstallForRun));
 
   // ----- the saved keys of features that answer no contract -----
   list.otherKeyTables = {&kAutoCookerOfferKeys, &kSpecialItemKeys};

@@ -2,7 +2,8 @@
 """scripts/check-prefs on small trees: calls through the tables, keyless calls
 and calls inside the store's folders pass; a direct keyed call, the store
 taken from the engine or an alias of PlayerPrefs elsewhere each fail, naming
-file:line; comments and strings that mention a call do not."""
+file:line; comments and strings that mention a call do not. A write of the
+wallet's balances or keys passes inside the wallet's folder only."""
 
 import os
 import subprocess
@@ -94,6 +95,49 @@ class CheckPrefsTest(unittest.TestCase):
         self.assertIn("src/state/reset/UnloadGlobal.cpp:1:", out)
         self.assertIn("src/state/reset/UnloadGlobal.cpp:3:", out)
         self.assertIn("FAILED, 2 direct", out)
+
+    def test_a_balance_is_changed_only_inside_the_wallet(self):
+        wallet = {
+            "src/state/wallet/GameManagerWallet.cpp": (
+                "void GameManagerWallet::set_TC(int32_t v) { Global::set_TC(v); }\n"
+                "static constexpr std::string_view kCoinsKey = \"TC\";\n"
+            ),
+            "src/services/store/Grant.cpp": (
+                "void G() {\n"
+                "  GameManagerWallet::Add(contracts::Currency::Gems, gems, {\"In App Purchase\"});\n"
+                "  // GameManagerWallet::set_TG(GameManagerWallet::TG() + gems) wrapped past the bound.\n"
+                '  Log("set_TC(0) is gone");\n'
+                "  int tc = GameManagerWallet::TC();\n"
+                "}\n"
+            ),
+            "tests/state/WalletTest.cpp": "void T() { GameManagerWallet::set_TB(3); }\n",
+        }
+        code, out = run(tree(dict(CLEAN, **wallet)))
+        self.assertEqual(code, 0, out)
+        cases = [
+            # (file, its text, what must be named)
+            ("src/ui/rewards/RewardCredits.cpp", "void A(int n) { GameManagerWallet::set_TG(GameManagerWallet::TG() + n); }\n",
+             "src/ui/rewards/RewardCredits.cpp:1: a write of a wallet balance"),
+            ("src/gameplay/level/Boost.cpp", "void B() {\n  GameManager::set_TB (GameManager::TB() - 1);\n}\n",
+             "src/gameplay/level/Boost.cpp:2: a write of a wallet balance"),
+            ("src/state/global/Restore.cpp", "void R(int c) { Global::set_TC(c); }\n",
+             "src/state/global/Restore.cpp:1: a write of a wallet balance"),
+            ("tools/autoplay/Journey.cpp", "void J() { GameManagerWallet::set_TC(1000000); }\n",
+             "tools/autoplay/Journey.cpp:1: a write of a wallet balance"),
+            ("src/app/devtools/Keys.cpp", "auto k = GameManagerWallet::kGemsKey;\n",
+             "src/app/devtools/Keys.cpp:1: the wallet's key"),
+            ("src/core/savedkeys/Wallet.cpp", 'void K() { table.SetInt("TB", 9); }\n',
+             "src/core/savedkeys/Wallet.cpp:1: a keyed write of the wallet's key"),
+            # A folder whose name only begins like the wallet's is not the wallet.
+            ("src/state/walletx/W.cpp", "void W() { GameManagerWallet::set_TC(0); }\n",
+             "src/state/walletx/W.cpp:1: a write of a wallet balance"),
+        ]
+        for path, text, named in cases:
+            with self.subTest(path=path):
+                code, out = run(tree(dict(CLEAN, **wallet, **{path: text})))
+                self.assertEqual(code, 1, out)
+                self.assertIn(named, out)
+                self.assertIn("FAILED, 1 direct", out)
 
 
 if __name__ == "__main__":

@@ -687,8 +687,12 @@ bool EarnStreetPrice(const StreetPlay& street) {
   const auto at = static_cast<size_t>(street.id);
   if (street.id == kDefaultStreet || (at < Global::citiesUnlocked.size() && Global::citiesUnlocked[at])) return false;
   auto price = [](const std::vector<int>& table, size_t id) { return id < table.size() ? table[id] : 0; };
-  GameManagerWallet::set_TC(std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired, at)));
-  GameManagerWallet::set_TG(std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired, at)));
+  constexpr std::string_view kEarned = "the bot's earnings on the streets before";
+  GameManagerWallet::SetOutright(contracts::Currency::Coins,
+                                 std::max(GameManagerWallet::TC(), price(Global::unlockCityCoinsRequired, at)),
+                                 kEarned);
+  GameManagerWallet::SetOutright(contracts::Currency::Gems,
+                                 std::max(GameManagerWallet::TG(), price(Global::unlockCityGemsRequired, at)), kEarned);
   PlayerExperience::set_PL(std::max(PlayerExperience::PL(), price(Global::unlockCityExperienceLevel, at)));
   // A player of that level has had the map's tours of the venue and of the
   // space street, whose lessons show once the level opens them and hold the

@@ -1,5 +1,6 @@
 #include "app/devtools/DebugTool.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -66,13 +67,16 @@ struct LoggedDataInfo {
   int64_t lastTimeSaved = 0;
 };
 
-// A balance plus a grant, held at the balance's range instead of wrapping
-// into a negative wallet.
-int32_t Plus(int32_t balance, int32_t amount) {
-  const int64_t sum = static_cast<int64_t>(balance) + amount;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < 0) return 0;
-  return static_cast<int32_t>(sum);
+// The tool's amount moves the balance either way: a negative one takes
+// coins or gems away, down to none.
+void Grant(contracts::Currency currency, int32_t amount) {
+  constexpr contracts::CurrencySource kTool{"Developer Tool"};
+  if (amount >= 0) {
+    GameManagerWallet::Add(currency, amount, kTool);
+  } else {
+    const int64_t taken = std::min<int64_t>(-static_cast<int64_t>(amount), GameManagerWallet::Balance(currency));
+    GameManagerWallet::Spend(currency, taken, kTool);
+  }
 }
 
 }  // namespace
@@ -171,10 +175,10 @@ void DebugTool::AddRewards() {
   const auto kind = static_cast<contracts::RewardDataType>(_rewardType ? _rewardType->value() : 0);
   switch (kind) {
     case contracts::RewardDataType::Coins:
-      GameManagerWallet::set_TC(Plus(GameManagerWallet::TC(), *amount));
+      Grant(contracts::Currency::Coins, *amount);
       break;
     case contracts::RewardDataType::Gems:
-      GameManagerWallet::set_TG(Plus(GameManagerWallet::TG(), *amount));
+      Grant(contracts::Currency::Gems, *amount);
       break;
     case contracts::RewardDataType::NoBurn:
     case contracts::RewardDataType::JukeBox:
@@ -187,8 +191,8 @@ void DebugTool::AddRewards() {
 }
 
 void DebugTool::ResetCoinsNGems() {
-  GameManagerWallet::set_TC(0);
-  GameManagerWallet::set_TG(0);
+  GameManagerWallet::SetOutright(contracts::Currency::Coins, 0, "the developer tool's reset");
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the developer tool's reset");
   SyncAfterGrant();
 }
 

@@ -272,8 +272,8 @@ void MenuSystem::ChooseFirstState() {
     }
     contracts::LevelMapStatics& levelMap = contracts::Get<contracts::LevelMapStatics>();
     if (menusystem_detail::OpenDemoLevel()) {
-      GameManagerWallet::set_TC(0);
-      GameManagerWallet::set_TG(0);
+      GameManagerWallet::SetOutright(contracts::Currency::Coins, 0, "the demo level's start");
+      GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the demo level's start");
       PlayerExperience::set_PX(0);
       PlayerExperience::set_PL(1);
       ShowClosedCurtain();

@@ -590,15 +590,9 @@ bool CustomAchievementsManager::ClaimAchievements(int id) {
   const int xp = std::clamp(r->xp, 0, kMostCoinsPerClaim);
   if (coins != r->coins || xp != r->xp)
     engine::Log::Warning("Achievement " + std::to_string(id) + " has a reward out of range in the game data");
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  Global::sourceType = "Achievement Reward";
-  Global::sourceName = r->title;
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Achievement Reward"});
   Global::xpSourced = xp;
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = "0";
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = 0;
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, 0, {"Achievement Reward", r->title});
   PlayerExperience::set_PX(PlayerExperience::PX() + xp);
   Global::set_totalXPEarned(Global::totalXPEarned() + xp);
   PlayerExperience::CalculatePlayerExperience();

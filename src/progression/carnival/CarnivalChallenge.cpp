@@ -385,8 +385,8 @@ BuyIn CarnivalChallenge::Participate() {
   // street (the challenges start over once all are done) would withhold it.
   Put(Global::isChallangeRewardClaimed, t, false);
   Global::SaveChallengeCityDetails();
-  GameManagerWallet::set_TC(heldCoins - coins);
-  GameManagerWallet::set_TG(heldGems - gems);
+  GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Carnival Challenge"});
+  GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Carnival Challenge"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
   Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
@@ -449,8 +449,8 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   kParticipationSurfaced.SetInt(0);
   Global::set_cityIDForEnableChallenge(-1);
   Global::set_challengeCountForAnalytics(Global::challengeCountForAnalytics() + 1);
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + reward.coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + reward.gems);
+  GameManagerWallet::Add(contracts::Currency::Coins, reward.coins, {"Carnival Challenge"});
+  GameManagerWallet::Add(contracts::Currency::Gems, reward.gems, {"Carnival Challenge"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   engine::PlayerPrefs::Save();
 

@@ -65,17 +65,15 @@ void RebuildQueue() {
 
 // The currency-sourced report of a gem reward of the map.
 void ReportGemReward(const char* sourceType, int gems) {
-  FillCurrencySourced(0, gems);
-  Global::sourceType = sourceType;
-  Global::sourceName = "null";
+  AddMonetizedCurrency(0, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(CitySelectionState::kCurrencySourcedEvent);
+  GameManagerWallet::ReportSourced(0, gems, {sourceType, "null"});
 }
 
 void GrantGems(int gems) {
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"City Map"});
   PlayerExperience::IncreaseXPForSourceAndSync();
 }
 
@@ -444,7 +442,7 @@ void CitySelectionState::ShowVenue() {
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   if (!offers.ConverterOwesVariantReward()) return;
   // The converter's reward had no place once the casino took the bus's spot: its gems come here.
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + kConverterVariantGems);
+  GameManagerWallet::Add(contracts::Currency::Gems, kConverterVariantGems, {"City Map"});
   RefreshHud();
   PlayerExperience::IncreaseXPForSourceAndSync();
   offers.SettleVariantReward();
@@ -480,18 +478,16 @@ void CitySelectionState::GrantFacebookLoginReward() {
   // Without the store's free pack there is nothing to give yet; the reward waits for a later entry.
   if (!coins || !gems) return;
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + *coins);
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + *coins);
+  GameManagerWallet::Add(contracts::Currency::Coins, *coins, {"Facebook Login Reward"});
   Global::set_totalGemsEarnedThroughoutTheGame(Global::totalGemsEarnedThroughoutTheGame() + *gems);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + *gems);
+  GameManagerWallet::Add(contracts::Currency::Gems, *gems, {"Facebook Login Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshHud();
-  FillCurrencySourced(*coins, *gems);
-  Global::sourceType = "Facebook Login Reward";
-  Global::sourceName = "null";
+  AddMonetizedCurrency(*coins, *gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kCurrencySourcedEvent);
+  GameManagerWallet::ReportSourced(*coins, *gems, {"Facebook Login Reward", "null"});
   social.set_launchedOnce(true);
   PlaySfx(SoundState::SFX_REWARDED);
   if (MainMenuState* menu = MainMenuState::instance()) {

@@ -561,21 +561,16 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
 
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + amount);
   isDailyBonustimerstarted[index] = false;
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + amount);
+  GameManagerWallet::Add(contracts::Currency::Coins, amount, {"Daily Location Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 
-  Global::sourceType = "Daily Location Reward";
-  Global::gcSourced = std::to_string(amount);
-  Global::pcSourced = "0";
-  Global::pcSourcedDouble = 0;
-  Global::gcSourcedDouble = amount;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
-  Global::sourceName = std::string(citymap::At(citymap::kCityNamesForAnalytics, s).value_or(""));
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kCurrencySourcedEvent);
+  GameManagerWallet::ReportSourced(
+      amount, 0, {"Daily Location Reward", citymap::At(citymap::kCityNamesForAnalytics, s).value_or("")});
 
   if (s == 5) {
     Global::set_TotalDailyCoinCollectInAsianStreat(Global::TotalDailyCoinCollectInAsianStreat() + amount);

@@ -163,8 +163,8 @@ void CitySelectionState::RefreshAfterUnlock(int s, bool withComingSoonChecks) {
 }
 
 void CitySelectionState::Charge(int s, int coins, int gems) {
-  GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+  GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Street Unlock"});
+  GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Street Unlock"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
   Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);

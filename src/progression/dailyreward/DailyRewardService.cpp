@@ -512,8 +512,8 @@ bool DailyRewardService::DailyRewardClaimAction(const DailyRewardAmount& row, in
   PopUpManager::WriteDayStamp(PopupItemList::DailyRewards, now);
   Global::set_totalCoinsEarnedThroughoutTheGame(Plus(Global::totalCoinsEarnedThroughoutTheGame(), coins));
   Global::set_totalGemsEarnedThroughoutTheGame(Plus(Global::totalGemsEarnedThroughoutTheGame(), gems));
-  GameManagerWallet::set_TC(Plus(GameManagerWallet::TC(), coins));
-  GameManagerWallet::set_TG(Plus(GameManagerWallet::TG(), gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Reward Claim"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Reward Claim"});
   Global::set_totalCoinsCollectedFromDailyReward(Plus(Global::totalCoinsCollectedFromDailyReward(), coins));
   Global::set_totalGemsCollectedFromDailReward(Plus(Global::totalGemsCollectedFromDailReward(), gems));
   kIsRewardClaimed.SetFlag(true);
@@ -527,13 +527,11 @@ bool DailyRewardService::DailyRewardClaimAction(const DailyRewardAmount& row, in
                     (multiplier > 1 ? " (doubled x" + std::to_string(multiplier) + ")" : std::string()));
 
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::sourceType = "Daily Reward Claim";
-  FillCurrencySourced(coins, gems);
-  Global::sourceName = "D " + std::to_string(day);
+  AddMonetizedCurrency(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = isDaySkipped_ ? "True" : "False";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, {"Daily Reward Claim", "D " + std::to_string(day)});
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
   achievements.CheckGPAchievement(GPAchievementID::earn5000CoinsFromDailyReward);
   achievements.CheckGPAchievement(GPAchievementID::collect10GemsFromDailyRewards);

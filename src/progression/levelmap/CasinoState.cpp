@@ -124,7 +124,7 @@ void CasinoState::OnClickSlotMachineButton(int index) {
     SetShown(textPopUp.get(), true);
     return;
   }
-  GameManagerWallet::set_TC(GameManagerWallet::TC() - bet);
+  GameManagerWallet::Spend(contracts::Currency::Coins, bet, {"Casino"});
   Global::set_NoOfTimesCasinoUsed(Global::NoOfTimesCasinoUsed() + 1);
   Global::citymapEventsCashType = Global::CitymapEventCashType::Coins;
   Global::coin_used_for_conversion = bet;
@@ -149,14 +149,8 @@ void CasinoState::OnClickSlotMachineButton(int index) {
     }
   }
 
-  Global::gcSunk = std::to_string(bet);
-  Global::pcSunk = "0";
-  Global::pcSunkDouble = 0;
-  Global::gcSunkDouble = bet;
-  Global::sinkType = kSinkTypes[index];
-  Global::upgradeName = "null";
   Global::itemCurrentUpgradeLevel = 0;
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(bet, 0, {kSinkTypes[index], "null"});
 
   machine.DoRoll();
 }

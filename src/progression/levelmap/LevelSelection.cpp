@@ -536,8 +536,8 @@ void LevelSelection::EnableOfferButton() {
 }
 
 void LevelSelection::ResetSomeDatas() {
-  GameManagerWallet::set_TC(0);
-  GameManagerWallet::set_TG(0);
+  GameManagerWallet::SetOutright(contracts::Currency::Coins, 0, "the level map's reset");
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 0, "the level map's reset");
   PlayerExperience::set_PX(0);
   PlayerExperience::set_PL(1);
 }

@@ -600,8 +600,8 @@ void CustomQuestManager::Pay(int slot) {
   const int choice = Int("currentRunningQuestReward", -1);
   const int coins = Quest::Entry(q.gc, choice);
   const int gems = Quest::Entry(q.pc, choice);
-  if (coins > 0) GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  if (gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  if (coins > 0) GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Quest Reward"});
+  if (gems > 0) GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Quest Reward"});
   Global::questGC = coins;
   Global::questPC = gems;
   Global::questId = slot;
@@ -623,8 +623,8 @@ contracts::QuestCyclePayout CustomQuestManager::EndQuestCycle(bool giftBoxFull) 
   }
   if (giftBoxFull && !Global::isGiftBoxClaimed()) {
     const int gems = Global::isLowPayoutQuestBucket() ? kGiftBoxGemsLowPayout : kGiftBoxGems;
-    GameManagerWallet::set_TC(GameManagerWallet::TC() + kGiftBoxCoins);
-    GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+    GameManagerWallet::Add(contracts::Currency::Coins, kGiftBoxCoins, {"Quest Reward"});
+    GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Quest Reward"});
     Global::set_isGiftBoxClaimed(true);
     paid.coins += kGiftBoxCoins;
     paid.gems += gems;

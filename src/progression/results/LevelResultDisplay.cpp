@@ -341,7 +341,7 @@ void LevelResultState::Claim30GemsReward() {
   if (Global::IsSpaceStreetAllLevelsCompleted()) return;
   Global::set_IsSpaceStreetAllLevelsCompleted(true);
   SetShown(city15RewardScreen, false);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + kSpaceStreetRewardGems);
+  GameManagerWallet::Add(contracts::Currency::Gems, kSpaceStreetRewardGems, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   contracts::Get<contracts::MainMenu>().UpdateTreasury();
 }

@@ -627,8 +627,8 @@ void LevelResultState::GrantSeasonalReward() {
 
   const int coins = Global::seasonalEventCoinRewarded;
   const int gems = Global::seasonalEventGemRewarded;
-  GameManager::set_TC(GameManager::TC() + coins);
-  GameManager::set_TG(GameManager::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Result"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   UpdateTreasury();
 
@@ -668,8 +668,8 @@ void LevelResultState::GrantCarnivalReward() {
   const float gems = multiplier * static_cast<float>(At(Global::challengeGemRewarded, challengeStreet, 0));
   const int coinReward = static_cast<int>(coins);
   const int gemReward = static_cast<int>(gems);
-  GameManager::set_TC(GameManager::TC() + coinReward);
-  GameManager::set_TG(GameManager::TG() + gemReward);
+  GameManagerWallet::Add(contracts::Currency::Coins, coinReward, {"Level Result"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gemReward, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   UpdateTreasury();
 

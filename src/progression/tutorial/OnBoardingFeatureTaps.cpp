@@ -56,10 +56,10 @@ void GiveRewards(const std::vector<RewardData>& rewards) {
     }
     switch (r.rewardType) {
       case RewardDataType::Coins:
-        GameManagerWallet::set_TC(GameManagerWallet::TC() + r.value);
+        GameManagerWallet::Add(contracts::Currency::Coins, r.value, {"rvf_ftue_reward"});
         break;
       case RewardDataType::Gems:
-        GameManagerWallet::set_TG(GameManagerWallet::TG() + r.value);
+        GameManagerWallet::Add(contracts::Currency::Gems, r.value, {"rvf_ftue_reward"});
         break;
       case RewardDataType::NoBurn:
         Festival().AddBoosterCount(contracts::BoosterType::NoBurn, r.value);

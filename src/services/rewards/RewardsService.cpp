@@ -24,12 +24,6 @@ namespace {
 constexpr const char* kTag = "[Rewards] ";
 constexpr int kLastKind = static_cast<int>(contracts::RewardDataType::NoAds);
 
-// A balance plus an amount, held inside the 32-bit range.
-int32_t Plus(int32_t balance, int64_t amount) {
-  const int64_t sum = static_cast<int64_t>(balance) + amount;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
-}
-
 bool WholeNumber(const engine::JsonNode* node) {
   return node && node->IsNumber() && node->AsDouble() == static_cast<double>(node->AsLong());
 }
@@ -170,10 +164,10 @@ void RewardsService::GiveRewards(const std::vector<contracts::RewardsData>& rewa
     const int64_t times = static_cast<int64_t>(reward.rewardValue) * multiplierValue;
     switch (reward.rewardType) {
       case contracts::RewardDataType::Coins:
-        GameManagerWallet::set_TC(Plus(GameManagerWallet::TC(), times));
+        GameManagerWallet::Add(contracts::Currency::Coins, times, {"Rewards"});
         break;
       case contracts::RewardDataType::Gems:
-        GameManagerWallet::set_TG(Plus(GameManagerWallet::TG(), times));
+        GameManagerWallet::Add(contracts::Currency::Gems, times, {"Rewards"});
         break;
       case contracts::RewardDataType::NoBurn:
         contracts::Get<contracts::Festival>().AddBoosterCount(contracts::BoosterType::NoBurn, reward.rewardValue);

@@ -430,20 +430,19 @@ void LevelUp(const contracts::PlayerXP& table) {
   PlayerExperience::set_PX(PlayerExperience::PX() - PlayerExperience::target);
   Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
   Global::set_totalGemsEarnedThroughoutTheGame(Global::totalGemsEarnedThroughoutTheGame() + gems);
-  GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Player Level Up Reward"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Player Level Up Reward"});
   PlayerExperience::set_lastTarget(PlayerExperience::target);
 
-  Global::sourceType = "Player Level Up Reward";
-  FillCurrencySourced(coins, gems);
+  AddMonetizedCurrency(coins, gems);
   const int oldLevel = PlayerExperience::PL();
-  Global::sourceName = "Level " + std::to_string(oldLevel);
+  const std::string reportedLevel = "Level " + std::to_string(oldLevel);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
 
   PlayerExperience::set_PL(oldLevel + 1);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(PlayerExperience::kCurrencySourcedEvent);
+  GameManagerWallet::ReportSourced(coins, gems, {"Player Level Up Reward", reportedLevel});
   PlayerExperience::playerLeveledUp.Invoke();
 
   const int newLevel = PlayerExperience::PL();

@@ -1,32 +1,165 @@
 #include "state/wallet/GameManagerWallet.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "contracts/Analytics.h"
+#include "contracts/Contract.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace {
+
+using contracts::Currency;
+
+constexpr int64_t kBound = std::numeric_limits<int32_t>::max();
 
 // The balances are rows of the global saved state; a negative stored balance
 // reads as 0.
 int32_t ReadBalance(int32_t stored) { return std::max<int32_t>(0, stored); }
 
+int32_t Stored(Currency currency) {
+  switch (currency) {
+    case Currency::Coins:
+      return Global::TC();
+    case Currency::Gems:
+      return Global::TG();
+    case Currency::Boosters:
+      return Global::TB();
+  }
+  return 0;
+}
+
 // Coins and gems travel with the global data and the street record in the
 // cloud copy, so a change puts both on the list of records to push.
-void WriteCloudBalance(int32_t (*read)(), void (*store)(const int32_t&), int32_t value) {
-  if (value != ReadBalance(read())) {
+void Store(Currency currency, int32_t value) {
+  if (currency != Currency::Boosters && value != ReadBalance(Stored(currency))) {
     Global::AddToCloudSaveList(-1);
     Global::AddToCloudSaveList(Global::cityID);
     Global::SaveCloudSaveList();
   }
-  store(value);
+  switch (currency) {
+    case Currency::Coins:
+      Global::set_TC(value);
+      return;
+    case Currency::Gems:
+      Global::set_TG(value);
+      return;
+    case Currency::Boosters:
+      Global::set_TB(value);
+      return;
+  }
 }
+
+std::string Named(Currency currency, const contracts::CurrencySource& source) {
+  std::string text = "[Wallet] ";
+  text += contracts::CurrencyName(currency);
+  text += " from \"";
+  text += source.type;
+  if (source.name && !source.name->empty()) {
+    text += "\" (";
+    text += *source.name;
+    text += ")";
+  } else {
+    text += "\"";
+  }
+  return text;
+}
+
+class WalletModule final : public contracts::Wallet {
+ public:
+  int32_t Balance(Currency currency) override { return GameManagerWallet::Balance(currency); }
+  int64_t Add(Currency currency, int64_t amount, const contracts::CurrencySource& source) override {
+    return GameManagerWallet::Add(currency, amount, source);
+  }
+  bool Spend(Currency currency, int64_t amount, const contracts::CurrencySource& source) override {
+    return GameManagerWallet::Spend(currency, amount, source);
+  }
+  void ReportSourced(int64_t coins, int64_t gems, const contracts::CurrencySource& source) override {
+    GameManagerWallet::ReportSourced(coins, gems, source);
+  }
+  void ReportSpent(int64_t coins, int64_t gems, const contracts::CurrencySource& source) override {
+    GameManagerWallet::ReportSpent(coins, gems, source);
+  }
+  void SetOutright(Currency currency, int32_t value, std::string_view reason) override {
+    GameManagerWallet::SetOutright(currency, value, reason);
+  }
+};
 
 }  // namespace
 
-int32_t GameManagerWallet::TC() { return ReadBalance(Global::TC()); }
-int32_t GameManagerWallet::TG() { return ReadBalance(Global::TG()); }
-int32_t GameManagerWallet::TB() { return ReadBalance(Global::TB()); }
+int32_t GameManagerWallet::TC() { return Balance(Currency::Coins); }
+int32_t GameManagerWallet::TG() { return Balance(Currency::Gems); }
+int32_t GameManagerWallet::TB() { return Balance(Currency::Boosters); }
+int32_t GameManagerWallet::Balance(Currency currency) { return ReadBalance(Stored(currency)); }
 
-void GameManagerWallet::set_TC(int32_t value) { WriteCloudBalance(&Global::TC, &Global::set_TC, value); }
-void GameManagerWallet::set_TG(int32_t value) { WriteCloudBalance(&Global::TG, &Global::set_TG, value); }
-void GameManagerWallet::set_TB(int32_t value) { Global::set_TB(value); }
+int64_t GameManagerWallet::Add(Currency currency, int64_t amount, const Source& source) {
+  if (amount < 0) {
+    engine::Log::Error(Named(currency, source) + ": a grant of " + std::to_string(amount) +
+                       " is below 0; nothing is credited");
+    return 0;
+  }
+  const int64_t held = Balance(currency);
+  int64_t credited = amount;
+  if (held + amount > kBound) {
+    credited = kBound - held;
+    engine::Log::Warning(Named(currency, source) + ": " + std::to_string(amount) + " past a balance of " +
+                         std::to_string(held) + " is held at " + std::to_string(kBound) + "; " +
+                         std::to_string(amount - credited) + " is not credited");
+  }
+  // A grant of nothing stores the balance as it reads, as the game always did.
+  Store(currency, static_cast<int32_t>(held + credited));
+  return credited;
+}
+
+bool GameManagerWallet::Spend(Currency currency, int64_t amount, const Source& source) {
+  if (amount < 0) {
+    engine::Log::Error(Named(currency, source) + ": a spend of " + std::to_string(amount) +
+                       " is below 0; nothing is taken");
+    return false;
+  }
+  const int64_t held = Balance(currency);
+  if (amount > held) {
+    engine::Log::Warning(Named(currency, source) + ": a spend of " + std::to_string(amount) +
+                         " is more than the balance of " + std::to_string(held) + "; nothing is taken");
+    return false;
+  }
+  Store(currency, static_cast<int32_t>(held - amount));
+  return true;
+}
+
+void GameManagerWallet::SetOutright(Currency currency, int32_t value, std::string_view reason) {
+  engine::Log::Info("[Wallet] " + std::string(contracts::CurrencyName(currency)) + " set to " + std::to_string(value) +
+                    " (" + std::string(reason) + ")");
+  Store(currency, value);
+}
+
+void GameManagerWallet::set_TC(int32_t value) { Store(Currency::Coins, value); }
+void GameManagerWallet::set_TG(int32_t value) { Store(Currency::Gems, value); }
+void GameManagerWallet::set_TB(int32_t value) { Store(Currency::Boosters, value); }
+
+void GameManagerWallet::ReportSourced(int64_t coins, int64_t gems, const Source& source) {
+  Global::sourceType = std::string(source.type);
+  Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
+  SetCurrencySourced(coins, gems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+}
+
+void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source) {
+  Global::sinkType = std::string(source.type);
+  if (source.name) Global::upgradeName = std::string(*source.name);
+  Global::gcSunk = std::to_string(coins);
+  Global::pcSunk = std::to_string(gems);
+  Global::gcSunkDouble = static_cast<double>(coins);
+  Global::pcSunkDouble = static_cast<double>(gems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+}
+
+void GameManagerWallet::InstallForRun(engine::Engine& engine) {
+  engine.SetStandIn<contracts::Wallet>(std::make_shared<WalletModule>());
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The wallet: the player's coins (TC), gems (TG) and boosters (TB).
+// The wallet: the player's coins (TC), gems (TG) and boosters (TB), and the
+// one module that changes them (it answers contracts::Wallet for the run).
 //
 // In the game these are static properties of the level session's GameManager.
 // The level session is built on top of the player state, so the properties live
@@ -7,19 +8,30 @@
 //
 //   class GameManager : public engine::Behaviour, public GameManagerWallet { ... };
 //
-// after which GameManager::TC() and GameManager::set_TC(v) are the names every
-// feature uses. Code below the level session calls GameManagerWallet:: directly.
+// after which GameManager::TC() is the name every feature reads. Code below
+// the level session calls GameManagerWallet:: directly.
 //
 // Nothing is held in memory: every read goes to the preference store and every
-// write is stored at once, scrambled (Global::ScrambledText). The wallet checks no
-// bounds, raises no event and refreshes no display; callers read, add or
-// subtract, write back and refresh the HUD themselves. Main thread only.
+// write is stored at once, scrambled (Global::ScrambledText). Every change goes
+// through Add, Spend or SetOutright, so a sum is held inside the stored range in
+// this one place and the cloud dirty list is marked here; the grant and spend
+// reports go out from here with their source. Callers still refresh their own
+// HUD. Main thread only.
 
 #include <cstdint>
 #include <string_view>
 
+#include "contracts/Wallet.h"
+
+namespace engine {
+class Engine;
+}
+
 class GameManagerWallet {
  public:
+  using Currency = contracts::Currency;
+  using Source = contracts::CurrencySource;
+
   // Preference keys. Saved files and the cloud restore use them as they are.
   static constexpr std::string_view kCoinsKey = "TC";
   static constexpr std::string_view kGemsKey = "TG";
@@ -31,14 +43,32 @@ class GameManagerWallet {
   static int32_t TC();
   static int32_t TG();
   static int32_t TB();
+  static int32_t Balance(Currency currency);
 
-  // A write of coins or gems that changes the balance first marks the global
-  // data (-1) and the current street (Global::cityID) in the cloud dirty list
-  // and saves that list; the value is stored either way.
+  // contracts::Wallet's calls, for the code that links the wallet. A change of
+  // coins or gems first marks the global data (-1) and the current street
+  // (Global::cityID) in the cloud dirty list and saves that list; boosters are
+  // not in the cloud copy and are only stored.
+  static int64_t Add(Currency currency, int64_t amount, const Source& source);
+  static bool Spend(Currency currency, int64_t amount, const Source& source);
+  static void SetOutright(Currency currency, int32_t value, std::string_view reason);
+  // The analytics front reads a report's source and amounts from Global's
+  // report fields (sourceType, sourceName, gc/pcSourced and their numbers;
+  // sinkType, upgradeName, gc/pcSunk and theirs), which these calls write for
+  // the features that report through them.
+  static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
+  static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
+
+  // A balance stored as given, with the cloud dirty list marked as above and
+  // nothing logged: how the tests put a wallet in place. The game's own code
+  // uses Add, Spend or SetOutright (scripts/check-prefs fails a call of these
+  // outside this folder).
   static void set_TC(int32_t value);
   static void set_TG(int32_t value);
-  // Boosters are not in the cloud copy: stored, nothing else.
   static void set_TB(int32_t value);
+
+  // Answers contracts::Wallet with this module for the engine's run.
+  static void InstallForRun(engine::Engine& engine);
 
  protected:
   GameManagerWallet() = default;

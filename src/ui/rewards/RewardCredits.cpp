@@ -26,32 +26,16 @@ namespace {
 
 using contracts::RewardsGrant;
 
-// The currency fields of the currency_sourced report; A the amount.
-void SetCoinFields(int amount) {
-  Global::gcSourced = std::to_string(amount);
-  Global::pcSourced = "0";
-  Global::gcSourcedDouble = amount;
-  Global::pcSourcedDouble = 0;
-  Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
-}
-
-void SetGemFields(int amount) {
-  Global::gcSourced = "0";
-  Global::pcSourced = std::to_string(amount);
-  Global::gcSourcedDouble = 0;
-  Global::pcSourcedDouble = amount;
-  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + amount);
-}
-
-void SendCurrencySourced() {
+// The currency_sourced report of a credited reward, without offer or pitch.
+void SendCurrencySourced(int coins, int gems, const contracts::CurrencySource& source) {
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, source);
 }
 
-void AddCoins(int amount) { GameManagerWallet::set_TC(GameManagerWallet::TC() + amount); }
-void AddGems(int amount) { GameManagerWallet::set_TG(GameManagerWallet::TG() + amount); }
+void AddCoins(int amount) { GameManagerWallet::Add(contracts::Currency::Coins, amount, {"Reward Flight"}); }
+void AddGems(int amount) { GameManagerWallet::Add(contracts::Currency::Gems, amount, {"Reward Flight"}); }
 
 void AddExperience(int xp) {
   PlayerExperience::set_PX(PlayerExperience::PX() + xp);
@@ -98,12 +82,14 @@ bool CreditExperience(const CarriedReward& r) {
   return credited;
 }
 
-void CreditGrantCoins(const RewardsGrant& grant, const char* sourceType) {
+void CreditGrantCoins(const RewardsGrant& grant) {
   AddCoins(grant.coins);
-  Global::sourceType = sourceType;
-  Global::sourceName = grant.title.value_or("");
   Global::xpSourced = grant.xp;
-  SetCoinFields(grant.coins);
+  AddMonetizedCurrency(grant.coins, 0);
+}
+
+void ReportGrantCoins(const RewardsGrant& grant, const char* sourceType) {
+  SendCurrencySourced(grant.coins, 0, {sourceType, grant.title.value_or("")});
 }
 
 // The safety net of the physics path: a quest the object carries that was not
@@ -119,11 +105,10 @@ void CreditQuestOnArrival(int questId) {
   link.OnClaimAfterAddingCoins(questId - 1);
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshTreasury();
-  Global::sourceType = "Daily Quest Reward";
-  FillCurrencySourced(quest->m_iCoinRewards, quest->m_iGemRewards);
+  AddMonetizedCurrency(quest->m_iCoinRewards, quest->m_iGemRewards);
   Global::xpSourced = quest->m_iXPRewards;
-  Global::sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
-  SendCurrencySourced();
+  SendCurrencySourced(quest->m_iCoinRewards, quest->m_iGemRewards,
+                      {"Daily Quest Reward", quest->m_strEnglishTitleForAnalytics.value_or("")});
 }
 
 }  // namespace
@@ -140,6 +125,8 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
   contracts::Quests& link = contracts::Get<contracts::Quests>();
   const int n = link.questCount();
   int amount = 0;
+  std::string sourceType;
+  std::string sourceName;
   if (questId > n) {
     const int repeat = link.iDailyQuestMilestoneRepeatCount();
     std::optional<int> reward = gems ? link.milestoneGemRewards(repeat) : link.milestoneCoinRewards(repeat);
@@ -150,9 +137,9 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
     amount = *reward;
     gems ? AddGems(amount) : AddCoins(amount);
     PlayerExperience::IncreaseXPForSourceAndSync();
-    Global::sourceType = "Daily Quest Milestone Reward";
+    sourceType = "Daily Quest Milestone Reward";
     Global::xpSourced = 0;
-    Global::sourceName = "null";
+    sourceName = "null";
   } else {
     std::optional<contracts::DailyQuestEntry> quest = questId >= 1 ? link.quest(questId - 1) : std::nullopt;
     if (!quest) {
@@ -163,12 +150,12 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
     gems ? AddGems(amount) : AddCoins(amount);
     PlayerExperience::IncreaseXPForSourceAndSync();
     link.OnClaimAfterAddingCoins(questId - 1);
-    Global::sourceType = "Daily Quest Reward";
+    sourceType = "Daily Quest Reward";
     Global::xpSourced = quest->m_iXPRewards;
-    Global::sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
+    sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
   }
-  gems ? SetGemFields(amount) : SetCoinFields(amount);
-  SendCurrencySourced();
+  gems ? AddMonetizedCurrency(0, amount) : AddMonetizedCurrency(amount, 0);
+  SendCurrencySourced(gems ? 0 : amount, gems ? amount : 0, {sourceType, sourceName});
   RefreshTreasury();
 }
 
@@ -194,15 +181,15 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
 
   if (r.achievementId >= 0) {
     if (auto grant = Achievement(r.achievementId)) {
-      CreditGrantCoins(*grant, "Achievement Reward");
+      CreditGrantCoins(*grant);
       RefreshTreasury();
-      SendCurrencySourced();
+      ReportGrantCoins(*grant, "Achievement Reward");
     }
   }
   if (CarriesMission(r)) {
     if (auto grant = Mission(r.missionID)) {
-      CreditGrantCoins(*grant, "Mission Reward");
-      SendCurrencySourced();
+      CreditGrantCoins(*grant);
+      ReportGrantCoins(*grant, "Mission Reward");
       RefreshTreasury();
       // Credited: the claim may now be saved.
       contracts::Get<contracts::Missions>().MissionRewardArrived(r.missionID, false);

@@ -1,12 +1,20 @@
 // The wallet: balances kept only in the preference store, scrambled, and the
-// cloud dirty list marked by changing writes of coins and gems.
+// cloud dirty list marked by changing writes of coins and gems; grants held
+// at the stored bound, spends that take nothing they cannot cover, and the
+// outright sets of a restore; the grant and spend reports with their source.
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -103,6 +111,160 @@ TEST_F(PlayerWallet, BalancesBelowZeroReadAsZero) {
   EXPECT_EQ(GameManagerWallet::TB(), 0);
   GameManagerWallet::set_TB(GameManagerWallet::TB() - 1);
   EXPECT_EQ(GameManagerWallet::TB(), 0);
+}
+
+// One move of the wallet, tried on each currency from the same start.
+struct Move {
+  const char* what;
+  int32_t start;
+  bool spend;
+  int64_t amount;
+  int32_t balance;  // after the move
+  int64_t answer;   // Add: what was credited; Spend: 1 taken, 0 refused
+  bool logged;      // a warning or an error names the currency and the source
+};
+
+constexpr int32_t kBound = std::numeric_limits<int32_t>::max();
+
+const Move kMoves[] = {
+    {"a grant at 0", 0, false, 7, 7, 7, false},
+    {"a grant of nothing", 40, false, 0, 40, 0, false},
+    {"a grant to the bound", kBound - 1, false, 1, kBound, 1, false},
+    {"a grant past the bound from 1 below", kBound - 1, false, 5, kBound, 1, true},
+    {"a grant at the bound", kBound, false, 1, kBound, 0, true},
+    {"a grant larger than the stored range", 3, false, int64_t{1} << 40, kBound, kBound - 3, true},
+    {"a grant below 0", 10, false, -3, 10, 0, true},
+    {"a spend of the whole bound", kBound, true, kBound, 0, 1, false},
+    {"a spend of all but one", kBound, true, kBound - 1, 1, 1, false},
+    {"a spend of the bound from 1 below", kBound - 1, true, kBound, kBound - 1, 0, true},
+    {"a spend at 0", 0, true, 1, 0, 0, true},
+    {"a spend of nothing at 0", 0, true, 0, 0, 1, false},
+    {"a spend below 0", 10, true, -1, 10, 0, true},
+    {"a spend larger than the stored range", kBound, true, int64_t{1} << 40, kBound, 0, true},
+};
+
+TEST_F(PlayerWallet, GrantsHoldAtTheBoundAndSpendsTakeOnlyWhatTheBalanceCovers) {
+  using contracts::Currency;
+  for (Currency currency : {Currency::Coins, Currency::Gems, Currency::Boosters}) {
+    for (const Move& move : kMoves) {
+      SCOPED_TRACE(std::string(contracts::CurrencyName(currency)) + ": " + move.what);
+      GameManagerWallet::SetOutright(currency, move.start, "the test's start");
+      Global::listOfKeysToBePushedtoCloud.clear();
+      engine::LogCapture log;
+      const GameManagerWallet::Source source{"Wallet Test", "row"};
+      const int64_t answer = move.spend ? (GameManagerWallet::Spend(currency, move.amount, source) ? 1 : 0)
+                                        : GameManagerWallet::Add(currency, move.amount, source);
+      EXPECT_EQ(answer, move.answer);
+      EXPECT_EQ(GameManagerWallet::Balance(currency), move.balance);
+      EXPECT_EQ(PlayerPrefs::GetString(std::string(currency == Currency::Coins  ? GameManagerWallet::kCoinsKey
+                                                   : currency == Currency::Gems ? GameManagerWallet::kGemsKey
+                                                                                : GameManagerWallet::kBoostersKey)),
+                Global::ScrambledText(move.balance))
+          << "the saved row holds the balance in the stored form";
+      const bool warned = log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error) > 0;
+      EXPECT_EQ(warned, move.logged);
+      if (move.logged) {
+        EXPECT_TRUE(log.Contains(contracts::CurrencyName(currency)));
+        EXPECT_TRUE(log.Contains("Wallet Test"));
+      }
+      // Only a changed balance of coins or gems goes on the cloud list.
+      const bool marked = currency != Currency::Boosters && move.balance != move.start;
+      EXPECT_EQ(!Global::listOfKeysToBePushedtoCloud.empty(), marked);
+    }
+  }
+}
+
+TEST_F(PlayerWallet, AnOutrightSetStoresTheValueAsGivenAndNamesItsReason) {
+  engine::LogCapture log;
+  GameManagerWallet::SetOutright(contracts::Currency::Gems, 1234, "the cloud copy's restore");
+  EXPECT_EQ(GameManagerWallet::TG(), 1234);
+  EXPECT_TRUE(log.Contains("the cloud copy's restore"));
+  // A damaged copy's negative balance is kept as it came and reads as none.
+  GameManagerWallet::SetOutright(contracts::Currency::Coins, -5, "the cloud copy's restore");
+  EXPECT_EQ(Global::TC(), -5);
+  EXPECT_EQ(GameManagerWallet::TC(), 0);
+  EXPECT_TRUE(GameManagerWallet::Add(contracts::Currency::Coins, 3, {"Wallet Test"}) == 3);
+  EXPECT_EQ(GameManagerWallet::TC(), 3);
+}
+
+// What the analytics front is handed with each currency_sourced event.
+struct SourcedReports : contracts::Analytics {
+  struct Report {
+    std::optional<std::string> type;
+    std::optional<std::string> name;
+    std::string coinsText;
+    std::string gemsText;
+    double coins;
+    double gems;
+  };
+  std::vector<Report> reports;
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+    if (name != contracts::AnalyticsEventName::currency_sourced) return;
+    reports.push_back({Global::sourceType, Global::sourceName, Global::gcSourced, Global::pcSourced,
+                       Global::gcSourcedDouble, Global::pcSourcedDouble});
+  }
+};
+
+TEST_F(PlayerWallet, AGrantsReportIsSentOnceWithItsSourceAndAmounts) {
+  struct Case {
+    int64_t coins;
+    int64_t gems;
+    contracts::CurrencySource source;
+    std::optional<std::string> name;  // as the report reads it
+  };
+  const Case cases[] = {
+      {40, 0, {"Daily Reward Claim", "D 3"}, "D 3"},
+      {0, 7, {"Offerwall Offer Completion Reward", "TapJoy"}, "TapJoy"},
+      {5, 6, {"Twitter Follow Reward", "null"}, "null"},
+      // A quest without an English title: the report leaves its name out.
+      {5, 0, {"Daily Quest Reward"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source.type));
+    auto analytics = std::make_shared<SourcedReports>();
+    engine().SetService<contracts::Analytics>(analytics);
+    Global::sourceName = "an earlier report's name";
+    GameManagerWallet::ReportSourced(c.coins, c.gems, c.source);
+    ASSERT_EQ(analytics->reports.size(), 1u);
+    const SourcedReports::Report& r = analytics->reports.front();
+    EXPECT_EQ(r.type, std::string(c.source.type));
+    EXPECT_EQ(r.name, c.name);
+    EXPECT_EQ(r.coinsText, std::to_string(c.coins));
+    EXPECT_EQ(r.gemsText, std::to_string(c.gems));
+    EXPECT_EQ(r.coins, static_cast<double>(c.coins));
+    EXPECT_EQ(r.gems, static_cast<double>(c.gems));
+  }
+}
+
+TEST_F(PlayerWallet, ASpendsReportIsSentOnceWithItsSinkAndAmounts) {
+  struct SunkReports : contracts::Analytics {
+    std::vector<std::string> lines;
+    void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
+      if (name != contracts::AnalyticsEventName::currency_sunk) return;
+      lines.push_back(Global::sinkType + "|" + Global::upgradeName + "|" + Global::gcSunk + "|" + Global::pcSunk + "|" +
+                      std::to_string(static_cast<int>(Global::gcSunkDouble)) + "|" +
+                      std::to_string(static_cast<int>(Global::pcSunkDouble)));
+    }
+  };
+  struct Case {
+    int64_t coins;
+    int64_t gems;
+    contracts::CurrencySource source;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, 25, {"AutoCooker Purchase", "Auto Cooker"}, "AutoCooker Purchase|Auto Cooker|0|25|0|25"},
+      {300, 4, {"Equipment_Upgrade", "Loc1_Oven_Lev2"}, "Equipment_Upgrade|Loc1_Oven_Lev2|300|4|300|4"},
+      // Without a name the item named before stays.
+      {100, 0, {"SlotMachine_100Bet"}, "SlotMachine_100Bet|an earlier item|100|0|100|0"},
+  };
+  for (const Case& c : cases) {
+    auto analytics = std::make_shared<SunkReports>();
+    engine().SetService<contracts::Analytics>(analytics);
+    Global::upgradeName = "an earlier item";
+    GameManagerWallet::ReportSpent(c.coins, c.gems, c.source);
+    EXPECT_EQ(analytics->lines, std::vector<std::string>{c.line});
+  }
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ void BoostUIHandler::BuyComboTimeBooster() {
   if (GameManager::TG() < comboTimeBoostprice) {
     boosters::OpenGemStore(comboTimeBoostprice, false);
   } else {
-    GameManager::set_TG(GameManager::TG() - comboTimeBoostprice);
-    GameManager::set_TB(GameManager::TB() + comboTimeBoostCount);
+    GameManagerWallet::Spend(contracts::Currency::Gems, comboTimeBoostprice, {"Booster"});
+    GameManagerWallet::Add(contracts::Currency::Boosters, comboTimeBoostCount, {"Booster"});
     PlayerExperience::IncreaseXPForSourceAndSync();
     RecordSink("booster.combo_time.", comboTimeBoostprice);
     RefreshTreasury();
@@ -222,14 +222,14 @@ bool BoostUIHandler::Charge(Payment payment) {
         engine::Log::Warning("[Booster] no booster is left to apply");
         return false;
       }
-      GameManager::set_TB(GameManager::TB() - 1);
+      GameManagerWallet::Spend(contracts::Currency::Boosters, 1, {"Booster"});
       return true;
     case Payment::Gems:
       if (GameManager::TG() < oneTimeBoostPrice) {
         engine::Log::Warning("[Booster] the gems for the booster are no longer there");
         return false;
       }
-      GameManager::set_TG(GameManager::TG() - oneTimeBoostPrice);
+      GameManagerWallet::Spend(contracts::Currency::Gems, oneTimeBoostPrice, {"Booster"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       RecordSink("booster.one_time.", oneTimeBoostPrice);
       RefreshTreasury();

@@ -135,7 +135,7 @@ void ExtraTimeBoosterUI::UseExtraTimeBooster() {
     return;
   }
   if (boosters::IsFestivalStreet() && boosters::InGameScreenIsCurrent()) boosters::SetLevelMapHudShown(false);
-  GameManager::set_TG(GameManager::TG() - gemCost);
+  GameManagerWallet::Spend(contracts::Currency::Gems, gemCost, {"Extra Time Booster"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   booster->AddCustomerAndTime();
   GameManager::canGoInside = true;

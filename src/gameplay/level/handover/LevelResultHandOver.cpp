@@ -382,7 +382,7 @@ void LevelResultHandOver::PayWhatIsDue() {
   }
   counterAtEnd_.clear();
   const int coins = LevelEarnings::OfThisRun().TakePayment();
-  GameManager::set_TC(GameManager::TC() + coins);
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Earnings"});
   if (!IsFestivalStreet())
     Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
   engine::Log::Info("[LevelResult] the level was left before its result: " + std::to_string(coins) + " coins credited");
@@ -527,7 +527,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
 
   const int coins = LevelEarnings::OfThisRun().coins();
   const int owed = PaymentOwed();
-  GameManager::set_TC(GameManager::TC() + owed + bonus);
+  GameManagerWallet::Add(contracts::Currency::Coins, owed + bonus, {"Level Earnings"});
   GameManager::bonus = bonus;
   engine::Log::Info("[LevelResult] the level pays " + std::to_string(owed + bonus) +
                     " coins; they are saved with its result");
@@ -572,7 +572,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   SetEarnedLabel(manager);
   const int coins = LevelEarnings::OfThisRun().coins();
   const int owed = PaymentOwed();
-  GameManager::set_TC(GameManager::TC() + owed);
+  GameManagerWallet::Add(contracts::Currency::Coins, owed, {"Level Earnings"});
   FillCoinSource("Challenge Level Complete Reward", coins, Global::challangeLevelNumber, Stars(manager));
   SendEvent(LevelAnalyticsEvent::currency_sourced);
   SendLevelOutcome(manager);
@@ -604,7 +604,7 @@ engine::Routine LevelResultHandOver::EnableRVFResultScreen() {
   if (BookCounterCoins(manager, false, CoinUpdate::None)) PlaySFX(SoundState::SFX_COIN_PICK);
   if (manager) manager->isInterruptable = false;
   // Credited before the wait: a player who quits during it keeps the level's coins.
-  GameManager::set_TC(GameManager::TC() + PaymentOwed());
+  GameManagerWallet::Add(contracts::Currency::Coins, PaymentOwed(), {"Level Earnings"});
   PlayerExperience::CalculatePlayerExperience();
   SwitchOffLevelButtons();
   const bool reached = Hearts() >= LevelData::levelTarget[0];

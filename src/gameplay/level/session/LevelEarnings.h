@@ -13,7 +13,7 @@
 //   LevelEarnings& run = LevelEarnings::OfThisRun();
 //   run.Start();                       // the level starts: nothing earned, nothing paid
 //   run.Collect(*stack);               // a tapped coin stack
-//   GameManager::set_TC(GameManager::TC() + run.TakePayment());
+//   GameManagerWallet::Add(contracts::Currency::Coins, run.TakePayment(), {"Level Earnings"});
 //
 // Main thread only.
 

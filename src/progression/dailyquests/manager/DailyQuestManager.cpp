@@ -350,8 +350,8 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
   quest.m_bIsClaimed = true;
   const int coins = std::max(quest.m_iCoinRewards, 0);
   const int gems = std::max(quest.m_iGemRewards, 0);
-  if (coins > 0) GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  if (gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  if (coins > 0) GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Quest Reward"});
+  if (gems > 0) GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Quest Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   rewards::RefreshTreasury();
   set_iDailyQuestClaimed_LifeTime(iDailyQuestClaimed_LifeTime() + 1);
@@ -369,19 +369,14 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
 
   SerlizeDataAndSaveInPlayerPref();
 
-  Global::sourceType = std::string("Daily Quest Reward");
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coins);
   Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gems);
   Global::xpSourced = quest.m_iXPRewards;
-  Global::sourceName = quest.m_strEnglishTitleForAnalytics;
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems,
+                                   {"Daily Quest Reward", contracts::SourceName(quest.m_strEnglishTitleForAnalytics)});
 }
 
 void DailyQuestManager::ClaimQuest(DailyQuest& quest) {
@@ -446,8 +441,8 @@ std::optional<DailyQuestManager::MilestoneReward> DailyQuestManager::ClaimMilest
   const int coins = std::max(MilestoneEntry(index, false).value_or(0), 0);
   const int gems = std::max(MilestoneEntry(index, true).value_or(0), 0);
   DqmClaimHold hold;
-  if (coins > 0) GameManagerWallet::set_TC(GameManagerWallet::TC() + coins);
-  if (gems > 0) GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  if (coins > 0) GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Quest Reward"});
+  if (gems > 0) GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Quest Reward"});
   set_iDailyQuestMilestoneClaimed_LifeTime(iDailyQuestMilestoneClaimed_LifeTime() + 1);
   set_iDailyQuestMilestoneRepeatCount(index + 1);
   set_iTotalQuestClaimedOverAll(std::max(claimed - target, 0));

@@ -336,21 +336,15 @@ void AutoCookerOffers::Purchase(int street) {
     return;
   }
   CitySelectionState::set_LastPlayedCityID(street);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - price);
+  GameManagerWallet::Spend(contracts::Currency::Gems, price, {"AutoCooker Purchase"});
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   data->set_bought(true);
   data->set_enabled(true);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::sinkType = "AutoCooker Purchase";
-  Global::pcSunk = std::to_string(price);
-  Global::gcSunk = "0";
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = price;
-  Global::upgradeName = data->upgradeName;
   Global::itemCurrentUpgradeLevel = 0;
   Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) + ".auto_cooker";
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(0, price, {"AutoCooker Purchase", data->upgradeName});
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades, contracts::e_QUEST_SUB_TYPE::Kitchen_Items, 1, -1);
   quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades, contracts::e_QUEST_SUB_TYPE::Kitchen_Appliances, 1, -1);

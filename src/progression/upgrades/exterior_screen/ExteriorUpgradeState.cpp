@@ -846,8 +846,8 @@ void ExteriorUpgradeState::OnClickBuyItem() {
 void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coins, int gems) {
   const int row = itemSelected;
   const int street = Global::cityID;
-  GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+  GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Exterior Upgrade"});
+  GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Exterior Upgrade"});
   Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
   Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
   RefreshNotifyIcons();
@@ -992,7 +992,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   const int street = Global::cityID;
   const int row = itemSelected;
   CitySelectionState::set_LastPlayedCityID(street);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+  GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Exterior Upgrade"});
   // Also the gem install's cloud copy, which the completion leaves to it.
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);

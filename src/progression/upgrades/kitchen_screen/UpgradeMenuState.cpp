@@ -1505,8 +1505,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     if (StoreHandOver::Refused(price, storeOkButton.get())) return;
     // The payment and the new level go to the store together, before
     // anything below can save on its own: a kill loses both or neither.
-    GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
-    GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+    GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Kitchen Upgrade"});
+    GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Kitchen Upgrade"});
     Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
     Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
   }

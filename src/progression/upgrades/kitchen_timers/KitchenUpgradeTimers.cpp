@@ -152,8 +152,8 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   const UpgradePrice price{coins, gems, kind != Kind::Ingredient, 0, *r.name + "_"};
   if (StoreHandOver::Refused(price, storeOkButton.get())) return false;
   if (kind == Kind::Appliance && TutorialApplianceWaiting()) coins = gems = 0;
-  GameManagerWallet::set_TC(GameManagerWallet::TC() - coins);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - gems);
+  GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Kitchen Upgrade"});
+  GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Kitchen Upgrade"});
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   PlayerExperience::IncreaseXPForSourceAndSync();
 
@@ -169,17 +169,13 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   Global::item_name = *r.name;
   Global::item_upgrade_level = level;
   analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
-  Global::sinkType = kind == Kind::Appliance ? "Equipment_Upgrade" : "Ingredient_Upgrade";
-  Global::gcSunk = std::to_string(coins);
-  Global::pcSunk = std::to_string(gems);
-  Global::gcSunkDouble = coins;
-  Global::pcSunkDouble = gems;
-  Global::upgradeName = "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level);
   Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) +
                                      (kind == Kind::Appliance ? ".equipment." : ".ingredient.") + rowName + ".level_" +
                                      TwoDigits(level);
   Global::itemCurrentUpgradeLevel = level;
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(coins, gems,
+                                 {kind == Kind::Appliance ? "Equipment_Upgrade" : "Ingredient_Upgrade",
+                                  "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level)});
   if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
   Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
   Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);

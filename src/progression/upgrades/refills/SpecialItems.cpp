@@ -230,21 +230,15 @@ void Refill(int street) {
     if (SpecialItem2* dessert = SpecialItem2::instance()) dessert->Fill();
   if (info->refilledOnceKey && !SpecialItems::RefilledOnce(info->refilledOnceKey))
     SpecialItems::SetRefilledOnce(info->refilledOnceKey, true);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - *price);
+  GameManagerWallet::Spend(contracts::Currency::Gems, *price, {"Special Item Purchase During Gameplay"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + *price);
   if (screen) engine::SetShown(screen->refillPopup.get(), false);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::sinkType = "Special Item Purchase During Gameplay";
-  Global::gcSunk = "0";
-  Global::pcSunk = std::to_string(*price);
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = *price;
-  Global::upgradeName = info->refillLabel;
   Global::itemCurrentUpgradeLevel = level;
   Global::currencySunkNameForSwrve = "special_item." + analytics.GetCityNameBasedOnID(street) + info->analyticsLabel;
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(0, *price, {"Special Item Purchase During Gameplay", info->refillLabel});
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_purchased);
 
   SpecialItems::EnableDustBinCollider();
@@ -340,7 +334,7 @@ void SpecialItems::UnlockSpecialItems(int itemIndex) {
   }
   const std::string productName = record->productName;
 
-  GameManagerWallet::set_TG(GameManagerWallet::TG() - price);
+  GameManagerWallet::Spend(contracts::Currency::Gems, price, {"Special Item"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + price);
   CheckSpendAchievements();

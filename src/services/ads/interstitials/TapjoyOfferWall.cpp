@@ -160,23 +160,17 @@ void HandleEarnedCurrency(const std::string& currencyName, int amount) {
   engine::Log::Info(
       engine::Format("[Tapjoy] - C#: HandleEarnedCurrency: currencyName: {0}, amount: {1}", currencyName, amount));
   if (amount <= 0) return;
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + amount);
+  GameManagerWallet::Add(contracts::Currency::Gems, amount, {"Offer Wall"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   if (MainMenuState* menu = MainMenuState::instance()) {
     menu->DisplayNotificationPopUp(true, Localization::Get("hurray"), EarnedGemsText(amount));
     menu->UpdateTreasury();
   }
-  Global::sourceType = std::string("Offerwall Offer Completion Reward");
-  Global::gcSourced = "0";
-  Global::pcSourced = std::to_string(amount);
-  Global::gcSourcedDouble = 0;
-  Global::pcSourcedDouble = amount;
   Global::set_monetizedPCCollection(Global::monetizedPCCollection() + amount);
-  Global::sourceName = std::string("TapJoy");
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "Offerwall Store";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(0, amount, {"Offerwall Offer Completion Reward", "TapJoy"});
   Utilities::Scheduler::Schedule(
       1.0f, {}, [] { UpdateTapjoyOffersCompletedCount(); }, false, false);
 }

@@ -54,13 +54,11 @@ std::string PlacementText(AdPlacement placement) { return std::string(contracts:
 // The currency_sourced report of an ad's coins or gems, each added to the
 // player's monetised collection.
 void SourceBlock(int coins, int gems, const std::string& label) {
-  Global::sourceType = "Ad View Completion Reward";
-  FillCurrencySourced(coins, gems);
-  Global::sourceName = Network();
+  AddMonetizedCurrency(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = label;
-  Send(AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, {"Ad View Completion Reward", Network()});
 }
 
 void CompletionBlock(const std::string& placementName) {
@@ -89,8 +87,6 @@ void RefreshWallet() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
 
-int32_t Added(int32_t balance, int amount) { return HeldInInt32(static_cast<int64_t>(balance) + amount); }
-
 int NumberIn(const engine::Ref<engine::ui::Text>& label) {
   engine::ui::Text* text = label.get();
   if (!engine::IsAlive(text)) return 0;
@@ -104,7 +100,7 @@ int NumberIn(const engine::Ref<engine::ui::Text>& label) {
 // The result screen's coins: the doubling ad's coins go to the wallet and to
 // the screen's total, and the screen's doubling buttons go away.
 void UpdateLevelResultTotalCoins(int coinValue) {
-  GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coinValue));
+  GameManagerWallet::Add(contracts::Currency::Coins, coinValue, {"Ad View Completion Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshWallet();
   if (!engine::Engine::TryCurrent()) return;
@@ -314,7 +310,7 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
     }
     case AdPlacement::Free_Coins: {
       const int coins = *granted;
-      GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coins));
+      GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Ad View Completion Reward"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       Notify(Localization::Get("hurray"),
              "\n" + Localization::Get("youEarned") + " " + std::to_string(coins) + " " + Localization::Get("coins"));
@@ -346,7 +342,7 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
     case AdPlacement::Capped_TV: {
       SceneFlag(&manager::AdManager::isAdForCappedTVClicked) = false;
       const int gems = *granted;
-      GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), gems));
+      GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Ad View Completion Reward"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       SourceBlock(0, gems, "Capped TV");
       Global::CustomAttrib3 = CurrentScreenName();

@@ -307,8 +307,8 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
     // own fields below are written over them.
     GameData::RestoreFeatureKeys(p);
     // Wallet and experience.
-    GameManagerWallet::set_TC(p.coins);
-    GameManagerWallet::set_TG(p.gems);
+    GameManagerWallet::SetOutright(contracts::Currency::Coins, p.coins, "the cloud copy's restore");
+    GameManagerWallet::SetOutright(contracts::Currency::Gems, p.gems, "the cloud copy's restore");
     PlayerExperience::set_PX(p.playerExperience);
     Global::set_totalXPEarned(p.playerExperience);
     PlayerExperience::target = p.playerExperienceTarget;

@@ -454,7 +454,7 @@ void CoinToGemConverter::SendPartyBusOut() {
     PartyBusState::set_ConverterTimerEndTime(now.Ticks() + length);
     PartyBusState::set_ConverterTimerStaredTime(now.Ticks());
     PartyBusState::set_IsCoolDownPeriodOn(true);
-    GameManagerWallet::set_TC(GameManagerWallet::TC() - coinsRequired);
+    GameManagerWallet::Spend(contracts::Currency::Coins, coinsRequired, {"Party Bus"});
     PlayerExperience::IncreaseXPForSourceAndSync();
     Global::set_noOfPartyBusFunded(Global::noOfPartyBusFunded() + 1);
     PlayerExperience::IncreaseXPForSourceAndSync();
@@ -552,7 +552,7 @@ void CoinToGemConverter::ClaimCovertedGems() {
   PartyBusState::set_CanClaimConvertedReward(false);
   PlayTap();
   SetShown(cityMapTimerObj.get(), false);
-  GameManagerWallet::set_TG(GameManagerWallet::TG() + gems);
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Party Bus Claim"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshBusScreenHud();
   cameFromConverterPage = true;
@@ -561,16 +561,10 @@ void CoinToGemConverter::ClaimCovertedGems() {
   Global::set_noOfPartyBusRewared(Global::noOfPartyBusRewared() + 1);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::sourceType = std::string("Party Bus Claim");
-  Global::pcSourced = std::to_string(gems);
-  Global::gcSourced = "0";
-  Global::gcSourcedDouble = 0;
-  Global::pcSourcedDouble = gems;
-  Global::sourceName = std::to_string(Global::noOfPartyBusRewared());
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = std::to_string(Global::partyBusLevel());
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(0, gems, {"Party Bus Claim", std::to_string(Global::noOfPartyBusRewared())});
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::party_bus_reward_claimed);
   Global::citymapEventsCashType = Global::CitymapEventCashType::Null;
   Global::coin_used_for_conversion = 0;

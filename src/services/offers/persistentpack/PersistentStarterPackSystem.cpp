@@ -639,8 +639,8 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
   const int64_t coins = Number(pack.coinDisplay), gems = Number(pack.gemDisplay);
   // Paid and saved in the frame the back end found the purchase valid, before
   // the store is told it is done: a restart loses nothing.
-  GameManagerWallet::set_TC(Held(static_cast<int64_t>(GameManagerWallet::TC()) + coins));
-  GameManagerWallet::set_TG(Held(static_cast<int64_t>(GameManagerWallet::TG()) + gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Persistent Starter Pack"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Persistent Starter Pack"});
   Global::set_totalCoinsEarnedThroughoutTheGame(
       Held(static_cast<int64_t>(Global::totalCoinsEarnedThroughoutTheGame()) + coins));
   Global::set_totalGemsEarnedThroughoutTheGame(

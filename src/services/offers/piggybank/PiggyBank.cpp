@@ -246,21 +246,19 @@ bool PiggyBankMaster::OnProcessIAPPurchase(const std::string& sku) {
         break;
       }
   const int gems = TotalGemsCollectedInPiggyBank();
-  Global::gcSourced = "0";
-  Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = 0;
-  Global::pcSourcedDouble = gems;
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::milestoneNum = RoundHalfEven2(contracts::Get<contracts::RemoteConfig>().GetDefaultValueForSkuId(sku));
 
-  GameManagerWallet::set_TG(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TG()) + gems));
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Piggy Bank Bought"});
   const bool full = capacity > 0 && gems >= capacity;
   const bool countdownEnded = full && CountdownLeft().value_or(engine::TimeSpan()) <= engine::TimeSpan();
   SendPayoutAnalytics(gems, full);
-  Global::sourceName = !full ? "piggy_bank_half" : (countdownEnded ? "purchase_after_timer" : "purchase_during_timer");
   Analytics().set_canTrackCurrencySource_VIZ(false);
-  Analytics().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(
+      0, gems,
+      {"Piggy Bank Bought",
+       !full ? "piggy_bank_half" : (countdownEnded ? "purchase_after_timer" : "purchase_during_timer")});
   PlayerExperience::IncreaseXPForSourceAndSync();
   engine::Log::Info("[Piggy Bank] Paid " + std::to_string(gems) + " gems for " + sku);
   ResetPiggyBank();
@@ -278,8 +276,6 @@ void PiggyBankMaster::SendPayoutAnalytics(int gems, bool full) {
   Analytics().SendFirebaseEvent(contracts::AnalyticsEventName::n_piggy_bank);
   Analytics().SendAnalyticsEvent(contracts::AnalyticsEventName::n_piggy_bank);
   Global::set_Piggy_Bank_Status("");
-  Global::sourceType = "Piggy Bank Bought";
-  SetCurrencySourced(0, gems);
   AddMonetizedCurrency(0, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";

@@ -31,8 +31,8 @@ namespace {
 int32_t Added(int32_t balance, int32_t amount) { return HeldInInt32(static_cast<int64_t>(balance) + amount); }
 
 void PayIntoWallet(PurchaseValue v) {
-  GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), v.coins));
-  GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), v.gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, v.coins, {"In App Purchase"});
+  GameManagerWallet::Add(contracts::Currency::Gems, v.gems, {"In App Purchase"});
   Global::set_totalCoinsEarnedThroughoutTheGame(Added(Global::totalCoinsEarnedThroughoutTheGame(), v.coins));
   Global::set_totalGemsEarnedThroughoutTheGame(Added(Global::totalGemsEarnedThroughoutTheGame(), v.gems));
 }

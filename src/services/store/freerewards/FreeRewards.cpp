@@ -151,18 +151,16 @@ void FollowAccount() {
   const int gems = kFreePackGemValues[kFollowTile];
   Global::set_totalCoinsEarnedThroughoutTheGame(Added(Global::totalCoinsEarnedThroughoutTheGame(), coins));
   Global::set_totalGemsEarnedThroughoutTheGame(Added(Global::totalGemsEarnedThroughoutTheGame(), gems));
-  GameManagerWallet::set_TC(Added(GameManagerWallet::TC(), coins));
-  GameManagerWallet::set_TG(Added(GameManagerWallet::TG(), gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Free Reward"});
+  GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Free Reward"});
   set_isTwitterFollowed(true);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::sourceType = "Twitter Follow Reward";
-  FillCurrencySourced(coins, gems);
-  Global::sourceName = "null";
+  AddMonetizedCurrency(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
   RecordFirstFreeEarning();
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, {"Twitter Follow Reward", "null"});
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   engine::Log::Info("Store: the follow reward paid " + std::to_string(coins) + " coins and " + std::to_string(gems) +
                     " gems");

@@ -480,8 +480,8 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
   Global::sourceName = "SKU_" + sku;
   // Paid now, in the frame the back end found the purchase valid; the
   // flight below only shows it.
-  GameManagerWallet::set_TC(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TC()) + amounts.coins));
-  GameManagerWallet::set_TG(HeldInInt32(static_cast<int64_t>(GameManagerWallet::TG()) + amounts.gems));
+  GameManagerWallet::Add(contracts::Currency::Coins, amounts.coins, {"Server Offer"});
+  GameManagerWallet::Add(contracts::Currency::Gems, amounts.gems, {"Server Offer"});
   Global::set_totalCoinsEarnedThroughoutTheGame(
       HeldInInt32(static_cast<int64_t>(Global::totalCoinsEarnedThroughoutTheGame()) + amounts.coins));
   Global::set_totalGemsEarnedThroughoutTheGame(

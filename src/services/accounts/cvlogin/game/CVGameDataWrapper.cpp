@@ -65,8 +65,7 @@ void CVGameDataWrapper::SetMainMenuHUD(bool shown) {
 
 void CVGameDataWrapper::GiveGems(int count) {
   if (count <= 0) return;
-  const int64_t total = static_cast<int64_t>(GameManagerWallet::TG()) + count;
-  GameManagerWallet::set_TG(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+  GameManagerWallet::Add(contracts::Currency::Gems, count, {"Account Game"});
 }
 
 void CVGameDataWrapper::StartTrailEffect(std::function<void()> action) {

@@ -112,7 +112,7 @@ void PurchaseWithGems(const std::optional<Bundle>& bundle, const GemBuyWords& wo
     return;
   }
 
-  GameManagerWallet::set_TG(held - cost);
+  GameManagerWallet::Spend(contracts::Currency::Gems, cost, {"Starter Pack Slot"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   Global::set_totalGemsSpent(Global::totalGemsSpent() + cost);
 
