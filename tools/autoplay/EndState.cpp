@@ -67,8 +67,8 @@ SavedValuesDigest DigestOfSavedValues() { return DigestOf(SavedKeyTables::Stored
 
 std::string EndStateJson(int street, unsigned seed, const std::vector<LevelOutcome>& levels,
                          const SavedValuesDigest& digest) {
-  std::string json = "{\n  \"street\": " + std::to_string(street) + ",\n  \"seed\": " + std::to_string(seed) +
-                     ",\n  \"levels\": [\n";
+  std::string json =
+      "{\n  \"street\": " + std::to_string(street) + ",\n  \"seed\": " + std::to_string(seed) + ",\n  \"levels\": [\n";
   for (size_t i = 0; i < levels.size(); ++i) {
     const LevelOutcome& o = levels[i];
     json += "    {\"level\": \"" + Name(o.level) + "\", \"won\": " + (o.won() ? "true" : "false") +
@@ -76,8 +76,9 @@ std::string EndStateJson(int street, unsigned seed, const std::vector<LevelOutco
             ", \"served\": " + std::to_string(o.served) + ", \"lost\": " + std::to_string(o.customers - o.served) +
             ", \"frames\": " + std::to_string(o.frames) + "}" + (i + 1 < levels.size() ? "," : "") + "\n";
   }
-  json += "  ],\n  \"savedValues\": " + std::to_string(digest.kept) + ",\n  \"savedValuesLeftOut\": " +
-          std::to_string(digest.leftOut) + ",\n  \"savedValuesDigest\": \"" + digest.sha256 + "\"\n}\n";
+  json += "  ],\n  \"savedValues\": " + std::to_string(digest.kept) +
+          ",\n  \"savedValuesLeftOut\": " + std::to_string(digest.leftOut) + ",\n  \"savedValuesDigest\": \"" +
+          digest.sha256 + "\"\n}\n";
   return json;
 }
 
