@@ -18,6 +18,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
+#include "autoplay/EndState.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelList.h"
 #include "autoplay/LevelRun.h"
@@ -30,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogOutput.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/LogFile.h"
@@ -195,7 +197,7 @@ bool RunFrame(engine::Engine& engine, Backends& backends, float& delta) {
 // with no waiting (but for a player's pace while the game waits on the wall
 // clock); in a window they run at the window's pace, to be watched.
 int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, autoplay::AdAnswer ads,
-               engine::Engine& engine, Backends& backends) {
+               engine::Engine& engine, Backends& backends, const std::string& endState) {
   autoplay::PlayOptions play;
   play.street = street;
   play.bot.ads = ads;
@@ -206,9 +208,10 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, aut
   play.followLessons = levels.front().demo || levels.front().level == 1;
   bool allWon = true;
   autoplay::RunTally tally;
+  std::vector<autoplay::LevelOutcome> outcomes;
   const auto start = std::chrono::steady_clock::now();
   for (const autoplay::LevelChoice& level : levels) {
-    const autoplay::LevelOutcome outcome = autoplay::PlayLevel(level, play);
+    const autoplay::LevelOutcome& outcome = outcomes.emplace_back(autoplay::PlayLevel(level, play));
     std::printf("%s\n", autoplay::Describe(outcome).c_str());
     std::fflush(stdout);
     tally.Add(outcome);
@@ -218,6 +221,16 @@ int PlayLevels(const std::vector<autoplay::LevelChoice>& levels, int street, aut
   tally.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s\n", autoplay::Describe(tally).c_str());
   std::fflush(stdout);
+  if (!endState.empty()) {
+    // Written while the run's data folder still holds what the levels saved.
+    engine::PlayerPrefs::Commit();
+    const std::string json =
+        autoplay::EndStateJson(street, LevelRandom::runSeed(), outcomes, autoplay::DigestOfSavedValues());
+    if (!engine::File::WriteAllText(endState, json)) {
+      std::fprintf(stderr, "tarvello: could not write the end state to %s\n", endState.c_str());
+      return kExitUsage;
+    }
+  }
   return allWon ? kExitOk : kExitLevelLost;
 }
 
@@ -533,7 +546,7 @@ int Run(const ProgramOptions& options) {
                           options.giveUpAfterSeconds, lessonsOnly, options.declineConsent, options.purchase, ads,
                           !options.ads.empty(), options.noads,
                           autoplay::ParseRewardChoice(options.daily).value_or(autoplay::RewardChoice::Claim), options)
-            : PlayLevels(levels, options.street, ads, engine, *backends);
+            : PlayLevels(levels, options.street, ads, engine, *backends, options.endState);
     engine.Quit();
     return code;
   }

@@ -169,6 +169,12 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       o.giveUpAfterSeconds = static_cast<float>(seconds);
+    } else if (flag == "--end-state") {
+      if (!value(o.endState)) return std::nullopt;
+      if (o.endState.empty()) {
+        error = "--end-state takes the name of a file, not an empty text";
+        return std::nullopt;
+      }
     } else if (flag == "--kill-at") {
       if (!value(o.killAt)) return std::nullopt;
       if (o.killAt.empty()) {
@@ -302,6 +308,13 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         "journey-lessons, journey-achievement, exterior)";
     return std::nullopt;
   }
+  if (!o.endState.empty()) {
+    std::string notLevels;
+    if (o.autoplay.empty() || !autoplay::ParseLevelList(o.autoplay, notLevels)) {
+      error = "--end-state goes with --autoplay LEVELS: it records the end of the levels the bot plays";
+      return std::nullopt;
+    }
+  }
   const bool journey = o.autoplay == kAutoplayJourney || o.autoplay == kAutoplayJourneyOn ||
                        o.autoplay == kAutoplayJourneyFive || o.autoplay == kAutoplayJourneyLessons ||
                        o.autoplay == kAutoplayJourneyAchievement || o.autoplay == kAutoplayExterior;
@@ -382,7 +395,7 @@ std::string Usage() {
   return "usage: tarvello [--headless] [--frames N] [--screenshot-every N --out DIR] [--scene NAME] [--size WxH]\n"
          "                [--verbose]\n"
          "       tarvello [--headless] --autoplay LEVELS [--street N] [--seed N] [--screenshot-every N --out DIR]\n"
-         "                [--size WxH] [--verbose]\n"
+         "                [--size WxH] [--end-state FILE] [--verbose]\n"
          "  --headless              run without a window (also when no display is found)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
@@ -523,6 +536,9 @@ std::string Usage() {
          "                          when set; the run before is kept as tarvello.log.previous)\n"
          "                          and only warnings and errors are printed; with it the run's\n"
          "                          end lists the contract members that answered from defaults\n"
+         "  --end-state FILE        with --autoplay LEVELS: write the run's end state to FILE as\n"
+         "                          JSON (per level its coins, stars, customers served and lost\n"
+         "                          and frames; a digest of the values saved at the end)\n"
          "  --seed N                the seed of every random choice of a level (customers,\n"
          "                          orders, moods, places): the same seed plays the same\n"
          "                          levels the same way. Default: fixed for --autoplay, else\n"

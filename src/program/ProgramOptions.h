@@ -34,6 +34,9 @@ struct ProgramOptions {
   // game-time wait gives up once S seconds of the wall clock have passed too
   // (autoplay::JourneyOptions::stopWallSeconds). Unset: the journey's own wait.
   std::optional<float> giveUpAfterSeconds{};
+  // --end-state FILE: after --autoplay LEVELS, the run's end state is
+  // written there as JSON (autoplay/EndState.h); empty: none is written.
+  std::string endState{};
   // --seed N (0 to 4294967295): the seed of every level's random choices.
   // Unset: kDefaultSeed for the bot's runs, the clock otherwise.
   std::optional<uint32_t> seed{};

@@ -56,6 +56,8 @@ TEST(ProgramOptions, GoodFlags) {
            {{"--seed=0"}, {.seed = 0u}},
            {{"--seed", "4294967295"}, {.seed = 4294967295u}},
            {{"--autoplay", "1-5", "--street", "1"}, {.autoplay = "1-5", .street = 1}},
+           {{"--autoplay", "1-5", "--street", "2", "--end-state", "/tmp/street2.json"},
+            {.autoplay = "1-5", .street = 2, .endState = "/tmp/street2.json"}},
            {{"--street=0", "--autoplay", "3"}, {.autoplay = "3"}},
            {{"--autoplay", "journey", "--street", "1"}, {.autoplay = "journey", .street = 1}},
            {{"--autoplay", "journey", "--give-up-after", "8"}, {.autoplay = "journey", .giveUpAfterSeconds = 8.0f}},
@@ -111,6 +113,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->seed, c.expect.seed);
     EXPECT_EQ(o->street, c.expect.street);
     EXPECT_EQ(o->giveUpAfterSeconds, c.expect.giveUpAfterSeconds);
+    EXPECT_EQ(o->endState, c.expect.endState);
     EXPECT_EQ(o->killAt, c.expect.killAt);
     EXPECT_EQ(o->killAtNth, c.expect.killAtNth);
     EXPECT_EQ(o->killLater, c.expect.killLater);
@@ -168,6 +171,9 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey", "--give-up-after", "5s"}, "not '5s'"},
            {{"--autoplay", "1-3", "--give-up-after", "5"}, "--give-up-after goes with the journeys of --autoplay"},
            {{"--give-up-after", "5"}, "--give-up-after goes with the journeys"},
+           {{"--autoplay", "journey", "--end-state", "s.json"}, "--end-state goes with --autoplay LEVELS"},
+           {{"--end-state", "s.json"}, "--end-state goes with --autoplay LEVELS"},
+           {{"--autoplay", "1-5", "--end-state="}, "--end-state takes the name of a file, not an empty text"},
            {{"--autoplay", "1-3", "--kill-at", "level 1"}, "--kill-at TEXT (with --kill-at-nth and --kill-later) goes"},
            {{"--autoplay", "journey", "--kill-later", "3"}, "goes with the journeys of --autoplay"},
            {{"--autoplay", "journey", "--kill-at", ""}, "--kill-at takes the start of a line, not an empty text"},

@@ -111,6 +111,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
       return out;
     }
     out.seconds += dt;
+    ++out.frames;
   }
 
   Bot::Options botOptions = options.bot;
@@ -132,6 +133,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
       break;
     }
     out.seconds += dt;
+    ++out.frames;
 
     GameManager* session = GameManager::awake();
     const bool playing = session != nullptr && session->gameObject()->activeInHierarchy();

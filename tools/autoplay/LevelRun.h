@@ -75,6 +75,7 @@ struct LevelOutcome {
   int touches = 0;                    // the bot's presses
   int offersTaken = 0;                // level-end offers taken: play went on with more time
   float seconds = 0.0f;               // game seconds from the scene load to the end
+  int frames = 0;                     // engine frames stepped from the scene load to the end
   double botWallSeconds = 0.0;        // wall time in the bot, with PlayOptions::timeTheBot
   std::vector<std::string> gestures;  // the bot's log, when it keeps one
   std::vector<std::string> lessons;   // the lesson steps the bot saw, in order

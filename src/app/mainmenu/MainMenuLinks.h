@@ -1,15 +1,9 @@
 #pragma once
-// What the main menu asks of the screens and services built on top of it.
-//
-// Each feature installs its link as an engine service
-// (engine::Engine::Current().SetService<...>(...)) while it
-// exists. The main menu looks a link up at the moment of the call and skips
-// the call when there is none, as the game skips a manager or screen that is
-// not in the scene; a missing link answers as noted on it.
-//
-// Links declared elsewhere that the main menu also uses:
-//   contracts::CityMapLive::SetCurrentCityMapScreen and CheckEarlyUnlockCondition,
-//   contracts::Analytics
+// The one interface the main menu calls on a component built above it: the
+// street banner of the new-street screen (ui/hud's EnableCityBanner), which
+// MainMenuState.enablecityBanner holds and the main menu reaches through
+// that object (no service). Every other feature the main menu asks
+// something of is reached through its contract (src/contracts/).
 
 #include <string>
 

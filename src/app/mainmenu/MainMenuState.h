@@ -10,7 +10,8 @@
 // features and layers, through contracts::MainMenu, which the registered
 // instance serves while it exists (its static HUD flag answers for the run:
 // InstallMainMenuForRun). Everything it asks of
-// later features goes through MainMenuLinks.h and is skipped while absent.
+// later features goes through their contracts, whose defaults answer while
+// a feature is absent; the street banner it holds answers MainMenuLinks.h.
 //
 // Every widget field is optional: the scene sets what it has, a missing one
 // is skipped. Screens "shown under a parent" show and hide that parent too.

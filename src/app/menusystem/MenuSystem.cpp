@@ -68,7 +68,6 @@ MenuSystem* MenuSystem::instance(const engine::SourceLocation& caller) {
 }
 
 void MenuSystem::ResetForTests() {
-  OnUpdate.Clear();
   OnStateChanged.Clear();
   OnGameFocus.Clear();
   isBackDisabled = false;
@@ -127,9 +126,8 @@ void MenuSystem::Start() {
 }
 
 void MenuSystem::Update() {
-  // A newcomer waiting for its destruction must not fire the frame a second time.
+  // A newcomer waiting for its destruction must not start the bar a second time.
   if (_instance.get() != this) return;
-  OnUpdate.Invoke();
 
   if (PlayerExperience::doUpdate && !menusystem_detail::InMergeScene()) {
     PlayerExperience::doUpdate = false;

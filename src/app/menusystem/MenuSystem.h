@@ -4,8 +4,9 @@
 // - Screens: owns the scene's ordered list of screens, switches between them,
 //   remembers the previous screen and the back target, tells listeners about
 //   every switch, and picks the first screen when the scene starts.
-// - Main loop: fires the per-frame event that gameplay objects attach their
-//   work to, and starts the HUD's experience-bar animation.
+// - Main loop: starts the HUD's experience-bar animation. The level's
+//   per-frame steps tick in an engine phase of their own
+//   (gameplay/level/session/LevelTicks.h), not from the host.
 // - Scene changes: runs the cloud curtain that covers every scene change and,
 //   once the curtain is closed, loads the next scene.
 // - App life cycle: counts sessions and reports launch and retention
@@ -47,13 +48,7 @@ class StarCollectEvent;
 class MenuSystem : public engine::Behaviour {
   TRV_COMPONENT(MenuSystem, "MenuSystem")
 
-  // A callback without arguments: per-frame work of kitchens, customers, the level.
-  using UpdateHandler = engine::Delegate<>;
-
   // --- Statics: they outlive scene loads ------------------------------------------
-  // Fired once per frame from the host's Update, over the handlers attached when
-  // the frame's call begins.
-  static inline engine::Event<> OnUpdate;
   // Raised after every changeState with the current id.
   static inline engine::Event<StateID> OnStateChanged;
   // Raised with the new focus state when the app gains or loses focus.

@@ -136,6 +136,15 @@ void SavedKeyTables::DeleteProgress() {
   }
 }
 
+std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::StoredValues() {
+  std::vector<std::pair<std::string, engine::PreferenceValue>> values;
+  engine::PreferenceStore& store = PlayerPrefs::store();
+  for (const std::string& key : store.Keys()) {
+    if (std::optional<engine::PreferenceValue> value = store.Get(key)) values.emplace_back(key, std::move(*value));
+  }
+  return values;
+}
+
 void SavedKeyTables::ResetForTests() { InstalledTables().clear(); }
 
 std::optional<std::string> SavedKeyStore::FindString(std::string_view key) { return PlayerPrefs::FindString(key); }

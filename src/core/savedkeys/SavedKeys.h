@@ -149,6 +149,9 @@ class SavedKeyTables {
                               std::span<const std::string> untouched = {});
   // Deletes every stored progress key of every table.
   static void DeleteProgress();
+  // Every key the store holds, listed in a table or not, with its value, in
+  // key order: what a run leaves saved, for the bot's record of a run's end.
+  static std::vector<std::pair<std::string, engine::PreferenceValue>> StoredValues();
 
   static void ResetForTests();
 

@@ -58,6 +58,7 @@ struct TimedDestroy {
 struct SystemEntry {
   int id;
   FramePhase phase;
+  int order;
   std::function<void()> fn;
   bool removed = false;
 };
@@ -322,6 +323,7 @@ void Engine::Step(float unscaledDelta) {
 
   RunSystems(FramePhase::Input);
   RunStarts();
+  RunSystems(FramePhase::Update);
   RunBehaviours(0);
   RunRoutines(0);
   RunInvokes();
@@ -347,9 +349,12 @@ void Engine::StepSeconds(float seconds, float delta) {
   while (time_.unscaledTime - start < seconds - 1e-6f) Step(delta);
 }
 
-int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
+int Engine::AddSystem(FramePhase phase, int order, std::function<void()> fn) {
   int id = impl_->nextSystemId++;
-  impl_->SystemsOf(phase).push_back(std::make_shared<SystemEntry>(SystemEntry{id, phase, std::move(fn)}));
+  auto& list = impl_->SystemsOf(phase);
+  // After every system of the same or a lower order.
+  const auto at = std::find_if(list.begin(), list.end(), [order](const auto& e) { return e->order > order; });
+  list.insert(at, std::make_shared<SystemEntry>(SystemEntry{id, phase, order, std::move(fn)}));
   return id;
 }
 

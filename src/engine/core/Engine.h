@@ -27,7 +27,9 @@ namespace engine {
 //   EarlyUpdate systems (main-thread queue, HTTP, input)
 //   fixed steps: FixedUpdate behaviours, then FixedUpdate systems (physics)
 //   Input systems (pointer and UI events)
-//   Start of newly enabled behaviours, then Update
+//   Start of newly enabled behaviours, then Update systems (the level's
+//   steps, in their order: gameplay/level/session/LevelTicks.h), then the
+//   Update of behaviours
 //   routines (next frame, seconds, conditions, nested), then invokes
 //   LateUpdate behaviours
 //   PostLateUpdate systems (animators, tweens, triggers)
@@ -35,7 +37,7 @@ namespace engine {
 //   end-of-frame routines
 //   EndOfFrame systems
 //   destruction of objects queued by Destroy, then a pending scene switch
-enum class FramePhase { EarlyUpdate, FixedUpdate, Input, PreLateUpdate, PostLateUpdate, Render, EndOfFrame };
+enum class FramePhase { EarlyUpdate, FixedUpdate, Input, Update, PreLateUpdate, PostLateUpdate, Render, EndOfFrame };
 
 // A small number for each service type, handed out the first time the type
 // is used as a service in this process: the engine keeps its services in a
@@ -145,7 +147,11 @@ class Engine {
   }
 
   // Systems run at a point of every frame, in the order they were added.
-  int AddSystem(FramePhase phase, std::function<void()> fn);
+  int AddSystem(FramePhase phase, std::function<void()> fn) { return AddSystem(phase, 0, std::move(fn)); }
+  // ... by `order` first (lower first; the ones above have order 0), then in
+  // the order they were added: a phase whose systems must run in a fixed
+  // order whatever order they come in.
+  int AddSystem(FramePhase phase, int order, std::function<void()> fn);
   void RemoveSystem(int id);
 
   // Called right before the engine tears down, for services that hold objects.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <sstream>
 
 #include "app/menusystem/MenuSystem.h"
@@ -26,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Random.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "progression/carnival/CarnivalKeys.h"
 #include "state/experience/PlayerExperience.h"
@@ -236,7 +236,8 @@ std::string CarnivalChallenge::CountdownNow() {
 
 void CarnivalChallenge::FillDrawList() {
   std::vector<int> order(std::begin(kEligible), std::end(kEligible));
-  std::shuffle(order.begin(), order.end(), std::mt19937(std::random_device{}()));
+  // From the engine's seeded source, as every draw of the game: a seeded run repeats.
+  engine::Random::source().Shuffle(order);
   listFilled_ = true;
   drawList_.clear();
   for (int s : order) {
@@ -297,11 +298,10 @@ void CarnivalChallenge::GetCityIDForEnableChallenge() {
     engine::Log::Warning(std::string(kLogTag) + " no unlocked street can host the challenge; none is chosen");
     return;
   }
-  std::mt19937 rng(std::random_device{}());
   const int n = static_cast<int>(drawList_.size());
-  int at = std::uniform_int_distribution<int>(0, n - 1)(rng);
+  int at = engine::Random::Range(0, n);
   while (n > 1 && drawList_[static_cast<size_t>(at)] == Global::preCityIDForEnableChallenge)
-    at = std::uniform_int_distribution<int>(0, n - 1)(rng);
+    at = engine::Random::Range(0, n);
   Global::set_UniqueIndexForRandomChallenge(at);
   choose(drawList_[static_cast<size_t>(at)]);
 }

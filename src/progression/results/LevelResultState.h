@@ -24,7 +24,8 @@
 //                          city-map button, the back key, OnExit
 //   LevelResultReplay.cpp  the star-level result and the street-completion
 //                          events
-// Everything it asks of later features goes through ResultsLinks.h.
+// Everything it asks of later features goes through their contracts
+// (ResultsLinks.h lists which file reaches which).
 
 #include <memory>
 #include <string>

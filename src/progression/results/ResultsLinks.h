@@ -1,12 +1,10 @@
 #pragma once
-// What the result screen asks of features built elsewhere or later. Each link
-// is installed as an engine service by its owner while it exists, looked up
-// at the moment of the call (engine::FindCurrentService) and skipped when
-// absent, as the game skips a manager that is not in the scene; what a
-// missing link counts as is noted on each. Links other layers already
-// declared for the same feature are reused, not copied (grep src/ first).
-//
-// One section per file of the result screen; add links only to your own.
+// The headers the result screen's files share, and the name its feeds give
+// the analytics events. It declares no link: every feature the result screen
+// asks something of is reached through its contract
+// (contracts::Get<contracts::X>(), src/contracts/Contract.h), which answers
+// with the contract's defaults while the feature is missing. The sections
+// below say which contracts each file of the result screen reaches.
 
 #include <string>
 #include <utility>
@@ -23,14 +21,9 @@
 
 // ===== Feeds (LevelResultFeeds.cpp) ===========================================================
 //
-// The feeds also use contracts::Analytics, contracts::Achievements,
-// contracts::CloudSave, contracts::Missions and links other layers declared:
-// contracts::Tutorial and contracts::StarCollectEvent (app/menusystem), contracts::Session
-// (the session clock), contracts::TowerEvent (app/pause), contracts::Leagues, contracts::Quests
-// (gameplay/customers/handler: OnEventForQuest), contracts::StarCollectEvent (app/popups:
-// CheckTriggerCondition), contracts::Analytics and contracts::Social, and the exits'
-// contracts::StarCollectEvent, contracts::StarCollectEvent and the replay's
-// contracts::StarCollectEvent.
+// The feeds use contracts::Analytics, contracts::Achievements, contracts::CloudSave,
+// contracts::Missions, contracts::Tutorial, contracts::StarCollectEvent, contracts::Session,
+// contracts::TowerEvent, contracts::Leagues, contracts::Quests and contracts::Social.
 
 // The catalogue events the feeds send.
 using ResultsFeedEvent = contracts::AnalyticsEventName;
@@ -43,19 +36,12 @@ using ResultsFeedEvent = contracts::AnalyticsEventName;
 
 // ===== Exits (LevelResultExits.cpp) ===========================================================
 //
-// The exits also use contracts::StreetKitchen (ResetProgress), links other
-// layers declared: contracts::Missions,
-// contracts::Analytics (Track_LevelAttempt_Event, progression/levelmap),
-// contracts::StreakEvent (app/popups) and contracts::StreakEvent (app/pause),
-// contracts::Tutorial and contracts::Analytics,
-// contracts::UpgradeCatalogue (the street's records), contracts::UpgradeScreens
-// (the machine check) and contracts::LevelReplay, contracts::LevelReplay, contracts::SeasonalEvent
-// and
-// contracts::Tutorial, contracts::Analytics
-// (state/experience) and contracts::CloudSave.
+// The exits use contracts::StreetKitchen (ResetProgress), contracts::Missions,
+// contracts::Analytics, contracts::StreakEvent, contracts::Tutorial,
+// contracts::UpgradeCatalogue (the street's records), contracts::UpgradeScreens (the machine
+// check), contracts::LevelReplay, contracts::SeasonalEvent and contracts::CloudSave.
 
 // ===== Star levels and street completion (LevelResultReplay.cpp) ==============================
 //
-// Also used: contracts::LevelReplay, contracts::Analytics (app/menusystem: TrackEvent,
-// SendFacebookEvents), contracts::Session (GetServerTime), contracts::StarCollectEvent, and the exits'
-// contracts::StarCollectEvent, contracts::StarCollectEvent and contracts::PopUps.
+// The replay uses contracts::LevelReplay, contracts::Analytics, contracts::Session
+// (GetServerTime), contracts::StarCollectEvent and contracts::PopUps.

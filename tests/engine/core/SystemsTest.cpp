@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -79,4 +81,48 @@ TEST_F(SystemsTest, ARemovalOutsideAPassFreesTheFunctionAtOnce) {
   EXPECT_FALSE(watch.expired());
   engine().RemoveSystem(id);
   EXPECT_TRUE(watch.expired());
+}
+
+// A phase's systems with an order run by it, lower first, then in the order
+// they were added, whatever order they came in; the plain ones are order 0.
+TEST_F(SystemsTest, OrderedSystemsRunByTheirOrderThenAsAdded) {
+  auto addOrdered = [this](int order, std::string name) {
+    return engine().AddSystem(FramePhase::Update, order, [this, name] { journal.push_back(name); });
+  };
+  addOrdered(3, "3a");
+  addOrdered(1, "1a");
+  Add(FramePhase::Update, "0a");
+  addOrdered(3, "3b");
+  const int oneB = addOrdered(1, "1b");
+  addOrdered(-1, "-1");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"-1", "0a", "1a", "1b", "3a", "3b"}));
+  engine().RemoveSystem(oneB);
+  addOrdered(1, "1c");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"-1", "0a", "1a", "1c", "3a", "3b"})) << "a new one goes after its order's last";
+}
+
+namespace {
+struct PhaseWatcher : Behaviour {
+  TRV_COMPONENT(PhaseWatcher, "test.PhaseWatcher")
+ public:
+  Journal* journal = nullptr;
+  void Start() override { journal->push_back("Start"); }
+  void Update() override { journal->push_back("Update"); }
+};
+}  // namespace
+
+// The Update phase: after the Start of the behaviours enabled since the frame
+// before, before the Update of every behaviour.
+TEST_F(SystemsTest, TheUpdatePhaseRunsBetweenStartsAndTheBehavioursUpdate) {
+  auto* watcher = GameObject::Create("Watcher")->AddComponent<PhaseWatcher>();
+  watcher->journal = &journal;
+  Add(FramePhase::Input, "Input");
+  Add(FramePhase::Update, "UpdatePhase");
+  Add(FramePhase::PreLateUpdate, "PreLateUpdate");
+  Step();
+  EXPECT_EQ(Take(), (Journal{"Input", "Start", "UpdatePhase", "Update", "PreLateUpdate"}));
+  Step();
+  EXPECT_EQ(Take(), (Journal{"Input", "UpdatePhase", "Update", "PreLateUpdate"}));
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/PNPermissionManager.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Random.h"
 #include "engine/text/DateTime.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/data/LevelDataFiles.h"
@@ -338,6 +341,34 @@ TEST_F(CarnivalTest, TheChoiceLandsOnlyOnStreetsWhoseChallengeLevelsShip) {
   for (int street = 0; street <= 20; ++street) EXPECT_EQ(ShippedChallengeLevels(street), 15) << "street " << street;
   LevelData::ResetForTests();
   LevelDataFiles::ResetForTests();
+}
+
+// The draw order and the street are the engine's seeded draws: a run from
+// the same seed chooses the same street in the same order, another seed may
+// choose another.
+TEST_F(CarnivalTest, TheChoiceOfTheStreetRepeatsFromTheSameSeed) {
+  auto chooseFromSeed = [this](int seed) {
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    CarnivalOn();
+    std::fill(Global::citiesUnlocked.begin(), Global::citiesUnlocked.end(), true);
+    Global::set_cityIDForEnableChallenge(-1);
+    carnival = std::make_shared<CarnivalChallenge>();
+    engine().SetService<contracts::Carnival>(carnival);
+    engine::Random::InitState(seed);
+    carnival->GetCityIDForEnableChallenge();
+    return std::make_pair(Global::cityIDForEnableChallenge(), carnival->drawList());
+  };
+  std::set<int> chosen;
+  for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    const auto first = chooseFromSeed(seed);
+    const auto again = chooseFromSeed(seed);
+    EXPECT_EQ(first, again) << "seed " << seed;
+    ASSERT_GT(first.second.size(), 1u);
+    chosen.insert(first.first);
+  }
+  EXPECT_GT(chosen.size(), 1u) << "eight seeds all chose street " << *chosen.begin();
+  engine::Random::ResetForTests();
 }
 
 TEST_F(CarnivalTest, WeekDoneStopsTheChoice) {

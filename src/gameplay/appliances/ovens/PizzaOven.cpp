@@ -19,6 +19,7 @@
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/global/Global.h"
 
 using namespace ovens;
@@ -135,13 +136,9 @@ PizzaOven::TandoorItem PizzaOven::TandoorItemOf(std::string_view name) {
 
 void PizzaOven::Awake() { RegisterPizzaOvenMethods(); }
 
-void PizzaOven::OnEnable() {
-  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &PizzaOven::PizzaOvenUpdate);
-}
+void PizzaOven::OnEnable() { LevelTicks::Start(LevelTick::Ovens, this, &PizzaOven::PizzaOvenUpdate); }
 
-void PizzaOven::OnDisable() {
-  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &PizzaOven::PizzaOvenUpdate);
-}
+void PizzaOven::OnDisable() { LevelTicks::Stop(this); }
 
 void PizzaOven::PizzaOvenUpdate() {
   switch (Street()) {

@@ -10,8 +10,8 @@
 //      and XP onto the item's ProductManager (tandoor: fires the lid's
 //      "CookingSlotOn", plays the lid sound, moves "SlotItem"), then calls
 //      startNow / startNowBakery / StartNowTandoor;
-//   2. every frame while enabled: PizzaOvenUpdate (hooked on MenuSystem::OnUpdate
-//      in OnEnable, unhooked in OnDisable) counts, readies and burns the item;
+//   2. every frame while enabled: PizzaOvenUpdate (its tick in the level's
+//      steps, LevelTicks.h, started in OnEnable, stopped in OnDisable) counts, readies and burns the item;
 //   3. pick-up of a ready or burnt item: the kitchen sets isInHand;
 //   4. the item reached a valid place: ResetAfterPuttingInRightPlace (the slot
 //      empties and disables itself); dropped elsewhere: ResetAfterPuttingInWrongPlace.

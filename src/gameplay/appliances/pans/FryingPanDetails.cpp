@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
 
@@ -139,12 +140,10 @@ void RedrawStack(engine::Transform* stack, bool hide) {
 void FryingPanDetails::Awake() { RegisterFryingPanMethods(); }
 
 void FryingPanDetails::OnEnable() {
-  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &FryingPanDetails::FryingPanDetailsUpdate);
+  LevelTicks::Start(LevelTick::Pans, this, &FryingPanDetails::FryingPanDetailsUpdate);
 }
 
-void FryingPanDetails::OnDisable() {
-  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &FryingPanDetails::FryingPanDetailsUpdate);
-}
+void FryingPanDetails::OnDisable() { LevelTicks::Stop(this); }
 
 void FryingPanDetails::FryingPanDetailsUpdate() {
   BurntMealCount();

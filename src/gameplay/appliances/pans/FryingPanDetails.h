@@ -20,8 +20,8 @@
 //      isEmpty and isUnlocked set, within the appliance's capacity), clears
 //      isEmpty, enables the component, shows and names the item, gives it its
 //      raw sprite, then calls startNow();
-//   2. every frame while enabled: FryingPanDetailsUpdate (through
-//      MenuSystem::OnUpdate, hooked in OnEnable, unhooked in OnDisable);
+//   2. every frame while enabled: FryingPanDetailsUpdate (its tick in the
+//      level's steps, LevelTicks.h, started in OnEnable, stopped in OnDisable);
 //   3. pick-up: the kitchen sets isIngredientInHand;
 //   4. the item reached a plate, a customer or the dust bin:
 //      ResetAfterPuttingInRightPlace();

@@ -18,6 +18,7 @@
 #include "gameplay/customers/character/CustomerSteps.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/global/Global.h"
 
 using customersteps::ShowStep;
@@ -104,11 +105,11 @@ void MoveCustomer::OnEnable() {
   isPelbinEventLikeCallbackEnabled = true;
   isWomenServedCheckOnce = false;
   set_customerMood(CustomerMoods::NULL_);
-  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &MoveCustomer::MoveCustomerUpdate);
+  LevelTicks::Start(LevelTick::Customers, this, &MoveCustomer::MoveCustomerUpdate);
 }
 
 void MoveCustomer::OnDisable() {
-  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &MoveCustomer::MoveCustomerUpdate);
+  LevelTicks::Stop(this);
   if (Global::cityID > kLastNormalStreet && specialCustomerAnimator && impatientSpecialAnimatorSet) {
     if (customerAnimator) customerAnimator->set_runtimeAnimatorController(CustomerAnimatorController);
     impatientSpecialAnimatorSet = false;

@@ -3,7 +3,7 @@
 // (CustomerHandler::Customers) that shows one customer at a time.
 //
 // The spawner hands it a customer record, a counter place and its target and
-// switches it on. From then on, once per frame on MenuSystem::OnUpdate, it
+// switches it on. From then on, once per frame in the level's steps, it
 // walks to its place, shows and drains the patience bar in ticks of 0.3 s of
 // game clock, sets the customer's mood (animator triggers), puts the order up
 // when it arrives (grow-in, bounce, callouts shown, first-order tutorial
@@ -189,7 +189,7 @@ class MoveCustomer : public engine::Behaviour {
   void ResetAnimatorTriggerValues();
 
   // --- Walk and patience ---------------------------------------------------------------------
-  // The per-frame step, on MenuSystem::OnUpdate while the component is on.
+  // The per-frame step, its tick in the level's steps while the component is on.
   void MoveCustomerUpdate();
   // The festival hearts of a departing served customer, once per departure.
   void CheckCustomerGoingRVF();

@@ -14,6 +14,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -63,12 +64,10 @@ void CustomerSpawnHandler::Awake() {
 void CustomerSpawnHandler::OnEnable() {
   // A second handler is on its way out; it must not collect coins meanwhile.
   if (_instance && _instance.get() != this) return;
-  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &CustomerSpawnHandler::CheckEmpty);
+  LevelTicks::Start(LevelTick::CustomerSpawns, this, &CustomerSpawnHandler::CheckEmpty);
 }
 
-void CustomerSpawnHandler::OnDisable() {
-  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &CustomerSpawnHandler::CheckEmpty);
-}
+void CustomerSpawnHandler::OnDisable() { LevelTicks::Stop(this); }
 
 void CustomerSpawnHandler::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;

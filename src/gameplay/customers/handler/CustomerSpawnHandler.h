@@ -5,8 +5,8 @@
 // A place cycles free -> busy (a customer is placed there) -> free (the
 // player collects its coins, or the customer leaves without paying). In the
 // super-chef and ticketed chef event modes the coins are collected at once by
-// CheckEmpty, which runs every frame on MenuSystem::OnUpdate while the handler
-// is enabled. Main thread only.
+// CheckEmpty, which ticks every frame in the level's steps while the handler
+// is enabled (gameplay/level/session/LevelTicks.h). Main thread only.
 
 #include <array>
 #include <vector>

@@ -1,11 +1,11 @@
 #pragma once
-// What the pasta kitchen asks of features outside the kitchen, each looked up
-// at call time with engine::FindCurrentService and skipped when absent (as
-// the kitchen skips a manager that is not in the scene). Tests install
-// recording implementations.
-//
-// One section per kitchen file; a link is declared once, in the section of
-// the file that first needs it, and reused by the others.
+// The headers the pasta kitchen's files (and the appliances that work beside
+// it) share, and the name its serve and dust bin give the analytics events.
+// It declares no link: every feature outside the kitchen is reached through
+// its contract (contracts::Get<contracts::X>(), src/contracts/Contract.h),
+// which answers with the contract's defaults while the feature is missing,
+// and tests install a recording contract the same way. The sections below
+// say which contracts each kitchen file reaches.
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // The life of a street kitchen, the same on every street: the first kitchen
 // of a scene is the live one (a second is destroyed), it takes its street's
-// touches from the router, hooks its per-frame handler into the screen host's
-// frame event while enabled, and lets go of all of it when destroyed. The
+// touches from the router, ticks its per-frame handler in the level's steps
+// while enabled (gameplay/level/session/LevelTicks.h), and lets go of all of it when destroyed. The
 // street's own steps (pictures, links, lessons) go around these. The street
 // kitchens take it through StreetKitchenBehaviour; the pasta kitchen, which
 // keeps callbacks of its own, uses it directly:
@@ -22,6 +22,7 @@
 #include "app/menusystem/StateID.h"
 #include "engine/core/Object.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/global/Global.h"
 
 namespace streetkitchen {
@@ -56,10 +57,11 @@ class KitchenLife {
     TouchKitchens::Unregister(street_, &kitchen_);
     return true;
   }
+  // The live kitchen's frame handler ticks first of the level's steps (LevelTicks.h).
   void HookFrames() {
-    if (IsLive()) MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(&kitchen_, update_));
+    if (IsLive()) LevelTicks::Start(LevelTick::Kitchen, &kitchen_, update_);
   }
-  void UnhookFrames() { MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(&kitchen_, update_)); }
+  void UnhookFrames() { LevelTicks::Stop(&kitchen_); }
 
   // A level is being played (the screen host shows the level screen), not
   // the street shown behind a menu.

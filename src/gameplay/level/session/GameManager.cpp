@@ -35,6 +35,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -139,12 +140,10 @@ void GameManager::Awake() {
 
 void GameManager::OnEnable() {
   if (_instance && _instance.get() != this) return;
-  MenuSystem::OnUpdate += MenuSystem::UpdateHandler::Bind(this, &GameManager::GameManagerUpdate);
+  LevelTicks::Start(LevelTick::Session, this, &GameManager::GameManagerUpdate);
 }
 
-void GameManager::OnDisable() {
-  MenuSystem::OnUpdate -= MenuSystem::UpdateHandler::Bind(this, &GameManager::GameManagerUpdate);
-}
+void GameManager::OnDisable() { LevelTicks::Stop(this); }
 
 void GameManager::OnDestroy() {
   RemoveLinks();

@@ -1,7 +1,7 @@
 #pragma once
 // The level session: one component on a scene object of every street scene.
 //
-// Once per frame (attached to MenuSystem::OnUpdate while enabled) it runs the
+// Once per frame (its tick in the level's steps while enabled, LevelTicks.h) it runs the
 // level clock, feeds customer spawning, keeps the in-level labels (time left,
 // customers still to come, coins or hearts earned), turns the coins into the
 // progress bar and the three stars (the ticket in challenges, the heart on

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -19,6 +18,7 @@
 #include "contracts/events/SlotMachine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/system/Random.h"
 #include "engine/ui/Text.h"
 #include "progression/results/LevelResultState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -377,9 +377,8 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
       Global::upgradeName = "null";
       Global::itemCurrentUpgradeLevel = 0;
       Send(AnalyticsEventName::currency_sunk);
-      static std::mt19937 random{std::random_device{}()};
       contracts::SlotMachine& machine = contracts::Get<contracts::SlotMachine>();
-      machine.SetComboType(std::uniform_real_distribution<float>(0.0f, 100.0f)(random));
+      machine.SetComboType(engine::Random::Range(0.0f, 100.0f));
       machine.DoRoll();
       Global::citymapEventsCashType = Global::CitymapEventCashType::Ad;
       Global::coin_used_for_conversion = 0;

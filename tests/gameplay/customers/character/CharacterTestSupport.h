@@ -57,13 +57,6 @@
 
 namespace character_test {
 
-// Raises MenuSystem::OnUpdate once a frame.
-class FrameDriver : public engine::Behaviour {
-  TRV_COMPONENT(FrameDriver, "FrameDriver")
- public:
-  void Update() override { MenuSystem::OnUpdate.Invoke(); }
-};
-
 // Order building as far as the character needs it: one hidden placeholder
 // callout per ordered item, named by its product id, in the callout's slots;
 // a dessert customer gets its special-item record. It sits beside the
@@ -276,7 +269,6 @@ class CharacterTest : public testing_support::EngineTest {
       tip->SetActive(false);
       spawner->tipObj.push_back(tip);
     }
-    engine::GameObject::Create("FrameDriver")->AddComponent<FrameDriver>();
   }
 
   void StartLevel() { handler->StartLevel(); }

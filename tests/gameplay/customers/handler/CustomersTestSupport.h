@@ -63,13 +63,6 @@ class RecordingSpecialCustomerHandler : public SpecialCustomerHandler {
   }
 };
 
-// Raises MenuSystem::OnUpdate once a frame.
-class FrameDriver : public engine::Behaviour {
-  TRV_COMPONENT(FrameDriver, "FrameDriver")
- public:
-  void Update() override { MenuSystem::OnUpdate.Invoke(); }
-};
-
 // Sits beside the handler in place of the street's order builder.
 class RecordingOrders : public CustomerOrderBuilder {
   TRV_COMPONENT(RecordingOrders, "RecordingOrders")
@@ -228,7 +221,6 @@ class CustomersTest : public testing_support::EngineTest {
       coins->SetActive(false);
       spawner->coinObj.push_back(coins);
     }
-    engine::GameObject::Create("FrameDriver")->AddComponent<FrameDriver>();
   }
 
   // Builds the table of the rows now in LevelData.

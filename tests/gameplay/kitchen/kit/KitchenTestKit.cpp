@@ -104,10 +104,6 @@ void SoundRecorder::Clear() {
   if (backend) backend->ClearCalls();
 }
 
-// --- Frame event ---------------------------------------------------------------------
-
-void FrameEventPump::Update() { MenuSystem::OnUpdate.Invoke(); }
-
 // --- KitchenTest ---------------------------------------------------------------------
 
 void KitchenTest::SetUp() {
@@ -142,15 +138,13 @@ MenuSystem* KitchenTest::UseScreen(StateID state) {
     screenHost->currentStateID = state;
     return screenHost;
   }
-  engine::GameObject* hostObject = nullptr;
   {
     engine::ConstructionScope scope;
-    hostObject = engine::GameObject::Create("MenuSystem");
+    engine::GameObject* hostObject = engine::GameObject::Create("MenuSystem");
     screenHost = hostObject->AddComponent<MenuSystem>();
     screenHost->set_enabled(false);  // the host's own start-up is not under test
     screenHost->currentStateID = state;
   }
-  hostObject->AddComponent<FrameEventPump>();
   return screenHost;
 }
 

@@ -27,8 +27,8 @@
 // Sinks: `sound` records what the scene's SoundManager started (install it
 // with UseSound()), `calls` is a log that recording links of any feature
 // write to ("Feature.Method:args"), see KitchenLinkRecorders.h, and
-// UseScreen()/frame events give the kitchens their screen host and the
-// per-frame event MenuSystem::OnUpdate they hook into.
+// UseScreen() gives the kitchens their screen host. The kitchens tick in the
+// engine's frames (LevelTicks.h) without a host.
 
 #include <functional>
 #include <initializer_list>
@@ -147,15 +147,6 @@ class SoundRecorder {
   std::vector<float> SlotVolumes(int slot) const;
 };
 
-// Fires MenuSystem::OnUpdate once per frame, in Update, as the screen host
-// does; the kit's screen host is disabled so that its own start-up stays out
-// of kitchen tests.
-class FrameEventPump : public engine::Behaviour {
-  TRV_COMPONENT(FrameEventPump, "kitchenkit.FrameEventPump")
- public:
-  void Update() override;
-};
-
 class KitchenTest : public testing_support::EngineTest {
  protected:
   void SetUp() override;
@@ -163,9 +154,9 @@ class KitchenTest : public testing_support::EngineTest {
   // A recording kitchen on its own object, registered for `street`.
   RecordingKitchen* AddKitchen(int street, const std::string& name = "Kitchen");
 
-  // --- Screen host and frame event
-  // A disabled screen host (MenuSystem) whose current screen id is `state`,
-  // and the pump that fires MenuSystem::OnUpdate every frame. Call once.
+  // --- Screen host
+  // A disabled screen host (MenuSystem) whose current screen id is `state`
+  // (disabled: its own start-up is not under test).
   MenuSystem* UseScreen(StateID state = StateID::InGameState);
   MenuSystem* screenHost = nullptr;
 

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/experience/PlayerExperience.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
@@ -82,8 +83,8 @@ class MiniKitchen : public engine::Behaviour, public TouchKitchen {
     }));
   }
 
-  void OnEnable() override { MenuSystem::OnUpdate.Add(engine::Delegate<>::Bind(this, &MiniKitchen::Frame)); }
-  void OnDisable() override { MenuSystem::OnUpdate.Remove(engine::Delegate<>::Bind(this, &MiniKitchen::Frame)); }
+  void OnEnable() override { LevelTicks::Start(LevelTick::Kitchen, this, &MiniKitchen::Frame); }
+  void OnDisable() override { LevelTicks::Stop(this); }
   void Frame() { streetkitchen::Hand::Of(*this).EnlargeOnFirstFrame(rule); }
 };
 

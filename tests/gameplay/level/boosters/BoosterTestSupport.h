@@ -45,6 +45,7 @@
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/handover/HandOverLinks.h"
 #include "gameplay/level/session/GameManager.h"
+#include "gameplay/level/session/LevelTicks.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
 #include "state/global/Global.h"
@@ -152,6 +153,9 @@ class BoosterTest : public testing_support::EngineTest {
     InstallRecorder();
     recorder->manager = partner.get();
     BuildScene();
+    // The boosters' steps are under test, not the session's frames, which
+    // would run the level on from the state each case sets up.
+    LevelTicks::Stop(manager);
     Step(1);
     LevelData::levelTimer = 90.0f;
     LevelData::levelTarget = {100, 150, 200};

@@ -1,7 +1,6 @@
 #pragma once
 // A street scene reduced to what the level session touches: the manager with
-// its labels, bar, stars, ticket, hearts and counter coins, a component that
-// raises MenuSystem::OnUpdate every frame as the screen host does, a sound
+// its labels, bar, stars, ticket, hearts and counter coins, a sound
 // manager over a silent back end, and recording stand-ins for the customer
 // table and every feature the session calls. Frames are driven on the
 // engine's manual clock.
@@ -50,13 +49,6 @@
 #include "support/EngineTest.h"
 
 namespace session_test {
-
-// Raises the per-frame event once a frame, as the screen host's Update does.
-class FrameDriver : public engine::Behaviour {
-  TRV_COMPONENT(FrameDriver, "FrameDriver")
- public:
-  void Update() override { MenuSystem::OnUpdate.Invoke(); }
-};
 
 struct FakeHost : contracts::ScreenHost {
   int state = GameManager::kInGameStateID;
@@ -199,7 +191,6 @@ class SessionTest : public testing_support::EngineTest {
     customers->live = {{true, false}, {false, false}, {false, false}};
     inGameTicket = engine::GameObject::Create("InGameTicket");
     recorder->inGameTicket = inGameTicket;
-    engine::GameObject::Create("Host")->AddComponent<FrameDriver>();
   }
   void TearDown() override {
     engine_.reset();

@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/system/Application.h"
+#include "engine/system/Random.h"
 #include "services/ads/cappedtv/CappedTv.h"
 #include "services/ads/interstitials/FreeSpin.h"
 #include "services/ads/manager/AdManager.h"
@@ -121,7 +122,9 @@ struct RecordingAds : contracts::Ads {
 
 struct CountingSlotMachine : contracts::SlotMachine {
   int rolls = 0;
+  std::vector<float> combos;  // each roll's combo draw, in order
   void DoRoll() override { ++rolls; }
+  void SetComboType(float range) override { combos.push_back(range); }
 };
 
 class RewardedAdsTest : public state_test::StateTest {
@@ -253,6 +256,30 @@ TEST_F(RewardedAdsTest, EachPlacementPaysItsOwnRewardOnceGranted) {
     EXPECT_FALSE(scene->isAdForCappedTVClicked);
     rw::SetRewardHook(c.placement, nullptr);
   }
+}
+
+// The free spin's combo is the engine's seeded draw: the same seed spins the
+// same combo, so a seeded run repeats.
+TEST_F(RewardedAdsTest, TheFreeSpinsComboRepeatsFromTheSameSeed) {
+  front.ready.insert(Name(AdPlacement::Free_Spin));
+  auto spinFromSeed = [this](int seed, const std::string& impression) {
+    ads::interstitials::set_isTimerStartedForCruseRoyalFreeSpin(false);
+    engine::Random::InitState(seed);
+    EXPECT_TRUE(Tap(AdPlacement::Free_Spin));
+    Complete(AdPlacement::Free_Spin, impression);
+    return slotMachine->combos.empty() ? -1.0f : slotMachine->combos.back();
+  };
+  const float first = spinFromSeed(11, "imp-a");
+  const float again = spinFromSeed(11, "imp-b");
+  const float other = spinFromSeed(12, "imp-c");
+  ASSERT_EQ(slotMachine->combos.size(), 3u);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+  for (float combo : slotMachine->combos) {
+    EXPECT_GE(combo, 0.0f);
+    EXPECT_LE(combo, 100.0f);
+  }
+  engine::Random::ResetForTests();
 }
 
 TEST_F(RewardedAdsTest, TheAmountsOfTheFreeCoinsAndTheDoubling) {
