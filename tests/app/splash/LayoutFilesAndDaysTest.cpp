@@ -193,7 +193,6 @@ TEST_F(SplashTest, NotificationPermissionIsAskedWhenNotRequested) {
   EXPECT_TRUE(log.Contains("[Notification] Push Permission Status: Allowed"));
 }
 
-
 // The level asks for the demo flag every frame and gets a kept copy: every way
 // the saved flag changes must still show at the next ask, or a finished demo
 // plays on as the demo (or a new player's demo as a normal level).
