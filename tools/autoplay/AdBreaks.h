@@ -22,6 +22,10 @@ std::string_view Name(AdAnswer answer);
 
 // The ad screen is up.
 bool AdSheetUp();
+// Where the ad screen's root comes from: the ad module's sheet while it shows
+// an ad (adsheet::Shown). A test with a sheet of its own puts a source of its
+// own; null puts the ad module's back.
+void SetAdSheetSourceForTests(engine::GameObject* (*source)());
 // Its countdown has ended: the timer hidden, or its text holds no digit
 // other than 0 ("0", "00:00", "").
 bool AdCountdownOver();

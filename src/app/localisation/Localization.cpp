@@ -1,8 +1,11 @@
 #include "app/localisation/Localization.h"
 
+#include <algorithm>
+#include <deque>
 #include <iterator>
-#include <map>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/i18n/DevanagariText.h"
@@ -14,10 +17,17 @@
 
 namespace {
 
+// The table keeps the text as read and an index of where each key's row is;
+// a row's cells are read the first time the row is asked for. Reading every
+// cell of the whole table up front cost more than the rest of the start-up's
+// text work together, for the few dozen rows a run shows.
 struct Table {
   bool loaded = false;
-  std::vector<std::string> languages;                                 // column headers after "KEY"
-  std::map<std::string, std::vector<std::string>, std::less<>> rows;  // key -> cells per language
+  std::string text;
+  std::vector<std::string> languages;                                   // column headers after "KEY"
+  std::deque<std::string> quotedKeys;                                   // keys written in quotes, unquoted
+  std::unordered_map<std::string_view, std::string_view> rowText;       // key -> its record's text
+  std::unordered_map<std::string_view, std::vector<std::string>> rows;  // key -> cells per language, once read
   int selected = 0;
 };
 
@@ -26,20 +36,46 @@ Table& table() {
   return t;
 }
 
-void Fill(Table& t, std::string_view csv) {
+void Fill(Table& t, std::string text) {
+  t.text = std::move(text);
   t.languages.clear();
+  t.quotedKeys.clear();
+  t.rowText.clear();
   t.rows.clear();
   t.selected = 0;
-  auto records = engine::ParseCsv(csv);
-  if (records.empty() || records.front().size() < 2) return;
-  t.languages.assign(records.front().begin() + 1, records.front().end());
+  const std::vector<std::string_view> records = engine::SplitCsvRecords(t.text);
+  if (records.empty()) return;
+  std::vector<engine::CsvRecord> header = engine::ParseCsv(records.front());
+  if (header.empty() || header.front().size() < 2) return;
+  t.languages.assign(header.front().begin() + 1, header.front().end());
+  t.rowText.reserve(records.size());
   for (size_t i = 1; i < records.size(); ++i) {
-    auto& rec = records[i];
-    if (rec.empty() || rec.front().empty()) continue;
-    std::vector<std::string> cells(std::make_move_iterator(rec.begin() + 1), std::make_move_iterator(rec.end()));
+    const std::string_view record = records[i];
+    std::string_view key = record.substr(0, std::min(record.find(','), record.size()));
+    if (!key.empty() && key.front() == '"') {
+      // Only a quoted key needs the quoting rules; it is kept apart, as the
+      // index holds views.
+      std::vector<engine::CsvRecord> parsed = engine::ParseCsv(record);
+      t.quotedKeys.push_back(parsed.empty() || parsed.front().empty() ? std::string() : parsed.front().front());
+      key = t.quotedKeys.back();
+    }
+    if (key.empty()) continue;
     // The first row of a key wins, as a later duplicate is most likely a slip.
-    t.rows.emplace(std::move(rec.front()), std::move(cells));
+    t.rowText.emplace(key, record);
   }
+}
+
+// The cells of a key's row, read from the text the first time; null when the
+// table has no such key.
+const std::vector<std::string>* CellsOf(Table& t, std::string_view key) {
+  if (auto found = t.rows.find(key); found != t.rows.end()) return &found->second;
+  auto at = t.rowText.find(key);
+  if (at == t.rowText.end()) return nullptr;
+  std::vector<engine::CsvRecord> parsed = engine::ParseCsv(at->second);
+  std::vector<std::string> cells;
+  if (!parsed.empty() && !parsed.front().empty())
+    cells.assign(std::make_move_iterator(parsed.front().begin() + 1), std::make_move_iterator(parsed.front().end()));
+  return &t.rows.emplace(at->first, std::move(cells)).first->second;
 }
 
 int ColumnOf(const Table& t, std::string_view name) {
@@ -68,7 +104,7 @@ void Localization::EnsureLoaded() {
   if (!text) {
     engine::Log::Error("Localization: the text table \"Localization\" is missing; keys show as they are");
   } else {
-    Fill(t, *text);
+    Fill(t, std::move(*text));
     if (t.languages.empty()) engine::Log::Error("Localization: the text table has no header row");
   }
   int col = ColumnOf(t, Global::oldLanguageSelected());
@@ -78,7 +114,7 @@ void Localization::EnsureLoaded() {
 bool Localization::LoadCsv(std::string_view csv) {
   Table& t = table();
   t.loaded = true;
-  Fill(t, csv);
+  Fill(t, std::string(csv));
   int col = ColumnOf(t, Global::oldLanguageSelected());
   t.selected = col < 0 ? 0 : col;
   return !t.languages.empty();
@@ -92,13 +128,13 @@ void Localization::ResetForTests() {
 std::string Localization::Get(std::string_view key) {
   if (key.empty()) return {};
   EnsureLoaded();
-  const Table& t = table();
+  Table& t = table();
   std::string result;
-  auto it = t.rows.find(key);
-  if (it == t.rows.end()) {
+  const std::vector<std::string>* row = CellsOf(t, key);
+  if (!row) {
     result = std::string(key);
   } else {
-    const auto& cells = it->second;
+    const auto& cells = *row;
     size_t col = static_cast<size_t>(t.selected);
     if (col < cells.size() && !cells[col].empty())
       result = cells[col];
@@ -111,7 +147,7 @@ std::string Localization::Get(std::string_view key) {
 
 bool Localization::Exists(std::string_view key) {
   EnsureLoaded();
-  return table().rows.find(key) != table().rows.end();
+  return table().rowText.count(key) != 0;
 }
 
 std::string Localization::language() {

@@ -1,6 +1,7 @@
 #include "app/splash/ServerDataHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "app/agreement/AgreementChecker.h"
@@ -122,7 +123,21 @@ void SizeFirstChild(const engine::Ref<engine::ui::RectTransform>& rect) {
 
 // ------------------------------------------------------------------ saved values
 
-bool ServerDataHandler::OpenDemoLevel() { return Global::OpenDemoLevel(); }
+// The level asks this several times a frame: the decoded flag is kept while
+// the preferences stay as they were (any write, delete or other store moves
+// their change count on, so a write from anywhere is seen at the next ask).
+bool ServerDataHandler::OpenDemoLevel() {
+  static uint64_t readAt = 0;
+  static bool known = false;
+  static bool value = false;
+  const uint64_t changes = engine::PlayerPrefs::ChangeCount();
+  if (!known || changes != readAt) {
+    value = Global::OpenDemoLevel();
+    readAt = changes;
+    known = true;
+  }
+  return value;
+}
 void ServerDataHandler::set_OpenDemoLevel(bool value) { Global::set_OpenDemoLevel(value); }
 // A cache flag of this device (listed among the device-only keys).
 bool ServerDataHandler::IsAdDataLoaded() { return Global::CatalogueKey("IsAdDataLoaded").GetFlag(); }

@@ -5,6 +5,7 @@
 // master group). Mixer snapshots, effects and exposed parameters are not
 // modelled.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,11 +25,22 @@ class AudioMixerGroup {
   const std::shared_ptr<AudioMixerGroup>& parent() const { return parent_; }
 
   float volume() const { return volume_; }
-  void set_volume(float v) { volume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+  void set_volume(float v) {
+    const float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
+    if (clamped != volume_) ++changes_;
+    volume_ = clamped;
+  }
   bool mute() const { return mute_; }
-  void set_mute(bool m) { mute_ = m; }
+  void set_mute(bool m) {
+    if (m != mute_) ++changes_;
+    mute_ = m;
+  }
   // What reaches the speakers from this group: its volume times every parent's.
   float effectiveVolume() const;
+  // Moves on whenever any group's volume or mute changes: the audio service
+  // hands the sources' gains to their voices again only then (every other
+  // part of a gain is handed on by its own setter).
+  static uint64_t ChangeCount() { return changes_; }
 
  private:
   std::string name_;
@@ -36,6 +48,7 @@ class AudioMixerGroup {
   AudioMixer* mixer_;  // the mixer owns its groups
   float volume_ = 1;
   bool mute_ = false;
+  static inline uint64_t changes_ = 0;
 };
 
 using AudioMixerGroupPtr = std::shared_ptr<AudioMixerGroup>;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -87,7 +88,14 @@ void AudioService::Unregister(AudioSource* s) { std::erase(sources_, s); }
 void AudioService::Update(double dt) {
   // Advancing runs no game code, so the list cannot change underneath.
   for (AudioSource* s : sources_) s->Advance(dt);
-  for (AudioSource* s : sources_) s->SyncVolumes();
+  // A source's own volume, mute and group and the listener's volume reach
+  // its voices as they are set; a mixer group's change is the one that
+  // reaches them here, at the next frame, and only when there was one.
+  const uint64_t mixerChanges = AudioMixerGroup::ChangeCount();
+  if (mixerChanges != syncedMixerChanges_) {
+    syncedMixerChanges_ = mixerChanges;
+    for (AudioSource* s : sources_) s->SyncVolumes();
+  }
   backend_->Update();
 }
 

@@ -11,6 +11,7 @@
 // delta, so a clip that ended during the time between two frames reads as
 // stopped in that frame's Update.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +68,7 @@ class AudioService : public std::enable_shared_from_this<AudioService> {
   std::vector<AudioSource*> sources_;
   bool paused_ = false;
   float volume_ = 1;
+  uint64_t syncedMixerChanges_ = 0;
   int systemId_ = -1;
   Engine* engine_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/crypto/Rijndael.h"
 
@@ -82,6 +83,39 @@ class BlockCipher {
   virtual ~BlockCipher() = default;
   virtual void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) = 0;
   virtual void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) = 0;
+
+  // ECB and CBC over a whole buffer of complete blocks, in place. The plain
+  // loops serve our own Rijndael; OpenSSL's ciphers take the buffer in one
+  // call, which is most of what a downloaded file costs to decipher.
+  virtual void Ecb(bool encrypt, std::uint8_t* data, std::size_t bytes, std::size_t block) {
+    for (std::size_t offset = 0; offset < bytes; offset += block) {
+      if (encrypt) {
+        EncryptBlock(data + offset, data + offset);
+      } else {
+        DecryptBlock(data + offset, data + offset);
+      }
+    }
+  }
+
+  virtual void Cbc(bool encrypt, const std::uint8_t* iv, std::uint8_t* data, std::size_t bytes, std::size_t block) {
+    if (encrypt) {
+      const std::uint8_t* previous = iv;
+      for (std::size_t offset = 0; offset < bytes; offset += block) {
+        for (std::size_t i = 0; i < block; ++i) data[offset + i] ^= previous[i];
+        EncryptBlock(data + offset, data + offset);
+        previous = data + offset;
+      }
+      return;
+    }
+    Bytes previous(iv, iv + block);
+    Bytes current(block);
+    for (std::size_t offset = 0; offset < bytes; offset += block) {
+      std::memcpy(current.data(), data + offset, block);
+      DecryptBlock(data + offset, data + offset);
+      for (std::size_t i = 0; i < block; ++i) data[offset + i] ^= previous[i];
+      previous.swap(current);
+    }
+  }
 };
 
 struct EvpCipherFree {
@@ -91,28 +125,73 @@ struct EvpContextFree {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-// One block through OpenSSL's ECB with padding off: the raw block function of
-// DES or AES. Chaining and padding are ours, so every mode and padding works
-// the same over OpenSSL's ciphers and over our own Rijndael.
+// OpenSSL's DES or AES with padding off: padding is ours, so every padding
+// works the same over OpenSSL's ciphers and over our own Rijndael. ECB and
+// CBC run as OpenSSL's own modes over the whole buffer; the single-block
+// function (ECB of one block) serves CFB, whose shift register is ours.
 class EvpBlockCipher final : public BlockCipher {
  public:
-  EvpBlockCipher(const char* name, const Bytes& key, std::size_t blockBytes) : key_(key), blockBytes_(blockBytes) {
-    cipher_.reset(EVP_CIPHER_fetch(nullptr, name, nullptr));
-    if (!cipher_) throw CryptographicException(std::string("OpenSSL has no cipher ") + name + ": " + OpenSslError());
+  // `family` names the cipher without its mode, e.g. "AES-128" or "DES".
+  EvpBlockCipher(std::string family, const Bytes& key, std::size_t blockBytes)
+      : family_(std::move(family)), key_(key), blockBytes_(blockBytes) {}
+
+  void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) override { RunBlock(encrypt_, 1, in, out); }
+  void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) override { RunBlock(decrypt_, 0, in, out); }
+
+  void Ecb(bool encrypt, std::uint8_t* data, std::size_t bytes, std::size_t /*block*/) override {
+    RunBuffer(Fetch(ecb_, "ECB"), nullptr, encrypt, data, bytes);
   }
 
-  void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Run(encrypt_, 1, in, out); }
-  void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) override { Run(decrypt_, 0, in, out); }
+  void Cbc(bool encrypt, const std::uint8_t* iv, std::uint8_t* data, std::size_t bytes,
+           std::size_t /*block*/) override {
+    RunBuffer(Fetch(cbc_, "CBC"), iv, encrypt, data, bytes);
+  }
 
  private:
-  void Run(std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree>& ctx, int direction, const std::uint8_t* in,
-           std::uint8_t* out) {
+  const EVP_CIPHER* Fetch(std::unique_ptr<EVP_CIPHER, EvpCipherFree>& slot, const char* mode) {
+    if (!slot) {
+      const std::string name = family_ + "-" + mode;
+      slot.reset(EVP_CIPHER_fetch(nullptr, name.c_str(), nullptr));
+      if (!slot) throw CryptographicException("OpenSSL has no cipher " + name + ": " + OpenSslError());
+    }
+    return slot.get();
+  }
+
+  static void Begin(EVP_CIPHER_CTX* ctx, const EVP_CIPHER* cipher, const std::uint8_t* key, const std::uint8_t* iv,
+                    int direction) {
+    if (EVP_CipherInit_ex2(ctx, cipher, key, iv, direction, nullptr) != 1 || EVP_CIPHER_CTX_set_padding(ctx, 0) != 1) {
+      throw CryptographicException("OpenSSL cipher set-up failed: " + OpenSslError());
+    }
+  }
+
+  // The buffer goes through in chunks an `int` length can carry.
+  void RunBuffer(const EVP_CIPHER* cipher, const std::uint8_t* iv, bool encrypt, std::uint8_t* data,
+                 std::size_t bytes) {
+    if (bytes == 0) return;
+    std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) throw CryptographicException("OpenSSL cipher set-up failed: " + OpenSslError());
+    Begin(ctx.get(), cipher, key_.data(), iv, encrypt ? 1 : 0);
+    constexpr std::size_t kChunk = std::size_t{1} << 30;
+    for (std::size_t offset = 0; offset < bytes; offset += kChunk) {
+      const int length = static_cast<int>(std::min(kChunk, bytes - offset));
+      int written = 0;
+      if (EVP_CipherUpdate(ctx.get(), data + offset, &written, data + offset, length) != 1 || written != length) {
+        throw CryptographicException("OpenSSL transform failed: " + OpenSslError());
+      }
+    }
+  }
+
+  void RunBlock(std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree>& ctx, int direction, const std::uint8_t* in,
+                std::uint8_t* out) {
     if (!ctx) {
+      const EVP_CIPHER* cipher = Fetch(ecb_, "ECB");
       ctx.reset(EVP_CIPHER_CTX_new());
-      if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher_.get(), key_.data(), nullptr, direction, nullptr) != 1 ||
-          EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1) {
+      if (!ctx) throw CryptographicException("OpenSSL cipher set-up failed: " + OpenSslError());
+      try {
+        Begin(ctx.get(), cipher, key_.data(), nullptr, direction);
+      } catch (...) {
         ctx.reset();
-        throw CryptographicException("OpenSSL cipher set-up failed: " + OpenSslError());
+        throw;
       }
     }
     int written = 0;
@@ -122,9 +201,11 @@ class EvpBlockCipher final : public BlockCipher {
     }
   }
 
+  std::string family_;
   Bytes key_;
   std::size_t blockBytes_;
-  std::unique_ptr<EVP_CIPHER, EvpCipherFree> cipher_;
+  std::unique_ptr<EVP_CIPHER, EvpCipherFree> ecb_;
+  std::unique_ptr<EVP_CIPHER, EvpCipherFree> cbc_;
   std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> encrypt_;
   std::unique_ptr<EVP_CIPHER_CTX, EvpContextFree> decrypt_;
 };
@@ -142,12 +223,12 @@ class RijndaelBlockCipher final : public BlockCipher {
 std::unique_ptr<BlockCipher> MakeBlockCipher(SymmetricAlgorithmKind kind, const Bytes& key, std::size_t blockBytes) {
   if (kind == SymmetricAlgorithmKind::DES) {
     EnsureProviders();
-    return std::make_unique<EvpBlockCipher>("DES-ECB", key, blockBytes);
+    return std::make_unique<EvpBlockCipher>("DES", key, blockBytes);
   }
   // A 128-bit block is AES whichever class asked for it; OpenSSL's is faster
   // and constant-time, ours only fills the block sizes OpenSSL lacks.
   if (blockBytes == 16) {
-    static constexpr const char* kAesNames[] = {"AES-128-ECB", "AES-192-ECB", "AES-256-ECB"};
+    static constexpr const char* kAesNames[] = {"AES-128", "AES-192", "AES-256"};
     return std::make_unique<EvpBlockCipher>(kAesNames[(key.size() - 16) / 8], key, blockBytes);
   }
   return std::make_unique<RijndaelBlockCipher>(key, blockBytes);
@@ -282,46 +363,84 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int Base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 enum class Base64Error { None, Length, Character };
 
-Base64Error DecodeBase64(std::string_view text, Bytes& out) {
-  std::string significant;
-  significant.reserve(text.size());
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
-    significant.push_back(c);
-  }
-  std::size_t padding = 0;
-  while (padding < significant.size() && significant[significant.size() - 1 - padding] == '=') ++padding;
-  const std::size_t dataChars = significant.size() - padding;
-  for (std::size_t i = 0; i < dataChars; ++i) {
-    if (Base64Value(significant[i]) < 0) return Base64Error::Character;
-  }
-  if (padding > 2) return Base64Error::Character;
-  if (significant.size() % 4 != 0) return Base64Error::Length;
+// What each character is to the decoder: its six bits, or one of the marks.
+constexpr std::int8_t kBase64Invalid = -1;
+constexpr std::int8_t kBase64Space = -2;
+constexpr std::int8_t kBase64Pad = -3;
 
-  out.clear();
-  out.reserve(dataChars * 3 / 4);
+constexpr std::array<std::int8_t, 256> MakeBase64Values() {
+  std::array<std::int8_t, 256> values{};
+  for (auto& v : values) v = kBase64Invalid;
+  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<std::int8_t>(i);
+  for (char c : {' ', '\t', '\r', '\n'}) values[static_cast<unsigned char>(c)] = kBase64Space;
+  values['='] = kBase64Pad;
+  return values;
+}
+constexpr std::array<std::int8_t, 256> kBase64Values = MakeBase64Values();
+
+// One pass, no copy of the text: white space anywhere is skipped, padding is
+// only trailing (at most two), and the significant length is a multiple of
+// four. A character fault wins over a length fault, as the platform reports.
+// Bits left over in the last character are ignored, as the platform does.
+Base64Error DecodeBase64(std::string_view text, Bytes& out) {
+  out.resize(text.size() / 4 * 3 + 3);
+  std::uint8_t* write = out.data();
+  std::size_t significant = 0;
+  std::size_t padding = 0;
   std::uint32_t accumulator = 0;
-  int bits = 0;
-  for (std::size_t i = 0; i < dataChars; ++i) {
-    accumulator = (accumulator << 6) | static_cast<std::uint32_t>(Base64Value(significant[i]));
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<std::uint8_t>(accumulator >> bits));
-      accumulator &= (1u << bits) - 1;
+  int pending = 0;  // characters in the accumulator
+  const char* read = text.data();
+  const char* const end = read + text.size();
+  while (read != end) {
+    // Four data characters at a quartet's start go through at once; white
+    // space, padding and faults take the character-wise path below.
+    if (pending == 0 && end - read >= 4) {
+      const std::int8_t a = kBase64Values[static_cast<unsigned char>(read[0])];
+      const std::int8_t b = kBase64Values[static_cast<unsigned char>(read[1])];
+      const std::int8_t c = kBase64Values[static_cast<unsigned char>(read[2])];
+      const std::int8_t d = kBase64Values[static_cast<unsigned char>(read[3])];
+      if ((a | b | c | d) >= 0 && padding == 0) {
+        const std::uint32_t v = (static_cast<std::uint32_t>(a) << 18) | (static_cast<std::uint32_t>(b) << 12) |
+                                (static_cast<std::uint32_t>(c) << 6) | static_cast<std::uint32_t>(d);
+        write[0] = static_cast<std::uint8_t>(v >> 16);
+        write[1] = static_cast<std::uint8_t>(v >> 8);
+        write[2] = static_cast<std::uint8_t>(v);
+        write += 3;
+        read += 4;
+        significant += 4;
+        continue;
+      }
+    }
+    const std::int8_t value = kBase64Values[static_cast<unsigned char>(*read++)];
+    if (value >= 0) {
+      if (padding != 0) return Base64Error::Character;  // data after padding
+      accumulator = (accumulator << 6) | static_cast<std::uint32_t>(value);
+      if (++pending == 4) {
+        write[0] = static_cast<std::uint8_t>(accumulator >> 16);
+        write[1] = static_cast<std::uint8_t>(accumulator >> 8);
+        write[2] = static_cast<std::uint8_t>(accumulator);
+        write += 3;
+        accumulator = 0;
+        pending = 0;
+      }
+      ++significant;
+    } else if (value == kBase64Pad) {
+      ++padding;
+      ++significant;
+    } else if (value == kBase64Invalid) {
+      return Base64Error::Character;
     }
   }
+  if (padding > 2) return Base64Error::Character;
+  if (significant % 4 != 0) return Base64Error::Length;
+  if (pending >= 2) {
+    accumulator <<= 6 * (4 - pending);
+    *write++ = static_cast<std::uint8_t>(accumulator >> 16);
+    if (pending == 3) *write++ = static_cast<std::uint8_t>(accumulator >> 8);
+  }
+  out.resize(static_cast<std::size_t>(write - out.data()));
   return Base64Error::None;
 }
 
@@ -578,19 +697,11 @@ Bytes SymmetricAlgorithm::Encrypt(ByteView plain) const {
   Bytes data = Pad(plain, plan.unit, padding_);
   switch (mode_) {
     case CipherMode::ECB:
-      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
-        plan.cipher->EncryptBlock(&data[offset], &data[offset]);
-      }
+      plan.cipher->Ecb(true, data.data(), data.size(), plan.block);
       break;
-    case CipherMode::CBC: {
-      const std::uint8_t* previous = iv_.data();
-      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
-        for (std::size_t i = 0; i < plan.block; ++i) data[offset + i] ^= previous[i];
-        plan.cipher->EncryptBlock(&data[offset], &data[offset]);
-        previous = &data[offset];
-      }
+    case CipherMode::CBC:
+      plan.cipher->Cbc(true, iv_.data(), data.data(), data.size(), plan.block);
       break;
-    }
     case CipherMode::CFB:
       Cfb(*plan.cipher, plan.block, plan.unit, iv_, data, true);
       break;
@@ -608,21 +719,11 @@ Bytes SymmetricAlgorithm::Decrypt(ByteView cipherText) const {
   Bytes data(cipherText.begin(), cipherText.end());
   switch (mode_) {
     case CipherMode::ECB:
-      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
-        plan.cipher->DecryptBlock(&data[offset], &data[offset]);
-      }
+      plan.cipher->Ecb(false, data.data(), data.size(), plan.block);
       break;
-    case CipherMode::CBC: {
-      Bytes previous = iv_;
-      Bytes current(plan.block);
-      for (std::size_t offset = 0; offset < data.size(); offset += plan.block) {
-        std::memcpy(current.data(), &data[offset], plan.block);
-        plan.cipher->DecryptBlock(&data[offset], &data[offset]);
-        for (std::size_t i = 0; i < plan.block; ++i) data[offset + i] ^= previous[i];
-        previous.swap(current);
-      }
+    case CipherMode::CBC:
+      plan.cipher->Cbc(false, iv_.data(), data.data(), data.size(), plan.block);
       break;
-    }
     case CipherMode::CFB:
       Cfb(*plan.cipher, plan.block, plan.unit, iv_, data, false);
       break;

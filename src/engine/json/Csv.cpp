@@ -71,4 +71,68 @@ std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter) {
   return records;
 }
 
+// The same walk as ParseCsv, keeping only where each record starts and ends.
+// Every line starts afresh, so a line with no quote and no carriage return
+// before its end is a record as it stands (or nothing, when empty): those are
+// found with a search for the line break alone. A line with either is walked
+// character by character, as ParseCsv does, until its record ends: whether
+// the field so far is empty decides whether a quote opens a quoted field, so
+// that is tracked as ParseCsv's field text would be.
+std::vector<std::string_view> SplitCsvRecords(std::string_view text, char delimiter) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string_view> records;
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const size_t newline = std::min(text.find('\n', i), n);
+    size_t lineEnd = newline;
+    if (lineEnd > i && text[lineEnd - 1] == '\r') --lineEnd;
+    const std::string_view line = text.substr(i, lineEnd - i);
+    if (line.find('"') == std::string_view::npos && line.find('\r') == std::string_view::npos) {
+      if (!line.empty()) records.push_back(line);
+      i = newline == n ? n : newline + 1;
+      continue;
+    }
+
+    const size_t start = i;
+    bool fieldEmpty = true;
+    bool lineHasContent = false;
+    bool ended = false;
+    while (i < n && !ended) {
+      const char c = text[i];
+      if (c == '"' && fieldEmpty) {
+        lineHasContent = true;
+        ++i;
+        while (i < n) {
+          const size_t quote = std::min(text.find('"', i), n);
+          if (quote > i) fieldEmpty = false;
+          i = quote;
+          if (i == n) break;
+          if (i + 1 < n && text[i + 1] == '"') {
+            fieldEmpty = false;
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+      } else if (c == delimiter) {
+        lineHasContent = true;
+        fieldEmpty = true;
+        ++i;
+      } else if (c == '\r' || c == '\n') {
+        if (lineHasContent) records.push_back(text.substr(start, i - start));
+        i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+        ended = true;
+      } else {
+        lineHasContent = true;
+        fieldEmpty = false;
+        ++i;
+      }
+    }
+    if (!ended && lineHasContent) records.push_back(text.substr(start, n - start));
+  }
+  return records;
+}
+
 }  // namespace engine

@@ -17,4 +17,10 @@ using CsvRecord = std::vector<std::string>;
 
 std::vector<CsvRecord> ParseCsv(std::string_view text, char delimiter = ',');
 
+// The text of each record, line breaks between records left out, without
+// copying a field: ParseCsv of one piece gives exactly that record. For a
+// large table read a few rows at a time (the text table is read whole at
+// start-up only for its keys).
+std::vector<std::string_view> SplitCsvRecords(std::string_view text, char delimiter = ',');
+
 }  // namespace engine

@@ -38,7 +38,9 @@ using engine::ui::Text;
 using engine::ui::TextAnchor;
 
 // Header plus rows that show each fallback: a full row, an empty German cell,
-// a row that stops before the German column, digits for the Arabic checks.
+// a row that stops before the German column, digits for the Arabic checks;
+// a quoted key, a quoted cell over two lines before another row, and a second
+// row of a key already given.
 constexpr const char* kTable =
     "KEY,English,Chinese,German,Spanish,French,Indonesian,Italian,Japanese,Korean,Portuguese,Russian,Arabic,Hindi\n"
     "hello,Hello,你好,Hallo,Hola,Bonjour,Halo,Ciao,こんにちは,안녕하세요,Olá,Привет,مرحبا,नमस्ते\n"
@@ -46,7 +48,11 @@ constexpr const char* kTable =
     "short,Short row,短\n"
     "coins,You have 25 coins,,Du hast 25 Münzen,,,,,,,,,لديك 25 عملة,\n"
     "hindiSign,Kit,,,,,,,,,,,,किताब\n"
-    "level,Level X of EXTRA,,,,,,,,,,,,\n";
+    "level,Level X of EXTRA,,,,,,,,,,,,\n"
+    "\"quoted, key\",Quoted key,,Zitiert\n"
+    "multi,\"Line one\nline, two\",,\"Zeile \"\"eins\"\"\"\n"
+    "afterMulti,After,,Danach\n"
+    "hello,Hello again,,Nochmal\n";
 
 class LocalizationTest : public testing_support::EngineTest {
  protected:
@@ -80,6 +86,10 @@ TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheKey) {
       {"short", "Short row"},           // row ends before the column
       {"not a key", "not a key"},       // plain text passes through
       {"", ""},                         // empty key
+      {"quoted, key", "Zitiert"},       // quoting rules apply to keys too
+      {"multi", "Zeile \"eins\""},      // doubled quotes stand for one
+      {"afterMulti", "Danach"},         // a quoted line break does not end the row
+      {"hello", "Hallo"},               // the first row of a key wins
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
@@ -87,6 +97,10 @@ TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheKey) {
   }
   EXPECT_TRUE(Localization::Exists("short"));
   EXPECT_FALSE(Localization::Exists("not a key"));
+  EXPECT_TRUE(Localization::Exists("quoted, key"));
+  EXPECT_FALSE(Localization::Exists("line"));
+  Localization::set_language("English");
+  EXPECT_EQ(Localization::Get("multi"), "Line one\nline, two");
 }
 
 TEST_F(LocalizationTest, FirstUseSelectsTheSavedLanguageFromThePackagedTable) {

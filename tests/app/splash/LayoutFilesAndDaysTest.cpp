@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "SplashTestSupport.h"
@@ -190,6 +191,32 @@ TEST_F(SplashTest, NotificationPermissionIsAskedWhenNotRequested) {
   layer->permission = platform::NotificationPermissionStatus::Allowed;
   Step(2, kFrame);
   EXPECT_TRUE(log.Contains("[Notification] Push Permission Status: Allowed"));
+}
+
+// The level asks for the demo flag every frame and gets a kept copy: every way
+// the saved flag changes must still show at the next ask, or a finished demo
+// plays on as the demo (or a new player's demo as a normal level).
+TEST_F(SplashTest, TheDemoFlagFollowsEveryChangeOfTheSavedValue) {
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool expected;
+  };
+  const Step steps[] = {
+      {"set through the handler", [] { ServerDataHandler::set_OpenDemoLevel(true); }, true},
+      {"cleared through the saved state", [] { Global::set_OpenDemoLevel(false); }, false},
+      {"set in the preferences directly", [] { engine::PlayerPrefs::SetInt("OpenDemoLevel", 1); }, true},
+      {"its key deleted", [] { engine::PlayerPrefs::DeleteKey("OpenDemoLevel"); }, false},
+      {"set again", [] { Global::set_OpenDemoLevel(true); }, true},
+      {"every preference deleted", [] { engine::PlayerPrefs::DeleteAll(); }, false},
+  };
+  EXPECT_FALSE(ServerDataHandler::OpenDemoLevel());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_EQ(ServerDataHandler::OpenDemoLevel(), step.expected);
+    EXPECT_EQ(ServerDataHandler::OpenDemoLevel(), step.expected) << "asked again with nothing changed";
+  }
 }
 
 }  // namespace

@@ -267,6 +267,21 @@ TEST_F(SourceTest, MuteMixerGroupsAndListenerVolumeScaleTheVoice) {
   music->set_volume(0.5f);
   Step(1, kDt);  // group changes reach voices at the next frame
   EXPECT_FLOAT_EQ(VoiceVolume(v), 0.4f);
+  menu->set_mute(true);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(VoiceVolume(v), 0.0f) << "a parent's mute silences the group's voices";
+  menu->set_mute(false);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(VoiceVolume(v), 0.4f);
+  // A group of another mixer changing is no reason to leave this one stale.
+  AudioMixer other("Other");
+  other.master()->set_volume(0.3f);
+  music->set_volume(0.25f);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(VoiceVolume(v), 0.2f);
+  music->set_volume(0.5f);
+  Step(1, kDt);
+  EXPECT_FLOAT_EQ(VoiceVolume(v), 0.4f);
   AudioListener::set_volume(0.5f);
   EXPECT_FLOAT_EQ(VoiceVolume(v), 0.2f);
 

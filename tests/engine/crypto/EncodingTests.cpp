@@ -159,6 +159,18 @@ TEST(Base64, SkipsWhiteSpaceAndIgnoresLeftoverBits) {
   EXPECT_EQ(ToString(*TryBase64Decode("Zm9vYg= =")), "foob");
   EXPECT_EQ(ToString(*TryBase64Decode("Zh==")), "f") << "the platform does not check the unused low bits";
   EXPECT_TRUE(TryBase64Decode("   ")->empty());
+
+  // Line breaks wherever a mailer or an editor puts them, quartets split too.
+  Bytes every(256);
+  for (int i = 0; i < 256; ++i) every[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(255 - i);
+  const std::string text = Base64Encode(every);
+  for (std::size_t width : {76u, 75u, 3u}) {
+    SCOPED_TRACE(width);
+    std::string wrapped;
+    for (std::size_t i = 0; i < text.size(); i += width) wrapped += text.substr(i, width) + "\r\n";
+    EXPECT_EQ(TryBase64Decode(wrapped), every);
+    EXPECT_FALSE(TryBase64Decode(wrapped + "A").has_value()) << "one character past the last quartet";
+  }
 }
 
 // ---------------------------------------------------------------- GUID

@@ -195,6 +195,42 @@ TEST(SymmetricAlgorithm, DesCbcMatchesOpenSsl) {
   }
 }
 
+// A downloaded file is thousands of blocks deciphered in one pass: each
+// chained block must still take the one before it, across the whole text.
+// 70 001 bytes of a fixed pattern; SHA-256 of the openssl command line's
+// cipher text (make_vectors.sh, "long texts").
+TEST(SymmetricAlgorithm, LongTextsMatchOpenSslOverEveryBlock) {
+  Bytes plain(70001);
+  for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 131 + 7);
+  struct Case {
+    const char* name;
+    SymmetricAlgorithmKind kind;
+    int blockBits;
+    int keyBits;
+    CipherMode mode;
+    const char* cipherSha256;
+  };
+  const Case cases[] = {
+      {"AES-128-CBC", SymmetricAlgorithmKind::Aes, 128, 128, CipherMode::CBC,
+       "4f5b81e106590ff7265568d1cbf23a6e0b78837ad1735a8a01ac3e96892f6627"},
+      {"AES-256-CBC", SymmetricAlgorithmKind::Aes, 128, 256, CipherMode::CBC,
+       "63c7f78aebe19d76ff8a54d9d0e8cbbdc7187243b198d5080db6a3cfc5715291"},
+      {"AES-192-ECB", SymmetricAlgorithmKind::Aes, 128, 192, CipherMode::ECB,
+       "f1b13f91e44342018a30f929a3bc9b20727d3c97e2325461bdbeb6010eaa15c3"},
+      {"DES-CBC", SymmetricAlgorithmKind::DES, 64, 64, CipherMode::CBC,
+       "01a4e777107ca4364a777bce930c2389ac5ba61864323787d4ce40f3f548e8c3"},
+      {"DES-ECB", SymmetricAlgorithmKind::DES, 64, 64, CipherMode::ECB,
+       "6adb7b6606dfb66b26b5aed143bfe06f110bfafa051b031814dcff7ba7d0758c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SymmetricAlgorithm cipher = MakeCipher(c.kind, c.blockBits, c.keyBits, c.mode);
+    const Bytes cipherText = cipher.Encrypt(plain);
+    EXPECT_EQ(ToHex(Sha256(cipherText)), c.cipherSha256);
+    EXPECT_EQ(cipher.Decrypt(cipherText), plain);
+  }
+}
+
 // ---------------------------------------------------------------- round trips
 
 struct AlgorithmCase {

@@ -108,3 +108,17 @@ for algo in md5 sha1 sha256; do
   echo "$algo fox = $(printf '%s' "$FOX" | openssl dgst -$algo -r | cut -d' ' -f1)"
   echo "$algo 'Zoë' = $(printf '%s' 'Zoë' | openssl dgst -$algo -r | cut -d' ' -f1)"
 done
+
+echo "# long texts: 70001 bytes, byte i = (i*131+7) mod 256; SHA-256 of the cipher text"
+LONG=$(mktemp)
+python3 -c 'import sys; sys.stdout.buffer.write(bytes((i * 131 + 7) & 255 for i in range(70001)))' >"$LONG"
+KEY_HEX=$(text_hex "0123456789abcdef0123456789abcdef")
+IV_HEX=$(text_hex "fedcba9876543210")
+for spec in aes-128-cbc:32 aes-256-cbc:64 aes-192-ecb:48; do
+  c=${spec%%:*} n=${spec##*:}
+  iv=(); [[ $c == *cbc ]] && iv=(-iv "$IV_HEX")
+  echo "$c = $(openssl enc "-$c" -K "${KEY_HEX:0:$n}" "${iv[@]}" -in "$LONG" | sha256sum | cut -d' ' -f1)"
+done
+echo "des-cbc = $(openssl enc "${OSSL_LEGACY[@]}" -des-cbc -K "${KEY_HEX:0:16}" -iv "${IV_HEX:0:16}" -in "$LONG" | sha256sum | cut -d' ' -f1)"
+echo "des-ecb = $(openssl enc "${OSSL_LEGACY[@]}" -des-ecb -K "${KEY_HEX:0:16}" -in "$LONG" | sha256sum | cut -d' ' -f1)"
+rm -f "$LONG"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/Csv.h"
@@ -35,8 +36,21 @@ TEST(CsvTest, SplitsRecordsAndFieldsByTheQuotingRules) {
       {"\xEF\xBB\xBFKEY,English", {{"KEY", "English"}}},
       {"", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(engine::ParseCsv(c.text), c.expected) << c.text;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(engine::ParseCsv(c.text), c.expected);
+    // The text table reads its rows one piece at a time: each piece must be
+    // exactly its record, quoted line breaks and all.
+    Table pieces;
+    for (std::string_view piece : engine::SplitCsvRecords(c.text)) {
+      const Table one = engine::ParseCsv(piece);
+      ASSERT_EQ(one.size(), 1u) << piece;
+      pieces.push_back(one.front());
+    }
+    EXPECT_EQ(pieces, c.expected);
+  }
   EXPECT_EQ(engine::ParseCsv("a;b,c", ';'), (Table{{"a", "b,c"}}));
+  EXPECT_EQ(engine::SplitCsvRecords("a;b\nc,d;e", ';'), (std::vector<std::string_view>{"a;b", "c,d;e"}));
 }
 
 }  // namespace

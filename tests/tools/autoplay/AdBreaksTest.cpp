@@ -26,7 +26,16 @@ class AdBreaksTest : public testing_support::EngineTest {
     timer_ = GameObject::Create("AdSheetTimer", sheet_->transform())->AddComponent<engine::ui::Text>();
     close_ = GameObject::Create("AdSheetClose", sheet_->transform());
     Countdown("5");
+    shownSheet = sheet_;
+    autoplay::SetAdSheetSourceForTests([] { return shownSheet; });
   }
+  void TearDown() override {
+    autoplay::SetAdSheetSourceForTests(nullptr);
+    shownSheet = nullptr;
+    EngineTest::TearDown();
+  }
+  // The sheet the ad module would hand out while this fixture's ad is up.
+  static inline GameObject* shownSheet = nullptr;
   void Countdown(const std::string& text) { timer_->set_text(text); }
 
   GameObject* sheet_ = nullptr;

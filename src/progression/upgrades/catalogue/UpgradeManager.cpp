@@ -439,6 +439,22 @@ void ReadSavedExteriors(ExteriorWrites writes) {
 
 }  // namespace
 
+bool UpgradeManager::AnySavedInstall(int street) {
+  if (street < 0 || street > LastSavedStreet()) return false;
+  for (int i = 0; i < kExteriorItems; ++i) {
+    const std::string text = ExteriorRecord(street, i).ReadText();
+    if (text.empty()) continue;
+    const std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
+    if (!saved || !saved->startDate.empty()) return true;
+  }
+  const int count = street == 0 ? kStreetZeroStartTimes : kNewCitiesItems;
+  for (Kind kind : {Kind::Ingredient, Kind::Product, Kind::Appliance}) {
+    for (int i = 0; i < count; ++i)
+      if (StartTimeRecord(kind, street, i).ReadInt() != 0) return true;
+  }
+  return false;
+}
+
 void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   // Read now, so a first ask later does not read it again over what follows.
   loadPendingFor_ = 0;

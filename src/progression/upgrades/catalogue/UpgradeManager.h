@@ -272,8 +272,15 @@ class UpgradeManager : public engine::Behaviour {
   static int ExteriorSpeedUpSeconds(int cityID, int itemID, int percent);
   // A speed-up as its analytics metric reports it: whole minutes taken off.
   static double SpeedUpMetricMinutes(int secondsTakenOff);
+  // Whether a street's saved progress holds an install that may be running:
+  // an exterior record with a start date (or one that does not read), or a
+  // kitchen item's start time. Read from the saved values alone, so a caller
+  // can leave the catalogue unread when there is nothing to count.
+  static bool AnySavedInstall(int street);
   // Global::upgradeNotificationTime and Global::noOfItemsForNotification for
-  // the current street's exterior timers.
+  // the current street's exterior timers. Neither reads the catalogue while
+  // it is still to be read and no install is saved: the reminders scheduled
+  // at quit would otherwise parse the whole game data for nothing.
   static void CalculateUpgradeNotificationTime();
   // Global::KitchenUpgradeNotificationTime for the current street's kitchen timers.
   static void CalculateKitchenUpgradeNotificationTime();

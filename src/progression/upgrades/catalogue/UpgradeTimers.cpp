@@ -230,6 +230,7 @@ bool UpgradeManager::SpeedUpExteriorInstall(int cityID, int itemID, int percent)
 void UpgradeManager::CalculateUpgradeNotificationTime() {
   Global::noOfItemsForNotification = 0;
   Global::set_upgradeNotificationTime(0);
+  if (loadPending() && !AnySavedInstall(Global::cityID)) return;
   std::vector<InteriorUpgrade>* records = Exteriors(Global::cityID);
   if (!records) return;
   int least = 0;
@@ -247,6 +248,10 @@ void UpgradeManager::CalculateUpgradeNotificationTime() {
 
 void UpgradeManager::CalculateKitchenUpgradeNotificationTime() {
   if (!Global::isUpgradeTimerEnabled()) {
+    Global::set_KitchenUpgradeNotificationTime(0);
+    return;
+  }
+  if (loadPending() && !AnySavedInstall(Global::cityID)) {
     Global::set_KitchenUpgradeNotificationTime(0);
     return;
   }

@@ -334,5 +334,63 @@ TEST_F(UpgradeManagerLinksTest, AnInstallUnderWayResumesWhenTheRunsCatalogueIsRe
   EXPECT_FALSE(manager->newCitiesisUpgradeTimerStarted[0][1]) << "only the items with an install under way";
 }
 
+// The reminders scheduled at quit count the street's install timers. On a run
+// that never read the catalogue, it is read for that only when the saved
+// progress holds an install that may be running; otherwise there is nothing
+// to count and the whole game data would be parsed at quit for a zero.
+TEST_F(UpgradeManagerLinksTest, TheQuitRemindersReadTheCatalogueOnlyForASavedInstall) {
+  InteriorUpgrade running;
+  running.name = "tables";
+  running.upgradeLevel = 1;
+  running.isUpgradeStarted = true;
+  running.startDate = UpgradeManager::ExteriorDateText(UpgradeManager::ExteriorClockNow());
+  InteriorUpgrade finished = running;
+  finished.isUpgradeStarted = false;
+  finished.startDate.clear();
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+    bool catalogueRead;
+    bool exteriorReminder;
+  };
+  const Case cases[] = {
+      {"a new profile", [] {}, false, false},
+      {"an exterior bought and installed",
+       [&] { engine::PlayerPrefs::SetString("interior0", engine::ToJson(finished)); }, false, false},
+      {"an exterior install under way", [&] { engine::PlayerPrefs::SetString("interior0", engine::ToJson(running)); },
+       true, true},
+      {"an exterior record that does not read", [] { engine::PlayerPrefs::SetString("interior0", "{broken"); }, true,
+       false},
+      {"a kitchen install under way",
+       [] {
+         Global::FindFamily(UpgradeManager::cityOneProductUpgradeStartimeConst)
+             ->set(1, 0, GlobalValue(int32_t{UpgradeManager::GetEpochTime(engine::DateTime::UtcNow())}));
+       },
+       true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (UpgradeManager* old : engine::FindObjectsOfType<UpgradeManager>()) engine::DestroyImmediate(old->gameObject());
+    UpgradeManager::ResetForTests();
+    engine::PlayerPrefs::ResetForTests();
+    Global::ResetForTests();
+    Global::cityID = 0;
+    Global::set_isUpgradeTimerEnabled(true);
+    c.save();
+    InstallUpgradeManagerForRun();
+    Step();
+    ASSERT_TRUE(UpgradeManager::loadPending());
+
+    UpgradeManager::CalculateUpgradeNotificationTime();
+    UpgradeManager::CalculateKitchenUpgradeNotificationTime();
+    EXPECT_EQ(!UpgradeManager::loadPending(), c.catalogueRead);
+    EXPECT_EQ(Global::upgradeNotificationTime() > 0, c.exteriorReminder);
+    EXPECT_EQ(Global::noOfItemsForNotification, c.exteriorReminder ? 1 : 0);
+    if (!c.catalogueRead) {
+      EXPECT_EQ(Global::KitchenUpgradeNotificationTime(), 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace upgradetest
