@@ -1,10 +1,13 @@
 #include "platform/backend/Database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace platform::backend {
@@ -29,6 +32,14 @@ void ExecOrThrow(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(DatabaseMessage(db));
 }
 
+// The file's size and last change as one line; empty when it has none.
+std::string FileStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec) + " " + std::to_string(info.st_ino);
+}
+
 }  // namespace
 
 std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
@@ -36,6 +47,7 @@ std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const 
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
     throw std::runtime_error(DatabaseMessage(db_));
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(stmt, sqlite3_finalize);
+  if (reads_ && !sqlite3_stmt_readonly(stmt)) throw WriteNeeded{};
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int index = static_cast<int>(i + 1);
     if (const auto* number = std::get_if<std::int64_t>(&values[i]))
@@ -75,8 +87,87 @@ Database::~Database() { Close(); }
 
 void Database::Close() {
   std::lock_guard lock(mutex_);
-  if (db_) sqlite3_close_v2(db_);
+  {
+    std::lock_guard readers(readersMutex_);
+    for (sqlite3* reader : idleReaders_) sqlite3_close_v2(reader);
+    idleReaders_.clear();
+  }
+  if (!db_) return;
+  // The last connection's close checkpoints the log into the file and takes
+  // the log away: only then is the file whole on its own.
+  const bool closed = sqlite3_close(db_) == SQLITE_OK;
+  if (!closed) sqlite3_close_v2(db_);
   db_ = nullptr;
+  if (closed && opened_) KeepClosedRecord();
+  opened_ = false;
+}
+
+void Database::KeepClosedRecord() {
+  std::error_code ec;
+  if (std::filesystem::exists(filePath_ + "-wal", ec)) return;
+  const std::string stamp = FileStamp(filePath_);
+  if (stamp.empty()) return;
+  const std::string record = filePath_ + kClosedRecordSuffix;
+  {
+    std::ofstream out(record + ".new", std::ios::trunc);
+    out << stamp << "\n";
+    out.flush();
+    if (!out) return;
+  }
+  std::filesystem::rename(record + ".new", record, ec);
+}
+
+bool Database::ClosedCleanly() {
+  const std::string record = filePath_ + kClosedRecordSuffix;
+  std::string kept;
+  if (std::ifstream in(record); in) std::getline(in, kept);
+  std::error_code ec;
+  // Taken away before the file is used: a run that ends in a kill leaves none.
+  std::filesystem::remove(record, ec);
+  if (ec) return false;
+  return !kept.empty() && kept == FileStamp(filePath_) && !std::filesystem::exists(filePath_ + "-wal", ec);
+}
+
+sqlite3* Database::TakeReader() {
+  {
+    std::lock_guard lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      sqlite3* reader = idleReaders_.back();
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  sqlite3* reader = nullptr;
+  if (sqlite3_open_v2(filePath_.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const std::string message = reader ? DatabaseMessage(reader) : std::string("cannot be opened");
+    sqlite3_close_v2(reader);
+    throw std::runtime_error(filePath_ + ": a reading connection " + message);
+  }
+  sqlite3_busy_timeout(reader, kBusyTimeoutMs);
+  return reader;
+}
+
+void Database::GiveBackReader(sqlite3* reader) {
+  std::lock_guard lock(readersMutex_);
+  idleReaders_.push_back(reader);
+}
+
+void Database::Read(const std::function<void(Statements&)>& work) {
+  if (!db_) throw std::runtime_error("the database is not open");
+  sqlite3* reader = TakeReader();
+  auto end = [&] {
+    sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+    GiveBackReader(reader);
+  };
+  try {
+    ExecOrThrow(reader, "BEGIN");
+    Statements sql(reader, true);
+    work(sql);
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
 }
 
 bool Database::Open(const std::string& folder,
@@ -99,9 +190,18 @@ bool Database::Open(const std::string& folder,
     ExecOrThrow(db_, "PRAGMA journal_mode=WAL");
     ExecOrThrow(db_, "PRAGMA synchronous=FULL");
     ExecOrThrow(db_, "PRAGMA foreign_keys=ON");
-    Statements sql(db_);
-    const std::vector<SqlRow> check = sql.Execute("PRAGMA quick_check");
-    if (check.empty() || check[0].empty() || check[0][0] != SqlValue(std::string("ok")))
+    Statements sql(db_, false);
+    // A file the last program closed cleanly, unchanged since, was whole
+    // then; any other (a kill, a crash, a lost power, a change from outside)
+    // is checked page by page, which takes a while on a big file.
+    const bool whole = ClosedCleanly();
+    std::vector<SqlRow> check;
+    try {
+      check = sql.Execute(whole ? "PRAGMA schema_version" : "PRAGMA quick_check");
+    } catch (const std::runtime_error& e) {
+      return fail(std::string("fails its integrity check: ") + e.what());
+    }
+    if (!whole && (check.empty() || check[0].empty() || check[0][0] != SqlValue(std::string("ok"))))
       return fail("fails its integrity check");
     ExecOrThrow(db_, kMigrationsTable);
 
@@ -137,6 +237,7 @@ bool Database::Open(const std::string& folder,
   } catch (const std::exception& e) {
     return fail(e.what());
   }
+  opened_ = true;
   return true;
 }
 
@@ -144,7 +245,7 @@ void Database::Run(const std::function<bool(Statements&)>& work) {
   std::lock_guard lock(mutex_);
   if (!db_) throw std::runtime_error("the database is not open");
   ExecOrThrow(db_, "BEGIN IMMEDIATE");
-  Statements sql(db_);
+  Statements sql(db_, false);
   bool commit = false;
   try {
     commit = work(sql);

@@ -38,10 +38,13 @@ std::int64_t FirstServed(BackendCall& call, std::int64_t now) {
   if (id == call.json.end() || !id->is_string()) return now;
   const std::string& install = id->get_ref<const std::string&>();
   if (install.empty() || install.size() > kInstallIdLimit) return now;
+  // Looked up before it is written: a known install's fetch only reads.
+  const char* const find = "SELECT first_served FROM remote_config_installs WHERE install_id = ?1";
+  std::vector<SqlRow> rows = call.sql.Execute(find, {install});
+  if (!rows.empty()) return std::get<std::int64_t>(rows[0][0]);
   call.sql.Execute("INSERT OR IGNORE INTO remote_config_installs (install_id, first_served) VALUES (?1, ?2)",
                    {install, now});
-  const std::vector<SqlRow> rows =
-      call.sql.Execute("SELECT first_served FROM remote_config_installs WHERE install_id = ?1", {install});
+  rows = call.sql.Execute(find, {install});
   return rows.empty() ? now : std::get<std::int64_t>(rows[0][0]);
 }
 
@@ -122,7 +125,8 @@ BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWe
         [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); },
         [](const std::string& reason) {
           return JsonReply(400, {{"error", "The fetch's body is a JSON object (" + reason + ")"}});
-        }}},
+        },
+        Data::Reads}},
       {{1,
         "CREATE TABLE remote_config_values (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"
         " WITHOUT ROWID"},

@@ -177,7 +177,7 @@ BackendModule Module(std::function<std::int64_t()> nowMillis) {
   return {"savedgames",
           {{"POST", kSignInPath, Access::Public, Body::Json, &SignIn},
            {"POST", kOpenPath, Access::Public, Body::None, &Open},
-           {"GET", kSnapshotPath, Access::Public, Body::None, &Read},
+           {"GET", kSnapshotPath, Access::Public, Body::None, &Read, {}, Data::Reads},
            {"PUT", kSnapshotPath, Access::Public, Body::Json,
             [nowMillis](BackendCall& call) { return Commit(call, nowMillis); }},
            {"DELETE", kSnapshotPath, Access::Public, Body::None, &Remove}},

@@ -295,9 +295,9 @@ BackendModule Module() {
   };
   return BackendModule{
       "store",
-      {{"GET", kProductsPath, Access::Player, Body::None, with(&Products)},
+      {{"GET", kProductsPath, Access::Player, Body::None, with(&Products), {}, Data::Reads},
        {"POST", kPurchasesPath, Access::Player, Body::Json, with(&Purchase)},
-       {"GET", kPendingPath, Access::Player, Body::None, &Pending},
+       {"GET", kPendingPath, Access::Player, Body::None, &Pending, {}, Data::Reads},
        {"POST", kConfirmPath, Access::Player, Body::None, &Confirm},
        {"POST", kValidatePath, Access::Player, Body::Json, with(&Validate)},
        {"POST", kConsumePath, Access::Player, Body::Json, &Consume}},

@@ -1,0 +1,143 @@
+// The back end's SQLite file on its own: reads beside a write, and the check
+// of the file at open.
+
+#include "platform/backend/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::backend::Database;
+using platform::backend::Migration;
+using platform::backend::SqlRow;
+using platform::backend::SqlValue;
+
+using Migrations = std::vector<std::pair<std::string, std::vector<Migration>>>;
+
+const Migrations kNotes{{"notes", {{1, "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT NOT NULL)"}}}};
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    folder_ = fs::temp_directory_path() / ("tarvello_database_" + std::to_string(rd()) + std::to_string(rd()));
+  }
+  void TearDown() override {
+    db_.Close();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  bool Open(std::string* error = nullptr) { return db_.Open(folder_.string(), kNotes, error); }
+  void AddNotes(int count, const std::string& text) {
+    db_.Run([&](Database::Statements& sql) {
+      for (int i = 0; i < count; ++i) sql.Execute("INSERT INTO notes (text) VALUES (?1)", {text});
+      return true;
+    });
+  }
+  std::int64_t CountNotes() {
+    std::int64_t n = -1;
+    db_.Read([&](Database::Statements& sql) { n = std::get<std::int64_t>(sql.Execute("SELECT count(*) FROM notes")[0][0]); });
+    return n;
+  }
+  fs::path File() const { return folder_ / Database::kFileName; }
+
+  fs::path folder_;
+  Database db_;
+};
+
+TEST_F(DatabaseTest, AReadRunsWhileAWriteIsOpenAndSeesOnlyWhatWasCommitted) {
+  ASSERT_TRUE(Open());
+  AddNotes(1, "committed");
+  std::promise<void> writing, readDone;
+  std::future<void> readFinished = readDone.get_future();
+  std::thread writer([&] {
+    db_.Run([&](Database::Statements& sql) {
+      sql.Execute("INSERT INTO notes (text) VALUES ('not yet')");
+      writing.set_value();
+      // Holds the write open until the read has answered (or given up).
+      readFinished.wait_for(std::chrono::seconds(10));
+      return true;
+    });
+  });
+  writing.get_future().wait();
+  std::future<std::int64_t> read = std::async(std::launch::async, [&] { return CountNotes(); });
+  const bool answered = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  readDone.set_value();
+  writer.join();
+  ASSERT_TRUE(answered) << "the read waited behind the open write";
+  EXPECT_EQ(read.get(), 1) << "the read saw a row its write had not committed";
+  EXPECT_EQ(CountNotes(), 2) << "the write's row, once committed";
+}
+
+TEST_F(DatabaseTest, AReadThatWouldWriteStopsBeforeItChangesAnything) {
+  ASSERT_TRUE(Open());
+  AddNotes(1, "kept");
+  bool stopped = false;
+  try {
+    db_.Read([&](Database::Statements& sql) { sql.Execute("INSERT INTO notes (text) VALUES ('stray')"); });
+  } catch (const Database::WriteNeeded&) {
+    stopped = true;
+  }
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(CountNotes(), 1);
+  // The connection that refused the write still reads (it went back to the pool).
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(CountNotes(), 1);
+}
+
+// A page of the notes' table, not one the open reads on its way, damaged
+// after the file was closed in each way a player's machine may leave it.
+TEST_F(DatabaseTest, ADamagedFileIsRefusedUnlessItsLastCloseWasCleanAndNothingChangedItSince) {
+  struct Case {
+    const char* name;
+    bool cleanClose;  // else the program was killed
+    bool damaged;
+    bool opens;
+  };
+  for (const Case& c : {Case{"a kill, then damage", false, true, false},
+                        Case{"a clean close, then damage from outside", true, true, false},
+                        Case{"a kill, file whole", false, false, true},
+                        Case{"a clean close, file whole", true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    ASSERT_TRUE(Open());
+    AddNotes(400, std::string(300, 'n'));
+    db_.Close();
+    if (!c.cleanClose) {
+      // What a kill leaves: no record of a clean close.
+      fs::remove(File().string() + Database::kClosedRecordSuffix, ec);
+    } else {
+      ASSERT_TRUE(fs::exists(File().string() + Database::kClosedRecordSuffix)) << "a clean close leaves its record";
+    }
+    if (c.damaged) {
+      const auto size = fs::file_size(File());
+      std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(static_cast<std::streamoff>(size - 4096));
+      const std::string garbage(4096, '\xA5');
+      file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+      file.close();
+      // The file system's coarse clock may stamp a write this close to the
+      // close with the close's own time; a change from outside comes later.
+      fs::last_write_time(File(), fs::last_write_time(File()) + std::chrono::seconds(2));
+    }
+    std::string error;
+    EXPECT_EQ(Open(&error), c.opens) << error;
+    if (!c.opens) {
+      EXPECT_NE(error.find("fails its integrity check"), std::string::npos) << error;
+    }
+    db_.Close();
+  }
+}
+
+}  // namespace
