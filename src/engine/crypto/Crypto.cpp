@@ -424,6 +424,32 @@ std::optional<Bytes> TryBase64Decode(std::string_view text) {
   return out;
 }
 
+bool IsBase64(std::string_view text) {
+  // 1: the alphabet, 2: a space the decoder skips, 0: anything else.
+  static constexpr auto kKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = 1;
+    for (int c = 'a'; c <= 'z'; ++c) kinds[c] = 1;
+    for (int c = '0'; c <= '9'; ++c) kinds[c] = 1;
+    kinds['+'] = kinds['/'] = 1;
+    kinds[' '] = kinds['\t'] = kinds['\r'] = kinds['\n'] = 2;
+    return kinds;
+  }();
+  std::size_t characters = 0;
+  std::size_t padding = 0;
+  for (const char c : text) {
+    const std::uint8_t kind = kKinds[static_cast<unsigned char>(c)];
+    if (kind == 1 && padding == 0) {
+      ++characters;
+    } else if (c == '=') {
+      ++padding;
+    } else if (kind != 2) {
+      return false;  // outside the alphabet, or a character after the padding
+    }
+  }
+  return padding <= 2 && (characters + padding) % 4 == 0;
+}
+
 Bytes Base64Decode(std::string_view text) {
   Bytes out;
   switch (DecodeBase64(text, out)) {

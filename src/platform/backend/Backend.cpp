@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/crypto/Crypto.h"
+#include "platform/backend/JsonBody.h"
 
 namespace platform::backend {
 namespace {
@@ -29,30 +30,6 @@ std::string RequestFingerprint(const ContentRequest& request) {
   std::string text = request.method + "\n" + request.path + "\n";
   for (const auto& [name, value] : request.params) text += name + "=" + value + "&";
   return engine::crypto::Sha256Hex(text + "\n" + request.body);
-}
-
-// Thrown by the body's parse at the first object or array nested deeper than
-// Backend::kMaxJsonDepth.
-struct NestedTooDeep {};
-
-// The body of a Body::Json route; the reason it is refused, else empty.
-std::string ParseBody(const std::string& body, nlohmann::json& into) {
-  try {
-    into = nlohmann::json::parse(body, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-      const bool opens =
-          event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
-      if (opens && depth >= Backend::kMaxJsonDepth) throw NestedTooDeep{};
-      return true;
-    });
-  } catch (const NestedTooDeep&) {
-    into = nullptr;
-    return "the body nests objects and arrays deeper than " + std::to_string(Backend::kMaxJsonDepth) + " levels";
-  } catch (const nlohmann::json::exception& e) {
-    // Not only parse errors: a number out of range ("1e999999") is out_of_range.
-    into = nullptr;
-    return e.what();
-  }
-  return {};
 }
 
 ContentResponse RefusedBody(const BackendRoute& route, const std::string& message, const std::string& reason) {
@@ -352,7 +329,7 @@ bool Backend::Serve(const BackendRoute& route, const ContentRequest& request, Da
   }
 
   if (route.body == Body::Json) {
-    if (const std::string reason = ParseBody(request.body, call.json); !reason.empty()) {
+    if (const std::string reason = ParseJsonBody(request.body, call.json, kMaxJsonDepth); !reason.empty()) {
       answer = RefusedBody(route, "Problems parsing JSON", reason);
       return false;
     }

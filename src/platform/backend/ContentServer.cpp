@@ -204,10 +204,14 @@ int ContentServer::Start(int port) {
       }
     }
     if (answerWith) {
+      // The body moves to the route (a cloud save is a few hundred
+      // kilobytes); httplib reads nothing of it after its handler, and the
+      // request it hands over is its own, not a const object.
+      std::string body = std::move(const_cast<httplib::Request&>(req).body);
       ContentRequest request{req.method,
                              req.path,
                              {req.params.begin(), req.params.end()},
-                             req.body,
+                             std::move(body),
                              req.get_header_value("Authorization"),
                              req.get_header_value("Idempotency-Key"),
                              req.get_header_value("Content-Type"),
@@ -216,7 +220,10 @@ int ContentServer::Start(int port) {
       ContentResponse answer = (*answerWith)(request);
       res.status = answer.status;
       for (auto& [name, value] : answer.headers) res.set_header(name, value);
-      res.set_content(answer.body, answer.contentType.c_str());
+      // What set_content does, with the body moved rather than copied.
+      res.body = std::move(answer.body);
+      res.headers.erase("Content-Type");
+      res.set_header("Content-Type", answer.contentType);
       return;
     }
     if (req.method != "GET" && req.method != "HEAD") {

@@ -53,7 +53,8 @@ std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const 
     if (const auto* number = std::get_if<std::int64_t>(&values[i]))
       sqlite3_bind_int64(stmt, index, *number);
     else if (const auto* text = std::get_if<std::string>(&values[i]))
-      sqlite3_bind_text64(stmt, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      // The values outlive the statement: SQLite need not copy them.
+      sqlite3_bind_text64(stmt, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
     else
       sqlite3_bind_null(stmt, index);
   }

@@ -67,6 +67,8 @@ class Database {
     // which rolls the transaction back.
     std::vector<SqlRow> Execute(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
+    // Inside Read: what it sees was committed, and it writes nothing.
+    bool reads() const { return reads_; }
 
    private:
     friend class Database;

@@ -1,8 +1,6 @@
 // The back end's SQLite file on its own: reads beside a write, and the check
 // of the file at open.
 
-#include "platform/backend/Database.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/backend/Database.h"
 
 namespace {
 
@@ -47,7 +47,9 @@ class DatabaseTest : public ::testing::Test {
   }
   std::int64_t CountNotes() {
     std::int64_t n = -1;
-    db_.Read([&](Database::Statements& sql) { n = std::get<std::int64_t>(sql.Execute("SELECT count(*) FROM notes")[0][0]); });
+    db_.Read([&](Database::Statements& sql) {
+      n = std::get<std::int64_t>(sql.Execute("SELECT count(*) FROM notes")[0][0]);
+    });
     return n;
   }
   fs::path File() const { return folder_ / Database::kFileName; }
@@ -104,10 +106,10 @@ TEST_F(DatabaseTest, ADamagedFileIsRefusedUnlessItsLastCloseWasCleanAndNothingCh
     bool damaged;
     bool opens;
   };
-  for (const Case& c : {Case{"a kill, then damage", false, true, false},
-                        Case{"a clean close, then damage from outside", true, true, false},
-                        Case{"a kill, file whole", false, false, true},
-                        Case{"a clean close, file whole", true, false, true}}) {
+  for (const Case& c :
+       {Case{"a kill, then damage", false, true, false},
+        Case{"a clean close, then damage from outside", true, true, false},
+        Case{"a kill, file whole", false, false, true}, Case{"a clean close, file whole", true, false, true}}) {
     SCOPED_TRACE(c.name);
     std::error_code ec;
     fs::remove_all(folder_, ec);

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -48,19 +50,58 @@ std::int64_t FirstServed(BackendCall& call, std::int64_t now) {
   return rows.empty() ? now : std::get<std::int64_t>(rows[0][0]);
 }
 
-ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills, const OfferWeekClock& offerWeek) {
+// The last reply's entries as text, and what they were built from: the
+// fills' inputs other than the values (this back end's address, its data
+// folder's secrets) stay the same from one start to the next fetch, so the
+// same values give the same text.
+struct BuiltEntries {
+  std::mutex mutex;
+  bool built = false;
+  std::map<std::string, std::string> values;
+  std::string baseUrl;
+  std::string text;
+  bool empty = true;
+};
+
+ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills, const OfferWeekClock& offerWeek,
+                      BuiltEntries& cache) {
   if (!call.json.is_object()) return JsonReply(400, {{"error", "The fetch's body is a JSON object"}});
   std::map<std::string, std::string> values = Values(call.sql);
   if (offerWeek) {
     const std::int64_t now = offerWeek();
     MoveOfferWindows(values, now, FirstServed(call, now));
   }
-  nlohmann::json entries = nlohmann::json::object();
-  for (auto& [key, value] : values) entries[key] = std::move(value);
-  for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
-  nlohmann::json reply{{"state", entries.empty() ? "NO_TEMPLATE" : "UPDATE"}, {"fetchTime", UtcNow()}};
-  if (!entries.empty()) reply["entries"] = std::move(entries);
-  return JsonReply(200, reply);
+  std::string text;
+  bool empty = true;
+  {
+    std::lock_guard lock(cache.mutex);
+    if (cache.built && cache.baseUrl == call.baseUrl && cache.values == values) {
+      text = cache.text;
+      empty = cache.empty;
+    }
+  }
+  if (text.empty()) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, value] : values) entries[key] = value;
+    for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
+    empty = entries.empty();
+    text = entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Only what a read saw is kept: a write's fills (a secret made on first
+    // use) might yet be rolled back.
+    if (call.sql.reads()) {
+      std::lock_guard lock(cache.mutex);
+      cache.built = true;
+      cache.values = std::move(values);
+      cache.baseUrl = call.baseUrl;
+      cache.text = text;
+      cache.empty = empty;
+    }
+  }
+  if (empty) return JsonReply(200, {{"state", "NO_TEMPLATE"}, {"fetchTime", UtcNow()}});
+  // As JsonReply writes it: the members in order.
+  ContentResponse reply = JsonReply(200, nlohmann::json::object());
+  reply.body = "{\"entries\":" + text + ",\"fetchTime\":" + nlohmann::json(UtcNow()).dump() + ",\"state\":\"UPDATE\"}";
+  return reply;
 }
 
 }  // namespace
@@ -119,10 +160,13 @@ void RemoveValue(Database& database, const std::string& key) {
 }
 
 BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWeek) {
+  auto cache = std::make_shared<BuiltEntries>();
   BackendModule module{
       "remoteconfig",
       {{"POST", kFetchPath, Access::Public, Body::Json,
-        [fills = std::move(fills), offerWeek](BackendCall& call) { return Fetch(call, fills, offerWeek); },
+        [fills = std::move(fills), offerWeek, cache](BackendCall& call) {
+          return Fetch(call, fills, offerWeek, *cache);
+        },
         [](const std::string& reason) {
           return JsonReply(400, {{"error", "The fetch's body is a JSON object (" + reason + ")"}});
         },
@@ -133,9 +177,14 @@ BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWe
        {2,
         "CREATE TABLE remote_config_installs (install_id TEXT PRIMARY KEY NOT NULL, first_served INTEGER NOT NULL)"
         " WITHOUT ROWID"}}};
-  module.onStart = [live = static_cast<bool>(offerWeek)](Database::Statements& sql, const std::string& contentRoot,
-                                                         const std::string& dataFolder,
-                                                         std::vector<std::string>& warnings) {
+  module.onStart = [live = static_cast<bool>(offerWeek), cache](
+                       Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
+                       std::vector<std::string>& warnings) {
+    {
+      // Another start may be on another data folder, with secrets of its own.
+      std::lock_guard lock(cache->mutex);
+      cache->built = false;
+    }
     LoadValues(sql, contentRoot, dataFolder, warnings);
     if (!live) return;
     for (std::string& fault : OfferWindowFaults(Values(sql))) warnings.push_back(std::move(fault));
