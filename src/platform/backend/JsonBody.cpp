@@ -35,7 +35,8 @@ std::string ParseWithNlohmann(std::string_view body, json& into, int maxDepth) {
 // nlohmann, which then reads the whole body again.
 class FastReader {
  public:
-  FastReader(std::string_view text, int maxDepth) : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
+  FastReader(std::string_view text, int maxDepth)
+      : p_(text.data()), end_(text.data() + text.size()), maxDepth_(maxDepth) {}
 
   bool Document(json& into) {
     SkipSpace();
@@ -85,8 +86,8 @@ class FastReader {
   // float) and its range are nlohmann's.
   bool Number(json& into) {
     const char* start = p_;
-    while (p_ != end_ && ((*p_ >= '0' && *p_ <= '9') || *p_ == '-' || *p_ == '+' || *p_ == '.' || *p_ == 'e' ||
-                          *p_ == 'E'))
+    while (p_ != end_ &&
+           ((*p_ >= '0' && *p_ <= '9') || *p_ == '-' || *p_ == '+' || *p_ == '.' || *p_ == 'e' || *p_ == 'E'))
       ++p_;
     if (p_ == start) return false;
     into = json::parse(std::string_view(start, static_cast<std::size_t>(p_ - start)), nullptr, false);

@@ -2,12 +2,12 @@
 // value and type for every body nlohmann takes, nlohmann's reason for every
 // body it refuses.
 
-#include "platform/backend/JsonBody.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/backend/JsonBody.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ using platform::backend::ParseJsonBody;
 constexpr int kDepth = 8;
 
 std::string Nested(int levels, const std::string& inner) {
-  return std::string(static_cast<std::size_t>(levels), '[') + inner + std::string(static_cast<std::size_t>(levels), ']');
+  return std::string(static_cast<std::size_t>(levels), '[') + inner +
+         std::string(static_cast<std::size_t>(levels), ']');
 }
 
 TEST(JsonBodyTest, ReadsEveryBodyAsNlohmannDoes) {
@@ -27,18 +28,18 @@ TEST(JsonBodyTest, ReadsEveryBodyAsNlohmannDoes) {
       "{\"data\":\"" + bigText + "\",\"lastModifiedMillis\":1767268800000,\"description\":\"x\"}",
       // texts
       R"({"a":"plain","b":"","c":"tab\there","d":"\u00e9\ud83d\ude00","e":"\/\\\"\b\f\n\r"})",
-      "{\"utf8\":\"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf \xf4\x8f\xbf\xbf\"}",
-      "{\"a\":\"\xc0\x80\"}", "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xf4\x90\x80\x80\"}", "{\"a\":\"\xe2\x82\"}",
-      "{\"a\":\"\xff\"}", "{\"a\":\"\x80\"}", "{\"a\":\"raw\ttab\"}", std::string("{\"a\":\"nul\0\"}", 11),
-      R"({"a":"\x"})", R"({"a":"\u12"})", R"({"a":"\ud800"})", "{\"a\":\"open", "{\"a\":\"ends with \\",
+      "{\"utf8\":\"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf \xf4\x8f\xbf\xbf\"}", "{\"a\":\"\xc0\x80\"}",
+      "{\"a\":\"\xed\xa0\x80\"}", "{\"a\":\"\xf4\x90\x80\x80\"}", "{\"a\":\"\xe2\x82\"}", "{\"a\":\"\xff\"}",
+      "{\"a\":\"\x80\"}", "{\"a\":\"raw\ttab\"}", std::string("{\"a\":\"nul\0\"}", 11), R"({"a":"\x"})",
+      R"({"a":"\u12"})", R"({"a":"\ud800"})", "{\"a\":\"open", "{\"a\":\"ends with \\",
       // numbers
       R"({"n":[0,-0,1,-1,1.5,-2.25e-3,1E3,1e+2,18446744073709551615,18446744073709551616,-9223372036854775808]})",
-      R"({"n":-9223372036854775809})", R"({"n":1e999999})", R"({"n":01})", R"({"n":-})", R"({"n":1.})",
-      R"({"n":.5})", R"({"n":+1})", R"({"n":1e})", R"({"n":0x10})", R"({"n":NaN})", R"({"n":12-3})",
+      R"({"n":-9223372036854775809})", R"({"n":1e999999})", R"({"n":01})", R"({"n":-})", R"({"n":1.})", R"({"n":.5})",
+      R"({"n":+1})", R"({"n":1e})", R"({"n":0x10})", R"({"n":NaN})", R"({"n":12-3})",
       // literals and structure
       R"([true,false,null])", R"([tru])", R"([nul])", R"([True])", R"({"a":1,"a":2})", R"({"a":{"b":1},"a":[2]})",
-      R"({"a":1,})", R"([1,])", R"({,})", R"({"a" 1})", R"({a:1})", R"({"a":1}{"b":2})", R"({"a":1} x)", "",
-      "   ", "\xef\xbb\xbf{\"bom\":1}", R"({"a":1 /* note */})", R"("text")", "42", "[1 2]",
+      R"({"a":1,})", R"([1,])", R"({,})", R"({"a" 1})", R"({a:1})", R"({"a":1}{"b":2})", R"({"a":1} x)", "", "   ",
+      "\xef\xbb\xbf{\"bom\":1}", R"({"a":1 /* note */})", R"("text")", "42", "[1 2]",
       // nesting up to the limit and past it
       Nested(kDepth, "1"), Nested(kDepth + 1, "1"), Nested(kDepth - 1, "{\"a\":[]}"), Nested(kDepth - 1, "{\"a\":{}}"),
       "{\"a\":" + Nested(kDepth - 1, "0") + "}", "{\"a\":" + Nested(kDepth, "0") + "}"};
