@@ -435,10 +435,21 @@ bool IsBase64(std::string_view text) {
     kinds[' '] = kinds['\t'] = kinds['\r'] = kinds['\n'] = 2;
     return kinds;
   }();
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
   std::size_t characters = 0;
   std::size_t padding = 0;
-  for (const char c : text) {
-    const std::uint8_t kind = kKinds[static_cast<unsigned char>(c)];
+  for (std::size_t i = 0; i < n;) {
+    // Eight of the alphabet at a time, the bulk of any Base64 text.
+    while (padding == 0 && n - i >= 8 &&
+           (kKinds[p[i]] & kKinds[p[i + 1]] & kKinds[p[i + 2]] & kKinds[p[i + 3]] & kKinds[p[i + 4]] &
+            kKinds[p[i + 5]] & kKinds[p[i + 6]] & kKinds[p[i + 7]]) == 1) {
+      i += 8;
+      characters += 8;
+    }
+    if (i == n) break;
+    const unsigned char c = p[i++];
+    const std::uint8_t kind = kKinds[c];
     if (kind == 1 && padding == 0) {
       ++characters;
     } else if (c == '=') {

@@ -1,6 +1,7 @@
 #include "platform/backend/JsonBody.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -176,6 +177,8 @@ class FastReader {
   bool String(std::string& into) {
     const char* start = ++p_;
     for (const char* at = start; at != end_;) {
+      at += PlainJsonTextLength(std::string_view(at, static_cast<std::size_t>(end_ - at)));
+      if (at == end_) break;
       const unsigned char c = static_cast<unsigned char>(*at);
       if (c == '"') {
         into.assign(start, at);
@@ -212,6 +215,31 @@ class FastReader {
 };
 
 }  // namespace
+
+std::size_t PlainJsonTextLength(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  // Eight bytes at a time while none of them ends the run; a lane's high bit
+  // marks a byte of its kind (the usual "has a zero byte" test).
+  const char* const begin = text.data();
+  const char* at = begin;
+  const char* const end = begin + text.size();
+  for (; end - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    const std::uint64_t quote = word ^ (kOnes * '"');
+    const std::uint64_t backslash = word ^ (kOnes * '\\');
+    const std::uint64_t stops =
+        word | ((word - kOnes * 0x20) & ~word) | ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash);
+    if (stops & kHigh) break;
+  }
+  while (at != end) {
+    const unsigned char c = static_cast<unsigned char>(*at);
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+    ++at;
+  }
+  return static_cast<std::size_t>(at - begin);
+}
 
 std::string ParseJsonBody(std::string_view body, json& into, int maxDepth) {
   try {

@@ -13,6 +13,7 @@ namespace {
 
 using nlohmann::json;
 using platform::backend::ParseJsonBody;
+using platform::backend::PlainJsonTextLength;
 
 constexpr int kDepth = 8;
 
@@ -23,7 +24,7 @@ std::string Nested(int levels, const std::string& inner) {
 
 TEST(JsonBodyTest, ReadsEveryBodyAsNlohmannDoes) {
   const std::string bigText(300000, 'Q');
-  const std::vector<std::string> bodies{
+  std::vector<std::string> bodies{
       "{}", "[]", " \t\r\n{ \"a\" : 1 , \"b\" : [ true , false , null ] } \n",
       "{\"data\":\"" + bigText + "\",\"lastModifiedMillis\":1767268800000,\"description\":\"x\"}",
       // texts
@@ -43,6 +44,12 @@ TEST(JsonBodyTest, ReadsEveryBodyAsNlohmannDoes) {
       // nesting up to the limit and past it
       Nested(kDepth, "1"), Nested(kDepth + 1, "1"), Nested(kDepth - 1, "{\"a\":[]}"), Nested(kDepth - 1, "{\"a\":{}}"),
       "{\"a\":" + Nested(kDepth - 1, "0") + "}", "{\"a\":" + Nested(kDepth, "0") + "}"};
+  // Every kind of byte that ends a plain run, at every place in the first
+  // words of a text (the reader takes eight bytes at a time).
+  for (const char* special : {"\\n", "\\u00e9", "\t", "\x01", "\xc3\xa9", "\xe2\x82\xac", "\xff", "\xc3", "\x7f"}) {
+    for (std::size_t at = 0; at < 18; ++at)
+      bodies.push_back("{\"a\":\"" + std::string(at, 'p') + special + std::string(9, 'q') + "\"}");
+  }
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body.size() > 80 ? body.substr(0, 80) + "..." : body);
     json expected;
@@ -79,6 +86,23 @@ TEST(JsonBodyTest, ReadsEveryBodyAsNlohmannDoes) {
       EXPECT_TRUE(read.is_null()) << "a refused body leaves nothing behind";
     }
   }
+}
+
+// A download is written as it stands only when all of it is plain: the
+// length must stop at the first byte JSON would escape or check, wherever it is.
+TEST(JsonBodyTest, APlainRunEndsAtTheFirstByteJsonWouldEscapeOrCheck) {
+  for (const char stop : {'"', '\\', '\n', '\x1f', '\0', '\x80', '\xff'}) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      std::string text(at, 'A');
+      text += stop;
+      text += std::string(11, 'B');
+      EXPECT_EQ(PlainJsonTextLength(text), at)
+          << "stop " << static_cast<int>(static_cast<unsigned char>(stop)) << " at " << at;
+    }
+  }
+  for (const std::string& plain : {std::string(), std::string("x"), std::string(8, '/'), std::string(37, '~') + "\x7f ",
+                                   std::string(" !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~")})
+    EXPECT_EQ(PlainJsonTextLength(plain), plain.size()) << plain;
 }
 
 }  // namespace

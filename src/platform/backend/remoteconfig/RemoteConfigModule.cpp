@@ -1,11 +1,13 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -50,57 +52,62 @@ std::int64_t FirstServed(BackendCall& call, std::int64_t now) {
   return rows.empty() ? now : std::get<std::int64_t>(rows[0][0]);
 }
 
-// The last reply's entries as text, and what they were built from: the
-// fills' inputs other than the values (this back end's address, its data
-// folder's secrets) stay the same from one start to the next fetch, so the
-// same values give the same text.
+// Bumped by every change of the values this process makes (SetValue,
+// RemoveValue, a start's LoadValues), after it commits.
+std::atomic<std::uint64_t> valuesGeneration{0};
+
+// The entries' text as last built for each install week (the only thing of a
+// fetch the served values follow besides the values themselves): the fills'
+// other inputs, this back end's address and its data folder's secrets, stay
+// the same from one start to the next.
 struct BuiltEntries {
+  static constexpr std::size_t kWeeks = 64;
   std::mutex mutex;
-  bool built = false;
-  std::map<std::string, std::string> values;
+  std::uint64_t generation = 0;
   std::string baseUrl;
-  std::string text;
-  bool empty = true;
+  std::map<std::int64_t, std::string> byWeek;  // "" when there are no entries
 };
 
 ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills, const OfferWeekClock& offerWeek,
                       BuiltEntries& cache) {
   if (!call.json.is_object()) return JsonReply(400, {{"error", "The fetch's body is a JSON object"}});
-  std::map<std::string, std::string> values = Values(call.sql);
+  const std::uint64_t generation = valuesGeneration.load();
+  std::int64_t now = 0, firstServed = 0;
   if (offerWeek) {
-    const std::int64_t now = offerWeek();
-    MoveOfferWindows(values, now, FirstServed(call, now));
+    now = offerWeek();
+    firstServed = FirstServed(call, now);
   }
-  std::string text;
-  bool empty = true;
+  const std::int64_t week = offerWeek ? InstallWeekStart(now, firstServed) : 0;
+  std::optional<std::string> text;
   {
     std::lock_guard lock(cache.mutex);
-    if (cache.built && cache.baseUrl == call.baseUrl && cache.values == values) {
-      text = cache.text;
-      empty = cache.empty;
+    if (cache.generation == generation && cache.baseUrl == call.baseUrl) {
+      if (const auto built = cache.byWeek.find(week); built != cache.byWeek.end()) text = built->second;
     }
   }
-  if (text.empty()) {
+  if (!text) {
+    std::map<std::string, std::string> values = Values(call.sql);
+    if (offerWeek) MoveOfferWindows(values, now, firstServed);
     nlohmann::json entries = nlohmann::json::object();
-    for (const auto& [key, value] : values) entries[key] = value;
+    for (auto& [key, value] : values) entries[key] = std::move(value);
     for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
-    empty = entries.empty();
-    text = entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text = entries.empty() ? std::string() : entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     // Only what a read saw is kept: a write's fills (a secret made on first
     // use) might yet be rolled back.
     if (call.sql.reads()) {
       std::lock_guard lock(cache.mutex);
-      cache.built = true;
-      cache.values = std::move(values);
-      cache.baseUrl = call.baseUrl;
-      cache.text = text;
-      cache.empty = empty;
+      if (cache.generation != generation || cache.baseUrl != call.baseUrl || cache.byWeek.size() >= cache.kWeeks) {
+        cache.byWeek.clear();
+        cache.generation = generation;
+        cache.baseUrl = call.baseUrl;
+      }
+      cache.byWeek[week] = *text;
     }
   }
-  if (empty) return JsonReply(200, {{"state", "NO_TEMPLATE"}, {"fetchTime", UtcNow()}});
+  if (text->empty()) return JsonReply(200, {{"state", "NO_TEMPLATE"}, {"fetchTime", UtcNow()}});
   // As JsonReply writes it: the members in order.
   ContentResponse reply = JsonReply(200, nlohmann::json::object());
-  reply.body = "{\"entries\":" + text + ",\"fetchTime\":" + nlohmann::json(UtcNow()).dump() + ",\"state\":\"UPDATE\"}";
+  reply.body = "{\"entries\":" + *text + ",\"fetchTime\":" + nlohmann::json(UtcNow()).dump() + ",\"state\":\"UPDATE\"}";
   return reply;
 }
 
@@ -150,6 +157,7 @@ void SetValue(Database& database, const std::string& key, const std::string& tex
         {key, text});
     return true;
   });
+  ++valuesGeneration;
 }
 
 void RemoveValue(Database& database, const std::string& key) {
@@ -157,6 +165,7 @@ void RemoveValue(Database& database, const std::string& key) {
     sql.Execute("DELETE FROM remote_config_values WHERE key = ?1", {key});
     return true;
   });
+  ++valuesGeneration;
 }
 
 BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWeek) {
@@ -183,9 +192,10 @@ BackendModule Module(std::vector<ServedRecordFill> fills, OfferWeekClock offerWe
     {
       // Another start may be on another data folder, with secrets of its own.
       std::lock_guard lock(cache->mutex);
-      cache->built = false;
+      cache->byWeek.clear();
     }
     LoadValues(sql, contentRoot, dataFolder, warnings);
+    ++valuesGeneration;
     if (!live) return;
     for (std::string& fault : OfferWindowFaults(Values(sql))) warnings.push_back(std::move(fault));
   };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/crypto/Crypto.h"
+#include "platform/backend/JsonBody.h"
 
 namespace platform::backend::savedgames {
 namespace {
@@ -39,12 +40,12 @@ struct Slot {
 };
 
 std::optional<Slot> ReadSlot(Database::Statements& sql, const std::string& account, const std::string& name) {
-  const auto rows = sql.Execute(
+  auto rows = sql.Execute(
       "SELECT data, description, last_modified_ms, played_ms FROM savedgames WHERE account = ?1 AND name = ?2",
       {account, name});
   if (rows.empty()) return std::nullopt;
-  return Slot{std::get<std::string>(rows[0][0]), std::get<std::string>(rows[0][1]), std::get<std::int64_t>(rows[0][2]),
-              std::get<std::int64_t>(rows[0][3])};
+  return Slot{std::move(std::get<std::string>(rows[0][0])), std::move(std::get<std::string>(rows[0][1])),
+              std::get<std::int64_t>(rows[0][2]), std::get<std::int64_t>(rows[0][3])};
 }
 
 // Takes the slot's data (a cloud save's few hundred kilobytes are not copied).
@@ -67,9 +68,7 @@ void WriteSlot(Database::Statements& sql, const std::string& account, const std:
 }
 
 // What JSON writes as it stands inside quotes: a stored snapshot is Base64.
-bool NeedsNoEscape(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c != '"' && c != '\\' && c < 127; });
-}
+bool NeedsNoEscape(const std::string& text) { return PlainJsonTextLength(text) == text.size(); }
 
 json Metadata(const std::string& name, const Slot& slot) {
   return {{"name", name},

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +28,10 @@ constexpr std::int64_t kLargestGrant = 1'000'000'000;
 struct StoreState {
   ProductList products;
   std::unique_ptr<SigningKey> key;
+  // The products' reply text in each currency asked for so far: the list is
+  // the same from one start to the next.
+  mutable std::mutex builtMutex;
+  mutable std::map<int, std::string> builtProducts;
 };
 
 ContentResponse NoContent() {
@@ -72,6 +78,14 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
   const std::string name = asked == call.request.params.end() ? std::string("USD") : asked->second;
   const std::optional<Currency> currency = ParseCurrency(name);
   if (!currency) return MessageReply(400, "The store's currencies are USD, EUR and USD-intl");
+  ContentResponse reply = JsonReply(200, json::object());
+  {
+    std::lock_guard lock(state.builtMutex);
+    if (const auto built = state.builtProducts.find(static_cast<int>(*currency)); built != state.builtProducts.end()) {
+      reply.body = built->second;
+      return reply;
+    }
+  }
   json products = json::array();
   for (const Product& product : state.products.products) {
     const Price price = PriceIn(product.usdMicros, *currency);
@@ -81,7 +95,10 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
                         {"priceAmountMicros", price.micros},
                         {"priceCurrencyCode", price.currencyCode}});
   }
-  return JsonReply(200, {{"products", std::move(products)}});
+  reply = JsonReply(200, {{"products", std::move(products)}});
+  std::lock_guard lock(state.builtMutex);
+  state.builtProducts[static_cast<int>(*currency)] = reply.body;
+  return reply;
 }
 
 ContentResponse Purchase(const StoreState& state, BackendCall& call) {
@@ -278,6 +295,10 @@ void RecordTheKey(Database::Statements& sql, const SigningKey& key, bool made, c
 void Start(StoreState& state, Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
            std::vector<std::string>& warnings) {
   state.products = LoadProducts(contentRoot, warnings);
+  {
+    std::lock_guard lock(state.builtMutex);
+    state.builtProducts.clear();
+  }
   state.key.reset();
   const std::string path = SigningKeyPath(dataFolder);
   std::error_code ec;
