@@ -204,9 +204,8 @@ int Handled(const fs::path& temp, const fs::path& source, const std::string& rou
     r.contentType = "application/json";
     return r;
   };
-  platform::ContentRequest signIn = request(
-      "POST", platform::backend::savedgames::kSignInPath,
-      json{{"account", "bench"}, {"credential", std::string(40, 'c')}}.dump());
+  platform::ContentRequest signIn = request("POST", platform::backend::savedgames::kSignInPath,
+                                            json{{"account", "bench"}, {"credential", std::string(40, 'c')}}.dump());
   const std::string saves = "Bearer " + json::parse(backend.Handle(signIn).body)["token"].get<std::string>();
   const std::string player =
       "Bearer " + json::parse(backend.Handle(request("POST", Backend::kSessionPath)).body)["token"].get<std::string>();
@@ -324,7 +323,9 @@ int main(int argc, char** argv) {
          return h.Post(kFetchPath, json{{"appInstanceId", c.install}}.dump(), "application/json");
        }},
       {"store products", 200,
-       [player](httplib::Client& h, const Client& c) { return h.Get(platform::backend::store::kProductsPath, player(c)); }},
+       [player](httplib::Client& h, const Client& c) {
+         return h.Get(platform::backend::store::kProductsPath, player(c));
+       }},
       {"cloud-save download", 200, [saves](httplib::Client& h, const Client& c) { return h.Get(kSnapshot, saves(c)); }},
       {"cloud-save upload", 200,
        [saves, &save](httplib::Client& h, const Client& c) {

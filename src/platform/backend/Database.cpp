@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -243,26 +244,77 @@ bool Database::Open(const std::string& folder,
 }
 
 void Database::Run(const std::function<bool(Statements&)>& work) {
+  PendingWrite mine{&work};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  // The first writer to find no batch running runs every write waiting then,
+  // its own among them, under one commit; the others wait for theirs.
+  while (!mine.done) {
+    if (leading_) {
+      queueDone_.wait(lock);
+      continue;
+    }
+    leading_ = true;
+    std::vector<PendingWrite*> batch(queue_.begin(), queue_.end());
+    queue_.clear();
+    lock.unlock();
+    RunBatch(batch);
+    lock.lock();
+    leading_ = false;
+    queueDone_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void Database::RunBatch(const std::vector<PendingWrite*>& batch) {
   std::lock_guard lock(mutex_);
-  if (!db_) throw std::runtime_error("the database is not open");
-  ExecOrThrow(db_, "BEGIN IMMEDIATE");
-  Statements sql(db_, false);
-  bool commit = false;
-  try {
-    commit = work(sql);
-  } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+  auto failAll = [&](const std::exception_ptr& error) {
+    for (PendingWrite* write : batch) {
+      if (!write->error) write->error = error;
+      write->done = true;
+    }
+  };
+  if (!db_) return failAll(std::make_exception_ptr(std::runtime_error("the database is not open")));
+  // Each write in a savepoint of its own: one that fails or declines leaves
+  // the others' rows in the commit.
+  std::vector<PendingWrite*> kept;
+  bool open = false;
+  for (PendingWrite* write : batch) {
+    try {
+      if (!open) ExecOrThrow(db_, "BEGIN IMMEDIATE");
+      open = true;
+      ExecOrThrow(db_, "SAVEPOINT request");
+    } catch (...) {
+      write->error = std::current_exception();
+      continue;
+    }
+    Statements sql(db_, false);
+    try {
+      if ((*write->work)(sql)) {
+        ExecOrThrow(db_, "RELEASE request");
+        kept.push_back(write);
+        continue;
+      }
+    } catch (...) {
+      write->error = std::current_exception();
+    }
+    sqlite3_exec(db_, "ROLLBACK TO request", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "RELEASE request", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(db_)) {
+      // SQLite gave the whole transaction up (a full disk, an I/O error):
+      // the writes before this one went with it and must not be answered.
+      for (PendingWrite* earlier : kept)
+        earlier->error = std::make_exception_ptr(std::runtime_error("the write was rolled back with another"));
+      kept.clear();
+      open = false;
+    }
   }
-  if (!commit) {
+  if (open && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const auto error = std::make_exception_ptr(std::runtime_error(DatabaseMessage(db_)));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return;
+    for (PendingWrite* write : kept) write->error = error;
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    const std::string message = DatabaseMessage(db_);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw std::runtime_error(message);
-  }
+  for (PendingWrite* write : batch) write->done = true;
 }
 
 std::vector<std::string> Database::AppliedMigrations() {

@@ -30,7 +30,10 @@
 //     return true;  // commit
 //   });
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -99,8 +102,11 @@ class Database {
   const std::string& filePath() const { return filePath_; }
 
   // One transaction: commits when work returns true, rolls back when it
-  // returns false or throws (the exception goes on to the caller). Waits
-  // for the transaction before it.
+  // returns false or throws (the exception goes on to the caller). Returns
+  // once what it wrote is committed. Writes that wait at the same moment share
+  // one commit (each in a savepoint of its own, so one that fails or declines
+  // takes only its own rows back): the file is synced once for all of them,
+  // and none returns before that commit.
   void Run(const std::function<bool(Statements&)>& work);
   // One read transaction on a reading connection (see above); work runs
   // beside other reads and a write. Throws WriteNeeded when work would
@@ -111,6 +117,12 @@ class Database {
   std::vector<std::string> AppliedMigrations();
 
  private:
+  struct PendingWrite {
+    const std::function<bool(Statements&)>* work;
+    std::exception_ptr error = nullptr;
+    bool done = false;
+  };
+  void RunBatch(const std::vector<PendingWrite*>& batch);
   sqlite3* TakeReader();
   void GiveBackReader(sqlite3* reader);
   bool ClosedCleanly();
@@ -121,6 +133,11 @@ class Database {
   bool opened_ = false;
   std::string filePath_;
   std::mutex mutex_;
+  // Writes waiting for the next batch, and whether one is running.
+  std::mutex queueMutex_;
+  std::condition_variable queueDone_;
+  std::deque<PendingWrite*> queue_;
+  bool leading_ = false;
   // Reading connections not in use; one more is opened when every one is.
   std::mutex readersMutex_;
   std::vector<sqlite3*> idleReaders_;

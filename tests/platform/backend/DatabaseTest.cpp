@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -95,6 +97,73 @@ TEST_F(DatabaseTest, AReadThatWouldWriteStopsBeforeItChangesAnything) {
   EXPECT_EQ(CountNotes(), 1);
   // The connection that refused the write still reads (it went back to the pool).
   for (int i = 0; i < 3; ++i) EXPECT_EQ(CountNotes(), 1);
+}
+
+// Writes that wait together share a commit; each must still keep or lose
+// only its own rows, and see only its own failure.
+TEST_F(DatabaseTest, WritesThatShareACommitEachKeepOrLoseOnlyTheirOwnRows) {
+  ASSERT_TRUE(Open());
+  enum class Outcome { Commits, Declines, Throws, FailsInSql };
+  constexpr int kWriters = 24;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> started{0};
+  std::vector<std::string> failures(kWriters);
+  std::vector<std::thread> writers;
+  // The first write holds its batch until the others are under way, so they
+  // queue behind it and go in later batches together.
+  writers.emplace_back([&] {
+    db_.Run([&](Database::Statements& sql) {
+      sql.Execute("INSERT INTO notes (id, text) VALUES (1000, 'first')");
+      released.wait();
+      return true;
+    });
+  });
+  for (int i = 0; i < kWriters; ++i) {
+    writers.emplace_back([&, i] {
+      ++started;
+      const auto outcome = static_cast<Outcome>(i % 4);
+      try {
+        db_.Run([&](Database::Statements& sql) {
+          sql.Execute("INSERT INTO notes (id, text) VALUES (?1, 'row')", {std::int64_t{i}});
+          if (outcome == Outcome::Throws) throw std::runtime_error("handler " + std::to_string(i));
+          if (outcome == Outcome::FailsInSql) sql.Execute("INSERT INTO notes (id, text) VALUES (1000, 'taken')");
+          return outcome != Outcome::Declines;
+        });
+      } catch (const std::exception& e) {
+        failures[static_cast<std::size_t>(i)] = e.what();
+      }
+    });
+  }
+  while (started < kWriters) std::this_thread::yield();
+  release.set_value();
+  for (std::thread& writer : writers) writer.join();
+
+  std::vector<std::int64_t> kept;
+  db_.Read([&](Database::Statements& sql) {
+    for (const SqlRow& row : sql.Execute("SELECT id FROM notes WHERE id < 1000 ORDER BY id"))
+      kept.push_back(std::get<std::int64_t>(row[0]));
+  });
+  std::vector<std::int64_t> expected;
+  for (int i = 0; i < kWriters; ++i) {
+    SCOPED_TRACE(i);
+    const auto outcome = static_cast<Outcome>(i % 4);
+    if (outcome == Outcome::Commits) expected.push_back(i);
+    const std::string& failure = failures[static_cast<std::size_t>(i)];
+    switch (outcome) {
+      case Outcome::Commits:
+      case Outcome::Declines:
+        EXPECT_EQ(failure, "");
+        break;
+      case Outcome::Throws:
+        EXPECT_EQ(failure, "handler " + std::to_string(i)) << "another write's failure reached this one";
+        break;
+      case Outcome::FailsInSql:
+        EXPECT_NE(failure.find("UNIQUE"), std::string::npos) << failure;
+        break;
+    }
+  }
+  EXPECT_EQ(kept, expected);
 }
 
 // A page of the notes' table, not one the open reads on its way, damaged
