@@ -269,16 +269,24 @@ ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest&
   // A stored reply is a write; a reading route without one runs beside the
   // others, and again as a write only when it turns out to need one.
   const bool keyed = route.access == Access::Player && !request.idempotencyKey.empty();
+  // The body is read before any transaction: a cloud save's few hundred
+  // kilobytes would otherwise hold up every write waiting behind it.
+  ParsedBody body;
+  auto parse = [&] {
+    if (route.body == Body::Json) body.refusal = ParseJsonBody(request.body, body.value, kMaxJsonDepth);
+  };
+  parse();
   try {
     if (route.data == Data::Reads && !keyed) {
       try {
-        database_.Read([&](Database::Statements& sql) { Serve(route, request, sql, answer); });
+        database_.Read([&](Database::Statements& sql) { Serve(route, request, sql, answer, body); });
         return answer;
       } catch (const Database::WriteNeeded&) {
         answer = {};
+        parse();  // the first run took the value
       }
     }
-    database_.Run([&](Database::Statements& sql) { return Serve(route, request, sql, answer); });
+    database_.Run([&](Database::Statements& sql) { return Serve(route, request, sql, answer, body); });
   } catch (const std::exception& e) {
     Log(request.method + " " + request.path + " failed: " + e.what());
     answer = MessageReply(500, "Internal error");
@@ -287,7 +295,7 @@ ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest&
 }
 
 bool Backend::Serve(const BackendRoute& route, const ContentRequest& request, Database::Statements& sql,
-                    ContentResponse& answer) {
+                    ContentResponse& answer, ParsedBody& body) {
   BackendCall call{request, {}, {}, server_.baseUrl(), sql, [this](const std::string& line) { Log(line); }, &settings_};
   const bool players = route.access == Access::Player;
   if (players) {
@@ -329,7 +337,8 @@ bool Backend::Serve(const BackendRoute& route, const ContentRequest& request, Da
   }
 
   if (route.body == Body::Json) {
-    if (const std::string reason = ParseJsonBody(request.body, call.json, kMaxJsonDepth); !reason.empty()) {
+    call.json = std::move(body.value);
+    if (const std::string& reason = body.refusal; !reason.empty()) {
       answer = RefusedBody(route, "Problems parsing JSON", reason);
       return false;
     }

@@ -141,9 +141,15 @@ class Backend {
 
  private:
   ContentResponse Answer(const BackendRoute& route, const ContentRequest& request);
+  // A Body::Json route's body as read, or why it was refused.
+  struct ParsedBody {
+    nlohmann::json value;
+    std::string refusal;
+  };
   // The request's answer in `answer`; true when what it wrote is to commit.
+  // Takes the body's value.
   bool Serve(const BackendRoute& route, const ContentRequest& request, Database::Statements& sql,
-             ContentResponse& answer);
+             ContentResponse& answer, ParsedBody& body);
   int StartOnKeptPort();
   void Log(const std::string& line);
 
