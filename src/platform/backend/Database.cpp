@@ -106,7 +106,8 @@ void Database::Close() {
 
 void Database::KeepClosedRecord() {
   std::error_code ec;
-  if (std::filesystem::exists(filePath_ + "-wal", ec)) return;
+  if (std::filesystem::exists(filePath_ + "-wal", ec) && std::filesystem::file_size(filePath_ + "-wal", ec) != 0)
+    return;
   const std::string stamp = FileStamp(filePath_);
   if (stamp.empty()) return;
   const std::string record = filePath_ + kClosedRecordSuffix;
@@ -127,7 +128,9 @@ bool Database::ClosedCleanly() {
   // Taken away before the file is used: a run that ends in a kill leaves none.
   std::filesystem::remove(record, ec);
   if (ec) return false;
-  return !kept.empty() && kept == FileStamp(filePath_) && !std::filesystem::exists(filePath_ + "-wal", ec);
+  // Before the file is opened: opening it makes its log anew.
+  const std::uintmax_t log = std::filesystem::file_size(filePath_ + "-wal", ec);
+  return !kept.empty() && kept == FileStamp(filePath_) && (ec || log == 0);
 }
 
 sqlite3* Database::TakeReader() {
@@ -183,6 +186,10 @@ bool Database::Open(const std::string& folder,
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   filePath_ = (std::filesystem::path(folder) / kFileName).string();
+  // A file the last program closed cleanly, unchanged since, was whole
+  // then; any other (a kill, a crash, a lost power, a change from outside)
+  // is checked page by page, which takes a while on a big file.
+  const bool whole = ClosedCleanly();
   if (sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     return fail(db_ ? DatabaseMessage(db_) : "cannot be opened");
@@ -193,10 +200,6 @@ bool Database::Open(const std::string& folder,
     ExecOrThrow(db_, "PRAGMA synchronous=FULL");
     ExecOrThrow(db_, "PRAGMA foreign_keys=ON");
     Statements sql(db_, false);
-    // A file the last program closed cleanly, unchanged since, was whole
-    // then; any other (a kill, a crash, a lost power, a change from outside)
-    // is checked page by page, which takes a while on a big file.
-    const bool whole = ClosedCleanly();
     std::vector<SqlRow> check;
     try {
       check = sql.Execute(whole ? "PRAGMA schema_version" : "PRAGMA quick_check");

@@ -173,12 +173,18 @@ TEST_F(DatabaseTest, ADamagedFileIsRefusedUnlessItsLastCloseWasCleanAndNothingCh
     const char* name;
     bool cleanClose;  // else the program was killed
     bool damaged;
+    bool timeKept;  // the damage put the file's time back as it was
     bool opens;
   };
-  for (const Case& c :
-       {Case{"a kill, then damage", false, true, false},
-        Case{"a clean close, then damage from outside", true, true, false},
-        Case{"a kill, file whole", false, false, true}, Case{"a clean close, file whole", true, false, true}}) {
+  for (const Case& c : {Case{"a kill, then damage", false, true, false, false},
+                        Case{"a clean close, then damage from outside", true, true, false, false},
+                        Case{"a kill, file whole", false, false, false, true},
+                        Case{"a clean close, file whole", true, false, false, true},
+                        // The clean close's record vouches for the file: the
+                        // open does not read it page by page (only a change
+                        // that hides its time, which no player's machine
+                        // makes, gets past it).
+                        Case{"a clean close, then a change that hides its time", true, true, true, true}}) {
     SCOPED_TRACE(c.name);
     std::error_code ec;
     fs::remove_all(folder_, ec);
@@ -196,11 +202,12 @@ TEST_F(DatabaseTest, ADamagedFileIsRefusedUnlessItsLastCloseWasCleanAndNothingCh
       std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
       file.seekp(static_cast<std::streamoff>(size - 4096));
       const std::string garbage(4096, '\xA5');
+      const auto closedAt = fs::last_write_time(File());
       file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
       file.close();
       // The file system's coarse clock may stamp a write this close to the
       // close with the close's own time; a change from outside comes later.
-      fs::last_write_time(File(), fs::last_write_time(File()) + std::chrono::seconds(2));
+      fs::last_write_time(File(), c.timeKept ? closedAt : closedAt + std::chrono::seconds(2));
     }
     std::string error;
     EXPECT_EQ(Open(&error), c.opens) << error;
