@@ -65,7 +65,9 @@ struct BuiltEntries {
   std::mutex mutex;
   std::uint64_t generation = 0;
   std::string baseUrl;
-  std::map<std::int64_t, std::string> byWeek;  // "" when there are no entries
+  // "" when there are no entries; shared, so a fetch copies no text while
+  // it holds the lock.
+  std::map<std::int64_t, std::shared_ptr<const std::string>> byWeek;
 };
 
 ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fills, const OfferWeekClock& offerWeek,
@@ -78,7 +80,7 @@ ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fi
     firstServed = FirstServed(call, now);
   }
   const std::int64_t week = offerWeek ? InstallWeekStart(now, firstServed) : 0;
-  std::optional<std::string> text;
+  std::shared_ptr<const std::string> text;
   {
     std::lock_guard lock(cache.mutex);
     if (cache.generation == generation && cache.baseUrl == call.baseUrl) {
@@ -91,7 +93,8 @@ ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fi
     nlohmann::json entries = nlohmann::json::object();
     for (auto& [key, value] : values) entries[key] = std::move(value);
     for (const ServedRecordFill& fill : fills) fill(call.sql, call.baseUrl, entries);
-    text = entries.empty() ? std::string() : entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text = std::make_shared<const std::string>(
+        entries.empty() ? std::string() : entries.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     // Only what a read saw is kept: a write's fills (a secret made on first
     // use) might yet be rolled back.
     if (call.sql.reads()) {
@@ -101,7 +104,7 @@ ContentResponse Fetch(BackendCall& call, const std::vector<ServedRecordFill>& fi
         cache.generation = generation;
         cache.baseUrl = call.baseUrl;
       }
-      cache.byWeek[week] = *text;
+      cache.byWeek[week] = text;
     }
   }
   if (text->empty()) return JsonReply(200, {{"state", "NO_TEMPLATE"}, {"fetchTime", UtcNow()}});

@@ -31,7 +31,7 @@ struct StoreState {
   // The products' reply text in each currency asked for so far: the list is
   // the same from one start to the next.
   mutable std::mutex builtMutex;
-  mutable std::map<int, std::string> builtProducts;
+  mutable std::map<int, std::shared_ptr<const std::string>> builtProducts;
 };
 
 ContentResponse NoContent() {
@@ -79,12 +79,15 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
   const std::optional<Currency> currency = ParseCurrency(name);
   if (!currency) return MessageReply(400, "The store's currencies are USD, EUR and USD-intl");
   ContentResponse reply = JsonReply(200, json::object());
+  std::shared_ptr<const std::string> built;
   {
     std::lock_guard lock(state.builtMutex);
-    if (const auto built = state.builtProducts.find(static_cast<int>(*currency)); built != state.builtProducts.end()) {
-      reply.body = built->second;
-      return reply;
-    }
+    if (const auto found = state.builtProducts.find(static_cast<int>(*currency)); found != state.builtProducts.end())
+      built = found->second;
+  }
+  if (built) {
+    reply.body = *built;
+    return reply;
   }
   json products = json::array();
   for (const Product& product : state.products.products) {
@@ -97,7 +100,7 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
   }
   reply = JsonReply(200, {{"products", std::move(products)}});
   std::lock_guard lock(state.builtMutex);
-  state.builtProducts[static_cast<int>(*currency)] = reply.body;
+  state.builtProducts[static_cast<int>(*currency)] = std::make_shared<const std::string>(reply.body);
   return reply;
 }
 
