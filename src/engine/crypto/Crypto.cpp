@@ -543,6 +543,43 @@ std::optional<Bytes> TryBase64Decode(std::string_view text) {
   return out;
 }
 
+bool IsBase64(std::string_view text) {
+  // 1: the alphabet, 2: a space the decoder skips, 0: anything else.
+  static constexpr auto kKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 'A'; c <= 'Z'; ++c) kinds[c] = 1;
+    for (int c = 'a'; c <= 'z'; ++c) kinds[c] = 1;
+    for (int c = '0'; c <= '9'; ++c) kinds[c] = 1;
+    kinds['+'] = kinds['/'] = 1;
+    kinds[' '] = kinds['\t'] = kinds['\r'] = kinds['\n'] = 2;
+    return kinds;
+  }();
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t characters = 0;
+  std::size_t padding = 0;
+  for (std::size_t i = 0; i < n;) {
+    // Eight of the alphabet at a time, the bulk of any Base64 text.
+    while (padding == 0 && n - i >= 8 &&
+           (kKinds[p[i]] & kKinds[p[i + 1]] & kKinds[p[i + 2]] & kKinds[p[i + 3]] & kKinds[p[i + 4]] &
+            kKinds[p[i + 5]] & kKinds[p[i + 6]] & kKinds[p[i + 7]]) == 1) {
+      i += 8;
+      characters += 8;
+    }
+    if (i == n) break;
+    const unsigned char c = p[i++];
+    const std::uint8_t kind = kKinds[c];
+    if (kind == 1 && padding == 0) {
+      ++characters;
+    } else if (c == '=') {
+      ++padding;
+    } else if (kind != 2) {
+      return false;  // outside the alphabet, or a character after the padding
+    }
+  }
+  return padding <= 2 && (characters + padding) % 4 == 0;
+}
+
 Bytes Base64Decode(std::string_view text) {
   Bytes out;
   switch (DecodeBase64(text, out)) {

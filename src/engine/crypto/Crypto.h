@@ -77,6 +77,9 @@ std::string Base64Encode(ByteView data);
 // "=" anywhere but the last one or two places fails. Bits left over in the last
 // character are ignored. Returns nullopt on failure and never throws.
 std::optional<Bytes> TryBase64Decode(std::string_view text);
+// Whether TryBase64Decode would decode text, found without decoding it: for a
+// server that keeps a client's Base64 as it came.
+bool IsBase64(std::string_view text);
 // The same, throwing FormatException with the platform's message on failure.
 Bytes Base64Decode(std::string_view text);
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/crypto/Crypto.h"
+#include "platform/backend/JsonBody.h"
 
 namespace platform::backend {
 namespace {
@@ -29,30 +30,6 @@ std::string RequestFingerprint(const ContentRequest& request) {
   std::string text = request.method + "\n" + request.path + "\n";
   for (const auto& [name, value] : request.params) text += name + "=" + value + "&";
   return engine::crypto::Sha256Hex(text + "\n" + request.body);
-}
-
-// Thrown by the body's parse at the first object or array nested deeper than
-// Backend::kMaxJsonDepth.
-struct NestedTooDeep {};
-
-// The body of a Body::Json route; the reason it is refused, else empty.
-std::string ParseBody(const std::string& body, nlohmann::json& into) {
-  try {
-    into = nlohmann::json::parse(body, [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-      const bool opens =
-          event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
-      if (opens && depth >= Backend::kMaxJsonDepth) throw NestedTooDeep{};
-      return true;
-    });
-  } catch (const NestedTooDeep&) {
-    into = nullptr;
-    return "the body nests objects and arrays deeper than " + std::to_string(Backend::kMaxJsonDepth) + " levels";
-  } catch (const nlohmann::json::exception& e) {
-    // Not only parse errors: a number out of range ("1e999999") is out_of_range.
-    into = nullptr;
-    return e.what();
-  }
-  return {};
 }
 
 ContentResponse RefusedBody(const BackendRoute& route, const std::string& message, const std::string& reason) {
@@ -289,79 +266,101 @@ void Backend::Stop() {
 
 ContentResponse Backend::Answer(const BackendRoute& route, const ContentRequest& request) {
   ContentResponse answer;
+  // A stored reply is a write; a reading route without one runs beside the
+  // others, and again as a write only when it turns out to need one.
+  const bool keyed = route.access == Access::Player && !request.idempotencyKey.empty();
+  // The body is read before any transaction: a cloud save's few hundred
+  // kilobytes would otherwise hold up every write waiting behind it.
+  ParsedBody body;
+  auto parse = [&] {
+    if (route.body == Body::Json) body.refusal = ParseJsonBody(request.body, body.value, kMaxJsonDepth);
+  };
+  parse();
   try {
-    database_.Run([&](Database::Statements& sql) {
-      BackendCall call{request,   {}, {}, server_.baseUrl(), sql, [this](const std::string& line) { Log(line); },
-                       &settings_};
-      const bool players = route.access == Access::Player;
-      if (players) {
-        const std::string token = BearerToken(request.authorization);
-        const auto rows = token.empty() ? std::vector<SqlRow>{}
-                                        : sql.Execute("SELECT player FROM sessions WHERE token_hash = ?1",
-                                                      {engine::crypto::Sha256Hex(token)});
-        if (rows.empty()) {
-          answer = MessageReply(401, "Bad credentials");
-          return false;
-        }
-        call.player = std::get<std::string>(rows[0][0]);
+    if (route.data == Data::Reads && !keyed) {
+      try {
+        database_.Read([&](Database::Statements& sql) { Serve(route, request, sql, answer, body); });
+        return answer;
+      } catch (const Database::WriteNeeded&) {
+        answer = {};
+        parse();  // the first run took the value
       }
-
-      const bool keyed = players && !request.idempotencyKey.empty();
-      const std::string fingerprint = keyed ? RequestFingerprint(request) : std::string();
-      if (keyed) {
-        if (request.idempotencyKey.size() > kMaxIdempotencyKey) {
-          answer = MessageReply(400, "Idempotency-Key is longer than " + std::to_string(kMaxIdempotencyKey));
-          return false;
-        }
-        const auto stored = sql.Execute(
-            "SELECT request, status, content_type, headers, body FROM idempotent_replies"
-            " WHERE player = ?1 AND key = ?2",
-            {call.player, request.idempotencyKey});
-        if (!stored.empty()) {
-          if (std::get<std::string>(stored[0][0]) != fingerprint) {
-            answer = MessageReply(422, "Idempotency-Key was used for another request");
-            return false;
-          }
-          answer.status = static_cast<int>(std::get<std::int64_t>(stored[0][1]));
-          answer.contentType = std::get<std::string>(stored[0][2]);
-          const nlohmann::json headers = nlohmann::json::parse(std::get<std::string>(stored[0][3]));
-          for (const auto& [name, value] : headers.items()) answer.headers.emplace_back(name, value.get<std::string>());
-          answer.body = std::get<std::string>(stored[0][4]);
-          answer.headers.emplace_back("Idempotent-Replayed", "true");
-          return false;
-        }
-      }
-
-      if (route.body == Body::Json) {
-        if (const std::string reason = ParseBody(request.body, call.json); !reason.empty()) {
-          answer = RefusedBody(route, "Problems parsing JSON", reason);
-          return false;
-        }
-        if (!call.json.is_object()) {
-          answer = RefusedBody(route, "Body should be a JSON object",
-                               std::string("the body is ") + call.json.type_name() + ", not an object");
-          return false;
-        }
-      }
-
-      answer = route.handler(call);
-      if (answer.status >= 500) return false;
-      if (keyed) {
-        nlohmann::json headers = nlohmann::json::object();
-        for (const auto& [name, value] : answer.headers) headers[name] = value;
-        sql.Execute(
-            "INSERT INTO idempotent_replies (player, key, request, status, content_type, headers, body)"
-            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-            {call.player, request.idempotencyKey, fingerprint, std::int64_t{answer.status}, answer.contentType,
-             headers.dump(), answer.body});
-      }
-      return true;
-    });
+    }
+    database_.Run([&](Database::Statements& sql) { return Serve(route, request, sql, answer, body); });
   } catch (const std::exception& e) {
     Log(request.method + " " + request.path + " failed: " + e.what());
     answer = MessageReply(500, "Internal error");
   }
   return answer;
+}
+
+bool Backend::Serve(const BackendRoute& route, const ContentRequest& request, Database::Statements& sql,
+                    ContentResponse& answer, ParsedBody& body) {
+  BackendCall call{request, {}, {}, server_.baseUrl(), sql, [this](const std::string& line) { Log(line); }, &settings_};
+  const bool players = route.access == Access::Player;
+  if (players) {
+    const std::string token = BearerToken(request.authorization);
+    const auto rows = token.empty() ? std::vector<SqlRow>{}
+                                    : sql.Execute("SELECT player FROM sessions WHERE token_hash = ?1",
+                                                  {engine::crypto::Sha256Hex(token)});
+    if (rows.empty()) {
+      answer = MessageReply(401, "Bad credentials");
+      return false;
+    }
+    call.player = std::get<std::string>(rows[0][0]);
+  }
+
+  const bool keyed = players && !request.idempotencyKey.empty();
+  const std::string fingerprint = keyed ? RequestFingerprint(request) : std::string();
+  if (keyed) {
+    if (request.idempotencyKey.size() > kMaxIdempotencyKey) {
+      answer = MessageReply(400, "Idempotency-Key is longer than " + std::to_string(kMaxIdempotencyKey));
+      return false;
+    }
+    const auto stored = sql.Execute(
+        "SELECT request, status, content_type, headers, body FROM idempotent_replies"
+        " WHERE player = ?1 AND key = ?2",
+        {call.player, request.idempotencyKey});
+    if (!stored.empty()) {
+      if (std::get<std::string>(stored[0][0]) != fingerprint) {
+        answer = MessageReply(422, "Idempotency-Key was used for another request");
+        return false;
+      }
+      answer.status = static_cast<int>(std::get<std::int64_t>(stored[0][1]));
+      answer.contentType = std::get<std::string>(stored[0][2]);
+      const nlohmann::json headers = nlohmann::json::parse(std::get<std::string>(stored[0][3]));
+      for (const auto& [name, value] : headers.items()) answer.headers.emplace_back(name, value.get<std::string>());
+      answer.body = std::get<std::string>(stored[0][4]);
+      answer.headers.emplace_back("Idempotent-Replayed", "true");
+      return false;
+    }
+  }
+
+  if (route.body == Body::Json) {
+    call.json = std::move(body.value);
+    if (const std::string& reason = body.refusal; !reason.empty()) {
+      answer = RefusedBody(route, "Problems parsing JSON", reason);
+      return false;
+    }
+    if (!call.json.is_object()) {
+      answer = RefusedBody(route, "Body should be a JSON object",
+                           std::string("the body is ") + call.json.type_name() + ", not an object");
+      return false;
+    }
+  }
+
+  answer = route.handler(call);
+  if (answer.status >= 500) return false;
+  if (keyed) {
+    nlohmann::json headers = nlohmann::json::object();
+    for (const auto& [name, value] : answer.headers) headers[name] = value;
+    sql.Execute(
+        "INSERT INTO idempotent_replies (player, key, request, status, content_type, headers, body)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+        {call.player, request.idempotencyKey, fingerprint, std::int64_t{answer.status}, answer.contentType,
+         headers.dump(), answer.body});
+  }
+  return true;
 }
 
 }  // namespace platform::backend

@@ -33,7 +33,9 @@
 //   same key answers 422. Answers of 500 and above are not stored, so a retry
 //   after a failure runs again. Public routes ignore the header: the first
 //   contact's answer carries a token, which is never stored in the clear.
-// - One transaction per request (BackendModule.h).
+// - One transaction per request (BackendModule.h); a route that reads
+//   (Data::Reads) runs in a read transaction beside the others, and as a
+//   write only when it turns out to write.
 //
 // Each module's routes are its own: Start refuses a method and path that two
 // modules (or a module and the back end itself) both claim.
@@ -139,6 +141,15 @@ class Backend {
 
  private:
   ContentResponse Answer(const BackendRoute& route, const ContentRequest& request);
+  // A Body::Json route's body as read, or why it was refused.
+  struct ParsedBody {
+    nlohmann::json value;
+    std::string refusal;
+  };
+  // The request's answer in `answer`; true when what it wrote is to commit.
+  // Takes the body's value.
+  bool Serve(const BackendRoute& route, const ContentRequest& request, Database::Statements& sql,
+             ContentResponse& answer, ParsedBody& body);
   int StartOnKeptPort();
   void Log(const std::string& line);
 

@@ -40,6 +40,12 @@ struct BackendSettings;
 
 enum class Access { Public, Player };
 enum class Body { None, Json };
+// What a route does with the data: Writes runs in the one write transaction
+// at a time; Reads in a read transaction beside every other (and beside the
+// write), its first statement that would write stopping it before it runs, to
+// run it again as a write: for a route that reads, or writes only now and
+// then (a row made on first use).
+enum class Data { Writes, Reads };
 
 struct BackendCall {
   const ContentRequest& request;
@@ -69,6 +75,7 @@ struct BackendRoute {
   // reason; empty: {"message":"Problems parsing JSON","reason":"<reason>"}
   // (or "Body should be a JSON object" for JSON that is not an object).
   std::function<ContentResponse(const std::string& reason)> refuseBody = {};
+  Data data = Data::Writes;
 };
 
 struct BackendModule {

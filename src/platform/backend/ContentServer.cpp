@@ -1,6 +1,8 @@
 #include "platform/backend/ContentServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -69,6 +71,8 @@ struct ContentServer::Impl {
   std::function<void(const std::string&)> logger;
   std::mutex loggerMutex;
   std::atomic<bool> listenEnded{false};
+  // The listening socket, once httplib has made it (its options callback).
+  int listening = -1;
 };
 
 ContentServer::ContentServer(std::string root) : root_(std::move(root)), impl_(std::make_unique<Impl>()) {}
@@ -160,11 +164,24 @@ int ContentServer::Start(int port) {
   server.set_keep_alive_timeout(1);
   server.set_read_timeout(5);
   server.set_payload_max_length(bodyLimit_);
+  // The game keeps its connection and sends call after call on it; httplib
+  // would close it after 5 and make the next call pay a new handshake.
+  server.set_keep_alive_max_count(kKeepAliveRequests);
+  // httplib gives every open connection a worker of its own for as long as it
+  // is kept alive: with its default pool (8 or so) the ninth kept connection
+  // waits for one of the others to close.
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   // httplib's default also sets SO_REUSEPORT, which would let a second server
   // share a port that is already serving: a given port must be ours alone.
-  server.set_socket_options([](int sock) {
+  // TCP_NODELAY, which every accepted socket takes from the listening one:
+  // httplib sends the headers and the body in two writes, and with Nagle's
+  // algorithm on, the body would wait for the client's delayed
+  // acknowledgement (about 40 ms) on every reply of a kept-alive connection.
+  server.set_socket_options([&impl](int sock) {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    impl.listening = sock;
   });
 
   const std::string root = root_;
@@ -187,10 +204,14 @@ int ContentServer::Start(int port) {
       }
     }
     if (answerWith) {
+      // The body moves to the route (a cloud save is a few hundred
+      // kilobytes); httplib reads nothing of it after its handler, and the
+      // request it hands over is its own, not a const object.
+      std::string body = std::move(const_cast<httplib::Request&>(req).body);
       ContentRequest request{req.method,
                              req.path,
                              {req.params.begin(), req.params.end()},
-                             req.body,
+                             std::move(body),
                              req.get_header_value("Authorization"),
                              req.get_header_value("Idempotency-Key"),
                              req.get_header_value("Content-Type"),
@@ -199,7 +220,10 @@ int ContentServer::Start(int port) {
       ContentResponse answer = (*answerWith)(request);
       res.status = answer.status;
       for (auto& [name, value] : answer.headers) res.set_header(name, value);
-      res.set_content(answer.body, answer.contentType.c_str());
+      // What set_content does, with the body moved rather than copied.
+      res.body = std::move(answer.body);
+      res.headers.erase("Content-Type");
+      res.set_header("Content-Type", answer.contentType);
       return;
     }
     if (req.method != "GET" && req.method != "HEAD") {
@@ -257,6 +281,10 @@ int ContentServer::Start(int port) {
     lastError_ = "cannot listen on " + host_ + ":" + std::to_string(port);
     return 0;
   }
+  // httplib listens with a backlog of 5: a burst of new connections (a game's
+  // start fetches several files at once) would be refused or retried after a
+  // second. Listening again on the bound socket only raises the backlog.
+  if (impl.listening >= 0) ::listen(impl.listening, kListenBacklog);
   port_ = bound;
   impl.thread = std::thread([&impl] {
     impl.server.listen_after_bind();

@@ -26,6 +26,10 @@
 // to the route in ContentRequest::pathParams. Adding a route for a method and
 // path that already has one replaces it.
 //
+// Every accepted socket runs with TCP_NODELAY (a reply is sent whole, at
+// once), a kept-alive connection carries up to kKeepAliveRequests requests,
+// and up to kWorkers connections are served at once.
+//
 // The server runs its own threads; Start and Stop are for the owning thread.
 
 #include <cstdint>
@@ -74,6 +78,13 @@ class ContentServer {
  public:
   static constexpr const char* kHost = "127.0.0.1";
   static constexpr std::size_t kDefaultBodyLimit = 1 << 20;
+  // Requests one kept-alive connection may carry before the server closes it.
+  static constexpr std::size_t kKeepAliveRequests = 100000;
+  // Connections served at the same time (each kept-alive one holds a worker);
+  // one more waits for a worker.
+  static constexpr std::size_t kWorkers = 128;
+  // Connections the kernel holds until a worker accepts them.
+  static constexpr int kListenBacklog = 1024;
 
   explicit ContentServer(std::string root);
   ~ContentServer();

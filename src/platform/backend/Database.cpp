@@ -1,10 +1,14 @@
 #include "platform/backend/Database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace platform::backend {
@@ -29,6 +33,14 @@ void ExecOrThrow(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(DatabaseMessage(db));
 }
 
+// The file's size and last change as one line; empty when it has none.
+std::string FileStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return std::to_string(info.st_size) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec) + " " + std::to_string(info.st_ino);
+}
+
 }  // namespace
 
 std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
@@ -36,12 +48,14 @@ std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const 
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
     throw std::runtime_error(DatabaseMessage(db_));
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(stmt, sqlite3_finalize);
+  if (reads_ && !sqlite3_stmt_readonly(stmt)) throw WriteNeeded{};
   for (std::size_t i = 0; i < values.size(); ++i) {
     const int index = static_cast<int>(i + 1);
     if (const auto* number = std::get_if<std::int64_t>(&values[i]))
       sqlite3_bind_int64(stmt, index, *number);
     else if (const auto* text = std::get_if<std::string>(&values[i]))
-      sqlite3_bind_text64(stmt, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      // The values outlive the statement: SQLite need not copy them.
+      sqlite3_bind_text64(stmt, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
     else
       sqlite3_bind_null(stmt, index);
   }
@@ -75,8 +89,90 @@ Database::~Database() { Close(); }
 
 void Database::Close() {
   std::lock_guard lock(mutex_);
-  if (db_) sqlite3_close_v2(db_);
+  {
+    std::lock_guard readers(readersMutex_);
+    for (sqlite3* reader : idleReaders_) sqlite3_close_v2(reader);
+    idleReaders_.clear();
+  }
+  if (!db_) return;
+  // The last connection's close checkpoints the log into the file and takes
+  // the log away: only then is the file whole on its own.
+  const bool closed = sqlite3_close(db_) == SQLITE_OK;
+  if (!closed) sqlite3_close_v2(db_);
   db_ = nullptr;
+  if (closed && opened_) KeepClosedRecord();
+  opened_ = false;
+}
+
+void Database::KeepClosedRecord() {
+  std::error_code ec;
+  if (std::filesystem::exists(filePath_ + "-wal", ec) && std::filesystem::file_size(filePath_ + "-wal", ec) != 0)
+    return;
+  const std::string stamp = FileStamp(filePath_);
+  if (stamp.empty()) return;
+  const std::string record = filePath_ + kClosedRecordSuffix;
+  {
+    std::ofstream out(record + ".new", std::ios::trunc);
+    out << stamp << "\n";
+    out.flush();
+    if (!out) return;
+  }
+  std::filesystem::rename(record + ".new", record, ec);
+}
+
+bool Database::ClosedCleanly() {
+  const std::string record = filePath_ + kClosedRecordSuffix;
+  std::string kept;
+  if (std::ifstream in(record); in) std::getline(in, kept);
+  std::error_code ec;
+  // Taken away before the file is used: a run that ends in a kill leaves none.
+  std::filesystem::remove(record, ec);
+  if (ec) return false;
+  // Before the file is opened: opening it makes its log anew.
+  const std::uintmax_t log = std::filesystem::file_size(filePath_ + "-wal", ec);
+  return !kept.empty() && kept == FileStamp(filePath_) && (ec || log == 0);
+}
+
+sqlite3* Database::TakeReader() {
+  {
+    std::lock_guard lock(readersMutex_);
+    if (!idleReaders_.empty()) {
+      sqlite3* reader = idleReaders_.back();
+      idleReaders_.pop_back();
+      return reader;
+    }
+  }
+  sqlite3* reader = nullptr;
+  if (sqlite3_open_v2(filePath_.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const std::string message = reader ? DatabaseMessage(reader) : std::string("cannot be opened");
+    sqlite3_close_v2(reader);
+    throw std::runtime_error(filePath_ + ": a reading connection " + message);
+  }
+  sqlite3_busy_timeout(reader, kBusyTimeoutMs);
+  return reader;
+}
+
+void Database::GiveBackReader(sqlite3* reader) {
+  std::lock_guard lock(readersMutex_);
+  idleReaders_.push_back(reader);
+}
+
+void Database::Read(const std::function<void(Statements&)>& work) {
+  if (!db_) throw std::runtime_error("the database is not open");
+  sqlite3* reader = TakeReader();
+  auto end = [&] {
+    sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+    GiveBackReader(reader);
+  };
+  try {
+    ExecOrThrow(reader, "BEGIN");
+    Statements sql(reader, true);
+    work(sql);
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
 }
 
 bool Database::Open(const std::string& folder,
@@ -90,6 +186,10 @@ bool Database::Open(const std::string& folder,
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   filePath_ = (std::filesystem::path(folder) / kFileName).string();
+  // A file the last program closed cleanly, unchanged since, was whole
+  // then; any other (a kill, a crash, a lost power, a change from outside)
+  // is checked page by page, which takes a while on a big file.
+  const bool whole = ClosedCleanly();
   if (sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     return fail(db_ ? DatabaseMessage(db_) : "cannot be opened");
@@ -99,9 +199,14 @@ bool Database::Open(const std::string& folder,
     ExecOrThrow(db_, "PRAGMA journal_mode=WAL");
     ExecOrThrow(db_, "PRAGMA synchronous=FULL");
     ExecOrThrow(db_, "PRAGMA foreign_keys=ON");
-    Statements sql(db_);
-    const std::vector<SqlRow> check = sql.Execute("PRAGMA quick_check");
-    if (check.empty() || check[0].empty() || check[0][0] != SqlValue(std::string("ok")))
+    Statements sql(db_, false);
+    std::vector<SqlRow> check;
+    try {
+      check = sql.Execute(whole ? "PRAGMA schema_version" : "PRAGMA quick_check");
+    } catch (const std::runtime_error& e) {
+      return fail(std::string("fails its integrity check: ") + e.what());
+    }
+    if (!whole && (check.empty() || check[0].empty() || check[0][0] != SqlValue(std::string("ok"))))
       return fail("fails its integrity check");
     ExecOrThrow(db_, kMigrationsTable);
 
@@ -137,30 +242,82 @@ bool Database::Open(const std::string& folder,
   } catch (const std::exception& e) {
     return fail(e.what());
   }
+  opened_ = true;
   return true;
 }
 
 void Database::Run(const std::function<bool(Statements&)>& work) {
+  PendingWrite mine{&work};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  // The first writer to find no batch running runs every write waiting then,
+  // its own among them, under one commit; the others wait for theirs.
+  while (!mine.done) {
+    if (leading_) {
+      queueDone_.wait(lock);
+      continue;
+    }
+    leading_ = true;
+    std::vector<PendingWrite*> batch(queue_.begin(), queue_.end());
+    queue_.clear();
+    lock.unlock();
+    RunBatch(batch);
+    lock.lock();
+    leading_ = false;
+    queueDone_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+}
+
+void Database::RunBatch(const std::vector<PendingWrite*>& batch) {
   std::lock_guard lock(mutex_);
-  if (!db_) throw std::runtime_error("the database is not open");
-  ExecOrThrow(db_, "BEGIN IMMEDIATE");
-  Statements sql(db_);
-  bool commit = false;
-  try {
-    commit = work(sql);
-  } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+  auto failAll = [&](const std::exception_ptr& error) {
+    for (PendingWrite* write : batch) {
+      if (!write->error) write->error = error;
+      write->done = true;
+    }
+  };
+  if (!db_) return failAll(std::make_exception_ptr(std::runtime_error("the database is not open")));
+  // Each write in a savepoint of its own: one that fails or declines leaves
+  // the others' rows in the commit.
+  std::vector<PendingWrite*> kept;
+  bool open = false;
+  for (PendingWrite* write : batch) {
+    try {
+      if (!open) ExecOrThrow(db_, "BEGIN IMMEDIATE");
+      open = true;
+      ExecOrThrow(db_, "SAVEPOINT request");
+    } catch (...) {
+      write->error = std::current_exception();
+      continue;
+    }
+    Statements sql(db_, false);
+    try {
+      if ((*write->work)(sql)) {
+        ExecOrThrow(db_, "RELEASE request");
+        kept.push_back(write);
+        continue;
+      }
+    } catch (...) {
+      write->error = std::current_exception();
+    }
+    sqlite3_exec(db_, "ROLLBACK TO request", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "RELEASE request", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(db_)) {
+      // SQLite gave the whole transaction up (a full disk, an I/O error):
+      // the writes before this one went with it and must not be answered.
+      for (PendingWrite* earlier : kept)
+        earlier->error = std::make_exception_ptr(std::runtime_error("the write was rolled back with another"));
+      kept.clear();
+      open = false;
+    }
   }
-  if (!commit) {
+  if (open && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const auto error = std::make_exception_ptr(std::runtime_error(DatabaseMessage(db_)));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return;
+    for (PendingWrite* write : kept) write->error = error;
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    const std::string message = DatabaseMessage(db_);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw std::runtime_error(message);
-  }
+  for (PendingWrite* write : batch) write->done = true;
 }
 
 std::vector<std::string> Database::AppliedMigrations() {

@@ -4,9 +4,16 @@
 // The file runs in WAL mode with synchronous=FULL: a write is on disk when its
 // transaction commits, so a request the back end has answered survives the
 // process being killed, and the machine losing power, right after. One
-// connection serves every request, one request at a time (Transaction holds
-// the connection's lock from BEGIN to COMMIT), which is plenty for one
-// player's game on this machine.
+// connection writes, one transaction at a time (Run holds its lock from BEGIN
+// to COMMIT). Reads (Read) run on connections of their own, one per thread
+// reading at that moment, each in a read transaction that sees what was
+// committed when it began: a read never waits behind a write, nor a write
+// behind reads.
+//
+// Opening checks the whole file (quick_check) unless the last program to use
+// it closed it cleanly and nothing changed it since: a clean Close leaves a
+// record of the file's size and time ("backend.sqlite.closed"), which the
+// next Open takes away again.
 //
 // Schema changes are numbered migrations per module, applied in order at
 // open, each in its own transaction together with its row in the table
@@ -23,7 +30,10 @@
 //     return true;  // commit
 //   });
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -49,6 +59,8 @@ using SqlRow = std::vector<SqlValue>;
 class Database {
  public:
   static constexpr const char* kFileName = "backend.sqlite";
+  // Beside it, from a clean Close until the next Open.
+  static constexpr const char* kClosedRecordSuffix = ".closed";
 
   // What a transaction runs statements with; valid only inside Run.
   class Statements {
@@ -58,12 +70,20 @@ class Database {
     // which rolls the transaction back.
     std::vector<SqlRow> Execute(const std::string& sql, const std::vector<SqlValue>& values = {});
     std::int64_t lastInsertId() const;
+    // Inside Read: what it sees was committed, and it writes nothing.
+    bool reads() const { return reads_; }
 
    private:
     friend class Database;
-    explicit Statements(sqlite3* db) : db_(db) {}
+    Statements(sqlite3* db, bool reads) : db_(db), reads_(reads) {}
     sqlite3* db_;
+    bool reads_;
   };
+
+  // Thrown inside Read by a statement that would write, before it runs:
+  // nothing was changed, and the caller runs its work again with Run. Not a
+  // std::exception, so a handler's own catch of those lets it through.
+  struct WriteNeeded {};
 
   Database() = default;
   ~Database();
@@ -82,17 +102,45 @@ class Database {
   const std::string& filePath() const { return filePath_; }
 
   // One transaction: commits when work returns true, rolls back when it
-  // returns false or throws (the exception goes on to the caller). Waits
-  // for the transaction before it.
+  // returns false or throws (the exception goes on to the caller). Returns
+  // once what it wrote is committed. Writes that wait at the same moment share
+  // one commit (each in a savepoint of its own, so one that fails or declines
+  // takes only its own rows back): the file is synced once for all of them,
+  // and none returns before that commit.
   void Run(const std::function<bool(Statements&)>& work);
+  // One read transaction on a reading connection (see above); work runs
+  // beside other reads and a write. Throws WriteNeeded when work would
+  // write, anything else work throws goes on to the caller.
+  void Read(const std::function<void(Statements&)>& work);
 
   // The migrations the file carries, as "module number" lines in order.
   std::vector<std::string> AppliedMigrations();
 
  private:
+  struct PendingWrite {
+    const std::function<bool(Statements&)>* work;
+    std::exception_ptr error = nullptr;
+    bool done = false;
+  };
+  void RunBatch(const std::vector<PendingWrite*>& batch);
+  sqlite3* TakeReader();
+  void GiveBackReader(sqlite3* reader);
+  bool ClosedCleanly();
+  void KeepClosedRecord();
+
   sqlite3* db_ = nullptr;
+  // Open passed: only then does a clean Close vouch for the file.
+  bool opened_ = false;
   std::string filePath_;
   std::mutex mutex_;
+  // Writes waiting for the next batch, and whether one is running.
+  std::mutex queueMutex_;
+  std::condition_variable queueDone_;
+  std::deque<PendingWrite*> queue_;
+  bool leading_ = false;
+  // Reading connections not in use; one more is opened when every one is.
+  std::mutex readersMutex_;
+  std::vector<sqlite3*> idleReaders_;
 };
 
 }  // namespace platform::backend

@@ -173,6 +173,40 @@ TEST(Base64, SkipsWhiteSpaceAndIgnoresLeftoverBits) {
   }
 }
 
+// A server that keeps the text as it came checks it without decoding: it must
+// take exactly what the decoder takes, or a stored save would not decode.
+TEST(Base64, TheCheckWithoutDecodingTakesWhatTheDecoderTakes) {
+  std::string big = Base64Encode(std::vector<std::uint8_t>(3000, 0xA7));
+  big.insert(400, "\r\n");
+  for (const std::string& text : {std::string(),
+                                  std::string("   "),
+                                  std::string("Zm9vYmFy"),
+                                  std::string(" Zm9v\r\nYmFy\t"),
+                                  std::string("Zm9vYg= ="),
+                                  std::string("Zh=="),
+                                  std::string("Zg=\n="),
+                                  big,
+                                  std::string("{\"coins\":250}"),
+                                  std::string("Zm9"),
+                                  std::string("Zg="),
+                                  std::string("Zm9-"),
+                                  std::string("Zm9_"),
+                                  std::string("Z==="),
+                                  std::string("===="),
+                                  std::string("Zg==Zg=="),
+                                  std::string("Zm=v"),
+                                  std::string("Zg= =A"),
+                                  std::string("Zm9v\x01"),
+                                  std::string("Zm9v\xc3\xa9"),
+                                  std::string("Zm9v", 3) + std::string(1, '\0'),
+                                  big + "="}) {
+    SCOPED_TRACE(text.size() > 40 ? text.substr(0, 40) + "..." : text);
+    EXPECT_EQ(IsBase64(text), TryBase64Decode(text).has_value());
+  }
+  EXPECT_TRUE(IsBase64(big));
+  EXPECT_FALSE(IsBase64("Zg==Zg=="));
+}
+
 // ---------------------------------------------------------------- GUID
 
 TEST(NewGuid, IsAVersion4GuidInTheDefaultTextForm) {

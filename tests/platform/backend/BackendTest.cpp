@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -411,6 +412,73 @@ TEST_F(BackendTest, MigrationsAreNumberedAndRecordedInTheFile) {
   Backend older(Settings());
   EXPECT_EQ(older.Start(0), 0);
   EXPECT_NE(older.lastError().find("newer back end"), std::string::npos) << older.lastError();
+}
+
+// A reading route runs in a read transaction; the one that makes its row on
+// first use must still keep that row (run again as a write), and a stored
+// reply under an Idempotency-Key is kept for a reading route too.
+TEST(BackendReadingRouteTest, ARowMadeOnFirstUseIsKeptAndLaterCallsOnlyRead) {
+  using namespace platform::backend;
+  using platform::ContentRequest;
+  using platform::ContentResponse;
+  std::random_device rd;
+  const fs::path temp = fs::temp_directory_path() / ("tarvello_backend_reads_" + std::to_string(rd()));
+  fs::create_directories(temp / "content");
+  int runs = 0;
+  BackendModule counter{"counter",
+                        {{"GET",
+                          "/first-seen",
+                          Access::Player,
+                          Body::None,
+                          [&runs](BackendCall& call) {
+                            ++runs;
+                            const char* find = "SELECT seen FROM first_seen WHERE player = ?1";
+                            auto rows = call.sql.Execute(find, {call.player});
+                            if (rows.empty()) {
+                              call.sql.Execute("INSERT INTO first_seen (player, seen) VALUES (?1, ?2)",
+                                               {call.player, std::int64_t{runs}});
+                              rows = call.sql.Execute(find, {call.player});
+                            }
+                            ContentResponse reply;
+                            reply.body = std::to_string(std::get<std::int64_t>(rows[0][0]));
+                            return reply;
+                          },
+                          {},
+                          Data::Reads}},
+                        {{1, "CREATE TABLE first_seen (player TEXT PRIMARY KEY, seen INTEGER NOT NULL)"}}};
+  {
+    Backend backend(
+        {.contentRoot = (temp / "content").string(), .dataFolder = (temp / "data").string(), .modules = {counter}});
+    ASSERT_TRUE(backend.OpenData()) << backend.lastError();
+    ContentRequest session;
+    session.method = "POST";
+    session.path = Backend::kSessionPath;
+    const ContentResponse first = backend.Handle(session);
+    ASSERT_EQ(first.status, 201);
+    const std::string token = json::parse(first.body)["token"];
+    ContentRequest get;
+    get.method = "GET";
+    get.path = "/first-seen";
+    get.authorization = "Bearer " + token;
+    const ContentResponse made = backend.Handle(get);
+    EXPECT_EQ(made.status, 200);
+    EXPECT_EQ(runs, 2) << "a read, stopped at its write, then the write";
+    EXPECT_EQ(made.body, "2");
+    EXPECT_EQ(backend.Handle(get).body, "2") << "the row made on first use is kept";
+    EXPECT_EQ(runs, 3) << "a later call reads only";
+
+    ContentRequest keyed = get;
+    keyed.idempotencyKey = "k1";
+    EXPECT_EQ(backend.Handle(keyed).status, 200);
+    const ContentResponse replayed = backend.Handle(keyed);
+    EXPECT_EQ(replayed.body, "2");
+    EXPECT_EQ(runs, 4) << "the keyed call's reply was stored and replayed";
+    EXPECT_NE(std::find(replayed.headers.begin(), replayed.headers.end(),
+                        std::pair<std::string, std::string>{"Idempotent-Replayed", "true"}),
+              replayed.headers.end());
+  }
+  std::error_code ec;
+  fs::remove_all(temp, ec);
 }
 
 TEST(BackendRoutesTest, EachRouteBelongsToOneModule) {

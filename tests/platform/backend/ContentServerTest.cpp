@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -276,6 +277,60 @@ TEST_F(ContentServerTest, TheRequestLogNamesARoutesPatternNotItsSegments) {
   logged.Stop();
   EXPECT_EQ(lines, (std::vector<std::string>{"POST /purchases/{token}/confirm 204",
                                              std::string("GET /") + kDataPath + " 200"}));
+}
+
+// A game keeps its connection and sends call after call on it. Each reply
+// must leave at once (the accepted socket without Nagle's algorithm, else the
+// body waits about 40 ms for the client's delayed acknowledgement), and the
+// connection must stay open past httplib's 5 requests.
+TEST_F(ContentServerTest, AKeptConnectionCarriesManyRequestsOnSocketsThatSendAtOnce) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<std::uint16_t>(server_->port()));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  timeval wait{5, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  const std::string request = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string body = "tick none";
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(::send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    std::string reply;
+    char buffer[4096];
+    while (reply.find("\r\n\r\n") == std::string::npos || reply.size() < reply.find("\r\n\r\n") + 4 + body.size()) {
+      const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+      ASSERT_GT(n, 0) << "the server closed the kept connection after " << i << " requests";
+      reply.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 200");
+    EXPECT_EQ(reply.find("Connection: close"), std::string::npos) << reply;
+  }
+
+  // The server's end of this connection: the socket in this process whose
+  // own port is the server's and whose peer is the client's end.
+  sockaddr_in client{};
+  socklen_t clientLength = sizeof client;
+  ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&client), &clientLength), 0);
+  int accepted = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    const int other = std::atoi(entry.path().filename().c_str());
+    sockaddr_in local{}, peer{};
+    socklen_t localLength = sizeof local, peerLength = sizeof peer;
+    if (other == fd || ::getsockname(other, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
+        ::getpeername(other, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0)
+      continue;
+    if (local.sin_family != AF_INET || local.sin_port != addr.sin_port || peer.sin_port != client.sin_port) continue;
+    int noDelay = 0;
+    socklen_t length = sizeof noDelay;
+    ASSERT_EQ(::getsockopt(other, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+    EXPECT_NE(noDelay, 0) << "the accepted socket keeps Nagle's algorithm on";
+    ++accepted;
+  }
+  ::close(fd);
+  EXPECT_EQ(accepted, 1);
 }
 
 TEST(ContentServerPatternTest, SegmentsMatchOneForOne) {

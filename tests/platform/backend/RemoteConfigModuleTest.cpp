@@ -87,6 +87,34 @@ TEST_F(RemoteConfigModuleTest, ANewStartTakesTheFileAgainAndAnUnreadableOneKeeps
   EXPECT_EQ(Fetch()["entries"], (json{{"A", "3"}}));
 }
 
+// The entries are kept built between fetches; every change of a value must
+// still reach the next fetch, and the reply keeps the text it always had.
+TEST_F(RemoteConfigModuleTest, TheKeptReplyFollowsEveryChangeOfTheValues) {
+  Start(R"({"A":"1","B":"two \"quoted\" \u00e9"})");
+  httplib::Client client("127.0.0.1", backend_->port());
+  auto raw = [&] {
+    auto res = client.Post("/v1/projects/tarvello-local/namespaces/firebase:fetch", R"({"appInstanceId":"x"})",
+                           "application/json");
+    EXPECT_TRUE(res);
+    return res ? res->body : std::string();
+  };
+  const std::string first = raw();
+  const std::string second = raw();
+  EXPECT_EQ(json::parse(second).dump(), second) << "the reply's members in order, written compactly";
+  EXPECT_EQ(json::parse(second)["entries"], json::parse(first)["entries"]);
+  EXPECT_EQ(json::parse(second)["entries"], (json{{"A", "1"}, {"B", "two \"quoted\" \u00e9"}}));
+
+  platform::backend::remoteconfig::SetValue(backend_->database(), "A", "changed");
+  EXPECT_EQ(Fetch()["entries"]["A"], "changed");
+  platform::backend::remoteconfig::SetValue(backend_->database(), "C", "new");
+  EXPECT_EQ(Fetch()["entries"], (json{{"A", "changed"}, {"B", "two \"quoted\" \u00e9"}, {"C", "new"}}));
+  platform::backend::remoteconfig::RemoveValue(backend_->database(), "B");
+  EXPECT_EQ(Fetch()["entries"], (json{{"A", "changed"}, {"C", "new"}}));
+  platform::backend::remoteconfig::RemoveValue(backend_->database(), "A");
+  platform::backend::remoteconfig::RemoveValue(backend_->database(), "C");
+  EXPECT_EQ(Fetch()["state"], "NO_TEMPLATE");
+}
+
 TEST_F(RemoteConfigModuleTest, NothingAuthoredIsNoTemplateAndABodyThatIsNotAnObjectIsRefused) {
   Start("{}");
   const json reply = Fetch();

@@ -247,7 +247,7 @@ BackendModule Module(AdsSettings settings) {
       {{"POST", std::string(kImpressionsPath), Access::Player, Body::Json, with(&Open)},
        {"POST", std::string(kRewardCallbackPath), Access::Public, Body::Json, with(&RewardCallback)},
        {"POST", std::string(kClaimPath), Access::Player, Body::Json, with(&Claim)},
-       {"GET", std::string(kOfferWallPath), Access::Player, Body::None, with(&OfferWall)}},
+       {"GET", std::string(kOfferWallPath), Access::Player, Body::None, with(&OfferWall), {}, Data::Reads}},
       {{1,
         "CREATE TABLE ad_impressions ("
         " id TEXT PRIMARY KEY NOT NULL,"

@@ -79,7 +79,7 @@ ContentResponse ReadGist(BackendCall& call) {
 BackendModule Module() {
   return {"logupload",
           {{"POST", kPath, Access::Player, Body::Json, &CreateGist},
-           {"GET", std::string(kPath) + "/{id}", Access::Player, Body::None, &ReadGist}},
+           {"GET", std::string(kPath) + "/{id}", Access::Player, Body::None, &ReadGist, {}, Data::Reads}},
           {{1,
             "CREATE TABLE gists ("
             " id INTEGER PRIMARY KEY AUTOINCREMENT,"

@@ -82,14 +82,12 @@ Records Read(const std::map<std::string, std::string>& values) {
 // a / b rounded down, for b above 0.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// The start of the install's week that holds now: its weeks run from the
-// start of the (UTC) day it was first served.
+}  // namespace
+
 std::int64_t InstallWeekStart(std::int64_t now, std::int64_t firstServed) {
   const std::int64_t firstDay = FloorDiv(firstServed, kOfferDaySeconds) * kOfferDaySeconds;
   return firstDay + FloorDiv(now - firstDay, kOfferWeekSeconds) * kOfferWeekSeconds;
 }
-
-}  // namespace
 
 std::vector<std::string> OfferWindowFaults(const std::map<std::string, std::string>& values) {
   return Read(values).faults;

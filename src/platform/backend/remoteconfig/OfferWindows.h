@@ -33,6 +33,10 @@ constexpr std::int64_t kOfferWeekSeconds = 7 * kOfferDaySeconds;
 // unfitting record leaves both as they are.
 void MoveOfferWindows(std::map<std::string, std::string>& values, std::int64_t nowUnixSeconds,
                       std::int64_t firstServedUnixSeconds);
+// The start of the install's week that holds now: its weeks run from the
+// start of the (UTC) day it was first served. MoveOfferWindows lays the
+// windows on this week, and on nothing else of its two times.
+std::int64_t InstallWeekStart(std::int64_t nowUnixSeconds, std::int64_t firstServedUnixSeconds);
 
 // Why the authored records cannot be moved (empty when they can, or when
 // neither is authored), for the back end's log at its start.

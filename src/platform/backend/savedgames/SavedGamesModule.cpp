@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/crypto/Crypto.h"
+#include "platform/backend/JsonBody.h"
 
 namespace platform::backend::savedgames {
 namespace {
@@ -39,22 +40,35 @@ struct Slot {
 };
 
 std::optional<Slot> ReadSlot(Database::Statements& sql, const std::string& account, const std::string& name) {
-  const auto rows = sql.Execute(
+  auto rows = sql.Execute(
       "SELECT data, description, last_modified_ms, played_ms FROM savedgames WHERE account = ?1 AND name = ?2",
       {account, name});
   if (rows.empty()) return std::nullopt;
-  return Slot{std::get<std::string>(rows[0][0]), std::get<std::string>(rows[0][1]), std::get<std::int64_t>(rows[0][2]),
-              std::get<std::int64_t>(rows[0][3])};
+  return Slot{std::move(std::get<std::string>(rows[0][0])), std::move(std::get<std::string>(rows[0][1])),
+              std::get<std::int64_t>(rows[0][2]), std::get<std::int64_t>(rows[0][3])};
 }
 
-void WriteSlot(Database::Statements& sql, const std::string& account, const std::string& name, const Slot& slot) {
+// Takes the slot's data (a cloud save's few hundred kilobytes are not copied).
+void WriteSlot(Database::Statements& sql, const std::string& account, const std::string& name, Slot& slot) {
+  std::vector<SqlValue> values;
+  values.reserve(6);
+  values.emplace_back(account);
+  values.emplace_back(name);
+  values.emplace_back(std::move(slot.data));
+  values.emplace_back(slot.description);
+  values.emplace_back(slot.lastModifiedMillis);
+  values.emplace_back(slot.playedMillis);
   sql.Execute(
       "INSERT INTO savedgames (account, name, data, description, last_modified_ms, played_ms)"
       " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
       " ON CONFLICT (account, name) DO UPDATE SET data = excluded.data, description = excluded.description,"
       " last_modified_ms = excluded.last_modified_ms, played_ms = excluded.played_ms",
-      {account, name, slot.data, slot.description, slot.lastModifiedMillis, slot.playedMillis});
+      values);
+  slot.data = std::move(std::get<std::string>(values[2]));
 }
+
+// What JSON writes as it stands inside quotes: a stored snapshot is Base64.
+bool NeedsNoEscape(const std::string& text) { return PlainJsonTextLength(text) == text.size(); }
 
 json Metadata(const std::string& name, const Slot& slot) {
   return {{"name", name},
@@ -128,16 +142,24 @@ ContentResponse Read(BackendCall& call) {
   return ForSlot(call, [&](const std::string& account, const std::string& name) {
     const std::optional<Slot> slot = ReadSlot(call.sql, account, name);
     if (!slot) return MessageReply(404, "No saved game of that name");
-    return JsonReply(200, {{"metadata", Metadata(name, *slot)}, {"data", slot->data}});
+    if (!NeedsNoEscape(slot->data)) return JsonReply(200, {{"metadata", Metadata(name, *slot)}, {"data", slot->data}});
+    // The same text JsonReply gives (its members in order), without running
+    // the snapshot's bytes through the JSON writer one by one.
+    ContentResponse reply = JsonReply(200, Metadata(name, *slot));
+    std::string body;
+    body.reserve(slot->data.size() + reply.body.size() + 24);
+    body.append("{\"data\":\"").append(slot->data).append("\",\"metadata\":").append(reply.body).append("}");
+    reply.body = std::move(body);
+    return reply;
   });
 }
 
 ContentResponse Commit(BackendCall& call, const std::function<std::int64_t()>& now) {
   return ForSlot(call, [&](const std::string& account, const std::string& name) {
-    const json& body = call.json;
+    json& body = call.json;
     const auto data = body.is_object() ? body.find("data") : body.end();
     const auto modified = body.is_object() ? body.find("lastModifiedMillis") : body.end();
-    if (data == body.end() || !data->is_string() || !engine::crypto::TryBase64Decode(data->get<std::string>()) ||
+    if (data == body.end() || !data->is_string() || !engine::crypto::IsBase64(data->get_ref<const std::string&>()) ||
         modified == body.end() || !modified->is_number_integer() || modified->get<std::int64_t>() < 0)
       return MessageReply(400, "A commit carries \"data\" (Base64) and \"lastModifiedMillis\"");
     const auto description = body.find("description");
@@ -152,7 +174,7 @@ ContentResponse Commit(BackendCall& call, const std::function<std::int64_t()>& n
     // The most recently saved copy wins; the same moment goes to the later commit.
     if (old && stamp < old->lastModifiedMillis)
       return JsonReply(200, {{"metadata", Metadata(name, *old)}, {"kept", false}});
-    slot.data = data->get<std::string>();
+    slot.data = std::move(data->get_ref<std::string&>());
     slot.lastModifiedMillis = stamp;
     if (description != body.end()) slot.description = description->get<std::string>();
     if (played != body.end()) slot.playedMillis = played->get<std::int64_t>();
@@ -177,7 +199,7 @@ BackendModule Module(std::function<std::int64_t()> nowMillis) {
   return {"savedgames",
           {{"POST", kSignInPath, Access::Public, Body::Json, &SignIn},
            {"POST", kOpenPath, Access::Public, Body::None, &Open},
-           {"GET", kSnapshotPath, Access::Public, Body::None, &Read},
+           {"GET", kSnapshotPath, Access::Public, Body::None, &Read, {}, Data::Reads},
            {"PUT", kSnapshotPath, Access::Public, Body::Json,
             [nowMillis](BackendCall& call) { return Commit(call, nowMillis); }},
            {"DELETE", kSnapshotPath, Access::Public, Body::None, &Remove}},

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +28,10 @@ constexpr std::int64_t kLargestGrant = 1'000'000'000;
 struct StoreState {
   ProductList products;
   std::unique_ptr<SigningKey> key;
+  // The products' reply text in each currency asked for so far: the list is
+  // the same from one start to the next.
+  mutable std::mutex builtMutex;
+  mutable std::map<int, std::shared_ptr<const std::string>> builtProducts;
 };
 
 ContentResponse NoContent() {
@@ -72,6 +78,17 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
   const std::string name = asked == call.request.params.end() ? std::string("USD") : asked->second;
   const std::optional<Currency> currency = ParseCurrency(name);
   if (!currency) return MessageReply(400, "The store's currencies are USD, EUR and USD-intl");
+  ContentResponse reply = JsonReply(200, json::object());
+  std::shared_ptr<const std::string> built;
+  {
+    std::lock_guard lock(state.builtMutex);
+    if (const auto found = state.builtProducts.find(static_cast<int>(*currency)); found != state.builtProducts.end())
+      built = found->second;
+  }
+  if (built) {
+    reply.body = *built;
+    return reply;
+  }
   json products = json::array();
   for (const Product& product : state.products.products) {
     const Price price = PriceIn(product.usdMicros, *currency);
@@ -81,7 +98,10 @@ ContentResponse Products(const StoreState& state, BackendCall& call) {
                         {"priceAmountMicros", price.micros},
                         {"priceCurrencyCode", price.currencyCode}});
   }
-  return JsonReply(200, {{"products", std::move(products)}});
+  reply = JsonReply(200, {{"products", std::move(products)}});
+  std::lock_guard lock(state.builtMutex);
+  state.builtProducts[static_cast<int>(*currency)] = std::make_shared<const std::string>(reply.body);
+  return reply;
 }
 
 ContentResponse Purchase(const StoreState& state, BackendCall& call) {
@@ -278,6 +298,10 @@ void RecordTheKey(Database::Statements& sql, const SigningKey& key, bool made, c
 void Start(StoreState& state, Database::Statements& sql, const std::string& contentRoot, const std::string& dataFolder,
            std::vector<std::string>& warnings) {
   state.products = LoadProducts(contentRoot, warnings);
+  {
+    std::lock_guard lock(state.builtMutex);
+    state.builtProducts.clear();
+  }
   state.key.reset();
   const std::string path = SigningKeyPath(dataFolder);
   std::error_code ec;
@@ -295,9 +319,9 @@ BackendModule Module() {
   };
   return BackendModule{
       "store",
-      {{"GET", kProductsPath, Access::Player, Body::None, with(&Products)},
+      {{"GET", kProductsPath, Access::Player, Body::None, with(&Products), {}, Data::Reads},
        {"POST", kPurchasesPath, Access::Player, Body::Json, with(&Purchase)},
-       {"GET", kPendingPath, Access::Player, Body::None, &Pending},
+       {"GET", kPendingPath, Access::Player, Body::None, &Pending, {}, Data::Reads},
        {"POST", kConfirmPath, Access::Player, Body::None, &Confirm},
        {"POST", kValidatePath, Access::Player, Body::Json, with(&Validate)},
        {"POST", kConsumePath, Access::Player, Body::Json, &Consume}},

@@ -182,26 +182,44 @@ void LiveVersion::Set(std::string version) {
 BackendModule Module(std::shared_ptr<LiveVersion> live) {
   auto state = std::make_shared<ModuleState>();
   BackendModule module{"storefiles", {}, {}};
-  module.routes.push_back({"GET", kConfigurationRoute, Access::Public, Body::None,
-                           Serve(state, "Android_", [](const StoreFilesVersion& files) {
-                             ContentResponse reply;
-                             reply.body = files.ConfigurationText();
-                             return reply;
-                           })});
-  module.routes.push_back(
-      {"GET", kLocalisationRoute, Access::Public, Body::None, Serve(state, "V", [](const StoreFilesVersion& files) {
-         ContentResponse reply;
-         reply.contentType = "text/csv; charset=utf-8";
-         reply.body = files.localisation;
-         return reply;
-       })});
-  module.routes.push_back(
-      {"GET", kBundleRoute, Access::Public, Body::None, Serve(state, "Android_", [](const StoreFilesVersion& files) {
-         ContentResponse reply;
-         reply.contentType = "application/octet-stream";
-         reply.body.assign(files.bundle.begin(), files.bundle.end());
-         return reply;
-       })});
+  module.routes.push_back({"GET",
+                           kConfigurationRoute,
+                           Access::Public,
+                           Body::None,
+                           Serve(state, "Android_",
+                                 [](const StoreFilesVersion& files) {
+                                   ContentResponse reply;
+                                   reply.body = files.ConfigurationText();
+                                   return reply;
+                                 }),
+                           {},
+                           Data::Reads});
+  module.routes.push_back({"GET",
+                           kLocalisationRoute,
+                           Access::Public,
+                           Body::None,
+                           Serve(state, "V",
+                                 [](const StoreFilesVersion& files) {
+                                   ContentResponse reply;
+                                   reply.contentType = "text/csv; charset=utf-8";
+                                   reply.body = files.localisation;
+                                   return reply;
+                                 }),
+                           {},
+                           Data::Reads});
+  module.routes.push_back({"GET",
+                           kBundleRoute,
+                           Access::Public,
+                           Body::None,
+                           Serve(state, "Android_",
+                                 [](const StoreFilesVersion& files) {
+                                   ContentResponse reply;
+                                   reply.contentType = "application/octet-stream";
+                                   reply.body.assign(files.bundle.begin(), files.bundle.end());
+                                   return reply;
+                                 }),
+                           {},
+                           Data::Reads});
   module.onStart = [state, live](Database::Statements&, const std::string& contentRoot, const std::string&,
                                  std::vector<std::string>& warnings) {
     StoreFiles files = LoadStoreFiles(contentRoot, warnings);

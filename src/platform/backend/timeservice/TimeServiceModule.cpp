@@ -39,7 +39,7 @@ BackendModule Module(std::shared_ptr<const Clock> clock, PublishedKeys published
     r.body = Reply(now(), published ? published() : std::map<std::string, std::string>{});
     return r;
   };
-  return {"time", {{"GET", kPath, Access::Public, Body::None, answer}}, {}};
+  return {"time", {{"GET", kPath, Access::Public, Body::None, answer, {}, Data::Reads}}, {}};
 }
 
 }  // namespace platform::backend::timeservice

@@ -149,6 +149,30 @@ TEST_F(SavedGamesModuleTest, AnAccountSeesAndChangesOnlyItsOwnSlots) {
   EXPECT_EQ(DataOf(SignIn("alice"), "TRV_GAME_DATA"), "YWxpY2U=");
 }
 
+// The snapshot is stored as it came and read back in the reply's usual text,
+// for a cloud save's size and for Base64 the decoder takes with line breaks.
+TEST_F(SavedGamesModuleTest, ACommittedSnapshotIsReadBackAsItCameInTheRepliesUsualText) {
+  std::string big;
+  while (big.size() < 270000) big += "QUJD";
+  for (const std::string& data : {big, std::string("YWxp\r\nY2U="), std::string("Zm9v YmFy"), std::string()}) {
+    SCOPED_TRACE(data.substr(0, 16));
+    auto put = Commit(alice_, "TRV_GAME_DATA", data, now_ - 1);
+    ASSERT_TRUE(put);
+    ASSERT_EQ(put->status, 200) << put->body;
+    ++now_;
+    auto res = Read(alice_, "TRV_GAME_DATA");
+    ASSERT_TRUE(res && res->status == 200);
+    const json reply = json::parse(res->body);
+    EXPECT_EQ(reply["data"], data);
+    EXPECT_EQ(reply["metadata"]["name"], "TRV_GAME_DATA");
+    EXPECT_EQ(reply.dump(), res->body) << "members in order, written compactly";
+  }
+  auto broken = Commit(alice_, "TRV_GAME_DATA", big.substr(1), now_);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->status, 400) << "Base64 the decoder refuses";
+  EXPECT_EQ(DataOf(alice_, "TRV_GAME_DATA"), "");
+}
+
 TEST_F(SavedGamesModuleTest, TheMostRecentlySavedCommitWinsWhateverOrderTheyArriveIn) {
   struct Case {
     const char* what;
