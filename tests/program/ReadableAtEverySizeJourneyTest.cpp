@@ -50,8 +50,10 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     // The screens laid out for the small windows keep their texts at 12
     // pixels or more; the others still fit the desktop's room whole and
-    // shrink with the window.
+    // shrink with the window. The level result's panel shows whole on a
+    // phone's short landscape, too short for it at a readable size.
     looker_.sizedScreens = {"StoreScreen"};
+    if (GetParam().height >= 600) looker_.sizedScreens.push_back("Canvas_LevelResult");
   }
   void TearDown() override {
     platform::store::SetScript(std::nullopt);

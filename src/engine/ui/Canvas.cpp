@@ -204,7 +204,11 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
           factor = std::max(wRatio, hRatio);
           break;
       }
-      return smallestScaleFactor > 0 ? std::max(factor, smallestScaleFactor) : factor;
+      if (!(smallestScaleFactor > 0)) return factor;
+      float floor = smallestScaleFactor;
+      if (floorKeepsWhole.x > 0) floor = std::min(floor, screen.x / floorKeepsWhole.x);
+      if (floorKeepsWhole.y > 0) floor = std::min(floor, screen.y / floorKeepsWhole.y);
+      return std::max(factor, floor);
     }
     case ScaleMode::ConstantPhysicalSize: {
       float dpi = Screen::dpi() > 0 ? Screen::dpi() : fallbackScreenDPI;

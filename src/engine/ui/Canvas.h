@@ -173,6 +173,10 @@ class CanvasScaler : public Behaviour {
   // text keeps a size a player can read, where scaling the whole reference
   // area onto the window would shrink it past that.
   float smallestScaleFactor = 0.0f;
+  // An area (canvas units; 0: none) the floor above never enlarges past the
+  // screen: a screen whose one panel must show whole takes a smaller floor
+  // on a window too short for the panel at the floor.
+  Vector2 floorKeepsWhole{0, 0};
 
   // The factor for a screen of that size (pixels); 1 for nonsense input.
   float ComputeScaleFactor(Vector2 screenSize) const;

@@ -74,6 +74,16 @@ TEST(CanvasScalerTest, TheSmallestFactorHoldsOnlyWhereTheScreenWouldShrinkPastIt
   }
   scaler.referenceResolution = {0, 0};
   EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({600, 800}), 1.0f) << "a nonsense reference still gives 1";
+
+  // A panel of 800 x 640 units kept whole: the floor gives way on a window
+  // too short for it, and a whole reference area that needs more room than
+  // the panel still wins.
+  scaler.referenceResolution = {1280, 720};
+  scaler.floorKeepsWhole = {800, 640};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({600, 800}), 0.75f);
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({700, 320}), 0.5f);
+  scaler.floorKeepsWhole = {2560, 1440};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({700, 320}), 320.0f / 720.0f);
 }
 
 TEST_F(CanvasTest, OverlayRootCoversTheScreenAndFollowsItsSize) {
