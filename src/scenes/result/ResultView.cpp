@@ -272,8 +272,12 @@ void BuildButtons(ResultView& v, Transform* panel, Transform* screen) {
   v.greyButton = engine::Sprites::Get("Grey_Button");
   v.buttonsParent->SetActive(false);
 
-  // The missions button on the panel's left edge beside the rows, under its bar.
-  ui::RectTransform* bar = Node("MissionsBar", panel, {80, 80}, {12, -50}, {0, 0.5f});
+  // The missions button on the panel's left edge beside the rows, under its
+  // bar. The bar turns about its middle in Arabic (the result mirrors it
+  // inside the mirrored screen): turned about its edge it stood off the
+  // panel's side, past the window's edge on a portrait window.
+  ui::RectTransform* bar = Node("MissionsBar", panel, {80, 80}, {52, -50}, {0, 0.5f});
+  bar->set_pivot({0.5f, 0.5f});
   ui::RectTransform* slot = Node("MissionsSlot", T(bar), {80, 80});
   v.missionButton = PictureButton("MissionButton", T(slot), "Icon_Missions", {76, 76}, {});
 
