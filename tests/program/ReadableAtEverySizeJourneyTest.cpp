@@ -48,12 +48,12 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     ServePackagedStore();
     ProgramWithBackendTest::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
-    // The texts' size is not held to 12 pixels yet: under 1280x720 the
-    // screens' texts shrink with the window (the achievements' rows to 7
-    // pixels at 600x800), and the store's "MOST POPULAR" tag is squeezed to
-    // 10 at 1280x720; drawn at 12, the kitchen cards' names and prices, the
-    // HUD's labels and the store's tags no longer fit their boxes.
-    looker_.checkTextSize = false;
+    // The screens laid out for the small windows keep their texts at 12
+    // pixels or more; the others still fit the desktop's room whole and
+    // shrink with the window. The level result's panel shows whole on a
+    // phone's short landscape, too short for it at a readable size.
+    looker_.sizedScreens = {"StoreScreen", "StoreSheet"};
+    if (GetParam().height >= 600) looker_.sizedScreens.push_back("Canvas_LevelResult");
   }
   void TearDown() override {
     platform::store::SetScript(std::nullopt);

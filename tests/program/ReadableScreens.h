@@ -195,6 +195,9 @@ class Looker {
  public:
   // Whether a text drawn under 12 pixels counts as a fault.
   bool checkTextSize = true;
+  // The screens (their root objects' names) whose texts are held to 12
+  // pixels; none named holds every screen.
+  std::vector<std::string> sizedScreens;
 
   // `where` names the screen for the faults' lines (a stop of a journey).
   void Look(const std::string& where) {
@@ -205,7 +208,7 @@ class Looker {
       const std::string path = PathOf(t.text->gameObject());
       if (t.drawsNothing) {
         now["text " + path] = "draws none of its lines: '" + t.text->text() + "'";
-      } else if (checkTextSize && t.pixels > 0 && t.pixels < kSmallestReadablePixels - 0.25f) {
+      } else if (checkTextSize && Sized(path) && t.pixels > 0 && t.pixels < kSmallestReadablePixels - 0.25f) {
         char px[32];
         std::snprintf(px, sizeof px, "%.1f px", t.pixels);
         now["text " + path] = std::string(px) + ": '" + t.text->text() + "'";
@@ -236,6 +239,12 @@ class Looker {
   static constexpr int kLooksThatCount = 4;
 
  private:
+  bool Sized(const std::string& path) const {
+    if (sizedScreens.empty()) return true;
+    const std::string root = path.substr(0, path.find('/'));
+    return std::find(sizedScreens.begin(), sizedScreens.end(), root) != sizedScreens.end();
+  }
+
   std::map<std::string, int> running_;
   std::set<std::string> reported_;
   std::vector<std::string> faults_;

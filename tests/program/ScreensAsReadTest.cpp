@@ -6,8 +6,10 @@
 // won level's result. On each, every text and picture a player sees is read
 // (ScreenTexts.h): none is a raw id, a key or an art name's label, and none of
 // the screen's own labels is cut or drawn over another, on a desktop's and a
-// phone's shape, in English, German and Arabic. Each screen is shot at
-// 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+// phone's shape, in English, German and Arabic; the store's, the ad screens'
+// and the result's texts read at 12 pixels or more at both shapes. Each
+// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
+// shots).
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,7 @@
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "program/ScreenTexts.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
@@ -115,10 +118,34 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
           programtest::CutOrCoveredTexts(root, {static_cast<float>(width), static_cast<float>(height)});
       EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut or covered:" << programtest::Listed(cut);
       for (const char* button : buttons) EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
+      if (LaidOutForSmallWindows(root)) {
+        std::string small;
+        for (const readable::ShownText& t : readable::ShownTexts())
+          if (Within(t.text->gameObject(), root) && t.pixels > 0 &&
+              t.pixels < readable::kSmallestReadablePixels - 0.25f)
+            small += "\n  " + readable::PathOf(t.text->gameObject()) + " at " + std::to_string(t.pixels) + " px: '" +
+                     t.text->text() + "'";
+        EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
+      }
       shots_.Shoot(name + "-" + GetParam() + "-" + std::to_string(width) + "x" + std::to_string(height));
     }
     engine::Screen::SetSize(1280, 720);
     Frames(2);
+  }
+
+  // The screens laid out for the small windows, whose texts a player reads
+  // at 12 pixels or more at both shapes.
+  static bool LaidOutForSmallWindows(engine::GameObject* root) {
+    engine::GameObject* top = root;
+    while (top->parentObject()) top = top->parentObject();
+    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult"})
+      if (top->name() == name) return true;
+    return false;
+  }
+  static bool Within(const engine::GameObject* go, const engine::GameObject* root) {
+    for (; go; go = go->parentObject())
+      if (go == root) return true;
+    return false;
   }
 
   // The scrolling list under the view scrolled to its end.

@@ -32,6 +32,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -898,6 +899,35 @@ std::string Listed(const std::vector<Tappable>& shown) {
 
 }  // namespace
 
+// The list that holds the next stop's button out of its window, and which
+// way its wheel turns to bring the button in: a player scrolls a list to
+// what a small window leaves below its edge. Null when no list holds it.
+ui::ScrollRect* ListHolding(const Stop& stop, const std::vector<Tappable>& shown, float* notches) {
+  if (stop.act != Act::Tap || stop.button.empty() || Named(shown, stop.button) != nullptr) return nullptr;
+  if (stop.scene != nullptr && ActiveScene() != stop.scene) return nullptr;
+  for (GameObject* go : engine::AllSceneObjects(false)) {
+    if (!go->activeInHierarchy() || go->name() != stop.button) continue;
+    const std::optional<engine::Rect> button = ui::ScreenRectOf(go);
+    if (!button) continue;
+    for (engine::Transform* t = go->transform()->parent(); t != nullptr; t = t->parent()) {
+      auto* list = t->gameObject()->GetComponent<ui::ScrollRect>();
+      if (list == nullptr || !list->isActiveAndEnabled() || !list->vertical) continue;
+      const std::optional<engine::Rect> window = ui::ScreenRectOf(list->gameObject());
+      if (!window) break;
+      // Screen y grows upward: a button under the window is a turn down away.
+      if (button->yMin() < window->yMin()) {
+        *notches = -1;
+      } else if (button->yMax() > window->yMax()) {
+        *notches = 1;
+      } else {
+        break;
+      }
+      return list;
+    }
+  }
+  return nullptr;
+}
+
 std::vector<Tappable> VisibleTappables() {
   std::vector<Tappable> out;
   ui::EventSystem* events = ui::EventSystem::current();
@@ -954,6 +984,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
   float lessonTappedAt = -1;  // when its hand's place was last tapped
 
   int taps = 0;  // taps made so far
+  // When a list is next looked at for the next stop's button, and how
+  // often: a turn of the wheel each time, while the button stays out.
+  float listLookAt = 0;
+  constexpr float kWheelSeconds = 0.25f;
   auto tapAt = [&](Vector2 point) {
     ++taps;
     tapPoint = point;
@@ -1488,6 +1522,18 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
         print("retap " + again->path);
         tap(*again);
         tappedAt = now;
+        continue;
+      }
+    }
+    // The next stop's button lies in a list below or above its window: the
+    // wheel over the list brings it in.
+    if (!lesson && at + 1 < static_cast<int>(stops.size()) && now >= listLookAt) {
+      listLookAt = now + kWheelSeconds;
+      float notches = 0;
+      if (ui::ScrollRect* list = ListHolding(stops[static_cast<size_t>(at + 1)], shown, &notches)) {
+        const std::optional<engine::Rect> window = ui::ScreenRectOf(list->gameObject());
+        engine::InputFeed::PointerMove(window->center(), engine::PointerDevice::Mouse);
+        engine::InputFeed::Scroll({0, notches});
         continue;
       }
     }

@@ -187,20 +187,28 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
       if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0) || !(screen.x > 0) || !(screen.y > 0))
         return 1.0f;
       const float wRatio = screen.x / referenceResolution.x, hRatio = screen.y / referenceResolution.y;
+      float factor = 1.0f;
       switch (screenMatchMode) {
         case ScreenMatchMode::MatchWidthOrHeight: {
           // A weighted average on a log scale, so 0.5 between a screen twice as
           // wide and one half as tall gives 1.
           float logWidth = std::log2(wRatio), logHeight = std::log2(hRatio);
           float logAverage = logWidth + (logHeight - logWidth) * Mathf::Clamp01(matchWidthOrHeight);
-          return std::pow(2.0f, logAverage);
+          factor = std::pow(2.0f, logAverage);
+          break;
         }
         case ScreenMatchMode::Expand:
-          return std::min(wRatio, hRatio);
+          factor = std::min(wRatio, hRatio);
+          break;
         case ScreenMatchMode::Shrink:
-          return std::max(wRatio, hRatio);
+          factor = std::max(wRatio, hRatio);
+          break;
       }
-      return 1.0f;
+      if (!(smallestScaleFactor > 0)) return factor;
+      float floor = smallestScaleFactor;
+      if (floorKeepsWhole.x > 0) floor = std::min(floor, screen.x / floorKeepsWhole.x);
+      if (floorKeepsWhole.y > 0) floor = std::min(floor, screen.y / floorKeepsWhole.y);
+      return std::max(factor, floor);
     }
     case ScaleMode::ConstantPhysicalSize: {
       float dpi = Screen::dpi() > 0 ? Screen::dpi() : fallbackScreenDPI;

@@ -168,6 +168,15 @@ class CanvasScaler : public Behaviour {
   float defaultSpriteDPI = 96.0f;
   // Text raster density on world-space canvases.
   float dynamicPixelsPerUnit = 1.0f;
+  // The least factor ScaleWithScreenSize gives (0: none). A screen laid out
+  // for less room than the reference sets it, so that on a small window its
+  // text keeps a size a player can read, where scaling the whole reference
+  // area onto the window would shrink it past that.
+  float smallestScaleFactor = 0.0f;
+  // An area (canvas units; 0: none) the floor above never enlarges past the
+  // screen: a screen whose one panel must show whole takes a smaller floor
+  // on a window too short for the panel at the floor.
+  Vector2 floorKeepsWhole{0, 0};
 
   // The factor for a screen of that size (pixels); 1 for nonsense input.
   float ComputeScaleFactor(Vector2 screenSize) const;

@@ -63,6 +63,9 @@ bool InStar(const StarOutline& star, float x, float y) {
 // A star with a darker rim, smoothed by 4 x 4 samples per pixel. The outlines
 // are worked out once a sprite, not once a sample.
 constexpr int kStarSize = 128;
+// The result panel's size, and the least scale it is drawn at.
+constexpr engine::Vector2 kScreenSize{760, 620};
+constexpr float kReadableFactor = 0.75f;
 
 engine::ImagePtr DrawStar(Rgb fill, Rgb rim) {
   constexpr int kSize = kStarSize;
@@ -234,9 +237,10 @@ void BuildRows(ResultView& v, Transform* panel) {
   // The earning bonus beside the coins, with its help button and popup.
   ui::RectTransform* bonus = Node("Bonus", panel, {560, 34}, {0, -188});
   v.Bonus = bonus->gameObject();
-  v.bonusStatusLabel = Label("BonusStatusLabel", T(bonus), {300, 32}, {-110, 0}, Style(20, ui::TextAnchor::MiddleLeft));
+  // At 24 units the row still reads at 12 pixels on the smallest window's panel.
+  v.bonusStatusLabel = Label("BonusStatusLabel", T(bonus), {340, 34}, {-90, 0}, Style(24, ui::TextAnchor::MiddleLeft));
   v.bonusAmountLabel =
-      Label("BonusAmountLabel", T(bonus), {140, 32}, {150, 0}, Style(20, ui::TextAnchor::MiddleRight, true, kGold));
+      Label("BonusAmountLabel", T(bonus), {140, 34}, {150, 0}, Style(24, ui::TextAnchor::MiddleRight, true, kGold));
   v.bonusHelpButton = PictureButton("BonusHelpButton", T(bonus), "Help_Button", {32, 32}, {250, 0})->gameObject();
   v.bonusLockImage = Picture("BonusLock", T(bonus), "Icon_Lock", {28, 28}, {210, 0})->gameObject();
   v.bonusLockImage->SetActive(false);
@@ -268,8 +272,12 @@ void BuildButtons(ResultView& v, Transform* panel, Transform* screen) {
   v.greyButton = engine::Sprites::Get("Grey_Button");
   v.buttonsParent->SetActive(false);
 
-  // The missions button on the panel's left edge beside the rows, under its bar.
-  ui::RectTransform* bar = Node("MissionsBar", panel, {80, 80}, {12, -50}, {0, 0.5f});
+  // The missions button on the panel's left edge beside the rows, under its
+  // bar. The bar turns about its middle in Arabic (the result mirrors it
+  // inside the mirrored screen): turned about its edge it stood off the
+  // panel's side, past the window's edge on a portrait window.
+  ui::RectTransform* bar = Node("MissionsBar", panel, {80, 80}, {52, -50}, {0, 0.5f});
+  bar->set_pivot({0.5f, 0.5f});
   ui::RectTransform* slot = Node("MissionsSlot", T(bar), {80, 80});
   v.missionButton = PictureButton("MissionButton", T(slot), "Icon_Missions", {76, 76}, {});
 
@@ -296,6 +304,12 @@ ResultView BuildResultView() {
   engine::ConstructionScope scope;
   ResultView v;
   v.canvas = RootCanvas("Canvas_LevelResult", kResultCanvasOrder, &v.canvasScaler);
+  // On a portrait or a small window the panel is drawn at three quarters of
+  // its size at the least, where the desktop's area fitted whole drew it at
+  // under half and its rows' texts at 6 to 9 pixels; on a window too short
+  // for it at that size the panel still shows whole.
+  v.canvasScaler->smallestScaleFactor = kReadableFactor;
+  v.canvasScaler->floorKeepsWhole = {kScreenSize.x + 40, kScreenSize.y + 60};
   Transform* root = T(v.canvas);
 
   v.bgOverlay = Dimmer("BgOverlay", root)->gameObject();
@@ -307,9 +321,9 @@ ResultView BuildResultView() {
   // entry grows the panel inside it ("Body"), so the growth, which ends at a
   // scale of 1, never undoes the mirroring (the labels, turned once more,
   // showed mirrored letters).
-  ui::RectTransform* screen = Node("ResultScreen", T(parent), {760, 620}, {0, -20});
+  ui::RectTransform* screen = Node("ResultScreen", T(parent), kScreenSize, {0, -20});
   v.resultScreen = screen->gameObject();
-  ui::Image* panel = Panel("Body", T(screen), {760, 620}, {}, palette::kPanel);
+  ui::Image* panel = Panel("Body", T(screen), kScreenSize, {}, palette::kPanel);
   // The panel's entry ends by opening the screen's exits again: the level's
   // hand-over shuts them (back key, retry, next, home) until it has played.
   v.resultScreenAnimator = v.resultScreen->AddComponent<engine::Animator>();

@@ -74,12 +74,14 @@ ui::Button* BuyButton(Transform* card, float width, float y, engine::Ref<ui::Tex
   return buy;
 }
 
-// In the card's top corner opposite the extra-percent plate, so both can show.
+// In the card's top corner opposite the extra-percent plate, so both can
+// show. Its words take two lines where one would not hold them at a size a
+// player reads on a card drawn smaller than its template.
 GameObject* PopularTag(Transform* card, Vector2 size) {
-  constexpr Vector2 tagSize{100, 28};
+  constexpr Vector2 tagSize{104, 48};
   ui::Image* tag =
-      Panel("PopularTag", card, tagSize, At(size.x / 2 - tagSize.x / 2 - 5, size.y / 2 - 20), palette::kOrange);
-  LocalisedLabel("Text", T(tag), "storeMostPopular", tagSize, {}, Style(13, palette::kText, true));
+      Panel("PopularTag", card, tagSize, At(size.x / 2 - tagSize.x / 2 - 1, size.y / 2 - 27), palette::kOrange);
+  LocalisedLabel("Text", T(tag), "storeMostPopular", tagSize, {}, Style(17, palette::kText, true));
   return Hidden(tag->gameObject());
 }
 

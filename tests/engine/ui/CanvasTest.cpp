@@ -54,6 +54,38 @@ TEST(CanvasScalerTest, MatchWidthOrHeightAveragesOnALogScale) {
   EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({0, 0}), 1.0f);
 }
 
+// A screen laid out for a small window holds its factor at its floor, where
+// the reference area fitted whole would shrink its text; on a window the
+// reference fits, the floor changes nothing.
+TEST(CanvasScalerTest, TheSmallestFactorHoldsOnlyWhereTheScreenWouldShrinkPastIt) {
+  const ScalerCase cases[] = {
+      {{600, 800}, {1280, 720}, 0.0f, 0.75f},   // portrait: the width alone would give 0.47
+      {{700, 320}, {1280, 720}, 0.0f, 0.75f},   // a phone's short landscape: 0.44
+      {{1280, 720}, {1280, 720}, 0.0f, 1.0f},   // the reference itself
+      {{2560, 1440}, {1280, 720}, 0.0f, 2.0f},  // larger than the reference
+  };
+  CanvasScaler scaler;
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  scaler.smallestScaleFactor = 0.75f;
+  for (const auto& c : cases) {
+    scaler.referenceResolution = c.reference;
+    EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor(c.screen), c.expected) << c.screen.x << "x" << c.screen.y;
+  }
+  scaler.referenceResolution = {0, 0};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({600, 800}), 1.0f) << "a nonsense reference still gives 1";
+
+  // A panel of 800 x 640 units kept whole: the floor gives way on a window
+  // too short for it, and a whole reference area that needs more room than
+  // the panel still wins.
+  scaler.referenceResolution = {1280, 720};
+  scaler.floorKeepsWhole = {800, 640};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({600, 800}), 0.75f);
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({700, 320}), 0.5f);
+  scaler.floorKeepsWhole = {2560, 1440};
+  EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({700, 320}), 320.0f / 720.0f);
+}
+
 TEST_F(CanvasTest, OverlayRootCoversTheScreenAndFollowsItsSize) {
   Screen::SetSize(2340, 1080);
   GameObject* go = GameObject::Create("Canvas");

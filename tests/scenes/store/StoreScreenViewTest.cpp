@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
+#include "scenes/store/PackSlotViews.h"
 #include "scenes/store/StoreScreenView.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
@@ -216,6 +217,56 @@ TEST_F(StoreScreenViewTest, TheShortViewOpensOnItsFirstTwoSectionsWhole) {
       engine::DestroyImmediate(Panel());
       engine::DestroyImmediate(hostObject);
     }
+}
+
+// On a portrait window and a phone's short landscape the store was the
+// desktop's panel shrunk to under half its size, its prices and amounts
+// under 12 pixels. The open store follows the window: on the small windows
+// its slots stand no smaller than three quarters of their size (their
+// struck price, the smallest text, at 12 pixels) inside the list, and back
+// on the desktop's window the panel is the desktop's again.
+TEST_F(StoreScreenViewTest, TheOpenStoreKeepsItsSlotsReadableAsTheWindowChanges) {
+  auto bounds = [](engine::GameObject* go) {
+    return engine::ui::RectTransformUtility::ScreenBounds(go->GetComponent<engine::ui::RectTransform>(), nullptr);
+  };
+  engine::Screen::SetSize(1280, 720);
+  MakeHost();
+  host->changeState(StateID::StoreMenuState, true);
+  Click(Panel(), "StoreMoreButton");
+  engine::ui::UiModule::UpdateLayout();
+  const float desktopPanel = bounds(Under(Panel(), "StorePanel")).width;
+  struct Window {
+    int width, height;
+  };
+  for (const Window w : {Window{600, 800}, Window{700, 320}, Window{800, 600}, Window{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+    engine::Screen::SetSize(w.width, w.height);
+    for (int i = 0; i < 3; ++i) engine::ui::UiModule::UpdateLayout();
+    engine::GameObject* fullView = Under(Panel(), "StoreFullView");
+    ASSERT_NE(fullView, nullptr);
+    const engine::Rect panel = bounds(Under(Panel(), "StorePanel"));
+    EXPECT_GE(panel.x, -0.5f);
+    EXPECT_LE(panel.x + panel.width, static_cast<float>(w.width) + 0.5f) << "the panel is cut at the side";
+    const engine::Rect port = bounds(Under(fullView, "Viewport"));
+    engine::GameObject* coins = Under(fullView, "StoreCoinPacks");
+    ASSERT_NE(coins, nullptr);
+    int slots = 0;
+    for (int i = 0; i < coins->transform()->childCount(); ++i) {
+      engine::GameObject* slot = coins->transform()->GetChild(i)->gameObject();
+      if (!slot->activeSelf() || !slot->GetComponent<store::slots::IAPSlotData>()) continue;
+      ++slots;
+      const engine::Rect at = bounds(slot);
+      EXPECT_GE(at.x, port.x - 0.5f) << "a slot is cut at the list's side";
+      EXPECT_LE(at.x + at.width, port.x + port.width + 0.5f) << "a slot is cut at the list's side";
+      if (w.width != 1280) {
+        EXPECT_GE(at.width, 0.75f * storescene::kPackSlotSize.x - 0.5f) << "a slot is drawn under its readable size";
+      }
+    }
+    EXPECT_EQ(slots, 3);
+    if (w.width == 1280) {
+      EXPECT_FLOAT_EQ(panel.width, desktopPanel) << "the desktop's panel did not come back";
+    }
+  }
 }
 
 TEST_F(StoreScreenViewTest, TheWebShopsCloseSignalClosesTheOpenStoreOnly) {
