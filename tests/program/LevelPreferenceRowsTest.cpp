@@ -64,8 +64,8 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 };
 
 // A new player's first level writes the most: the launch's first keys, the
-// lessons' steps and every lifetime counter's first value (at most 95 rows,
-// on the pizza street); levels 2 to 5 write at most 79. Each level's rows are
+// lessons' steps and every lifetime counter's first value (at most 103 rows,
+// on the pizza street); levels 2 to 5 write at most 82. Each level's rows are
 // recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreRowsThanItsLimit) {
   testing::internal::CaptureStdout();
