@@ -30,8 +30,6 @@ namespace {
 
 using Wall = std::chrono::steady_clock;
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr auto kFrameOfTheWall =
-    std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(kHeadlessFrame));
 // How often a frame held for a wait looks whether the wait is over.
 constexpr Wall::duration kGlance = std::chrono::milliseconds(1);
 
@@ -51,17 +49,10 @@ class HeadlessBackends final : public Backends {
   bool BeginFrame(float& delta) override {
     delta = kHeadlessFrame;
     // The frames follow each other with no waiting, except while the game
-    // waits on the wall clock (a reply, a time-out of real time): then a
-    // frame begins no sooner than a player's frame after the one before, so
-    // the frames' game time keeps to the wall time waited instead of racing
-    // through hours of it. A wait that ends sooner (the reply came) lets the
-    // frame begin at once, as the player's frame under way would show it next.
-    if (engine_ && engine_->wallClockWaits().Pending()) {
-      const auto due = frameBegan_ + kFrameOfTheWall;
-      for (auto now = Wall::now(); now < due && engine_->wallClockWaits().Pending(); now = Wall::now())
-        std::this_thread::sleep_for(std::min<Wall::duration>(kGlance, due - now));
-    }
-    frameBegan_ = Wall::now();
+    // waits on the wall clock (a reply, a time-out of real time): then the
+    // frames' game time keeps to the wall time waited instead of racing
+    // through hours of it.
+    if (engine_) PaceFasterThanTheWall(*engine_, frameBegan_, kHeadlessFrame);
     return true;
   }
   void EndFrame() override {}
@@ -105,6 +96,17 @@ class WindowBackends final : public Backends {
 #endif
 
 }  // namespace
+
+void PaceFasterThanTheWall(engine::Engine& engine, Wall::time_point& began, float frameSeconds) {
+  // A wait that ends sooner (the reply came) lets the frame begin at once,
+  // as the player's frame under way would show it next.
+  if (engine.wallClockWaits().Pending()) {
+    const auto due = began + std::chrono::duration_cast<Wall::duration>(std::chrono::duration<double>(frameSeconds));
+    for (auto now = Wall::now(); now < due && engine.wallClockWaits().Pending(); now = Wall::now())
+      std::this_thread::sleep_for(std::min<Wall::duration>(kGlance, due - now));
+  }
+  began = Wall::now();
+}
 
 std::unique_ptr<Backends> Backends::Choose(const ProgramOptions& options) {
 #if TARVELLO_HAVE_SDL

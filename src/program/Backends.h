@@ -15,6 +15,7 @@
 // Both: the SQLite preference store, HTTP over libcurl, input, the system
 // services, and text through SDL_ttf (which needs no display).
 
+#include <chrono>
 #include <memory>
 
 #include "program/ProgramOptions.h"
@@ -24,6 +25,15 @@ class Engine;
 }
 
 namespace program {
+
+// How a frame of `frameSeconds` that runs faster than the wall begins, as
+// the headless frames do: at once, unless the game waits on the wall clock
+// (Engine::wallClockWaits()); then no sooner than `frameSeconds` of the wall
+// after `began`, or as soon as the wait ends. `began` becomes the frame's
+// start. Whatever steps the engine faster than real time paces itself by it,
+// or a reply or a worker's job that takes longer under a loaded machine
+// never comes within the game time the game gives it.
+void PaceFasterThanTheWall(engine::Engine& engine, std::chrono::steady_clock::time_point& began, float frameSeconds);
 
 class Backends {
  public:

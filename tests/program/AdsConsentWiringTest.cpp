@@ -27,7 +27,7 @@ class AdsConsentWiringTest : public programtest::ProgramWithBackendTest {
   bool RunUntil(const std::function<bool()>& done, float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 30.0f) {
       if (done()) return true;
-      engine_.Step(1.0f / 30.0f);
+      PacedStep(1.0f / 30.0f);
     }
     return done();
   }

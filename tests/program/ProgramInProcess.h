@@ -97,6 +97,16 @@ class ProgramInProcessTest : public ::testing::Test {
     return true;
   }
 
+  // One frame of `frameSeconds`, begun as the program's headless frames
+  // begin: while the game waits on the wall clock (a reply of the back end
+  // or a content server, a worker's job), no sooner than a frame of the
+  // wall after the one before, so a loaded machine's slower answers still
+  // come within the game time the game gives them.
+  void PacedStep(float frameSeconds) {
+    program::PaceFasterThanTheWall(engine_, frameBegan_, frameSeconds);
+    engine_.Step(frameSeconds);
+  }
+
   // Through the start-up scenes to the first menu screen, the curtain open:
   // the consent form and the agreement accepted and the guest's way in taken, in frames of `frame`
   // game seconds. False if two minutes of game time do not get there.
@@ -109,7 +119,7 @@ class ProgramInProcessTest : public ::testing::Test {
       for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})
         if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy())
           engine::ui::UiDriver::Tap(name);
-      engine_.Step(frame);
+      PacedStep(frame);
     }
     return false;
   }
@@ -122,6 +132,7 @@ class ProgramInProcessTest : public ::testing::Test {
   engine::Engine engine_;
 
  private:
+  std::chrono::steady_clock::time_point frameBegan_;
   std::string password_;
 };
 
