@@ -147,6 +147,49 @@ TEST_F(CloudDevices, DevicesThatPlayedOfflineAskBeforeACopyTakesTheCoinsOrGemsTh
   }
 }
 
+// A new player's demo and level 1: the saves of a level's end (its result,
+// experience, achievements, the map's checks) go up as one document per
+// level played, where each of them sent the whole document again.
+TEST_F(CloudDevices, ALevelPlayedSendsAtMostOneUpload) {
+  OnDevice("uploads");
+  const Journey played = RunJourney("journey-on");
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  const int levels = Count(played, "level demo: coins") + static_cast<int>(played.levels.size());
+  ASSERT_GE(levels, 2) << played.output;
+  const std::string log = ProfileLog();
+  int uploads = 0;
+  for (size_t at = log.find("CLD:: committing"); at != std::string::npos; at = log.find("CLD:: committing", at + 1))
+    ++uploads;
+  EXPECT_GE(uploads, 1) << "nothing went up\n" << played.output;
+  EXPECT_LE(uploads, levels) << log;
+}
+
+// Killed a second after level 1's result, before its save went up: the
+// device still holds the level, the next start sends it, and a reinstall on
+// the same account and device gets it from the cloud (its map asks for a later level).
+TEST_F(CloudDevices, AKillRightAfterALevelKeepsItAndTheNextStartUploadsIt) {
+  OnDevice("killed-after-level");
+  {
+    auto child = Start("journey-on", {"--kill-at", "level 1: coins", "--kill-later", "60"});
+    ASSERT_EQ(child->Finish(), 128 + SIGKILL) << "the moment did not come\n" << child->Output();
+  }
+  const std::optional<Saved> held = Report();
+  ASSERT_TRUE(held.has_value());
+  ASSERT_GE(held->stars, 1) << "level 1's result was lost to the kill";
+
+  const Journey next = RunJourney("journey", {"--kill-at", "OnGameSave -> status"});
+  EXPECT_EQ(next.exitCode, 128 + SIGKILL) << "the next start did not upload\n" << next.output;
+
+  UseNewProfile("reinstalled");
+  const Journey restored = RunJourney("journey");
+  ASSERT_EQ(restored.exitCode, 0) << restored.output;
+  EXPECT_FALSE(restored.Passed("level demo")) << "the cloud did not hold the progress\n" << restored.output;
+  EXPECT_EQ(restored.levels.count(1), 0u) << "level 1 did not reach the cloud\n" << restored.output;
+  const std::optional<Saved> saved = Report();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->stars, held->stars);
+}
+
 // A kill on one device at each of a table of moments, the back end on: the
 // next start on that device plays on, never asks the player to choose
 // between its own copies (a kill after the demo's result went up but before

@@ -20,7 +20,7 @@ void CloudSaveService::LoadFromCloud() {
 }
 void CloudSaveService::set_isBackPressedForLoading(bool value) { cloudsave::set_isBackPressedForLoading(value); }
 void CloudSaveService::SaveAllDataToCloud() {
-  if (CloudDataManager* m = CloudDataManager::Instance()) m->SaveAllDataToCloud();
+  if (CloudDataManager* m = CloudDataManager::Instance()) m->RequestSave();
 }
 void CloudSaveService::SavePropertiesData() {
   if (CloudDataManager* m = CloudDataManager::Instance()) m->SavePropertiesData();

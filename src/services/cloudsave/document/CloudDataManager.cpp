@@ -221,6 +221,10 @@ CloudDataManager::CloudDataManager(engine::Engine& engine) : engine_(engine), al
   endSystem_ = engine_.AddSystem(engine::FramePhase::EndOfFrame, [this, alive] {
     if (alive.lock()) OnEndOfFrame();
   });
+  sceneChanged_ = engine::Connection(engine_.activeSceneChanged, engine::Delegate<engine::Scene&, engine::Scene&>(
+                                                                     [this, alive](engine::Scene&, engine::Scene&) {
+                                                                       if (alive.lock()) ++sceneChanges_;
+                                                                     }));
 }
 
 CloudDataManager::~CloudDataManager() {
@@ -236,11 +240,30 @@ void CloudDataManager::SetDecisionPartsForTests(DecisionParts parts) { parts_ = 
 void CloudDataManager::OnFrame() {
   if (saveWaitsForScene_ && !GoogleCloudSave::IsBeforeTheGame()) {
     saveWaitsForScene_ = false;
-    SaveAllDataToCloud();
+    // The start's save of the device's state. A new player's first scene is
+    // the demo level, whose own save at its end carries it.
+    if (InALevel()) {
+      uploadAtOnce_ = false;
+      uploadCoalesced_ = true;
+    }
+    Save();
   }
   if (saveWaitsForHold_ && !engine::PreferenceCommitsHeld()) {
     saveWaitsForHold_ = false;
-    SaveAllDataToCloud();
+    Save();
+  }
+  // A quiet point: a hold's end (a level's result), a scene change, or any
+  // frame outside a level. The upload due goes now, unless a save builds a
+  // newer document at this frame's end (that one goes up in its place).
+  const bool held = engine::PreferenceCommitsHeld();
+  const bool sceneChanged = sceneChanges_ != sceneChangesSeen_;
+  sceneChangesSeen_ = sceneChanges_;
+  quietNow_ = !held && (heldLastFrame_ || sceneChanged || !InALevel());
+  heldLastFrame_ = held;
+  if (pendingUpload_ && quietNow_ && !buildDue_) {
+    std::string document = std::move(*pendingUpload_);
+    pendingUpload_.reset();
+    SaveToCloud(document);
   }
   if (isMissionAchievementClaimed) {
     isMissionAchievementClaimed = false;
@@ -288,28 +311,44 @@ void CloudDataManager::OnEndOfFrame() {
 // ------------------------------------------------------------------ the save path
 
 void CloudDataManager::SaveAllDataToCloud() {
+  uploadAtOnce_ = true;
+  if (!Save()) uploadAtOnce_ = false;
+}
+
+void CloudDataManager::RequestSave() {
+  uploadCoalesced_ = true;
+  if (!Save()) uploadCoalesced_ = false;
+}
+
+bool CloudDataManager::Save() {
   if (Global::isVideoPlaying) {
     if (!loggedSaveDeferredWhileVideoPlaying) {
       loggedSaveDeferredWhileVideoPlaying = true;
       engine::Log::Info("[CloudDataManager] SaveAllDataToCloud skipped: Global.isVideoPlaying (rewarded ad active).");
     }
-    return;
+    return false;
   }
   loggedSaveDeferredWhileVideoPlaying = false;
   // What the held commits carry is not the device's yet (a kill loses it):
   // the save waits for the hold's end and captures what stands then.
   if (engine::PreferenceCommitsHeld()) {
     saveWaitsForHold_ = true;
-    return;
+    return true;
   }
   // On the start-up scenes the captures would carry the holder's records as
   // they are (a cloud copy just read, not the device's progress): the save
   // waits for the next scene, where they read the live state.
   if (GoogleCloudSave::IsBeforeTheGame()) {
     saveWaitsForScene_ = true;
-    return;
+    return true;
   }
   StartFullSave();
+  return true;
+}
+
+bool CloudDataManager::InALevel() {
+  const std::string& scene = engine::SceneManager::GetActiveScene().name();
+  return scene.rfind("City", 0) == 0 || scene.rfind("RVF", 0) == 0;
 }
 
 void CloudDataManager::StartFullSave() {
@@ -430,6 +469,15 @@ void CloudDataManager::BuildAndWrite() {
   const SavedKey& own = cloudsave::kCloudDocumentKeys["cloudLastOwnSave"];
   const std::optional<int64_t> kept = DocParseSeconds(own.GetString());
   if (!kept || *kept < capturedSaveTime_) own.SetString(std::to_string(capturedSaveTime_));
+  // A save of the game's waits for the next quiet point, the newest
+  // document standing in for the ones before it.
+  const bool coalesced = std::exchange(uploadCoalesced_, false) && !std::exchange(uploadAtOnce_, false);
+  uploadAtOnce_ = false;
+  if (coalesced && !quietNow_) {
+    pendingUpload_ = document;
+    return;
+  }
+  pendingUpload_.reset();
   // A new document supersedes a write waiting to be tried again.
   retryAt_.Stop();
   retriesMade_ = 0;

@@ -43,6 +43,7 @@
 
 #include "contracts/CloudSave.h"
 #include "core/savedkeys/SavedKeys.h"
+#include "engine/core/Event.h"
 #include "engine/core/WallClockWaits.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 
@@ -92,6 +93,17 @@ class CloudDataManager {
   // the live state. A kill before then loses no progress: the device's
   // preferences hold it and the next run's save carries it.
   void SaveAllDataToCloud();
+  // The game's saves of changed progress (the contract's full save): the
+  // capture and the local copy as the full save makes them, the upload
+  // coalesced so a burst of saves in a level sends one document. Outside a
+  // level the upload goes at once, as the full save's; in a level it is due
+  // and goes at the level's end: the end of its result's preference hold,
+  // or the scene's change, whichever comes first; the newest document due
+  // stands in for the ones before it. The device's preferences and its
+  // local copy hold everything meanwhile, so a kill before then loses
+  // nothing; the next start's save sends it.
+  void RequestSave();
+  bool UploadDue() const { return pendingUpload_.has_value(); }
   // Direct captures of one entry by its owner: the entry is the latest of
   // its key for the documents built after it.
   void SavePropertiesData();
@@ -129,7 +141,8 @@ class CloudDataManager {
   // Stops the cloud read's time-out watch (the iOS receiver).
   void StopLoadTimeout();
 
-  bool IsProcessing() const { return isProcessing_; }
+  // A cloud call under way, or an upload due at the next quiet point.
+  bool IsProcessing() const { return isProcessing_ || pendingUpload_.has_value(); }
   void set_IsProcessing(bool value) { isProcessing_ = value; }
   const std::string& LoadedData() const { return loadedData_; }
   void set_LoadedData(std::string value) { loadedData_ = std::move(value); }
@@ -190,7 +203,12 @@ class CloudDataManager {
 
   void OnFrame();
   void OnEndOfFrame();
+  // The full save's gates and capture; false when it is dropped (a rewarded
+  // video playing), true when it captured or waits to.
+  bool Save();
   void StartFullSave();
+  // A street's kitchen (or an event's level) is the active scene.
+  static bool InALevel();
   void BuildAndWrite();
   void SaveTimestamp();
   void ParseDataToJSON(const std::string& key, int cityIndex);
@@ -247,6 +265,18 @@ class CloudDataManager {
   std::map<std::string, std::string, std::less<>> restored_;
 
   bool buildDue_ = false;
+  // The next build is a save of the game's, its upload coalesced; the
+  // newest such document waiting for a quiet point; what this and the last
+  // frame saw of the scenes and the hold.
+  bool uploadCoalesced_ = false;
+  // A direct full save asked for its upload at once (it wins over a coalesced one).
+  bool uploadAtOnce_ = false;
+  std::optional<std::string> pendingUpload_;
+  uint64_t sceneChanges_ = 0;
+  uint64_t sceneChangesSeen_ = 0;
+  bool heldLastFrame_ = false;
+  bool quietNow_ = false;
+  engine::Connection sceneChanged_;
   bool saveWaitsForScene_ = false;
   // A save asked for (or a write due) while the preference commits were held.
   bool saveWaitsForHold_ = false;

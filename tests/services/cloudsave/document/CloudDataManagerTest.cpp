@@ -735,6 +735,64 @@ TEST_F(CloudDocumentTest, ASaveDuringAHoldWaitsForItsEndAndCarriesTheStateThen) 
   EXPECT_EQ(games->commits, 1);
 }
 
+// The game's saves over a few frames of a level (its result, experience,
+// achievements): each reaches the local copy at its frame's end, as the
+// device keeps everything, and one upload carries the newest of them at the
+// level's end, its result's hold released or its scene left. Outside a
+// level a save goes up at once.
+TEST_F(CloudDocumentTest, ABurstOfSavesInALevelSendsOneUploadAtTheLevelsEnd) {
+  engine::SceneManager::RegisterScene("City3", [] {});
+  engine::SceneManager::RegisterScene("MainMenu", [] {});
+  struct Case {
+    const char* name;
+    std::function<void()> levelsEnd;
+  };
+  const Case cases[] = {
+      {"the scene left", [] { engine::SceneManager::LoadScene("MainMenu"); }},
+      {"the result's hold released",
+       [this] {
+         engine::HoldPreferenceCommits();
+         Step(3);
+         engine::ReleasePreferenceCommits();
+       }},
+  };
+  engine::DontDestroyOnLoad(holder->gameObject());
+  GooglePlayServices::set_isLoadCalled(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SceneManager::LoadScene("City3");
+    Step(4);
+    games->commits = 0;
+    for (int coins : {300, 310, 320}) {
+      holder->pBGameData.coins = coins;
+      manager->RequestSave();
+      Step(5);
+      const std::optional<std::string> local = LocalCopy();
+      ASSERT_TRUE(local);
+      EXPECT_NE(local->find(R"("gameData":[{"coins":)" + std::to_string(coins) + ","), std::string::npos)
+          << "the local copy missed a save";
+    }
+    Step(60 * 5);
+    EXPECT_TRUE(manager->UploadDue());
+    EXPECT_TRUE(manager->IsProcessing());
+    EXPECT_EQ(games->commits, 0) << "a save of the level went up alone";
+    c.levelsEnd();
+    Step(4);
+    EXPECT_FALSE(manager->UploadDue());
+    ASSERT_EQ(games->commits, 1);
+    EXPECT_NE(Text(games->stored).find(R"("gameData":[{"coins":320,)"), std::string::npos);
+    Step(60 * 5);
+    EXPECT_EQ(games->commits, 1) << "the level sent a second upload";
+  }
+  // On the map a save goes up at once.
+  engine::SceneManager::LoadScene("MainMenu");
+  Step(4);
+  games->commits = 0;
+  manager->RequestSave();
+  Step(4);
+  EXPECT_EQ(games->commits, 1);
+}
+
 // The log says which copy came (its size and save time), never its text:
 // the whole progress and this device's id stay out of it.
 TEST_F(CloudDocumentTest, TheLoadedCopyIsLoggedByItsSizeAndSaveTimeNotItsText) {
