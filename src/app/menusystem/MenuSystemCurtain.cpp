@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/menusystem/Curtain.h"
+#include "app/menusystem/LevelScenes.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemDetail.h"
 #include "app/menusystem/MenuSystemLinks.h"
@@ -18,14 +19,10 @@
 
 using engine::ParentOf;
 using engine::SetShown;
+using menusystem::StreetSceneName;
 using menusystem_detail::SetShownWithParent;
 
 namespace {
-
-// "City1" .. "City24" for the streets, "RVF1" and up for the festival.
-std::string StreetSceneName(int cityId) {
-  return cityId > 23 ? "RVF" + std::to_string(cityId - 23) : "City" + std::to_string(cityId + 1);
-}
 
 void FireCurtain(engine::Animator* animator, const char* trigger) {
   if (engine::IsAlive(animator)) animator->SetTrigger(trigger);

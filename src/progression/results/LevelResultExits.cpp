@@ -30,6 +30,7 @@
 
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/LevelScenes.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
@@ -105,10 +106,6 @@ bool LevelUpHoldsTheExits() {
   MainMenuState* menu = MainMenuState::instance();
   return menu != nullptr &&
          (engine::IsAlive(menu->playerLevelUpScreen.get()) || engine::IsAlive(menu->newCityUnlockLevelUpScreen.get()));
-}
-
-std::string StreetSceneName(int cityId) {
-  return cityId > 23 ? "RVF" + std::to_string(cityId - 23) : "City" + std::to_string(cityId + 1);
 }
 
 void StopSuccessEffect(engine::ParticleSystem* effect) {
@@ -445,7 +442,7 @@ void LevelResultState::Retry() {
   }
   MenuSystem::isBackDisabled = false;
   Global::previousSceneName = "";
-  engine::SceneManager::LoadScene(StreetSceneName(Global::cityID));
+  engine::SceneManager::LoadScene(menusystem::StreetSceneName(Global::cityID));
   DestroyFlyingStars();
 }
 

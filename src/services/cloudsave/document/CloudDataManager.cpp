@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/menusystem/LevelScenes.h"
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
@@ -346,10 +347,7 @@ bool CloudDataManager::Save() {
   return true;
 }
 
-bool CloudDataManager::InALevel() {
-  const std::string& scene = engine::SceneManager::GetActiveScene().name();
-  return scene.rfind("City", 0) == 0 || scene.rfind("RVF", 0) == 0;
-}
+bool CloudDataManager::InALevel() { return menusystem::IsLevelScene(engine::SceneManager::GetActiveScene().name()); }
 
 void CloudDataManager::StartFullSave() {
   appData_.clear();

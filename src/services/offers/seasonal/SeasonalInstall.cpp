@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/menusystem/LevelScenes.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/IVarWrapper.h"
 #include "core/signals/SignalManager.h"
@@ -43,9 +44,6 @@ void ReadSeasonalRecord(const RemoteConfigActivatedSignal&) {
   ApplySeasonalRecord(text);
 }
 
-// A street's level ("City1" to "City24") or a festival level ("RVF1" and up).
-bool IsLevelScene(const std::string& name) { return name.rfind("City", 0) == 0 || name.rfind("RVF", 0) == 0; }
-
 }  // namespace
 
 void InstallSeasonalForRun(engine::Engine& engine) {
@@ -65,7 +63,7 @@ void InstallSeasonalForRun(engine::Engine& engine) {
   engine.sceneLoaded.Add(
       engine::Delegate<engine::Scene&, engine::LoadSceneMode>([](engine::Scene& scene, engine::LoadSceneMode) {
         SeasonalOffers* offers = SeasonalOffers::Instance();
-        if (offers && IsLevelScene(scene.name())) offers->PlayChristmasInGameMusic();
+        if (offers && menusystem::IsLevelScene(scene.name())) offers->PlayChristmasInGameMusic();
       }));
 }
 
