@@ -388,8 +388,8 @@ BuyIn CarnivalChallenge::Participate() {
   GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Carnival Challenge"});
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Carnival Challenge"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   engine::PlayerPrefs::Save();
 
   Global::isSeasonalEventBoughtIn = false;

@@ -160,6 +160,43 @@ void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& s
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
 }
 
+int32_t GameManagerWallet::HeldTotal(int32_t total, int64_t amount) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{total} + amount, std::numeric_limits<int32_t>::min(), kBound));
+}
+
+int32_t GameManagerWallet::AddToTotal(Total total, int64_t amount) {
+  struct Row {
+    const char* name;
+    int32_t (*read)();
+    void (*write)(int32_t);
+  };
+  const Row row = [total]() -> Row {
+    switch (total) {
+      case Total::CoinsEarned:
+        return {"totalCoinsEarnedThroughoutTheGame", [] { return Global::totalCoinsEarnedThroughoutTheGame(); },
+                [](int32_t v) { Global::set_totalCoinsEarnedThroughoutTheGame(v); }};
+      case Total::GemsEarned:
+        return {"totalGemsEarnedThroughoutTheGame", [] { return Global::totalGemsEarnedThroughoutTheGame(); },
+                [](int32_t v) { Global::set_totalGemsEarnedThroughoutTheGame(v); }};
+      case Total::CoinsSpent:
+        return {"totalCoinsSpent", [] { return Global::totalCoinsSpent(); },
+                [](int32_t v) { Global::set_totalCoinsSpent(v); }};
+      case Total::GemsSpent:
+        break;
+    }
+    return {"totalGemsSpent", [] { return Global::totalGemsSpent(); }, [](int32_t v) { Global::set_totalGemsSpent(v); }};
+  }();
+  const int32_t before = row.read();
+  const int32_t after = HeldTotal(before, amount);
+  if (int64_t{after} != int64_t{before} + amount) {
+    engine::Log::Warning(std::string("[Wallet] ") + row.name + ": " + std::to_string(amount) + " added to " +
+                         std::to_string(before) + " is held at " + std::to_string(after));
+  }
+  row.write(after);
+  return after;
+}
+
 void GameManagerWallet::InstallForRun(engine::Engine& engine) {
   engine.SetStandIn<contracts::Wallet>(std::make_shared<WalletModule>());
 }
