@@ -185,7 +185,8 @@ int32_t GameManagerWallet::AddToTotal(Total total, int64_t amount) {
       case Total::GemsSpent:
         break;
     }
-    return {"totalGemsSpent", [] { return Global::totalGemsSpent(); }, [](int32_t v) { Global::set_totalGemsSpent(v); }};
+    return {"totalGemsSpent", [] { return Global::totalGemsSpent(); },
+            [](int32_t v) { Global::set_totalGemsSpent(v); }};
   }();
   const int32_t before = row.read();
   const int32_t after = HeldTotal(before, amount);

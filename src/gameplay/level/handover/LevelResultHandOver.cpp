@@ -383,8 +383,7 @@ void LevelResultHandOver::PayWhatIsDue() {
   counterAtEnd_.clear();
   const int coins = LevelEarnings::OfThisRun().TakePayment();
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Earnings"});
-  if (!IsFestivalStreet())
-    GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
+  if (!IsFestivalStreet()) GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
   engine::Log::Info("[LevelResult] the level was left before its result: " + std::to_string(coins) + " coins credited");
 }
 
