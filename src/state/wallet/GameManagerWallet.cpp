@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "contracts/Analytics.h"
@@ -147,6 +148,21 @@ void GameManagerWallet::ReportSourced(int64_t coins, int64_t gems, const Source&
   Global::sourceType = std::string(source.type);
   Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
   SetCurrencySourced(coins, gems);
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+}
+
+void GameManagerWallet::ReportSourcedFractional(double coins, double gems, const Source& source) {
+  const auto text = [](double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+  };
+  Global::sourceType = std::string(source.type);
+  Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
+  Global::gcSourced = text(coins);
+  Global::pcSourced = text(gems);
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = gems;
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
 }
 

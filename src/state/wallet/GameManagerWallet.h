@@ -58,6 +58,10 @@ class GameManagerWallet {
   // the features that report through them.
   static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
   static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
+  // ReportSourced for a grant whose amounts have a fraction (a multiplied
+  // event prize): the report carries them as they are, the texts in their
+  // shortest decimal form ("37.5", "40").
+  static void ReportSourcedFractional(double coins, double gems, const Source& source);
 
   // The player's lifetime totals (Global's totalCoinsEarnedThroughoutTheGame,
   // totalGemsEarnedThroughoutTheGame, totalCoinsSpent, totalGemsSpent), which

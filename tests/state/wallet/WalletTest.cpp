@@ -286,6 +286,36 @@ TEST_F(PlayerWallet, AGrantsReportIsSentOnceWithItsSourceAndAmounts) {
   }
 }
 
+// A multiplied event prize keeps its fraction in the report, as the event
+// always reported it; a whole amount reads without a decimal point.
+TEST_F(PlayerWallet, AFractionalGrantsReportCarriesItsAmountsAsTheyAre) {
+  struct Case {
+    double coins;
+    double gems;
+    const char* coinsText;
+    const char* gemsText;
+  };
+  const Case cases[] = {
+      {37.5, 2.25, "37.5", "2.25"},
+      {40, 0, "40", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coinsText);
+    auto analytics = std::make_shared<SourcedReports>();
+    engine().SetService<contracts::Analytics>(analytics);
+    Global::sourceName = "an earlier report's name";
+    GameManagerWallet::ReportSourcedFractional(c.coins, c.gems, {"Challenge Mode Reward", "Pasta Street"});
+    ASSERT_EQ(analytics->reports.size(), 1u);
+    const SourcedReports::Report& r = analytics->reports.front();
+    EXPECT_EQ(r.type, std::string("Challenge Mode Reward"));
+    EXPECT_EQ(r.name, std::string("Pasta Street"));
+    EXPECT_EQ(r.coinsText, c.coinsText);
+    EXPECT_EQ(r.gemsText, c.gemsText);
+    EXPECT_EQ(r.coins, c.coins);
+    EXPECT_EQ(r.gems, c.gems);
+  }
+}
+
 TEST_F(PlayerWallet, ASpendsReportIsSentOnceWithItsSinkAndAmounts) {
   struct SunkReports : contracts::Analytics {
     std::vector<std::string> lines;
