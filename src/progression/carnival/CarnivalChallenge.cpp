@@ -388,8 +388,8 @@ BuyIn CarnivalChallenge::Participate() {
   GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Carnival Challenge"});
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Carnival Challenge"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   engine::PlayerPrefs::Save();
 
   Global::isSeasonalEventBoughtIn = false;
@@ -454,19 +454,14 @@ std::optional<Reward> CarnivalChallenge::PayReward() {
   PlayerExperience::IncreaseXPForSourceAndSync();
   engine::PlayerPrefs::Save();
 
-  Global::sourceType = "Challenge Mode Reward";
-  Global::gcSourced = Decimal(coins);
-  Global::pcSourced = Decimal(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + reward.coins);
   Global::set_monetizedPCCollection(Global::monetizedPCCollection() + reward.gems);
-  Global::sourceName = AnalyticsName(s);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = std::to_string(Global::challengeCountForAnalytics());
+  const std::string street = AnalyticsName(s);
+  GameManagerWallet::ReportSourcedFractional(coins, gems, {"Challenge Mode Reward", street});
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::challenge_completed);
   SendLimitedTimeEvent("Completed", "Won");
   // No new street this week: the week is marked done.

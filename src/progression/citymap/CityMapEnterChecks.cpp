@@ -477,9 +477,9 @@ void CitySelectionState::GrantFacebookLoginReward() {
   const auto gems = store.freePackGemValue(0);
   // Without the store's free pack there is nothing to give yet; the reward waits for a later entry.
   if (!coins || !gems) return;
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + *coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, *coins);
   GameManagerWallet::Add(contracts::Currency::Coins, *coins, {"Facebook Login Reward"});
-  Global::set_totalGemsEarnedThroughoutTheGame(Global::totalGemsEarnedThroughoutTheGame() + *gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, *gems);
   GameManagerWallet::Add(contracts::Currency::Gems, *gems, {"Facebook Login Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
   RefreshHud();

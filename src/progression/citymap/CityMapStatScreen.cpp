@@ -559,7 +559,7 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   StartCountdownOnce(kDailyBonusCountdown, s, StartDailyBonusTimer(s));
   isDailyBonustimerEnd[index] = false;
 
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + amount);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, amount);
   isDailyBonustimerstarted[index] = false;
   GameManagerWallet::Add(contracts::Currency::Coins, amount, {"Daily Location Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();

@@ -166,8 +166,8 @@ void CitySelectionState::Charge(int s, int coins, int gems) {
   GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Street Unlock"});
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Street Unlock"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
-  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
   Global::sinkType = "Location Unlock";
   Global::pcSunk = std::to_string(gems);
   Global::gcSunk = std::to_string(coins);

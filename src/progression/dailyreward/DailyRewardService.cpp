@@ -510,8 +510,8 @@ bool DailyRewardService::DailyRewardClaimAction(const DailyRewardAmount& row, in
   const int32_t gems = Times(row.golds, multiplier);
   // The claim's record and the payment, set together in this frame.
   PopUpManager::WriteDayStamp(PopupItemList::DailyRewards, now);
-  Global::set_totalCoinsEarnedThroughoutTheGame(Plus(Global::totalCoinsEarnedThroughoutTheGame(), coins));
-  Global::set_totalGemsEarnedThroughoutTheGame(Plus(Global::totalGemsEarnedThroughoutTheGame(), gems));
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, gems);
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Reward Claim"});
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Reward Claim"});
   Global::set_totalCoinsCollectedFromDailyReward(Plus(Global::totalCoinsCollectedFromDailyReward(), coins));

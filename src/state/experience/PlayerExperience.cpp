@@ -428,8 +428,8 @@ void LevelUp(const contracts::PlayerXP& table) {
   const int gems = Entry(table.rewardedGolds, row, "rewardedGolds");
 
   PlayerExperience::set_PX(PlayerExperience::PX() - PlayerExperience::target);
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
-  Global::set_totalGemsEarnedThroughoutTheGame(Global::totalGemsEarnedThroughoutTheGame() + gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, gems);
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Player Level Up Reward"});
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Player Level Up Reward"});
   PlayerExperience::set_lastTarget(PlayerExperience::target);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "contracts/Analytics.h"
@@ -150,6 +151,21 @@ void GameManagerWallet::ReportSourced(int64_t coins, int64_t gems, const Source&
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
 }
 
+void GameManagerWallet::ReportSourcedFractional(double coins, double gems, const Source& source) {
+  const auto text = [](double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+  };
+  Global::sourceType = std::string(source.type);
+  Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
+  Global::gcSourced = text(coins);
+  Global::pcSourced = text(gems);
+  Global::gcSourcedDouble = coins;
+  Global::pcSourcedDouble = gems;
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+}
+
 void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source) {
   Global::sinkType = std::string(source.type);
   if (source.name) Global::upgradeName = std::string(*source.name);
@@ -158,6 +174,44 @@ void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& s
   Global::gcSunkDouble = static_cast<double>(coins);
   Global::pcSunkDouble = static_cast<double>(gems);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+}
+
+int32_t GameManagerWallet::HeldTotal(int32_t total, int64_t amount) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{total} + amount, std::numeric_limits<int32_t>::min(), kBound));
+}
+
+int32_t GameManagerWallet::AddToTotal(Total total, int64_t amount) {
+  struct Row {
+    const char* name;
+    int32_t (*read)();
+    void (*write)(int32_t);
+  };
+  const Row row = [total]() -> Row {
+    switch (total) {
+      case Total::CoinsEarned:
+        return {"totalCoinsEarnedThroughoutTheGame", [] { return Global::totalCoinsEarnedThroughoutTheGame(); },
+                [](int32_t v) { Global::set_totalCoinsEarnedThroughoutTheGame(v); }};
+      case Total::GemsEarned:
+        return {"totalGemsEarnedThroughoutTheGame", [] { return Global::totalGemsEarnedThroughoutTheGame(); },
+                [](int32_t v) { Global::set_totalGemsEarnedThroughoutTheGame(v); }};
+      case Total::CoinsSpent:
+        return {"totalCoinsSpent", [] { return Global::totalCoinsSpent(); },
+                [](int32_t v) { Global::set_totalCoinsSpent(v); }};
+      case Total::GemsSpent:
+        break;
+    }
+    return {"totalGemsSpent", [] { return Global::totalGemsSpent(); },
+            [](int32_t v) { Global::set_totalGemsSpent(v); }};
+  }();
+  const int32_t before = row.read();
+  const int32_t after = HeldTotal(before, amount);
+  if (int64_t{after} != int64_t{before} + amount) {
+    engine::Log::Warning(std::string("[Wallet] ") + row.name + ": " + std::to_string(amount) + " added to " +
+                         std::to_string(before) + " is held at " + std::to_string(after));
+  }
+  row.write(after);
+  return after;
 }
 
 void GameManagerWallet::InstallForRun(engine::Engine& engine) {

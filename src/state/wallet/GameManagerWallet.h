@@ -58,6 +58,21 @@ class GameManagerWallet {
   // the features that report through them.
   static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
   static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
+  // ReportSourced for a grant whose amounts have a fraction (a multiplied
+  // event prize): the report carries them as they are, the texts in their
+  // shortest decimal form ("37.5", "40").
+  static void ReportSourcedFractional(double coins, double gems, const Source& source);
+
+  // The player's lifetime totals (Global's totalCoinsEarnedThroughoutTheGame,
+  // totalGemsEarnedThroughoutTheGame, totalCoinsSpent, totalGemsSpent), which
+  // the achievements and the player properties read. They are stored in 32
+  // bits like the balances: `amount` is added in 64 and the sum held inside
+  // the stored range, logged when it reaches an end, so a long career never
+  // wraps a total negative. Answers the total as stored.
+  enum class Total { CoinsEarned, GemsEarned, CoinsSpent, GemsSpent };
+  static int32_t AddToTotal(Total total, int64_t amount);
+  // The sum a total is stored as: `total + amount` held inside the 32-bit range.
+  static int32_t HeldTotal(int32_t total, int64_t amount);
 
   // A balance stored as given, with the cloud dirty list marked as above and
   // nothing logged: how the tests put a wallet in place. The game's own code

@@ -187,6 +187,56 @@ TEST_F(PlayerWallet, AnOutrightSetStoresTheValueAsGivenAndNamesItsReason) {
   EXPECT_EQ(GameManagerWallet::TC(), 3);
 }
 
+// A lifetime total that wrapped past the stored range read as a large negative
+// number: the player's earnings and spending for the achievements were lost.
+TEST_F(PlayerWallet, LifetimeTotalsHoldAtTheBoundAndNeverWrap) {
+  using Total = GameManagerWallet::Total;
+  struct Row {
+    const char* what;
+    int32_t start;
+    int64_t amount;
+    int32_t total;  // as stored after the addition
+    bool logged;
+  };
+  const Row rows[] = {
+      {"an addition at 0", 0, 250, 250, false},
+      {"an addition to the bound", kBound - 1, 1, kBound, false},
+      {"an addition past the bound from 1 below", kBound - 1, 2, kBound, true},
+      {"an addition at the bound", kBound, 1, kBound, true},
+      {"an addition larger than the stored range", 10, int64_t{1} << 40, kBound, true},
+      {"an addition of nothing at the bound", kBound, 0, kBound, false},
+  };
+  struct Named {
+    Total total;
+    int32_t (*read)();
+    void (*write)(int32_t);
+  };
+  const Named totals[] = {
+      {Total::CoinsEarned, [] { return Global::totalCoinsEarnedThroughoutTheGame(); },
+       [](int32_t v) { Global::set_totalCoinsEarnedThroughoutTheGame(v); }},
+      {Total::GemsEarned, [] { return Global::totalGemsEarnedThroughoutTheGame(); },
+       [](int32_t v) { Global::set_totalGemsEarnedThroughoutTheGame(v); }},
+      {Total::CoinsSpent, [] { return Global::totalCoinsSpent(); }, [](int32_t v) { Global::set_totalCoinsSpent(v); }},
+      {Total::GemsSpent, [] { return Global::totalGemsSpent(); }, [](int32_t v) { Global::set_totalGemsSpent(v); }},
+  };
+  for (const Named& named : totals) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(named.total)) + ": " + row.what);
+      for (const Named& other : totals) other.write(7);
+      named.write(row.start);
+      engine::LogCapture log;
+      EXPECT_EQ(GameManagerWallet::AddToTotal(named.total, row.amount), row.total);
+      EXPECT_EQ(named.read(), row.total);
+      EXPECT_EQ(log.Count(engine::LogType::Warning) > 0, row.logged);
+      for (const Named& other : totals) {
+        if (other.total != named.total) {
+          EXPECT_EQ(other.read(), 7) << "another total was moved";
+        }
+      }
+    }
+  }
+}
+
 // What the analytics front is handed with each currency_sourced event.
 struct SourcedReports : contracts::Analytics {
   struct Report {
@@ -233,6 +283,36 @@ TEST_F(PlayerWallet, AGrantsReportIsSentOnceWithItsSourceAndAmounts) {
     EXPECT_EQ(r.gemsText, std::to_string(c.gems));
     EXPECT_EQ(r.coins, static_cast<double>(c.coins));
     EXPECT_EQ(r.gems, static_cast<double>(c.gems));
+  }
+}
+
+// A multiplied event prize keeps its fraction in the report, as the event
+// always reported it; a whole amount reads without a decimal point.
+TEST_F(PlayerWallet, AFractionalGrantsReportCarriesItsAmountsAsTheyAre) {
+  struct Case {
+    double coins;
+    double gems;
+    const char* coinsText;
+    const char* gemsText;
+  };
+  const Case cases[] = {
+      {37.5, 2.25, "37.5", "2.25"},
+      {40, 0, "40", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coinsText);
+    auto analytics = std::make_shared<SourcedReports>();
+    engine().SetService<contracts::Analytics>(analytics);
+    Global::sourceName = "an earlier report's name";
+    GameManagerWallet::ReportSourcedFractional(c.coins, c.gems, {"Challenge Mode Reward", "Pasta Street"});
+    ASSERT_EQ(analytics->reports.size(), 1u);
+    const SourcedReports::Report& r = analytics->reports.front();
+    EXPECT_EQ(r.type, std::string("Challenge Mode Reward"));
+    EXPECT_EQ(r.name, std::string("Pasta Street"));
+    EXPECT_EQ(r.coinsText, c.coinsText);
+    EXPECT_EQ(r.gemsText, c.gemsText);
+    EXPECT_EQ(r.coins, c.coins);
+    EXPECT_EQ(r.gems, c.gems);
   }
 }
 

@@ -383,8 +383,7 @@ void LevelResultHandOver::PayWhatIsDue() {
   counterAtEnd_.clear();
   const int coins = LevelEarnings::OfThisRun().TakePayment();
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Earnings"});
-  if (!IsFestivalStreet())
-    Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + coins);
+  if (!IsFestivalStreet()) GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
   engine::Log::Info("[LevelResult] the level was left before its result: " + std::to_string(coins) + " coins credited");
 }
 
@@ -539,7 +538,7 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
     contracts::Get<contracts::Analytics>().set_canTrackCurrencySource_VIZ(false);
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + owed + bonus);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed + bonus);
   ShowTreasuryCoins();
   ShowBonusAmount(coins, bonus);
   if (manager) manager->isInterruptable = false;
@@ -576,7 +575,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   FillCoinSource("Challenge Level Complete Reward", coins, Global::challangeLevelNumber, Stars(manager));
   SendEvent(LevelAnalyticsEvent::currency_sourced);
   SendLevelOutcome(manager);
-  Global::set_totalCoinsEarnedThroughoutTheGame(Global::totalCoinsEarnedThroughoutTheGame() + owed);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed);
   ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
   SetText(contracts::Get<contracts::LevelResult>().totalBalanceLabel(), std::to_string(coins));

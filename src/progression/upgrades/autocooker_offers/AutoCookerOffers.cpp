@@ -357,7 +357,7 @@ void AutoCookerOffers::Purchase(int street) {
   SetUIForAutoCooker(data->enabled());
   MoveRowToFront(street);
 
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + price);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, price);
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
   using GP = contracts::GPAchievementID;
   using Custom = contracts::CustomAchievementsIDs;

@@ -848,8 +848,8 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
   const int street = Global::cityID;
   GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Exterior Upgrade"});
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Exterior Upgrade"});
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
-  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
   RefreshNotifyIcons();
   using GP = contracts::GPAchievementID;
   using Custom = contracts::CustomAchievementsIDs;
@@ -995,7 +995,7 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Exterior Upgrade"});
   // Also the gem install's cloud copy, which the completion leaves to it.
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   using GP = contracts::GPAchievementID;
   using Custom = contracts::CustomAchievementsIDs;
   Achievements({GP::spend50Gems, GP::Spend2000diamonds},

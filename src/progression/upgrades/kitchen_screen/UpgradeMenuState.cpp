@@ -1507,8 +1507,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     // anything below can save on its own: a kill loses both or neither.
     GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Kitchen Upgrade"});
     GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Kitchen Upgrade"});
-    Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
-    Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+    GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
+    GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   }
   *tableLevel += 1;
   if (g > 0)

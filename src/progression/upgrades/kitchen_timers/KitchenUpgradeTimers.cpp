@@ -177,8 +177,8 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
                                  {kind == Kind::Appliance ? "Equipment_Upgrade" : "Ingredient_Upgrade",
                                   "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level)});
   if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
-  Global::set_totalCoinsSpent(Global::totalCoinsSpent() + coins);
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + gems);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
   using GP = contracts::GPAchievementID;
   using Custom = contracts::CustomAchievementsIDs;

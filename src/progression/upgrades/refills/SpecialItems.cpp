@@ -232,7 +232,7 @@ void Refill(int street) {
     SpecialItems::SetRefilledOnce(info->refilledOnceKey, true);
   GameManagerWallet::Spend(contracts::Currency::Gems, *price, {"Special Item Purchase During Gameplay"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + *price);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, *price);
   if (screen) engine::SetShown(screen->refillPopup.get(), false);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
@@ -336,7 +336,7 @@ void SpecialItems::UnlockSpecialItems(int itemIndex) {
 
   GameManagerWallet::Spend(contracts::Currency::Gems, price, {"Special Item"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + price);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, price);
   CheckSpendAchievements();
   UpdateTreasury();
   Global::sinkType = "Ingredient_Upgrade";

@@ -46,10 +46,6 @@ void SetFlagOf(std::string_view name, bool value) { Key(name).SetFlag(value); }
 std::string TextOf(std::string_view name) { return Key(name).GetString("-1"); }
 void SetTextOf(std::string_view name, const std::string& value) { Key(name).SetString(value); }
 
-int32_t Held(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
-}
-
 void Send(AnalyticsEventName event) { contracts::Get<contracts::Analytics>().SendAnalyticsEvent(event); }
 
 void PlayTap() {
@@ -641,10 +637,8 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
   // the store is told it is done: a restart loses nothing.
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Persistent Starter Pack"});
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Persistent Starter Pack"});
-  Global::set_totalCoinsEarnedThroughoutTheGame(
-      Held(static_cast<int64_t>(Global::totalCoinsEarnedThroughoutTheGame()) + coins));
-  Global::set_totalGemsEarnedThroughoutTheGame(
-      Held(static_cast<int64_t>(Global::totalGemsEarnedThroughoutTheGame()) + gems));
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, gems);
   SetFlagOf("IsPurchasedPersistentStarterPack", true);
   Global::offerID = pack.id;
 

@@ -18,7 +18,6 @@
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -26,15 +25,11 @@ namespace store {
 
 namespace {
 
-// Coins and gems added in 64 bits and held at the 32-bit range, so a huge
-// configured pack cannot wrap a balance negative.
-int32_t Added(int32_t balance, int32_t amount) { return HeldInInt32(static_cast<int64_t>(balance) + amount); }
-
 void PayIntoWallet(PurchaseValue v) {
   GameManagerWallet::Add(contracts::Currency::Coins, v.coins, {"In App Purchase"});
   GameManagerWallet::Add(contracts::Currency::Gems, v.gems, {"In App Purchase"});
-  Global::set_totalCoinsEarnedThroughoutTheGame(Added(Global::totalCoinsEarnedThroughoutTheGame(), v.coins));
-  Global::set_totalGemsEarnedThroughoutTheGame(Added(Global::totalGemsEarnedThroughoutTheGame(), v.gems));
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, v.coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, v.gems);
 }
 
 void ShowThanks(ThanksKind kind, const PurchaseValue& shown) {

@@ -458,8 +458,8 @@ void InAppPurchaseScript::ReportGranted(const std::string& sku, const Granted& g
   // receiver set its own amounts when it paid, and the products a feature
   // lists as its own (the no-ads offer's) and streets bring none.
   if (granted.by.kind == Kind::OlderPack) {
-    SetCurrencySourced(granted.amount.coins, granted.amount.gems);
-    Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+    const std::string name = "SKU_" + sku;
+    GameManagerWallet::ReportSourced(granted.amount.coins, granted.amount.gems, {"IAP Purchase", name});
   } else if (granted.by.kind == Kind::FeatureReceiver && !(granted.by.receiver && Lists(*granted.by.receiver, sku))) {
     Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
   }

@@ -36,7 +36,6 @@
 #include "services/store/freerewards/FreeRewardKeys.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -117,8 +116,6 @@ void RecordFirstFreeEarning() {
   contracts::Get<contracts::Missions>().CheckFreeCoinsEarnedFromStore();
 }
 
-int32_t Added(int32_t balance, int amount) { return HeldInInt32(static_cast<int64_t>(balance) + amount); }
-
 void LikePage() {
   if (isFBPageLiked()) return;
   if (!MenuSystem::CheckInternetConnection()) {
@@ -149,8 +146,8 @@ void FollowAccount() {
   }
   const int coins = kFreePackCoinValues[kFollowTile];
   const int gems = kFreePackGemValues[kFollowTile];
-  Global::set_totalCoinsEarnedThroughoutTheGame(Added(Global::totalCoinsEarnedThroughoutTheGame(), coins));
-  Global::set_totalGemsEarnedThroughoutTheGame(Added(Global::totalGemsEarnedThroughoutTheGame(), gems));
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, gems);
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Free Reward"});
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Free Reward"});
   set_isTwitterFollowed(true);

@@ -482,10 +482,8 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
   // flight below only shows it.
   GameManagerWallet::Add(contracts::Currency::Coins, amounts.coins, {"Server Offer"});
   GameManagerWallet::Add(contracts::Currency::Gems, amounts.gems, {"Server Offer"});
-  Global::set_totalCoinsEarnedThroughoutTheGame(
-      HeldInInt32(static_cast<int64_t>(Global::totalCoinsEarnedThroughoutTheGame()) + amounts.coins));
-  Global::set_totalGemsEarnedThroughoutTheGame(
-      HeldInInt32(static_cast<int64_t>(Global::totalGemsEarnedThroughoutTheGame()) + amounts.gems));
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, amounts.coins);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, amounts.gems);
   SetCurrencySourced(amounts.coins, amounts.gems);
   if (controller) {
     controller->tapItemSKU = sku;

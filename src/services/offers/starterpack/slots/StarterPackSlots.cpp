@@ -114,7 +114,7 @@ void PurchaseWithGems(const std::optional<Bundle>& bundle, const GemBuyWords& wo
 
   GameManagerWallet::Spend(contracts::Currency::Gems, cost, {"Starter Pack Slot"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  Global::set_totalGemsSpent(Global::totalGemsSpent() + cost);
+  GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, cost);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   Global::sinkType = "Starter Pack";
