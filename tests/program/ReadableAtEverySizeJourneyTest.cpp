@@ -52,7 +52,7 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // pixels or more; the others still fit the desktop's room whole and
     // shrink with the window. The level result's panel shows whole on a
     // phone's short landscape, too short for it at a readable size.
-    looker_.sizedScreens = {"StoreScreen", "StoreSheet"};
+    looker_.sizedScreens = {"StoreScreen", "StoreSheet", "LTDPopupCanvas"};
     if (GetParam().height >= 600) looker_.sizedScreens.push_back("Canvas_LevelResult");
   }
   void TearDown() override {
