@@ -6,8 +6,8 @@
 // won level's result. On each, every text and picture a player sees is read
 // (ScreenTexts.h): none is a raw id, a key or an art name's label, and none of
 // the screen's own labels is cut or drawn over another, on a desktop's and a
-// phone's shape, in English, German and Arabic; the store's, the ad screens'
-// and the result's texts read at 12 pixels or more at both shapes. Each
+// phone's shape, in English, German and Arabic; the store's, the ad screens',
+// the deal's, the decor screen's and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
 // shots).
 
@@ -138,7 +138,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult"})
+    for (const char* name :
+         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade"})
       if (top->name() == name) return true;
     return false;
   }

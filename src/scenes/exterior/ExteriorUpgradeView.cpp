@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -26,6 +28,48 @@ constexpr float kCardWidth = 200.0f;
 constexpr float kCardStep = 220.0f;
 constexpr float kCardHeight = 400.0f;
 constexpr float kMargin = 30.0f;
+
+// The least scale the screen is drawn at: its smallest texts (the info
+// popup's bar names and install cost, 22 units) well over 12 pixels, with
+// room for a longer translation to shrink. On a window too short for the
+// desktop's height at that scale the screen still shows whole.
+constexpr float kSmallestFactor = 0.75f;
+constexpr float kWholeHeight = 720.0f;
+
+void ReadableFloor(ui::CanvasScaler* scaler) {
+  scaler->smallestScaleFactor = kSmallestFactor;
+  scaler->floorKeepsWhole = {0, kWholeHeight};
+}
+
+// Gives the cards' strip, and the lesson's row that lies over its first
+// card, the canvas's width where that is narrower than the desktop's (a
+// portrait window at a readable scale): the strip scrolls to the cards past
+// the window's edge, where it stood cut at both sides.
+class DecorRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(DecorRoomFitter, "Tarvello.Exterior.DecorRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<ui::RectTransform> strip, lessonRow;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    const float factor = s->ComputeScaleFactor(screen);
+    if (!(factor > 0)) return;
+    const float width = std::min(1280.0f, screen.x / factor);
+    if (width == width_) return;
+    width_ = width;
+    for (ui::RectTransform* rect : {strip.get(), lessonRow.get()})
+      if (rect) rect->set_sizeDelta({width, rect->sizeDelta().y});
+  }
+
+ private:
+  float width_ = 0;
+};
 
 float GridWidth() { return 2 * kMargin + (kRowCount - 1) * kCardStep + kCardWidth; }
 
@@ -171,7 +215,9 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
 }  // namespace
 
 void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
-  ui::Canvas* canvas = RootCanvas(kExteriorCanvasName, kExteriorSortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas(kExteriorCanvasName, kExteriorSortingOrder, &scaler);
+  ReadableFloor(scaler);
   Transform* root = T(canvas);
   GameObject* parent = Fill("ExteriorUpgradeScreenParent", root)->gameObject();
   ui::RectTransform* page = Fill("ExteriorUpgradeScreen", T(parent));
@@ -239,10 +285,17 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   // The tutorial's row lies over the screen, where the first card of the
   // grid shows, under the tutorial's messages and hand; it is shown by the
   // tour.
-  Transform* lesson = T(RootCanvas(kExteriorTutorialCanvasName, kExteriorTutorialSortingOrder));
+  ui::CanvasScaler* lessonScaler = nullptr;
+  Transform* lesson = T(RootCanvas(kExteriorTutorialCanvasName, kExteriorTutorialSortingOrder, &lessonScaler));
+  ReadableFloor(lessonScaler);
   ui::RectTransform* slot = Node("TutorialSlot", lesson, {1280, kCardHeight}, {0, 10});
   screen.tutorialItem = MakeRow(T(slot), -1, screen);
   Hidden(engine::ParentOf(screen.tutorialItem.itemImage->gameObject()));
+  auto* fitter = canvas->gameObject()->AddComponent<DecorRoomFitter>();
+  fitter->scaler = scaler;
+  fitter->strip = holder->rectTransform();
+  fitter->lessonRow = slot;
+  fitter->Fit();
   // Where the menu HUD's experience bar shows, top left.
   ui::RectTransform* xpBar = Node("XpBarPosition", T(page), {10, 10}, {200, -40}, {0, 1});
   screen.xpBarPosition = xpBar->transform();

@@ -1,9 +1,11 @@
 #include "scenes/limitedtime/LimitedTimeScenes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "scenes/store/PackSlotViews.h"
@@ -29,6 +31,59 @@ constexpr int kDealSortingOrder = 95;
 // canvas draws over: the panel and its close cross stay under it.
 constexpr engine::Vector2 kPanelSize{960, 540};
 constexpr float kPanelY = -24;
+// The least scale the popup is drawn at: its slots' smallest texts (the
+// struck price, 16 units) at 12 pixels.
+constexpr float kSmallestFactor = 0.75f;
+// A narrow panel's extra height, for the description's second line.
+constexpr float kNarrowExtraHeight = 60;
+
+// Lays the popup out for the room its canvas has, at its making and each time
+// the window's size changes it. Where the canvas holds the panel at its
+// desktop size it keeps it; on a portrait window, where the panel drawn at a
+// readable size is wider than the window, the panel takes the window's width
+// and grows in height, and the description wraps onto a second line instead
+// of shrinking past what a player reads.
+class DealRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(DealRoomFitter, "Tarvello.LimitedTime.DealRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<ui::RectTransform> panel, title, description, timer, slots, close, ribbon;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    const float factor = s->ComputeScaleFactor(screen);
+    if (!(factor > 0)) return;
+    const float width = std::min(kPanelSize.x, screen.x / factor - 40);
+    if (applied_ && width == width_) return;
+    applied_ = true;
+    width_ = width;
+    const bool narrow = width < kPanelSize.x;
+    const float h = kPanelSize.y + (narrow ? kNarrowExtraHeight : 0), top = h / 2;
+    const float text = std::min(800.0f, width - 160);
+    Place(panel.get(), {width, h}, {0, kPanelY});
+    Place(title.get(), {text, 56}, {0, top - 62});
+    Place(description.get(), {text, narrow ? 80.0f : 40.0f}, {0, narrow ? top - 132 : top - 110});
+    Place(timer.get(), {300, 44}, {0, narrow ? top - 200 : top - 154});
+    Place(slots.get(), {width - 60, storescene::kSpecialSlotSize.y}, {0, -105});
+    Place(close.get(), {64, 64}, {width / 2 - 18, top - 18});
+    Place(ribbon.get(), {width - 240, 12}, {0, top - 6});
+  }
+
+ private:
+  static void Place(engine::Component* c, engine::Vector2 size, engine::Vector2 at) {
+    if (!c) return;
+    ui::RectTransform* rect = ui::RectTransform::Of(c->gameObject());
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+  }
+  float width_ = 0;
+  bool applied_ = false;
+};
 
 // The popup, made at its first opening: the dimmer behind it, and the panel
 // with its festive ribbon along its top edge, the title, description,
@@ -37,7 +92,9 @@ constexpr float kPanelY = -24;
 // the HUD's counters above it.
 LTDPopupHandler* BuildPopup() {
   engine::ConstructionScope scope;
-  ui::Canvas* canvas = RootCanvas("LTDPopupCanvas", kDealSortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas("LTDPopupCanvas", kDealSortingOrder, &scaler);
+  scaler->smallestScaleFactor = kSmallestFactor;
   ui::Image* dim = Dimmer("LTDPopupBG", T(canvas));
   dim->gameObject()->SetActive(false);
   GameObject* popup = Fill("LTDPopup", T(canvas))->gameObject();
@@ -77,6 +134,17 @@ LTDPopupHandler* BuildPopup() {
   close->onClick.AddListener([at = engine::Ref<LTDPopupHandler>(handler)] {
     if (LTDPopupHandler* h = at.get()) h->DisablePopup();
   });
+
+  auto* fitter = canvas->gameObject()->AddComponent<DealRoomFitter>();
+  fitter->scaler = scaler;
+  fitter->panel = panel->rectTransform();
+  fitter->title = handler->TitleTxt->rectTransform();
+  fitter->description = handler->DescTxt->rectTransform();
+  fitter->timer = timerPlate->rectTransform();
+  fitter->slots = row;
+  fitter->close = ui::RectTransform::Of(close->gameObject());
+  fitter->ribbon = ribbon->rectTransform();
+  fitter->Fit();
   return handler;
 }
 

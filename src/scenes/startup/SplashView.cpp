@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "app/sound/SoundManager.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
@@ -20,6 +24,59 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 namespace {
+
+// The least scale the splash is drawn at: its smallest texts (the gift's
+// caption, 18 units, and the terms line's 20) at 12 pixels or more. On a
+// window too short for the desktop's height at that scale it still shows
+// whole.
+constexpr float kSmallestFactor = 0.7f;
+constexpr float kWholeHeight = 720.0f;
+// The login row's width with the gift beside the guest's button.
+constexpr float kLoginRowWidth = 960.0f;
+constexpr float kTipsWidth = 940.0f;
+constexpr float kBottomLineY = -300.0f;
+// Under the gift where it stands below the buttons.
+constexpr float kLowBottomLineY = -480.0f;
+constexpr Vector2 kGiftBeside{365, 40};
+constexpr Vector2 kGiftBelow{0, -200};
+
+// Lays the splash out for the room its canvas has. On a portrait window at
+// a readable scale the login row is narrower than the gift beside the
+// guest's button: the gift stands under the buttons and the terms line and
+// the loading tips under it, and the tips' strip takes the window's width.
+class SplashRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(SplashRoomFitter, "Tarvello.Startup.SplashRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<ui::RectTransform> gift, terms, tips, tipText;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const float factor = s->ComputeScaleFactor(screen);
+    if (!(factor > 0)) return;
+    const Vector2 units{screen.x / factor, screen.y / factor};
+    const bool below = units.x < kLoginRowWidth && units.y / 2 >= -kLowBottomLineY + 60;
+    const float tipsWidth = std::min(kTipsWidth, units.x - 40);
+    if (applied_ && below == below_ && tipsWidth == tipsWidth_) return;
+    applied_ = true;
+    below_ = below;
+    tipsWidth_ = tipsWidth;
+    const float bottom = below ? kLowBottomLineY : kBottomLineY;
+    if (gift) gift->set_anchoredPosition(below ? kGiftBelow : kGiftBeside);
+    if (terms) terms->set_anchoredPosition({0, bottom});
+    if (tips) tips->set_sizeDelta({tipsWidth, tips->sizeDelta().y});
+    if (tips) tips->set_anchoredPosition({0, bottom});
+    if (tipText) tipText->set_sizeDelta({tipsWidth - 40, tipText->sizeDelta().y});
+  }
+
+ private:
+  bool applied_ = false, below_ = false;
+  float tipsWidth_ = 0;
+};
 
 // The gift beside the guest's way in: a picture of what signing in to an
 // account gives (the account's first-login gems), with its caption. The
@@ -234,6 +291,8 @@ SplashView BuildSplashView() {
   v.soundManagerForSplash = MakeSplashSound();
 
   v.rootCanvas = RootCanvas("Canvas_Splash", 0, &v.canvas);
+  v.canvas->smallestScaleFactor = kSmallestFactor;
+  v.canvas->floorKeepsWhole = {0, kWholeHeight};
   v.canvasScalers.push_back(v.canvas);
   Transform* root = T(v.rootCanvas);
   v.background = Fill("Background", root)->gameObject()->AddComponent<ui::Image>();
@@ -259,6 +318,13 @@ SplashView BuildSplashView() {
 
   BuildLoginChoice(v, root);
   BuildTermsLine(v, root);
+  auto* fitter = v.rootCanvas->gameObject()->AddComponent<SplashRoomFitter>();
+  fitter->scaler = v.canvas;
+  fitter->gift = ui::RectTransform::Of(v.giftBox);
+  fitter->terms = ui::RectTransform::Of(v._TermsOfuse);
+  fitter->tips = tips->rectTransform();
+  fitter->tipText = v.tiptxt->rectTransform();
+  fitter->Fit();
 
   ui::CanvasScaler* popupScaler = nullptr;
   BuildPopups(v, T(RootCanvas("Canvas_SplashPopups", 50, &popupScaler)));
