@@ -111,14 +111,18 @@ TEST_F(DatabaseTest, WritesThatShareACommitEachKeepOrLoseOnlyTheirOwnRows) {
   std::vector<std::string> failures(kWriters);
   std::vector<std::thread> writers;
   // The first write holds its batch until the others are under way, so they
-  // queue behind it and go in later batches together.
+  // queue behind it and go in later batches together. The others start only
+  // once it holds row 1000: one that ran first would take the row itself.
+  std::promise<void> holding;
   writers.emplace_back([&] {
     db_.Run([&](Database::Statements& sql) {
       sql.Execute("INSERT INTO notes (id, text) VALUES (1000, 'first')");
+      holding.set_value();
       released.wait();
       return true;
     });
   });
+  holding.get_future().wait();
   for (int i = 0; i < kWriters; ++i) {
     writers.emplace_back([&, i] {
       ++started;
