@@ -36,6 +36,7 @@
 #include "services/store/freerewards/FreeRewardKeys.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
