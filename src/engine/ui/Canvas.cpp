@@ -179,6 +179,13 @@ void Canvas::NoteStill(int screenWidth, int screenHeight, float factor) {
 
 // ---------------------------------------------------------------------------
 
+Vector2 CanvasScaler::ScreenInCanvasUnits() const {
+  const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const float factor = ComputeScaleFactor(screen);
+  if (!(factor > 0)) return {0, 0};
+  return {screen.x / factor, screen.y / factor};
+}
+
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
   switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize:

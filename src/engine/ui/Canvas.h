@@ -180,6 +180,9 @@ class CanvasScaler : public Behaviour {
 
   // The factor for a screen of that size (pixels); 1 for nonsense input.
   float ComputeScaleFactor(Vector2 screenSize) const;
+  // The window's size in this scaler's canvas units: the room a screen laid
+  // out for the window has. {0, 0} when no factor can be had.
+  Vector2 ScreenInCanvasUnits() const;
   // Writes the factor (and reference pixels per unit) to the canvas.
   void Handle();
 

@@ -56,11 +56,9 @@ class DecorRoomFitter : public engine::Behaviour {
   void Fit() {
     ui::CanvasScaler* s = scaler.get();
     if (!s) return;
-    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
-                                 static_cast<float>(engine::Screen::height())};
-    const float factor = s->ComputeScaleFactor(screen);
-    if (!(factor > 0)) return;
-    const float width = std::min(1280.0f, screen.x / factor);
+    const engine::Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0)) return;
+    const float width = std::min(1280.0f, units.x);
     if (width == width_) return;
     width_ = width;
     for (ui::RectTransform* rect : {strip.get(), lessonRow.get()})

@@ -54,11 +54,9 @@ class DealRoomFitter : public engine::Behaviour {
   void Fit() {
     ui::CanvasScaler* s = scaler.get();
     if (!s) return;
-    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
-                                 static_cast<float>(engine::Screen::height())};
-    const float factor = s->ComputeScaleFactor(screen);
-    if (!(factor > 0)) return;
-    const float width = std::min(kPanelSize.x, screen.x / factor - 40);
+    const engine::Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0)) return;
+    const float width = std::min(kPanelSize.x, units.x - 40);
     if (applied_ && width == width_) return;
     applied_ = true;
     width_ = width;

@@ -55,10 +55,8 @@ class SplashRoomFitter : public engine::Behaviour {
   void Fit() {
     ui::CanvasScaler* s = scaler.get();
     if (!s) return;
-    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    const float factor = s->ComputeScaleFactor(screen);
-    if (!(factor > 0)) return;
-    const Vector2 units{screen.x / factor, screen.y / factor};
+    const Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0)) return;
     const bool below = units.x < kLoginRowWidth && units.y / 2 >= -kLowBottomLineY + 60;
     const float tipsWidth = std::min(kTipsWidth, units.x - 40);
     if (applied_ && below == below_ && tipsWidth == tipsWidth_) return;

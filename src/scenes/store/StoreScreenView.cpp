@@ -86,10 +86,7 @@ struct Room {
 };
 
 Room RoomFor(const ui::CanvasScaler& scaler) {
-  const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
-                               static_cast<float>(engine::Screen::height())};
-  const float factor = scaler.ComputeScaleFactor(screen);
-  const engine::Vector2 units{screen.x / factor, screen.y / factor};
+  const engine::Vector2 units = scaler.ScreenInCanvasUnits();
   Room room;
   if (units.x >= kPanelWidth + 40 && units.y >= kPanelHeight + 20) return room;
   room.wraps = true;
