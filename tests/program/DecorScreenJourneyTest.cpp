@@ -11,12 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/adsheet/AdSheet.h"
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
 #include "contracts/Tutorial.h"
@@ -29,6 +35,7 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
 #include "program/Scenes.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
@@ -82,16 +89,19 @@ bool Uncovered(GameObject* target) {
   return false;
 }
 
-class DecorScreenJourney : public programtest::ProgramInProcessTest, public ::testing::WithParamInterface<Size> {
+// A player's moves on the menus, over the program as a test runs it (with or
+// without the local back end).
+template <class Program>
+class DecorScreenDriver : public Program {
  protected:
-  DecorScreenJourney() : ProgramInProcessTest("decor-screen-journey", "DecorScreenJourney#1") {}
+  using Program::Program;
 
   bool RunUntil(const std::function<bool()>& done, float seconds, std::initializer_list<const char*> onTheWay = {}) {
     for (float t = 0; t < seconds; t += kFrame) {
       if (done()) return true;
       for (const char* name : onTheWay)
         if (Shown(name) && !MenuSystem::isBackDisabled) engine::ui::UiDriver::Tap(name);
-      engine_.Step(kFrame);
+      this->engine_.Step(kFrame);
     }
     return done();
   }
@@ -102,8 +112,8 @@ class DecorScreenJourney : public programtest::ProgramInProcessTest, public ::te
     ASSERT_TRUE(go) << path << " does not show";
     ASSERT_TRUE(RunUntil([go] { return !MenuSystem::isBackDisabled && Uncovered(go); }, 5)) << path << " is covered";
     ASSERT_TRUE(engine::ui::UiDriver::TapAt(CentreOf(go)));
-    engine_.Step(kFrame);
-    engine_.Step(kFrame);
+    this->engine_.Step(kFrame);
+    this->engine_.Step(kFrame);
   }
 
   // Through the start-up scenes to the menu scene, then into it again on
@@ -112,7 +122,7 @@ class DecorScreenJourney : public programtest::ProgramInProcessTest, public ::te
     engine::SceneManager::LoadScene(program::kFirstScene);
     auto inMenu = [] { return engine::SceneManager::GetActiveScene().name() == startup::kMainMenuSceneName; };
     if (!RunUntil(inMenu, 120, {"ConsentAcceptButton", "AcceptButton", "GuestButton"})) return false;
-    for (int i = 0; i < 3; ++i) engine_.Step(kFrame);
+    for (int i = 0; i < 3; ++i) this->engine_.Step(kFrame);
     Global::cityID = 0;
     CitySelectionState::isPlayButtonClicked = false;
     Global::loadLevelSelectionScreen = true;
@@ -120,7 +130,19 @@ class DecorScreenJourney : public programtest::ProgramInProcessTest, public ::te
     return RunUntil([] { return Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; }, 30);
   }
 
+  // From the level map's decor button to the decor screen.
+  bool OpenTheDecorScreen() {
+    TapOn("LevelSelectScreen/ExteriorUpgradeButton");
+    return RunUntil([] { return Screen() == StateID::ExteriorUpgradeState && !MenuSystem::isBackDisabled; }, 10);
+  }
+
   streetshots::Shots shots_{"decor-screen-shots"};
+};
+
+class DecorScreenJourney : public DecorScreenDriver<programtest::ProgramInProcessTest>,
+                           public ::testing::WithParamInterface<Size> {
+ protected:
+  DecorScreenJourney() : DecorScreenDriver("decor-screen-journey", "DecorScreenJourney#1") {}
 };
 
 TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoinsAreShort) {
@@ -137,9 +159,7 @@ TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoi
   GameManagerWallet::set_TG(0);
   ASSERT_TRUE(OpenPastaStreetLevelMap()) << "not on the level map: state " << static_cast<int>(Screen());
 
-  TapOn("LevelSelectScreen/ExteriorUpgradeButton");
-  ASSERT_TRUE(RunUntil([] { return Screen() == StateID::ExteriorUpgradeState && !MenuSystem::isBackDisabled; }, 10))
-      << "the decor button did not open the decor screen";
+  ASSERT_TRUE(OpenTheDecorScreen()) << "the decor button did not open the decor screen";
   RunUntil([] { return false; }, 2);  // the moment a lesson would show
   EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying()) << "a lesson the wallet cannot pass started";
 
@@ -184,6 +204,83 @@ TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoi
   EXPECT_EQ(GameManagerWallet::TC(), kCoins);
   EXPECT_EQ((*records)[0].upgradeLevel, 0);
   EXPECT_FALSE((*records)[0].isUpgradeStarted) << "a purchase the wallet could not pay started";
+}
+
+// With the local back end and an ad network that always fills: a decoration
+// that installs offers the speed-up ad under its install-now button, in the
+// player's words with the back end's percent, and an ad watched to its end
+// takes that share of the time left off.
+class DecorSpeedUpAd : public DecorScreenDriver<programtest::ProgramWithBackendTest> {
+ protected:
+  DecorSpeedUpAd()
+      : DecorScreenDriver("decor-speed-up-ad", "DecorSpeedUpAd#1",
+                          {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+  void SetUp() override {
+    // The back end's placement table, in the content folder it serves: the
+    // percent of the time left an ad takes off.
+    std::filesystem::create_directories(data_.path() + "/Ads");
+    std::ofstream(data_.path() + "/Ads/AdsData.json")
+        << R"({"rewardsData":[{"placement":"Exterior_Upgrade_Speedup","rewardAmount":40,"rewardName":"Percent"}]})";
+    DecorScreenDriver::SetUp();
+    Global::isAdEnabledFromServer = true;
+  }
+  // Real seconds of frames, for the ad's length on the back end's clock.
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
+  }
+};
+
+TEST_F(DecorSpeedUpAd, AnInstallingDecorationOffersTheAdInThePlayersWordsAndTheAdTakesTimeOff) {
+  programtest::ReturningPastaPlayer(2, 3, 2);
+  pastastreet::MarkLessonsDone();
+  Global::set_IsDemoLevelCompleted(true);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  Global::set_autoEnableQuestPopup(false);
+  GameManagerWallet::set_TC(1000);
+  GameManagerWallet::set_TG(0);
+  ASSERT_TRUE(OpenPastaStreetLevelMap()) << "not on the level map: state " << static_cast<int>(Screen());
+  ASSERT_TRUE(OpenTheDecorScreen()) << "the decor button did not open the decor screen";
+  TapOn("Item_1/Price");
+  TapOn("Item_1/Price/UpgradeButton");
+  const std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(0);
+  ASSERT_TRUE(records && !records->empty());
+  ASSERT_TRUE((*records)[0].isUpgradeStarted) << "the tables did not start installing";
+
+  // The network fills: the live button stands under the install-now button,
+  // on the card, with the offer's text and no placeholder left in it.
+  ASSERT_TRUE(RunUntil([] { return Shown("SpeedUpAdButton") != nullptr; }, 20)) << "no speed-up ad was offered";
+  EXPECT_FALSE(Shown("SpeedUpAdButtonDisabled"));
+  const std::string words = Localization::Get("watchAndSpeedUp");
+  const std::string offer = TextOf("SpeedUpAdButton/Info");
+  ASSERT_NE(words.find("[50%]"), std::string::npos);
+  EXPECT_EQ(offer.substr(0, words.find("[50%]")), words.substr(0, words.find("[50%]"))) << offer;
+  EXPECT_EQ(offer.find('['), std::string::npos) << offer;
+  const engine::Vector2 button = CentreOf(Shown("SpeedUpAdButton"));
+  const engine::Vector2 instant = CentreOf(Shown("Item_1/InstantInstallButton"));
+  EXPECT_NEAR(button.x, instant.x, 2.0f) << "not under the install-now button";
+  EXPECT_LT(button.y, instant.y) << "not under the install-now button";
+  shots_.Shoot("decor-speed-up-ad");
+
+  // Watched to its end: the back end's record pays the share of the time.
+  const int before = UpgradeManager::CalculateUpgradeRemainingTime(0, 0);
+  ASSERT_GT(before, 60);
+  TapOn("SpeedUpAdButton");
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "the tap showed no ad";
+  RunFor(6.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() == nullptr; }, 2000));
+  // The claim is granted by the back end a moment after the close.
+  const int percent = 40;
+  StepUntil([&] { return UpgradeManager::CalculateUpgradeRemainingTime(0, 0) <= before * (100 - percent) / 100 + 2; },
+            3000);
+  // The share of what was left when the reward came: the frames stepped
+  // through the ad's length move the game's clock on faster than the wall's.
+  const int after = UpgradeManager::CalculateUpgradeRemainingTime(0, 0);
+  EXPECT_LE(after, before * (100 - percent) / 100 + 2) << percent << "% of " << before << " s";
+  EXPECT_GE(after, (before - 150) * (100 - percent) / 100 - 2) << percent << "% of " << before << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, DecorScreenJourney, ::testing::Values(Size{1280, 720}, Size{600, 800}),

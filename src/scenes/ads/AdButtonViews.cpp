@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "progression/levelmap/CasinoState.h"
 #include "progression/results/LevelResultState.h"
+#include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/store/screen/StoreMenuState.h"
@@ -146,6 +147,36 @@ bool BuildFreeSpin(const engine::Ref<AdManager>& managerRef, GameObject* hostObj
   return true;
 }
 
+// ----- the decor screen's speed-up ad -----
+
+// The decor screen builds its two speed-up buttons (each with an "Info"
+// label) and a "RewardButtonPos" on every card; the ad module shows, places
+// and words them.
+bool BuildExteriorSpeedup(const engine::Ref<AdManager>& managerRef, GameObject* hostObject) {
+  AdManager* manager = managerRef.get();
+  auto* decor = hostObject ? hostObject->GetComponent<ExteriorUpgradeState>() : nullptr;
+  if (!manager || !decor || !decor->speedUpAdButton || !decor->speedUpAdDisabledButton) return false;
+  ads::manager::ExteriorUpgradeSpeedupObjects& o = manager->exteriorUpgradeSpeedupObjects;
+  auto info = [](GameObject* button) -> ui::Text* {
+    Transform* label = button ? T(button)->Find("Info") : nullptr;
+    return label ? label->GetComponent<ui::Text>() : nullptr;
+  };
+  o.adEnabledButtonForExterior = decor->speedUpAdButton.get();
+  o.adDisabledButtonForExterior = decor->speedUpAdDisabledButton.get();
+  o.rewardInfoTextForEnableButton = info(decor->speedUpAdButton.get());
+  o.rewardInfoTextForDisableButton = info(decor->speedUpAdDisabledButton.get());
+  engine::Ref<ExteriorUpgradeState> screen(decor);
+  o.rewardButtonPos = [screen](int item) -> Transform* {
+    ExteriorUpgradeState* s = screen.get();
+    if (!s || s->exteriorUpgradeDetails.empty() || item < 0) return nullptr;
+    const auto& rows = s->exteriorUpgradeDetails[0].exteriorUpgradeItems;
+    if (item >= static_cast<int>(rows.size())) return nullptr;
+    GameObject* card = engine::ParentOf(rows[static_cast<size_t>(item)].instantInstallButtonObj.get());
+    return card ? T(card)->Find("RewardButtonPos") : nullptr;
+  };
+  return true;
+}
+
 }  // namespace
 
 void AddAdManagerViews(GameObject* hostObject, MenuSystem* /*host*/, GameObject* /*hud*/, AdSceneKind kind) {
@@ -159,8 +190,12 @@ void AddAdManagerViews(GameObject* hostObject, MenuSystem* /*host*/, GameObject*
     manager->levelEarningBoosterObjects.build = [manager, host] {
       return BuildLevelEarningBooster(manager, host.get());
     };
-  if (kind == AdSceneKind::Menu)
+  if (kind == AdSceneKind::Menu) {
     manager->freeSpinObjects.build = [manager, host] { return BuildFreeSpin(manager, host.get()); };
+    manager->exteriorUpgradeSpeedupObjects.build = [manager, host] {
+      return BuildExteriorSpeedup(manager, host.get());
+    };
+  }
 }
 
 }  // namespace adsscene

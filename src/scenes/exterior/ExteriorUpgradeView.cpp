@@ -28,6 +28,10 @@ constexpr float kCardWidth = 200.0f;
 constexpr float kCardStep = 220.0f;
 constexpr float kCardHeight = 400.0f;
 constexpr float kMargin = 30.0f;
+// The speed-up ad's button, under a card's instant install, and the room its
+// two-line offer text has on it.
+constexpr Vector2 kSpeedUpSize{190, 44};
+constexpr Vector2 kSpeedUpTextRoom{182, 42};
 
 // The least scale the screen is drawn at: its smallest texts (the info
 // popup's bar names and install cost, 22 units) well over 12 pixels, with
@@ -127,10 +131,10 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
       AmountLabel("Coins", T(price), {90, 40}, {-12.7f, 0}, Style(24, palette::kCoin, true), "Icon_Coin");
   row.goldForUpgrade = AmountLabel("Gems", T(price), {70, 40}, {42, 0}, Style(24, palette::kGem, true), "Icon_Gem");
   row.freeTextObj =
-      Hidden(Label("Free", T(price), {120, 40}, {}, Style(24, palette::kText, true), "FREE")->gameObject());
+      Hidden(LocalisedLabel("Free", T(price), "free", {120, 40}, {}, Style(24, palette::kText, true))->gameObject());
 
-  row.upgradeMaxedOut =
-      Hidden(Label("MaxedOut", at, {180, 40}, {0, -70}, Style(26, palette::kLink, true), "MAX")->gameObject());
+  row.upgradeMaxedOut = Hidden(
+      LocalisedLabel("MaxedOut", at, "maxedOut", {180, 40}, {0, -70}, Style(26, palette::kLink, true))->gameObject());
 
   ui::Image* timer = Panel("Timer", at, {180, 40}, {0, -60}, palette::kTrack);
   ui::Image* bar = Panel("Bar", T(timer), {176, 34}, {}, palette::kOrange);
@@ -145,6 +149,8 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   instant->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInstantInstall);
   row.instantInstallCost = AmountLabel("Cost", T(instant), {150, 40}, {}, Style(22, palette::kGem, true), "Icon_Gem");
   row.instantInstallButtonObj = Hidden(instant->gameObject());
+  // Under the instant install, where the speed-up ad's button stands.
+  Node("RewardButtonPos", at, kSpeedUpSize, {0, -174});
 
   ui::Button* info = TextButton("InfoButton", at, "", {40, 40}, {88.7f, -27}, palette::kBlue, 22);
   Label("I", T(info), {40, 40}, {}, Style(24, palette::kText, true), "i");
@@ -194,7 +200,8 @@ void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
       AmountLabel("Coins", T(buy), {100, 40}, {-14, 0}, Style(24, palette::kCoin, true), "Icon_Coin");
   info.goldCostInPopUp = AmountLabel("Gems", T(buy), {80, 40}, {48.7f, 0}, Style(24, palette::kGem, true), "Icon_Gem");
   info.upgradeMaxedOut =
-      Hidden(Label("MaxedOut", panel, {220, 50}, {0, -150}, Style(28, palette::kLink, true), "MAX")->gameObject());
+      Hidden(LocalisedLabel("MaxedOut", panel, "maxedOut", {220, 50}, {0, -150}, Style(28, palette::kLink, true))
+                 ->gameObject());
 
   ui::Image* timer = Panel("TimeBar", panel, {420, 44}, {0, -100}, palette::kTrack);
   ui::Image* bar = Panel("Bar", T(timer), {416, 38}, {}, palette::kOrange);
@@ -262,10 +269,15 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   store->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnStoreClick);
   screen.storeOkButton = Hidden(store->gameObject());
 
-  ui::Button* speedUp = TextButton("SpeedUpAdButton", T(page), "", {240, 60}, {0, -260}, palette::kBlue, 24);
-  Label("Text", T(speedUp), {230, 50}, {}, Style(24, palette::kText, true), "AD: SPEED UP");
+  // The speed-up ad's two buttons ride in the grid, so they scroll with the
+  // card the ad module places them on (its "RewardButtonPos").
+  ui::Button* speedUp = TextButton("SpeedUpAdButton", T(grid), "", kSpeedUpSize, {}, palette::kBlue, 18);
+  Label("Info", T(speedUp), kSpeedUpTextRoom, {}, Style(18, palette::kText, true));
   speedUp->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickSpeedUpAd);
   screen.speedUpAdButton = Hidden(speedUp->gameObject());
+  ui::Image* speedUpOff = Panel("SpeedUpAdButtonDisabled", T(grid), kSpeedUpSize, {}, palette::kGrey);
+  Label("Info", T(speedUpOff), kSpeedUpTextRoom, {}, Style(18, palette::kText, true));
+  screen.speedUpAdDisabledButton = Hidden(speedUpOff->gameObject());
 
   ui::RectTransform* effect = Node("UpgradeParticleEffect", T(page), {160, 160});
   Picture("Sparkle", T(effect), "LevelMap_Poof", {160, 160});

@@ -172,8 +172,8 @@ Row MakeRow(Transform* grid, int i, Tab tab, UpgradeMenuState& screen) {
   ui::RectTransform* descriptionParent = Node("Description", T(info), {190, 22}, {0, 8});
   row.itemDescriptionText = Label("ItemDescriptionText", T(descriptionParent), {190, 22}, {}, Style(16));
 
-  row.upgradeMaxedOut =
-      Hidden(Label("MaxedOut", at, {180, 40}, {0, -95}, Style(26, palette::kLink, true), "MAX")->gameObject());
+  row.upgradeMaxedOut = Hidden(
+      LocalisedLabel("MaxedOut", at, "maxedOut", {180, 40}, {0, -95}, Style(26, palette::kLink, true))->gameObject());
   ui::RectTransform* effect = Node("UpgradeEffect", at, {150, 150}, {0, 55});
   Picture("Poof", T(effect), "LevelMap_Poof", {150, 150})->set_raycastTarget(false);
   row.upgradeEffect = Hidden(effect->gameObject());

@@ -349,7 +349,7 @@ void ExteriorUpgradeState::SetAndShowTutorialItem() {
     const int* instant = Entry(record->speedUpCostGems, 1);
     SetText(row.instantInstallCost.get(), std::to_string(instant ? std::max(*instant, 0) : 0));
     SetShown(row.instantInstallButtonObj.get(), true);
-    SetShown(speedUpAdButton.get(), false);
+    HideSpeedUpButtons();
     tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::waitForExteriorItemDelivery);
     Global::set_isExteriorUpgradeOnBoardingDone(true);
     ads.set_itemSelectedForExterior(0);
@@ -362,7 +362,7 @@ void ExteriorUpgradeState::SetAndShowTutorialItem() {
   SetShown(row.upgradeButtonObj.get(), true);
   SetShown(row.timerObject.get(), false);
   SetShown(row.instantInstallButtonObj.get(), false);
-  SetShown(speedUpAdButton.get(), false);
+  HideSpeedUpButtons();
   tutorial.HideInGameOnBoarding(InGameBoardingIDs::selectAnExteriorItem);
   tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::purchaseExteriorItem);
 }
@@ -410,7 +410,7 @@ void ExteriorUpgradeState::OnExit() {
   SetShown(exteriorUpgradePerCity.get(), false);
   SetShown(infoPopUp.get(), false);
   if (engine::ParticleSystem* effect = upgradeParticleEffect.get()) SetShown(effect->gameObject(), false);
-  SetShown(speedUpAdButton.get(), false);
+  HideSpeedUpButtons();
   ShowTutorialRow(false);
 }
 
@@ -568,7 +568,7 @@ void ExteriorUpgradeState::RefreshRow(int cityID, int i) {
   } else {
     SetShown(row->timerObject.get(), false);
     SetShown(row->instantInstallButtonObj.get(), false);
-    if (i == itemSelected) SetShown(speedUpAdButton.get(), false);
+    if (i == itemSelected) HideSpeedUpButtons();
   }
   if (StepPlaying(InGameBoardingIDs::instantExteriorItemDelivery)) EndTutorialDelivery();
 }
@@ -637,7 +637,7 @@ void ExteriorUpgradeState::DeselectAllItems() {
       if (!Maxed(*record)) SetShown(row.notifyIcon.get(), Affordable(*record));
     }
   }
-  SetShown(speedUpAdButton.get(), false);
+  HideSpeedUpButtons();
   SetShown(infoPopUp.get(), false);
   for (engine::Ref<GameObject>& mark : itemInfo.upgradeLevelIndicator) SetShown(mark.get(), false);
 }
@@ -687,7 +687,7 @@ void ExteriorUpgradeState::ShowSelectedItem() {
     SetShown(row->priceObj.get(), false);
     SetShown(row->timerObject.get(), false);
     SetShown(row->instantInstallButtonObj.get(), false);
-    SetShown(speedUpAdButton.get(), false);
+    HideSpeedUpButtons();
   }
   SetShown(row->itemInfoButtonObj.get(), true);
   PlaceX(row->itemInfoButtonObj.get(), infoX, -27.0f);
@@ -695,10 +695,22 @@ void ExteriorUpgradeState::ShowSelectedItem() {
 
 void ExteriorUpgradeState::RefreshSpeedUpButton() {
   const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, itemSelected);
-  const bool offer =
-      record && record->isUpgradeStarted &&
-      contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Exterior_Upgrade_Speedup);
-  SetShown(speedUpAdButton.get(), offer);
+  if (!record || !record->isUpgradeStarted) {
+    HideSpeedUpButtons();
+    return;
+  }
+  // The greyed button stands until the ad module finds an ad ready, when it
+  // swaps in the live one; either way it places the button and writes the
+  // offer's text.
+  SetShown(speedUpAdDisabledButton.get(), true);
+  contracts::Ads& ads = contracts::Get<contracts::Ads>();
+  ads.set_itemSelectedForExterior(itemSelected);
+  ads.CheckAdStatus(contracts::AdPlacement::Exterior_Upgrade_Speedup);
+}
+
+void ExteriorUpgradeState::HideSpeedUpButtons() {
+  SetShown(speedUpAdButton.get(), false);
+  SetShown(speedUpAdDisabledButton.get(), false);
 }
 
 void ExteriorUpgradeState::OnClickInfoButton() {

@@ -147,9 +147,12 @@ class ExteriorUpgradeState : public MenuState {
   std::vector<float> alphaValue = {0.5f, 1.0f, 0.6f};
   engine::Ref<engine::ParticleSystem> upgradeParticleEffect;
   engine::Ref<engine::ui::Button> nextButton;
-  // The rewarded-ad speed-up button, shown beside the selected row's
-  // instant-install button while an ad is ready.
+  // The rewarded-ad speed-up buttons the ad module shows beside the selected
+  // row's instant-install button while the item installs: the first while an
+  // ad is ready, the second (greyed) while none is. Each holds an "Info"
+  // label the ad module writes the offer's text into.
   engine::Ref<engine::GameObject> speedUpAdButton;
+  engine::Ref<engine::GameObject> speedUpAdDisabledButton;
 
   // The rows are one generic grid shared by every street (the scene built
   // no pictures of its own): each entry names the pictures after the
@@ -236,6 +239,7 @@ class ExteriorUpgradeState : public MenuState {
   void RefreshRow(int cityID, int i);
   void RefreshNotifyIcons();
   void RefreshSpeedUpButton();
+  void HideSpeedUpButtons();
   void LeaveForLevelMap();
   void FlyExperienceStars();
   void CopyRowToTutorialItem();

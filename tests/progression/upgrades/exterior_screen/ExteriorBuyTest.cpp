@@ -189,7 +189,13 @@ TEST_F(ExteriorBuyTest, OnlyAnAdPlayedToItsEndTakesTimeOff) {
     Enter();
     Select(0);
     screen->OnClickBuyItem();
-    EXPECT_EQ(Shown(screen->speedUpAdButton), c.ready);
+    // The install under way hands the speed-up offer to the ad module, which
+    // swaps the greyed button for the live one when an ad is ready.
+    EXPECT_TRUE(Shown(screen->speedUpAdDisabledButton));
+    if (c.withAds) {
+      ASSERT_FALSE(ads->checked.empty());
+      EXPECT_EQ(ads->checked.back(), std::make_pair(contracts::AdPlacement::Exterior_Upgrade_Speedup, 0));
+    }
     screen->OnClickSpeedUpAd();
     EXPECT_NEAR(UpgradeManager::CalculateUpgradeRemainingTime(0, 0), c.remainingAfter, 1);
     if (c.ready) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/Achievements.h"
@@ -74,10 +75,16 @@ class AdsRecorder : public contracts::Ads {
     lastPlacement = placement;
     onClosed(playsToEnd);
   }
+  void CheckAdStatus(contracts::AdPlacement placement) override { checked.emplace_back(placement, selected); }
+  int itemSelectedForExterior() override { return selected; }
+  void set_itemSelectedForExterior(int item) override { selected = item; }
   bool ready = true;
   bool playsToEnd = true;
   int shown = 0;
+  int selected = -1;
   contracts::AdPlacement lastPlacement = contracts::AdPlacement::Default;
+  // Each button check the screen asked of the ad module, with the item then selected.
+  std::vector<std::pair<contracts::AdPlacement, int>> checked;
 };
 
 class FestivalSwitch : public contracts::Festival {
