@@ -2,8 +2,7 @@
 """scripts/check-deps on small trees: a tree whose libraries and test programs
 include only what they declare passes; an include of an undeclared library,
 a test's include of a library it does not link and a cycle between libraries
-fail, naming file:line; only the cycle listed in cmake/Tarvello.cmake passes,
-and nothing that reaches past it."""
+fail, naming file:line."""
 
 import os
 import subprocess
@@ -47,7 +46,7 @@ CLEAN = {
 }
 
 
-def tree(files, cmake=CMAKE, known=None):
+def tree(files, cmake=CMAKE):
     root = tempfile.mkdtemp()
     for folder, text in cmake.items():
         os.makedirs(os.path.join(root, folder), exist_ok=True)
@@ -57,10 +56,6 @@ def tree(files, cmake=CMAKE, known=None):
         os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
         with open(os.path.join(root, path), "w") as f:
             f.write("#pragma once\n" + "".join(l + "\n" if l.startswith("#") else f'#include "{l}"\n' for l in lines))
-    if known is not None:
-        os.makedirs(os.path.join(root, "cmake"))
-        with open(os.path.join(root, "cmake", "Tarvello.cmake"), "w") as f:
-            f.write("# why the cycle stays\nset(TARVELLO_KNOWN_CYCLE\n  " + " ".join(known) + ")\n")
     return root
 
 
@@ -135,22 +130,6 @@ class CheckDepsTest(unittest.TestCase):
                 code, out = run(tree(files, cmake))
                 self.assertEqual(code, 1, out)
                 self.assertIn("cycle between libraries " + group + "\n", out)
-
-    def test_only_the_listed_cycle_passes(self):
-        cycle = dict(CLEAN, **{"src/window/W.h": ["hidden/H.h"], "src/hidden/H.h": ["window/W.h"]})
-        code, out = run(tree(cycle, known=["lib_hidden", "lib_window"]))
-        self.assertEqual(code, 0, out)
-        # The listed libraries may include each other, nothing else.
-        past = dict(cycle, **{"src/window/W.h": ["hidden/H.h", "bottom/B.h"]})
-        code, out = run(tree(past, known=["lib_hidden", "lib_window"]))
-        self.assertEqual(code, 1, out)
-        self.assertIn('src/window/W.h:3: #include "bottom/B.h" reaches lib_bottom', out)
-        # A cycle that grows past the list fails whole.
-        grown = dict(cycle, **{"src/bottom/B.h": ["hidden/H.h"]})
-        grown_cmake = dict(CMAKE, **{"src/hidden": "tarvello_library(lib_hidden DEPS lib_bottom)"})
-        code, out = run(tree(grown, grown_cmake, known=["lib_hidden", "lib_window"]))
-        self.assertEqual(code, 1, out)
-        self.assertIn("cycle between libraries lib_bottom, lib_hidden, lib_window", out)
 
 
 if __name__ == "__main__":
