@@ -2,7 +2,8 @@
 """scripts/check-deps on small trees: a tree whose libraries and test programs
 include only what they declare passes; an include of an undeclared library,
 a test's include of a library it does not link and a cycle between libraries
-fail, naming file:line."""
+fail, naming file:line. The tools' libraries are read as the build reads
+their lists (globs, variables, foreach), and a list it cannot work out fails."""
 
 import os
 import subprocess
@@ -29,6 +30,12 @@ CMAKE = {
     "tests/top": "tarvello_tests(lib_top_tests)",
     "tests/kit": "add_library(kit STATIC Kit.cpp)\ntarget_link_libraries(kit PUBLIC lib_window PRIVATE lib_hidden)",
     "tests/side": "set(_side_deps kit)\ntarvello_tests(side_checks DEPS ${_side_deps} CASES_PER_SHARD 4)",
+    # A tool's library, its sources a glob and its links a list built in a loop.
+    "tools/bot": 'file(GLOB _bot_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")\n'
+    "add_library(bot ${TARVELLO_LIBRARY_KIND} ${_bot_sources})\n"
+    "set(_bot_deps)\n"
+    "foreach(_part IN ITEMS middle window)\n  list(APPEND _bot_deps lib_${_part})\nendforeach()\n"
+    "target_link_libraries(bot PRIVATE ${_bot_deps})",
 }
 
 CLEAN = {
@@ -43,6 +50,10 @@ CLEAN = {
     "src/side/Shared.cpp": ["middle/M.h", "#if HAVE_WINDOW", "window/W.h", "#endif"],
     "tests/top/TopTest.cpp": ["top/T.cpp", "middle/M.h", "bottom/B.h", "support/Engine.h"],
     "tests/side/SideTest.cpp": ["window/W.h"],
+    # lib_window is the bot's only through the loop.
+    "tools/bot/Bot.h": [],
+    "tools/bot/Bot.cpp": ["bot/Bot.h", "middle/M.h", "window/W.h"],
+    "tools/bot/Moves.cpp": ["bot/Bot.h"],
 }
 
 
@@ -131,6 +142,39 @@ class CheckDepsTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn("cycle between libraries " + group + "\n", out)
 
+
+    def test_the_tools_libraries_are_read_as_the_build_reads_them(self):
+        undeclared = 'tools/bot/Moves.cpp:3: #include "hidden/H.h" reaches lib_hidden, which bot does not declare'
+        cases = [
+            # A source the glob finds is held to what the loop declares.
+            ("a tool's undeclared include", {"tools/bot/Moves.cpp": ["bot/Bot.h", "hidden/H.h"]}, CMAKE, undeclared),
+            # A tool's header is found below tools/, and is the tool's.
+            (
+                "a game library's include of a tool",
+                {"src/top/T.cpp": ["middle/M.h", "bot/Bot.h"]},
+                CMAKE,
+                'src/top/T.cpp:3: #include "bot/Bot.h" reaches bot, which lib_top does not declare',
+            ),
+            # A tool in a cycle with the game library it links.
+            (
+                "a cycle through a tool",
+                {"src/middle/M.cpp": ["middle/M.h", "hidden/H.h", "bot/Bot.h"]},
+                CMAKE,
+                "cycle between libraries bot, lib_middle\n",
+            ),
+            # A list the checker cannot work out is not taken as empty.
+            (
+                "a list that is not set",
+                {},
+                dict(CMAKE, **{"tools/bot": CMAKE["tools/bot"] + "\ntarget_link_libraries(bot PRIVATE ${_elsewhere})"}),
+                "tools/bot/CMakeLists.txt:8: ${_elsewhere}: check-deps cannot tell which library or file this names",
+            ),
+        ]
+        for name, files, cmake, named in cases:
+            with self.subTest(name):
+                code, out = run(tree(dict(CLEAN, **files), cmake))
+                self.assertEqual(code, 1, out)
+                self.assertIn(named, out)
 
 if __name__ == "__main__":
     unittest.main()
