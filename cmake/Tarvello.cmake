@@ -110,18 +110,6 @@ else()
   set(TARVELLO_LIBRARY_KIND STATIC)
 endif()
 
-# The one cycle between libraries that stays for now: the pasta kitchen links
-# the appliances and its shared stations, and they call back into the kitchen
-# through its link header (KitchenLinks.h) and its manager (KitchenManager.h).
-# The streets become data in a later change, which takes the kitchen's part
-# out of them. Until then these libraries link with the kitchen's symbols
-# left for the program to resolve, and scripts/check-deps lets their includes
-# of each other through (it reads this list); no other library may do either.
-set(TARVELLO_KNOWN_CYCLE
-  game_gameplay_kitchen_pasta game_gameplay_kitchen_shared game_gameplay_kitchen_tapserve
-  game_gameplay_appliances_autocooker game_gameplay_appliances_beverage game_gameplay_appliances_items
-  game_gameplay_appliances_pans)
-
 # tarvello_library(<name> [FOLDERS <subfolders...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Builds every .cpp in the calling folder (or, with FOLDERS, in each of the named subfolders) into
 # one library (TARVELLO_LIBRARY_KIND). Headers are included by their path below src/, e.g.
@@ -151,9 +139,6 @@ function(tarvello_library name)
   set_property(GLOBAL APPEND PROPERTY TARVELLO_LIBRARY_TARGETS ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE tarvello_warnings ${ARG_PRIVATE_DEPS})
-  if(TARVELLO_SHARED_LIBS AND name IN_LIST TARVELLO_KNOWN_CYCLE)
-    target_link_options(${name} PRIVATE LINKER:-z,undefs)
-  endif()
   tarvello_reuse_pch(${name} lib)
 endfunction()
 

@@ -51,6 +51,7 @@
 #include "contracts/kitchens/FestivalKitchen.h"
 #include "contracts/kitchens/FishAndChipsKitchen.h"
 #include "contracts/kitchens/IceCreamKitchen.h"
+#include "contracts/kitchens/PastaKitchen.h"
 #include "contracts/kitchens/PizzaKitchen.h"
 #include "contracts/kitchens/PopcornKitchen.h"
 #include "contracts/kitchens/RamenKitchen.h"

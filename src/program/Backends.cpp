@@ -11,7 +11,6 @@
 #include "engine/net/HttpService.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/SqlitePreferenceStore.h"
 #include "engine/system/Application.h"
 #include "engine/system/SystemServices.h"
 
@@ -122,10 +121,6 @@ std::unique_ptr<Backends> Backends::Choose(const ProgramOptions& options) {
 #endif
   return std::make_unique<HeadlessBackends>(options);
 }
-
-Backends::~Backends() = default;
-
-void Backends::OpenPreferenceStore(engine::Engine& engine) { engine::SqlitePreferenceStore::InstallDefault(engine); }
 
 void Backends::InstallCommon(engine::Engine& engine) {
   engine::Application::set_productName("Tarvello");

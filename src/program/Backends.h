@@ -35,6 +35,9 @@ namespace program {
 // never comes within the game time the game gives it.
 void PaceFasterThanTheWall(engine::Engine& engine, std::chrono::steady_clock::time_point& began, float frameSeconds);
 
+// The class's own members (its destructor and OpenPreferenceStore) are the
+// program core's (BackendsBase.cpp); Choose and the two kinds are the
+// back-end library's (Backends.cpp).
 class Backends {
  public:
   // The window unless --headless was given or no display is found; when the
@@ -69,5 +72,11 @@ class Backends {
 
   ProgramOptions options_;
 };
+
+// A way to choose the back ends: Backends::Choose of whichever back-end
+// library the executable links (tarvello_backends, with the window where SDL2
+// is built, or tarvello_backends_headless). The program's core links neither
+// and is handed the choice by its caller (program/Program.h).
+using BackendsChoice = std::unique_ptr<Backends> (*)(const ProgramOptions& options);
 
 }  // namespace program

@@ -306,6 +306,7 @@ FeatureList BuildFeatureList() {
   // contract where it has one, while its scene lives; elsewhere its callers
   // see it missing.
   m.push_back(Module("street kitchens").Answers<contracts::StreetKitchen>(kScene));
+  m.push_back(Module("pasta kitchen").Answers<contracts::PastaKitchen>(kScene));
   m.push_back(Module("pizza kitchen").Answers<contracts::PizzaKitchen>(kScene));
   m.push_back(Module("bakery kitchen").Answers<contracts::BakeryKitchen>(kScene));
   m.push_back(Module("sandwich kitchen").Answers<contracts::SandwichKitchen>(kScene));

@@ -408,7 +408,7 @@ void ForgetTheEarlierRuns() {
   SessionHandler::ResetForTests();
 }
 
-int Main(const std::vector<std::string>& args) {
+int Main(const std::vector<std::string>& args, BackendsChoice choose) {
   std::string error;
   auto options = ParseOptions(args, error);
   if (!options) {
@@ -419,7 +419,7 @@ int Main(const std::vector<std::string>& args) {
     std::printf("%s", Usage().c_str());
     return kExitOk;
   }
-  return Run(*options);
+  return Run(*options, choose);
 }
 
 void Register(engine::Engine& engine) {
@@ -438,8 +438,9 @@ void Register(engine::Engine& engine) {
   RegisterScenes();
 }
 
-std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options) {
-  std::unique_ptr<Backends> backends = Backends::Choose(options);
+std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options,
+                                          BackendsChoice choose) {
+  std::unique_ptr<Backends> backends = choose(options);
   backends->Install(engine);
   // The phone's side of the Android bridge, as the desktop stands in for it
   // (notifications become desktop notices, the referrer stays empty).
@@ -447,7 +448,7 @@ std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramO
   return backends;
 }
 
-int Run(const ProgramOptions& options) {
+int Run(const ProgramOptions& options, BackendsChoice choose) {
   const RunEnd runEnd;
   const RunLog log(options.verbose);
   // Saved data is enciphered with DES, which OpenSSL keeps in its legacy
@@ -525,7 +526,7 @@ int Run(const ProgramOptions& options) {
     }
   }
 
-  backends = InstallBackends(engine, options);
+  backends = InstallBackends(engine, options, choose);
   if (options.screenshotEvery > 0) engine::Screenshot::InstallPeriodicCapture(options.outDir, options.screenshotEvery);
   if (!options.killAt.empty()) {
     killPoint.text = options.killAt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/Backends.h"
 #include "program/ProgramOptions.h"
 
 namespace engine {
@@ -25,12 +26,17 @@ constexpr int kExitUnavailable = 3;
 
 // The whole program for the arguments after its name: parses them (usage
 // errors go to stderr), then runs. Returns the process exit code.
-int Main(const std::vector<std::string>& args);
+//
+// Main, Run and InstallBackends take the way the back ends are chosen from
+// their caller, as the program's core links no back end. The forms without
+// it, inline here, hand in Backends::Choose of the back-end library that
+// whoever calls them links (tarvello_program links tarvello_backends).
+int Main(const std::vector<std::string>& args, BackendsChoice choose);
+inline int Main(const std::vector<std::string>& args) { return Main(args, &Backends::Choose); }
 
 // Runs with parsed options; returns the process exit code.
-int Run(const ProgramOptions& options);
-
-class Backends;
+int Run(const ProgramOptions& options, BackendsChoice choose);
+inline int Run(const ProgramOptions& options) { return Run(options, &Backends::Choose); }
 
 // What lives for the process and would carry one run of the program into the
 // next one in the same process (the program's tests run many), as a new
@@ -52,6 +58,9 @@ void ForgetTheEarlierRuns();
 // choose installed with the desktop's side of the Android bridge. The back
 // ends are returned for the caller to keep for as long as the engine runs.
 void Register(engine::Engine& engine);
-std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options);
+std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options, BackendsChoice choose);
+inline std::unique_ptr<Backends> InstallBackends(engine::Engine& engine, const ProgramOptions& options) {
+  return InstallBackends(engine, options, &Backends::Choose);
+}
 
 }  // namespace program

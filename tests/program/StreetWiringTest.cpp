@@ -40,6 +40,7 @@
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeRefills.h"
 #include "contracts/UpgradeScreens.h"
+#include "contracts/kitchens/PastaKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "core/crypto/CipherSettings.h"
 #include "engine/audio/AudioBackend.h"
@@ -131,6 +132,7 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   const std::vector<Row> rows = {
       // the kitchen and its stations
       served.operator()<contracts::StreetKitchen>("contracts::StreetKitchen"),
+      served.operator()<contracts::PastaKitchen>("contracts::PastaKitchen"),
       served.operator()<contracts::Beverages>("contracts::Beverages"),
       // the session, the level screen, the result and the pause screen
       served.operator()<contracts::LevelSession>("contracts::LevelSession"),
@@ -167,6 +169,11 @@ TEST_F(StreetWiringTest, EveryBuiltPartOfTheLevelAnswersItsLinks) {
   kitchen->itemSelected = pick;
   EXPECT_EQ(street.itemSelected(), pick);
   kitchen->itemSelected = nullptr;
+  // The pans and the auto-cooker draw their sauces from the live kitchen's
+  // own tables, not from a stand-in's empty answer.
+  contracts::PastaKitchen& pasta = contracts::Get<contracts::PastaKitchen>();
+  EXPECT_EQ(pasta.sauceArt(contracts::PastaSauceArt::WhitePan), &kitchen->whiteSaucePan);
+  EXPECT_EQ(pasta.sauceArt(contracts::PastaSauceArt::RedBurnt), &kitchen->redSauceBurnt);
 
   // The customer handler orders from the street's order builder.
   ASSERT_NE(CustomerHandler::instance(), nullptr);

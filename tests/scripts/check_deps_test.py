@@ -2,8 +2,8 @@
 """scripts/check-deps on small trees: a tree whose libraries and test programs
 include only what they declare passes; an include of an undeclared library,
 a test's include of a library it does not link and a cycle between libraries
-fail, naming file:line; only the cycle listed in cmake/Tarvello.cmake passes,
-and nothing that reaches past it."""
+fail, naming file:line. The tools' libraries are read as the build reads
+their lists (globs, variables, foreach), and a list it cannot work out fails."""
 
 import os
 import subprocess
@@ -30,6 +30,12 @@ CMAKE = {
     "tests/top": "tarvello_tests(lib_top_tests)",
     "tests/kit": "add_library(kit STATIC Kit.cpp)\ntarget_link_libraries(kit PUBLIC lib_window PRIVATE lib_hidden)",
     "tests/side": "set(_side_deps kit)\ntarvello_tests(side_checks DEPS ${_side_deps} CASES_PER_SHARD 4)",
+    # A tool's library, its sources a glob and its links a list built in a loop.
+    "tools/bot": 'file(GLOB _bot_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")\n'
+    "add_library(bot ${TARVELLO_LIBRARY_KIND} ${_bot_sources})\n"
+    "set(_bot_deps)\n"
+    "foreach(_part IN ITEMS middle window)\n  list(APPEND _bot_deps lib_${_part})\nendforeach()\n"
+    "target_link_libraries(bot PRIVATE ${_bot_deps})",
 }
 
 CLEAN = {
@@ -44,10 +50,14 @@ CLEAN = {
     "src/side/Shared.cpp": ["middle/M.h", "#if HAVE_WINDOW", "window/W.h", "#endif"],
     "tests/top/TopTest.cpp": ["top/T.cpp", "middle/M.h", "bottom/B.h", "support/Engine.h"],
     "tests/side/SideTest.cpp": ["window/W.h"],
+    # lib_window is the bot's only through the loop.
+    "tools/bot/Bot.h": [],
+    "tools/bot/Bot.cpp": ["bot/Bot.h", "middle/M.h", "window/W.h"],
+    "tools/bot/Moves.cpp": ["bot/Bot.h"],
 }
 
 
-def tree(files, cmake=CMAKE, known=None):
+def tree(files, cmake=CMAKE):
     root = tempfile.mkdtemp()
     for folder, text in cmake.items():
         os.makedirs(os.path.join(root, folder), exist_ok=True)
@@ -57,10 +67,6 @@ def tree(files, cmake=CMAKE, known=None):
         os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
         with open(os.path.join(root, path), "w") as f:
             f.write("#pragma once\n" + "".join(l + "\n" if l.startswith("#") else f'#include "{l}"\n' for l in lines))
-    if known is not None:
-        os.makedirs(os.path.join(root, "cmake"))
-        with open(os.path.join(root, "cmake", "Tarvello.cmake"), "w") as f:
-            f.write("# why the cycle stays\nset(TARVELLO_KNOWN_CYCLE\n  " + " ".join(known) + ")\n")
     return root
 
 
@@ -136,22 +142,39 @@ class CheckDepsTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn("cycle between libraries " + group + "\n", out)
 
-    def test_only_the_listed_cycle_passes(self):
-        cycle = dict(CLEAN, **{"src/window/W.h": ["hidden/H.h"], "src/hidden/H.h": ["window/W.h"]})
-        code, out = run(tree(cycle, known=["lib_hidden", "lib_window"]))
-        self.assertEqual(code, 0, out)
-        # The listed libraries may include each other, nothing else.
-        past = dict(cycle, **{"src/window/W.h": ["hidden/H.h", "bottom/B.h"]})
-        code, out = run(tree(past, known=["lib_hidden", "lib_window"]))
-        self.assertEqual(code, 1, out)
-        self.assertIn('src/window/W.h:3: #include "bottom/B.h" reaches lib_bottom', out)
-        # A cycle that grows past the list fails whole.
-        grown = dict(cycle, **{"src/bottom/B.h": ["hidden/H.h"]})
-        grown_cmake = dict(CMAKE, **{"src/hidden": "tarvello_library(lib_hidden DEPS lib_bottom)"})
-        code, out = run(tree(grown, grown_cmake, known=["lib_hidden", "lib_window"]))
-        self.assertEqual(code, 1, out)
-        self.assertIn("cycle between libraries lib_bottom, lib_hidden, lib_window", out)
 
+    def test_the_tools_libraries_are_read_as_the_build_reads_them(self):
+        undeclared = 'tools/bot/Moves.cpp:3: #include "hidden/H.h" reaches lib_hidden, which bot does not declare'
+        cases = [
+            # A source the glob finds is held to what the loop declares.
+            ("a tool's undeclared include", {"tools/bot/Moves.cpp": ["bot/Bot.h", "hidden/H.h"]}, CMAKE, undeclared),
+            # A tool's header is found below tools/, and is the tool's.
+            (
+                "a game library's include of a tool",
+                {"src/top/T.cpp": ["middle/M.h", "bot/Bot.h"]},
+                CMAKE,
+                'src/top/T.cpp:3: #include "bot/Bot.h" reaches bot, which lib_top does not declare',
+            ),
+            # A tool in a cycle with the game library it links.
+            (
+                "a cycle through a tool",
+                {"src/middle/M.cpp": ["middle/M.h", "hidden/H.h", "bot/Bot.h"]},
+                CMAKE,
+                "cycle between libraries bot, lib_middle\n",
+            ),
+            # A list the checker cannot work out is not taken as empty.
+            (
+                "a list that is not set",
+                {},
+                dict(CMAKE, **{"tools/bot": CMAKE["tools/bot"] + "\ntarget_link_libraries(bot PRIVATE ${_elsewhere})"}),
+                "tools/bot/CMakeLists.txt:8: ${_elsewhere}: check-deps cannot tell which library or file this names",
+            ),
+        ]
+        for name, files, cmake, named in cases:
+            with self.subTest(name):
+                code, out = run(tree(dict(CLEAN, **files), cmake))
+                self.assertEqual(code, 1, out)
+                self.assertIn(named, out)
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,6 +6,8 @@
 #include "contracts/Appliances.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +15,6 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/sprites/AlpineKitchenManagerSprites.h"
 #include "state/global/Global.h"
 

@@ -1,17 +1,20 @@
 // The pasta street's two pans, red sauce (pan 0) and white sauce (pan 1).
 // The pan's own sprite travels while the item is hidden; at the cooked step
 // the item takes the pan's body and its sauce part ("RedSauce" or
-// "WhiteSauce") the cooked sauce, from the pasta kitchen's sprite tables.
+// "WhiteSauce") the cooked sauce, from the pasta kitchen's sprite tables
+// (contracts::PastaKitchen).
 
 #include <string>
+#include <vector>
 
+#include "contracts/Contract.h"
+#include "contracts/kitchens/PastaKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/autocooker/AutoCookerDetail.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
-#include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "state/global/Global.h"
 
 using namespace autocooker;
@@ -128,12 +131,14 @@ engine::Routine AutoCookerManager::StartMoving(engine::Ref<engine::GameObject> o
   StopAndHide(p.frying);
   PlaySound(SoundState::SFX_AUTOCOOKER_FOOD_DROP);
   if (auto* body = Renderer(objectSource.get())) body->set_enabled(false);
-  KitchenManager* kitchen = KitchenManager::instance();
+  using Art = contracts::PastaSauceArt;
+  contracts::PastaKitchen& kitchen = contracts::Get<contracts::PastaKitchen>();
   const bool red = id == 0;
-  if (kitchen) {
-    if (auto* r = Renderer(item)) r->set_sprite(At(red ? kitchen->redSaucePan : kitchen->whiteSaucePan, bodyLevel));
-    if (auto* r = Renderer(Part(item, p.saucePart)))
-      r->set_sprite(At(red ? kitchen->redSauceCooked : kitchen->whiteSauceCooked, sauceLevel));
+  const std::vector<engine::SpritePtr>* bodies = kitchen.sauceArt(red ? Art::RedPan : Art::WhitePan);
+  const std::vector<engine::SpritePtr>* sauces = kitchen.sauceArt(red ? Art::RedCooked : Art::WhiteCooked);
+  if (bodies && sauces) {
+    if (auto* r = Renderer(item)) r->set_sprite(At(*bodies, bodyLevel));
+    if (auto* r = Renderer(Part(item, p.saucePart))) r->set_sprite(At(*sauces, sauceLevel));
   }
   WriteCooked(item, p.ingredientEntry, IngredientPrice(p.ingredientEntry));
   if (item) {

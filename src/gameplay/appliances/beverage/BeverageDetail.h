@@ -9,6 +9,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
 #include "state/global/Global.h"
 

@@ -6,9 +6,11 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
+#include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "state/global/Global.h"
 
 namespace appliances {

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MethodRegistry.h"
 #include "gameplay/appliances/items/StationEffects.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
 
 void DustBinAnimation::Awake() {
   RegisterItemMethods();

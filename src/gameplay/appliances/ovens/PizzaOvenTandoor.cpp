@@ -5,13 +5,15 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "gameplay/appliances/ovens/OvensDetail.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
 #include "gameplay/level/sprites/TandoorKitchenManagerSprites.h"
 #include "state/global/Global.h"
 

@@ -1,41 +1,37 @@
 // The pasta street's pans: red sauce on slots 0 to 3, white sauce on slots 4
 // to 7. The sauce is drawn by the item's child "RedSauce" or "WhiteSauce";
-// the pictures are the pasta kitchen's sprite tables.
+// the pictures are the pasta kitchen's sprite tables (contracts::PastaKitchen).
 
 #include <string>
+#include <vector>
 
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/TutorialSteps.h"
+#include "contracts/kitchens/PastaKitchen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "gameplay/appliances/pans/FryingPanDetail.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
-#include "gameplay/kitchen/pasta/KitchenLinks.h"
-#include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "state/global/Global.h"
 
 using namespace pans;
 using Step = InGameBoardingIDs;
+using Art = contracts::PastaSauceArt;
 
 namespace {
 
 // Index of the burnt-sauce lesson's own message among the tutorial's step objects.
 constexpr int kBurntSauceMessageObject = 15;
 
-engine::SpritePtr Table(const std::vector<engine::SpritePtr> KitchenManager::*table, int level) {
-  KitchenManager* kitchen = KitchenManager::instance();
-  return kitchen ? At(kitchen->*table, level) : nullptr;
-}
+contracts::PastaKitchen& Kitchen() { return contracts::Get<contracts::PastaKitchen>(); }
 
-void SetFoodWarmerColliders(bool on) {
-  KitchenManager* kitchen = KitchenManager::instance();
-  if (!kitchen) return;
-  for (const auto& slot : kitchen->storage)
-    if (slot)
-      if (auto* box = slot->GetComponent<engine::BoxCollider>()) box->set_enabled(on);
+engine::SpritePtr Table(Art art, int level) {
+  const std::vector<engine::SpritePtr>* table = Kitchen().sauceArt(art);
+  return table ? At(*table, level) : nullptr;
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ void FryingPanDetails::CookingIng() {
     if (!CookingTickReached()) return;
     readLevels();
     if (content->name() == "Ingredient1_Raw" + L1 + "Cooking") {
-      SetSprite(ChildNamed(content, "RedSauce"), Table(&KitchenManager::redSauceCooked, redLevel));
+      SetSprite(ChildNamed(content, "RedSauce"), Table(Art::RedCooked, redLevel));
       Write(content, Ingredients::Ingredient_1, IngredientPriceAt(1, redLevel));
       content->set_name("Ingredient1_Cooked" + L1);
       CommonCookedEffects();
@@ -74,7 +70,7 @@ void FryingPanDetails::CookingIng() {
       }
     }
     if (content->name() == "Ingredient5_Raw" + L5 + "_0Cooking") {
-      SetSprite(ChildNamed(content, "WhiteSauce"), Table(&KitchenManager::whiteSauceCooked, whiteLevel));
+      SetSprite(ChildNamed(content, "WhiteSauce"), Table(Art::WhiteCooked, whiteLevel));
       // The game priced the white sauce from the red sauce's record; it is
       // priced from its own record here.
       Write(content, Ingredients::Ingredient_5, IngredientPriceAt(5, whiteLevel));
@@ -82,15 +78,14 @@ void FryingPanDetails::CookingIng() {
       CommonCookedEffects();
       const Step step = CurrentStep();
       if (!SuperChef() && TutorialPlaying() && (step == Step::whiteSauceIsCooking || step == Step::extraWhiteSauce)) {
-        KitchenManager* kitchen = KitchenManager::instance();
-        if (kitchen && kitchen->isWhiteSauceOnBoardingPart1Done) {
+        if (Kitchen().isWhiteSauceOnBoardingPart1Done()) {
           HideStep(Step::extraWhiteSauce);
           ShowStep(Step::savedByFoodWarmer);
-          SetFoodWarmerColliders(true);
+          Kitchen().SetFoodWarmerColliders(true);
         } else {
           HideStep(Step::whiteSauceIsCooking);
           ShowStep(Step::whiteSauceIsReady);
-          SetFoodWarmerColliders(false);
+          Kitchen().SetFoodWarmerColliders(false);
         }
       }
     }
@@ -104,14 +99,14 @@ void FryingPanDetails::CookingIng() {
   if (!WaitingTickReached(gateOpen, true)) return;
   readLevels();
   if (SpriteOf(content) && content->name() == "Ingredient1_Cooked" + L1) {
-    SetSprite(ChildNamed(content, "RedSauce"), Table(&KitchenManager::redSauceBurnt, redLevel));
+    SetSprite(ChildNamed(content, "RedSauce"), Table(Art::RedBurnt, redLevel));
     Write(content, -1, IngredientPriceAt(1, redLevel));
     content->set_name("Ingredient1_Burn" + L1);
     CommonBurntEffects(BurnKind::RedSauce);
     PastaBurntSauceTutorial();
   }
   if (SpriteOf(content) && content->name() == "Ingredient5_Cooked" + L5 + "_" + A5) {
-    SetSprite(ChildNamed(content, "WhiteSauce"), Table(&KitchenManager::whiteSauceBurnt, whiteLevel));
+    SetSprite(ChildNamed(content, "WhiteSauce"), Table(Art::WhiteBurnt, whiteLevel));
     Write(content, -1, IngredientPriceAt(5, whiteLevel));
     content->set_name("Ingredient5_Burn" + L5 + "_" + A5);
     CommonBurntEffects();

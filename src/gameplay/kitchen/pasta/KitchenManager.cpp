@@ -15,6 +15,7 @@
 #include "app/menusystem/StateID.h"
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
+#include "contracts/kitchens/PastaKitchen.h"
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -165,23 +166,63 @@ void KitchenManager::Start() {
 
 namespace {
 
-// The pasta kitchen as the current street's kitchen. It does not tell what
-// food is left on its stations at a level's end: the result screen keeps its
-// flags as they are.
-class PastaStreetKitchenAnswers final : public streetkitchen::StreetKitchenAnswers<KitchenManager> {
+// The pasta kitchen as the current street's kitchen, and its sauce art, food
+// warmer and white-sauce lesson as the pans and the auto-cooker ask them. It
+// does not tell what food is left on its stations at a level's end: the
+// result screen keeps its flags as they are. Held weakly: once the kitchen is
+// gone every call is skipped.
+class PastaKitchenServices final : public streetkitchen::StreetKitchenAnswers<KitchenManager>,
+                                   public contracts::PastaKitchen {
  public:
-  using StreetKitchenAnswers::StreetKitchenAnswers;
+  explicit PastaKitchenServices(KitchenManager* kitchen)
+      : StreetKitchenAnswers(kitchen, contracts::StreetKitchenId::KitchenManager), kitchen_(kitchen) {}
+
+  // --- contracts::StreetKitchen, beyond every kitchen's answers
   std::optional<bool> CheckForDishRemainAtLevelEnd() override { return std::nullopt; }
+
+  // --- contracts::PastaKitchen
+  const std::vector<engine::SpritePtr>* sauceArt(contracts::PastaSauceArt art) override {
+    KitchenManager* k = kitchen_.get();
+    if (!k) return nullptr;
+    switch (art) {
+      case contracts::PastaSauceArt::RedPan:
+        return &k->redSaucePan;
+      case contracts::PastaSauceArt::WhitePan:
+        return &k->whiteSaucePan;
+      case contracts::PastaSauceArt::RedCooked:
+        return &k->redSauceCooked;
+      case contracts::PastaSauceArt::WhiteCooked:
+        return &k->whiteSauceCooked;
+      case contracts::PastaSauceArt::RedBurnt:
+        return &k->redSauceBurnt;
+      case contracts::PastaSauceArt::WhiteBurnt:
+        return &k->whiteSauceBurnt;
+    }
+    return nullptr;
+  }
+  void SetFoodWarmerColliders(bool on) override {
+    KitchenManager* k = kitchen_.get();
+    if (!k) return;
+    for (const auto& slot : k->storage)
+      if (slot)
+        if (auto* box = slot->GetComponent<engine::BoxCollider>()) box->set_enabled(on);
+  }
+  bool isWhiteSauceOnBoardingPart1Done() override {
+    KitchenManager* k = kitchen_.get();
+    return k && k->isWhiteSauceOnBoardingPart1Done;
+  }
+
+ private:
+  Ref<KitchenManager> kitchen_;
 };
 
 }  // namespace
 
 void KitchenManager::InstallServices() {
-  services_.Install<contracts::StreetKitchen>(
-      std::make_shared<PastaStreetKitchenAnswers>(this, contracts::StreetKitchenId::KitchenManager));
+  services_.Install<contracts::StreetKitchen, contracts::PastaKitchen>(std::make_shared<PastaKitchenServices>(this));
 }
 
-// Only our own entry: a later kitchen may have replaced it already.
+// Only our own entries: a later kitchen may have replaced them already.
 void KitchenManager::RemoveServices() { services_.RemoveAll(); }
 
 void KitchenManager::ResetForTests() {
