@@ -240,8 +240,8 @@ void MainMenuState::Awake() {
   own_.installed.Install<contracts::MainMenu>(std::make_shared<MainMenuAnswer>(this));
   // The counters follow the wallet for as long as the menu lives, also while
   // another screen is current: the HUD is shared by every screen of the scene.
-  own_.walletWatch = engine::Connection(
-      GameManagerWallet::Changed(), engine::Delegate<contracts::Currency>::Bind(this, &MainMenuState::OnBalanceChanged));
+  own_.walletWatch = engine::Connection(GameManagerWallet::Changed(), engine::Delegate<contracts::Currency>::Bind(
+                                                                          this, &MainMenuState::OnBalanceChanged));
 }
 
 void MainMenuState::OnDestroy() {

@@ -105,10 +105,6 @@ std::string CityStateName(CityStateID id) {
   return std::to_string(n);
 }
 
-void UpdateTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-}
-
 // A won level ends the run of levels failed in a row; a run of none (a new
 // profile's missing key reads 0) stays unwritten.
 void ClearLevelsFailedInARow() {
@@ -630,7 +626,6 @@ void LevelResultState::GrantSeasonalReward() {
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Result"});
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  UpdateTreasury();
 
   Global::sourceType = "Seasonal Event Reward";
   FillCurrencySourced(coins, gems);
@@ -671,7 +666,6 @@ void LevelResultState::GrantCarnivalReward() {
   GameManagerWallet::Add(contracts::Currency::Coins, coinReward, {"Level Result"});
   GameManagerWallet::Add(contracts::Currency::Gems, gemReward, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  UpdateTreasury();
 
   Global::sourceType = "Challenge Mode Reward";
   Global::gcSourced = engine::ToString(coins);

@@ -207,9 +207,10 @@ TEST_F(PlayerWallet, EachMoveThatChangesABalanceIsToldOnceWithItsCurrency) {
     int32_t from, to;
     size_t notices;
   };
-  for (const Set& set : {Set{"a restore of another balance", 40, 900, 1}, Set{"a restore of the same balance", 40, 40, 0},
-                         Set{"a damaged copy's negative balance over none", 0, -5, 0},
-                         Set{"a damaged copy's negative balance over some", 12, -5, 1}}) {
+  for (const Set& set :
+       {Set{"a restore of another balance", 40, 900, 1}, Set{"a restore of the same balance", 40, 40, 0},
+        Set{"a damaged copy's negative balance over none", 0, -5, 0},
+        Set{"a damaged copy's negative balance over some", 12, -5, 1}}) {
     SCOPED_TRACE(set.what);
     GameManagerWallet::set_TG(set.from);
     told.clear();

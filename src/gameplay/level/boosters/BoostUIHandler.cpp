@@ -74,10 +74,6 @@ void FlyGems(const engine::Ref<engine::GameObject>& from, const engine::Ref<engi
   flights->GenerateGolds(BoostUIHandler::kGemFlightSize, WhereShown(*from), WhereShown(*to));
 }
 
-void RefreshTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ registration
@@ -165,7 +161,6 @@ void BoostUIHandler::BuyComboTimeBooster() {
     GameManagerWallet::Add(contracts::Currency::Boosters, comboTimeBoostCount, {"Booster"});
     PlayerExperience::IncreaseXPForSourceAndSync();
     RecordSink("booster.combo_time.", comboTimeBoostprice);
-    RefreshTreasury();
     UpdateBoostUI();
     FlyGems(gemHUD, getButton);
   }
@@ -232,7 +227,6 @@ bool BoostUIHandler::Charge(Payment payment) {
       GameManagerWallet::Spend(contracts::Currency::Gems, oneTimeBoostPrice, {"Booster"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       RecordSink("booster.one_time.", oneTimeBoostPrice);
-      RefreshTreasury();
       return true;
   }
   return false;

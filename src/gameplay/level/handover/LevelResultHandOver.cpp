@@ -154,11 +154,6 @@ void SendLevelOutcome(GameManager* manager) {
   SendEvent(won ? LevelAnalyticsEvent::swrve_Level_Won : LevelAnalyticsEvent::swrve_Level_Failed);
 }
 
-void ShowTreasuryCoins() {
-  MainMenuState* menu = MainMenuState::instance();
-  if (menu && menu->menuHudTotalCoins) menu->menuHudTotalCoins->set_text(std::to_string(GameManager::TC()));
-}
-
 void SwitchOffLevelButtons() {
   contracts::LevelScreen& inGame = contracts::Get<contracts::LevelScreen>();
   if (engine::ui::Selectable* pause = inGame.pauseButton(); engine::IsAlive(pause)) pause->set_interactable(false);
@@ -539,7 +534,6 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed + bonus);
-  ShowTreasuryCoins();
   ShowBonusAmount(coins, bonus);
   if (manager) manager->isInterruptable = false;
   PlayerExperience::CalculatePlayerExperience();
@@ -576,7 +570,6 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   SendEvent(LevelAnalyticsEvent::currency_sourced);
   SendLevelOutcome(manager);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed);
-  ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
   SetText(contracts::Get<contracts::LevelResult>().totalBalanceLabel(), std::to_string(coins));
   if (perLocation && street >= 0 && street < static_cast<int>(Global::totalCoinsEarnedPerChallengeLocation.size())) {

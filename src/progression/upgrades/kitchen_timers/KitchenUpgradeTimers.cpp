@@ -154,7 +154,6 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   if (kind == Kind::Appliance && TutorialApplianceWaiting()) coins = gems = 0;
   GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Kitchen Upgrade"});
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Kitchen Upgrade"});
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   PlayerExperience::IncreaseXPForSourceAndSync();
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
