@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Boosters.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"

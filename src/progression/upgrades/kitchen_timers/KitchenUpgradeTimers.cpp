@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"

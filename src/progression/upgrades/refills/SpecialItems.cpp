@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
