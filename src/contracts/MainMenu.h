@@ -32,7 +32,9 @@ class MainMenu {
 
   // --- The generic popups ---
   // The static MainMenuState.dontUpdateHUD: set while a flow holds the HUD's
-  // balances back; the generic popups clear it when the back key closes one.
+  // balances back (the wallet's changes then leave the counters as they
+  // are); the generic popups clear it when the back key closes one. Clearing
+  // a set flag draws the balances at once.
   virtual void set_dontUpdateHUD(bool /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The player experience and the result screen ---
@@ -41,7 +43,8 @@ class MainMenu {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
-  // Refreshes the coin and gem display.
+  // Refreshes the coin and gem display. The wallet's changes refresh it on
+  // their own; a screen that shows the counters afresh calls it.
   virtual void UpdateTreasury() { TARVELLO_DEFAULT_ANSWER(); }
   // OnDisableCustom and OnEnableCustom of the city banner widget
   // (enablecityBanner, an EnableCityBanner).

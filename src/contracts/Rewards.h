@@ -62,9 +62,10 @@ class Rewards {
   }
   // RewardsExtention.GiveRewards: pays each reward in list order (coins and
   // gems times the multiplier, boosters to their counters); coins fly from
-  // flyFrom unless it is the zero point; then the HUD's currency display is
-  // refreshed (held back when dontUpdateHud) and, when trackAnalytics, the
-  // rewards are reported.
+  // flyFrom unless it is the zero point; the HUD's currency display follows
+  // each payment, or is held from before the first when dontUpdateHud (a
+  // false one lets go of a hold), and, when trackAnalytics, the rewards are
+  // reported.
   virtual void GiveRewards(const std::vector<RewardsData>& /*rewards*/, bool /*dontUpdateHud*/,
                            engine::Vector3 /*flyFrom*/, bool /*trackAnalytics*/, int /*multiplierValue*/) {
     TARVELLO_DEFAULT_ANSWER();

@@ -1,11 +1,11 @@
 // Who pays a bought product, in the running program against the local back
 // end and the platform store's stand-in with its purchase sheet: every
 // product the store declares has one payer or is not sold; a product nothing
-// pays (the event tickets, the festival's pass and its booster packs) never
-// reaches the store's sheet, so nothing is charged and nothing granted; an
-// older pack is paid once, whether the store delivers it, delivers it again
-// at the next start or its reward flight lands, and its reports follow the
-// grant with the amount granted.
+// pays (the event tickets, the festival's pass and its booster packs) reads
+// not available and never reaches the store's sheet, so nothing is charged
+// and nothing granted; an older pack is paid once, whether the store
+// delivers it, delivers it again at the next start or its reward flight
+// lands, and its reports follow the grant with the amount granted.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +119,29 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
     EXPECT_FALSE(platform::store::Waiting()) << "the store was asked to sell it";
     EXPECT_FALSE(purchaser.isPurchaseFlowOnGoing);
   }
+}
+
+// The festival's pass and booster packs and the chef challenges' tickets read
+// "available" to the screens that ask before they offer a product, so a
+// screen could show a price for a purchase that is then refused.
+TEST_F(StorePayersWiringTest, AProductNothingPaysReadsNotAvailableAndEveryPaidOneKeepsItsStatus) {
+  ReachTheStore();
+  InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
+  store::Purchaser& purchaser = *store::Purchaser::Instance();
+  for (const std::string& id : DeclaredProducts()) {
+    SCOPED_TRACE(id);
+    const store::ProductStatus status = purchaser.GetProductStatusBySkuId(id);
+    if (controller.PayersOf(id).empty())
+      EXPECT_EQ(status, store::ProductStatus::NotAvailable);
+    else
+      EXPECT_NE(status, store::ProductStatus::NotAvailable);
+  }
+  for (const std::string& id : kUnpaidFamilies) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(purchaser.GetProductStatusBySkuId(id), store::ProductStatus::NotAvailable);
+  }
+  EXPECT_EQ(purchaser.GetProductStatusBySkuId("starter_coin_pack1"), store::ProductStatus::Available);
+  EXPECT_EQ(purchaser.GetProductStatusBySkuId("a_product_nobody_declared"), store::ProductStatus::NotAvailable);
 }
 
 TEST_F(StorePayersWiringTest, AProductNothingPaysIsRefusedBeforeTheStoreChargesAndNothingIsGranted) {

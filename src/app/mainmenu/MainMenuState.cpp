@@ -61,7 +61,12 @@ class MainMenuAnswer final : public contracts::MainMenu {
     if (MainMenuState* s = state_.get()) s->StartCoroutine(s->ShowPlayerLevelUp());
   }
   GameObject* rateUspopup() override { return state_ ? state_->rateUspopup.get() : nullptr; }
-  void set_dontUpdateHUD(bool value) override { MainMenuState::dontUpdateHUD = value; }
+  // Letting go of a held counter draws the balance it held back.
+  void set_dontUpdateHUD(bool value) override {
+    const bool released = MainMenuState::dontUpdateHUD && !value;
+    MainMenuState::dontUpdateHUD = value;
+    if (released) UpdateTreasury();
+  }
 
   MainMenuStateXpWidgets* xpWidgets() override { return state_.get(); }
   void UpdateTreasury() override {
@@ -233,11 +238,20 @@ void MainMenuState::Awake() {
     notificationPopUpCanvas = parent->GetComponent<engine::ui::Canvas>();
 
   own_.installed.Install<contracts::MainMenu>(std::make_shared<MainMenuAnswer>(this));
+  // The counters follow the wallet for as long as the menu lives, also while
+  // another screen is current: the HUD is shared by every screen of the scene.
+  own_.walletWatch = engine::Connection(GameManagerWallet::Changed(), engine::Delegate<contracts::Currency>::Bind(
+                                                                          this, &MainMenuState::OnBalanceChanged));
 }
 
 void MainMenuState::OnDestroy() {
   // A newer main menu may have taken the service over already.
   own_.installed.RemoveAll();
+  own_.walletWatch.Disconnect();
+}
+
+void MainMenuState::OnBalanceChanged(contracts::Currency currency) {
+  if (currency != contracts::Currency::Boosters) UpdateTreasury();
 }
 
 void InstallMainMenuForRun(engine::Engine& engine) {

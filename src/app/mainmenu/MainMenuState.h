@@ -37,6 +37,8 @@
 #include "app/tips/LoadingTips.h"
 #include "contracts/Analytics.h"
 #include "contracts/TutorialSteps.h"
+#include "contracts/Wallet.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
@@ -183,6 +185,9 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
 
   // --- Treasury and popups -----------------------------------------------------------
   // Writes the coins and gems into every counter; numbers in plain decimal.
+  // The wallet's change calls it (once per change of coins or gems) while
+  // the object lives; others call it when a screen or a held counter needs
+  // the balance drawn afresh.
   void UpdateTreasury();
   // okButtonIndex must be an index of textPopUpOkButtons when placeButton is set.
   void DisplayTextPopUp(bool show, const std::string& textToDisplay, bool placeButton, int okButtonIndex);
@@ -231,12 +236,15 @@ class MainMenuState : public MenuState, public MainMenuStateXpWidgets {
   // Shows the notification popup when the preference file was broken and
   // not all of the player's progress came back.
   void TellOfLostProgress();
+  // The wallet told of a change: boosters have no counter here.
+  void OnBalanceChanged(contracts::Currency currency);
 
   // What belongs to this object alone: a copy made by Instantiate starts
   // without the original's service and tip rotation.
   struct PerObject {
     engine::ServiceSet installed;
     engine::Coroutine tipRotation;
+    engine::Connection walletWatch;
     PerObject() = default;
     PerObject(const PerObject&) {}
     PerObject& operator=(const PerObject&) { return *this; }

@@ -681,7 +681,6 @@ bool AchievementsState::CountdownStep(bool showLoading) {
 void AchievementsState::PayPeriodEnd(int coins, int gems) {
   MenuSystem* host = MenuSystem::instance();
   MainMenuState* menu = MainMenuState::instance();
-  if (menu) menu->UpdateTreasury();
   if (!host || host->currentStateID != StateID::AchievementState) return;
   PlayerExperience::IncreaseXPForSourceAndSync();
   if ((coins > 0 || gems > 0) && menu)

@@ -554,10 +554,6 @@ void NoteStreetScene() {
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 }
 
-void RefreshTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-}
-
 }  // namespace
 
 bool CustomAchievementsManager::ClaimAchievements(int id) {
@@ -599,7 +595,6 @@ bool CustomAchievementsManager::ClaimAchievements(int id) {
   r->isClaimed = true;
   SaveCustomAchievements(id);
   engine::PlayerPrefs::Save();
-  RefreshTreasury();
 
   PlaySfx(SoundState::SFX_REWARD_CLAIM);
   if (!Global::isAchievementOnBoardingDone()) Global::set_isAchievementOnBoardingDone(true);
@@ -615,7 +610,6 @@ bool CustomAchievementsManager::ClaimQuests(int id) {
   }
   engine::PlayerPrefs::Save();
   NoteStreetScene();
-  RefreshTreasury();
   PlaySfx(SoundState::SFX_REWARD_CLAIM);
   return true;
 }

@@ -55,6 +55,7 @@ namespace {
 constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 constexpr const char* kStreakBundleFile = "/StreakEvent/StreakEventAssets/StreakEvent";
 
+// Draws the balances a released counter held back.
 void RefreshHud() {
   if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
@@ -363,7 +364,6 @@ void CitySelectionState::OnClickClaimForFreshUserRewardPopup() {
   PlayTapSound();
   const int gems = std::max(0, Global::gemValueForFreshUserReward);
   GrantGems(gems);
-  RefreshHud();
   Global::set_isFreshUserAwardedWithGems(true);
   ReportGemReward("Fresh User Reward", gems);
   Invoke("DisableFreshUserRewardPopup", kRewardPopupCloseDelaySeconds);
@@ -381,7 +381,6 @@ void CitySelectionState::OnClickClaimForDataLossRewardPopup() {
   const int gems = std::max(0, Global::gemValueForDataLossReward);
   GrantGems(gems);
   ReportGemReward("Data Loss Reward", gems);
-  RefreshHud();
   Global::set_isRewardGivenForDataLoss(true);
   const auto& pending = Global::listOfKeysToBePushedtoCloud;
   if (std::find(pending.begin(), pending.end(), -1) == pending.end()) {
@@ -443,7 +442,6 @@ void CitySelectionState::ShowVenue() {
   if (!offers.ConverterOwesVariantReward()) return;
   // The converter's reward had no place once the casino took the bus's spot: its gems come here.
   GameManagerWallet::Add(contracts::Currency::Gems, kConverterVariantGems, {"City Map"});
-  RefreshHud();
   PlayerExperience::IncreaseXPForSourceAndSync();
   offers.SettleVariantReward();
 }
@@ -482,7 +480,6 @@ void CitySelectionState::GrantFacebookLoginReward() {
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, *gems);
   GameManagerWallet::Add(contracts::Currency::Gems, *gems, {"Facebook Login Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  RefreshHud();
   AddMonetizedCurrency(*coins, *gems);
   Global::offerID = "null";
   Global::pitchResult = "null";

@@ -563,7 +563,6 @@ void CitySelectionState::OnClickDailyBonusClaimButton() {
   isDailyBonustimerstarted[index] = false;
   GameManagerWallet::Add(contracts::Currency::Coins, amount, {"Daily Location Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
   Global::offerID = "null";

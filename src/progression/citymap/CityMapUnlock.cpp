@@ -38,10 +38,6 @@ int GemPrice(int street) { return citymap::At(Global::unlockCityGemsRequired, st
 
 std::string AnalyticsName(int street) { return contracts::Get<contracts::Analytics>().GetCityNameBasedOnID(street); }
 
-void UpdateTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-}
-
 // The store screen on its in-app tab, reached from a refused purchase.
 void OpenStoreOnInAppTab() {
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::StoreMenuState, true);
@@ -98,7 +94,6 @@ void CitySelectionState::OnClickUnlockCityButton() {
       Charge(s, c, g);
       CheckAchievement();
       UnlockedCityProcess();
-      UpdateTreasury();
       Global::SaveCityDetails();
       OpenStreetAfterUnlock(s);
     }
@@ -115,7 +110,6 @@ void CitySelectionState::OnClickUnlockCityButton() {
     if (!discountRunning) SendItemPurchaseReport(s);
     CheckAchievement();
     UnlockedCityProcess();
-    UpdateTreasury();
     Global::SaveCityDetails();
     OpenStreetAfterUnlock(s);
   } else if (auto shortfall = citymap::ShortfallOf(TC, TG, C, G)) {

@@ -343,7 +343,6 @@ void LevelResultState::Claim30GemsReward() {
   SetShown(city15RewardScreen, false);
   GameManagerWallet::Add(contracts::Currency::Gems, kSpaceStreetRewardGems, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  contracts::Get<contracts::MainMenu>().UpdateTreasury();
 }
 
 // --- D12: the achievements screen and the tutorials ---------------------------------------------

@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PNPermissionManager.h"
@@ -103,10 +102,6 @@ std::string CityStateName(CityStateID id) {
   if (id == CityStateID::RVFCARIBBEAN) return "RVFCARIBBEAN";
   if (id == CityStateID::NOWHERE) return "NOWHERE";
   return std::to_string(n);
-}
-
-void UpdateTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
 
 // A won level ends the run of levels failed in a row; a run of none (a new
@@ -630,7 +625,6 @@ void LevelResultState::GrantSeasonalReward() {
   GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Level Result"});
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  UpdateTreasury();
 
   Global::sourceType = "Seasonal Event Reward";
   FillCurrencySourced(coins, gems);
@@ -671,7 +665,6 @@ void LevelResultState::GrantCarnivalReward() {
   GameManagerWallet::Add(contracts::Currency::Coins, coinReward, {"Level Result"});
   GameManagerWallet::Add(contracts::Currency::Gems, gemReward, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  UpdateTreasury();
 
   Global::sourceType = "Challenge Mode Reward";
   Global::gcSourced = engine::ToString(coins);

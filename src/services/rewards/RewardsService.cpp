@@ -156,6 +156,10 @@ void RewardsService::GiveRewards(const std::vector<contracts::RewardsData>& rewa
                        " is not one; the rewards are paid once");
     multiplierValue = 1;
   }
+  // Held before the first coin is paid: the wallet redraws the counters as it
+  // pays, and a held grant must leave them for its flight to release.
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  menu.set_dontUpdateHUD(dontUpdateHud);
   for (const contracts::RewardsData& reward : rewards) {
     if (reward.rewardValue < 0) {
       engine::Log::Error(std::string(kTag) + "reward " + reward.rewardID + " has a negative value; not paid");
@@ -188,9 +192,6 @@ void RewardsService::GiveRewards(const std::vector<contracts::RewardsData>& rewa
   // and the game has none for these rewards yet.
   (void)flyFrom;
   PlayerExperience::IncreaseXPForSourceAndSync();
-  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
-  menu.set_dontUpdateHUD(dontUpdateHud);
-  if (!dontUpdateHud) menu.UpdateTreasury();
   if (trackAnalytics) {
     for (const contracts::RewardsData& reward : rewards)
       engine::Log::Info(std::string(kTag) + "granted " + std::to_string(reward.rewardValue) + " " +

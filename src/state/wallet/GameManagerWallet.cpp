@@ -37,9 +37,11 @@ int32_t Stored(Currency currency) {
 }
 
 // Coins and gems travel with the global data and the street record in the
-// cloud copy, so a change puts both on the list of records to push.
-void Store(Currency currency, int32_t value) {
-  if (currency != Currency::Boosters && value != ReadBalance(Stored(currency))) {
+// cloud copy, so a change puts both on the list of records to push. Answers
+// whether the balance now reads other than it did.
+bool Store(Currency currency, int32_t value) {
+  const int32_t before = ReadBalance(Stored(currency));
+  if (currency != Currency::Boosters && value != before) {
     Global::AddToCloudSaveList(-1);
     Global::AddToCloudSaveList(Global::cityID);
     Global::SaveCloudSaveList();
@@ -47,14 +49,20 @@ void Store(Currency currency, int32_t value) {
   switch (currency) {
     case Currency::Coins:
       Global::set_TC(value);
-      return;
+      break;
     case Currency::Gems:
       Global::set_TG(value);
-      return;
+      break;
     case Currency::Boosters:
       Global::set_TB(value);
-      return;
+      break;
   }
+  return ReadBalance(value) != before;
+}
+
+// Stores the balance and tells the listeners when it moved.
+void StoreAndTell(Currency currency, int32_t value) {
+  if (Store(currency, value)) GameManagerWallet::Changed().Invoke(currency);
 }
 
 std::string Named(Currency currency, const contracts::CurrencySource& source) {
@@ -114,7 +122,7 @@ int64_t GameManagerWallet::Add(Currency currency, int64_t amount, const Source& 
                          std::to_string(amount - credited) + " is not credited");
   }
   // A grant of nothing stores the balance as it reads, as the game always did.
-  Store(currency, static_cast<int32_t>(held + credited));
+  StoreAndTell(currency, static_cast<int32_t>(held + credited));
   return credited;
 }
 
@@ -130,14 +138,21 @@ bool GameManagerWallet::Spend(Currency currency, int64_t amount, const Source& s
                          " is more than the balance of " + std::to_string(held) + "; nothing is taken");
     return false;
   }
-  Store(currency, static_cast<int32_t>(held - amount));
+  StoreAndTell(currency, static_cast<int32_t>(held - amount));
   return true;
 }
 
 void GameManagerWallet::SetOutright(Currency currency, int32_t value, std::string_view reason) {
   engine::Log::Info("[Wallet] " + std::string(contracts::CurrencyName(currency)) + " set to " + std::to_string(value) +
                     " (" + std::string(reason) + ")");
-  Store(currency, value);
+  StoreAndTell(currency, value);
+}
+
+engine::Event<contracts::Currency>& GameManagerWallet::Changed() {
+  // Never destroyed: a listener that lets go at the end of the run must find
+  // it still there, whatever was torn down first.
+  static auto* changed = new engine::Event<Currency>();
+  return *changed;
 }
 
 void GameManagerWallet::set_TC(int32_t value) { Store(Currency::Coins, value); }

@@ -15,13 +15,14 @@
 // write is stored at once, scrambled (Global::ScrambledText). Every change goes
 // through Add, Spend or SetOutright, so a sum is held inside the stored range in
 // this one place and the cloud dirty list is marked here; the grant and spend
-// reports go out from here with their source. Callers still refresh their own
-// HUD. Main thread only.
+// reports go out from here with their source, and every change is told once
+// on Changed(), which the HUD listens to. Main thread only.
 
 #include <cstdint>
 #include <string_view>
 
 #include "contracts/Wallet.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class Engine;
@@ -52,6 +53,13 @@ class GameManagerWallet {
   static int64_t Add(Currency currency, int64_t amount, const Source& source);
   static bool Spend(Currency currency, int64_t amount, const Source& source);
   static void SetOutright(Currency currency, int32_t value, std::string_view reason);
+
+  // Told once, after the balance is stored, for each Add, Spend or
+  // SetOutright that leaves a balance reading other than it did (a refused
+  // spend or a grant of nothing tells nobody), with the currency that moved.
+  // The menu HUD redraws its counters from it; a flow that holds them back
+  // (MainMenuState::dontUpdateHUD) redraws them when it lets go.
+  static engine::Event<Currency>& Changed();
   // The analytics front reads a report's source and amounts from Global's
   // report fields (sourceType, sourceName, gc/pcSourced and their numbers;
   // sinkType, upgradeName, gc/pcSunk and theirs), which these calls write for
@@ -74,8 +82,8 @@ class GameManagerWallet {
   // The sum a total is stored as: `total + amount` held inside the 32-bit range.
   static int32_t HeldTotal(int32_t total, int64_t amount);
 
-  // A balance stored as given, with the cloud dirty list marked as above and
-  // nothing logged: how the tests put a wallet in place. The game's own code
+  // A balance stored as given, with the cloud dirty list marked as above,
+  // nothing logged and nobody told: how the tests put a wallet in place. The game's own code
   // uses Add, Spend or SetOutright (scripts/check-prefs fails a call of these
   // outside this folder).
   static void set_TC(int32_t value);

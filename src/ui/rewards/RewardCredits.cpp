@@ -104,7 +104,6 @@ void CreditQuestOnArrival(int questId) {
   if (quest->m_iCoinRewards > 0) AddCoins(quest->m_iCoinRewards);
   link.OnClaimAfterAddingCoins(questId - 1);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  RefreshTreasury();
   AddMonetizedCurrency(quest->m_iCoinRewards, quest->m_iGemRewards);
   Global::xpSourced = quest->m_iXPRewards;
   SendCurrencySourced(quest->m_iCoinRewards, quest->m_iGemRewards,
@@ -156,7 +155,6 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
   }
   gems ? AddMonetizedCurrency(0, amount) : AddMonetizedCurrency(amount, 0);
   SendCurrencySourced(gems ? 0 : amount, gems ? amount : 0, {sourceType, sourceName});
-  RefreshTreasury();
 }
 
 void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool physicsPath) {
@@ -182,7 +180,6 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
   if (r.achievementId >= 0) {
     if (auto grant = Achievement(r.achievementId)) {
       CreditGrantCoins(*grant);
-      RefreshTreasury();
       ReportGrantCoins(*grant, "Achievement Reward");
     }
   }
@@ -190,7 +187,6 @@ void SettleCarriedReward(const CarriedReward& r, bool presentOnMenuHUD, bool phy
     if (auto grant = Mission(r.missionID)) {
       CreditGrantCoins(*grant);
       ReportGrantCoins(*grant, "Mission Reward");
-      RefreshTreasury();
       // Credited: the claim may now be saved.
       contracts::Get<contracts::Missions>().MissionRewardArrived(r.missionID, false);
     }

@@ -17,8 +17,8 @@ struct CarriedReward {
 
 // Credits a daily quest's gems (gems) or coins as its flight starts: the
 // milestone reward for an id above the number of quests, else the quest's
-// own; refreshes the HUD and reports currency_sourced. Nothing for an id
-// that names no quest.
+// own (the wallet redraws the HUD) and reports currency_sourced. Nothing for
+// an id that names no quest.
 void CreditDailyQuestAtLaunch(int questId, bool gems);
 
 // What the last object of a flight settles. presentOnMenuHUD: it arrived on

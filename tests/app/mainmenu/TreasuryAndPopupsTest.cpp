@@ -61,6 +61,70 @@ TEST_F(MainMenuTest, TreasurySkipsMissingCountersAndReachesOtherLayersThroughIts
   EXPECT_EQ(menu->menuHudTotalCoins->text(), "7");
 }
 
+// A balance changed by a reward or a purchase showed the old amount until
+// the paying screen refreshed the HUD itself; one that forgot left it wrong.
+TEST_F(MainMenuTest, TheCountersFollowEveryChangeOfTheWallet) {
+  using contracts::Currency;
+  SetWallet(100, 10);
+  SetScreen(StateID::CitySelectionState);
+  struct Row {
+    const char* what;
+    std::function<void()> move;
+    const char* coins;  // "stale": the counters were not drawn
+    const char* gems;
+  };
+  const GameManagerWallet::Source source{"Menu Test"};
+  for (const Row& row : {
+           Row{"a grant of coins", [&] { GameManagerWallet::Add(Currency::Coins, 25, source); }, "125", "10"},
+           Row{"a spend of gems", [&] { GameManagerWallet::Spend(Currency::Gems, 4, source); }, "125", "6"},
+           Row{"a restore", [] { GameManagerWallet::SetOutright(Currency::Coins, 7, "a restore"); }, "7", "6"},
+           Row{"a refused spend", [&] { GameManagerWallet::Spend(Currency::Coins, 1000, source); }, "stale", "stale"},
+           Row{"a grant of nothing", [&] { GameManagerWallet::Add(Currency::Gems, 0, source); }, "stale", "stale"},
+           Row{"a booster", [&] { GameManagerWallet::Add(Currency::Boosters, 1, source); }, "stale", "stale"},
+       }) {
+    SCOPED_TRACE(row.what);
+    menu->menuHudTotalCoins->set_text("stale");
+    menu->menuHudTotalGolds->set_text("stale");
+    row.move();
+    EXPECT_EQ(menu->menuHudTotalCoins->text(), row.coins);
+    EXPECT_EQ(menu->menuHudTotalGolds->text(), row.gems);
+  }
+}
+
+// A coin flight holds the counter while it travels: the counter jumping to
+// the new balance before the coins land gave the reward away.
+TEST_F(MainMenuTest, AHeldCounterStaysUntilReleasedThenShowsTheBalance) {
+  using contracts::Currency;
+  SetWallet(100, 10);
+  menu->UpdateTreasury();
+  SetScreen(StateID::SlotMachineState);
+  auto* served = engine().FindService<contracts::MainMenu>();
+  ASSERT_NE(served, nullptr);
+  served->set_dontUpdateHUD(true);
+  GameManagerWallet::Add(Currency::Coins, 50, {"Menu Test"});
+  GameManagerWallet::Add(Currency::Gems, 5, {"Menu Test"});
+  EXPECT_EQ(menu->menuHudTotalCoins->text(), "100");
+  EXPECT_EQ(menu->menuHudTotalGolds->text(), "10");
+  // The screen's own labels are not held.
+  EXPECT_EQ(menu->slotMachineState.coinText->text(), "150");
+
+  served->set_dontUpdateHUD(true);
+  EXPECT_EQ(menu->menuHudTotalCoins->text(), "100") << "holding again releases nothing";
+  served->set_dontUpdateHUD(false);
+  EXPECT_EQ(menu->menuHudTotalCoins->text(), "150");
+  EXPECT_EQ(menu->menuHudTotalGolds->text(), "15");
+}
+
+TEST_F(MainMenuTest, ADestroyedMenuNoLongerFollowsTheWallet) {
+  menu->menuHudTotalCoins->set_text("stale");
+  engine::Ref<engine::ui::Text> counter = menu->menuHudTotalCoins;
+  engine::Destroy(menuObject);
+  Step();
+  GameManagerWallet::Add(contracts::Currency::Coins, 5, {"Menu Test"});
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->text(), "stale");
+}
+
 // --- Text popup ---------------------------------------------------------------------------------
 
 TEST_F(MainMenuTest, NotEnoughCoinsWithMiniStoreVariantOpensTheMiniStoreInsteadOfThePopup) {

@@ -509,12 +509,17 @@ TEST_F(ResultDisplayTest, TheSpaceStreetRewardShowsUntilClaimedAndGrantsTwentyGe
 
   FinishLevel(3);
   ASSERT_TRUE(result->city15RewardScreen->activeSelf());
+  // The HUD's counters redraw on each change the wallet tells.
+  int gemChanges = 0;
+  engine::Connection watch(GameManagerWallet::Changed(),
+                           engine::Delegate<contracts::Currency>(
+                               [&](contracts::Currency c) { gemChanges += c == contracts::Currency::Gems ? 1 : 0; }));
   result->Claim30GemsReward();
   result->Claim30GemsReward();  // a second tap in the same frame
   EXPECT_EQ(GameManagerWallet::TG(), 25);
   EXPECT_TRUE(Global::IsSpaceStreetAllLevelsCompleted());
   EXPECT_FALSE(result->city15RewardScreen->activeSelf());
-  EXPECT_EQ(display->Count("treasury"), 1);
+  EXPECT_EQ(gemChanges, 1) << "the counters are drawn once, for the one payment";
   EXPECT_EQ(Plays(SoundState::SFX_BUTTON_TAP), 2);
 
   FinishLevel(3);

@@ -28,12 +28,21 @@ class CountingFestival : public contracts::Festival {
   std::vector<std::pair<contracts::BoosterType, int>> added;
 };
 
+// The HUD flag as the menu holds it, and whether it was held at each change
+// the wallet told (the menu's counters redraw on those unless held).
 class CountingMainMenu : public contracts::MainMenu {
  public:
+  CountingMainMenu()
+      : watch_(GameManagerWallet::Changed(), engine::Delegate<contracts::Currency>(
+                                                 [this](contracts::Currency) { heldAtChange.push_back(heldBack); })) {}
   void set_dontUpdateHUD(bool value) override { heldBack = value; }
   void UpdateTreasury() override { ++treasuryUpdates; }
   bool heldBack = false;
   int treasuryUpdates = 0;
+  std::vector<bool> heldAtChange;
+
+ private:
+  engine::Connection watch_;
 };
 
 constexpr const char* kRewards = R"({"rewardData":[
@@ -125,7 +134,8 @@ TEST_F(RewardsServiceTest, CoinsAndGemsArePaidTimesTheMultiplierAndBoostersToThe
   EXPECT_EQ(GameManagerWallet::TG(), 1 + 10);
   EXPECT_EQ(festival->added, (std::vector<std::pair<contracts::BoosterType, int>>{
                                  {contracts::BoosterType::NoBurn, 2}, {contracts::BoosterType::Jukebox, 3}}));
-  EXPECT_EQ(menu->treasuryUpdates, 1);
+  EXPECT_EQ(menu->heldAtChange, (std::vector<bool>{false, false, false})) << "each payment drawn as it is made";
+  EXPECT_EQ(menu->treasuryUpdates, 0) << "the wallet's changes draw the counters";
   EXPECT_FALSE(menu->heldBack);
 }
 
@@ -144,6 +154,9 @@ TEST_F(RewardsServiceTest, KindsWithoutACounterAndBadAmountsPayNothing) {
   EXPECT_TRUE(log().Contains("has a negative value; not paid"));
   EXPECT_TRUE(log().Contains("a reward multiplier of 0"));
   EXPECT_TRUE(menu->heldBack);
+  // Held from before the first payment: a coin drawn before its flight
+  // landed gave the reward away.
+  EXPECT_EQ(menu->heldAtChange, (std::vector<bool>{true}));
   EXPECT_EQ(menu->treasuryUpdates, 0);
 }
 

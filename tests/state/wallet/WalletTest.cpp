@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "contracts/Analytics.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
@@ -172,6 +173,57 @@ TEST_F(PlayerWallet, GrantsHoldAtTheBoundAndSpendsTakeOnlyWhatTheBalanceCovers) 
       EXPECT_EQ(!Global::listOfKeysToBePushedtoCloud.empty(), marked);
     }
   }
+}
+
+// The HUD redraws from the wallet's change notice alone: a move told twice
+// draws twice, and a move that changed the balance but was not told leaves
+// the counter showing the old amount.
+TEST_F(PlayerWallet, EachMoveThatChangesABalanceIsToldOnceWithItsCurrency) {
+  using contracts::Currency;
+  std::vector<Currency> told;
+  engine::Connection watch(GameManagerWallet::Changed(),
+                           engine::Delegate<Currency>([&told](Currency currency) { told.push_back(currency); }));
+  for (Currency currency : {Currency::Coins, Currency::Gems, Currency::Boosters}) {
+    for (const Move& move : kMoves) {
+      SCOPED_TRACE(std::string(contracts::CurrencyName(currency)) + ": " + move.what);
+      GameManagerWallet::set_TC(0);
+      GameManagerWallet::set_TG(0);
+      GameManagerWallet::set_TB(0);
+      GameManagerWallet::SetOutright(currency, move.start, "the test's start");
+      told.clear();
+      const GameManagerWallet::Source source{"Wallet Test"};
+      if (move.spend)
+        GameManagerWallet::Spend(currency, move.amount, source);
+      else
+        GameManagerWallet::Add(currency, move.amount, source);
+      const std::vector<Currency> expected =
+          move.balance != move.start ? std::vector<Currency>{currency} : std::vector<Currency>{};
+      EXPECT_EQ(told, expected);
+    }
+  }
+
+  struct Set {
+    const char* what;
+    int32_t from, to;
+    size_t notices;
+  };
+  for (const Set& set :
+       {Set{"a restore of another balance", 40, 900, 1}, Set{"a restore of the same balance", 40, 40, 0},
+        Set{"a damaged copy's negative balance over none", 0, -5, 0},
+        Set{"a damaged copy's negative balance over some", 12, -5, 1}}) {
+    SCOPED_TRACE(set.what);
+    GameManagerWallet::set_TG(set.from);
+    told.clear();
+    GameManagerWallet::SetOutright(Currency::Gems, set.to, "the cloud copy's restore");
+    EXPECT_EQ(told.size(), set.notices);
+  }
+
+  // The tests' own placements tell nobody.
+  told.clear();
+  GameManagerWallet::set_TC(77);
+  GameManagerWallet::set_TG(78);
+  GameManagerWallet::set_TB(79);
+  EXPECT_TRUE(told.empty());
 }
 
 TEST_F(PlayerWallet, AnOutrightSetStoresTheValueAsGivenAndNamesItsReason) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Analytics.h"
 #include "contracts/Boosters.h"
@@ -72,10 +71,6 @@ void FlyGems(const engine::Ref<engine::GameObject>& from, const engine::Ref<engi
   GenerateCollectableCoins* flights = GenerateCollectableCoins::instance();
   if (!flights || !from || !to) return;
   flights->GenerateGolds(BoostUIHandler::kGemFlightSize, WhereShown(*from), WhereShown(*to));
-}
-
-void RefreshTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
 }
 
 }  // namespace
@@ -165,7 +160,6 @@ void BoostUIHandler::BuyComboTimeBooster() {
     GameManagerWallet::Add(contracts::Currency::Boosters, comboTimeBoostCount, {"Booster"});
     PlayerExperience::IncreaseXPForSourceAndSync();
     RecordSink("booster.combo_time.", comboTimeBoostprice);
-    RefreshTreasury();
     UpdateBoostUI();
     FlyGems(gemHUD, getButton);
   }
@@ -232,7 +226,6 @@ bool BoostUIHandler::Charge(Payment payment) {
       GameManagerWallet::Spend(contracts::Currency::Gems, oneTimeBoostPrice, {"Booster"});
       PlayerExperience::IncreaseXPForSourceAndSync();
       RecordSink("booster.one_time.", oneTimeBoostPrice);
-      RefreshTreasury();
       return true;
   }
   return false;

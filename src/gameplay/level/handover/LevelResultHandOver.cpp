@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/sound/SoundManager.h"
@@ -152,11 +151,6 @@ std::optional<int> Stars(GameManager* manager) { return manager ? manager->noOfG
 void SendLevelOutcome(GameManager* manager) {
   const bool won = manager && manager->noOfGoldAchieved >= 1;
   SendEvent(won ? LevelAnalyticsEvent::swrve_Level_Won : LevelAnalyticsEvent::swrve_Level_Failed);
-}
-
-void ShowTreasuryCoins() {
-  MainMenuState* menu = MainMenuState::instance();
-  if (menu && menu->menuHudTotalCoins) menu->menuHudTotalCoins->set_text(std::to_string(GameManager::TC()));
 }
 
 void SwitchOffLevelButtons() {
@@ -539,7 +533,6 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
     SendEvent(LevelAnalyticsEvent::currency_sourced);
   }
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed + bonus);
-  ShowTreasuryCoins();
   ShowBonusAmount(coins, bonus);
   if (manager) manager->isInterruptable = false;
   PlayerExperience::CalculatePlayerExperience();
@@ -576,7 +569,6 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   SendEvent(LevelAnalyticsEvent::currency_sourced);
   SendLevelOutcome(manager);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed);
-  ShowTreasuryCoins();
   if (manager) manager->isInterruptable = false;
   SetText(contracts::Get<contracts::LevelResult>().totalBalanceLabel(), std::to_string(coins));
   if (perLocation && street >= 0 && street < static_cast<int>(Global::totalCoinsEarnedPerChallengeLocation.size())) {

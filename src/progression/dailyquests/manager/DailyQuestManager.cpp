@@ -17,7 +17,6 @@
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
-#include "ui/rewards/RewardCredits.h"
 
 namespace dailyquests {
 
@@ -339,7 +338,6 @@ void DailyQuestManager::CheckForOldQuestClaimStatusOnResetting() {
   }
   if (!b_isShowUnlockedPopUp) return;
   Global::set_showOnBoardingForDailyQuest(false);
-  rewards::RefreshTreasury();
   SetMileStoneReward();
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   if (quests.HasQuestPanel()) quests.SetNotificationVisibility(false);
@@ -353,7 +351,6 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
   if (coins > 0) GameManagerWallet::Add(contracts::Currency::Coins, coins, {"Daily Quest Reward"});
   if (gems > 0) GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Daily Quest Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  rewards::RefreshTreasury();
   set_iDailyQuestClaimed_LifeTime(iDailyQuestClaimed_LifeTime() + 1);
   engine::Log::Info("Daily quest: quest " + std::to_string(quest.m_iQuestID) + " claimed " + std::to_string(coins) +
                     " coins " + std::to_string(gems) + " gems");
@@ -448,7 +445,6 @@ std::optional<DailyQuestManager::MilestoneReward> DailyQuestManager::ClaimMilest
   set_iTotalQuestClaimedOverAll(std::max(claimed - target, 0));
   SetMileStoneReward();
   SaveNow();
-  rewards::RefreshTreasury();
   engine::Log::Info("Daily quest: milestone " + std::to_string(index + 1) + " claimed " + std::to_string(coins) +
                     " coins " + std::to_string(gems) + " gems");
   Global::gcSourcedDouble = coins;

@@ -623,7 +623,6 @@ void DailyQuestUIHandler::OnClaimAfterAddingCoins(int rowIndex) {
   }
   PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
   if (const DailyQuest* quest = QuestInSlot(row.slot)) SetDailyQuestDatas(row, *quest);
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   ResetTopProgressBar();
 }
 
@@ -670,7 +669,6 @@ void DailyQuestUIHandler::OnHUDClaim() {
   SetShown(grandRewardCoinBox.get(), paid->coins != 0);
   SetShown(grandRewardGemBox.get(), paid->coins == 0 || paid->gems != 0);
   SetShown(go_GrandRewardPopUp.get(), true);
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   ResetTopProgressBar();
   EnableQuestUI();
 }

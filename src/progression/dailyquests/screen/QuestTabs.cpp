@@ -360,7 +360,6 @@ void DailyQuestUIHandler::ClaimAll() {
   }
   drawingTabs_ = wasDrawing;
   engine::Log::Info("Quests screen: claim-all took " + std::to_string(claimed) + " rows");
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   CheckClaimAllStatus();
   if (claimed > 0) PresentLevelUp();
 }
@@ -386,7 +385,6 @@ void DailyQuestUIHandler::ClaimRow(const UIForAchievement& row) {
   drawingTabs_ = wasDrawing;
   if (!ShowsTab(kAchievementsTab) && !ShowsTab(kMissionsTab)) return;
   TabSfx(taken ? SoundState::SFX_ITEM_PURCHASE_SUCCESS : SoundState::SFX_BUTTON_TAP_DISABLE);
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   CheckClaimAllStatus();
   if (taken) PresentLevelUp();
 }

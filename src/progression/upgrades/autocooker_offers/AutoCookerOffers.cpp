@@ -337,7 +337,6 @@ void AutoCookerOffers::Purchase(int street) {
   }
   CitySelectionState::set_LastPlayedCityID(street);
   GameManagerWallet::Spend(contracts::Currency::Gems, price, {"AutoCooker Purchase"});
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   data->set_bought(true);
   data->set_enabled(true);
 

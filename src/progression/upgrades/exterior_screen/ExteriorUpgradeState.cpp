@@ -871,7 +871,6 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
                {Custom::spend20Gems, Custom::spend50Gems, Custom::spend10000CoinsOnUpgrades,
                 Custom::spent50000CoinsOnUpgrades, Custom::Spend2000diamonds});
   FlyExperienceStars();
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   const int xp = NextPrice(record.xpRewarded, record).value_or(0);
   PlayerExperience::set_PX(PlayerExperience::PX() + xp);
   Global::set_totalXPEarned(Global::totalXPEarned() + xp);
@@ -1012,7 +1011,6 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   using Custom = contracts::CustomAchievementsIDs;
   Achievements({GP::spend50Gems, GP::Spend2000diamonds},
                {Custom::spend20Gems, Custom::spend50Gems, Custom::Spend2000diamonds});
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   if (UpgradeManager* manager = UpgradeManager::instance()) {
     manager->UpgradeDone(street, row, true);
   } else {

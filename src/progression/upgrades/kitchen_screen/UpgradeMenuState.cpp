@@ -1536,8 +1536,6 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   UpgradeManager::SaveUpgradeLevel();
   if (!upgradeTimerEnded) {
     if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
-    if (kind != Kind::Product)
-      if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   }
   CheckAchievement();
   const int xp = kind == Kind::Appliance ? PriceAt(*item.xp, level + 1).value_or(0) : ValueAtLevel(*item.xp, level + 1);
@@ -1555,10 +1553,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   CalculateTotalUpgradesNumber();
   UpgradeDetailsRow* row = RowOf(kind, id);
-  if (kind != Kind::Appliance) {
-    if (onScreen && row) FlyExperienceStars(*row, xp);
-    if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-  }
+  if (kind != Kind::Appliance && onScreen && row) FlyExperienceStars(*row, xp);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   const bool ingredientTab = kind != Kind::Appliance;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
@@ -154,7 +153,6 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   if (kind == Kind::Appliance && TutorialApplianceWaiting()) coins = gems = 0;
   GameManagerWallet::Spend(contracts::Currency::Coins, coins, {"Kitchen Upgrade"});
   GameManagerWallet::Spend(contracts::Currency::Gems, gems, {"Kitchen Upgrade"});
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   PlayerExperience::IncreaseXPForSourceAndSync();
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Achievements.h"
@@ -125,10 +124,6 @@ void PlaySfx(SoundState state) {
 
 using refills_detail::InLevel;
 
-void UpdateTreasury() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-}
-
 // The gem and upgrade achievements every gem spend checks.
 void CheckSpendAchievements() {
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
@@ -244,7 +239,6 @@ void Refill(int street) {
   SpecialItems::EnableDustBinCollider();
   if (HasTrayCollider(street)) contracts::Get<contracts::StreetKitchen>().EnableDessertTrayCollider();
   CheckSpendAchievements();
-  UpdateTreasury();
   PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
   contracts::Get<contracts::UpgradeScreens>().RefreshUpgradeScreenMarks();
 }
@@ -338,7 +332,6 @@ void SpecialItems::UnlockSpecialItems(int itemIndex) {
   PlayerExperience::IncreaseXPForSourceAndSync();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, price);
   CheckSpendAchievements();
-  UpdateTreasury();
   Global::sinkType = "Ingredient_Upgrade";
   Global::gcSunk = "0";
   Global::pcSunk = std::to_string(price);

@@ -162,10 +162,8 @@ void HandleEarnedCurrency(const std::string& currencyName, int amount) {
   if (amount <= 0) return;
   GameManagerWallet::Add(contracts::Currency::Gems, amount, {"Offer Wall"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  if (MainMenuState* menu = MainMenuState::instance()) {
+  if (MainMenuState* menu = MainMenuState::instance())
     menu->DisplayNotificationPopUp(true, Localization::Get("hurray"), EarnedGemsText(amount));
-    menu->UpdateTreasury();
-  }
   Global::set_monetizedPCCollection(Global::monetizedPCCollection() + amount);
   Global::offerID = "null";
   Global::pitchResult = "null";

@@ -83,10 +83,6 @@ void Notify(const std::string& title, const std::string& text) {
   if (MainMenuState* menu = MainMenuState::instance()) menu->DisplayNotificationPopUp(true, title, text);
 }
 
-void RefreshWallet() {
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
-}
-
 int NumberIn(const engine::Ref<engine::ui::Text>& label) {
   engine::ui::Text* text = label.get();
   if (!engine::IsAlive(text)) return 0;
@@ -102,7 +98,6 @@ int NumberIn(const engine::Ref<engine::ui::Text>& label) {
 void UpdateLevelResultTotalCoins(int coinValue) {
   GameManagerWallet::Add(contracts::Currency::Coins, coinValue, {"Ad View Completion Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  RefreshWallet();
   if (!engine::Engine::TryCurrent()) return;
   engine::Ref<engine::ui::Text> totalLabel;
   if (manager::AdManager* scene = manager::AdManager::instance()) {
@@ -452,7 +447,6 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
       break;
   }
 
-  RefreshWallet();
   ads.set_TotalAdsViewedCount(ads.TotalAdsViewedCount() + 1);
   contracts::Get<contracts::CloudSave>().SavePropertiesData();
   return true;

@@ -537,10 +537,10 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
     contracts::Get<contracts::HolidayEvents>().set_OfferBuyCounterDuringChineseEvent(
         p.offerBuyCounterDuringChineseEventPB);
 
-    // The screen on show reads the restored state.
+    // The screen on show reads the restored state (the restored balances
+    // redraw the HUD on their own).
     if (MenuSystem* menu = MenuSystem::instance()) {
       if (menu->CurrentStateID() == StateID::PauseMenuState) {
-        contracts::Get<contracts::MainMenu>().UpdateTreasury();
         PlayerExperience::CalculatePlayerExperience();
       } else {
         contracts::Get<contracts::Quests>().set_isDisableOnboardingAfterDataConflict(true);

@@ -670,10 +670,8 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
   // itself; it still needs it to know the currency was reported here.
   if (controller) controller->set_isOperationTimerStart(false);
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
-  if (MainMenuState* menu = MainMenuState::instance()) {
-    menu->UpdateTreasury();
+  if (MainMenuState* menu = MainMenuState::instance())
     menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
-  }
   engine::Log::Info("PersistentStarterPack: " + pack.skuName + " paid " + std::to_string(coins) + " coins and " +
                     std::to_string(gems) + " gems; the sale ends");
   DisableOffer();

@@ -110,7 +110,6 @@ void InAppPurchaseScript::PayPack(PackRequested pack) {
   // non-payer.
   ConvertHolidayPayer(Global::noOfPurchasesDone() == 1 ? contracts::TypeOfPayer::NonPayer : typeOfPayer);
   SetTypeOfPayer();
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   packRequested = PackRequested::Default;
 }
 

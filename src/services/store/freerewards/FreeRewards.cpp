@@ -159,7 +159,6 @@ void FollowAccount() {
   Global::pitchID = "null";
   RecordFirstFreeEarning();
   GameManagerWallet::ReportSourced(coins, gems, {"Twitter Follow Reward", "null"});
-  if (MainMenuState* menu = MainMenuState::instance()) menu->UpdateTreasury();
   engine::Log::Info("Store: the follow reward paid " + std::to_string(coins) + " coins and " + std::to_string(gems) +
                     " gems");
   OpenSocialPage(State().links->twitterProfileUrl, "Twitter profile");

@@ -506,12 +506,10 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
     controller->tapItemSKU.clear();
   }
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
-  if (MainMenuState* menu = MainMenuState::instance()) {
-    menu->UpdateTreasury();
-    // A percent or multiplier pack shows its bonus on the tile; no popup.
-    if (amounts.offerPercent == 0)
-      menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
-  }
+  // A percent or multiplier pack shows its bonus on the tile; no popup.
+  MainMenuState* menu = MainMenuState::instance();
+  if (menu && amounts.offerPercent == 0)
+    menu->DisplayNotificationPopUp(true, Localization::Get("awesome"), Localization::Get("tyForPurchasing"));
   PlayerExperience::IncreaseXPForSourceAndSync();
 }
 

@@ -184,6 +184,11 @@ void Purchaser::OnStartIapSignalListener(const StartIapSignal& signal) {
 
 ProductStatus Purchaser::GetProductStatusBySkuId(const std::string& skuId) {
   if (!IsInitialized() || isInitializing) return ProductStatus::NotInitialized;
+  // A product the purchase would refuse is not offered either: the screens
+  // that ask here before they show a price would sell what nothing pays.
+  if (const InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
+      controller && !controller->PaysFor(skuId))
+    return ProductStatus::NotAvailable;
   return billingSystem_->IsProductAvailable(skuId) ? ProductStatus::Available : ProductStatus::NotFetched;
 }
 

@@ -68,6 +68,9 @@ class Purchaser {
   // controller's payer table has no row for it) is refused here, before the
   // store charges, with a log line and the failure road.
   void BuyConsumable(const std::string& skuId, const std::string& source);
+  // NotInitialized until the store has started; then NotAvailable for a
+  // product no part of the game pays (as BuyConsumable refuses it), else
+  // Available when the store sells it and NotFetched when it does not.
   ProductStatus GetProductStatusBySkuId(const std::string& skuId);
   std::string GetLocalizedIapStringValue(const std::string& skuId);
   double GetLocalizedIapValue(const std::string& skuId);

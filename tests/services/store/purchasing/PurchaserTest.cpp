@@ -224,6 +224,10 @@ TEST_F(PurchaserTest, ProductStatusAndPricesFollowTheRunningStore) {
   purchaser().InitializePurchasing();
   EXPECT_EQ(purchaser().GetProductStatusBySkuId("coinpack_5.1"), ProductStatus::NotInitialized);
   controller_->Sell("blank_price", "   ", 1.0);
+  controller_->Sell("unpaid_pack", "$1.49", 1.49);
+  older().purchaseReceivers.push_back(
+      {"priced features", [](const std::string&) { return true; }, "paid",
+       [](const std::string& sku) { return sku == "blank_price" || sku == "gempack_9.9"; }});
   StoreStarts();
   struct Case {
     const char* sku;
@@ -234,7 +238,9 @@ TEST_F(PurchaserTest, ProductStatusAndPricesFollowTheRunningStore) {
   };
   for (const Case& c : {Case{"coinpack_5.1", ProductStatus::Available, "$4.99", 4.99, "USD"},
                         Case{"blank_price", ProductStatus::Available, "", 1.0, "USD"},
-                        Case{"gempack_9.9", ProductStatus::NotFetched, "", -1, ""}}) {
+                        Case{"gempack_9.9", ProductStatus::NotFetched, "", -1, ""},
+                        // The store sells it, but no part of the game would pay it.
+                        Case{"unpaid_pack", ProductStatus::NotAvailable, "$1.49", 1.49, "USD"}}) {
     SCOPED_TRACE(c.sku);
     EXPECT_EQ(purchaser().GetProductStatusBySkuId(c.sku), c.status);
     EXPECT_EQ(purchaser().GetLocalizedIapStringValue(c.sku), c.text);

@@ -66,11 +66,9 @@ const GemBuyWords kSingleWords{"StarterPackSlotHandler: ", "offerData is null", 
 const GemBuyWords kComboWords{"StarterPackComboSlotHandler: ", "bundleData is null", "StarterPackCombo",
                               "gem_sink_combo"};
 
-void RefreshWalletAndLevelUp() {
+void PresentLevelUp() {
   MainMenuState* menu = MainMenuState::instance();
-  if (!menu) return;
-  menu->UpdateTreasury();
-  if (Global::isPlayerLevelUp()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
+  if (menu && Global::isPlayerLevelUp()) menu->StartCoroutine(menu->ShowPlayerLevelUp());
 }
 
 // The coins (type 0) and gems (type 1) of a reward list.
@@ -140,7 +138,7 @@ void PurchaseWithGems(const std::optional<Bundle>& bundle, const GemBuyWords& wo
   Global::offerID = "null";
   Global::pitchResult = "null";
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
-  RefreshWalletAndLevelUp();
+  PresentLevelUp();
 }
 
 // The offer of the popup the slot stands in: the nearest container above it.
@@ -545,7 +543,7 @@ void GrantWatchedAdPacks(const SlotOffer& offer, const std::string& rewardId) {
   engine::Log::Info(
       "[Ads][AdManager] LTD_OTD_Rewards: reward distributed — reward value: coins=" + std::to_string(coins) +
       ", gems=" + std::to_string(gems) + ", total=" + std::to_string(coins + gems) + ".");
-  RefreshWalletAndLevelUp();
+  PresentLevelUp();
 }
 
 }  // namespace offers::starterpack
