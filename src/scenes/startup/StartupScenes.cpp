@@ -426,8 +426,10 @@ void BuildMainMenuScene() {
   // A street's level map shares the same HUD.
   LevelSelection* levelMap = mapscene::AddLevelMap(hostObject, m.menuHUD);
   host->states.emplace_back(levelMap);
-  // The exterior upgrade screen, opened from the level map, the city map and the result.
-  host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
+  // The exterior upgrade screen, opened from the level map, the city map and
+  // the result; the menu does not show it, so its objects are made when it is
+  // first opened.
+  host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject, ScreenObjects::MadeWhenFirstOpened));
   // The career screen, opened from the city map; it hides the menu HUD while shown.
   host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
   // The casino, opened from the city map; it hides the menu HUD and writes its own balances.
