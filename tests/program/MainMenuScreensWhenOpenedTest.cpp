@@ -1,6 +1,6 @@
 // The main menu makes the screens it does not show at launch when they are
-// first opened: a returning player reaches the menus with no kitchen-upgrade
-// or achievements screen made (the delivery popup, which the popup queue
+// first opened: a returning player reaches the menus with no level map,
+// kitchen-upgrade, exterior-upgrade or achievements screen made (the delivery popup, which the popup queue
 // gathers as the scene loads, is there), and each opens from the level map
 // with its rows filled, made once; the upgrade catalogue is read as the menu
 // is built, not by the start-up scenes. The level map's "!" on its upgrade
@@ -23,9 +23,12 @@
 #include "program/Scenes.h"
 #include "progression/achievements/AchievementsState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
 #include "progression/upgrades/kitchen_screen/UpgradeMenuState.h"
 #include "scenes/achievements/AchievementsView.h"
+#include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/maps/LevelMapView.h"
 #include "scenes/startup/StartupViews.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -57,18 +60,20 @@ TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAnd
   programtest::ReturningPastaPlayer(3, 4, 3);
   Global::set_IsDemoLevelCompleted(true);
   ASSERT_TRUE(ReachTheMenus()) << "stuck on screen " << static_cast<int>(Screen());
-  for (const char* canvas :
-       {kitchenupgradescene::kKitchenUpgradeCanvasName, achievementsscene::kAchievementsCanvasName})
+  for (const char* canvas : {mapscene::kLevelMapCanvasName, kitchenupgradescene::kKitchenUpgradeCanvasName,
+                             exteriorscene::kExteriorCanvasName, achievementsscene::kAchievementsCanvasName})
     EXPECT_EQ(Copies(canvas), 0) << canvas << " made before it was opened";
   // The delivery popup is the popup queue's, gathered as the scene loaded.
   EXPECT_EQ(Copies(kitchenupgradescene::kItemDeliveryCanvasName), 1);
   MenuSystem* host = MenuSystem::instance();
   ASSERT_TRUE(host->HasState(StateID::UpgradeMenuState));
+  ASSERT_TRUE(host->HasState(StateID::ExteriorUpgradeState));
   ASSERT_TRUE(host->HasState(StateID::AchievementState));
 
   Global::cityID = 0;
   Open(StateID::LevelSelectionState);
   ASSERT_EQ(Screen(), StateID::LevelSelectionState);
+  EXPECT_EQ(Copies(mapscene::kLevelMapCanvasName), 1) << "the level map's objects, made at its first opening";
   struct Case {
     StateID id;
     const char* canvas;
@@ -78,6 +83,14 @@ TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAnd
   const Case cases[] = {
       {StateID::UpgradeMenuState, kitchenupgradescene::kKitchenUpgradeCanvasName,
        [] { return UpgradeMenuState::instance()->upgradeScreen.get(); }, testing_support::KitchenScreenRowsNamed},
+      {StateID::ExteriorUpgradeState, exteriorscene::kExteriorCanvasName,
+       [] { return ExteriorUpgradeState::instance()->exteriorUpgradeScreen.get(); },
+       [] {
+         const std::vector<ExteriorUpgradeDetails>& pages = ExteriorUpgradeState::instance()->exteriorUpgradeDetails;
+         if (pages.empty() || pages.front().exteriorUpgradeItems.empty()) return false;
+         const ExteriorUpgradeItemsUI& first = pages.front().exteriorUpgradeItems.front();
+         return first.nameText && !first.nameText->text().empty();
+       }},
       {StateID::AchievementState, achievementsscene::kAchievementsCanvasName,
        [] { return achievements::AchievementsState::instance()->achievementScreen.get(); },
        [] {
@@ -99,6 +112,7 @@ TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAnd
       Open(StateID::LevelSelectionState);
       ASSERT_EQ(Screen(), StateID::LevelSelectionState);
       EXPECT_FALSE(c.shown()->activeInHierarchy());
+      EXPECT_EQ(Copies(mapscene::kLevelMapCanvasName), 1) << "the level map's objects, made once";
     }
   }
 }

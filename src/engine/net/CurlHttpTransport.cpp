@@ -5,17 +5,65 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/net/NetInternal.h"
 
 namespace engine {
 
 namespace {
 
-std::once_flag g_curlInitOnce;
+// libcurl and the libraries it pulls in (TLS, HTTP/2, name lookups, LDAP,
+// Kerberos) are opened at the first transfer, not by the loader at the
+// program's start: a run that sends nothing does not pay for relocating them.
+struct CurlApi {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_multi_init) multi_init = nullptr;
+  decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&::curl_multi_perform) multi_perform = nullptr;
+  decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_slist_append) slist_append = nullptr;
+  decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+  std::string failure;  // why libcurl is not there; empty when it is
+
+  bool ready() const { return failure.empty(); }
+};
+
+const CurlApi& Curl() {
+  static const CurlApi api = [] {
+    CurlApi a;
+    const SharedLibrary lib = SharedLibrary::Open({"libcurl.so.4", "libcurl.so"}, a.failure);
+    if (!lib) {
+      a.failure = "libcurl could not be loaded (" + a.failure + ")";
+      return a;
+    }
+    const bool bound =
+        lib.Bind(a.global_init, "curl_global_init") && lib.Bind(a.multi_init, "curl_multi_init") &&
+        lib.Bind(a.multi_cleanup, "curl_multi_cleanup") && lib.Bind(a.multi_add_handle, "curl_multi_add_handle") &&
+        lib.Bind(a.multi_remove_handle, "curl_multi_remove_handle") &&
+        lib.Bind(a.multi_perform, "curl_multi_perform") && lib.Bind(a.multi_info_read, "curl_multi_info_read") &&
+        lib.Bind(a.easy_init, "curl_easy_init") && lib.Bind(a.easy_cleanup, "curl_easy_cleanup") &&
+        lib.Bind(a.easy_setopt, "curl_easy_setopt") && lib.Bind(a.easy_getinfo, "curl_easy_getinfo") &&
+        lib.Bind(a.easy_strerror, "curl_easy_strerror") && lib.Bind(a.slist_append, "curl_slist_append") &&
+        lib.Bind(a.slist_free_all, "curl_slist_free_all");
+    if (!bound) {
+      a.failure = "libcurl lacks a function the game calls";
+      return a;
+    }
+    a.global_init(CURL_GLOBAL_DEFAULT);
+    return a;
+  }();
+  return api;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -147,7 +195,7 @@ struct CurlHttpTransport::Transfer {
   std::string Configure() {
     const HttpTransferRequest& r = request;
     auto set = [this](CURLoption option, auto value) -> bool {
-      return curl_easy_setopt(easy, option, value) == CURLE_OK;
+      return Curl().easy_setopt(easy, option, value) == CURLE_OK;
     };
     bool ok = true;
     ok &= set(CURLOPT_URL, r.url.c_str());
@@ -204,13 +252,13 @@ struct CurlHttpTransport::Transfer {
       if (net_internal::EqualsIgnoreCase(name, "Expect")) hasExpect = true;
       // "Name;" is libcurl's way to send a header with an empty value.
       const std::string line = value.empty() ? name + ";" : name + ": " + value;
-      curl_slist* next = curl_slist_append(headerList, line.c_str());
+      curl_slist* next = Curl().slist_append(headerList, line.c_str());
       if (!next) return "out of memory";
       headerList = next;
     }
     // libcurl would otherwise wait for "100 Continue" before sending bigger bodies.
     if (sendsBody && !hasExpect) {
-      curl_slist* next = curl_slist_append(headerList, "Expect:");
+      curl_slist* next = Curl().slist_append(headerList, "Expect:");
       if (!next) return "out of memory";
       headerList = next;
     }
@@ -219,14 +267,11 @@ struct CurlHttpTransport::Transfer {
   }
 };
 
-CurlHttpTransport::CurlHttpTransport() {
-  std::call_once(g_curlInitOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-}
+CurlHttpTransport::CurlHttpTransport() = default;
 
 CurlHttpTransport::~CurlHttpTransport() {
   while (!transfers_.empty()) Remove(*transfers_.begin()->second);
-  if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) Curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpTransport::TransferId CurlHttpTransport::Start(HttpTransferRequest request, HttpTransferSink* sink) {
@@ -234,19 +279,24 @@ HttpTransport::TransferId CurlHttpTransport::Start(HttpTransferRequest request, 
   t->id = nextId_++;
   t->request = std::move(request);
   t->sink = sink;
-  t->easy = curl_easy_init();
-  if (!multi_ || !t->easy) {
+  const CurlApi& curl = Curl();
+  if (curl.ready() && !multi_) multi_ = curl.multi_init();
+  t->easy = curl.ready() ? curl.easy_init() : nullptr;
+  if (!curl.ready()) {
+    t->failedAtStart = true;
+    t->startFailure = curl.failure;
+  } else if (!multi_ || !t->easy) {
     t->failedAtStart = true;
     t->startFailure = "libcurl could not make a handle";
   } else if (std::string problem = t->Configure(); !problem.empty()) {
     t->failedAtStart = true;
     t->startFailure = std::move(problem);
-  } else if (curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
+  } else if (curl.multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
     t->failedAtStart = true;
     t->startFailure = "libcurl refused the transfer";
   }
   if (t->failedAtStart && t->easy) {
-    curl_easy_cleanup(t->easy);
+    curl.easy_cleanup(t->easy);
     t->easy = nullptr;
   }
   const TransferId id = t->id;
@@ -260,13 +310,14 @@ void CurlHttpTransport::Cancel(TransferId id) {
 }
 
 void CurlHttpTransport::Remove(Transfer& t) {
+  const CurlApi& curl = Curl();
   if (t.easy) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-    curl_easy_cleanup(t.easy);
+    curl.multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+    curl.easy_cleanup(t.easy);
     t.easy = nullptr;
   }
   if (t.headerList) {
-    curl_slist_free_all(t.headerList);
+    curl.slist_free_all(t.headerList);
     t.headerList = nullptr;
   }
   transfers_.erase(t.id);  // destroys t
@@ -287,23 +338,24 @@ void CurlHttpTransport::Poll() {
   }
   if (transfers_.empty()) return;
 
+  const CurlApi& curl = Curl();
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
-  curl_multi_perform(multi, &running);
+  curl.multi_perform(multi, &running);
 
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+  while (CURLMsg* msg = curl.multi_info_read(multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     // The message dies with its handle: copy what we need first.
     CURL* easy = msg->easy_handle;
     const CURLcode code = msg->data.result;
     Transfer* t = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    curl.easy_getinfo(easy, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
     if (!t) continue;
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     std::string detail;
-    if (code != CURLE_OK) detail = t->errorBuffer[0] ? std::string(t->errorBuffer) : curl_easy_strerror(code);
+    if (code != CURLE_OK) detail = t->errorBuffer[0] ? std::string(t->errorBuffer) : curl.easy_strerror(code);
     HttpTransferSink* sink = t->sink;
     Remove(*t);
     sink->OnFinished(MapCurlCode(code), status, std::move(detail));

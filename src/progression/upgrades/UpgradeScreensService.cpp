@@ -33,13 +33,17 @@ engine::GameObject* UpgradeScreensRouter::kitchenLessonBuyButton() {
   return kitchen ? kitchen->LessonBuyButton() : nullptr;
 }
 
+// The exterior screen's objects may still be to make (a menu makes them when
+// the screen is first opened): a lesson pointing at one makes them now.
 engine::GameObject* UpgradeScreensRouter::exteriorStoreOkButton() {
   ExteriorUpgradeState* exterior = ExteriorUpgradeState::instance();
+  if (exterior) exterior->BuildIfStillToBuild();
   return exterior ? exterior->storeOkButton.get() : nullptr;
 }
 
 engine::GameObject* UpgradeScreensRouter::exteriorFirstItemCard() {
   ExteriorUpgradeState* exterior = ExteriorUpgradeState::instance();
+  if (exterior) exterior->BuildIfStillToBuild();
   if (!exterior || exterior->exteriorUpgradeDetails.empty()) return nullptr;
   const std::vector<ExteriorUpgradeItemsUI>& rows = exterior->exteriorUpgradeDetails.front().exteriorUpgradeItems;
   if (rows.empty() || !rows.front().itemImage) return nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -311,9 +312,17 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   screen.xpBarPosition = xpBar->transform();
 }
 
-ExteriorUpgradeState* AddExteriorUpgradeScreen(GameObject* hostObject) {
+ExteriorUpgradeState* AddExteriorUpgradeScreen(GameObject* hostObject, ScreenObjects made) {
   auto* screen = hostObject->AddComponent<ExteriorUpgradeState>();
-  BuildExteriorUpgradeView(*screen);
+  if (made == ScreenObjects::MadeWithScene) {
+    BuildExteriorUpgradeView(*screen);
+    return screen;
+  }
+  // Made as the scene's own objects are: each wakes when it is first shown.
+  screen->BuildWhenFirstOpened([ref = engine::Ref<ExteriorUpgradeState>(screen)] {
+    engine::ConstructionScope scope;
+    if (ExteriorUpgradeState* s = ref.get()) BuildExteriorUpgradeView(*s);
+  });
   return screen;
 }
 

@@ -15,6 +15,7 @@
 // picture by level ("<item>_<level>", from the street's art or the game's).
 // Layout: landscape, reference resolution 1280 x 720.
 
+#include "app/menusystem/MenuState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
@@ -34,8 +35,9 @@ inline constexpr int kLevelMarks = 5;
 // Builds the objects and hands them to `screen`, the buttons wired to it.
 void BuildExteriorUpgradeView(ExteriorUpgradeState& screen);
 
-// Adds the screen to the host's object, built and wired; returns it for the
-// host's list of screens.
-ExteriorUpgradeState* AddExteriorUpgradeScreen(engine::GameObject* hostObject);
+// Adds the screen to the host's object, wired, its objects made now or when
+// the screen is first opened; returns it for the host's list of screens.
+ExteriorUpgradeState* AddExteriorUpgradeScreen(engine::GameObject* hostObject,
+                                               ScreenObjects made = ScreenObjects::MadeWithScene);
 
 }  // namespace exteriorscene

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -463,6 +464,25 @@ LevelSelection* AddLevelMap(GameObject* hostObject, GameObject* menuHUD) {
   WireLevelSelection(view, *map);
   AddCarnivalTrack(view, *map);
   map->menuHUD = menuHUD;
+  return map;
+}
+
+LevelSelection* AddLevelMapWhenFirstOpened(GameObject* hostObject, GameObject* menuHUD,
+                                           std::function<void(LevelSelection&)> built) {
+  auto* map = hostObject->AddComponent<LevelSelection>();
+  map->menuHUD = menuHUD;
+  map->BuildWhenFirstOpened([ref = engine::Ref<LevelSelection>(map), built = std::move(built)] {
+    LevelSelection* m = ref.get();
+    if (!m) return;
+    // Made as the scene's own objects are: each wakes when it is first shown.
+    engine::ConstructionScope scope;
+    LevelMapView view = BuildLevelMapView();
+    WireLevelSelection(view, *m);
+    AddCarnivalTrack(view, *m);
+    // What the map's waking wrote into its view, had the view been there.
+    m->SetToolTipValue();
+    if (built) built(*m);
+  });
   return map;
 }
 

@@ -18,6 +18,7 @@
 // Layout: landscape, reference resolution 1280 x 720, pictures as labelled
 // placeholders until their art exists.
 
+#include <functional>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -146,5 +147,10 @@ void WireLevelSelection(const LevelMapView& view, LevelSelection& map);
 // Builds the view and adds the map to the screen host's object, wired and
 // sharing the menu HUD of the scene; returns it for the host's list of screens.
 LevelSelection* AddLevelMap(engine::GameObject* hostObject, engine::GameObject* menuHUD);
+// The same map, its view made when the screen is first opened (the main menu
+// does not show it); `built` then runs on the wired map, for what other
+// screens hang on its objects.
+LevelSelection* AddLevelMapWhenFirstOpened(engine::GameObject* hostObject, engine::GameObject* menuHUD,
+                                           std::function<void(LevelSelection&)> built);
 
 }  // namespace mapscene

@@ -423,11 +423,28 @@ void BuildMainMenuScene() {
   // The map's waits (the sync after a sign-in) show the host's loading screen.
   cityMap->loadingScreen = h.loadingScreen;
   host->states.emplace_back(cityMap);
-  // A street's level map shares the same HUD.
-  LevelSelection* levelMap = mapscene::AddLevelMap(hostObject, m.menuHUD);
+  // A street's level map shares the same HUD. The menu does not show it: its
+  // objects are made when it is first opened, and with them what the kitchen
+  // screen and the lessons hang on its buttons (both made further down).
+  struct OnTheLevelMap {
+    engine::Ref<UpgradeMenuState> kitchen;
+    engine::Ref<OnBoarding> tutorial;
+  };
+  auto onTheLevelMap = std::make_shared<OnTheLevelMap>();
+  LevelSelection* levelMap =
+      mapscene::AddLevelMapWhenFirstOpened(hostObject, m.menuHUD, [onTheLevelMap](LevelSelection& map) {
+        if (UpgradeMenuState* kitchen = onTheLevelMap->kitchen.get()) {
+          kitchenupgradescene::AddOutsideBadge(*kitchen, map.upgradeButton.get());
+          kitchenupgradescene::AddAutoCookerNotifyIcons(*kitchen, map.upgradeButton.get());
+        }
+        if (OnBoarding* tutorial = onTheLevelMap->tutorial.get(); tutorial && map.questsButton)
+          tutorial->dailyQuestIconObject = LessonHandPlaceOn(map.questsButton->gameObject());
+      });
   host->states.emplace_back(levelMap);
-  // The exterior upgrade screen, opened from the level map, the city map and the result.
-  host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject));
+  // The exterior upgrade screen, opened from the level map, the city map and
+  // the result; the menu does not show it, so its objects are made when it is
+  // first opened.
+  host->states.emplace_back(exteriorscene::AddExteriorUpgradeScreen(hostObject, ScreenObjects::MadeWhenFirstOpened));
   // The career screen, opened from the city map; it hides the menu HUD while shown.
   host->states.emplace_back(careerscene::AddCareerScreen(hostObject, m.menuHUD));
   // The casino, opened from the city map; it hides the menu HUD and writes its own balances.
@@ -486,8 +503,7 @@ void BuildMainMenuScene() {
   UpgradeMenuState* kitchen = kitchenupgradescene::AddKitchenUpgradeScreen(
       hostObject, kitchenupgradescene::kKitchenUpgradeSortingOrder, ScreenObjects::MadeWhenFirstOpened);
   kitchenupgradescene::AddItemDeliveryPopupNow(*kitchen);
-  kitchenupgradescene::AddOutsideBadge(*kitchen, levelMap->upgradeButton.get());
-  kitchenupgradescene::AddAutoCookerNotifyIcons(*kitchen, levelMap->upgradeButton.get());
+  onTheLevelMap->kitchen = kitchen;
   host->states.emplace_back(kitchen);
   // What the menu, the level map and the popups ask of the upgrade screens.
   hostObject->AddComponent<UpgradeScreensService>();
@@ -548,7 +564,7 @@ void BuildMainMenuScene() {
   // which opens the achievements screen; the daily-quest lessons at the
   // quests screen's openers: the level map's (the pause screen's too) and the
   // city map's side column's quest icon.
-  if (levelMap->questsButton) tutorial->dailyQuestIconObject = LessonHandPlaceOn(levelMap->questsButton->gameObject());
+  onTheLevelMap->tutorial = tutorial;
   tutorial->dailyQuestOpenerObject = LessonHandPlaceOn(quests.opener);
   tutorial->dailyQuestCityMapOpenerObject = LessonHandPlaceOn(sideHud.dailyQuestIcon);
   AddZuzePopup();

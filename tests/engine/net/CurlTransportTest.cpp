@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/net/CurlHttpTransport.h"
 #include "engine/net/HttpService.h"
 #include "engine/net/WebRequest.h"
@@ -413,6 +414,22 @@ TEST(CurlRedirectTest, AnHttpsAddressIsOnlyEverRedirectedToHttps) {
   EXPECT_STREQ(RedirectProtocols("https://cdn.example/a"), "https");
   EXPECT_STREQ(RedirectProtocols("HTTPS://cdn.example/a"), "https");
   EXPECT_STREQ(RedirectProtocols("http://cdn.example/a"), "http,https");
+}
+
+// A run that never sends a request must not pay at its start for libcurl and
+// the libraries it pulls in: the transport opens it at its first transfer. A
+// process of its own, so no earlier case has loaded it.
+using CurlTransportDeathTest = CurlTransportTest;
+TEST_F(CurlTransportDeathTest, LibcurlIsOpenedByTheFirstTransferNotByTheTransport) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (SharedLibrary::IsLoaded("libcurl.so.4")) std::_Exit(2);
+        auto r = Fetch(WebRequest::Get(Url("/hello")));
+        if (r->downloadHandler()->text() != "hello world") std::_Exit(3);
+        std::_Exit(SharedLibrary::IsLoaded("libcurl.so.4") ? 0 : 4);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CurlTransportTest, ClosedPortIsAConnectionErrorWithoutStatus) {

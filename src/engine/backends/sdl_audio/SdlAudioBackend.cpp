@@ -10,6 +10,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 
 namespace engine {
 
@@ -17,6 +18,59 @@ namespace {
 // SDL_mixer keeps one device for the process; a second back end would fight
 // the first over its channels.
 bool g_deviceOpen = false;
+
+// SDL_mixer and its decoders (and what they pull in: MIDI synthesis, the
+// sound servers' clients) are opened with the sound device, not by the loader
+// at the program's start: a headless run plays no sound and does not pay for
+// relocating them.
+struct MixerApi {
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_Init) Init = nullptr;
+  decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_Pause) Pause = nullptr;
+  decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+  decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+  decltype(&::Mix_Quit) Quit = nullptr;
+  decltype(&::Mix_Resume) Resume = nullptr;
+  decltype(&::Mix_Volume) Volume = nullptr;
+};
+
+// Null when SDL_mixer cannot be loaded, with `why` saying so.
+const MixerApi* LoadMixer(std::string& why) {
+  static std::string failure;
+  static const MixerApi* api = []() -> const MixerApi* {
+    const SharedLibrary lib = SharedLibrary::Open({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, failure);
+    if (!lib) {
+      failure = "SDL_mixer could not be loaded (" + failure + ")";
+      return nullptr;
+    }
+    static MixerApi a;
+    const bool bound = lib.Bind(a.AllocateChannels, "Mix_AllocateChannels") &&
+                       lib.Bind(a.CloseAudio, "Mix_CloseAudio") && lib.Bind(a.FreeChunk, "Mix_FreeChunk") &&
+                       lib.Bind(a.HaltChannel, "Mix_HaltChannel") && lib.Bind(a.Init, "Mix_Init") &&
+                       lib.Bind(a.LoadWAV_RW, "Mix_LoadWAV_RW") && lib.Bind(a.OpenAudio, "Mix_OpenAudio") &&
+                       lib.Bind(a.Pause, "Mix_Pause") && lib.Bind(a.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                       lib.Bind(a.Playing, "Mix_Playing") && lib.Bind(a.QuerySpec, "Mix_QuerySpec") &&
+                       lib.Bind(a.QuickLoad_RAW, "Mix_QuickLoad_RAW") && lib.Bind(a.Quit, "Mix_Quit") &&
+                       lib.Bind(a.Resume, "Mix_Resume") && lib.Bind(a.Volume, "Mix_Volume");
+    if (!bound) {
+      failure = "SDL_mixer lacks a function the game calls";
+      return nullptr;
+    }
+    return &a;
+  }();
+  if (!api) why = failure;
+  return api;
+}
+
+// Set once the device is open; every call below runs on an open device.
+const MixerApi* g_mix = nullptr;
 
 // Sounds restarted within this much of the start are started from the
 // beginning: a pitch set right after Play must not cut off the attack.
@@ -65,30 +119,32 @@ bool SdlAudioBackend::OpenDevice(std::string& why) {
     why = "the sound device is already in use by another audio back end";
     return false;
   }
+  g_mix = LoadMixer(why);
+  if (!g_mix) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = std::string("SDL audio did not start (") + SDL_GetError() + ")";
     return false;
   }
   // Decoders that are missing only make their files silent; no reason to stop.
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  g_mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
   // Signed 16-bit is what the resampler works on; SDL_mixer converts every
   // chunk to the device format, and Mix_OpenAudio does not let the format change.
-  if (Mix_OpenAudio(options_.frequency, AUDIO_S16SYS, 2, options_.chunkSize) != 0) {
-    why = std::string("the sound device did not open (") + Mix_GetError() + ")";
-    Mix_Quit();
+  if (g_mix->OpenAudio(options_.frequency, AUDIO_S16SYS, 2, options_.chunkSize) != 0) {
+    why = std::string("the sound device did not open (") + SDL_GetError() + ")";
+    g_mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+  g_mix->QuerySpec(&frequency_, &format, &outputChannels_);
   if (format != AUDIO_S16SYS || frequency_ <= 0 || outputChannels_ <= 0) {
     why = "the sound device offers no 16-bit output";
-    Mix_CloseAudio();
-    Mix_Quit();
+    g_mix->CloseAudio();
+    g_mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  int n = Mix_AllocateChannels(std::max(1, options_.initialChannels));
+  int n = g_mix->AllocateChannels(std::max(1, options_.initialChannels));
   channelOwner_.assign(static_cast<size_t>(n), 0);
   open_ = true;
   g_deviceOpen = true;
@@ -97,18 +153,18 @@ bool SdlAudioBackend::OpenDevice(std::string& why) {
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  g_mix->HaltChannel(-1);
   for (auto& [id, v] : voices_)
-    if (v.view) Mix_FreeChunk(v.view);
+    if (v.view) g_mix->FreeChunk(v.view);
   voices_.clear();
   for (auto& [handle, clip] : clips_) {
     for (auto& [key, buffer] : clip.pitched)
-      if (buffer.chunk) Mix_FreeChunk(buffer.chunk);
-    if (clip.chunk) Mix_FreeChunk(clip.chunk);
+      if (buffer.chunk) g_mix->FreeChunk(buffer.chunk);
+    if (clip.chunk) g_mix->FreeChunk(clip.chunk);
   }
   clips_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  g_mix->CloseAudio();
+  g_mix->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_deviceOpen = false;
 }
@@ -123,7 +179,7 @@ std::optional<LoadedClip> SdlAudioBackend::Load(const std::string& name, const s
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return std::nullopt;  // the engine reports the silent clip
   // We close the file ourselves: SDL_mixer 2.6 leaks it when it cannot tell the format.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+  Mix_Chunk* chunk = g_mix->LoadWAV_RW(file, 0);
   SDL_RWclose(file);
   if (!chunk) return std::nullopt;
   AudioHandle handle = nextHandle_++;
@@ -147,7 +203,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(Clip& clip, float pitch) {
   buffer.bytes.resize(resampled.size() * sizeof(int16_t));
   std::memcpy(buffer.bytes.data(), resampled.data(), buffer.bytes.size());
   if (!buffer.bytes.empty())
-    buffer.chunk = Mix_QuickLoad_RAW(buffer.bytes.data(), static_cast<Uint32>(buffer.bytes.size()));
+    buffer.chunk = g_mix->QuickLoad_RAW(buffer.bytes.data(), static_cast<Uint32>(buffer.bytes.size()));
   return buffer.chunk;
 }
 
@@ -161,7 +217,7 @@ SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId id) {
 
 int SdlAudioBackend::TakeChannel() {
   for (size_t ch = 0; ch < channelOwner_.size(); ++ch) {
-    if (Mix_Playing(static_cast<int>(ch))) continue;  // paused channels count as playing
+    if (g_mix->Playing(static_cast<int>(ch))) continue;  // paused channels count as playing
     if (VoiceId old = channelOwner_[ch]) {
       // A sound that ran out on its own; a loop waiting for its restart keeps its channel.
       auto it = voices_.find(old);
@@ -176,7 +232,7 @@ int SdlAudioBackend::TakeChannel() {
   int have = static_cast<int>(channelOwner_.size());
   if (have >= options_.maxChannels) return -1;
   int want = std::min(options_.maxChannels, std::max(1, have * 2));
-  int got = Mix_AllocateChannels(want);
+  int got = g_mix->AllocateChannels(want);
   if (got <= have) return -1;
   channelOwner_.resize(static_cast<size_t>(got), 0);
   return have;
@@ -186,12 +242,12 @@ void SdlAudioBackend::Release(VoiceId id, Voice& v) {
   // Only halt the channel while it is still this voice's.
   if (v.channel >= 0 && static_cast<size_t>(v.channel) < channelOwner_.size() &&
       channelOwner_[static_cast<size_t>(v.channel)] == id) {
-    Mix_HaltChannel(v.channel);
+    g_mix->HaltChannel(v.channel);
     channelOwner_[static_cast<size_t>(v.channel)] = 0;
   }
   v.channel = -1;
   if (v.view) {
-    Mix_FreeChunk(v.view);  // after the halt: the mixer no longer reads it
+    g_mix->FreeChunk(v.view);  // after the halt: the mixer no longer reads it
     v.view = nullptr;
   }
 }
@@ -214,7 +270,7 @@ bool SdlAudioBackend::StartOnChannel(VoiceId id, Voice& v, double positionSecond
   int loops = v.loop ? -1 : 0;
   v.restartLooping = false;
   if (offset > 0) {
-    v.view = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - static_cast<Uint32>(offset));
+    v.view = g_mix->QuickLoad_RAW(chunk->abuf + offset, chunk->alen - static_cast<Uint32>(offset));
     if (!v.view) return false;
     toPlay = v.view;
     if (v.loop) {
@@ -227,20 +283,20 @@ bool SdlAudioBackend::StartOnChannel(VoiceId id, Voice& v, double positionSecond
   int channel = TakeChannel();
   if (channel < 0) {
     Log::Warning("All " + std::to_string(options_.maxChannels) + " sound channels are busy; a sound is dropped");
-    if (v.view) Mix_FreeChunk(v.view);
+    if (v.view) g_mix->FreeChunk(v.view);
     v.view = nullptr;
     return false;
   }
   // Muted until held, so a sound that starts paused makes no click.
-  Mix_Volume(channel, v.paused ? 0 : ToMixVolume(v.volume));
-  if (Mix_PlayChannel(channel, toPlay, loops) < 0) {
-    if (v.view) Mix_FreeChunk(v.view);
+  g_mix->Volume(channel, v.paused ? 0 : ToMixVolume(v.volume));
+  if (g_mix->PlayChannelTimed(channel, toPlay, loops, -1) < 0) {
+    if (v.view) g_mix->FreeChunk(v.view);
     v.view = nullptr;
     return false;
   }
   if (v.paused) {
-    Mix_Pause(channel);
-    Mix_Volume(channel, ToMixVolume(v.volume));
+    g_mix->Pause(channel);
+    g_mix->Volume(channel, ToMixVolume(v.volume));
   }
   v.channel = channel;
   channelOwner_[static_cast<size_t>(channel)] = id;
@@ -273,21 +329,21 @@ void SdlAudioBackend::Pause(VoiceId voice) {
   Voice* v = Find(voice);
   if (!v || v->paused) return;
   v->paused = true;
-  if (v->channel >= 0) Mix_Pause(v->channel);
+  if (v->channel >= 0) g_mix->Pause(v->channel);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
   Voice* v = Find(voice);
   if (!v || !v->paused) return;
   v->paused = false;
-  if (v->channel >= 0) Mix_Resume(v->channel);
+  if (v->channel >= 0) g_mix->Resume(v->channel);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
   Voice* v = Find(voice);
   if (!v) return;
   v->volume = volume;
-  if (v->channel >= 0) Mix_Volume(v->channel, ToMixVolume(volume));
+  if (v->channel >= 0) g_mix->Volume(v->channel, ToMixVolume(volume));
 }
 
 void SdlAudioBackend::SetPitch(VoiceId voice, float pitch, double positionSeconds) {
@@ -317,7 +373,7 @@ void SdlAudioBackend::Update() {
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& v = it->second;
     bool sounding =
-        v.channel >= 0 && channelOwner_[static_cast<size_t>(v.channel)] == it->first && Mix_Playing(v.channel);
+        v.channel >= 0 && channelOwner_[static_cast<size_t>(v.channel)] == it->first && g_mix->Playing(v.channel);
     if (sounding || v.paused || v.channel < 0) {
       ++it;
       continue;

@@ -14,6 +14,7 @@
 #include "engine/backends/sdl_audio/SdlAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/storage/Paths.h"
 #include "support/EngineTest.h"
 
@@ -91,6 +92,22 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGameRunsSilentAfterOneWarning) {
   Step(1, 0.25f);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(log.Count(LogType::Warning), 1u) << "still the one warning: silence is not worth more";
+}
+
+// A run without sound (headless, or before the device opens) must not pay at
+// its start for SDL_mixer and its decoders: the back end opens it with the
+// device. A process of its own, so no earlier case has loaded it.
+using SdlAudioDeathTest = SdlAudioTest;
+TEST_F(SdlAudioDeathTest, SdlMixerIsOpenedWithTheSoundDevice) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (SharedLibrary::IsLoaded("libSDL2_mixer-2.0.so.0")) std::_Exit(2);
+        auto backend = OpenDummy();
+        if (!backend) std::_Exit(0);  // no dummy driver here: nothing to tell
+        std::_Exit(SharedLibrary::IsLoaded("libSDL2_mixer-2.0.so.0") ? 0 : 3);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SdlAudioTest, ClipsDecodeToTheirLengthAndBadFilesDoNot) {
