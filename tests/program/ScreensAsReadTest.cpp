@@ -1,15 +1,16 @@
-// The screens of the store, its offers, the ads and the upgrades as a player
-// reads them in the running program, against the local back end and the
-// platform store's stand-in: the store's short and full views (down to its
-// free section), the limited-time deal's popup, the rewarded and the
-// interstitial ad screens, the kitchen upgrade screen, the decor screen and a
-// won level's result. On each, every text and picture a player sees is read
-// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none of
-// the screen's own labels is cut or drawn over another, on a desktop's and a
-// phone's shape, in English, German and Arabic; the store's, the ad screens',
-// the deal's, the decor screen's and the result's texts read at 12 pixels or more at both shapes. Each
-// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
-// shots).
+// The screens of the store, its offers, the ads, the upgrades and the maps as
+// a player reads them in the running program, against the local back end and
+// the platform store's stand-in: the store's short and full views (down to
+// its free section), the limited-time deal's popup, the rewarded and the
+// interstitial ad screens, the kitchen upgrade screen, the decor screen, the
+// city map with a locked street's popup and a won level's result. On each,
+// every text and picture a player sees is read (ScreenTexts.h): none is a raw
+// id, a key or an art name's label, and none of the screen's own labels is
+// cut or drawn over another, on a desktop's and a phone's shape, in English,
+// German and Arabic; the store's, the ad screens', the deal's, the decor
+// screen's, the city map's and the result's texts read at 12 pixels or more
+// at both shapes. Each screen is shot at 1280x720 and 600x800
+// ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
@@ -138,8 +140,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade"})
+    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
+                             "Canvas_CityMap", "Canvas_CityMapPopups"})
       if (top->name() == name) return true;
     return false;
   }
@@ -311,6 +313,27 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Tap("UpgradeButton");
   ASSERT_TRUE(Reach("InstantInstallButton"));
   Read("decor-installing", decor, {"InstantInstallButton"});
+}
+
+// The city map with its streets' buttons, names and counters, and a locked
+// street's popup.
+TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  ASSERT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  // The map's first popup, Zuze's introduction, closed.
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      60, kFrame, true);
+  ASSERT_FALSE(programtest::Shown("ZuzePopup"));
+  Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"});
+  Tap("Lock_City2");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
+  Frames(10);
+  Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
 }
 
 TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
@@ -41,6 +42,21 @@ constexpr int kStripColumns = 12;
 constexpr Vector2 kCardSize{200, 236};
 constexpr const char* kComingSoonSprite = "Street_ComingSoon";
 constexpr const char* kComingSoonKey = "comingSoon";
+
+// The least scale the map and its popups are drawn at: their smallest texts
+// (the venue's buttons, 18 units) at 12 pixels or more on a portrait or a
+// small window, where scaling the desktop's room onto it drew the streets'
+// names at 10. The streets' strip scrolls; the map shows whole on a window
+// too short for the desktop's height at that scale, and the popups' widest
+// (the locked street's, 860 units) on one too narrow for it.
+constexpr float kSmallestFactor = 0.7f;
+constexpr Vector2 kMapWhole{0, 720};
+constexpr Vector2 kPopupsWhole{900, 720};
+
+void ReadableFloor(ui::CanvasScaler* scaler, Vector2 whole) {
+  scaler->smallestScaleFactor = kSmallestFactor;
+  scaler->floorKeepsWhole = whole;
+}
 
 // The streets' name keys, the map's order of the streets along the strip and
 // the picture names, as the map's own tables give them.
@@ -161,6 +177,9 @@ void BuildMap(CityMapView& v, Transform* root) {
   // scrolling the player's street away after the resize.
   scroll->movementType = ui::ScrollRect::MovementType::Clamped;
   scroll->scrollSensitivity = 160;  // units per wheel notch
+  // The map is the strip's viewport: the streets past the window's edges are
+  // scrolled away, not cut.
+  screen->gameObject()->AddComponent<ui::RectMask2D>();
   screen->gameObject()->AddComponent<ScrollPlaceKeeper>()->scroll = scroll;
 
   v.streets.resize(kStreetButtonCount);
@@ -525,8 +544,9 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
 
 void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
   EarlyUnlockView& e = v.earlyUnlock;
+  // From the map's left edge, which a narrower window brings in.
   ui::Button* icon =
-      TextButton("EarlyUnlockIcon", mapRoot, "brazilStreet", {220, 90}, {-500, 250}, palette::kOrange, 24);
+      TextButton("EarlyUnlockIcon", mapRoot, "brazilStreet", {220, 90}, {30, 250}, palette::kOrange, 24, {0, 0.5f});
   e.icon = icon->gameObject();
   e.iconTimer = Label("Timer", T(icon), {200, 30}, {0, -30}, Style(20, true));
   e.icon->SetActive(false);
@@ -720,6 +740,7 @@ CityMapView BuildCityMapView() {
   CityMapView v;
   ui::CanvasScaler* scaler = nullptr;
   v.canvas = RootCanvas(kCityMapCanvasName, kCityMapSortingOrder, &scaler);
+  ReadableFloor(scaler, kMapWhole);
   v.canvasScalers.push_back(scaler);
   BuildMap(v, T(v.canvas));
   BuildMapButtons(v);
@@ -731,6 +752,7 @@ CityMapView BuildCityMapView() {
   BuildStatScreen(v, T(stat));
 
   ui::Canvas* popups = RootCanvas(kCityMapPopupsCanvasName, kCityMapPopupsSortingOrder, &scaler);
+  ReadableFloor(scaler, kPopupsWhole);
   v.canvasScalers.push_back(scaler);
   BuildLockedPopup(v, T(popups));
   BuildNotImplementedPopup(v, T(popups));

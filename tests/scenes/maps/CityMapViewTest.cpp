@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Csv.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -341,6 +342,38 @@ TEST_P(CityMapViewTest, TheSpaceStreetTourHoldsTheMapOnlyWhileItMovesIt) {
   Step(20);
   EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
   EXPECT_EQ(Global::cityID, 2);
+}
+
+// Regression: on a portrait or a small window, drawn at a readable scale,
+// the map came back to the desktop's place of the player's last street, and
+// the pasta street stood past the window's left edge (the space street past
+// its right after the space street's tour). The street shows whole at every
+// size the game is laid out for, and at the desktop's where it did before.
+TEST_P(CityMapViewTest, TheMapComesBackToThePlayersStreetShownWhole) {
+  BuildScene();
+  struct Case {
+    int width, height, street;
+  };
+  for (const Case& c :
+       {Case{1280, 720, 0}, Case{1280, 720, 6}, Case{1280, 720, 14}, Case{600, 800, 0}, Case{600, 800, 6},
+        Case{600, 800, 11}, Case{600, 800, 14}, Case{600, 800, 20}, Case{800, 600, 0}, Case{800, 600, 14}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " street " + std::to_string(c.street));
+    engine::Screen::SetSize(c.width, c.height);
+    Global::set_LatestPlayedCityID(c.street);
+    host->changeState(StateID::LevelSelectionState, false);
+    host->changeState(StateID::CitySelectionState, false);
+    Step(2);
+    const auto card = engine::ui::ScreenRectOf(
+        map->cities[static_cast<size_t>(c.street)].itemUnlocked->transform()->parent()->gameObject());
+    ASSERT_TRUE(card);
+    EXPECT_GE(card->xMin(), 0.0f);
+    EXPECT_LE(card->xMax(), static_cast<float>(c.width));
+    // Its name reads at 12 pixels or more.
+    const auto name = engine::ui::ScreenRectOf(map->cities[static_cast<size_t>(c.street)].lockedCityName->gameObject());
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->height, 40 * 0.7f - 0.5f);
+  }
+  engine::Screen::SetSize(1280, 720);
 }
 
 // The streets the game does not have yet show as coming soon: a building
