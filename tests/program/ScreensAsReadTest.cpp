@@ -3,14 +3,15 @@
 // the platform store's stand-in: the store's short and full views (down to
 // its free section), the limited-time deal's popup, the rewarded and the
 // interstitial ad screens, the kitchen upgrade screen, the decor screen, the
-// city map with a locked street's popup and a won level's result. On each,
-// every text and picture a player sees is read (ScreenTexts.h): none is a raw
-// id, a key or an art name's label, and none of the screen's own labels is
-// cut or drawn over another, on a desktop's and a phone's shape, in English,
-// German and Arabic; the store's, the ad screens', the deal's, the decor
-// screen's, the city map's and the result's texts read at 12 pixels or more
-// at both shapes. Each screen is shot at 1280x720 and 600x800
-// ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+// city map with a locked street's popup, the main menu's tip and a won
+// level's result. On each, every text and picture a player sees is read
+// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
+// of the screen's own labels is cut or drawn over another, on a desktop's and
+// a phone's shape, in English, German and Arabic; the store's, the ad
+// screens', the deal's, the decor screen's, the city map's, the main menu's
+// and the result's texts read at 12 pixels or more at both shapes. Each
+// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
+// shots).
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,15 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);
   Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
+}
+
+// The main menu with its loading tip.
+TEST_P(ScreensAsRead, TheMainMenusTipShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::MainMenuState);
+  ASSERT_EQ(programtest::Screen(), StateID::MainMenuState);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("TipsPanel"); }, 300, kFrame, true));
+  Read("main-menu", engine::GameObject::Find("Canvas_MainMenu"), {"PlayButton"});
 }
 
 TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
