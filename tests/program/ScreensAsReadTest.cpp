@@ -1,7 +1,7 @@
 // The screens of the store, its offers, the ads, the upgrades and the maps as
 // a player reads them in the running program, against the local back end and
 // the platform store's stand-in: the store's short and full views (down to
-// its free section), the limited-time deal's popup, the rewarded and the
+// its free section), the server's offer tiles, the limited-time deal's popup, the rewarded and the
 // interstitial ad screens, the kitchen upgrade screen, the decor screen, the
 // city map with a locked street's popup, the main menu's tip and a won
 // level's result. On each, every text and picture a player sees is read
@@ -52,6 +52,8 @@
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/offers/OfferStack.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -189,6 +191,34 @@ TEST_P(ScreensAsRead, APayingPlayersStoreShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
   StepUntil([] { return false; }, 60, kFrame, true);
   Read("store-short-payer", engine::GameObject::Find("StoreScreen"), {"StoreMoreButton", "StoreCloseButton"});
+}
+
+// The server's offer tiles at the top of the store's full view, their texts
+// drawn at 9 to 10 pixels on a portrait window where the desktop's row
+// scaled them to its height.
+TEST_P(ScreensAsRead, TheServerOffersTilesShowNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  store::offers::ServerOffers* offers = store::offers::ServerOffers::Instance();
+  ASSERT_NE(offers, nullptr);
+  // A run whose store files are current, with one offer of coins and gems.
+  offers->filesChangedThisRun = [] { return false; };
+  offers->documentText = [] {
+    return std::string(R"({"offerData":[{"id":"spring","type":"coin","priority":"0","minLevel":"-1",
+      "maxCount":"3","startDate":"-1","validDays":"-1","endDate":"-1","popUpId":"springOffer","showPopUp":"false",
+      "offerEndPopup":"-1","skuName":"spring_offer_pack","coinRewarded":"1000","gemRewarded":"10",
+      "offerCoinMultipier":"2","offerGemMultipier":"1","offerPercent":"0","offerCoinRewarded":"0",
+      "offerGemRewarded":"0","price":"$4.99"}]})");
+  };
+  offers->localizedText = [] { return std::string(R"({"autoPopupData":[]})"); };
+  ASSERT_TRUE(StepUntil([&] { return offers->cascade.FindCounter("spring") != nullptr; }, 300, kFrame, true));
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(Reach("StoreMoreButton"));
+  Tap("StoreMoreButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("OfferTile_spring_offer_pack"); }, 300, kFrame, true))
+      << "the offer's tile does not show in the store's full view";
+  StepUntil([] { return false; }, 30, kFrame, true);
+  Read("store-offers", engine::GameObject::Find("StoreScreen"), {"OfferTileBuy_spring_offer_pack", "StoreCloseButton"});
 }
 
 TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
