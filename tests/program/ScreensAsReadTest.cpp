@@ -3,13 +3,13 @@
 // the platform store's stand-in: the store's short and full views (down to
 // its free section), the server's offer tiles, the limited-time deal's popup, the rewarded and the
 // interstitial ad screens, the kitchen upgrade screen, the decor screen, the
-// city map with a locked street's popup, the main menu's tip and a won
-// level's result. On each, every text and picture a player sees is read
+// city map with a locked street's popup, the splash's login choice, the main
+// menu's tip and a won level's result. On each, every text and picture a player sees is read
 // (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
 // of the screen's own labels is cut or drawn over another, on a desktop's and
 // a phone's shape, in English, German and Arabic; the store's, the ad
-// screens', the deal's, the decor screen's, the city map's, the main menu's
-// and the result's texts read at 12 pixels or more at both shapes. Each
+// screens', the deal's, the decor screen's, the city map's, the splash's, the
+// main menu's and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
 // shots).
 
@@ -28,6 +28,8 @@
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -365,6 +367,30 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);
   Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
+}
+
+// The splash's way in: the login choice with the gift of an account's first
+// sign-in beside the guest's button, and the terms line under them.
+TEST_P(ScreensAsRead, TheSplashsLoginChoiceShowsNoRawIdAndNothingCut) {
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  ASSERT_TRUE(StepUntil(
+      [] {
+        // The account login with its first-login gems on, as the live
+        // record has it (this back end's start serves no value for it).
+        using Vessik::Core::Dependency::DependencyResolver;
+        if (auto config = DependencyResolver::Resolve<CVLoginFirebaseDataHandler>();
+            config && !config->IsRewardTagEnabled())
+          config->ReceiveRemoteData(R"({"isActive":true,"isRewardEnabled":true,"gemsAmount":5})");
+        for (const char* name : {"ConsentAcceptButton", "AcceptButton"})
+          if (programtest::Shown(name)) engine::ui::UiDriver::Tap(name);
+        return programtest::Shown("GuestButton");
+      },
+      1200, kFrame, true))
+      << "the login choice did not show";
+  Frames(10);
+  EXPECT_TRUE(programtest::Shown("TermsOfUse")) << "the terms line does not show";
+  EXPECT_TRUE(programtest::Shown("GiftBox")) << "the sign-in's gift does not show";
+  Read("splash", engine::GameObject::Find("Canvas_Splash"), {"GuestButton"});
 }
 
 // The main menu with its loading tip.
