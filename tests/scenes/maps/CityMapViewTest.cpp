@@ -338,10 +338,12 @@ TEST_P(CityMapViewTest, TheSpaceStreetTourHoldsTheMapOnlyWhileItMovesIt) {
 
   engine().StepSeconds(map->tourTime2, 0.05f);
   EXPECT_FALSE(MenuSystem::isBackDisabled);
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City3"));
+  // The street the tour brought into view (Tex-Mex's now lies past the
+  // window's edge, where the map's view takes no tap).
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City15"));
   Step(20);
   EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
-  EXPECT_EQ(Global::cityID, 2);
+  EXPECT_EQ(Global::cityID, 14);
 }
 
 // Regression: on a portrait or a small window, drawn at a readable scale,
