@@ -1,17 +1,18 @@
 // The screens of the store, its offers, the ads, the upgrades and the maps as
 // a player reads them in the running program, against the local back end and
 // the platform store's stand-in: the store's short and full views (down to
-// its free section), the server's offer tiles, the limited-time deal's popup, the rewarded and the
-// interstitial ad screens, the kitchen upgrade screen, the decor screen, the
-// city map with a locked street's popup, the splash's login choice, the main
-// menu's tip and a won level's result. On each, every text and picture a player sees is read
+// its free section), the server's offer tiles, the limited-time deal's
+// popup, the rewarded and the interstitial ad screens, the kitchen upgrade
+// screen, the decor screen, the city map with a locked street's popup and a
+// street's stat screen, the splash's login choice, the main menu's tip and a
+// won level's result. On each, every text and picture a player sees is read
 // (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
 // of the screen's own labels is cut or drawn over another, on a desktop's and
 // a phone's shape, in English, German and Arabic; the store's, the ad
-// screens', the deal's, the decor screen's, the city map's, the splash's, the
-// main menu's and the result's texts read at 12 pixels or more at both shapes. Each
-// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
-// shots).
+// screens', the deal's, the decor screen's, the city map's, the stat
+// screen's, the splash's, the main menu's and the result's texts read at 12
+// pixels or more at both shapes. Each screen is shot at 1280x720 and 600x800
+// ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -348,8 +350,8 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Read("decor-installing", decor, {"InstantInstallButton"});
 }
 
-// The city map with its streets' buttons, names and counters, and a locked
-// street's popup.
+// The city map with its streets' buttons, names and counters, a locked
+// street's popup and a street's stat screen.
 TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
@@ -367,6 +369,13 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);
   Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
+  Tap("CloseButton");
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
+  // The pasta street's stat screen, as the map's play shortcut opens it.
+  contracts::Get<contracts::CityMapLive>().SetStatScreen(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
+  Frames(10);
+  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"});
 }
 
 // The splash's way in: the login choice with the gift of an account's first

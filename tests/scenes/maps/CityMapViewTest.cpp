@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -221,6 +222,38 @@ TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
   EXPECT_LE(picture->xMax(), bar->xMin());
   EXPECT_GT(picture->center().y, bar->yMin());
   EXPECT_LT(picture->center().y, bar->yMax());
+}
+
+// Regression: on a portrait window the stat screen's three panels stood side
+// by side at 47 %, their bars' values at 8 pixels. Drawn at a readable
+// scale they stand in rows: the play button shows on the first screen, and
+// the bars' panel shows whole once the screen scrolls down to it.
+TEST_P(CityMapViewTest, TheStatScreenOnAPortraitWindowStandsInRowsThatScroll) {
+  engine::Screen::SetSize(600, 800);
+  BuildScene();
+  map->SetStatScreen(0);
+  Step(2);
+  const engine::Rect window{0, 0, 600, 800};
+  auto shown = [&](const char* path) {
+    engine::Transform* part = map->stats.statScreen->transform()->Find(path);
+    EXPECT_NE(part, nullptr) << path;
+    const auto r = part ? engine::ui::ScreenRectOf(part->gameObject()) : std::nullopt;
+    return r && r->xMin() >= -0.5f && r->yMin() >= -0.5f && r->xMax() <= window.width + 0.5f &&
+           r->yMax() <= window.height + 0.5f;
+  };
+  EXPECT_TRUE(shown("Bonus/StatPlayButton")) << "the play button on the first screen";
+  EXPECT_TRUE(shown("Levels"));
+  auto* scroll = map->stats.statScreen->transform()->parent()->gameObject()->GetComponent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_TRUE(scroll->enabled()) << "the rows are taller than the window and scroll";
+  scroll->set_verticalNormalizedPosition(0.0f);
+  Step(2);
+  EXPECT_TRUE(shown("Progress"));
+  // A bar's value, 22 units high, drawn at three quarters at the least.
+  const auto value = engine::ui::ScreenRectOf(map->stats.foodUpgradeText->gameObject());
+  ASSERT_TRUE(value);
+  EXPECT_GE(value->height, 22 * 0.75f - 0.5f);
+  engine::Screen::SetSize(1280, 720);
 }
 
 // Regression: every street's stat screen showed the pasta street's pasta and
