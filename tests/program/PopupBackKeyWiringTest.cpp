@@ -40,6 +40,7 @@
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/level/session/GameManager.h"
@@ -443,7 +444,14 @@ std::vector<BackKeyCase> Cases() {
        "LevelRewardPopUp"},
       {"LockedStreet", Where::CityMap, [](auto&) { engine::ui::UiDriver::Tap("Lock_City2"); }, "CityLockedPopUp"},
       {"StreetNotInTheGameYet", Where::CityMap,
-       [](auto&) { engine::ui::UiDriver::Tap("Lock_City" + std::to_string(Global::totalCitiesImplemented + 2)); },
+       [](auto& t) {
+         // The streets still to come stand at the map's far end, a scroll away.
+         if (engine::GameObject* map = engine::GameObject::Find("CityMapScreen"))
+           if (auto* scroll = map->GetComponent<engine::ui::ScrollRect>())
+             scroll->set_horizontalNormalizedPosition(1.0f);
+         t.Frames(2);
+         engine::ui::UiDriver::Tap("Lock_City" + std::to_string(Global::totalCitiesImplemented + 2));
+       },
        "CityNotUnlockedPopUp"},
       {"StreetDownload", Where::CityMap, [](auto&) { CityMap().ShowDownloadPopup(); }, "DownloadCityPopup"},
       {"EarlyUnlock", Where::CityMap, [](auto&) { CityMap().OpenEarlyUnlockPopup(true); }, "EarlyUnlock_UI"},

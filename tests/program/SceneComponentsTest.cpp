@@ -142,6 +142,7 @@ const Absent kAbsent[] = {
     {"Corvane.Games.CvLogin.CorvaneLoginParentView", Why::kNoScreenYet, "the login options popup's panel: no screen of the game hosts it"},
     {"Corvane.Games.LoginNData.Backend.LoginButtonsView", Why::kNoScreenYet, "the login options popup's sign-in row: no screen of the game hosts it"},
     {"LTDPopupHandler", Why::kOnDemand, "the limited-time deal's popup, made the first time its HUD icon or the popup queue opens it while a deal runs"},
+    {"Tarvello.Pitch.HudSlotKeeper", Why::kOnDemand, "keeps the pitch's offer button in the HUD's slot, made with the pitch's views the first time its offer shows"},
     {"Tarvello.LimitedTime.DealRoomFitter", Why::kOnDemand, "lays out the limited-time deal's popup, made with it the first time it opens"},
     {"Tarvello.Exterior.DecorRoomFitter", Why::kOnDemand, "lays out the exterior upgrade screen, made with it the first time it opens, which the journey does not open (the main menu's screens test and the exterior journeys meet it)"},
     {"PiggyBankUI", Why::kOnDemand, "the piggy bank's icon, popup and effects, made the first time the bank shows on a map, its popup opens or a won level drops gems in, once the bank is unlocked"},

@@ -1,15 +1,18 @@
-// The screens of the store, its offers, the ads and the upgrades as a player
-// reads them in the running program, against the local back end and the
-// platform store's stand-in: the store's short and full views (down to its
-// free section), the limited-time deal's popup, the rewarded and the
-// interstitial ad screens, the kitchen upgrade screen, the decor screen and a
+// The screens of the store, its offers, the ads, the upgrades and the maps as
+// a player reads them in the running program, against the local back end and
+// the platform store's stand-in: the store's short and full views (down to
+// its free section), the server's offer tiles, the limited-time deal's
+// popup, the rewarded and the interstitial ad screens, the kitchen upgrade
+// screen, the decor screen, the city map with a locked street's popup and a
+// street's stat screen, the splash's login choice, the main menu's tip and a
 // won level's result. On each, every text and picture a player sees is read
-// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none of
-// the screen's own labels is cut or drawn over another, on a desktop's and a
-// phone's shape, in English, German and Arabic; the store's, the ad screens',
-// the deal's, the decor screen's and the result's texts read at 12 pixels or more at both shapes. Each
-// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
-// shots).
+// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
+// of the screen's own labels is cut or drawn over another, on a desktop's and
+// a phone's shape, in English, German and Arabic; the store's, the ad
+// screens', the deal's, the decor screen's, the city map's, the stat
+// screen's, the splash's, the main menu's and the result's texts read at 12
+// pixels or more at both shapes. Each screen is shot at 1280x720 and 600x800
+// ($TARVELLO_SCREENSHOT_DIR keeps the shots).
 
 #include <gtest/gtest.h>
 
@@ -24,8 +27,11 @@
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -35,6 +41,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
@@ -49,6 +56,8 @@
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "services/session/SessionHandler.h"
+#include "services/store/offers/OfferStack.h"
+#include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -138,8 +147,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade"})
+    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
+                             "Canvas_CityMap", "Canvas_CityMapPopups"})
       if (top->name() == name) return true;
     return false;
   }
@@ -186,6 +195,34 @@ TEST_P(ScreensAsRead, APayingPlayersStoreShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
   StepUntil([] { return false; }, 60, kFrame, true);
   Read("store-short-payer", engine::GameObject::Find("StoreScreen"), {"StoreMoreButton", "StoreCloseButton"});
+}
+
+// The server's offer tiles at the top of the store's full view, their texts
+// drawn at 9 to 10 pixels on a portrait window where the desktop's row
+// scaled them to its height.
+TEST_P(ScreensAsRead, TheServerOffersTilesShowNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  store::offers::ServerOffers* offers = store::offers::ServerOffers::Instance();
+  ASSERT_NE(offers, nullptr);
+  // A run whose store files are current, with one offer of coins and gems.
+  offers->filesChangedThisRun = [] { return false; };
+  offers->documentText = [] {
+    return std::string(R"({"offerData":[{"id":"spring","type":"coin","priority":"0","minLevel":"-1",
+      "maxCount":"3","startDate":"-1","validDays":"-1","endDate":"-1","popUpId":"springOffer","showPopUp":"false",
+      "offerEndPopup":"-1","skuName":"spring_offer_pack","coinRewarded":"1000","gemRewarded":"10",
+      "offerCoinMultipier":"2","offerGemMultipier":"1","offerPercent":"0","offerCoinRewarded":"0",
+      "offerGemRewarded":"0","price":"$4.99"}]})");
+  };
+  offers->localizedText = [] { return std::string(R"({"autoPopupData":[]})"); };
+  ASSERT_TRUE(StepUntil([&] { return offers->cascade.FindCounter("spring") != nullptr; }, 300, kFrame, true));
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(Reach("StoreMoreButton"));
+  Tap("StoreMoreButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("OfferTile_spring_offer_pack"); }, 300, kFrame, true))
+      << "the offer's tile does not show in the store's full view";
+  StepUntil([] { return false; }, 30, kFrame, true);
+  Read("store-offers", engine::GameObject::Find("StoreScreen"), {"OfferTileBuy_spring_offer_pack", "StoreCloseButton"});
 }
 
 TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
@@ -311,6 +348,67 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Tap("UpgradeButton");
   ASSERT_TRUE(Reach("InstantInstallButton"));
   Read("decor-installing", decor, {"InstantInstallButton"});
+}
+
+// The city map with its streets' buttons, names and counters, a locked
+// street's popup and a street's stat screen.
+TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  ASSERT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  // The map's first popup, Zuze's introduction, closed.
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      60, kFrame, true);
+  ASSERT_FALSE(programtest::Shown("ZuzePopup"));
+  Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"});
+  Tap("Lock_City2");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
+  Frames(10);
+  Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
+  Tap("CloseButton");
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
+  // The pasta street's stat screen, as the map's play shortcut opens it.
+  contracts::Get<contracts::CityMapLive>().SetStatScreen(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
+  Frames(10);
+  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"});
+}
+
+// The splash's way in: the login choice with the gift of an account's first
+// sign-in beside the guest's button, and the terms line under them.
+TEST_P(ScreensAsRead, TheSplashsLoginChoiceShowsNoRawIdAndNothingCut) {
+  engine::SceneManager::LoadScene(program::kFirstScene);
+  ASSERT_TRUE(StepUntil(
+      [] {
+        // The account login with its first-login gems on, as the live
+        // record has it (this back end's start serves no value for it).
+        using Vessik::Core::Dependency::DependencyResolver;
+        if (auto config = DependencyResolver::Resolve<CVLoginFirebaseDataHandler>();
+            config && !config->IsRewardTagEnabled())
+          config->ReceiveRemoteData(R"({"isActive":true,"isRewardEnabled":true,"gemsAmount":5})");
+        for (const char* name : {"ConsentAcceptButton", "AcceptButton"})
+          if (programtest::Shown(name)) engine::ui::UiDriver::Tap(name);
+        return programtest::Shown("GuestButton");
+      },
+      1200, kFrame, true))
+      << "the login choice did not show";
+  Frames(10);
+  EXPECT_TRUE(programtest::Shown("TermsOfUse")) << "the terms line does not show";
+  EXPECT_TRUE(programtest::Shown("GiftBox")) << "the sign-in's gift does not show";
+  Read("splash", engine::GameObject::Find("Canvas_Splash"), {"GuestButton"});
+}
+
+// The main menu with its loading tip.
+TEST_P(ScreensAsRead, TheMainMenusTipShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::MainMenuState);
+  ASSERT_EQ(programtest::Screen(), StateID::MainMenuState);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("TipsPanel"); }, 300, kFrame, true));
+  Read("main-menu", engine::GameObject::Find("Canvas_MainMenu"), {"PlayButton"});
 }
 
 TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {

@@ -262,7 +262,8 @@ engine::Routine CitySelectionState::ScreenTour2() {
   const engine::WaitUntil tripOnBoardingPending([] { return !Global::IsSpaceStreetTripOnBoardingDone(); });
   co_yield tripOnBoardingPending;
   MenuSystem::isBackDisabled = true;
-  if (engine::Transform* grid = gridPos.get()) engine::DOLocalMoveX(grid, kSpaceTourGridX, tourTime2 * 0.5f, true);
+  if (engine::Transform* grid = gridPos.get())
+    engine::DOLocalMoveX(grid, GridXShowingStreet(grid, kSpaceTourGridX, kSpaceStreet), tourTime2 * 0.5f, true);
   co_yield engine::WaitForSeconds(tourTime2 * 0.75f);
   MenuSystem::isBackDisabled = false;
   Global::set_BubbleteaunlockonboardingDone(true);

@@ -90,4 +90,9 @@ void SetTappedOnMapArrow(bool value);
 // The shown map of the expanded city map (0 without the map manager).
 int CurrentMapState();
 
+// The street grid's local x for the desktop's place `x`, moved as little as
+// it takes to show the street's button whole in the map's view (the
+// window's room in its canvas's units).
+float GridXShowingStreet(const engine::Transform* grid, float x, int street);
+
 }  // namespace citymap_detail

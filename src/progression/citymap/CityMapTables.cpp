@@ -1,5 +1,7 @@
 #include "progression/citymap/CityMapTables.h"
 
+#include <algorithm>
+
 #include "state/global/Global.h"
 
 namespace citymap {
@@ -84,6 +86,15 @@ float GridXFor(int latestPlayedCityID) {
   if (latestPlayedCityID <= 12) return 86.0f;
   if (latestPlayedCityID == 14) return 170.0f;
   return -800.0f;
+}
+
+float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth) {
+  if (!(viewWidth > 0) || !(gridWidth > 0)) return x;
+  const float lowest = -viewWidth / 2 - cardCentre + cardWidth / 2;
+  const float highest = viewWidth / 2 - cardCentre - cardWidth / 2;
+  float shown = lowest > highest ? -cardCentre : std::clamp(x, lowest, highest);
+  const float end = std::max(0.0f, (gridWidth - viewWidth) / 2);
+  return std::clamp(shown, -end, end);
 }
 
 std::string EarlyUnlockTimerText(engine::TimeSpan remaining) {

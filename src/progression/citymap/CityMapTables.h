@@ -139,6 +139,14 @@ std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, 
 // position on the map).
 float GridXFor(int latestPlayedCityID);
 
+// The grid's local x that shows a card of it whole in a view `viewWidth`
+// wide: of the places that do, the nearest to `x`, and never one that shows
+// past the grid's ends (`cardCentre` is the card's x on the grid, from the
+// grid's centre). The places above are the desktop's; on a narrower window
+// the player's street stood past the view's edge. A card wider than the view
+// is centred.
+float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth);
+
 // The Brazil street, which the early unlock offers.
 inline constexpr int kEarlyUnlockStreet = 18;
 

@@ -46,6 +46,8 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "state/experience/PlayerExperience.h"
@@ -81,6 +83,22 @@ void SetTappedOnMapArrow(bool value) { Corvane::Tarvello::NewMapExpansion::Ui::N
 int CurrentMapState() {
   auto manager = Corvane::Tarvello::NewMapExpansion::NewMapDependency::NewMapManager();
   return manager ? manager->CurrentMapState() : 0;
+}
+
+float GridXShowingStreet(const engine::Transform* grid, float x, int street) {
+  const engine::ui::RectTransform* strip = engine::ui::RectTransform::Of(grid);
+  if (!strip) return x;
+  const engine::ui::CanvasScaler* scaler = nullptr;
+  for (const engine::Transform* t = grid; t && !scaler; t = t->parent())
+    scaler = t->gameObject()->GetComponent<engine::ui::CanvasScaler>();
+  const engine::Transform* card = grid->Find("City_" + std::to_string(street + 1));
+  const engine::ui::RectTransform* cardRect = card ? engine::ui::RectTransform::Of(card) : nullptr;
+  if (!scaler || !cardRect) return x;
+  const float view = scaler->ScreenInCanvasUnits().x;
+  // The room of the card's highlight and badges around it.
+  constexpr float kCardMargin = 24;
+  return citymap::GridXShowing(x, strip->rect().width, view, card->localPosition().x,
+                               cardRect->rect().width + 2 * kCardMargin);
 }
 
 }  // namespace citymap_detail
@@ -391,7 +409,7 @@ void CitySelectionState::OnEnter() {
   set_enabled(true);
   if (engine::Transform* grid = gridPos.get()) {
     engine::Vector3 p = grid->localPosition();
-    p.x = citymap::GridXFor(Global::LatestPlayedCityID());
+    p.x = GridXShowingStreet(grid, citymap::GridXFor(Global::LatestPlayedCityID()), Global::LatestPlayedCityID());
     grid->set_localPosition(p);
   }
   GrantFacebookLoginReward();

@@ -1,6 +1,8 @@
 #include "scenes/maps/CityMapView.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/localisation/UiLocalize.h"
 #include "app/popups/PopUp.h"
@@ -11,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
@@ -41,6 +44,21 @@ constexpr int kStripColumns = 12;
 constexpr Vector2 kCardSize{200, 236};
 constexpr const char* kComingSoonSprite = "Street_ComingSoon";
 constexpr const char* kComingSoonKey = "comingSoon";
+
+// The least scale the map and its popups are drawn at: their smallest texts
+// (the venue's buttons, 18 units) at 12 pixels or more on a portrait or a
+// small window, where scaling the desktop's room onto it drew the streets'
+// names at 10. The streets' strip scrolls; the map shows whole on a window
+// too short for the desktop's height at that scale, and the popups' widest
+// (the locked street's, 860 units) on one too narrow for it.
+constexpr float kSmallestFactor = 0.7f;
+constexpr Vector2 kMapWhole{0, 720};
+constexpr Vector2 kPopupsWhole{900, 720};
+
+void ReadableFloor(ui::CanvasScaler* scaler, Vector2 whole) {
+  scaler->smallestScaleFactor = kSmallestFactor;
+  scaler->floorKeepsWhole = whole;
+}
 
 // The streets' name keys, the map's order of the streets along the strip and
 // the picture names, as the map's own tables give them.
@@ -161,6 +179,9 @@ void BuildMap(CityMapView& v, Transform* root) {
   // scrolling the player's street away after the resize.
   scroll->movementType = ui::ScrollRect::MovementType::Clamped;
   scroll->scrollSensitivity = 160;  // units per wheel notch
+  // The map is the strip's viewport: the streets past the window's edges are
+  // scrolled away, not cut.
+  screen->gameObject()->AddComponent<ui::RectMask2D>();
   screen->gameObject()->AddComponent<ScrollPlaceKeeper>()->scroll = scroll;
 
   v.streets.resize(kStreetButtonCount);
@@ -399,6 +420,108 @@ void BuildDownloadPopup(CityMapView& v, Transform* root) {
   d.parent->SetActive(false);
 }
 
+// The stat screen's least scale: its smallest texts (the bars' values, 16
+// units) at 12 pixels. Its three panels side by side take the desktop's
+// room; a window that has less at that scale gets them in rows, the levels
+// and the bonus with the play button first, and the screen scrolls.
+constexpr float kStatSmallestFactor = 0.75f;
+constexpr Vector2 kStatWhole{0, 720};
+constexpr Vector2 kStatDesktopRoom{1260, 700};
+constexpr float kStatPanelHeight = 520;
+constexpr float kStatHeadingBand = 100;
+constexpr float kStatGap = 20;
+
+// Lays the stat screen out for the room its canvas has.
+class StatRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(StatRoomFitter, "Tarvello.CityMap.StatRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<ui::RectTransform> screen, heading, challenge;
+  engine::Ref<ui::ScrollRect> scroll;
+  // In the order the rows take them, with where the desktop has them.
+  std::vector<engine::Ref<ui::RectTransform>> panels;
+  std::vector<Vector2> desktopAt;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    ui::RectTransform* sheet = screen.get();
+    if (!s || !sheet) return;
+    const Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0)) return;
+    const bool rows = units.x < kStatDesktopRoom.x || units.y < kStatDesktopRoom.y;
+    if (applied_ && rows == rows_ && units.x == units_.x && units.y == units_.y) return;
+    applied_ = true;
+    rows_ = rows;
+    units_ = units;
+    if (!rows) {
+      sheet->set_anchorMin({0, 0});
+      sheet->set_anchorMax({1, 1});
+      sheet->set_pivot({0.5f, 0.5f});
+      sheet->set_sizeDelta({0, 0});
+      sheet->set_anchoredPosition({0, 0});
+      for (size_t i = 0; i < panels.size() && i < desktopAt.size(); ++i)
+        if (panels[i]) panels[i]->set_anchoredPosition(desktopAt[i]);
+      Top(800, 300, 290);
+      if (scroll) scroll->set_enabled(false);
+      return;
+    }
+    // The panels in rows as wide as the window holds, from the top.
+    const float room = units.x - 2 * kStatGap;
+    std::vector<std::vector<size_t>> lines(1);
+    float width = 0;
+    for (size_t i = 0; i < panels.size(); ++i) {
+      if (!panels[i]) continue;
+      const float w = panels[i]->sizeDelta().x;
+      if (!lines.back().empty() && width + kStatGap + w > room) {
+        lines.emplace_back();
+        width = 0;
+      }
+      width += (lines.back().empty() ? 0 : kStatGap) + w;
+      lines.back().push_back(i);
+    }
+    const float height = std::max(
+        units.y, kStatHeadingBand + static_cast<float>(lines.size()) * (kStatPanelHeight + kStatGap) + kStatGap);
+    sheet->set_anchorMin({0, 1});
+    sheet->set_anchorMax({1, 1});
+    sheet->set_pivot({0.5f, 1});
+    sheet->set_sizeDelta({0, height});
+    sheet->set_anchoredPosition({0, 0});
+    float top = height / 2 - kStatHeadingBand;
+    for (const std::vector<size_t>& line : lines) {
+      float lineWidth = -kStatGap;
+      for (size_t i : line) lineWidth += panels[i]->sizeDelta().x + kStatGap;
+      float left = -lineWidth / 2;
+      for (size_t i : line) {
+        const float w = panels[i]->sizeDelta().x;
+        panels[i]->set_anchoredPosition({left + w / 2, top - kStatPanelHeight / 2});
+        left += w + kStatGap;
+      }
+      top -= kStatPanelHeight + kStatGap;
+    }
+    // Clear of the close cross in the corner.
+    Top(std::min(800.0f, units.x - 200), height / 2 - 50, height / 2 - 60);
+    if (scroll) scroll->set_enabled(height > units.y + 0.5f);
+  }
+
+ private:
+  // The street's name and the challenge panel over it.
+  void Top(float headingWidth, float headingY, float challengeY) {
+    if (ui::RectTransform* h = heading.get()) {
+      h->set_sizeDelta({headingWidth, h->sizeDelta().y});
+      h->set_anchoredPosition({0, headingY});
+    }
+    if (ui::RectTransform* c = challenge.get()) {
+      c->set_sizeDelta({std::min(800.0f, units_.x - 20), c->sizeDelta().y});
+      c->set_anchoredPosition({0, challengeY});
+    }
+  }
+
+  bool applied_ = false, rows_ = false;
+  Vector2 units_{0, 0};
+};
+
 // A labelled bar; `labelRoom` is kept free at the label's right end, before
 // the bar.
 BarView MakeBar(const std::string& name, Transform* parent, const std::string& labelKey, float y, float width,
@@ -513,11 +636,31 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
         Picture("Road_" + std::to_string(i + 1), c, "Star_Grey", {22, 22}, {40.0f + 22.0f * i, -24}));
   s.challangestatScreen->SetActive(false);
 
-  // The help popup.
-  Popup help = MakePopup("LevelRewardPopUp", t, {600, 300});
+  // The help popup, over the screen where it scrolls.
+  Popup help = MakePopup("LevelRewardPopUp", T(s.parent), {600, 300});
   s.levelRewardPopUp = help.root;
   s.infoText = Label("InfoText", T(help.panel), {540, 200}, {0, 0}, Style(26));
   s.helpCloseButton = CloseCross(help.panel);
+
+  // The screen scrolls where its panels stand in rows taller than the window.
+  auto* scroll = s.parent->AddComponent<ui::ScrollRect>();
+  scroll->content = screen;
+  scroll->viewport = ui::RectTransform::Of(s.parent);
+  scroll->horizontal = false;
+  scroll->vertical = true;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = 160;
+  scroll->set_enabled(false);
+  s.parent->AddComponent<ui::RectMask2D>();
+  auto* fitter = T(s.canvas)->gameObject()->AddComponent<StatRoomFitter>();
+  fitter->screen = screen;
+  fitter->heading = s.statsScreenHeading->rectTransform();
+  fitter->challenge = challenge->rectTransform();
+  fitter->scroll = scroll;
+  for (ui::Image* panel : {left, right, middle}) {
+    fitter->panels.emplace_back(panel->rectTransform());
+    fitter->desktopAt.push_back(panel->rectTransform()->anchoredPosition());
+  }
 
   s.statScreen->SetActive(false);
   s.parent->SetActive(false);
@@ -525,8 +668,9 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
 
 void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
   EarlyUnlockView& e = v.earlyUnlock;
+  // From the map's left edge, which a narrower window brings in.
   ui::Button* icon =
-      TextButton("EarlyUnlockIcon", mapRoot, "brazilStreet", {220, 90}, {-500, 250}, palette::kOrange, 24);
+      TextButton("EarlyUnlockIcon", mapRoot, "brazilStreet", {220, 90}, {30, 250}, palette::kOrange, 24, {0, 0.5f});
   e.icon = icon->gameObject();
   e.iconTimer = Label("Timer", T(icon), {200, 30}, {0, -30}, Style(20, true));
   e.icon->SetActive(false);
@@ -720,17 +864,25 @@ CityMapView BuildCityMapView() {
   CityMapView v;
   ui::CanvasScaler* scaler = nullptr;
   v.canvas = RootCanvas(kCityMapCanvasName, kCityMapSortingOrder, &scaler);
+  ReadableFloor(scaler, kMapWhole);
   v.canvasScalers.push_back(scaler);
   BuildMap(v, T(v.canvas));
   BuildMapButtons(v);
   BuildNewMap(v, T(v.canvas));
 
   ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);
+  scaler->smallestScaleFactor = kStatSmallestFactor;
+  scaler->floorKeepsWhole = kStatWhole;
   v.canvasScalers.push_back(scaler);
   v.statScreen.canvas = stat;
   BuildStatScreen(v, T(stat));
+  if (auto* fitter = stat->gameObject()->GetComponent<StatRoomFitter>()) {
+    fitter->scaler = scaler;
+    fitter->Fit();
+  }
 
   ui::Canvas* popups = RootCanvas(kCityMapPopupsCanvasName, kCityMapPopupsSortingOrder, &scaler);
+  ReadableFloor(scaler, kPopupsWhole);
   v.canvasScalers.push_back(scaler);
   BuildLockedPopup(v, T(popups));
   BuildNotImplementedPopup(v, T(popups));

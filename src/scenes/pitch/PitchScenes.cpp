@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -24,6 +26,47 @@ namespace ui = engine::ui;
 // Over the city map and its HUD, under the generic text popup's messages.
 constexpr int kPitchSortingOrder = 95;
 constexpr engine::Vector2 kPanelSize{900, 540};
+
+// Keeps the pitch's button in the HUD offer row's slot on the screen. It
+// rides on the map's screen, whose canvas a small window draws at another
+// scale than the HUD's (the map's floor keeps its streets readable): the
+// button takes the size and place the HUD's scale gives its slot, where it
+// stood over the deal's icon.
+class HudSlotKeeper : public engine::Behaviour {
+  TRV_COMPONENT(HudSlotKeeper, "Tarvello.Pitch.HudSlotKeeper")
+ public:
+  engine::Ref<ui::CanvasScaler> hud, map;
+  engine::Ref<ui::RectTransform> button;
+  engine::Vector2 at;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* h = hud.get();
+    ui::CanvasScaler* m = map.get();
+    ui::RectTransform* b = button.get();
+    if (!h || !m || !b) return;
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    const float mapFactor = m->ComputeScaleFactor(screen);
+    const float hudFactor = h->ComputeScaleFactor(screen);
+    if (!(mapFactor > 0) || !(hudFactor > 0)) return;
+    const float ratio = hudFactor / mapFactor;
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    b->transform()->set_localScale({ratio, ratio, 1});
+    b->set_anchoredPosition({at.x * ratio, at.y * ratio});
+  }
+
+ private:
+  float ratio_ = 0;
+};
+
+ui::CanvasScaler* ScalerAbove(GameObject* go) {
+  for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+    if (auto* scaler = t->gameObject()->GetComponent<ui::CanvasScaler>()) return scaler;
+  return nullptr;
+}
 
 // One pack: its picture, its amount label, its price and its buy button.
 void PackTile(PitchSystem& pitch, ui::Image* panel, const std::string& name, const std::string& sprite, const char* sku,
@@ -102,6 +145,14 @@ void BuildPitchViews(PitchSystem& pitch) {
   pitch.offerButtonNotificationText =
       engine::Ref<ui::Text>(Label("Count", T(badge), {26, 26}, {}, Style(18, palette::kText, true)));
   pitch.citySelectionOfferButton = engine::Ref<GameObject>(button->gameObject());
+  if (streets) {
+    auto* keeper = streets->AddComponent<HudSlotKeeper>();
+    keeper->hud = ScalerAbove(map->menuHUD.get());
+    keeper->map = ScalerAbove(streets);
+    keeper->button = button->GetComponent<ui::RectTransform>();
+    keeper->at = place.at;
+    keeper->Fit();
+  }
   Hidden(button->gameObject());
 }
 

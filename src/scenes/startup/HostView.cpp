@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/startup/TipsRoom.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/cloudsave/conflict/CloudLoadingTextScript.h"
 
@@ -220,6 +221,7 @@ HostView BuildHostView() {
   BuildLoadingScreen(v, popups);
 
   BuildCurtain(v, T(RootCanvas("Canvas_Cloud", 100, &scaler)));
+  KeepTipsReadable(scaler, {v.cloudTipText->rectTransform()});
   v.canvasScalerArray.push_back(scaler);
   return v;
 }

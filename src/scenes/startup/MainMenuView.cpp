@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/startup/TipsRoom.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/views/ScreenFit.h"
 
@@ -307,6 +308,7 @@ MainMenuView BuildMainMenuView() {
   ui::CanvasScaler* scaler = nullptr;
 
   BuildMainMenuScreen(v, T(RootCanvas("Canvas_MainMenu", 0, &scaler)));
+  KeepTipsReadable(scaler, {ui::RectTransform::Of(v.tipsPanel), v.tiptxt->rectTransform()});
   v.canvasScalers.push_back(scaler);
   BuildMenuHud(v, T(RootCanvas("Canvas_MenuHUD", 10, &scaler)));
   v.canvasScalers.push_back(scaler);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/store/freerewards/FreeRewards.h"
@@ -74,9 +75,35 @@ engine::GameObject* OfferTag(const std::string& name, engine::Transform* storeBu
 
 }  // namespace
 
-// Tall enough for each row's line at its size: best fit would shrink a label
-// whose box is lower than its line.
-constexpr engine::Vector2 kTileSize{240, 340};
+namespace {
+
+constexpr engine::Vector2 kTileSize = kOfferTileSize;
+
+// The height of the cells the slot's grid gives its slots, else the slot's own.
+float CellHeight(engine::Transform* slot) {
+  if (engine::Transform* grid = slot->parent())
+    if (auto* layout = grid->gameObject()->GetComponent<engine::ui::GridLayoutGroup>()) return layout->cellSize().y;
+  auto* cell = engine::ui::RectTransform::Of(slot->gameObject());
+  return cell ? cell->rect().height : 0.0f;
+}
+
+void FitToCell(engine::Transform* tile, float cellHeight) {
+  if (!(cellHeight > 0)) return;
+  const float scale = std::min(1.0f, cellHeight / kTileSize.y);
+  tile->set_localScale({scale, scale, 1});
+}
+
+}  // namespace
+
+void FitOfferTilesToCells(engine::Transform* grid) {
+  if (!grid) return;
+  for (int i = 0; i < grid->childCount(); ++i) {
+    engine::Transform* slot = grid->GetChild(i);
+    const float height = CellHeight(slot);
+    for (int k = 0; k < slot->childCount(); ++k)
+      if (slot->GetChild(k)->gameObject()->GetComponent<OfferStack>()) FitToCell(slot->GetChild(k), height);
+  }
+}
 
 void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* menuHUD) {
   if (!hostObject) return;
@@ -106,10 +133,8 @@ void AddServerOfferViews(engine::GameObject* hostObject, engine::GameObject* men
   host->makeTile = [](const std::string& type, engine::Transform* slot) -> OfferStack* {
     engine::ConstructionScope scope;
     engine::ui::Image* panel = Panel("OfferTile", slot, kTileSize, {}, palette::kPanel);
-    // Drawn to the slot's height: the store's row is lower than the tile.
-    if (auto* cell = engine::ui::RectTransform::Of(slot->gameObject()); cell && cell->rect().height > 0)
-      T(panel)->set_localScale(
-          {std::min(1.0f, cell->rect().height / kTileSize.y), std::min(1.0f, cell->rect().height / kTileSize.y), 1});
+    // Drawn to the slot's height: the desktop store's row is lower than the tile.
+    FitToCell(T(panel), CellHeight(slot));
     auto* tile = panel->gameObject()->AddComponent<OfferStack>();
     // From the top, one row each, none over another: the title, the time
     // left, the purchases left, the coins and gems (each after its picture)

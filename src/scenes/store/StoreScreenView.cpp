@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "scenes/store/FreeRewardViews.h"
 #include "scenes/store/NoAdsSlotViews.h"
+#include "scenes/store/OfferViews.h"
 #include "scenes/store/OfferWallViews.h"
 #include "scenes/store/PackSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -160,9 +161,16 @@ struct OfferParts {
     follow->set_enabled(room.wraps);
     holder->set_sizeDelta({room.listWidth, kOfferRowHeight});
     row->set_sizeDelta({room.listWidth, kOfferRowHeight});
+    // The tiles at their own size where the slots wrap onto more lines (the
+    // desktop's row draws them smaller, to its height).
+    const Vector2 cellNow = room.wraps ? kOfferTileSize : cell;
+    layout->set_cellSize(cellNow);
+    for (int i = 0; i < T(grid.get())->childCount(); ++i)
+      if (auto* slot = ui::RectTransform::Of(T(grid.get())->GetChild(i)->gameObject())) slot->set_sizeDelta(cellNow);
+    FitOfferTilesToCells(T(grid.get()));
     if (room.wraps) {
       // As many of the tiles a line as the list's width holds, at their own size.
-      const float step = cell.x + layout->spacing().x;
+      const float step = cellNow.x + layout->spacing().x;
       const int columns = std::max(1, static_cast<int>((room.listWidth + layout->spacing().x) / step));
       layout->set_constraint(ui::GridLayoutGroup::Constraint::FixedColumnCount);
       layout->set_constraintCount(columns);

@@ -26,6 +26,7 @@
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "progression/citymap/CityMapTables.h"
 #include "support/CaseTables.h"
 
 namespace citymap_test {
@@ -265,6 +266,29 @@ TEST_F(CityMapTest, LastPlayedStreetGoesToTheCloudFirst) {
   CitySelectionState::set_LastPlayedCityID(5);
   EXPECT_EQ(CitySelectionState::LastPlayedCityID(), 5);
   EXPECT_EQ(cloud->saved, std::vector<int>{500 - 1});
+}
+
+// The grid's place that shows a street's card whole: the desktop's place
+// where it shows the card, else the nearest one that does, and never past
+// the grid's ends (a 2880-unit grid, 248-unit cards).
+TEST(GridXShowing, MovesTheLeastThatShowsTheCardWithinTheGridsEnds) {
+  struct Case {
+    const char* what;
+    float x, view, card, expected;
+  };
+  for (const Case& c : {
+           Case{"the desktop's first screen shows the first card", 800, 1280, -1320, 800},
+           Case{"a narrow view goes to the grid's end by the first card", 800, 857, -1320, 1011.5f},
+           Case{"a card past the left edge comes in from there", 500, 857, -1080, 775.5f},
+           Case{"a card in view stays where it is", 86, 857, -120, 86},
+           Case{"a card past the right edge comes in from there", 170, 857, 360, -55.5f},
+           Case{"never past the grid's end", 1200, 857, -1080, 1011.5f},
+           Case{"a card wider than the view is centred", 0, 200, 360, -360},
+       }) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FLOAT_EQ(citymap::GridXShowing(c.x, 2880, c.view, c.card, 248), c.expected);
+  }
+  EXPECT_FLOAT_EQ(citymap::GridXShowing(300, 2880, 0, -1320, 248), 300) << "a view without room leaves it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/json/Csv.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -222,6 +224,38 @@ TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
   EXPECT_LT(picture->center().y, bar->yMax());
 }
 
+// Regression: on a portrait window the stat screen's three panels stood side
+// by side at 47 %, their bars' values at 8 pixels. Drawn at a readable
+// scale they stand in rows: the play button shows on the first screen, and
+// the bars' panel shows whole once the screen scrolls down to it.
+TEST_P(CityMapViewTest, TheStatScreenOnAPortraitWindowStandsInRowsThatScroll) {
+  engine::Screen::SetSize(600, 800);
+  BuildScene();
+  map->SetStatScreen(0);
+  Step(2);
+  const engine::Rect window{0, 0, 600, 800};
+  auto shown = [&](const char* path) {
+    engine::Transform* part = map->stats.statScreen->transform()->Find(path);
+    EXPECT_NE(part, nullptr) << path;
+    const auto r = part ? engine::ui::ScreenRectOf(part->gameObject()) : std::nullopt;
+    return r && r->xMin() >= -0.5f && r->yMin() >= -0.5f && r->xMax() <= window.width + 0.5f &&
+           r->yMax() <= window.height + 0.5f;
+  };
+  EXPECT_TRUE(shown("Bonus/StatPlayButton")) << "the play button on the first screen";
+  EXPECT_TRUE(shown("Levels"));
+  auto* scroll = map->stats.statScreen->transform()->parent()->gameObject()->GetComponent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_TRUE(scroll->enabled()) << "the rows are taller than the window and scroll";
+  scroll->set_verticalNormalizedPosition(0.0f);
+  Step(2);
+  EXPECT_TRUE(shown("Progress"));
+  // A bar's value, 22 units high, drawn at three quarters at the least.
+  const auto value = engine::ui::ScreenRectOf(map->stats.foodUpgradeText->gameObject());
+  ASSERT_TRUE(value);
+  EXPECT_GE(value->height, 22 * 0.75f - 0.5f);
+  engine::Screen::SetSize(1280, 720);
+}
+
 // Regression: every street's stat screen showed the pasta street's pasta and
 // sauce, so the oriental street's screen read as the pasta street's. Each
 // street a player can open (pasta to donut, ids 0 to 20) shows two pictures
@@ -337,10 +371,44 @@ TEST_P(CityMapViewTest, TheSpaceStreetTourHoldsTheMapOnlyWhileItMovesIt) {
 
   engine().StepSeconds(map->tourTime2, 0.05f);
   EXPECT_FALSE(MenuSystem::isBackDisabled);
-  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City3"));
+  // The street the tour brought into view (Tex-Mex's now lies past the
+  // window's edge, where the map's view takes no tap).
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Lock_City15"));
   Step(20);
   EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy());
-  EXPECT_EQ(Global::cityID, 2);
+  EXPECT_EQ(Global::cityID, 14);
+}
+
+// Regression: on a portrait or a small window, drawn at a readable scale,
+// the map came back to the desktop's place of the player's last street, and
+// the pasta street stood past the window's left edge (the space street past
+// its right after the space street's tour). The street shows whole at every
+// size the game is laid out for, and at the desktop's where it did before.
+TEST_P(CityMapViewTest, TheMapComesBackToThePlayersStreetShownWhole) {
+  BuildScene();
+  struct Case {
+    int width, height, street;
+  };
+  for (const Case& c :
+       {Case{1280, 720, 0}, Case{1280, 720, 6}, Case{1280, 720, 14}, Case{600, 800, 0}, Case{600, 800, 6},
+        Case{600, 800, 11}, Case{600, 800, 14}, Case{600, 800, 20}, Case{800, 600, 0}, Case{800, 600, 14}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " street " + std::to_string(c.street));
+    engine::Screen::SetSize(c.width, c.height);
+    Global::set_LatestPlayedCityID(c.street);
+    host->changeState(StateID::LevelSelectionState, false);
+    host->changeState(StateID::CitySelectionState, false);
+    Step(2);
+    const auto card = engine::ui::ScreenRectOf(
+        map->cities[static_cast<size_t>(c.street)].itemUnlocked->transform()->parent()->gameObject());
+    ASSERT_TRUE(card);
+    EXPECT_GE(card->xMin(), 0.0f);
+    EXPECT_LE(card->xMax(), static_cast<float>(c.width));
+    // Its name reads at 12 pixels or more.
+    const auto name = engine::ui::ScreenRectOf(map->cities[static_cast<size_t>(c.street)].lockedCityName->gameObject());
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->height, 40 * 0.7f - 0.5f);
+  }
+  engine::Screen::SetSize(1280, 720);
 }
 
 // The streets the game does not have yet show as coming soon: a building

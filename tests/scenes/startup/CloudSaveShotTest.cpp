@@ -2,7 +2,8 @@
 // them, in a headless screenshot at a landscape and a portrait screen (kept
 // in $TARVELLO_SCREENSHOT_DIR when set): the conflict choice with its
 // confirmation, the loading scene's multiple-device popup, the multi-device
-// question on the generic popup, and the curtain's "loading" with its dots.
+// question on the generic popup, and the curtain's "loading" with its dots
+// and its tip.
 // Each panel lies on the screen, its texts and buttons inside it and clear of
 // each other, and a tap at the middle of every button reaches that button.
 
@@ -171,6 +172,22 @@ TEST_P(CloudSaveShot, TheCurtainsLoadingText) {
   EXPECT_TRUE(Inside(word, Screen()));
   EXPECT_TRUE(Inside(OnScreen(v.cloudLoadingDotsParent), Screen()));
   EXPECT_FALSE(Overlap(OnScreen(v.loadingTruckImage), word)) << "the word under the truck";
+}
+
+// Regression: the curtain's tip after a level pick was drawn at 11 pixels
+// on a portrait window. It reads at 12 or more, whole on the screen.
+TEST_P(CloudSaveShot, TheCurtainsTipReadsWholeOnTheScreen) {
+  startup::HostView v = startup::BuildHostView();
+  ASSERT_NE(v.cloudTipText, nullptr);
+  v.cloudLoadingTextScript->gameObject()->SetActive(true);
+  Step(2);
+  v.cloudTipText->set_text("Tip: come back every day and collect your daily reward, and a bonus on the seventh!");
+  Shoot("curtain_tip");
+  const engine::Rect tip = OnScreen(v.cloudTipText);
+  EXPECT_TRUE(Inside(tip, Screen()));
+  const float pixels =
+      static_cast<float>(v.cloudTipText->fontSize()) * tip.height / v.cloudTipText->rectTransform()->rect().height;
+  EXPECT_GE(pixels, 12.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CloudSaveShot,

@@ -1,0 +1,50 @@
+#include "scenes/startup/TipsRoom.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace startup {
+
+namespace {
+
+constexpr float kTipsSmallestFactor = 0.7f;
+constexpr float kTipsWholeHeight = 720.0f;
+// Kept free at each side of a box narrowed to the window.
+constexpr float kTipsSideMargin = 20.0f;
+
+}  // namespace
+
+void TipsRoomFitter::Fit() {
+  engine::ui::CanvasScaler* s = scaler.get();
+  if (!s) return;
+  const engine::Vector2 units = s->ScreenInCanvasUnits();
+  if (!(units.x > 0)) return;
+  const float room = units.x - 2 * kTipsSideMargin;
+  if (room == room_) return;
+  room_ = room;
+  // Each box narrows by what the widest lacks, so a text keeps its margin
+  // inside its strip.
+  float widest = 0;
+  for (float width : desktopWidths) widest = std::max(widest, width);
+  const float lack = std::max(0.0f, widest - room);
+  for (size_t i = 0; i < boxes.size() && i < desktopWidths.size(); ++i)
+    if (engine::ui::RectTransform* box = boxes[i].get())
+      box->set_sizeDelta({std::max(0.0f, desktopWidths[i] - lack), box->sizeDelta().y});
+}
+
+void KeepTipsReadable(engine::ui::CanvasScaler* scaler, const std::vector<engine::ui::RectTransform*>& boxes) {
+  if (!scaler) return;
+  scaler->smallestScaleFactor = kTipsSmallestFactor;
+  scaler->floorKeepsWhole = {0, kTipsWholeHeight};
+  auto* fitter = scaler->gameObject()->AddComponent<TipsRoomFitter>();
+  fitter->scaler = scaler;
+  for (engine::ui::RectTransform* box : boxes) {
+    if (!box) continue;
+    fitter->boxes.emplace_back(box);
+    fitter->desktopWidths.push_back(box->sizeDelta().x);
+  }
+  fitter->Fit();
+}
+
+}  // namespace startup
