@@ -53,7 +53,7 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // shrink with the window. The level result's panel, the decor screen
     // and the splash show whole on a phone's short landscape, too short for them at a
     // readable size.
-    looker_.sizedScreens = {"StoreScreen", "StoreSheet", "LTDPopupCanvas", "Canvas_OnBoarding"};
+    looker_.sizedScreens = {"StoreScreen", "StoreSheet", "LTDPopupCanvas", "Canvas_OnBoarding", "Canvas_LevelGoal"};
     if (GetParam().height >= 600)
       for (const char* screen :
            {"Canvas_LevelResult", "Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash"})
