@@ -8,7 +8,9 @@
 //
 // A text or a kitchen part counts once it has shown so for half a second of
 // looks in a row (a popup that grows in from nothing, a customer walking in
-// from the street edge), each named once per run.
+// from the street edge), each named once per run: four looks at least, over
+// the game time four looks an eighth of a second apart take, however fine
+// the frames it is looked at.
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -221,11 +224,15 @@ class Looker {
           p.screen.yMax() > area.yMax() + 1)
         now["kitchen " + PathOf(p.object)] = "cut: " + Str(p.screen) + " on " + Str(area);
     }
-    std::map<std::string, int> lasting;
+    const float at = engine::Time::unscaledTime();
+    std::map<std::string, Lasting> lasting;
     for (const auto& [key, what] : now) {
-      const int seen = (running_.count(key) ? running_[key] : 0) + 1;
+      const auto was = running_.find(key);
+      const Lasting seen = was != running_.end() ? Lasting{was->second.looks + 1, was->second.since} : Lasting{1, at};
       lasting[key] = seen;
-      if (seen == kLooksThatCount && reported_.insert(key).second) faults_.push_back(where + ": " + key + " " + what);
+      if (seen.looks >= kLooksThatCount && at - seen.since >= kSecondsThatCount - 0.001f &&
+          reported_.insert(key).second)
+        faults_.push_back(where + ": " + key + " " + what);
     }
     running_ = std::move(lasting);
   }
@@ -235,17 +242,25 @@ class Looker {
   int kitchenLooked() const { return kitchenLooked_; }
 
   // Looks in a row a fault must last: half a second of looks at the program
-  // tests' eighth-of-a-second frames.
+  // tests' eighth-of-a-second frames; and the game time from the first of
+  // them to the last, so that a journey stepped in finer frames (a popup's
+  // growth of half a second looked at sixty times a second) holds its faults
+  // to the same half second.
   static constexpr int kLooksThatCount = 4;
+  static constexpr float kSecondsThatCount = 0.375f;
 
  private:
+  struct Lasting {
+    int looks;
+    float since;  // the game's unscaled time at the first look
+  };
   bool Sized(const std::string& path) const {
     if (sizedScreens.empty()) return true;
     const std::string root = path.substr(0, path.find('/'));
     return std::find(sizedScreens.begin(), sizedScreens.end(), root) != sizedScreens.end();
   }
 
-  std::map<std::string, int> running_;
+  std::map<std::string, Lasting> running_;
   std::set<std::string> reported_;
   std::vector<std::string> faults_;
   int looks_ = 0, textsLooked_ = 0, kitchenLooked_ = 0;
