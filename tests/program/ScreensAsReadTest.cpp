@@ -9,7 +9,7 @@
 // phone's shape, in English, German and Arabic; the store's, the ad screens',
 // the deal's, the decor screen's and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
-// shots).
+// shots); the result at a phone's short landscape (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -105,9 +105,10 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   // The screen read at both shapes: nothing on the whole screen a player
   // should not read, nothing of the screen's own root cut or covered; shot
   // as <name>-<language>-<size>; the buttons stay within reach.
-  void Read(const std::string& name, engine::GameObject* root, const std::vector<const char*>& buttons = {}) {
+  void Read(const std::string& name, engine::GameObject* root, const std::vector<const char*>& buttons = {},
+            const std::vector<std::pair<int, int>>& sizes = {{1280, 720}, {600, 800}}) {
     ASSERT_NE(root, nullptr) << name << " has no root";
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    for (const auto& [width, height] : sizes) {
       SCOPED_TRACE(name + " at " + std::to_string(width) + "x" + std::to_string(height));
       engine::Screen::SetSize(width, height);
       Frames(2);
@@ -323,7 +324,9 @@ TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
   LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
   ASSERT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 1200, kFrame, true));
   StepUntil([] { return false; }, 120, kFrame, true);
-  Read("level-result", engine::GameObject::Find("Canvas_LevelResult"));
+  // Also on a phone's short landscape, where the panel is laid out shorter.
+  Read("level-result", engine::GameObject::Find("Canvas_LevelResult"), {"RetryButton", "HomeButton", "NextButton"},
+       {{1280, 720}, {600, 800}, {700, 320}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),

@@ -9,6 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -66,6 +69,11 @@ constexpr int kStarSize = 128;
 // The result panel's size, and the least scale it is drawn at.
 constexpr engine::Vector2 kScreenSize{760, 620};
 constexpr float kReadableFactor = 0.75f;
+// The panel on a window too short for it at that scale (a phone's short
+// landscape): shorter, its stars smaller and its rows closer, so that shown
+// whole its smallest texts (the bonus line, 24 units) still read at 12 pixels.
+constexpr float kCompactHeight = 500;
+constexpr float kCompactStarsScale = 0.6f;
 
 engine::ImagePtr DrawStar(Rgb fill, Rgb rim) {
   constexpr int kSize = kStarSize;
@@ -298,6 +306,70 @@ void BuildSpaceStreetReward(ResultView& v, Transform* root) {
   v.city15ClaimButton = TextButton("ClaimButton", p, "claim", {240, 76}, {0, -120}, palette::kGreen, 32);
 }
 
+// Lays the panel out for the window's room, at its making and each time the
+// window's size changes it: the desktop's layout wherever the panel drawn at
+// the readable scale fits the window's height, the compact one where it does
+// not, with the canvas's floor kept to that shorter panel.
+class ResultRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(ResultRoomFitter, "Tarvello.Result.ResultRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<ui::RectTransform> screen, body, ribbon, stars, tips, customers, coins, bonus, buttons;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const Vector2 full{kScreenSize.x + 40, kScreenSize.y + 60};
+    // The panel whole at the readable scale needs this much of the window's
+    // height; the canvas's own scale is never more than the height allows.
+    const bool compact = static_cast<float>(engine::Screen::height()) < kReadableFactor * full.y;
+    if (applied_ && compact == compact_) return;
+    applied_ = true;
+    compact_ = compact;
+    s->floorKeepsWhole = compact ? Vector2{full.x, kCompactHeight + 40} : full;
+    if (!compact) {
+      Place(screen.get(), kScreenSize, {0, -20});
+      Place(body.get(), kScreenSize, {});
+      Place(ribbon.get(), {640, 92}, {0, 262});
+      Place(stars.get(), {560, 190}, {0, 130}, 1);
+      Place(tips.get(), {560, 54}, {0, 12});
+      Place(customers.get(), {560, 54}, {0, -50});
+      Place(coins.get(), {560, 54}, {0, -112});
+      Place(bonus.get(), {560, 34}, {0, -188});
+      Place(buttons.get(), {700, 90}, {0, -252});
+      return;
+    }
+    const Vector2 size{kScreenSize.x, kCompactHeight};
+    const float top = kCompactHeight / 2;
+    Place(screen.get(), size, {0, -10});
+    Place(body.get(), size, {});
+    Place(ribbon.get(), {640, 92}, {0, top - 46});
+    Place(stars.get(), {560, 190}, {0, top - 96 - 95 * kCompactStarsScale}, kCompactStarsScale);
+    Place(tips.get(), {560, 54}, {0, 12});
+    Place(customers.get(), {560, 54}, {0, -46});
+    Place(coins.get(), {560, 54}, {0, -104});
+    Place(bonus.get(), {560, 34}, {0, -152});
+    Place(buttons.get(), {700, 90}, {0, -top + 38});
+  }
+
+ private:
+  // Its size and place, and a scale (keeping the side a mirroring turned)
+  // where one is given.
+  static void Place(ui::RectTransform* rect, Vector2 size, Vector2 at, float scale = 0) {
+    if (!rect) return;
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+    if (scale > 0) {
+      Transform* t = rect->transform();
+      const engine::Vector3 was = t->localScale();
+      t->set_localScale({was.x < 0 ? -scale : scale, scale, was.z});
+    }
+  }
+  bool compact_ = false, applied_ = false;
+};
+
 }  // namespace
 
 ResultView BuildResultView() {
@@ -338,6 +410,23 @@ ResultView BuildResultView() {
   v.resultScreenParent->SetActive(false);
 
   BuildSpaceStreetReward(v, root);
+
+  auto* fitter = v.canvas->gameObject()->AddComponent<ResultRoomFitter>();
+  fitter->scaler = v.canvasScaler;
+  auto part = [p](const char* name) {
+    Transform* t = p->Find(name);
+    return t ? ui::RectTransform::Of(t->gameObject()) : nullptr;
+  };
+  fitter->screen = screen;
+  fitter->body = panel->rectTransform();
+  fitter->ribbon = v.levelRibben->rectTransform();
+  fitter->stars = part("Stars");
+  fitter->tips = part("TipsRow");
+  fitter->customers = part("CustomersRow");
+  fitter->coins = part("CoinsRow");
+  fitter->bonus = part("Bonus");
+  fitter->buttons = part("ButtonsParent");
+  fitter->Fit();
   return v;
 }
 
