@@ -105,6 +105,27 @@ struct ShownText {
   bool drawsNothing;
 };
 
+// The font size the text's smallest run with letters draws at, in screen
+// pixels: its own scale and its parents' on top of the canvas's. 0 where it
+// draws no such run or has no size on the screen.
+inline float SmallestPixels(const engine::ui::Text& text, const engine::Rect& onScreen,
+                            const engine::ui::TextLayout& layout) {
+  const engine::Rect local = text.rectTransform()->rect();
+  const float units = local.height > 0.5f ? local.height : local.width;
+  const float shown = local.height > 0.5f ? onScreen.height : onScreen.width;
+  if (!(units > 0.5f) || !(layout.pixelsPerUnit > 0)) return 0;
+  // Screen pixels per render pixel of the layout.
+  const float scale = shown / (units * layout.pixelsPerUnit);
+  float smallest = 0;
+  for (const engine::ui::TextLine& line : layout.lines)
+    for (const engine::ui::TextSegment& segment : line.segments)
+      if (HasLetters(segment.text)) {
+        const float px = static_cast<float>(segment.pixelSize) * scale;
+        smallest = smallest > 0 ? std::min(smallest, px) : px;
+      }
+  return smallest;
+}
+
 inline std::vector<ShownText> ShownTexts() {
   std::vector<ShownText> shown;
   engine::ui::UiModule::UpdateLayoutIfDue();
@@ -119,20 +140,9 @@ inline std::vector<ShownText> ShownTexts() {
       if (!on || !on->Overlaps(area)) continue;
       const engine::Rect local = text->rectTransform()->rect();
       const engine::ui::TextLayout layout = text->ComputeLayout();
-      // Screen pixels per render pixel of the layout: the text's own scale
-      // and its parents' on top of the canvas's.
       const float units = local.height > 0.5f ? local.height : local.width;
-      const float onScreen = local.height > 0.5f ? on->height : on->width;
       if (!(units > 0.5f) || !(layout.pixelsPerUnit > 0)) continue;
-      const float scale = onScreen / (units * layout.pixelsPerUnit);
-      float smallest = 0;
-      for (const engine::ui::TextLine& line : layout.lines)
-        for (const engine::ui::TextSegment& segment : line.segments)
-          if (HasLetters(segment.text)) {
-            const float px = static_cast<float>(segment.pixelSize) * scale;
-            smallest = smallest > 0 ? std::min(smallest, px) : px;
-          }
-      shown.push_back({text, *on, smallest, layout.lines.empty()});
+      shown.push_back({text, *on, SmallestPixels(*text, *on, layout), layout.lines.empty()});
     }
   return shown;
 }
