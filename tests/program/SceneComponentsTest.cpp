@@ -143,6 +143,7 @@ const Absent kAbsent[] = {
     {"Corvane.Games.LoginNData.Backend.LoginButtonsView", Why::kNoScreenYet, "the login options popup's sign-in row: no screen of the game hosts it"},
     {"LTDPopupHandler", Why::kOnDemand, "the limited-time deal's popup, made the first time its HUD icon or the popup queue opens it while a deal runs"},
     {"Tarvello.LimitedTime.DealRoomFitter", Why::kOnDemand, "lays out the limited-time deal's popup, made with it the first time it opens"},
+    {"Tarvello.StarterPack.StarterPackRoomFitter", Why::kOnDemand, "lays out a starter-pack popup, made with it from the art bundle the back end serves once an offer's window is live (StarterPackPopupHandler.cpp); the walk's back end does not answer, so no popup is made"},
     {"PiggyBankUI", Why::kOnDemand, "the piggy bank's icon, popup and effects, made the first time the bank shows on a map, its popup opens or a won level drops gems in, once the bank is unlocked"},
     {"Corvane.RollingOffers.UI.RollingOfferMainScreenUIView", Why::kOnDemand, "the rolling offers' main screen, made the first time its HUD icon or the popup queue opens it during a run, once the bundle is open"},
     {"Corvane.RollingOffers.UI.RollingOffersTruck", Why::kOnDemand, "the rolling offers' trucks, made on the main screen as it opens"},
