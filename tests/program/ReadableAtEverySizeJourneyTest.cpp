@@ -52,8 +52,8 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // pixels or more; the others still fit the desktop's room whole and
     // shrink with the window. The decor screen and the splash show whole on
     // a phone's short landscape, too short for them at a readable size.
-    looker_.sizedScreens = {"StoreScreen",       "StoreSheet",       "LTDPopupCanvas",
-                            "Canvas_OnBoarding", "Canvas_LevelGoal", "Canvas_LevelResult"};
+    looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",   "Canvas_OnBoarding",
+                            "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas"};
     if (GetParam().height >= 600)
       for (const char* screen : {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash"})
         looker_.sizedScreens.push_back(screen);

@@ -2,14 +2,15 @@
 // reads them in the running program, against the local back end and the
 // platform store's stand-in: the store's short and full views (down to its
 // free section), the limited-time deal's popup, the rewarded and the
-// interstitial ad screens, the kitchen upgrade screen, the decor screen and a
-// won level's result. On each, every text and picture a player sees is read
+// interstitial ad screens, the kitchen upgrade screen, the decor screen, a
+// level's goal popup and a won level's result. On each, every text and picture a player sees is read
 // (ScreenTexts.h): none is a raw id, a key or an art name's label, and none of
 // the screen's own labels is cut or drawn over another, on a desktop's and a
 // phone's shape, in English, German and Arabic; the store's, the ad screens',
 // the deal's, the decor screen's and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
-// shots); the result at a phone's short landscape (700x320) too.
+// shots); the result and a level's goal popup at a phone's short landscape
+// (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -139,8 +140,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade"})
+    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
+                             "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas"})
       if (top->name() == name) return true;
     return false;
   }
@@ -312,6 +313,21 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Tap("UpgradeButton");
   ASSERT_TRUE(Reach("InstantInstallButton"));
   Read("decor-installing", decor, {"InstantInstallButton"});
+}
+
+// The goal popup a level opens with, read while it shows: the demo level's,
+// whose sentence stands in a box shrunk to its amount's (it drew at 6 to 7
+// pixels at 600x800 and 700x320).
+TEST_P(ScreensAsRead, ALevelsGoalShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  autoplay::PrepareLevel({true, 0});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LevelGoalDisplay"); }, 600, kFrame, true))
+      << "the level opened with no goal";
+  // Grown in to its size.
+  Frames(8);
+  ASSERT_TRUE(programtest::Shown("LevelGoalDisplay")) << "the goal went before it was read";
+  Read("level-goal", engine::GameObject::Find("Canvas_LevelGoal"), {}, {{1280, 720}, {600, 800}, {700, 320}});
 }
 
 TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {

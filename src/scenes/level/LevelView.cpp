@@ -26,9 +26,9 @@ constexpr int kFieldCanvasOrder = 0;
 constexpr int kHudCanvasOrder = 10;
 constexpr int kGoalCanvasOrder = 40;
 // The goal popup's panel, and the least scale it is drawn at on a small
-// window: the demo's goal sentence (about 15 units in its shrunk box) at 12
-// pixels. On a window too short for the panel at that scale it shrinks to
-// show whole.
+// window: the demo's goal sentence (20 units at the least in its box, as the
+// longest translation takes it) at 12 pixels, the caption (28) at 16. On a
+// window too short for the panel at that scale it shrinks to show whole.
 constexpr Vector2 kGoalPanelSize{600, 400};
 constexpr float kGoalSmallestFactor = 0.8f;
 
@@ -189,7 +189,7 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   // demo has no coin icon beside it).
   ui::Text* demoGoal = LocalisedLabel("DemoGoal", T(v.levelGoalText), "serveYourCustomers", {0, 0}, {}, demo);
   Stretch(demoGoal->rectTransform(), {-71, -1}, {11, 1});
-  // The shrunk box is about 160 x 35: the longest translations fit on one line only at 10.
+  // The demo's box is about 326 x 50: the longest translations fit on one line at about 20.
   demoGoal->set_resizeTextMinSize(10);
   demoGoal->gameObject()->SetActive(false);
 
