@@ -4,7 +4,7 @@
 // opens over the map by itself; its close cross closes it, the back key then
 // leaves the map's own handling alone, and the popup does not open again in
 // the run. Its words read at 12 pixels or more and its cards show whole at
-// both sizes. Its pictures are kept in $TARVELLO_SCREENSHOT_DIR when set. The
+// each size. Its pictures are kept in $TARVELLO_SCREENSHOT_DIR when set. The
 // offers' manager reads the shipped "TRV_NewStarterPack" record, on a back-end
 // clock inside its window.
 
@@ -219,7 +219,8 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarterPackInProgram,
-                         ::testing::Values(Size{1280, 720, "1280x720"}, Size{600, 800, "600x800"}),
+                         ::testing::Values(Size{1280, 720, "1280x720"}, Size{600, 800, "600x800"},
+                                           Size{800, 600, "800x600"}),
                          [](const ::testing::TestParamInfo<Size>& size) { return std::string(size.param.name); });
 
 }  // namespace
