@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
@@ -307,14 +308,20 @@ void BuildSpaceStreetReward(ResultView& v, Transform* root) {
 }
 
 // Lays the panel out for the window's room, at its making and each time the
-// window's size changes it: the desktop's layout wherever the panel drawn at
-// the readable scale fits the window's height, the compact one where it does
+// window's size changes it: the panel as it is built wherever it fits the
+// window's height drawn at the readable scale, the compact one where it does
 // not, with the canvas's floor kept to that shorter panel.
 class ResultRoomFitter : public engine::Behaviour {
   TRV_COMPONENT(ResultRoomFitter, "Tarvello.Result.ResultRoomFitter")
  public:
+  enum PartName { kScreen, kBody, kRibbon, kStars, kTips, kCustomers, kCoins, kBonus, kButtons, kPartCount };
   engine::Ref<ui::CanvasScaler> scaler;
-  engine::Ref<ui::RectTransform> screen, body, ribbon, stars, tips, customers, coins, bonus, buttons;
+
+  // The part with its place and size as built: the desktop's layout.
+  void Keep(PartName name, ui::RectTransform* rect) {
+    if (!rect) return;
+    parts_[name] = {engine::Ref<ui::RectTransform>(rect), rect->sizeDelta(), rect->anchoredPosition()};
+  }
 
   void OnEnable() override { Fit(); }
   void OnRectTransformDimensionsChange() override { Fit(); }
@@ -330,43 +337,45 @@ class ResultRoomFitter : public engine::Behaviour {
     compact_ = compact;
     s->floorKeepsWhole = compact ? Vector2{full.x, kCompactHeight + 40} : full;
     if (!compact) {
-      Place(screen.get(), kScreenSize, {0, -20});
-      Place(body.get(), kScreenSize, {});
-      Place(ribbon.get(), {640, 92}, {0, 262});
-      Place(stars.get(), {560, 190}, {0, 130}, 1);
-      Place(tips.get(), {560, 54}, {0, 12});
-      Place(customers.get(), {560, 54}, {0, -50});
-      Place(coins.get(), {560, 54}, {0, -112});
-      Place(bonus.get(), {560, 34}, {0, -188});
-      Place(buttons.get(), {700, 90}, {0, -252});
+      for (int name = 0; name < kPartCount; ++name) Place(static_cast<PartName>(name), std::nullopt, std::nullopt);
+      Scale(kStars, 1);
       return;
     }
-    const Vector2 size{kScreenSize.x, kCompactHeight};
     const float top = kCompactHeight / 2;
-    Place(screen.get(), size, {0, -10});
-    Place(body.get(), size, {});
-    Place(ribbon.get(), {640, 92}, {0, top - 46});
-    Place(stars.get(), {560, 190}, {0, top - 96 - 95 * kCompactStarsScale}, kCompactStarsScale);
-    Place(tips.get(), {560, 54}, {0, 12});
-    Place(customers.get(), {560, 54}, {0, -46});
-    Place(coins.get(), {560, 54}, {0, -104});
-    Place(bonus.get(), {560, 34}, {0, -152});
-    Place(buttons.get(), {700, 90}, {0, -top + 38});
+    Place(kScreen, Vector2{kScreenSize.x, kCompactHeight}, Vector2{0, -10});
+    Place(kBody, Vector2{kScreenSize.x, kCompactHeight}, Vector2{0, 0});
+    Place(kRibbon, std::nullopt, Vector2{0, top - 46});
+    Place(kStars, std::nullopt, Vector2{0, top - 96 - 95 * kCompactStarsScale});
+    Scale(kStars, kCompactStarsScale);
+    Place(kTips, std::nullopt, Vector2{0, 12});
+    Place(kCustomers, std::nullopt, Vector2{0, -46});
+    Place(kCoins, std::nullopt, Vector2{0, -104});
+    Place(kBonus, std::nullopt, Vector2{0, -152});
+    Place(kButtons, std::nullopt, Vector2{0, -top + 38});
   }
 
  private:
-  // Its size and place, and a scale (keeping the side a mirroring turned)
-  // where one is given.
-  static void Place(ui::RectTransform* rect, Vector2 size, Vector2 at, float scale = 0) {
+  struct Part {
+    engine::Ref<ui::RectTransform> rect;
+    Vector2 size, at;
+  };
+  // Its size and place, each as built where none is given.
+  void Place(PartName name, std::optional<Vector2> size, std::optional<Vector2> at) {
+    const Part& part = parts_[name];
+    ui::RectTransform* rect = part.rect.get();
     if (!rect) return;
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(at);
-    if (scale > 0) {
-      Transform* t = rect->transform();
-      const engine::Vector3 was = t->localScale();
-      t->set_localScale({was.x < 0 ? -scale : scale, scale, was.z});
-    }
+    rect->set_sizeDelta(size.value_or(part.size));
+    rect->set_anchoredPosition(at.value_or(part.at));
   }
+  // Its scale, keeping the side a mirroring turned.
+  void Scale(PartName name, float scale) {
+    ui::RectTransform* rect = parts_[name].rect.get();
+    if (!rect) return;
+    Transform* t = rect->transform();
+    const engine::Vector3 was = t->localScale();
+    t->set_localScale({was.x < 0 ? -scale : scale, scale, was.z});
+  }
+  Part parts_[kPartCount];
   bool compact_ = false, applied_ = false;
 };
 
@@ -417,15 +426,15 @@ ResultView BuildResultView() {
     Transform* t = p->Find(name);
     return t ? ui::RectTransform::Of(t->gameObject()) : nullptr;
   };
-  fitter->screen = screen;
-  fitter->body = panel->rectTransform();
-  fitter->ribbon = v.levelRibben->rectTransform();
-  fitter->stars = part("Stars");
-  fitter->tips = part("TipsRow");
-  fitter->customers = part("CustomersRow");
-  fitter->coins = part("CoinsRow");
-  fitter->bonus = part("Bonus");
-  fitter->buttons = part("ButtonsParent");
+  fitter->Keep(ResultRoomFitter::kScreen, screen);
+  fitter->Keep(ResultRoomFitter::kBody, panel->rectTransform());
+  fitter->Keep(ResultRoomFitter::kRibbon, v.levelRibben->rectTransform());
+  fitter->Keep(ResultRoomFitter::kStars, part("Stars"));
+  fitter->Keep(ResultRoomFitter::kTips, part("TipsRow"));
+  fitter->Keep(ResultRoomFitter::kCustomers, part("CustomersRow"));
+  fitter->Keep(ResultRoomFitter::kCoins, part("CoinsRow"));
+  fitter->Keep(ResultRoomFitter::kBonus, part("Bonus"));
+  fitter->Keep(ResultRoomFitter::kButtons, part("ButtonsParent"));
   fitter->Fit();
   return v;
 }
