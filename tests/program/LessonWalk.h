@@ -4,7 +4,7 @@
 // The hand points at what the step names (a tap hint on the object, a drag
 // hint from its source to its target), a step that only waits shows no hand,
 // and neither the guide nor the message box covers what the step names or a
-// button the step needs; in a level the message box and the guide leave the
+// button the step needs, whose words read at 12 pixels or more; in a level the message box and the guide leave the
 // HUD's counters, progress stars, pause and mission buttons in sight, on a
 // menu screen its experience bar and coin and gem counters.
 // What a step names is found by the scene's own names, as a player finds it
@@ -39,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
+#include "program/ReadableScreens.h"
 #include "state/global/Global.h"
 
 namespace lessonwalk {
@@ -310,6 +311,9 @@ class LessonWalk {
                   Localization::Get(localize->key) + "' of " + localize->key);
       else if (label->ComputeLayout().overflowed)
         Fault(name, "fit", "the message box's '" + label->text() + "' does not fit " + Str(OnScreen(words)));
+      else if (const float px = readable::SmallestPixels(*label, OnScreen(words), label->ComputeLayout());
+               px > 0 && px < readable::kSmallestReadablePixels - 0.25f)
+        Fault(name, "size", "the message box's '" + label->text() + "' reads at " + std::to_string(px) + " px");
     }
     GameObject* girl = GameObject::Find("Girl");
     for (const auto& [who, go] : {std::pair{"the message box", box}, std::pair{"the guide", girl}}) {

@@ -50,15 +50,16 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     // The screens laid out for the small windows keep their texts at 12
     // pixels or more; the others still fit the desktop's room whole and
-    // shrink with the window. The level result's panel, the decor screen,
-    // the splash, the city map, its stat screen and the loading tips (the
-    // main menu's and the curtain's) show whole on a phone's short
-    // landscape, too short for them at a readable size.
-    looker_.sizedScreens = {"StoreScreen", "StoreSheet", "LTDPopupCanvas"};
+    // shrink with the window. The decor screen, the splash, the city map,
+    // its stat screen and the loading tips (the main menu's and the
+    // curtain's) show whole on a phone's short landscape, too short for them
+    // at a readable size.
+    looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",   "Canvas_OnBoarding",
+                            "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas"};
     if (GetParam().height >= 600)
-      for (const char* screen :
-           {"Canvas_LevelResult", "Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash",
-            "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MainMenu", "Canvas_Cloud"})
+      for (const char* screen : {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash",
+                                 "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MainMenu",
+                                 "Canvas_Cloud"})
         looker_.sizedScreens.push_back(screen);
   }
   void TearDown() override {

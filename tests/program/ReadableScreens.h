@@ -8,7 +8,9 @@
 //
 // A text or a kitchen part counts once it has shown so for half a second of
 // looks in a row (a popup that grows in from nothing, a customer walking in
-// from the street edge), each named once per run.
+// from the street edge), each named once per run: four looks at least, over
+// the game time four looks an eighth of a second apart take, however fine
+// the frames it is looked at.
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -102,6 +105,27 @@ struct ShownText {
   bool drawsNothing;
 };
 
+// The font size the text's smallest run with letters draws at, in screen
+// pixels: its own scale and its parents' on top of the canvas's. 0 where it
+// draws no such run or has no size on the screen.
+inline float SmallestPixels(const engine::ui::Text& text, const engine::Rect& onScreen,
+                            const engine::ui::TextLayout& layout) {
+  const engine::Rect local = text.rectTransform()->rect();
+  const float units = local.height > 0.5f ? local.height : local.width;
+  const float shown = local.height > 0.5f ? onScreen.height : onScreen.width;
+  if (!(units > 0.5f) || !(layout.pixelsPerUnit > 0)) return 0;
+  // Screen pixels per render pixel of the layout.
+  const float scale = shown / (units * layout.pixelsPerUnit);
+  float smallest = 0;
+  for (const engine::ui::TextLine& line : layout.lines)
+    for (const engine::ui::TextSegment& segment : line.segments)
+      if (HasLetters(segment.text)) {
+        const float px = static_cast<float>(segment.pixelSize) * scale;
+        smallest = smallest > 0 ? std::min(smallest, px) : px;
+      }
+  return smallest;
+}
+
 inline std::vector<ShownText> ShownTexts() {
   std::vector<ShownText> shown;
   engine::ui::UiModule::UpdateLayoutIfDue();
@@ -116,20 +140,9 @@ inline std::vector<ShownText> ShownTexts() {
       if (!on || !on->Overlaps(area)) continue;
       const engine::Rect local = text->rectTransform()->rect();
       const engine::ui::TextLayout layout = text->ComputeLayout();
-      // Screen pixels per render pixel of the layout: the text's own scale
-      // and its parents' on top of the canvas's.
       const float units = local.height > 0.5f ? local.height : local.width;
-      const float onScreen = local.height > 0.5f ? on->height : on->width;
       if (!(units > 0.5f) || !(layout.pixelsPerUnit > 0)) continue;
-      const float scale = onScreen / (units * layout.pixelsPerUnit);
-      float smallest = 0;
-      for (const engine::ui::TextLine& line : layout.lines)
-        for (const engine::ui::TextSegment& segment : line.segments)
-          if (HasLetters(segment.text)) {
-            const float px = static_cast<float>(segment.pixelSize) * scale;
-            smallest = smallest > 0 ? std::min(smallest, px) : px;
-          }
-      shown.push_back({text, *on, smallest, layout.lines.empty()});
+      shown.push_back({text, *on, SmallestPixels(*text, *on, layout), layout.lines.empty()});
     }
   return shown;
 }
@@ -221,11 +234,15 @@ class Looker {
           p.screen.yMax() > area.yMax() + 1)
         now["kitchen " + PathOf(p.object)] = "cut: " + Str(p.screen) + " on " + Str(area);
     }
-    std::map<std::string, int> lasting;
+    const float at = engine::Time::unscaledTime();
+    std::map<std::string, Lasting> lasting;
     for (const auto& [key, what] : now) {
-      const int seen = (running_.count(key) ? running_[key] : 0) + 1;
+      const auto was = running_.find(key);
+      const Lasting seen = was != running_.end() ? Lasting{was->second.looks + 1, was->second.since} : Lasting{1, at};
       lasting[key] = seen;
-      if (seen == kLooksThatCount && reported_.insert(key).second) faults_.push_back(where + ": " + key + " " + what);
+      if (seen.looks >= kLooksThatCount && at - seen.since >= kSecondsThatCount - 0.001f &&
+          reported_.insert(key).second)
+        faults_.push_back(where + ": " + key + " " + what);
     }
     running_ = std::move(lasting);
   }
@@ -235,17 +252,25 @@ class Looker {
   int kitchenLooked() const { return kitchenLooked_; }
 
   // Looks in a row a fault must last: half a second of looks at the program
-  // tests' eighth-of-a-second frames.
+  // tests' eighth-of-a-second frames; and the game time from the first of
+  // them to the last, so that a journey stepped in finer frames (a popup's
+  // growth of half a second looked at sixty times a second) holds its faults
+  // to the same half second.
   static constexpr int kLooksThatCount = 4;
+  static constexpr float kSecondsThatCount = 0.375f;
 
  private:
+  struct Lasting {
+    int looks;
+    float since;  // the game's unscaled time at the first look
+  };
   bool Sized(const std::string& path) const {
     if (sizedScreens.empty()) return true;
     const std::string root = path.substr(0, path.find('/'));
     return std::find(sizedScreens.begin(), sizedScreens.end(), root) != sizedScreens.end();
   }
 
-  std::map<std::string, int> running_;
+  std::map<std::string, Lasting> running_;
   std::set<std::string> reported_;
   std::vector<std::string> faults_;
   int looks_ = 0, textsLooked_ = 0, kitchenLooked_ = 0;

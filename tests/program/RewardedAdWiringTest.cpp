@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiDriver.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
@@ -168,6 +169,32 @@ TEST_F(RewardedAdWiringTest, TheRetrysDoublingAdPaysFromTheRetrysOwnCoins) {
       << "the back end's grant did not pay the retry's doubling";
   EXPECT_EQ(GameManagerWallet::TC() - before, due)
       << "the lost run's " << lostCoins << " coins would pay " << lostCoins * kBackEndsPercent / 100;
+}
+
+// The back key on the doubling ad's sheet, run to its end over the result,
+// closes the sheet alone: the one press also backed out of the result, so the
+// player found the level map where the result and its doubled coins had been.
+// The next press is the result's own again.
+TEST_F(RewardedAdWiringTest, TheBackKeyOnAFinishedDoublingAdClosesTheAdAndLeavesTheResultUp) {
+  WinALevel();
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LevelEarningBoosterAdButton"); }, 2000));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("LevelEarningBoosterAdButton"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000));
+  RunFor(6.0);
+  ASSERT_NE(adsheet::Shown(), nullptr) << "the ad closed by itself";
+  auto backKey = [this] {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  };
+  // The way out of the result runs behind the loading curtain: a few
+  // seconds of frames show whether one was started.
+  auto leftTheResult = [this] { return StepUntil([] { return !autoplay::ResultScreenUp(); }, 400); };
+  backKey();
+  EXPECT_EQ(adsheet::Shown(), nullptr) << "the back key left the ad up";
+  EXPECT_FALSE(leftTheResult()) << "one back key closed the ad and left the result too";
+  backKey();
+  EXPECT_TRUE(leftTheResult()) << "the result no longer answers the back key";
 }
 
 // The ad network's stand-in signs with another secret than the back end's:

@@ -145,6 +145,7 @@ const Absent kAbsent[] = {
     {"Tarvello.Pitch.HudSlotKeeper", Why::kOnDemand, "keeps the pitch's offer button in the HUD's slot, made with the pitch's views the first time its offer shows"},
     {"Tarvello.LimitedTime.DealRoomFitter", Why::kOnDemand, "lays out the limited-time deal's popup, made with it the first time it opens"},
     {"Tarvello.Exterior.DecorRoomFitter", Why::kOnDemand, "lays out the exterior upgrade screen, made with it the first time it opens, which the journey does not open (the main menu's screens test and the exterior journeys meet it)"},
+    {"Tarvello.StarterPack.StarterPackRoomFitter", Why::kOnDemand, "lays out a starter-pack popup, made with it from the art bundle the back end serves once an offer's window is live (StarterPackPopupHandler.cpp); the walk's back end does not answer, so no popup is made"},
     {"PiggyBankUI", Why::kOnDemand, "the piggy bank's icon, popup and effects, made the first time the bank shows on a map, its popup opens or a won level drops gems in, once the bank is unlocked"},
     {"Corvane.RollingOffers.UI.RollingOfferMainScreenUIView", Why::kOnDemand, "the rolling offers' main screen, made the first time its HUD icon or the popup queue opens it during a run, once the bundle is open"},
     {"Corvane.RollingOffers.UI.RollingOffersTruck", Why::kOnDemand, "the rolling offers' trucks, made on the main screen as it opens"},

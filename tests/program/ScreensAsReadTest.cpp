@@ -4,15 +4,17 @@
 // its free section), the server's offer tiles, the limited-time deal's
 // popup, the rewarded and the interstitial ad screens, the kitchen upgrade
 // screen, the decor screen, the city map with a locked street's popup and a
-// street's stat screen, the splash's login choice, the main menu's tip and a
-// won level's result. On each, every text and picture a player sees is read
-// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
-// of the screen's own labels is cut or drawn over another, on a desktop's and
-// a phone's shape, in English, German and Arabic; the store's, the ad
-// screens', the deal's, the decor screen's, the city map's, the stat
-// screen's, the splash's, the main menu's and the result's texts read at 12
-// pixels or more at both shapes. Each screen is shot at 1280x720 and 600x800
-// ($TARVELLO_SCREENSHOT_DIR keeps the shots).
+// street's stat screen, the splash's login choice, the main menu's tip, a
+// level's goal popup and a won level's result. On each, every text and
+// picture a player sees is read (ScreenTexts.h): none is a raw id, a key or
+// an art name's label, and none of the screen's own labels is cut or drawn
+// over another, on a desktop's and a phone's shape, in English, German and
+// Arabic; the store's, the ad screens', the deal's, the decor screen's, the
+// city map's, the stat screen's, the splash's, the main menu's and the
+// result's texts read at 12 pixels or more at both shapes. Each screen is
+// shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots);
+// the result and a level's goal popup at a phone's short landscape (700x320)
+// too.
 
 #include <gtest/gtest.h>
 
@@ -114,9 +116,10 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   // The screen read at both shapes: nothing on the whole screen a player
   // should not read, nothing of the screen's own root cut or covered; shot
   // as <name>-<language>-<size>; the buttons stay within reach.
-  void Read(const std::string& name, engine::GameObject* root, const std::vector<const char*>& buttons = {}) {
+  void Read(const std::string& name, engine::GameObject* root, const std::vector<const char*>& buttons = {},
+            const std::vector<std::pair<int, int>>& sizes = {{1280, 720}, {600, 800}}) {
     ASSERT_NE(root, nullptr) << name << " has no root";
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    for (const auto& [width, height] : sizes) {
       SCOPED_TRACE(name + " at " + std::to_string(width) + "x" + std::to_string(height));
       engine::Screen::SetSize(width, height);
       Frames(2);
@@ -148,7 +151,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
     for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
-                             "Canvas_CityMap", "Canvas_CityMapPopups"})
+                             "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding",
+                             "StarterPackCanvas"})
       if (top->name() == name) return true;
     return false;
   }
@@ -411,6 +415,21 @@ TEST_P(ScreensAsRead, TheMainMenusTipShowsNoRawIdAndNothingCut) {
   Read("main-menu", engine::GameObject::Find("Canvas_MainMenu"), {"PlayButton"});
 }
 
+// The goal popup a level opens with, read while it shows: the demo level's,
+// whose sentence stands in a box shrunk to its amount's (it drew at 6 to 7
+// pixels at 600x800 and 700x320).
+TEST_P(ScreensAsRead, ALevelsGoalShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  autoplay::PrepareLevel({true, 0});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LevelGoalDisplay"); }, 600, kFrame, true))
+      << "the level opened with no goal";
+  // Grown in to its size.
+  Frames(8);
+  ASSERT_TRUE(programtest::Shown("LevelGoalDisplay")) << "the goal went before it was read";
+  Read("level-goal", engine::GameObject::Find("Canvas_LevelGoal"), {}, {{1280, 720}, {600, 800}, {700, 320}});
+}
+
 TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   autoplay::PrepareLevel({false, 1});
@@ -421,7 +440,9 @@ TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
   LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
   ASSERT_TRUE(StepUntil([] { return autoplay::ResultScreenUp(); }, 1200, kFrame, true));
   StepUntil([] { return false; }, 120, kFrame, true);
-  Read("level-result", engine::GameObject::Find("Canvas_LevelResult"));
+  // Also on a phone's short landscape, where the panel is laid out shorter.
+  Read("level-result", engine::GameObject::Find("Canvas_LevelResult"), {"RetryButton", "HomeButton", "NextButton"},
+       {{1280, 720}, {600, 800}, {700, 320}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),

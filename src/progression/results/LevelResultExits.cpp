@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "app/adsheet/AdSheet.h"
 #include "app/mainmenu/MainMenuLinks.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/LevelScenes.h"
@@ -628,6 +629,9 @@ void LevelResultState::OnClickCitySelectionButton() {
 
 void LevelResultState::OnBack() {
   if (MenuSystem::isBackDisabled) return;
+  // An ad shown over the result (its doubling, a level-end ad) takes the key
+  // and closes itself: the result stays under it for the next press.
+  if (adsheet::Shown()) return;
   // A lesson step a tap anywhere passes takes the press as that tap; a step
   // that waits for its target leaves it to the popups, and the result is not
   // left under it.

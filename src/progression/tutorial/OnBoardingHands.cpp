@@ -2002,9 +2002,27 @@ std::vector<engine::Rect> NeededButtons(const NamedObject& named) {
   return shown;
 }
 
+// The least a player reads, in screen pixels.
+constexpr float kReadablePixels = 12.0f;
+
+// The least scale the message box (and its text) is drawn at on this screen:
+// the text's smallest run at a size a player reads. On a small window that
+// may be more than the box's own size; 0 for a box without text.
+float ReadableBoxScale(const GameObject* text) {
+  const auto* label = text ? text->GetComponent<engine::ui::Text>() : nullptr;
+  if (!label) return 0;
+  int smallest = 0;
+  for (const engine::ui::TextLine& line : label->ComputeLayout().lines)
+    for (const engine::ui::TextSegment& segment : line.segments)
+      if (segment.pixelSize > 0) smallest = smallest > 0 ? std::min(smallest, segment.pixelSize) : segment.pixelSize;
+  return smallest > 0 ? kReadablePixels / static_cast<float>(smallest) : 0;
+}
+
 // The message box and the guide of `message` (the guide when it stands by
 // it), on the message's plane: the first of their places (and sizes) that
-// leaves `keepFree` (in screen pixels) free.
+// leaves `keepFree` (in screen pixels) free. The box shrinks to make room
+// only as far as its text stays readable, and on a window too small for it
+// at its own size it is drawn larger (as far as the plane holds it).
 void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObject* girl,
                       const std::vector<engine::Rect>& keepFree, bool targetAway = false) {
   std::vector<engine::Rect> free;
@@ -2051,6 +2069,13 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   const std::vector<engine::Rect> freeOfHud = with(free, hud), freeOfCustomers = with(freeOfHud, customers),
                                   freeOfAll = with(freeOfCustomers, stations);
   constexpr std::array<float, 3> kScales{1.0f, 0.8f, 0.6f};
+  const float readable = std::min(ReadableBoxScale(text), std::min((2 * w - 2 * kMargin) / std::max(boxSize.x, 1.0f),
+                                                                   (2 * h - 2 * kMargin) / std::max(boxSize.y, 1.0f)));
+  std::vector<float> boxScales;
+  for (float scale : kScales)
+    if (scale >= readable - 0.001f) boxScales.push_back(scale);
+  if (boxScales.empty()) boxScales.push_back(readable);
+  const float smallest = boxScales.back();
   // A place (and size) of the box that leaves boxFree clear, with the guide
   // where it leaves girlFree clear and the box too: the first, or where
   // `least` is named, the one that covers the least of it, the guide made
@@ -2068,7 +2093,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
     auto consider = [&](const Choice& c, float cover) {
       if (!best || cover < bestCover) best = c, bestCover = cover;
     };
-    for (float scale : kScales) {
+    for (float scale : boxScales) {
       const Vector2 bs{boxSize.x * scale, boxSize.y * scale};
       const std::array<Vector2, kBoxPlaceCount> boxPlaces = BoxPlaces(bs, w, h, kMargin);
       for (Vector2 b : boxPlaces) {
@@ -2080,7 +2105,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
           continue;
         }
         for (float girlScale : kScales) {
-          if (least.empty() && girlScale != scale) continue;
+          if (least.empty() && girlScale != std::min(scale, 1.0f)) continue;
           const Vector2 gs{girlSize.x * girlScale, girlSize.y * girlScale};
           const float gx = std::max(0.0f, w - kMargin - gs.x / 2), gy = std::max(0.0f, h - kMargin - gs.y / 2);
           // The guide stands on the far side from what the step names, on the floor first.
@@ -2102,7 +2127,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   // away, where it covers the least of `least` (the first such place).
   auto alone = [&](const std::vector<engine::Rect>& boxFree,
                    const std::vector<engine::Rect>& least) -> std::optional<Choice> {
-    const Vector2 bs{boxSize.x * 0.6f, boxSize.y * 0.6f};
+    const Vector2 bs{boxSize.x * smallest, boxSize.y * smallest};
     std::optional<Choice> best;
     float bestCover = 0;
     for (Vector2 b : BoxPlaces(bs, w, h, kMargin)) {
@@ -2110,7 +2135,7 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
       if (!Clear(br, boxFree)) continue;
       float cover = 0;
       for (const engine::Rect& l : least) cover += OverlapArea(br, l);
-      if (!best || cover < bestCover) best = Choice{0.6f, b, {}, false}, bestCover = cover;
+      if (!best || cover < bestCover) best = Choice{smallest, b, {}, false}, bestCover = cover;
     }
     return best;
   };
@@ -2134,7 +2159,8 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
   if (!chosen) chosen = alone(freeOfHud, with(customers, stations));
   if (!chosen) chosen = place(free, freeOfHud, hud);
   if (!chosen) chosen = alone(free, hud);
-  if (!chosen) chosen = Choice{0.6f, BoxPlaces({boxSize.x * 0.6f, boxSize.y * 0.6f}, w, h, kMargin)[0], {}, false};
+  if (!chosen)
+    chosen = Choice{smallest, BoxPlaces({boxSize.x * smallest, boxSize.y * smallest}, w, h, kMargin)[0], {}, false};
   const Vector3 size{chosen->scale, chosen->scale, 1};
   boxRect->set_anchoredPosition(chosen->box);
   box->transform()->set_localScale(size);

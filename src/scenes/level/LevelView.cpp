@@ -25,6 +25,12 @@ namespace {
 constexpr int kFieldCanvasOrder = 0;
 constexpr int kHudCanvasOrder = 10;
 constexpr int kGoalCanvasOrder = 40;
+// The goal popup's panel, and the least scale it is drawn at on a small
+// window: the demo's goal sentence (20 units at the least in its box, as the
+// longest translation takes it) at 12 pixels, the caption (28) at 16. On a
+// window too short for the panel at that scale it shrinks to show whole.
+constexpr Vector2 kGoalPanelSize{600, 400};
+constexpr float kGoalSmallestFactor = 0.8f;
 
 constexpr Vector2 kMissionButtonSize{72, 72};
 
@@ -138,7 +144,7 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   v.bgOverlay = overlay->gameObject();
   v.bgOverlay->SetActive(false);
 
-  ui::Image* panel = Panel("LevelGoalDisplay", root, {600, 400}, {0, 0}, kGoalPanelColor);
+  ui::Image* panel = Panel("LevelGoalDisplay", root, kGoalPanelSize, {0, 0}, kGoalPanelColor);
   panel->gameObject()->AddComponent<ui::Button>()->set_targetGraphic(panel);
   v.levelGoalDisplay = panel->gameObject();
   v.levelGoalAnimator = v.levelGoalDisplay->AddComponent<engine::Animator>();
@@ -183,7 +189,7 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   // demo has no coin icon beside it).
   ui::Text* demoGoal = LocalisedLabel("DemoGoal", T(v.levelGoalText), "serveYourCustomers", {0, 0}, {}, demo);
   Stretch(demoGoal->rectTransform(), {-71, -1}, {11, 1});
-  // The shrunk box is about 160 x 35: the longest translations fit on one line only at 10.
+  // The demo's box is about 326 x 50: the longest translations fit on one line at about 20.
   demoGoal->set_resizeTextMinSize(10);
   demoGoal->gameObject()->SetActive(false);
 
@@ -193,7 +199,7 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   v.superChefGoalObj->SetActive(false);
   v.levelGoalDisplay->SetActive(false);
 
-  ui::Image* pelbin = Panel("PelbinGoalDisplay", root, {600, 400}, {0, 0}, kGoalPanelColor);
+  ui::Image* pelbin = Panel("PelbinGoalDisplay", root, kGoalPanelSize, {0, 0}, kGoalPanelColor);
   v.levelGoalPelbinObj = pelbin->gameObject();
   v.pelbinLevelNoText = Label("LevelNo", T(pelbin), {500, 56}, {0, 120}, title);
   v.pelbinLevelGoalText = Label("Goal", T(pelbin), {500, 160}, {0, -40}, caption);
@@ -212,6 +218,8 @@ LevelView BuildLevelView() {
   BuildHud(v, T(RootCanvas("Canvas_InGameHUD", kHudCanvasOrder, &scaler)));
   v.canvasScalers.push_back(scaler);
   BuildGoalPopup(v, T(RootCanvas("Canvas_LevelGoal", kGoalCanvasOrder, &scaler)));
+  scaler->smallestScaleFactor = kGoalSmallestFactor;
+  scaler->floorKeepsWhole = kGoalPanelSize;
   v.canvasScalers.push_back(scaler);
   return v;
 }

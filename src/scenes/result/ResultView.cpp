@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -66,6 +70,11 @@ constexpr int kStarSize = 128;
 // The result panel's size, and the least scale it is drawn at.
 constexpr engine::Vector2 kScreenSize{760, 620};
 constexpr float kReadableFactor = 0.75f;
+// The panel on a window too short for it at that scale (a phone's short
+// landscape): shorter, its stars smaller and its rows closer, so that shown
+// whole its smallest texts (the bonus line, 24 units) still read at 12 pixels.
+constexpr float kCompactHeight = 500;
+constexpr float kCompactStarsScale = 0.6f;
 
 engine::ImagePtr DrawStar(Rgb fill, Rgb rim) {
   constexpr int kSize = kStarSize;
@@ -298,6 +307,78 @@ void BuildSpaceStreetReward(ResultView& v, Transform* root) {
   v.city15ClaimButton = TextButton("ClaimButton", p, "claim", {240, 76}, {0, -120}, palette::kGreen, 32);
 }
 
+// Lays the panel out for the window's room, at its making and each time the
+// window's size changes it: the panel as it is built wherever it fits the
+// window's height drawn at the readable scale, the compact one where it does
+// not, with the canvas's floor kept to that shorter panel.
+class ResultRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(ResultRoomFitter, "Tarvello.Result.ResultRoomFitter")
+ public:
+  enum PartName { kScreen, kBody, kRibbon, kStars, kTips, kCustomers, kCoins, kBonus, kButtons, kPartCount };
+  engine::Ref<ui::CanvasScaler> scaler;
+
+  // The part with its place and size as built: the desktop's layout.
+  void Keep(PartName name, ui::RectTransform* rect) {
+    if (!rect) return;
+    parts_[name] = {engine::Ref<ui::RectTransform>(rect), rect->sizeDelta(), rect->anchoredPosition()};
+  }
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const Vector2 full{kScreenSize.x + 40, kScreenSize.y + 60};
+    // The panel whole at the readable scale needs this much of the window's
+    // height; the canvas's own scale is never more than the height allows.
+    const bool compact = static_cast<float>(engine::Screen::height()) < kReadableFactor * full.y;
+    if (applied_ && compact == compact_) return;
+    applied_ = true;
+    compact_ = compact;
+    s->floorKeepsWhole = compact ? Vector2{full.x, kCompactHeight + 40} : full;
+    if (!compact) {
+      for (int name = 0; name < kPartCount; ++name) Place(static_cast<PartName>(name), std::nullopt, std::nullopt);
+      Scale(kStars, 1);
+      return;
+    }
+    const float top = kCompactHeight / 2;
+    Place(kScreen, Vector2{kScreenSize.x, kCompactHeight}, Vector2{0, -10});
+    Place(kBody, Vector2{kScreenSize.x, kCompactHeight}, Vector2{0, 0});
+    Place(kRibbon, std::nullopt, Vector2{0, top - 46});
+    Place(kStars, std::nullopt, Vector2{0, top - 96 - 95 * kCompactStarsScale});
+    Scale(kStars, kCompactStarsScale);
+    Place(kTips, std::nullopt, Vector2{0, 12});
+    Place(kCustomers, std::nullopt, Vector2{0, -46});
+    Place(kCoins, std::nullopt, Vector2{0, -104});
+    Place(kBonus, std::nullopt, Vector2{0, -152});
+    Place(kButtons, std::nullopt, Vector2{0, -top + 38});
+  }
+
+ private:
+  struct Part {
+    engine::Ref<ui::RectTransform> rect;
+    Vector2 size, at;
+  };
+  // Its size and place, each as built where none is given.
+  void Place(PartName name, std::optional<Vector2> size, std::optional<Vector2> at) {
+    const Part& part = parts_[name];
+    ui::RectTransform* rect = part.rect.get();
+    if (!rect) return;
+    rect->set_sizeDelta(size.value_or(part.size));
+    rect->set_anchoredPosition(at.value_or(part.at));
+  }
+  // Its scale, keeping the side a mirroring turned.
+  void Scale(PartName name, float scale) {
+    ui::RectTransform* rect = parts_[name].rect.get();
+    if (!rect) return;
+    Transform* t = rect->transform();
+    const engine::Vector3 was = t->localScale();
+    t->set_localScale({was.x < 0 ? -scale : scale, scale, was.z});
+  }
+  Part parts_[kPartCount];
+  bool compact_ = false, applied_ = false;
+};
+
 }  // namespace
 
 ResultView BuildResultView() {
@@ -338,6 +419,23 @@ ResultView BuildResultView() {
   v.resultScreenParent->SetActive(false);
 
   BuildSpaceStreetReward(v, root);
+
+  auto* fitter = v.canvas->gameObject()->AddComponent<ResultRoomFitter>();
+  fitter->scaler = v.canvasScaler;
+  auto part = [p](const char* name) {
+    Transform* t = p->Find(name);
+    return t ? ui::RectTransform::Of(t->gameObject()) : nullptr;
+  };
+  fitter->Keep(ResultRoomFitter::kScreen, screen);
+  fitter->Keep(ResultRoomFitter::kBody, panel->rectTransform());
+  fitter->Keep(ResultRoomFitter::kRibbon, v.levelRibben->rectTransform());
+  fitter->Keep(ResultRoomFitter::kStars, part("Stars"));
+  fitter->Keep(ResultRoomFitter::kTips, part("TipsRow"));
+  fitter->Keep(ResultRoomFitter::kCustomers, part("CustomersRow"));
+  fitter->Keep(ResultRoomFitter::kCoins, part("CoinsRow"));
+  fitter->Keep(ResultRoomFitter::kBonus, part("Bonus"));
+  fitter->Keep(ResultRoomFitter::kButtons, part("ButtonsParent"));
+  fitter->Fit();
   return v;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "scenes/starterpack/StarterPackScenes.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 
@@ -191,6 +192,7 @@ void ConfigureStarterPackPopup(GameObject* popup, int offerId) {
   container->SetOfferIndex(offerId);
   offers::starterpack::EnableOfferPacks_ByCTA_Count(offerId, {engine::Ref<GameObject>(popup)},
                                                     {container->GetCTADataList()});
+  FitStarterPackPopup(popup);
 }
 
 void AddStarterPackSlotsToMenuScene() {

@@ -1,12 +1,18 @@
 #include "scenes/starterpack/StarterPackScenes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scenes/starterpack/SlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/starterpack/offer/StarterPackIcons.h"
@@ -26,11 +32,81 @@ namespace {
 // Above the maps, their HUD and the announcements, below the generic message popups.
 constexpr int kStarterPackSortingOrder = 110;
 constexpr Vector2 kPanelSize{1000, 620};
+// On a small window the popup is drawn at two thirds of its size at the
+// least, where its cards' countdowns (20 units) read at 13 pixels; the panel
+// narrows to the window down to the width of its row of three cards.
+constexpr float kSmallestFactor = 2.0f / 3;
+constexpr float kNarrowestPanel = 860;
+// The "most popular" tag's words: 13 units on the desktop; on a smaller
+// window as large as they must be to read at 12 pixels, up to 18, in a
+// wider tag.
+constexpr int kTagFont = 13;
+constexpr int kLargestTagFont = 18;
+constexpr Vector2 kTagSize{120, 26};
+constexpr Vector2 kLargeTagSize{180, 30};
+constexpr float kReadablePixels = 12;
 
 struct PopupLook {
   std::string title;
   engine::Color panel;
   engine::Color band;
+};
+
+// Lays an offer popup out for its canvas's room, each time it shows and each
+// time the window's size changes it: the panel keeps its desktop width where
+// the canvas holds it and narrows to the window otherwise, and the cards'
+// "most popular" tag grows where the canvas is drawn smaller than the desktop's.
+class StarterPackRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(StarterPackRoomFitter, "Tarvello.StarterPack.StarterPackRoomFitter")
+ public:
+  engine::Ref<ui::RectTransform> panel, band, title, slots, close;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    const ui::CanvasScaler* s = Scaler();
+    if (!s) return;
+    const Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0)) return;
+    const float factor = static_cast<float>(engine::Screen::width()) / units.x;
+    const float width = std::clamp(units.x - 40, kNarrowestPanel, kPanelSize.x);
+    const int tag = static_cast<float>(kTagFont) * factor >= kReadablePixels - 0.25f
+                        ? kTagFont
+                        : std::min(kLargestTagFont, static_cast<int>(std::ceil(kReadablePixels / factor)));
+    for (ui::Text* text : gameObject()->GetComponentsInChildren<ui::Text>(true)) {
+      engine::GameObject* plate = text->transform()->parent() ? text->transform()->parent()->gameObject() : nullptr;
+      if (!plate || plate->name() != "PopularTag") continue;
+      const Vector2 size = tag == kTagFont ? kTagSize : kLargeTagSize;
+      ui::RectTransform::Of(plate)->set_sizeDelta(size);
+      text->rectTransform()->set_sizeDelta(size);
+      text->set_fontSize(tag);
+      text->set_resizeTextMaxSize(tag);
+    }
+    if (applied_ && width == width_) return;
+    applied_ = true;
+    width_ = width;
+    const float top = kPanelSize.y / 2;
+    Place(panel.get(), {width, kPanelSize.y}, {});
+    Place(band.get(), {width, 110}, {0, 255});
+    Place(title.get(), {std::min(760.0f, width - 140), 70}, {0, 262});
+    Place(slots.get(), {width - 80, 380}, {0, -70});
+    Place(close.get(), {64, 64}, {width / 2 - 18, top - 18});
+  }
+
+ private:
+  const ui::CanvasScaler* Scaler() const {
+    const ui::CanvasScaler* found = nullptr;
+    for (engine::Transform* t = transform(); t; t = t->parent())
+      if (const auto* s = t->gameObject()->GetComponent<ui::CanvasScaler>()) found = s;
+    return found;
+  }
+  static void Place(ui::RectTransform* rect, Vector2 size, Vector2 at) {
+    if (!rect) return;
+    rect->set_sizeDelta(size);
+    rect->set_anchoredPosition(at);
+  }
+  float width_ = 0;
+  bool applied_ = false;
 };
 
 // One offer popup: the title band, the countdown, the row the slots fill and
@@ -39,7 +115,7 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   GameObject* root = Fill(name, nullptr)->gameObject();
   auto* view = root->AddComponent<sp::StarterPackPopupView>();
   ui::Image* panel = Panel("Panel", T(root), kPanelSize, {}, look.panel);
-  Panel("TitleBand", T(panel), {kPanelSize.x, 110}, {0, 255}, look.band);
+  ui::Image* band = Panel("TitleBand", T(panel), {kPanelSize.x, 110}, {0, 255}, look.band);
   view->titleText =
       Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), look.title);
   Panel("TimerPlate", T(panel), {300, 52}, {0, 176}, palette::kTrack);
@@ -51,6 +127,12 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("StarterPackCloseButton");
   view->closeButton = close;
+  auto* fitter = root->AddComponent<StarterPackRoomFitter>();
+  fitter->panel = panel->rectTransform();
+  fitter->band = band->rectTransform();
+  fitter->title = view->titleText->rectTransform();
+  fitter->slots = ui::RectTransform::Of(view->slotRow.get());
+  fitter->close = ui::RectTransform::Of(close->gameObject());
   root->SetActive(false);
   return root;
 }
@@ -127,11 +209,18 @@ void RegisterStarterPackTemplates() {
   if (!engine.PrefabTemplate(kIconTemplate)) engine.RegisterPrefab(std::string(kIconTemplate), BuildIcon);
 }
 
+void FitStarterPackPopup(GameObject* popup) {
+  if (auto* fitter = engine::IsAlive(popup) ? popup->GetComponent<StarterPackRoomFitter>() : nullptr) fitter->Fit();
+}
+
 void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject* menuHUD) {
   RegisterStarterPackTemplates();
   LinkTheNeighbours();
   // The popups themselves are made from the bundle's templates once it has loaded.
-  ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder, &scaler);
+  scaler->smallestScaleFactor = kSmallestFactor;
+  scaler->floorKeepsWhole = {kNarrowestPanel + 40, kPanelSize.y + 40};
   GameObject* host = canvas->gameObject();
   auto* handler = host->AddComponent<sp::StarterPackPopupHandler>();
   // In the starter pack's slot of the menu HUD's offer row, clear of the street cards, so the

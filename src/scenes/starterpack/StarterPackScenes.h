@@ -18,4 +18,8 @@ void RegisterStarterPackTemplates();
 
 void AddStarterPackToMenuScene(engine::GameObject* hostObject, MenuSystem* host, engine::GameObject* menuHUD);
 
+// Lays a popup out for its canvas's room again: its cards are made when it
+// first shows, after the popup itself was laid out.
+void FitStarterPackPopup(engine::GameObject* popup);
+
 }  // namespace starterpackscene

@@ -66,9 +66,12 @@ constexpr InGameBoardingIDs kPopcornPopcornWarmerPlate = InGameBoardingIDs::popc
 constexpr InGameBoardingIDs kDonutCanAddMarshmallow = InGameBoardingIDs::donutCanAddMarshmallow;
 constexpr InGameBoardingIDs kDonutCanAddMacaron = InGameBoardingIDs::donutCanAddMacaron;
 
-// The demo level's goal box: the coin icon goes, the box shrinks.
-constexpr engine::Vector2 kDemoTargetSize{168.0f, 36.9f};
-constexpr engine::Vector2 kDemoTargetPosition{-0.8f, -55.5f};
+// The demo level's goal box: the coin icon goes and the box holds the goal's
+// sentence in place of an amount, as wide as the goal's side of the panel so
+// the longest translation keeps most of its size (in the amount's box it
+// shrank to 15 of its 24 units).
+constexpr engine::Vector2 kDemoTargetSize{330.0f, 56.0f};
+constexpr engine::Vector2 kDemoTargetPosition{0.0f, -40.0f};
 
 // Bubble tea and alpine auto-cookers start at full target.
 constexpr float kAutoCookerTarget = 1.0f;

@@ -215,8 +215,8 @@ TEST_F(LevelStartTest, TheDemoLevelRearrangesTheGoalBox) {
   EXPECT_FALSE(screen->pauseBtn->activeSelf());
   EXPECT_FALSE(screen->missionButton->activeSelf());
   auto* box = screen->targetObjFromLevelGoal->GetComponent<engine::ui::RectTransform>();
-  EXPECT_EQ(box->sizeDelta(), (engine::Vector2{168.0f, 36.9f}));
-  EXPECT_EQ(box->anchoredPosition(), (engine::Vector2{-0.8f, -55.5f}));
+  EXPECT_EQ(box->sizeDelta(), (engine::Vector2{330.0f, 56.0f}));
+  EXPECT_EQ(box->anchoredPosition(), (engine::Vector2{0.0f, -40.0f}));
 }
 
 TEST_F(LevelStartTest, TheChefModesShowTheirLivesAndResetTheirStrikes) {

@@ -3,7 +3,8 @@
 // the art bundle the back end serves is fetched, and the popup built from it
 // opens over the map by itself; its close cross closes it, the back key then
 // leaves the map's own handling alone, and the popup does not open again in
-// the run. Its pictures are kept in $TARVELLO_SCREENSHOT_DIR when set. The
+// the run. Its words read at 12 pixels or more and its cards show whole at
+// each size. Its pictures are kept in $TARVELLO_SCREENSHOT_DIR when set. The
 // offers' manager reads the shipped "TRV_NewStarterPack" record, on a back-end
 // clock inside its window.
 
@@ -38,6 +39,7 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
@@ -171,6 +173,24 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
   engine::ui::UiModule::UpdateLayout();
   ExpectOnScreen(Below(popup, "StarterPackCloseButton"), "StarterPackCloseButton");
   ExpectOnScreen(Below(popup, "StarterPackTitle"), "StarterPackTitle");
+  // Its words read at 12 pixels or more on the portrait window too, where the
+  // popup shrank with the window to 6 to 9 pixel countdowns and tags.
+  std::string small;
+  int read = 0;
+  for (const readable::ShownText& t : readable::ShownTexts()) {
+    bool within = false;
+    for (const engine::GameObject* go = t.text->gameObject(); go && !within; go = go->parentObject())
+      within = go == popup;
+    if (!within) continue;
+    ++read;
+    if (t.pixels > 0 && t.pixels < readable::kSmallestReadablePixels - 0.25f)
+      small += "\n  " + readable::PathOf(t.text->gameObject()) + " at " + std::to_string(t.pixels) + " px: '" +
+               t.text->text() + "'";
+  }
+  EXPECT_GT(read, 0) << "no text of the popup was read";
+  EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
+  for (const char* card : {"StarterPackSlot1", "StarterPackSlot2", "StarterPackSlot3"})
+    if (engine::GameObject* go = Below(popup, card)) ExpectOnScreen(go, card);
   const std::string path = folder_ + "/StarterPackOverTheMap_" + std::string(GetParam().name) + ".png";
   ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
   engine::Image shot;
@@ -199,7 +219,8 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarterPackInProgram,
-                         ::testing::Values(Size{1280, 720, "1280x720"}, Size{600, 800, "600x800"}),
+                         ::testing::Values(Size{1280, 720, "1280x720"}, Size{600, 800, "600x800"},
+                                           Size{800, 600, "800x600"}),
                          [](const ::testing::TestParamInfo<Size>& size) { return std::string(size.param.name); });
 
 }  // namespace
