@@ -59,6 +59,8 @@ class Listeners : public contracts::Analytics,
   void EnableDustBinCollider() override { dustBin.push_back(true); }
   void DisableDustBinCollider() override { dustBin.push_back(false); }
   void EnableDessertTrayCollider() override { ++trayColliders; }
+  engine::GameObject* refillSpecialItem() override { return kitchenRefill; }
+  engine::GameObject* refillSpecialItem2() override { return kitchenRefill2; }
 
   std::vector<contracts::AnalyticsEventName> events;
   std::vector<std::string> sinkNames;
@@ -66,6 +68,8 @@ class Listeners : public contracts::Analytics,
   std::vector<bool> dustBin;
   int trayColliders = 0;
   int cloudSaves = 0;
+  engine::GameObject* kitchenRefill = nullptr;
+  engine::GameObject* kitchenRefill2 = nullptr;
 };
 
 class TutorialRecorder : public contracts::Tutorial {
@@ -449,6 +453,25 @@ TEST_F(RefillsTest, EveryStreetsRowIndicesUnlockTheRecordTheyDidBefore) {
       const int paid = 100 - Gems();
       EXPECT_EQ(paid == 0 ? -1 : paid - 10, row.record[static_cast<size_t>(index)]);
     }
+}
+
+// The popup over each street's kitchen hides the kitchen's own refill button
+// on the churros street and the pizza kitchen's second one on the truffle
+// street; every tray ships holding 8 but the papaya cream's 4.
+TEST_F(RefillsTest, EachStreetsPopupHidesItsKitchensSpareRefillButtonAndTraysShipFull) {
+  InLevel();
+  for (int street = 0; street <= 20; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    auto* first = engine::GameObject::Create("RefillButton");
+    auto* second = engine::GameObject::Create("RefillButton2");
+    listeners->kitchenRefill = first;
+    listeners->kitchenRefill2 = second;
+    Global::cityID = street;
+    SpecialItems::EnableRefillPopupForSpecialItem2();
+    EXPECT_EQ(first->activeSelf(), street != 2) << "the kitchen's refill button";
+    EXPECT_EQ(second->activeSelf(), street != 1) << "the kitchen's second refill button";
+    EXPECT_EQ(*SpecialItemInfo::For(street)->maxCount, street == 18 ? 4 : 8);
+  }
 }
 
 }  // namespace
