@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/sound/StreetSounds.h"
 #include "contracts/Contract.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Sound.h"
@@ -272,7 +273,6 @@ void SoundManager::BobaSteamerSFX(bool isOn) {
 
 void SoundManager::PlaySFX(SoundState state, bool useCustomFtueTime) {
   const SoundStateInfo& info = SoundStateInfoOf(state);
-  const int city = Global::cityID;
   switch (info.kind) {
     case SoundKind::Music:
     case SoundKind::None:
@@ -302,15 +302,16 @@ void SoundManager::PlaySFX(SoundState state, bool useCustomFtueTime) {
       if (AudioSource* s = PlayTemporary(ClipAt(13), 0.7f, true)) s->set_pitch(purchasePitch ? 2.0f : 1.0f);
       break;
     case SoundState::SFX_MAIN_BEVERAGE_SELECT:
-      PlayTemporary(ClipAt(city == 4 || city == 6 ? 81 : 27), 1.0f, true);
+      PlayTemporary(ClipAt(StreetSoundsOf(Global::cityID).beverageSelectSlot), 1.0f, true);
       break;
     case SoundState::SFX_BROTHPOT_HEATING:
       if (bbqGrillingSound && SfxOn()) PlayMusic(bbqGrillingSound.get(), 0.5f, 136);
       break;
     case SoundState::SFX_NEGATIVECOOKER_TACO:
       if (AudioSource* s = PlayTemporary(ClipAt(30), 1.0f, true)) {
-        s->set_pitch(city == 16 ? 1.9f : 1.0f);
-        s->set_volume(city == 16 ? 0.7f : 1.0f);
+        const StreetSounds& street = StreetSoundsOf(Global::cityID);
+        s->set_pitch(street.negativeCookerPitch);
+        s->set_volume(street.negativeCookerVolume);
       }
       break;
     case SoundState::SFX_WRONG_DELIVERY:
@@ -324,11 +325,9 @@ void SoundManager::PlaySFX(SoundState state, bool useCustomFtueTime) {
 }
 
 void SoundManager::PlayLoop(const SoundStateInfo& info, bool useCustomFtueTime) {
-  const int city = Global::cityID;
   const SoundState state = info.state;
-  int slot = info.slot;
-  if (state == SoundState::SFX_OVEN && city == 17) slot = 160;
-  AudioClipPtr clip = ClipAt(slot);
+  const StreetLoop* street = FindStreetLoop(Global::cityID, state);
+  AudioClipPtr clip = ClipAt(street && street->slot >= 0 ? street->slot : info.slot);
   if (!clip) {
     engine::Log::Warning("SoundManager: the clip slot of " + std::string(info.name) + " is empty; nothing played");
     return;
@@ -354,268 +353,88 @@ void SoundManager::PlayLoop(const SoundStateInfo& info, bool useCustomFtueTime) 
   }
   source->set_mute(!SfxOn());
   source->set_loop(true);
-  source->set_volume(info.volume);
+  source->set_volume(street && street->volume ? *street->volume : info.volume);
+  source->set_pitch(street ? street->pitch : 1.0f);
   source->set_clip(clip);
   source->Play();
-
-  auto on = [city](std::initializer_list<int> streets) {
-    return std::find(streets.begin(), streets.end(), city) != streets.end();
-  };
-  auto set = [source](float volume, float pitch) {
-    source->set_volume(volume);
-    source->set_pitch(pitch);
-  };
-  switch (state) {
-    case SoundState::SFX_OVEN:
-      if (on({6, 13, 17, 24})) source->set_volume(0.8f);
-      break;
-    case SoundState::SFX_CHICKEN_WINGS_FRYING:
-      if (on({13, 20, 24})) source->set_volume(0.8f);
-      break;
-    case SoundState::SFX_NANSLICER_TANDOOR:
-      if (city == 17) source->set_volume(0.8f);
-      break;
-    case SoundState::SFX_CORN_DOG_FRY:
-      if (on({16, 18}))
-        set(0.4f, 1.6f);
-      else if (!on({6, 11, 12}))
-        source->set_pitch(1.0f);
-      break;
-    case SoundState::SFX_WAFFLE_COOK:
-      if (on({16, 20}))
-        set(0.5f, 1.6f);
-      else if (!on({8, 10}))
-        set(1.0f, 1.0f);
-      break;
-    case SoundState::SFX_HARD_SHELL_TACOMAKER_COOKING:
-      if (city == 16)
-        set(0.5f, 0.6f);
-      else
-        set(1.0f, 1.0f);
-      break;
-    case SoundState::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING:
-      if (city == 16) set(0.5f, 1.3f);
-      break;
-    case SoundState::SFX_MEXICAN_RICEMAKER_TACO_COOKING:
-      if (city != 16) source->set_pitch(1.0f);
-      break;
-    case SoundState::SFX_POPCORN_MAKER:
-      set(1.0f, 1.0f);
-      break;
-    default:
-      break;
-  }
 
   if (auto lifetime = LoopLifetime(state, useCustomFtueTime))
     StartCoroutine(RemoveAudioSourceFromList(*lifetime, Ref<AudioSource>(source)));
 }
 
-std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustomFtueTime) {
-  const int city = Global::cityID;
+namespace {
+
+bool Bought(BoughtCooker cooker) {
+  switch (cooker) {
+    case BoughtCooker::None:
+      return false;
+    case BoughtCooker::BbqAutoOven:
+      return Global::isAutoOvenEnabledForBBQ();
+    case BoughtCooker::AlpineAutoCooker:
+      return Global::isAutoCookerEnabledForAlpine();
+    case BoughtCooker::IceCreamAutoCooker:
+      return Global::isAutoCookerEnabledForIceCream();
+  }
+  return false;
+}
+
+// A loop's time in whole seconds on `city`; nothing for a loop no timer stops.
+std::optional<int> LoopSeconds(const LoopTime& time, int city) {
   contracts::UpgradeCatalogue& times = contracts::Get<contracts::UpgradeCatalogue>();
-  const bool demo = contracts::Get<contracts::ScreenHost>().OpenDemoLevel();
-
-  auto A = [&](int k) { return times.AppliancePreparationTime(city, k); };
-  auto Atop = [&](int k) { return times.ApplianceTopPreparationTime(city, k); };
-  auto F = [&](int k) { return times.FestivalPreparationTime(city, k); };
-  auto croquette = [&] { return times.autoFryerCroquetteTimeTapas(); };
-  // Super-chef levels and the bakery's chef event run every station on one time.
-  auto S = [](int t) { return Global::isSuperChefGameMode ? Global::superChefModeCookingTime : t; };
-  auto P = [](int t) { return Global::isPelbinEventGameMode ? Global::pelbinEventModeCookingTime : t; };
-  auto on = [city](std::initializer_list<int> streets) {
-    return std::find(streets.begin(), streets.end(), city) != streets.end();
-  };
-
-  std::optional<int> seconds = 0;
-  using S_ = SoundState;
-  switch (state) {
-    case S_::SFX_CUP_FILLING:
-      if (city == 0)
-        seconds = S(demo ? Atop(2) : A(2));
-      else if (on({1, 2, 14}))
-        seconds = S(A(2));
-      else if (city == 3)
-        seconds = P(A(4));
-      else if (on({4, 8, 11, 18, 19}))
-        seconds = S(A(0));
-      else if (city == 5)
-        seconds = S(2);
-      else if (city == 6)
-        seconds = S(A(4));
-      else if (city == 13)
-        seconds = S(times.tapasClipLength());
-      else if (city == 24)
-        seconds = F(4);
+  int seconds = 0;
+  switch (time.source) {
+    case LoopTimeSource::None:
+      return 0;
+    case LoopTimeSource::Endless:
+      return std::nullopt;
+    case LoopTimeSource::Appliance:
+      seconds = times.AppliancePreparationTime(city, time.value);
       break;
-    case S_::SFX_SIDE_BEVERAGE_FILLING:
-      seconds = S(5);
+    case LoopTimeSource::ApplianceOrTop:
+      seconds = contracts::Get<contracts::ScreenHost>().OpenDemoLevel()
+                    ? times.ApplianceTopPreparationTime(city, time.value)
+                    : times.AppliancePreparationTime(city, time.value);
       break;
-    case S_::SFX_BOILING:
-      if (city == 0)
-        seconds = S(demo ? Atop(1) : A(1));
-      else if (on({4, 18}))
-        seconds = S(A(3));
+    case LoopTimeSource::FollowedAppliance:
+      seconds = times.AppliancePreparationTime(city, SoundManager::sound_ID);
       break;
-    case S_::SFX_OVEN:
-      if (on({0, 1}))
-        seconds = S(A(3));
-      else if (city == 3)
-        seconds = P(A(2));
-      else if (city == 6)
-        seconds = Global::isAutoOvenEnabledForBBQ() ? croquette() : S(A(5));
-      else if (city == 12)
-        seconds = S(A(4));
-      else if (city == 13)
-        seconds = S(croquette());
-      else if (city == 17)
-        seconds = S(A(0));
-      else if (city == 24)
-        seconds = F(5);
+    case LoopTimeSource::Festival:
+      seconds = times.FestivalPreparationTime(city, time.value);
       break;
-    case S_::SFX_SAUCE_IN_PAN:
-      seconds = S(A(1));
+    case LoopTimeSource::CroquetteFryer:
+      seconds = times.autoFryerCroquetteTimeTapas();
       break;
-    case S_::SFX_WHITE_SAUCE_IN_PAN:
-      seconds = S(A(5));
+    case LoopTimeSource::TapasClip:
+      seconds = times.tapasClipLength();
       break;
-    case S_::SFX_CHICKEN_WINGS_FRYING:
-      if (city == 1)
-        seconds = S(A(1));
-      else if (city == 13)
-        seconds = S(A(11));
-      else if (city == 20)
-        seconds = S(A(7));
-      else if (city == 24)
-        seconds = F(6);
-      break;
-    case S_::SFX_FRY_MEX:
-      if (on({2, 14})) seconds = S(A(sound_ID));
-      break;
-    case S_::SFX_GRILL_CORN:
-      if (on({2, 14})) seconds = S(A(7));
-      break;
-    case S_::SFX_WAFFLE_MAKER:
-      if (city == 3)
-        seconds = P(A(3));
-      else if (city == 10)
-        seconds = S(A(0));
-      break;
-    case S_::SFX_FRY_SANDWICH:
-      if (city == 4)
-        seconds = S(A(sound_ID));
-      else if (city == 15)
-        seconds = S(A(6));
-      break;
-    case S_::SFX_SANDWICH_BEVERAGE_FILLING:
-      seconds = S(10);
-      break;
-    case S_::SFX_ASIAN_FRY:
-      if (city == 5) seconds = S(A(sound_ID));
-      break;
-    case S_::SFX_ASIAN_DUMPLING_BOILING:
-      if (city == 5) seconds = S(A(5));
-      break;
-    case S_::SFX_BBQ_CHICKEN_GRILLING:
-      if (city == 6)
-        seconds = S(A(0));
-      else if (city == 24)
-        seconds = F(0);
-      break;
-    case S_::SFX_BEER_FILLING:
-      if (city == 6) seconds = S(A(4));
-      break;
-    case S_::SFX_CORN_DOG_FRY:
-      if (city == 6)
-        seconds = S(A(6));
-      else if (on({11, 18}))
-        seconds = S(A(5));
-      else if (city == 12)
-        seconds = S(A(sound_ID));
-      else if (city == 16)
-        seconds = S(A(0));
-      break;
-    case S_::SFX_BREAKFAST_PANCAKE:
-      if (city == 7) seconds = S(A(6));
-      break;
-    case S_::SFX_BREAKFAST_JUICE_ON:
-      if (on({7, 10, 18})) seconds = S(A(0));
-      break;
-    case S_::SFX_FRY_BREAKFAST:
-      if (on({7, 11, 12})) seconds = S(A(sound_ID));
-      break;
-    case S_::SFX_WAFFLE_COOK:
-      if (city == 8)
-        seconds = S(A(1));
-      else if (city == 10)
-        seconds = S(A(4));
-      else if (city == 16)
-        seconds = S(A(5));
-      else if (city == 20)
-        seconds = S(A(3));
-      break;
-    case S_::SFX_SMOOTHI_FILLING:
-      seconds = S(A(3));
-      break;
-    case S_::SFX_ICECREAM_POURING:
-      if (city == 12)
-        seconds = Global::isAutoCookerEnabledForAlpine() ? S(3) : A(1);
-      else if (city == 20)
-        seconds = S(A(5));
-      else
-        seconds = std::nullopt;  // stays until the list is cleared
-      break;
-    case S_::SFX_CANDYFLOSS_MAKING:
-      if (city == 9)
-        seconds = Global::isAutoCookerEnabledForIceCream() ? 3 : S(A(1));
-      else if (city == 10)
-        seconds = S(A(4));
-      else if (on({11, 18}))
-        seconds = S(A(7));
-      break;
-    case S_::SFX_NOODLES_COOKING:
-      if (city == 15) seconds = S(A(0));
-      break;
-    case S_::SFX_BEVERAGE_POURING:
-      if (city == 15) seconds = S(A(4));
-      break;
-    case S_::SFX_TAKOYAKI_FRYING:
-      if (city == 15) seconds = S(A(6));
-      break;
-    case S_::SFX_GYOZA_FRYING:
-      if (city == 15) seconds = S(A(5));
-      break;
-    case S_::SFX_HARD_SHELL_TACOMAKER_COOKING:
-      if (city == 16) seconds = S(A(0));
-      break;
-    case S_::SFX_MEXICAN_RICEMAKER_TACO_COOKING:
-      if (city == 16) seconds = S(A(6));
-      break;
-    case S_::SFX_TORTILA_CHIPS_MAKER_TACO_COOKING:
-      if (city == 16) seconds = S(A(1));
-      break;
-    case S_::SFX_EMPANANDA_OVEN__TACO_COOKING:
-      if (city == 16) seconds = S(A(7));
-      break;
-    case S_::SFX_LASSIFILLIG_TANDOOR:
-      if (city == 17) seconds = S(A(2));
-      break;
-    case S_::SFX_NANSLICER_TANDOOR:
-      if (city == 17) seconds = S(A(1));
-      break;
-    case S_::SFX_POPCORN_MAKER:
-      seconds = S(A(1));
-      break;
-    case S_::SFX_STRAWBERRY_SMOOTHIE_FILLING:
-      seconds = S(A(0));
-      break;
-    default:
+    case LoopTimeSource::Seconds:
+      seconds = time.value;
       break;
   }
+  switch (time.mode) {
+    case LoopTimeMode::Kept:
+      return seconds;
+    case LoopTimeMode::SuperChef:
+      // Super-chef levels run every station on one time.
+      return Global::isSuperChefGameMode ? Global::superChefModeCookingTime : seconds;
+    case LoopTimeMode::ChefEvent:
+      return Global::isPelbinEventGameMode ? Global::pelbinEventModeCookingTime : seconds;
+  }
+  return seconds;
+}
+
+}  // namespace
+
+std::optional<float> SoundManager::LoopLifetime(SoundState state, bool useCustomFtueTime) {
+  const int city = Global::cityID;
+  std::optional<int> seconds = 0;
+  if (const StreetLoop* loop = FindStreetLoop(city, state))
+    seconds = LoopSeconds(Bought(loop->cooker) ? loop->boughtTime : loop->time, city);
 
   std::optional<float> lifetime;
   if (seconds) lifetime = static_cast<float>(*seconds);
   if (useCustomFtueTime) lifetime = static_cast<float>(static_cast<int>(Global::ftueCookingTime));
-  if (state == S_::SFX_MEXICAN_RICEMAKER_TACO_COOKING) {
+  if (state == SoundState::SFX_MEXICAN_RICEMAKER_TACO_COOKING) {
     // The rice cooker's lesson cuts its sound short.
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
     if (tutorial.currentBoardingID() == InGameBoardingIDs::TapOnRiceCookerToStartCooking &&

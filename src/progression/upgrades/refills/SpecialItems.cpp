@@ -42,69 +42,93 @@ constexpr const char* kSpecialItem1Label = "Loc1_CheeseCake";
 
 using L = SpecialItemLimits;
 
+// The unlock rows: streets 6 and 15 keep their dessert in record 0 while
+// its row passes 2, both of street 1's rows (2 and 5) open the truffle, and
+// streets 17 and 18 open theirs from any row.
 // clang-format off
 const std::array<SpecialItemInfo, 21> kItems{{
-  {0, 5, &L::maxSI2, &L::defaultSI2, &UpgradeManager::refillCostSI2,
+  {0, 5, {5, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxSI2, &L::defaultSI2, &UpgradeManager::refillCostSI2,
    "Loc1_CheeseCake", "Loc1_CheeseCake", ".cheese_cake.during_gameplay", "refilledOnceSI2",
    [] { Global::set_IsSpecialItem_2_Unlocked(1); }},
-  {1, 2, &L::maxCountChoclateTruffle, &L::defaultCountChoclateTruffle, &L::refillCostChoclateTruffle,
+  {1, 2, {2, 5}, 8, HiddenKitchenRefill::Second,
+   &L::maxCountChoclateTruffle, &L::defaultCountChoclateTruffle, &L::refillCostChoclateTruffle,
    "Loc2_ChocolateTruffle", "Loc2_ChocolateTruffle", ".chocolate_truffle.during_gameplay",
    "refilledOnceChocolateTruffle", [] { Global::set_ChocolateTruffleUnlocked(1); }},
-  {2, 2, &L::maxCountChurros, &L::defaultCountChurros, &L::refillCostChurros,
+  {2, 2, {2, -1}, 8, HiddenKitchenRefill::First,
+   &L::maxCountChurros, &L::defaultCountChurros, &L::refillCostChurros,
    "Loc3_Churros", "Loc3_Churros", ".churros.during_gameplay", "refilledOnceChurros",
    [] { Global::set_ChurrosUnlocked(1); }},
-  {3, 2, &L::maxCountDonuts, &L::defaultCountDonuts, &L::refillCostDonuts,
+  {3, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountDonuts, &L::defaultCountDonuts, &L::refillCostDonuts,
    "Loc4_Donut", "Loc4_Donuts", ".donuts.during_gameplay", "refilledOnceDonuts",
    [] { Global::set_DonutUnlocked(1); }},
-  {4, 2, &L::maxCountCookies, &L::defaultCountCookies, &L::refillCostCookies,
+  {4, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountCookies, &L::defaultCountCookies, &L::refillCostCookies,
    "Loc5_Cookies", "Loc5_Cookies", ".cookies.during_gameplay", "refilledOnceCookies",
    [] { Global::set_CookiesUnlocked(1); }},
-  {5, 2, &L::maxCountPudding, &L::defaultCountPudding, &L::refillCostAsianPudding,
+  {5, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountPudding, &L::defaultCountPudding, &L::refillCostAsianPudding,
    "Loc6_AsianPudding", "Loc6_AsianPudding", ".asian_pudding.during_gameplay", "refilledOnceAsianPudding",
    [] { Global::set_AsianPuddingUnlocked(1); }},
-  {6, 0, &L::maxCountKeyLime, &L::defaultCountKeyLime, &L::refillCostBBQ_KeyLime,
+  {6, 0, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountKeyLime, &L::defaultCountKeyLime, &L::refillCostBBQ_KeyLime,
    "Loc7_BBQKeyLimePie", "Loc7_BBQKeyLimePie", ".bbq_key_lime_pie.during_gameplay", "refilledOnceBBQ_KeyLime",
    [] { Global::set_BBQKeyLimePieUnlock(1); }},
-  {7, 0, &L::maxCountDanishPastry, &L::defaultCountDanishPastry, &L::refillCostDanishPastry,
+  {7, 0, {0, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountDanishPastry, &L::defaultCountDanishPastry, &L::refillCostDanishPastry,
    "Loc8_DanishPastry", "Loc8_DanishPastry", ".danish_pastry.during_gameplay", "refilledOnceDanishPastry",
    [] { Global::set_BreakfastDanishPastryUnlock(1); }},
-  {8, 3, &L::maxCountCupcake, &L::defaultCountCupcake, &L::refillCostCupcake,
+  {8, 3, {3, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountCupcake, &L::defaultCountCupcake, &L::refillCostCupcake,
    "Loc9_Cupcake", "Loc9_Cupcake", ".cupcake.during_gameplay", "refilledOnceCupcake",
    [] { Global::set_CupCakeUnlocked(1); }},
-  {9, 3, &L::maxCountCakePop, &L::defaultCountCakePop, &L::refillCostCakePop,
+  {9, 3, {3, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountCakePop, &L::defaultCountCakePop, &L::refillCostCakePop,
    "Loc10_CakePop", "Loc10_CakePop", ".cake_pop.during_gameplay", "refilledOnceCakePop",
    [] { Global::set_CakePopUnlock(1); }},
-  {10, 5, &L::maxCountFortuneCookie, &L::defaultCountFortuneCookie, &L::refillBubbleTeaFortuneCookies,
+  {10, 5, {5, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountFortuneCookie, &L::defaultCountFortuneCookie, &L::refillBubbleTeaFortuneCookies,
    "Loc11_FortuneCookies", "Loc11_FortuneCookies", ".fortune_cookies.during_gameplay", "refilledOnceFortuneCookies",
    [] { Global::set_BubbleTeaFortuneCookiesUnlock(1); }},
-  {11, 2, &L::maxCountCherryTrat, &L::defaultCountCherryTrat, &L::refillCostCherryTrat,
+  {11, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountCherryTrat, &L::defaultCountCherryTrat, &L::refillCostCherryTrat,
    "Loc12_CherryTart", "Loc12_CherryTart", ".cherry_tart.during_gameplay", "cherryBakewellTarts",
    [] { Global::set_FishAndChipsCherryTratUnlock(1); }},
-  {12, 2, &L::maxBlackForestCake, &L::defaultBlackForestCake, &L::refillCostBlackForestCake,
+  {12, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxBlackForestCake, &L::defaultBlackForestCake, &L::refillCostBlackForestCake,
    "Loc13_BlackForestCake", "Loc13_BlackForestCake", ".black_forest_cake.during_gameplay",
    "refilledOnceBlackForestCake", [] { Global::set_AlpineBlackForestCakeUnlocked(1); }},
-  {13, 4, &L::maxTresLechesCake, &L::defaultTresLechesCake, &L::refillCostTresLechesCake,
+  {13, 4, {4, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxTresLechesCake, &L::defaultTresLechesCake, &L::refillCostTresLechesCake,
    "Loc14_TresLechesCake", "Loc14_TresLechesCake", ".tres_leches_cake.during_gameplay",
    "refilledOnceTresLechesCake", [] { Global::set_IsTapasTresLechesCakeUnlock(1); }},
-  {14, 2, &L::maxTessaractChurros, &L::defaultTessaractChurros, &L::refillCostTessaractChurros,
+  {14, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxTessaractChurros, &L::defaultTessaractChurros, &L::refillCostTessaractChurros,
    "Loc15_TessaractChurros", "Loc15_TessaractChurros", ".tessaract_churros.during_gameplay", nullptr,
    [] { Global::set_TessaractChurrosUnlocked(1); }},
-  {15, 0, &L::maxCountMochi, &L::defaultCountMochi, &L::refillCostRamen_Mochi,
+  {15, 0, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountMochi, &L::defaultCountMochi, &L::refillCostRamen_Mochi,
    "Loc16_RamenMochi", "Loc16_RamenMochi", ".ramen_mochi.during_gameplay", "refilledOnceRamen_Mochi",
    [] { Global::set_RamenMochiUnlock(1); }},
-  {16, 0, &L::maxCountFlan, &L::defaultCountFlan, &L::refillCostTaco_Flan,
+  {16, 0, {0, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountFlan, &L::defaultCountFlan, &L::refillCostTaco_Flan,
    "Loc17_TacoFlan", "Loc17_TacoFlan", ".taco_flan.during_gameplay", "refilledOnceTaco_Flan",
    [] { Global::set_TacoFlanUnlocked(1); }},
-  {17, 0, &L::maxCountHalwa, &L::defaultCountHalwa, &L::refillCostTandoor_Halwa,
+  {17, 0, {SpecialItemInfo::kAnyRow, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountHalwa, &L::defaultCountHalwa, &L::refillCostTandoor_Halwa,
    "Loc18_TandoorHalwa", "Loc18_TandoorHalwa", ".tandoor_halwa.during_gameplay", "refilledOnceTandoor_Halwa",
    [] { Global::set_tandoorHalwaUnlocked(true); }},
-  {18, 2, &L::maxCountPapaya, &L::defaultCountPapaya, &L::refillCostPapayaCream,
+  {18, 2, {SpecialItemInfo::kAnyRow, -1}, 4, HiddenKitchenRefill::None,
+   &L::maxCountPapaya, &L::defaultCountPapaya, &L::refillCostPapayaCream,
    "Loc19_PapyaCream", "Loc19_PapayaCream", ".papaya_cream.during_gameplay", nullptr,
    [] { Global::set_BrazilPapyaCreamUnlocked(1); }},
-  {19, 3, &L::maxCountCaramelBrownie, &L::defaultCountCPBrownie, &L::refillCostCaramelPopcornBrownie,
+  {19, 3, {3, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountCaramelBrownie, &L::defaultCountCPBrownie, &L::refillCostCaramelPopcornBrownie,
    "Loc19_CPBrownie", "Loc19_CPBrownie", ".caramelBrownie.during_gameplay", "refilledOnceCaramelBrownie",
    [] { Global::set_CaramelPopcornBrownieUnlocked(1); }},
-  {20, 2, &L::maxCountCheeseCake, &L::defaultChessecakeBar, &L::refillCostCheesecakeBars,
+  {20, 2, {2, -1}, 8, HiddenKitchenRefill::None,
+   &L::maxCountCheeseCake, &L::defaultChessecakeBar, &L::refillCostCheesecakeBars,
    "Loc20_CheeseCake", "Loc20_CheeseCake", ".cheesecake_bars.during_gameplay", nullptr,
    [] { Global::set_DonutStCheesecakeBarsUnlock(1); }},
 }};
@@ -141,15 +165,13 @@ std::string ProductName(const ProductUpgrade* record) { return record ? record->
 // The unlock's product record: street 0 takes the index (4 or 5), the others
 // their dessert's record; -1 when the combination sells nothing.
 int UnlockRecord(int street, int itemIndex) {
+  // The pasta street sells two desserts, the first of them outside the table.
   if (street == kPastaStreet) return itemIndex == kSpecialItem1Record || itemIndex == 5 ? itemIndex : -1;
-  if (street == 1 && itemIndex == 5) itemIndex = 2;
-  if (street == 17) itemIndex = 0;
-  if (street == 18) itemIndex = 2;
   const SpecialItemInfo* info = SpecialItemInfo::For(street);
   if (!info) return -1;
-  // The rows of streets 6 and 15 pass 2 for a dessert kept in record 0.
-  const int passed = (street == 6 || street == 15) ? 2 : info->productRecord;
-  return itemIndex == passed ? info->productRecord : -1;
+  for (int row : info->unlockRows)
+    if (row == SpecialItemInfo::kAnyRow || (row >= 0 && row == itemIndex)) return info->productRecord;
+  return -1;
 }
 
 bool AlreadyUnlocked(int street, int record) {
@@ -273,7 +295,7 @@ bool SpecialItemLimits::SetRefillCosts(int street, const std::vector<int>& price
 void SpecialItemLimits::ResetForTests() {
   for (const SpecialItemInfo& info : kItems) {
     *info.refillCost = kShippedPrices[static_cast<size_t>(info.street)];
-    *info.maxCount = info.street == 18 ? 4 : 8;
+    *info.maxCount = info.shippedMaxCount;
     *info.startCount = 3;
   }
 }
@@ -381,8 +403,16 @@ void SpecialItems::EnableRefillPopupForSpecialItem2() {
     if (std::optional<int> price = RefillPrice(street)) cost->set_text(std::to_string(*price));
   contracts::StreetKitchen& kitchen = contracts::Get<contracts::StreetKitchen>();
   if (street == kPastaStreet) engine::SetShown(screen->refillSpecialItem2.get(), false);
-  if (street == 1) engine::SetShown(kitchen.refillSpecialItem2(), false);
-  if (street == 2) engine::SetShown(kitchen.refillSpecialItem(), false);
+  switch (SpecialItemInfo::For(street)->hiddenKitchenRefill) {
+    case HiddenKitchenRefill::None:
+      break;
+    case HiddenKitchenRefill::First:
+      engine::SetShown(kitchen.refillSpecialItem(), false);
+      break;
+    case HiddenKitchenRefill::Second:
+      engine::SetShown(kitchen.refillSpecialItem2(), false);
+      break;
+  }
   PlaySfx(SoundState::SFX_BUTTON_TAP);
 }
 

@@ -26,6 +26,7 @@
 //    came, as in a street scene without the main menu), the time scale and
 //    the sound effects are restored (LevelPauseGuard).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,17 +109,26 @@ struct SpecialItemLimits {
   static void ResetForTests();
 };
 
+// The kitchen's refill button a street's refill popup hides.
+enum class HiddenKitchenRefill { None, First, Second };
+
 // One street's special item beyond the trays' table.
 struct SpecialItemInfo {
+  // An unlock row that takes the unlock button of every row.
+  static constexpr int kAnyRow = -2;
+
   int street;
-  int productRecord;             // into the street's product upgrade records
-  int* maxCount;                 // the full tray
-  int* startCount;               // the stock the unlock gives
-  std::vector<int>* refillCost;  // gems by the product record's level
-  const char* unlockLabel;       // Global::upgradeName of the unlock
-  const char* refillLabel;       // Global::upgradeName of a refill
-  const char* analyticsLabel;    // the refill's currency-sink name after the street's
-  const char* refilledOnceKey;   // the saved refilled-once flag; null where the street has none
+  int productRecord;                        // into the street's product upgrade records
+  std::array<int, 2> unlockRows;            // the row indices whose unlock button opens it (kAnyRow, or -1 for none)
+  int shippedMaxCount;                      // the full tray as shipped
+  HiddenKitchenRefill hiddenKitchenRefill;  // the kitchen button its refill popup hides
+  int* maxCount;                            // the full tray
+  int* startCount;                          // the stock the unlock gives
+  std::vector<int>* refillCost;             // gems by the product record's level
+  const char* unlockLabel;                  // Global::upgradeName of the unlock
+  const char* refillLabel;                  // Global::upgradeName of a refill
+  const char* analyticsLabel;               // the refill's currency-sink name after the street's
+  const char* refilledOnceKey;              // the saved refilled-once flag; null where the street has none
   void (*set_unlocked)();
 
   // Streets 0 (special item 2) to 20; null for any other id.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ class Listeners : public contracts::Analytics,
   void EnableDustBinCollider() override { dustBin.push_back(true); }
   void DisableDustBinCollider() override { dustBin.push_back(false); }
   void EnableDessertTrayCollider() override { ++trayColliders; }
+  engine::GameObject* refillSpecialItem() override { return kitchenRefill; }
+  engine::GameObject* refillSpecialItem2() override { return kitchenRefill2; }
 
   std::vector<contracts::AnalyticsEventName> events;
   std::vector<std::string> sinkNames;
@@ -65,6 +68,8 @@ class Listeners : public contracts::Analytics,
   std::vector<bool> dustBin;
   int trayColliders = 0;
   int cloudSaves = 0;
+  engine::GameObject* kitchenRefill = nullptr;
+  engine::GameObject* kitchenRefill2 = nullptr;
 };
 
 class TutorialRecorder : public contracts::Tutorial {
@@ -416,6 +421,57 @@ TEST_F(RefillsTest, TheRanOutLessonEndsAtTheRefillTapEvenWhenGemsFallShort) {
   SpecialItems::RefillSpecialItem2();
   EXPECT_EQ(Gems(), 10);
   EXPECT_EQ(Global::SI_2_Count(), 0);
+}
+
+// Every street and every row index 0 to 6: the record whose price the unlock
+// pays (-1: refused, nothing paid), as the unlock buttons did before the
+// streets' row indices became data of the dessert table.
+TEST_F(RefillsTest, EveryStreetsRowIndicesUnlockTheRecordTheyDidBefore) {
+  struct Row {
+    int street;
+    std::array<int, 7> record;
+  };
+  const Row rows[] = {
+      {0, {-1, -1, -1, -1, 4, 5, -1}},    {1, {-1, -1, 2, -1, -1, 2, -1}},    {2, {-1, -1, 2, -1, -1, -1, -1}},
+      {3, {-1, -1, 2, -1, -1, -1, -1}},   {4, {-1, -1, 2, -1, -1, -1, -1}},   {5, {-1, -1, 2, -1, -1, -1, -1}},
+      {6, {-1, -1, 0, -1, -1, -1, -1}},   {7, {0, -1, -1, -1, -1, -1, -1}},   {8, {-1, -1, -1, 3, -1, -1, -1}},
+      {9, {-1, -1, -1, 3, -1, -1, -1}},   {10, {-1, -1, -1, -1, -1, 5, -1}},  {11, {-1, -1, 2, -1, -1, -1, -1}},
+      {12, {-1, -1, 2, -1, -1, -1, -1}},  {13, {-1, -1, -1, -1, 4, -1, -1}},  {14, {-1, -1, 2, -1, -1, -1, -1}},
+      {15, {-1, -1, 0, -1, -1, -1, -1}},  {16, {0, -1, -1, -1, -1, -1, -1}},  {17, {0, 0, 0, 0, 0, 0, 0}},
+      {18, {2, 2, 2, 2, 2, 2, 2}},        {19, {-1, -1, -1, 3, -1, -1, -1}},  {20, {-1, -1, 2, -1, -1, -1, -1}},
+      {21, {-1, -1, -1, -1, -1, -1, -1}}, {22, {-1, -1, -1, -1, -1, -1, -1}}, {23, {-1, -1, -1, -1, -1, -1, -1}},
+      {24, {-1, -1, -1, -1, -1, -1, -1}},
+  };
+  for (const Row& row : rows)
+    for (int index = 0; index < static_cast<int>(row.record.size()); ++index) {
+      SCOPED_TRACE("street " + std::to_string(row.street) + " index " + std::to_string(index));
+      TearDown();
+      SetUp();
+      Global::cityID = row.street;
+      GameManagerWallet::set_TG(100);
+      SpecialItems::UnlockSpecialItems(index);
+      const int paid = 100 - Gems();
+      EXPECT_EQ(paid == 0 ? -1 : paid - 10, row.record[static_cast<size_t>(index)]);
+    }
+}
+
+// The popup over each street's kitchen hides the kitchen's own refill button
+// on the churros street and the pizza kitchen's second one on the truffle
+// street; every tray ships holding 8 but the papaya cream's 4.
+TEST_F(RefillsTest, EachStreetsPopupHidesItsKitchensSpareRefillButtonAndTraysShipFull) {
+  InLevel();
+  for (int street = 0; street <= 20; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    auto* first = engine::GameObject::Create("RefillButton");
+    auto* second = engine::GameObject::Create("RefillButton2");
+    listeners->kitchenRefill = first;
+    listeners->kitchenRefill2 = second;
+    Global::cityID = street;
+    SpecialItems::EnableRefillPopupForSpecialItem2();
+    EXPECT_EQ(first->activeSelf(), street != 2) << "the kitchen's refill button";
+    EXPECT_EQ(second->activeSelf(), street != 1) << "the kitchen's second refill button";
+    EXPECT_EQ(*SpecialItemInfo::For(street)->maxCount, street == 18 ? 4 : 8);
+  }
 }
 
 }  // namespace
