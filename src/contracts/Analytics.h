@@ -376,6 +376,18 @@ struct StoreProduct {
   bool hasReceipt = false;
 };
 
+// A currency_sourced report: what a grant credited (a multiplied prize may
+// carry a fraction) and who gave it, the feature's report type ("Daily
+// Reward Claim") and, where it has one, the item or offer's name (without
+// one the report leaves its source_name out). The report's other fields
+// (offer, pitch, milestone) are Global's, as for every catalogue event.
+struct CurrencySourcedReport {
+  double coins = 0;
+  double gems = 0;
+  std::string type;
+  std::optional<std::string> name;
+};
+
 class Analytics {
  public:
   virtual ~Analytics() = default;
@@ -386,6 +398,10 @@ class Analytics {
   // handler's slots.
   virtual void SendAnalyticsEvent(AnalyticsEventName) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void SendAnalyticsEventForAmazon(AnalyticsEventName) { TARVELLO_DEFAULT_ANSWER(); }
+  // The catalogue event currency_sourced of one grant, as the two calls above
+  // send it, with its amounts and source given here.
+  virtual void SendCurrencySourced(const CurrencySourcedReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
+  virtual void SendCurrencySourcedForAmazon(const CurrencySourcedReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Free-named events to the attribution service and Facebook
   // (AnalyticsManager.TrackEvent). The game has two overloads, one with a
@@ -458,8 +474,12 @@ class Analytics {
   virtual void CalculateTrackerID() { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- The in-house GameStateLabs reports (VIZManager.Me).
-  virtual void Track_LevelAttempt_Event() { TARVELLO_DEFAULT_ANSWER(); }
-  virtual void Track_LevelComplete_Event() { TARVELLO_DEFAULT_ANSWER(); }
+  // An attempt begins: `coinsSourced` is what the level just played paid
+  // when the player plays again from its result, 0 for a level started
+  // anywhere else.
+  virtual void Track_LevelAttempt_Event(double /*coinsSourced*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // A level ends: `coinsSourced` is what it paid (0 for one left unfinished).
+  virtual void Track_LevelComplete_Event(double /*coinsSourced*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The event "street_unlock".
   virtual void Track_Street_Unlock_VIZ_Event() { TARVELLO_DEFAULT_ANSWER(); }
 

@@ -68,12 +68,12 @@ TEST_F(GameStateLabsWiringTest, TheLoginStartsTheSdkOnlyOnceConsentAllowsAndTheR
   ASSERT_TRUE(LoggedIn());
   // The player has not answered: the player id stays on the device.
   EXPECT_FALSE(VIZ_Initializer::isInitialized);
-  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event(0);
   EXPECT_TRUE(services_->log().LinesOf("GameStateLabs").empty());
 
   manager_->set_consentAllowsIds([] { return true; });
   Global::cityID = 0;
-  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event(0);
   EXPECT_TRUE(VIZ_Initializer::isInitialized);
   EXPECT_EQ(services_->log().LinesOf("GameStateLabs", "Initialize").size(), 1u);
   contracts::Get<contracts::Analytics>().Track_Street_Unlock_VIZ_Event();

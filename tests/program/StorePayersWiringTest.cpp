@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,10 +202,16 @@ TEST_F(StorePayersWiringTest, AnOlderPackIsPaidOnceThroughItsPurchaseItsReplayAt
   } caught{&delivered};
   Hub::Me().SubscribeSignal<store::OnPurchaseSuccessSignal>(&caught, &Catch::On);
   std::vector<SentReport> reports;
+  // The coins a currency report names, as the wallet writes them out for it
+  // as text; none before the first.
+  const auto coinsNamed = [] {
+    double coins = 0;
+    std::istringstream(Global::gcSourced) >> coins;
+    return coins;
+  };
   const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
     for (const char* name : {"EventName: currency_sourced", "EventName iap_buy"})
-      if (m.text.find(name) != std::string::npos)
-        reports.push_back({name, GameManagerWallet::TC(), Global::gcSourcedDouble});
+      if (m.text.find(name) != std::string::npos) reports.push_back({name, GameManagerWallet::TC(), coinsNamed()});
   });
 
   const int32_t coins = GameManagerWallet::TC();

@@ -129,10 +129,8 @@ struct WalletReports : contracts::Analytics {
     double gems;
   };
   std::vector<Report> reports;
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    if (name != contracts::AnalyticsEventName::currency_sourced) return;
-    reports.push_back({Global::sourceType.value_or("<none>"), Global::sourceName.value_or("<none>"),
-                       Global::gcSourcedDouble, Global::pcSourcedDouble});
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    reports.push_back({report.type, report.name.value_or("<none>"), report.coins, report.gems});
   }
 };
 

@@ -259,8 +259,6 @@ void MenuSystem::OnApplicationQuit() {
   if (_instance.get() != this) return;
   Global::gcSourced = "0";
   Global::pcSourced = "0";
-  Global::gcSourcedDouble = 0.0;
-  Global::pcSourcedDouble = 0.0;
   Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
   Global::earnedStars = 0;
   Global::set_CurrentSessionTime(engine::Time::realtimeSinceStartup());
@@ -308,7 +306,8 @@ void MenuSystem::ReportAbandonedLevel() {
   Global::levelResultValue = Global::LevelResultValue::Abandon;
   Global::coinsEarned_LevelResult = session.coinsCollected();
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
-  contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
+  // An abandoned level paid nothing.
+  contracts::Get<contracts::Analytics>().Track_LevelComplete_Event(0);
 }
 
 void MenuSystem::SendLimitedEventAbandon(Global::LimitedTypeEventName event, int milestone, int level) {

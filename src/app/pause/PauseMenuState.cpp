@@ -530,8 +530,6 @@ void PauseMenuState::RVFRestartOption() {
 void PauseMenuState::ResetLevelAnalytics() {
   Global::gcSourced = "0";
   Global::pcSourced = "0";
-  Global::gcSourcedDouble = 0.0;
-  Global::pcSourcedDouble = 0.0;
   // What the level earned: the lifetime total less the total at its start
   // (the field itself may already hold a difference, so it is no start value).
   Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
@@ -583,7 +581,8 @@ void PauseMenuState::SendAbandonReport(const char* logLine, bool withLevelComple
   Global::levelResultValue = Global::LevelResultValue::Abandon;
   Global::coinsEarned_LevelResult = session.coinsCollected();
   SendFirebaseEvent(MenuAnalyticsEvent::n_level);
-  if (withLevelComplete) contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
+  // An abandoned level paid nothing.
+  if (withLevelComplete) contracts::Get<contracts::Analytics>().Track_LevelComplete_Event(0);
 }
 
 void PauseMenuState::SendTowerReport(int isReplayed) {

@@ -43,7 +43,6 @@
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -66,7 +65,7 @@ void RebuildQueue() {
 
 // The currency-sourced report of a gem reward of the map.
 void ReportGemReward(const char* sourceType, int gems) {
-  AddMonetizedCurrency(0, gems);
+  GameManagerWallet::AddMonetized(0, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
@@ -480,7 +479,7 @@ void CitySelectionState::GrantFacebookLoginReward() {
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, *gems);
   GameManagerWallet::Add(contracts::Currency::Gems, *gems, {"Facebook Login Reward"});
   PlayerExperience::IncreaseXPForSourceAndSync();
-  AddMonetizedCurrency(*coins, *gems);
+  GameManagerWallet::AddMonetized(*coins, *gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";

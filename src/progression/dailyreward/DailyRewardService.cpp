@@ -29,7 +29,6 @@
 #include "progression/dailyreward/DailyRewardsConfig.h"
 #include "progression/dailyreward/DayCount.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/genericui/GenericUi.h"
@@ -406,8 +405,6 @@ void DailyRewardService::ShowDailyRewardPopup() {
   const DailyRewardAmount& row = claimAmount_[static_cast<size_t>(day - 1)];
   Global::gcSourced = std::to_string(row.coins);
   Global::pcSourced = std::to_string(row.golds);
-  Global::gcSourcedDouble = row.coins;
-  Global::pcSourcedDouble = row.golds;
   MainMenuState::dontUpdateHUD = true;
   if (static_cast<size_t>(day - 1) < parts_.days.size())
     Show(parts_.days[static_cast<size_t>(day - 1)].unlockImage, true);
@@ -527,7 +524,7 @@ bool DailyRewardService::DailyRewardClaimAction(const DailyRewardAmount& row, in
                     (multiplier > 1 ? " (doubled x" + std::to_string(multiplier) + ")" : std::string()));
 
   PlayerExperience::IncreaseXPForSourceAndSync();
-  AddMonetizedCurrency(coins, gems);
+  GameManagerWallet::AddMonetized(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = isDaySkipped_ ? "True" : "False";

@@ -186,7 +186,9 @@ void LevelSelection::StartLevel(bool fadeMusic, bool closeCurtain) {
   // The map's lessons are for the map: a level started before its check
   // came leaves none to show over the loading street.
   CancelInvoke("CheckForOnBoarding");
-  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
+  // A level started from the map has sourced nothing yet; the last grant
+  // (a daily reward, a bought pack) is none of its business.
+  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event(0);
   if (closeCurtain)
     if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
   if (fadeMusic)

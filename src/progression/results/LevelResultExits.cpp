@@ -402,6 +402,10 @@ void LevelResultState::Retry() {
   ClearAdShownOnResult();
 
   const bool onResultScreen = CurrentStateID() == StateID::LevelResultState;
+  // Played again from its result, the new attempt names what the level just
+  // played paid, its bonus included; from anywhere else nothing.
+  const double coinsSourced =
+      onResultScreen ? static_cast<double>(LevelEarnings::OfThisRun().coins() + GameManager::bonus) : 0.0;
   if (LevelUpHoldsTheExits() && onResultScreen) {
     PlaySfx(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;
@@ -434,7 +438,7 @@ void LevelResultState::Retry() {
   isLevelFailed = true;
   isSoundPlayed = false;
 
-  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event();
+  contracts::Get<contracts::Analytics>().Track_LevelAttempt_Event(coinsSourced);
 
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(StateID::InGameState, false);
   if (SoundManager* sound = SoundManager::instance()) {
@@ -579,8 +583,6 @@ void LevelResultState::CitySelectionStateButton() {
     const int coins = LevelEarnings::OfThisRun().coins();
     Global::gcSourced = engine::ToString(coins);
     Global::pcSourced = "0";
-    Global::gcSourcedDouble = static_cast<double>(coins);
-    Global::pcSourcedDouble = 0.0;
     Global::earnedXP = Global::totalXPEarned() - Global::totalXPAtLevelStart;
     Global::earnedStars = 0;
     if (IsCarnivalLevel() || SeasonalRunningAndClicked()) {

@@ -123,7 +123,9 @@ void SendLevelEvent(Global::LevelResultValue value, int coinsEarned) {
   Global::levelResultValue = value;
   Global::coinsEarned_LevelResult = coinsEarned;
   SendFirebaseEvent(ResultsFeedEvent::n_level);
-  contracts::Get<contracts::Analytics>().Track_LevelComplete_Event();
+  // What the result screen counts as the level's pay, its bonus included.
+  contracts::Get<contracts::Analytics>().Track_LevelComplete_Event(
+      static_cast<double>(LevelEarnings::OfThisRun().coins() + GameManager::bonus));
 }
 
 // The leagues, when the player is logged in to them; logs why not otherwise

@@ -61,7 +61,6 @@
 #include "progression/results/LevelResultHelpers.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 using namespace levelresult;
@@ -71,7 +70,6 @@ namespace {
 using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 // AnalyticsManager.AnalyticsEventName numbers the entry sends.
-constexpr contracts::AnalyticsEventName kCurrencySourcedEvent = contracts::AnalyticsEventName::currency_sourced;
 constexpr contracts::AnalyticsEventName kChallengeCompletedEvent = contracts::AnalyticsEventName::challenge_completed;
 constexpr int kLastNormalStreet = 23;
 constexpr int kPastaStreet = 0;
@@ -481,8 +479,6 @@ void LevelResultState::RecordEarnings() {
   const int coins = LevelEarnings::OfThisRun().coins();
   Global::gcSourced = std::to_string(coins);
   Global::pcSourced = "0";
-  Global::gcSourcedDouble = static_cast<double>(coins + GameManager::bonus);
-  Global::pcSourcedDouble = 0.0;
   Global::earnedXP = Global::totalXPEarned() - xpTotalAtLevelStart_;
   Global::earnedStars = starAchieved;
 }
@@ -626,13 +622,11 @@ void LevelResultState::GrantSeasonalReward() {
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
 
-  Global::sourceType = "Seasonal Event Reward";
-  FillCurrencySourced(coins, gems);
-  Global::sourceName = CityNameForAnalytics(Street());
+  GameManagerWallet::AddMonetized(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  SendAnalytics(kCurrencySourcedEvent);
+  GameManagerWallet::ReportSourced(coins, gems, {"Seasonal Event Reward", CityNameForAnalytics(Street())});
 
   Global::set_isSeasonalEventRewardClaimed(true);
   contracts::Get<contracts::SeasonalEvent>().ResetSeasonalVariable();
@@ -666,18 +660,13 @@ void LevelResultState::GrantCarnivalReward() {
   GameManagerWallet::Add(contracts::Currency::Gems, gemReward, {"Level Result"});
   PlayerExperience::IncreaseXPForSourceAndSync();
 
-  Global::sourceType = "Challenge Mode Reward";
-  Global::gcSourced = engine::ToString(coins);
-  Global::pcSourced = engine::ToString(gems);
-  Global::gcSourcedDouble = static_cast<double>(coins);
-  Global::pcSourcedDouble = static_cast<double>(gems);
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + coinReward);
   Global::set_monetizedPCCollection(Global::monetizedPCCollection() + gemReward);
-  Global::sourceName = CityNameForAnalytics(challengeStreet);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = std::to_string(Global::challengeCountForAnalytics());
-  SendAnalytics(kCurrencySourcedEvent);
+  GameManagerWallet::ReportSourcedFractional(coins, gems,
+                                             {"Challenge Mode Reward", CityNameForAnalytics(challengeStreet)});
 
   Global::isChallangeRewardClaimed.at(challengeSlot) = true;
   contracts::Get<contracts::Carnival>().CallChallengeParticleCoroutine();

@@ -96,17 +96,15 @@ void PayStartingRewards(const std::vector<RewardData>& rewards) {
 
   const RewardData* coins = FirstOfType(rewards, RewardDataType::Coins);
   const RewardData* gems = FirstOfType(rewards, RewardDataType::Gems);
-  Global::gcSourcedDouble = coins ? coins->value : 0;
-  Global::pcSourcedDouble = gems ? gems->value : 0;
   const int phase = festival.CurrentEventPhase();
   const int levelNum = std::max(1, festival.GetCompletedLevels(phase));
   Global::milestoneNum = levelNum;
   Global::phaseNum = phase + 1;
-  Global::sourceType = "rvf_ftue_reward";
-  Global::sourceName = "";
   Global::pitchID = std::to_string(festival.EventId());
   Global::offerID = festival.IsGoldenKeyPurchased() ? "golden" : "free";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::currency_sourced);
+  contracts::Get<contracts::Analytics>().SendCurrencySourcedForAmazon({static_cast<double>(coins ? coins->value : 0),
+                                                                       static_cast<double>(gems ? gems->value : 0),
+                                                                       "rvf_ftue_reward", std::string()});
   ReportBooster(rewards, RewardDataType::JukeBox, contracts::BoosterType::Jukebox, levelNum, phase);
   ReportBooster(rewards, RewardDataType::NoBurn, contracts::BoosterType::NoBurn, levelNum, phase);
 }

@@ -78,6 +78,13 @@ AnalyticsProperties CurrencyContext(bool inCoins, double amount) {
           {"currencyBalance", AnalyticsValue(balance)}};
 }
 
+// The source a currency_sourced report names; a report without a name leaves
+// its source_name out.
+AnalyticsProperties SourceContext(const contracts::CurrencySourcedReport& report) {
+  return {{"sourceType", report.type.empty() ? AnalyticsValue(Absent{}) : AnalyticsValue(report.type)},
+          {"sourceName", report.name ? AnalyticsValue(*report.name) : AnalyticsValue(Absent{})}};
+}
+
 TextPairs AsTexts(const AnalyticsProperties& properties) {
   TextPairs texts;
   for (const auto& [key, value] : properties) texts.emplace_back(key, ValueText(value));
@@ -124,25 +131,46 @@ int AnalyticsManager::GetCityIdForAnalytics() const { return AnalyticsStreetId(G
 
 // ----- Catalogue events -----
 
-void AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName eventName) {
+void AnalyticsManager::Prepare() {
   const int level = Global::levelNoForAnalytics();
   if (level > 40) Global::set_levelNoForAnalytics(40);
   if (level < 1) Global::set_levelNoForAnalytics(1);
   if (Global::levelNumber < 1) Global::levelNumber = 1;
   if (Global::IAPCurrencyCode.empty()) Global::IAPCurrencyCode = "null";
+}
+
+void AnalyticsManager::SendAnalyticsEvent(AnalyticsEventName eventName) {
+  Prepare();
   SendAnalyticsEventForAmazon(eventName);
   SendAnalyticsEventForFacebook(eventName);
 }
 
-void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName) {
+void AnalyticsManager::SendCurrencySourced(const contracts::CurrencySourcedReport& report) {
+  Prepare();
+  Dispatch(AnalyticsEventName::currency_sourced, &report);
+  SendAnalyticsEventForFacebook(AnalyticsEventName::currency_sourced);
+}
+
+void AnalyticsManager::SendCurrencySourcedForAmazon(const contracts::CurrencySourcedReport& report) {
+  Dispatch(AnalyticsEventName::currency_sourced, &report);
+}
+
+void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName) { Dispatch(eventName, nullptr); }
+
+void AnalyticsManager::Dispatch(AnalyticsEventName eventName, const contracts::CurrencySourcedReport* report) {
   try {
     if (eventName == AnalyticsEventName::asset_bundle) contentReports_.SendAnalyticsEventForAmazon(eventName);
     const EventRoute& route = routing_.RouteOf(eventName);
-    if (!route.facebookEvent.empty()) SendFacebookEvents(route.facebookEvent, AsTexts(Build(route.facebookParameters)));
+    const bool sourced = route.handler == "currency_sourced";
+    static const contracts::CurrencySourcedReport kNothingSourced;
+    const contracts::CurrencySourcedReport& given = report ? *report : kNothingSourced;
+    if (!route.facebookEvent.empty())
+      SendFacebookEvents(route.facebookEvent, AsTexts(Build(route.facebookParameters,
+                                                            sourced ? SourceContext(given) : AnalyticsProperties{})));
     if (route.handler == "currency_sunk") {
       SendCurrencySunk(route);
-    } else if (route.handler == "currency_sourced") {
-      SendCurrencySourced(route);
+    } else if (sourced) {
+      SendCurrencySourced(route, given);
     } else if (route.handler == "restaurant_unlock") {
       SendRestaurantUnlock(route);
     } else if (!route.gameStateLabs.empty() && route.handler.empty()) {
@@ -160,11 +188,13 @@ void AnalyticsManager::SendToGameStateLabs(const std::string& eventName, const A
 }
 
 void AnalyticsManager::SendCurrencyEvents(const EventRoute& route, double coins, double gems,
-                                          const std::function<void()>& afterEach) {
+                                          const std::function<void()>& afterEach, const AnalyticsProperties& given) {
   // Both currencies moved: one event each, coins first; one moved: its event;
   // neither: a coins event whose amount key says no currency moved.
   const auto send = [&](bool inCoins, bool nothingMoved) {
-    AnalyticsProperties properties = Build(route.properties, CurrencyContext(inCoins, inCoins ? coins : gems));
+    AnalyticsProperties context = CurrencyContext(inCoins, inCoins ? coins : gems);
+    context.insert(context.end(), given.begin(), given.end());
+    AnalyticsProperties properties = Build(route.properties, context);
     if (nothingMoved)
       for (const ParameterSpec& spec : route.properties)
         if (spec.source == "currencyAmount")
@@ -193,12 +223,12 @@ void AnalyticsManager::SendCurrencySunk(const EventRoute& route) {
                      [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; });
 }
 
-void AnalyticsManager::SendCurrencySourced(const EventRoute& route) {
+void AnalyticsManager::SendCurrencySourced(const EventRoute& route, const contracts::CurrencySourcedReport& report) {
   if (!canTrackCurrencySource_VIZ_) {
     canTrackCurrencySource_VIZ_ = true;
     return;
   }
-  SendCurrencyEvents(route, Global::gcSourcedDouble, Global::pcSourcedDouble, {});
+  SendCurrencyEvents(route, report.coins, report.gems, {}, SourceContext(report));
 }
 
 void AnalyticsManager::SendAnalyticsEventForFacebook(AnalyticsEventName eventName) {

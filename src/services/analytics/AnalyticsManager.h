@@ -42,6 +42,8 @@ class AnalyticsManager : public contracts::Analytics {
   // --- Catalogue events.
   void SendAnalyticsEvent(contracts::AnalyticsEventName eventName) override;
   void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName eventName) override;
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override;
+  void SendCurrencySourcedForAmazon(const contracts::CurrencySourcedReport& report) override;
 
   // --- Free-named events, Facebook and Firebase events.
   void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool isCrmEvent) override;
@@ -153,8 +155,8 @@ class AnalyticsManager : public contracts::Analytics {
   // the piece's name, its overrides defined in the piece's own folder.
 
   // --- GameStateLabs (gamestatelabs/hook/AnalyticsManagerGameStateLabs.cpp): the level reports go to VIZManager.
-  void Track_LevelAttempt_Event() override;
-  void Track_LevelComplete_Event() override;
+  void Track_LevelAttempt_Event(double coinsSourced) override;
+  void Track_LevelComplete_Event(double coinsSourced) override;
   // The in-house module's trackers ask these with every event they send: the
   // Firebase tracker sets them as user properties, the Facebook one merges
   // them into the event. The device id is never among them; the Facebook id
@@ -181,11 +183,17 @@ class AnalyticsManager : public contracts::Analytics {
   template <class Pairs>
   Pairs WithoutHeldIds(Pairs pairs) const;
   void SendToGameStateLabs(const std::string& eventName, const AnalyticsProperties& properties);
-  void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach);
+  // `given` answers the rows' sources ahead of Global's (a report's source).
+  void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach,
+                          const AnalyticsProperties& given = {});
   void SendCurrencySunk(const EventRoute& route);
   // A bought street: the street's unlock event, then the purchase's.
   void SendRestaurantUnlock(const EventRoute& route);
-  void SendCurrencySourced(const EventRoute& route);
+  // A catalogue event; a currency_sourced one with its report (none: nothing
+  // sourced, no source named).
+  void Prepare();
+  void Dispatch(contracts::AnalyticsEventName eventName, const contracts::CurrencySourcedReport* report);
+  void SendCurrencySourced(const EventRoute& route, const contracts::CurrencySourcedReport& report);
   // Both TrackIAP forms; no event name: the unnamed one.
   void ReportPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,
                       const CustomData& attributes, bool isRestored);

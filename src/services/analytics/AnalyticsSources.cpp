@@ -187,8 +187,9 @@ SourceMap BuildSources() {
       {"milestoneNum", [] { return AnalyticsValue(Global::milestoneNum); }},
       {"phaseNum", [] { return AnalyticsValue(Global::phaseNum); }},
       {"ticketsBought", [] { return AnalyticsValue(Global::superChef_Analytics_NumberOfTicketsBought); }},
-      {"sourceType", [] { return Of(Global::sourceType); }},
-      {"sourceName", [] { return Of(Global::sourceName); }},
+      // Given by a currency_sourced report; absent elsewhere.
+      {"sourceType", [] { return AnalyticsValue(Absent{}); }},
+      {"sourceName", [] { return AnalyticsValue(Absent{}); }},
       {"pitchID", [] { return Of(Global::pitchID); }},
       {"offerID", [] { return Of(Global::offerID); }},
       // Given by the currency events for each of their events; absent elsewhere.

@@ -25,7 +25,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/text/DateTime.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -434,7 +433,7 @@ void LevelUp(const contracts::PlayerXP& table) {
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Player Level Up Reward"});
   PlayerExperience::set_lastTarget(PlayerExperience::target);
 
-  AddMonetizedCurrency(coins, gems);
+  GameManagerWallet::AddMonetized(coins, gems);
   const int oldLevel = PlayerExperience::PL();
   const std::string reportedLevel = "Level " + std::to_string(oldLevel);
   Global::offerID = "null";

@@ -11,7 +11,6 @@
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -159,11 +158,22 @@ void GameManagerWallet::set_TC(int32_t value) { Store(Currency::Coins, value); }
 void GameManagerWallet::set_TG(int32_t value) { Store(Currency::Gems, value); }
 void GameManagerWallet::set_TB(int32_t value) { Store(Currency::Boosters, value); }
 
+namespace {
+
+contracts::CurrencySourcedReport Report(double coins, double gems, const contracts::CurrencySource& source) {
+  contracts::CurrencySourcedReport report{coins, gems, std::string(source.type), std::nullopt};
+  if (source.name) report.name = std::string(*source.name);
+  return report;
+}
+
+}  // namespace
+
 void GameManagerWallet::ReportSourced(int64_t coins, int64_t gems, const Source& source) {
-  Global::sourceType = std::string(source.type);
-  Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
-  SetCurrencySourced(coins, gems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  // The amounts as text stay with Global for the pop-up report that names them.
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = std::to_string(gems);
+  contracts::Get<contracts::Analytics>().SendCurrencySourced(
+      Report(static_cast<double>(coins), static_cast<double>(gems), source));
 }
 
 void GameManagerWallet::ReportSourcedFractional(double coins, double gems, const Source& source) {
@@ -172,13 +182,9 @@ void GameManagerWallet::ReportSourcedFractional(double coins, double gems, const
     out << value;
     return out.str();
   };
-  Global::sourceType = std::string(source.type);
-  Global::sourceName = source.name ? std::optional<std::string>(*source.name) : std::nullopt;
   Global::gcSourced = text(coins);
   Global::pcSourced = text(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  contracts::Get<contracts::Analytics>().SendCurrencySourced(Report(coins, gems, source));
 }
 
 void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source) {
@@ -189,6 +195,15 @@ void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& s
   Global::gcSunkDouble = static_cast<double>(coins);
   Global::pcSunkDouble = static_cast<double>(gems);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+}
+
+int32_t GameManagerWallet::Held(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), kBound));
+}
+
+void GameManagerWallet::AddMonetized(int64_t coins, int64_t gems) {
+  Global::set_monetizedGCCollection(HeldTotal(Global::monetizedGCCollection(), coins));
+  Global::set_monetizedPCCollection(HeldTotal(Global::monetizedPCCollection(), gems));
 }
 
 int32_t GameManagerWallet::HeldTotal(int32_t total, int64_t amount) {

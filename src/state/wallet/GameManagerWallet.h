@@ -60,15 +60,15 @@ class GameManagerWallet {
   // The menu HUD redraws its counters from it; a flow that holds them back
   // (MainMenuState::dontUpdateHUD) redraws them when it lets go.
   static engine::Event<Currency>& Changed();
-  // The analytics front reads a report's source and amounts from Global's
-  // report fields (sourceType, sourceName, gc/pcSourced and their numbers;
-  // sinkType, upgradeName, gc/pcSunk and theirs), which these calls write for
-  // the features that report through them.
+  // ReportSourced hands the analytics front the grant's amounts and source
+  // with the report. ReportSpent writes Global's sink fields (sinkType,
+  // upgradeName, gc/pcSunk and their numbers), which the front reads.
   static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
   static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
   // ReportSourced for a grant whose amounts have a fraction (a multiplied
-  // event prize): the report carries them as they are, the texts in their
-  // shortest decimal form ("37.5", "40").
+  // event prize): the report carries them as they are, the texts the pop-up
+  // report names (Global's gcSourced, pcSourced) in their shortest decimal
+  // form ("37.5", "40").
   static void ReportSourcedFractional(double coins, double gems, const Source& source);
 
   // The player's lifetime totals (Global's totalCoinsEarnedThroughoutTheGame,
@@ -81,6 +81,13 @@ class GameManagerWallet {
   static int32_t AddToTotal(Total total, int64_t amount);
   // The sum a total is stored as: `total + amount` held inside the 32-bit range.
   static int32_t HeldTotal(int32_t total, int64_t amount);
+  // A 64-bit amount (a sum, a product of a multiplier) held inside the 32-bit
+  // range instead of wrapping.
+  static int32_t Held(int64_t value);
+  // Adds to the player's monetised collection (Global's monetizedGCCollection,
+  // "mGCC", and monetizedPCCollection, "mPCC"), both stored at once, each
+  // sum held inside the 32-bit range.
+  static void AddMonetized(int64_t coins, int64_t gems);
 
   // A balance stored as given, with the cloud dirty list marked as above,
   // nothing logged and nobody told: how the tests put a wallet in place. The game's own code

@@ -17,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -85,7 +84,7 @@ bool CreditExperience(const CarriedReward& r) {
 void CreditGrantCoins(const RewardsGrant& grant) {
   AddCoins(grant.coins);
   Global::xpSourced = grant.xp;
-  AddMonetizedCurrency(grant.coins, 0);
+  GameManagerWallet::AddMonetized(grant.coins, 0);
 }
 
 void ReportGrantCoins(const RewardsGrant& grant, const char* sourceType) {
@@ -104,7 +103,7 @@ void CreditQuestOnArrival(int questId) {
   if (quest->m_iCoinRewards > 0) AddCoins(quest->m_iCoinRewards);
   link.OnClaimAfterAddingCoins(questId - 1);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  AddMonetizedCurrency(quest->m_iCoinRewards, quest->m_iGemRewards);
+  GameManagerWallet::AddMonetized(quest->m_iCoinRewards, quest->m_iGemRewards);
   Global::xpSourced = quest->m_iXPRewards;
   SendCurrencySourced(quest->m_iCoinRewards, quest->m_iGemRewards,
                       {"Daily Quest Reward", quest->m_strEnglishTitleForAnalytics.value_or("")});
@@ -153,7 +152,7 @@ void CreditDailyQuestAtLaunch(int questId, bool gems) {
     Global::xpSourced = quest->m_iXPRewards;
     sourceName = quest->m_strEnglishTitleForAnalytics.value_or("");
   }
-  gems ? AddMonetizedCurrency(0, amount) : AddMonetizedCurrency(amount, 0);
+  GameManagerWallet::AddMonetized(gems ? 0 : amount, gems ? amount : 0);
   SendCurrencySourced(gems ? 0 : amount, gems ? amount : 0, {sourceType, sourceName});
 }
 

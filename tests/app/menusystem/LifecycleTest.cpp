@@ -396,7 +396,6 @@ TEST_F(LifecycleTest, ResumeRestartsTheMusicUnlessSomethingElseOwnsTheSound) {
 TEST_F(LifecycleTest, QuitClosesTheRunsBooks) {
   Global::gcSourced = "coins";
   Global::pcSourced = "pack";
-  Global::gcSourcedDouble = 2.5;
   Global::set_totalXPEarned(120);
   Global::totalXPAtLevelStart = 100;  // the total when the level began
   Global::earnedXP = 30;              // the earnings of an earlier leave: no start value
@@ -406,7 +405,6 @@ TEST_F(LifecycleTest, QuitClosesTheRunsBooks) {
   engine().Quit();
   EXPECT_EQ(Global::gcSourced, "0");
   EXPECT_EQ(Global::pcSourced, "0");
-  EXPECT_EQ(Global::gcSourcedDouble, 0.0);
   EXPECT_EQ(Global::earnedXP, 20);
   EXPECT_EQ(Global::earnedStars, 0);
   EXPECT_FLOAT_EQ(Global::CurrentSessionTime(), 2.0f + 1.0f / 60);
@@ -495,7 +493,11 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
     // records both.
     struct Viz : FakeAnalytics {
       int reports = 0;
-      void Track_LevelComplete_Event() override { ++reports; }
+      double coinsSourced = -1;
+      void Track_LevelComplete_Event(double coins) override {
+        ++reports;
+        coinsSourced = coins;
+      }
     };
     auto viz = Provide<contracts::Analytics>(std::make_shared<Viz>());
     auto analytics = viz;
@@ -519,6 +521,10 @@ TEST_F(LifecycleTest, QuittingALevelReportsItAbandoned) {
       }
     }
     EXPECT_EQ(viz->reports, c.levelReport ? 1 : 0);
+    // The abandoned level paid nothing, whatever it had collected.
+    if (c.levelReport) {
+      EXPECT_EQ(viz->coinsSourced, 0.0);
+    }
     if (c.levelReport) {
       EXPECT_EQ(Global::levelResultValue, Global::LevelResultValue::Abandon);
       EXPECT_EQ(Global::coinsEarned_LevelResult, 35);

@@ -316,7 +316,6 @@ TEST_F(PauseTest, QuitLeavesTheLevelViewAndResetsItsAnalyticsForTheLevelMap) {
   Global::earnedXP = 40;  // left there by an earlier leave: not the level's start
   Global::earnedStars = 2;
   Global::gcSourced = "35";
-  Global::gcSourcedDouble = 35.0;
   ListedEffect();
   EnterPause();
   engine::LogCapture log;
@@ -334,7 +333,7 @@ TEST_F(PauseTest, QuitLeavesTheLevelViewAndResetsItsAnalyticsForTheLevelMap) {
   EXPECT_TRUE(Global::loadLevelSelectionScreen);
   EXPECT_EQ(Global::gcSourced, "0");
   EXPECT_EQ(Global::pcSourced, "0");
-  EXPECT_EQ(Global::gcSourcedDouble, 0.0);
+  EXPECT_EQ(analytics->levelCompleteCoins, std::vector<double>{0.0});
   EXPECT_EQ(Global::earnedXP, 750);
   EXPECT_EQ(Global::earnedStars, 0);
   EXPECT_EQ(Global::levelResultValue, Global::LevelResultValue::Abandon);

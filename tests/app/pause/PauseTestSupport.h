@@ -314,7 +314,11 @@ struct FakeAnalytics : contracts::Analytics, Recorder {
     const int eventName = static_cast<int>(name_);
     Write("firebase " + std::to_string(eventName));
   }
-  void Track_LevelComplete_Event() override { Write("level complete report"); }
+  void Track_LevelComplete_Event(double coinsSourced) override {
+    Write("level complete report");
+    levelCompleteCoins.push_back(coinsSourced);
+  }
+  std::vector<double> levelCompleteCoins;
 };
 
 struct FakeSeasonal : contracts::SeasonalEvent {

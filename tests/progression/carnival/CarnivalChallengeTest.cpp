@@ -61,8 +61,10 @@ class EventLog : public contracts::Analytics {
     events.push_back(name);
     if (name == contracts::AnalyticsEventName::currency_sunk)
       sunk = Global::sinkType + " " + Global::gcSunk + "/" + Global::pcSunk;
-    if (name == contracts::AnalyticsEventName::currency_sourced)
-      sourced = Global::sourceType.value_or("") + " " + Global::gcSourced + "/" + Global::pcSourced;
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    events.push_back(contracts::AnalyticsEventName::currency_sourced);
+    sourced = report.type + " " + Global::gcSourced + "/" + Global::pcSourced;
   }
   void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override {
     if (name == contracts::AnalyticsEventName::n_limited_time_event)

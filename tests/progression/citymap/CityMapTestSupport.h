@@ -103,6 +103,17 @@ struct FakeAnalytics : contracts::Analytics {
     const int eventName = static_cast<int>(name_);
     events.push_back(eventName);
   }
+  // The currency_sourced reports, each also counted among the events.
+  std::vector<contracts::CurrencySourcedReport> sourced;
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    sourced.push_back(report);
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  }
+  // The last report's source type and name; none before the first.
+  std::optional<std::string> SourcedType() const {
+    return sourced.empty() ? std::nullopt : std::optional<std::string>(sourced.back().type);
+  }
+  std::optional<std::string> SourcedName() const { return sourced.empty() ? std::nullopt : sourced.back().name; }
   std::string GetCityNameBasedOnID(int street) override { return "street" + std::to_string(street); }
   void CheckSunktypeforItemPurchase() override { Global::sinkType = "Coins & Gems"; }
   void Track_Street_Unlock_VIZ_Event() override { ++vizStreetUnlocks; }

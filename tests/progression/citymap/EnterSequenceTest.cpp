@@ -500,7 +500,7 @@ TEST_F(EnterSequenceTest, AReturningPayerGetsTheLoginRewardOnceAndTheOncePerRunS
   EXPECT_EQ(GameManagerWallet::TG(), 15);
   EXPECT_TRUE(social->launched);
   EXPECT_TRUE(menu->notificationPopUp->activeSelf()) << "the reward is told";
-  EXPECT_EQ(Global::sourceType, std::optional<std::string>("Facebook Login Reward"));
+  EXPECT_EQ(reports->SourcedType(), std::optional<std::string>("Facebook Login Reward"));
   EXPECT_EQ(Global::gcSourced, "500");
   EXPECT_TRUE(map->IsInvoking("ShowQuestUIOnRefresh"));
   engine().StepSeconds(0.3f, 0.05f);

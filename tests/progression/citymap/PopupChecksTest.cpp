@@ -153,7 +153,7 @@ TEST_F(PopupChecksTest, TheWelcomeBackRewardIsPaidOnceByItsButtonAndShowsOncePer
   EXPECT_EQ(GameManagerWallet::TG(), 35);
   EXPECT_FALSE(Shown(map->welcomeBackRewardPopUp));
   EXPECT_TRUE(Shown(mapCanvas));
-  EXPECT_EQ(Global::sourceType, std::optional<std::string>("Welcome Back Reward"));
+  EXPECT_EQ(analytics->SourcedType(), std::optional<std::string>("Welcome Back Reward"));
   EXPECT_EQ(Global::pcSourced, "25");
   EXPECT_EQ(Global::gcSourced, "0");
   EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySourcedEvent), 1);
@@ -236,7 +236,7 @@ TEST_F(PopupChecksTest, TheFreshUserRewardOpensForAFreshPlayerAndPaysOnceEvenWhe
   map->OnClickClaimForFreshUserRewardPopup();
   EXPECT_EQ(GameManagerWallet::TG(), 15);
   EXPECT_TRUE(Global::isFreshUserAwardedWithGems());
-  EXPECT_EQ(Global::sourceType, std::optional<std::string>("Fresh User Reward"));
+  EXPECT_EQ(analytics->SourcedType(), std::optional<std::string>("Fresh User Reward"));
   EXPECT_TRUE(Shown(map->freshUserGemRewardPopup)) << "it closes 0.2 s later";
   engine().StepSeconds(0.3f, 0.05f);
   EXPECT_FALSE(Shown(map->freshUserGemRewardPopup));
@@ -256,7 +256,7 @@ TEST_F(PopupChecksTest, TheDataLossRewardPaysOnceLeavesTheProgressForTheCloudAnd
   map->OnClickClaimForDataLossRewardPopup();
   EXPECT_EQ(GameManagerWallet::TG(), 15);
   EXPECT_TRUE(Global::isRewardGivenForDataLoss());
-  EXPECT_EQ(Global::sourceType, std::optional<std::string>("Data Loss Reward"));
+  EXPECT_EQ(analytics->SourcedType(), std::optional<std::string>("Data Loss Reward"));
   // The progress waits once in the cloud list (the wallet's write already put it there), pushed at most once.
   EXPECT_LE(cloud->saves, 1);
   EXPECT_EQ(std::count(Global::listOfKeysToBePushedtoCloud.begin(), Global::listOfKeysToBePushedtoCloud.end(), -1), 1);

@@ -184,7 +184,7 @@ TEST_F(StatScreenTest, ClaimWithoutACloudRestorePaysTheStreetsBonusAndRestartsTh
   EXPECT_EQ(GameManagerWallet::TC(), 100 + citymap::kDefaultDailyBonusAmount[0]);
   EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySourcedEvent), 1);
   EXPECT_EQ(Global::gcSourced, std::to_string(citymap::kDefaultDailyBonusAmount[0]));
-  EXPECT_EQ(Global::sourceName, std::optional<std::string>("Pasta Street"));
+  EXPECT_EQ(analytics->SourcedName(), std::optional<std::string>("Pasta Street"));
   EXPECT_FALSE(Global::dailyBonusTimer[0].empty());
   EXPECT_EQ(engine::PlayerPrefs::GetString("dailyBonusTimer0"), Global::dailyBonusTimer[0]) << "the claim is saved";
   EXPECT_TRUE(map->isDailyBonustimerRunning[0]);

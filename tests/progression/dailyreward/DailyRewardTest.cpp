@@ -167,9 +167,7 @@ class FakeAds : public contracts::Ads {
 
 class SourcedLog : public contracts::Analytics {
  public:
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    if (name == contracts::AnalyticsEventName::currency_sourced) pitchIds.push_back(Global::pitchID);
-  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport&) override { pitchIds.push_back(Global::pitchID); }
   std::vector<std::string> pitchIds;
 };
 

@@ -11,6 +11,7 @@
 
 #include "LevelMapTestSupport.h"
 #include "gameplay/level/data/LevelData.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/CaseTables.h"
 
 namespace levelmap_test {
@@ -81,6 +82,15 @@ KITCHEN_CASES(Tracks, LevelNumberingTest,
                                               },
                                               2, 3, 0, 4, 4, 0, 0, 3}),
               [](const ::testing::TestParamInfo<NumberingCase>& p) { return std::string(p.param.name); });
+
+// A level started from the map used to report as its coins sourced whatever
+// the last grant paid (a daily reward, a bought pack): it has sourced none.
+TEST_F(LevelMapStartTest, ALevelStartedFromTheMapNamesNoCoinsSourced) {
+  BuildAndEnter(0);
+  GameManagerWallet::ReportSourced(500, 0, {"Daily Reward Claim", "D 1"});
+  map->SelectLevel(0);
+  EXPECT_EQ(analytics->attemptCoins, std::vector<double>{0.0});
+}
 
 TEST_F(LevelMapStartTest, TheFirstLevelStartsAndTheCurtainLeadsIntoTheStreetsScene) {
   BuildAndEnter(0);

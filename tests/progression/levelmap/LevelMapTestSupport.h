@@ -148,7 +148,11 @@ struct FakeAnalytics : contracts::Analytics {
     const int eventName = static_cast<int>(name_);
     events.push_back(eventName);
   }
-  void Track_LevelAttempt_Event() override { ++levelAttempts; }
+  void Track_LevelAttempt_Event(double coinsSourced) override {
+    ++levelAttempts;
+    attemptCoins.push_back(coinsSourced);
+  }
+  std::vector<double> attemptCoins;
 };
 
 struct FakeSeasonal : contracts::SeasonalEvent {

@@ -331,7 +331,8 @@ TEST_F(ResultTest, TheExperienceOfTheLevelIsReportedTheSameOnEveryEntry) {
   EXPECT_EQ(Global::earnedXP, 30);
   EXPECT_EQ(Global::gcSourced, "120");
   EXPECT_EQ(Global::pcSourced, "0");
-  EXPECT_DOUBLE_EQ(Global::gcSourcedDouble, 135.0);
+  // The level's report names its coins with the bonus.
+  EXPECT_EQ(recorder->levelCompleteCoins, std::vector<double>{135.0});
 
   ReEnter();
   EXPECT_EQ(Global::earnedXP, 30);
@@ -567,8 +568,11 @@ TEST_F(ResultCarnivalTest, TheLastLevelPaysTheRewardTimesTheMultiplierOnce) {
   EXPECT_EQ(GameManager::TG(), 80);
   EXPECT_EQ(Global::gcSourced, "150");
   EXPECT_EQ(Global::pcSourced, "30");
-  EXPECT_EQ(Global::sourceType, std::optional<std::string>("Challenge Mode Reward"));
-  EXPECT_EQ(Global::sourceName, std::optional<std::string>("Sandwich Street"));
+  ASSERT_EQ(recorder->sourced.size(), 1u);
+  EXPECT_EQ(recorder->sourced[0].type, "Challenge Mode Reward");
+  EXPECT_EQ(recorder->sourced[0].name, std::optional<std::string>("Sandwich Street"));
+  EXPECT_EQ(recorder->sourced[0].coins, 150.0);
+  EXPECT_EQ(recorder->sourced[0].gems, 30.0);
   EXPECT_EQ(Global::pitchID, "3");
   EXPECT_EQ(Global::monetizedGCCollection(), 150);
   EXPECT_EQ(Global::monetizedPCCollection(), 30);
@@ -726,9 +730,10 @@ TEST_F(ResultRewardTest, TheFifteenthSeasonalLevelPaysTheRewardOnceAndThePointer
   EXPECT_EQ(Global::LatestSeasonalEventLevelUnlocked(), 15);
   EXPECT_EQ(GameManager::TC(), 1500);
   EXPECT_EQ(GameManager::TG(), 55);
-  EXPECT_EQ(Global::sourceType, std::optional<std::string>("Seasonal Event Reward"));
+  ASSERT_EQ(recorder->sourced.size(), 1u);
+  EXPECT_EQ(recorder->sourced[0].type, "Seasonal Event Reward");
   EXPECT_EQ(Global::gcSourced, "500");
-  EXPECT_EQ(Global::sourceName, std::optional<std::string>("Oriental Street"));
+  EXPECT_EQ(recorder->sourced[0].name, std::optional<std::string>("Oriental Street"));
   EXPECT_EQ(Global::pitchID, "null");
   EXPECT_EQ(RewardEvents(), std::vector<int>{1});
   EXPECT_TRUE(Global::isSeasonalEventRewardClaimed());

@@ -37,6 +37,7 @@
 #include "gameplay/level/session/LevelEarnings.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/results/ResultsTestSupport.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/CaseTables.h"
 
 namespace results_test {
@@ -105,12 +106,19 @@ struct ExitsRecorder : CallNotes,
   void CheckForItemUnlocking(int levelNo) override { Note("unlock " + std::to_string(levelNo)); }
   void CheckMissions() override { Note("missions"); }
   void CheckMissionForEmptyGrill() override {}
-  void Track_LevelAttempt_Event() override { Note("viz attempt"); }
+  void Track_LevelAttempt_Event(double coinsSourced) override {
+    Note("viz attempt");
+    attemptCoins.push_back(coinsSourced);
+  }
+  std::vector<double> attemptCoins;
   // The catalogue events go on to the entry's recorder, which the analytics
   // contract no longer reaches once this recorder answers it.
   contracts::Analytics* catalogue = nullptr;
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
     if (catalogue) catalogue->SendAnalyticsEvent(name);
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    if (catalogue) catalogue->SendCurrencySourced(report);
   }
   bool IsBundleLoaded() override { return true; }
   contracts::StreakEventState currentState() override { return streakState; }
@@ -645,6 +653,17 @@ TEST_F(RetryTest, ResetsTheLevelForItsReplay) {
   EXPECT_EQ(exits->Count("unlock 6"), 0);  // a retry unlocks nothing
 }
 
+// The replay's attempt report used to carry whatever grant was reported
+// last (the coins of an ad watched on the result): it names what the level
+// just played paid, its bonus included.
+TEST_F(RetryTest, AReplayFromTheResultNamesTheCoinsTheLevelPaid) {
+  LevelEarnings::OfThisRun().SetOutright(120);
+  GameManager::bonus = 15;
+  GameManagerWallet::ReportSourced(500, 0, {"Ad View Completion Reward", "AppLovin"});
+  result->Retry();
+  EXPECT_EQ(exits->attemptCoins, std::vector<double>{135.0});
+}
+
 TEST_F(RetryTest, FestivalStreetResetsItsKitchenToo) {
   Global::cityID = 24;
   result->Retry();
@@ -733,7 +752,6 @@ TEST_F(ExitsTest, LeavingFromPauseReportsTheAbandonedAttempt) {
   EXPECT_EQ(Global::earnedStars, 2);
   EXPECT_EQ(Global::gcSourced, "42");
   EXPECT_EQ(Global::pcSourced, "0");
-  EXPECT_DOUBLE_EQ(Global::gcSourcedDouble, 42.0);
   EXPECT_EQ(Global::earnedXP, 50);
   EXPECT_TRUE(Global::loadCitySelectionStateFromIngame);
   EXPECT_TRUE(MenuSystem::isBackDisabled);

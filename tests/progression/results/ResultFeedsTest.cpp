@@ -145,7 +145,11 @@ struct FeedRecorder : CallNotes,
       Note("firebase " + std::to_string(eventName));
     }
   }
-  void Track_LevelComplete_Event() override { Note("viz level complete"); }
+  void Track_LevelComplete_Event(double coinsSourced) override {
+    Note("viz level complete");
+    levelCompleteCoins.push_back(coinsSourced);
+  }
+  std::vector<double> levelCompleteCoins;
   // The one TrackEvent of the contract, reached by the feed's bare events and
   // by its level-progress event with data.
   void TrackEvent(const std::string& eventName, const std::optional<CustomData>& data, bool crm) override {

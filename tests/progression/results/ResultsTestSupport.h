@@ -137,6 +137,15 @@ struct EntryRecorder : CallNotes,
     events.push_back(eventName);
     Note("analytics " + std::to_string(eventName));
   }
+  // The currency_sourced reports, each also an event above.
+  std::vector<contracts::CurrencySourcedReport> sourced;
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    sourced.push_back(report);
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  }
+  // What each level-complete report named as the level's coins.
+  std::vector<double> levelCompleteCoins;
+  void Track_LevelComplete_Event(double coinsSourced) override { levelCompleteCoins.push_back(coinsSourced); }
   void SetAttemptNumberforEachlevel() override { Note("attempt number"); }
   bool IsStarLevel(int, int) override { return starLevel; }
   int GetStarLevelNumber(int, int levelNum) override { return levelNum - 40; }

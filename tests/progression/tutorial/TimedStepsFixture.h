@@ -143,6 +143,12 @@ class RecordingAnalytics : public contracts::Analytics {
  public:
   void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName name) override { amazon.push_back(name); }
   std::vector<contracts::AnalyticsEventName> amazon;
+  // The currency_sourced reports, each also among the events above.
+  void SendCurrencySourcedForAmazon(const contracts::CurrencySourcedReport& report) override {
+    sourced.push_back(report);
+    SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::currency_sourced);
+  }
+  std::vector<contracts::CurrencySourcedReport> sourced;
 };
 
 class RecordingStreak : public contracts::StreakEvent {

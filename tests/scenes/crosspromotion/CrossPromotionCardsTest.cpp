@@ -109,10 +109,8 @@ class SourcedReports : public contracts::Analytics {
   struct Sent {
     std::string sourceType, sourceName, pcSourced, gcSourced, offerID;
   };
-  void SendAnalyticsEvent(contracts::AnalyticsEventName e) override {
-    if (e == contracts::AnalyticsEventName::currency_sourced)
-      sent.push_back({Global::sourceType.value_or(""), Global::sourceName.value_or(""), Global::pcSourced,
-                      Global::gcSourced, Global::offerID});
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    sent.push_back({report.type, report.name.value_or(""), Global::pcSourced, Global::gcSourced, Global::offerID});
   }
   std::vector<Sent> sent;
 };

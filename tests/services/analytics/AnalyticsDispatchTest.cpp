@@ -306,30 +306,29 @@ TEST_F(AnalyticsDispatchTest, ACurrencySourcedEventReportsEachCurrencyAndHonours
   };
   for (const auto& c : cases) {
     Forget();
-    Global::gcSourcedDouble = c.coins;
-    Global::pcSourcedDouble = c.gems;
     Global::milestoneNum = 3;
     Global::phaseNum = 1;
-    manager.SendAnalyticsEvent(E::currency_sourced);
+    manager.SendCurrencySourced({c.coins, c.gems, "Daily Reward Claim", "D 3"});
     ASSERT_EQ(outlets->gameStateLabs.size(), c.sent.size()) << c.coins << " coins " << c.gems << " gems";
     for (size_t i = 0; i < c.sent.size(); ++i) {
       EXPECT_EQ(Text(outlets->gameStateLabs[i].Value("currency_id")), c.sent[i].first);
       EXPECT_TRUE(outlets->gameStateLabs[i].Value(c.sent[i].second)) << c.sent[i].second;
       EXPECT_EQ(outlets->gameStateLabs[i].Value("phase_num"), std::optional<AnalyticsValue>(1.0));
+      EXPECT_EQ(Text(outlets->gameStateLabs[i].Value("source_type")), "Daily Reward Claim");
+      EXPECT_EQ(Text(outlets->gameStateLabs[i].Value("source_name")), "D 3");
     }
     EXPECT_EQ(Global::milestoneNum, 0);
     EXPECT_EQ(Global::phaseNum, 0);
   }
   // A sender keeps the next one away from GameStateLabs; the one after goes again.
   Forget();
-  Global::gcSourcedDouble = 20;
   Global::milestoneNum = 3;
   manager.set_canTrackCurrencySource_VIZ(false);
-  manager.SendAnalyticsEvent(E::currency_sourced);
+  manager.SendCurrencySourced({20, 0, "Progression Bonus", "Pasta Street"});
   EXPECT_TRUE(outlets->gameStateLabs.empty());
   EXPECT_EQ(Global::milestoneNum, 0);
   EXPECT_TRUE(manager.canTrackCurrencySource_VIZ());
-  manager.SendAnalyticsEvent(E::currency_sourced);
+  manager.SendCurrencySourced({20, 0, "Level Complete Reward", "Pasta Street"});
   EXPECT_EQ(outlets->gameStateLabs.size(), 1u);
 }
 

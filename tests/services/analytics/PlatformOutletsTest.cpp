@@ -124,9 +124,8 @@ TEST_F(PlatformOutletsTest, ADeadServiceLosesOnlyItsOwnEvent) {
     manager.SendAnalyticsEvent(E::pop_up);
     manager.SendFirebaseEvent(E::n_level);
     EXPECT_TRUE(Global::PopupCustomAttrib1.empty()) << "the used field stays cleared";
-    Global::gcSourcedDouble = 5;
     Global::milestoneNum = 2;
-    manager.SendAnalyticsEvent(E::currency_sourced);
+    manager.SendCurrencySourced({5, 0, "Daily Reward Claim", "D 1"});
     EXPECT_EQ(Global::milestoneNum, 0);
   }
   services->gameStateLabs().Script(pa::Answer::Ready);

@@ -103,15 +103,19 @@ struct RecordingAnalytics : contracts::Analytics {
     int levelAtSend;
     GlobalNullableText sourceType, sourceName;
     std::string gcSourced, pcSourced;
-    double gcSourcedDouble, pcSourcedDouble;
+    double coins, gems;  // a currency_sourced report's amounts
     std::string offerID, pitchResult, pitchID;
   };
   std::vector<Sent> sent;
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int eventName = static_cast<int>(name_);
-    sent.push_back({eventName, PlayerExperience::PL(), Global::sourceType, Global::sourceName, Global::gcSourced,
-                    Global::pcSourced, Global::gcSourcedDouble, Global::pcSourcedDouble, Global::offerID,
-                    Global::pitchResult, Global::pitchID});
+    sent.push_back({eventName, PlayerExperience::PL(), std::nullopt, std::nullopt, Global::gcSourced, Global::pcSourced,
+                    0, 0, Global::offerID, Global::pitchResult, Global::pitchID});
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    sent.push_back({static_cast<int>(contracts::AnalyticsEventName::currency_sourced), PlayerExperience::PL(),
+                    report.type, report.name, Global::gcSourced, Global::pcSourced, report.coins, report.gems,
+                    Global::offerID, Global::pitchResult, Global::pitchID});
   }
 };
 

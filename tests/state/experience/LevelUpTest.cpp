@@ -103,8 +103,8 @@ TEST_F(PlayerLevelUp, ReportsTheRewardWithItsSourceAndMarksTheCloudCopy) {
   EXPECT_EQ(sent.sourceName, "Level 1");
   EXPECT_EQ(sent.gcSourced, "100");
   EXPECT_EQ(sent.pcSourced, "1");
-  EXPECT_EQ(sent.gcSourcedDouble, 100.0);
-  EXPECT_EQ(sent.pcSourcedDouble, 1.0);
+  EXPECT_EQ(sent.coins, 100.0);
+  EXPECT_EQ(sent.gems, 1.0);
   EXPECT_EQ(sent.offerID, "null");
   EXPECT_EQ(sent.pitchResult, "null");
   EXPECT_EQ(sent.pitchID, "null");

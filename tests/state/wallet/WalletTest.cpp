@@ -300,10 +300,8 @@ struct SourcedReports : contracts::Analytics {
     double gems;
   };
   std::vector<Report> reports;
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    if (name != contracts::AnalyticsEventName::currency_sourced) return;
-    reports.push_back({Global::sourceType, Global::sourceName, Global::gcSourced, Global::pcSourced,
-                       Global::gcSourcedDouble, Global::pcSourcedDouble});
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    reports.push_back({report.type, report.name, Global::gcSourced, Global::pcSourced, report.coins, report.gems});
   }
 };
 
@@ -325,7 +323,6 @@ TEST_F(PlayerWallet, AGrantsReportIsSentOnceWithItsSourceAndAmounts) {
     SCOPED_TRACE(std::string(c.source.type));
     auto analytics = std::make_shared<SourcedReports>();
     engine().SetService<contracts::Analytics>(analytics);
-    Global::sourceName = "an earlier report's name";
     GameManagerWallet::ReportSourced(c.coins, c.gems, c.source);
     ASSERT_EQ(analytics->reports.size(), 1u);
     const SourcedReports::Report& r = analytics->reports.front();
@@ -355,7 +352,6 @@ TEST_F(PlayerWallet, AFractionalGrantsReportCarriesItsAmountsAsTheyAre) {
     SCOPED_TRACE(c.coinsText);
     auto analytics = std::make_shared<SourcedReports>();
     engine().SetService<contracts::Analytics>(analytics);
-    Global::sourceName = "an earlier report's name";
     GameManagerWallet::ReportSourcedFractional(c.coins, c.gems, {"Challenge Mode Reward", "Pasta Street"});
     ASSERT_EQ(analytics->reports.size(), 1u);
     const SourcedReports::Report& r = analytics->reports.front();

@@ -66,8 +66,11 @@ struct RecordingAnalytics : contracts::Analytics {
   std::vector<Report> reports;
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int eventName = static_cast<int>(name_);
-    reports.push_back({eventName, Global::sourceType.value_or("<none>"), Global::sourceName.value_or("<none>"),
-                       Global::gcSourced, Global::pcSourced, Global::xpSourced});
+    reports.push_back({eventName, "<none>", "<none>", Global::gcSourced, Global::pcSourced, Global::xpSourced});
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    reports.push_back({static_cast<int>(contracts::AnalyticsEventName::currency_sourced), report.type,
+                       report.name.value_or("<none>"), Global::gcSourced, Global::pcSourced, Global::xpSourced});
   }
   std::vector<std::string> sourceTypes() const {
     std::vector<std::string> out;

@@ -125,21 +125,17 @@ void SetEarnedLabel(GameManager* manager) {
     manager->currentEarnLabel->set_text(std::to_string(LevelEarnings::OfThisRun().coins()));
 }
 
-// The coin-source record the currency_sourced event reads.
-void FillCoinSource(const std::string& source, int amount, int pitchID, std::optional<int> earnedStars) {
-  Global::sourceType = source;
-  Global::gcSourced = std::to_string(amount);
-  Global::pcSourced = "0";
-  Global::gcSourcedDouble = amount;
-  Global::pcSourcedDouble = 0;
+// The currency_sourced report of the level's coins, named by the street.
+void ReportCoinSource(const char* source, int amount, int pitchID, std::optional<int> earnedStars) {
   // A level pays coins only; the gems' total stays as it is (a new player's
   // unstored, not a stored 0).
   Global::set_monetizedGCCollection(Global::monetizedGCCollection() + amount);
-  Global::sourceName = contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(Street()).value_or("");
+  const std::string street = contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(Street()).value_or("");
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = std::to_string(pitchID);
   if (earnedStars) Global::earnedStars = *earnedStars;
+  GameManagerWallet::ReportSourced(amount, 0, {source, street});
 }
 
 void SendEvent(contracts::AnalyticsEventName eventName) {
@@ -524,13 +520,12 @@ engine::Routine LevelResultHandOver::EnableResultScreen() {
   GameManager::bonus = bonus;
   engine::Log::Info("[LevelResult] the level pays " + std::to_string(owed + bonus) +
                     " coins; they are saved with its result");
-  FillCoinSource("Level Complete Reward", coins + bonus, Global::levelNumber, Stars(manager));
-  SendEvent(LevelAnalyticsEvent::currency_sourced);
+  ReportCoinSource("Level Complete Reward", coins + bonus, Global::levelNumber, Stars(manager));
   SendLevelOutcome(manager);
   if (bonus >= 1) {
-    FillCoinSource("Progression Bonus", bonus, Global::levelNumber, std::nullopt);
+    // Reported to the in-house module once, inside the level's coins above.
     contracts::Get<contracts::Analytics>().set_canTrackCurrencySource_VIZ(false);
-    SendEvent(LevelAnalyticsEvent::currency_sourced);
+    ReportCoinSource("Progression Bonus", bonus, Global::levelNumber, std::nullopt);
   }
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed + bonus);
   ShowBonusAmount(coins, bonus);
@@ -565,8 +560,7 @@ engine::Routine LevelResultHandOver::EnableChallangeResultScreen() {
   const int coins = LevelEarnings::OfThisRun().coins();
   const int owed = PaymentOwed();
   GameManagerWallet::Add(contracts::Currency::Coins, owed, {"Level Earnings"});
-  FillCoinSource("Challenge Level Complete Reward", coins, Global::challangeLevelNumber, Stars(manager));
-  SendEvent(LevelAnalyticsEvent::currency_sourced);
+  ReportCoinSource("Challenge Level Complete Reward", coins, Global::challangeLevelNumber, Stars(manager));
   SendLevelOutcome(manager);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, owed);
   if (manager) manager->isInterruptable = false;

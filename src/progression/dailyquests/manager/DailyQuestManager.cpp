@@ -357,8 +357,6 @@ void DailyQuestManager::ClaimRewardforQuest(DailyQuest& quest) {
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   Global::dailyQuestName = quest.m_strEnglishTitleForAnalytics;
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
   Global::xpSourced = 0;
   Global::dailyQuestSubTitle = std::string(SubTypeName(quest.mDailyQuestSubType));
   Global::dailyQuestID = quest.mDailyQuestType == e_QUEST_TYPE::CityLevels ? 1 : quest.m_iTarget;
@@ -447,8 +445,6 @@ std::optional<DailyQuestManager::MilestoneReward> DailyQuestManager::ClaimMilest
   SaveNow();
   engine::Log::Info("Daily quest: milestone " + std::to_string(index + 1) + " claimed " + std::to_string(coins) +
                     " coins " + std::to_string(gems) + " gems");
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
   Global::xpSourced = 0;
   Global::dailyQuestName = std::string();
   Global::dailyQuestSubTitle = std::string();

@@ -66,9 +66,7 @@ void RaiseRewardTier(const DailyQuest& quest) {
 }
 
 void SendQuestCleared(const DailyQuest& quest) {
-  Global::gcSourcedDouble = quest.m_iCoinRewards;
   Global::xpSourced = 0;
-  Global::pcSourcedDouble = quest.m_iGemRewards;
   Global::dailyQuestName = quest.m_strEnglishTitleForAnalytics;
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::quest_cleared);
 }

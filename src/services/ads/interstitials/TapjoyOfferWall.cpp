@@ -109,7 +109,6 @@ void ShowPlacementContent() {
     engine::Log::Info("[Tapjoy] The offer wall has no content to show");
     return;
   }
-  Global::sourceName = std::string("TapJoy");
   Global::placementName = std::string(kTapjoyPlacementName);
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
       contracts::AnalyticsEventName::incent_install_offerwall_opened);

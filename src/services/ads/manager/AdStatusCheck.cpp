@@ -231,7 +231,6 @@ AdStatus CappedTv(AdManager* manager) {
 }
 
 void MarkFreeSpin(bool available) {
-  Global::sourceName = CurrentNetworkName();
   Global::placementName = std::string(contracts::AdPlacementName(AdPlacement::Free_Spin));
   Global::isAdAvailable = std::string(available ? "true" : "false");
 }

@@ -28,7 +28,6 @@
 #include "services/ads/rewarded/RewardedAds.h"
 #include "services/ads/system/AdsSystem.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -54,7 +53,7 @@ std::string PlacementText(AdPlacement placement) { return std::string(contracts:
 // The currency_sourced report of an ad's coins or gems, each added to the
 // player's monetised collection.
 void SourceBlock(int coins, int gems, const std::string& label) {
-  AddMonetizedCurrency(coins, gems);
+  GameManagerWallet::AddMonetized(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = label;
@@ -179,23 +178,16 @@ std::string TapLabelOf(AdPlacement placement, const FlowContext& context) {
   }
 }
 
-void WriteTapAnalytics(const std::string& label, const std::string& network, bool zeroed) {
-  if (zeroed) {
-    Global::xpSourced = 0;
-    Global::gcSourcedDouble = 0;
-    Global::pcSourcedDouble = 0;
-  }
-  Global::sourceName = network;
+void WriteTapAnalytics(const std::string& label, bool zeroed) {
+  if (zeroed) Global::xpSourced = 0;
   Global::pitchID = label;
   Send(AnalyticsEventName::swrve_ads_tapped);
 }
 
-void WriteShowStepAnalytics(AdPlacement placement, const FlowContext& context, const std::string& network,
-                            bool wasWatched) {
-  if (placement == AdPlacement::Level_Earning_Booster) WriteTapAnalytics("Level Earning Booster", network, false);
+void WriteShowStepAnalytics(AdPlacement placement, const FlowContext& context, bool wasWatched) {
+  if (placement == AdPlacement::Level_Earning_Booster) WriteTapAnalytics("Level Earning Booster", false);
   if (placement == AdPlacement::LTD_OTD_Rewards)
     engine::Log::Info(std::string(kTag) + " LTD_OTD_Rewards: ad watched (showing rewarded ad).");
-  Global::sourceName = network;
   Global::placementName = PlacementText(placement);
   std::string attrib1, attrib3, attrib4;
   std::optional<double> metric;

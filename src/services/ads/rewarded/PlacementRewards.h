@@ -35,13 +35,12 @@ struct FlowContext {
 
 // The tap analytics' label of the placement.
 std::string TapLabelOf(contracts::AdPlacement placement, const FlowContext& context);
-// Global.sourceName and pitchID, then "swrve_ads_tapped"; zeroed first clears
-// the sourced experience, coins and gems.
-void WriteTapAnalytics(const std::string& label, const std::string& network, bool zeroed);
-// Global.sourceName, placementName and the placement's custom fields, then
+// Global.pitchID, then "swrve_ads_tapped"; zeroed first clears the sourced
+// experience.
+void WriteTapAnalytics(const std::string& label, bool zeroed);
+// Global.placementName and the placement's custom fields, then
 // "ad_waswatched" when asked.
-void WriteShowStepAnalytics(contracts::AdPlacement placement, const FlowContext& context, const std::string& network,
-                            bool wasWatched);
+void WriteShowStepAnalytics(contracts::AdPlacement placement, const FlowContext& context, bool wasWatched);
 
 // Pays one granted ad of the placement. hooks are the features' reward hooks;
 // callerWaits: the flow's caller is told of the grant right after (its

@@ -255,7 +255,7 @@ void ShowStep(AdPlacement placement, std::function<void(bool)> onClosed, FlowCon
     return;
   }
   if (bool* guard = GuardOf(placement)) *guard = true;
-  WriteShowStepAnalytics(placement, context, front->CurrentNetworkName(), SpecOf(placement).wasWatched);
+  WriteShowStepAnalytics(placement, context, SpecOf(placement).wasWatched);
   run.awaitingDisplay = Flight{placement, std::move(onClosed), context};
   // The ad is asked for under this flow's own placement, which its events
   // will name, whatever another flow set in the meantime.
@@ -313,10 +313,8 @@ void RunFlow(AdPlacement placement, std::function<void(bool)> onClosed, FlowCont
   const FlowSpec spec = SpecOf(placement);
   if (spec.sound) PlayTapSound();
   if (placement == AdPlacement::Daily_Reward) engine::Log::Info(std::string(kFlowTag) + " ShowAdForDailyReward");
-  system::AdsSystemManager* front = FrontInUse();
-  const std::string network = front ? front->CurrentNetworkName() : std::string();
   const bool tapAfterStart = placement == AdPlacement::Free_Coins || placement == AdPlacement::LTD_OTD_Rewards;
-  if (spec.tapLabel && !tapAfterStart) WriteTapAnalytics(TapLabelOf(placement, context), network, spec.zeroed);
+  if (spec.tapLabel && !tapAfterStart) WriteTapAnalytics(TapLabelOf(placement, context), spec.zeroed);
 
   State().flowsWaiting.insert(placement);
   const bool atOnce = tapAfterStart && InLevel();
@@ -333,7 +331,7 @@ void RunFlow(AdPlacement placement, std::function<void(bool)> onClosed, FlowCont
       Checks(placement, std::move(*shared), context);
     });
   }
-  if (spec.tapLabel && tapAfterStart) WriteTapAnalytics(TapLabelOf(placement, context), network, spec.zeroed);
+  if (spec.tapLabel && tapAfterStart) WriteTapAnalytics(TapLabelOf(placement, context), spec.zeroed);
 }
 
 // ------------------------------------------------------------------ the module's events

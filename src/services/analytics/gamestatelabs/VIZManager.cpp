@@ -168,7 +168,7 @@ void VIZManager::TrackEventGroup(const EventGroup& events) {
   }
 }
 
-void VIZManager::Track_LevelAttempt_Event() {
+void VIZManager::Track_LevelAttempt_Event(double coinsSourced) {
   const int slot = GameManager::levelNumber;
   const int level = Global::levelNoForAnalytics();
   const int street = AnalyticsStreetId(Global::cityID);
@@ -182,7 +182,7 @@ void VIZManager::Track_LevelAttempt_Event() {
       {"attempts_after_level_win", std::to_string(AtSlot(Global::attempts_after_level_win, slot))},
       {"attempts_before_level_win", std::to_string(AtSlot(Global::attempts_before_level_win, slot))},
       {"existing_stars_count", AtSlot(Global::starsAchievedPerLevel, slot)},
-      {"general_currency_sourced", Global::gcSourcedDouble},
+      {"general_currency_sourced", coinsSourced},
       {"IsPlayingLeaderboardLevel", std::string(leaderboard ? "true" : "false")},
       {"fuelCanCollectedAnalytics", Global::fuelCanCollectedAnalytics},
   };
@@ -190,7 +190,7 @@ void VIZManager::Track_LevelAttempt_Event() {
   TrackEvent(NameOf(VIZEventNames::level_attempt), properties);
 }
 
-void VIZManager::Track_LevelComplete_Event() {
+void VIZManager::Track_LevelComplete_Event(double coinsSourced) {
   const bool boosterUsed = ExtraTimeBooster::IsExtraTimeBoosterUsed();
   try {
     const int level = Global::levelNumber;
@@ -209,7 +209,7 @@ void VIZManager::Track_LevelComplete_Event() {
         {"customers_failed", std::max(0, encountered - served)},
         {"dish_delivered", Global::dishServed},
         {"currency_id", std::string("coins")},
-        {"currency_amount", Global::gcSourcedDouble},
+        {"currency_amount", coinsSourced},
         {"base_currency_amount", LevelEarnings::OfThisRun().coins() - Global::tipEarnedInCurrentLevel},
         {"tip_currency_amount", Global::tipEarnedInCurrentLevel},
         {"xp_amount", Global::earnedXP},

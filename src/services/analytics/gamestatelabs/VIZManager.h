@@ -11,7 +11,7 @@
 // The level, purchase and profile reports build their events from Global and
 // the level session:
 //
-//   VIZManager::Me().Track_LevelAttempt_Event();
+//   VIZManager::Me().Track_LevelAttempt_Event(0);
 //   VIZManager::Me().TrackEvent("pop_up", {{"pop_up_name", "Shop"}});
 //
 // The run's one manager is Me(). Main thread only.
@@ -60,13 +60,15 @@ class VIZManager : public Vessik::Core::Singleton::Singleton<VIZManager> {
   bool IsTrackingAllowed(const std::string& eventName);
 
   // "level_attempt": the level and street, the level's attempt counters and
-  // stars, the coins sourced, the leaderboard flag and the fuel cans, whose
-  // counter is set back to 0 whether or not the event goes out.
-  void Track_LevelAttempt_Event();
+  // stars, the coins sourced (`coinsSourced`, the caller's), the leaderboard
+  // flag and the fuel cans, whose counter is set back to 0 whether or not the
+  // event goes out.
+  void Track_LevelAttempt_Event(double coinsSourced);
   // "level_complete": the level's result, stars, customers, dishes, coins,
   // tips, experience and whether the extra-time booster was used, whose flag
-  // is cleared afterwards whether or not the event went out.
-  void Track_LevelComplete_Event();
+  // is cleared afterwards whether or not the event went out; `coinsSourced`
+  // is what the level paid.
+  void Track_LevelComplete_Event(double coinsSourced);
   // "buy_iap", after a successful purchase, from Global's record of it; the
   // purchase facade gives the store's SKU and the installer's package name,
   // which only it knows.

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "progression/dailyquests/screen/DailyQuestUIHandler.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
 
 namespace offers::crosspromotion {
@@ -33,18 +34,13 @@ engine::Vector3 At(const engine::GameObject* go) {
 
 void SendCurrencySourced(const CrossPromotionData& data) {
   const int reward = data.gemReward;
-  Global::sourceType = data.promotionType + " Promo";
-  Global::gcSourced = "0";
-  Global::pcSourced = std::to_string(reward);
-  Global::gcSourcedDouble = 0;
-  Global::pcSourcedDouble = reward;
-  Global::set_monetizedGCCollection(Global::monetizedGCCollection());
-  Global::set_monetizedPCCollection(Global::monetizedPCCollection() + reward);
-  Global::sourceName = data.promotionType + " Cross Promo";
+  GameManagerWallet::AddMonetized(0, reward);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  const std::string type = data.promotionType + " Promo";
+  const std::string name = data.promotionType + " Cross Promo";
+  GameManagerWallet::ReportSourced(0, reward, {type, name});
 }
 
 // Whether a promotion can be paid and followed; logs why not.

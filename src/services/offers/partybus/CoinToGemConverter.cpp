@@ -316,7 +316,6 @@ void CoinToGemConverter::SetUpBusScreen() {
     OpenConvertedPage();
   }
 
-  Global::sourceName = std::string("City Map Screen");
   if (!away && !waiting)
     Global::partyBusStatus = std::string("bus_idle");
   else if (away && !waiting)

@@ -27,7 +27,6 @@
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/serverfiles/ServerIAPHandler.h"
 #include "services/store/slots/StoreLists.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -652,7 +651,6 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
     aCoins = Number(pack.offerCoinMultipier) * Number(pack.coinRewarded);
     aGems = Number(pack.offerGemMultipier) * Number(pack.gemRewarded);
   }
-  SetCurrencySourced(aCoins, aGems);
   store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
   if (controller) {
     controller->tapItemSKU = pack.skuName;
@@ -663,9 +661,9 @@ void PersistentStarterPackSystem::PayPack(const PersistentPackCycleData& pack, s
   }
   Global::offerID = "null";
   Global::pitchResult = "null";
-  Global::sourceType = calledFromPopup ? "starter_popup_iap_purchase" : "IAP Purchase";
-  Global::sourceName = "SKU_" + pack.skuName;
-  Send(AnalyticsEventName::currency_sourced);
+  const std::string name = "SKU_" + pack.skuName;
+  GameManagerWallet::ReportSourced(aCoins, aGems,
+                                   {calledFromPopup ? "starter_popup_iap_purchase" : "IAP Purchase", name});
   // The controller's road goes on after this claim and clears the product
   // itself; it still needs it to know the currency was reported here.
   if (controller) controller->set_isOperationTimerStart(false);

@@ -14,7 +14,6 @@
 #include "services/liveops/handlers/FeatureRecordHandlers.h"
 #include "services/offers/piggybank/PiggyBankKeys.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -276,7 +275,7 @@ void PiggyBankMaster::SendPayoutAnalytics(int gems, bool full) {
   Analytics().SendFirebaseEvent(contracts::AnalyticsEventName::n_piggy_bank);
   Analytics().SendAnalyticsEvent(contracts::AnalyticsEventName::n_piggy_bank);
   Global::set_Piggy_Bank_Status("");
-  AddMonetizedCurrency(0, gems);
+  GameManagerWallet::AddMonetized(0, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "PiggyBank";
@@ -293,7 +292,7 @@ void PiggyBankMaster::ResetPiggyBank() {
 void PiggyBankMaster::OnTapCheat() {
   if (!isDataSetForSession) SetValuesAccordingToRemoteConfig();
   set_TotalGemsCollectedInPiggyBank(
-      HeldInInt32(static_cast<int64_t>(TotalGemsCollectedInPiggyBank()) + PiggyBankGemPayOut));
+      GameManagerWallet::Held(static_cast<int64_t>(TotalGemsCollectedInPiggyBank()) + PiggyBankGemPayOut));
   changed.Invoke();
 }
 

@@ -272,8 +272,6 @@ bool RollingOffersManager::OnProcessIAPPurchase(const std::string& skuId) {
   }
   Global::gcSourced = std::to_string(coins);
   Global::pcSourced = std::to_string(gems);
-  Global::gcSourcedDouble = coins;
-  Global::pcSourcedDouble = gems;
   Global::offerID = "null";
   Global::pitchResult = "null";
   // The pending golden truck is settled by this purchase.

@@ -13,8 +13,8 @@
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/slots/PackSlots.h"
 #include "services/store/slots/StoreLists.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace offers::seasonal {
 
@@ -139,8 +139,8 @@ bool DoublesSlot(int offerId, int slot) {
 }
 
 PurchaseValue PercentOf(PurchaseValue paid, int percent) {
-  return {HeldInInt32(static_cast<int64_t>(paid.coins) * percent / 100),
-          HeldInInt32(static_cast<int64_t>(paid.gems) * percent / 100)};
+  return {GameManagerWallet::Held(static_cast<int64_t>(paid.coins) * percent / 100),
+          GameManagerWallet::Held(static_cast<int64_t>(paid.gems) * percent / 100)};
 }
 
 bool IsSeasonalPack(PackRequested pack) {

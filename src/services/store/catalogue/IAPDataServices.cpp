@@ -13,8 +13,8 @@
 #include "services/liveops/skuids/CheckedDataFile.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace store::catalogue {
 
@@ -189,9 +189,9 @@ void IAPCallBackManager::PaySeasonalExtra(const IapBundleData& catalogue, const 
   PurchaseValue paid;
   for (const contracts::RewardsData& reward : rewards) {
     if (reward.rewardType == contracts::RewardDataType::Coins)
-      paid.coins = HeldInInt32(int64_t{paid.coins} + reward.rewardValue);
+      paid.coins = GameManagerWallet::Held(int64_t{paid.coins} + reward.rewardValue);
     if (reward.rewardType == contracts::RewardDataType::Gems)
-      paid.gems = HeldInInt32(int64_t{paid.gems} + reward.rewardValue);
+      paid.gems = GameManagerWallet::Held(int64_t{paid.gems} + reward.rewardValue);
   }
   const PurchaseValue extra = script->seasonalExtra(*storePack, paid);
   std::vector<contracts::RewardsData> more;
@@ -212,7 +212,11 @@ void IAPCallBackManager::PayBoughtPack(const std::vector<contracts::RewardsData>
     if (reward.rewardType == contracts::RewardDataType::Coins) coins += reward.rewardValue;
     if (reward.rewardType == contracts::RewardDataType::Gems) gems += reward.rewardValue;
   }
-  SetCurrencySourced(coins, gems);
+  Global::gcSourced = std::to_string(coins);
+  Global::pcSourced = std::to_string(gems);
+  // The store's currency_sourced report of the purchase names what the pack paid.
+  if (InAppPurchaseScript* script = InAppPurchaseScript::Instance())
+    script->receiverCredited = PurchaseValue{GameManagerWallet::Held(coins), GameManagerWallet::Held(gems)};
   Global::offerID = "null";
   Global::pitchResult = "null";
 }

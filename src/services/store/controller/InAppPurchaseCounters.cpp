@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace store {
 
@@ -30,10 +30,11 @@ std::optional<PurchaseValue> InAppPurchaseScript::MonetizedValue(const std::stri
 void InAppPurchaseScript::AddCoinOrGems(const std::string& sku) {
   product_id = sku;
   engine::Log::Info(" AddCoinOrGems Called For  " + product_id);
-  if (const std::optional<PurchaseValue> v = MonetizedValue(product_id)) AddMonetizedCurrency(v->coins, v->gems);
+  if (const std::optional<PurchaseValue> v = MonetizedValue(product_id))
+    GameManagerWallet::AddMonetized(v->coins, v->gems);
   // The offer-stack tile the grant paid last.
   if (!presentCascadeSKU.empty() && product_id == presentCascadeSKU)
-    AddMonetizedCurrency(presentCascadeCoins, presentCascadeGems);
+    GameManagerWallet::AddMonetized(presentCascadeCoins, presentCascadeGems);
   engine::Log::Info(" AddCoinOrGems Call Ended For  " + product_id);
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::swrve_iap_itemDelivered);

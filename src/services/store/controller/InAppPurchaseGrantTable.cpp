@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "state/global/CurrencySourced.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace store {
 
@@ -64,7 +64,9 @@ constexpr Entry kRules[] = {
 };
 // clang-format on
 
-int32_t Times(int32_t value, int multiplier) { return HeldInInt32(static_cast<int64_t>(value) * multiplier); }
+int32_t Times(int32_t value, int multiplier) {
+  return GameManagerWallet::Held(static_cast<int64_t>(value) * multiplier);
+}
 
 }  // namespace
 
@@ -95,7 +97,7 @@ PackGrant GrantOf(PackRequested pack, const std::vector<PurchaseValue>& coinRows
 }
 
 int32_t WithOfferPercent(int32_t value, int32_t percent) {
-  return HeldInInt32(value + static_cast<int64_t>(value) * percent / 100);
+  return GameManagerWallet::Held(value + static_cast<int64_t>(value) * percent / 100);
 }
 
 std::string ThanksText(ThanksKind kind, PurchaseValue shown,

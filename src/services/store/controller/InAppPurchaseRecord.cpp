@@ -15,8 +15,8 @@
 #include "services/store/controller/InAppPurchaseGrantTable.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/serverfiles/ServerIAPHandler.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace store {
 
@@ -105,7 +105,7 @@ bool IsPeriodicOffer(const std::string& sku) {
   return false;
 }
 
-int32_t RecordTimes(int32_t value, int times) { return HeldInInt32(static_cast<int64_t>(value) * times); }
+int32_t RecordTimes(int32_t value, int times) { return GameManagerWallet::Held(static_cast<int64_t>(value) * times); }
 
 }  // namespace
 

@@ -250,6 +250,11 @@ class InAppPurchaseScript {
   };
   static std::vector<PurchaseReceiver> DefaultPurchaseReceivers();
   std::vector<PurchaseReceiver> purchaseReceivers = DefaultPurchaseReceivers();
+  // What the receiver paying the product being granted credited, for the
+  // currency_sourced report that follows (the catalogue's packs set it); the
+  // grant clears it before it asks the receivers, so a receiver that sets
+  // nothing reports nothing sourced.
+  std::optional<PurchaseValue> receiverCredited;
   // The street sold for real money (the restaurant-unlock offer): claim
   // unlocks the street for sale, pays says whether one is for sale; unset,
   // a location product is paid only as the Brazil street's early unlock.

@@ -31,7 +31,6 @@
 #include "services/store/ministore/MiniStore.h"
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/street/StreetPurchase.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "ui/rewards/GenerateCollectableCoins.h"
@@ -153,11 +152,6 @@ constexpr Segment kSegments[] = {
 };
 
 contracts::Analytics& Analytics() { return contracts::Get<contracts::Analytics>(); }
-
-void SetSource(const std::string& sku) {
-  Global::sourceType = "IAP Purchase";
-  Global::sourceName = "SKU_" + sku;
-}
 
 // Where the purchase was made, for the analytics' pitch id.
 void ChoosePitchId(bool streetPurchase) {
@@ -364,7 +358,6 @@ std::optional<InAppPurchaseScript::Granted> InAppPurchaseScript::GrantProduct(co
   // The older store's road.
   tapItemSKU = sku;
   kInAppPurchaseSuccessKeys["Added"].SetFlag(true);
-  SetSource(sku);
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_ITEM_PURCHASE_SUCCESS, false);
   if (GenerateCollectableCoins* flights = GenerateCollectableCoins::instance()) flights->isMenuHUD = true;
   product_id = sku;
@@ -372,7 +365,6 @@ std::optional<InAppPurchaseScript::Granted> InAppPurchaseScript::GrantProduct(co
 
   // Streets: completed now, no flight.
   const auto completeAtOnce = [this](PackRequested member) {
-    SetCurrencySourced(0, 0);
     ResetPitchRecord();
     UpdateCoinsAndGoldAfterAnim(member);
   };
@@ -386,8 +378,8 @@ std::optional<InAppPurchaseScript::Granted> InAppPurchaseScript::GrantProduct(co
       const engine::Vector3 from = CoinStartPos(o->slot);
       PayOlderPack(o->pack, from.x, from.y, from.z, o->flies != Flies::Gems, o->flies != Flies::Coins);
       ResetPitchRecord();
-      granted.amount = {HeldInInt32(std::max<int64_t>(0, GameManagerWallet::TC() - coinsBefore)),
-                        HeldInInt32(std::max<int64_t>(0, GameManagerWallet::TG() - gemsBefore))};
+      granted.amount = {GameManagerWallet::Held(std::max<int64_t>(0, GameManagerWallet::TC() - coinsBefore)),
+                        GameManagerWallet::Held(std::max<int64_t>(0, GameManagerWallet::TG() - gemsBefore))};
       paid = true;
       break;
     }
@@ -416,11 +408,13 @@ std::optional<InAppPurchaseScript::Granted> InAppPurchaseScript::GrantProduct(co
       // The receivers that pay it, in order; one that cannot pay it (its
       // record unread, its reward id unknown) answers false and the next is
       // asked.
+      receiverCredited.reset();
       for (const PurchaseReceiver& receiver : purchaseReceivers) {
         if (!receiver.claim || !receiver.pays || !receiver.pays(sku)) continue;
         if (receiver.claim(sku)) {
           engine::Log::Info(receiver.claimedLog);
           granted.by = {Kind::FeatureReceiver, &receiver};
+          granted.amount = receiverCredited.value_or(PurchaseValue{});
           paid = true;
           break;
         }
@@ -452,16 +446,16 @@ void InAppPurchaseScript::ReportGranted(const std::string& sku, const Granted& g
 
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   Analytics().SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
-  SetSource(sku);
 
-  // An older pack reports the coins and gems it put in the wallet; a feature
-  // receiver set its own amounts when it paid, and the products a feature
+  // An older pack reports the coins and gems it put in the wallet, a feature
+  // receiver what it said it credited when it paid; the products a feature
   // lists as its own (the no-ads offer's) and streets bring none.
-  if (granted.by.kind == Kind::OlderPack) {
+  const bool reported =
+      granted.by.kind == Kind::OlderPack ||
+      (granted.by.kind == Kind::FeatureReceiver && !(granted.by.receiver && Lists(*granted.by.receiver, sku)));
+  if (reported) {
     const std::string name = "SKU_" + sku;
     GameManagerWallet::ReportSourced(granted.amount.coins, granted.amount.gems, {"IAP Purchase", name});
-  } else if (granted.by.kind == Kind::FeatureReceiver && !(granted.by.receiver && Lists(*granted.by.receiver, sku))) {
-    Analytics().SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
   }
 
   if (!Global::IAPPrice.empty() && Global::IAPPrice != "null") {

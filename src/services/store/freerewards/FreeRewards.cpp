@@ -36,7 +36,6 @@
 #include "services/store/freerewards/FreeRewardKeys.h"
 #include "services/store/screen/StoreMenuState.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -153,7 +152,7 @@ void FollowAccount() {
   GameManagerWallet::Add(contracts::Currency::Gems, gems, {"Free Reward"});
   set_isTwitterFollowed(true);
   PlayerExperience::IncreaseXPForSourceAndSync();
-  AddMonetizedCurrency(coins, gems);
+  GameManagerWallet::AddMonetized(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
   Global::pitchID = "null";

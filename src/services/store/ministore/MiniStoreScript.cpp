@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
@@ -22,7 +24,6 @@
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/trails/RewardTrails.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 
 namespace store::ministore {
@@ -162,7 +163,8 @@ void MiniStorePackUIView::SendTapAnalytics() const {
 void MiniStorePackUIView::SendPurchaseAnalytics(const std::string& tappedSku) const {
   // The pack's own amounts, not the wallet's: the report reads what this
   // pack paid.
-  SetCurrencySourced(static_cast<int64_t>(coinValue), static_cast<int64_t>(gemValue));
+  Global::gcSourced = std::to_string(static_cast<int64_t>(coinValue));
+  Global::pcSourced = std::to_string(static_cast<int64_t>(gemValue));
   Global::skuOfProduct = tappedSku;
   Global::offerID = "null";
   Global::pitchResult = "Purchase Successful";

@@ -33,7 +33,6 @@
 #include "services/store/serverfiles/ServerStoreFiles.h"
 #include "services/store/slots/StoreLists.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -476,15 +475,12 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
                            bool gemsFly) {
   InAppPurchaseScript* controller = InAppPurchaseScript::Instance();
   kInAppPurchaseSuccessKeys["Added"].SetFlag(true);
-  Global::sourceType = "IAP Purchase";
-  Global::sourceName = "SKU_" + sku;
   // Paid now, in the frame the back end found the purchase valid; the
   // flight below only shows it.
   GameManagerWallet::Add(contracts::Currency::Coins, amounts.coins, {"Server Offer"});
   GameManagerWallet::Add(contracts::Currency::Gems, amounts.gems, {"Server Offer"});
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsEarned, amounts.coins);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsEarned, amounts.gems);
-  SetCurrencySourced(amounts.coins, amounts.gems);
   if (controller) {
     controller->tapItemSKU = sku;
     controller->offerPercent = amounts.offerPercent;
@@ -498,7 +494,7 @@ void ServerOffers::PayTile(const std::string& sku, const TileAmounts& amounts, e
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   analytics.SendAnalyticsEvent(AnalyticsEventName::iap_gp_transaction_succesful);
   analytics.SendAnalyticsEvent(AnalyticsEventName::iap_dia_transaction_succesful);
-  analytics.SendAnalyticsEvent(AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(amounts.coins, amounts.gems, {"IAP Purchase", "SKU_" + sku});
   // A first purchase made on a tile makes a spender as much as a pack does.
   InAppPurchaseScript::SendSpenderSegments();
   if (controller) {

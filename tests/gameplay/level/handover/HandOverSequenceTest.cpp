@@ -70,7 +70,7 @@ TEST_F(HandOverNormalLevelTest, FirstClearOfABonusLevelPaysTheBonusAndOpensTheRe
   EXPECT_EQ(recorder->events[2].source, "Progression Bonus");
   EXPECT_EQ(recorder->events[2].amount, "190");
   EXPECT_FALSE(recorder->events[2].vizTracked);
-  EXPECT_EQ(Global::sourceName, std::optional<std::string>("Pasta Street"));
+  EXPECT_EQ(recorder->events[2].sourceName, std::optional<std::string>("Pasta Street"));
   EXPECT_EQ(recorder->achievements,
             (std::vector<int>{static_cast<int>(contracts::CustomAchievementsIDs::complete20LevelsInADay),
                               static_cast<int>(contracts::CustomAchievementsIDs::Complete200Levels)}));

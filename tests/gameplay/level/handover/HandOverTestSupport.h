@@ -118,6 +118,7 @@ struct Recorder : contracts::Analytics,
     std::string amount;
     std::string pitchID;
     bool vizTracked;
+    std::optional<std::string> sourceName = std::nullopt;
   };
   std::vector<Event> events;
   std::vector<std::string> journal;
@@ -142,7 +143,11 @@ struct Recorder : contracts::Analytics,
 
   void SendAnalyticsEvent(contracts::AnalyticsEventName name_) override {
     const int name = static_cast<int>(name_);
-    events.push_back({name, Global::sourceType.value_or(""), Global::gcSourced, Global::pitchID, viz});
+    events.push_back({name, "", Global::gcSourced, Global::pitchID, viz});
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    events.push_back({static_cast<int>(contracts::AnalyticsEventName::currency_sourced), report.type, Global::gcSourced,
+                      Global::pitchID, viz, report.name});
   }
   void set_canTrackCurrencySource_VIZ(bool value) override { viz = value; }
   void CheckSunktypeforItemPurchase() override { journal.push_back("sunk type"); }

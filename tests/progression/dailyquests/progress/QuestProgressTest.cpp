@@ -198,7 +198,6 @@ TEST_F(QuestProgressTest, CompletingASlotOpensTheNextOneOnlyAndRaisesItsKindsTie
   EXPECT_EQ(analytics->Count(AnalyticsEventName::quest_started), 1);
   EXPECT_EQ(analytics->Count(AnalyticsEventName::quest_cleared), 1);
   EXPECT_EQ(*Global::dailyQuestSubTitle, "None");
-  EXPECT_EQ(Global::pcSourcedDouble, 3);
   EXPECT_TRUE(Global::showOnBoardingForDailyQuest()) << "the claim lesson is due";
 
   Report(T::Dishes);

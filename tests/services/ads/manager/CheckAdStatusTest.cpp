@@ -264,7 +264,6 @@ TEST_F(CheckAdStatusTest, TheButtonsTextsAreTheLocalisedOnesWithTheRewardStepsAm
   EXPECT_EQ(m_->freeSpinObjects.freeSpinText->text(), Localization::Get("spin"));
   EXPECT_EQ(Global::isAdAvailable, std::optional<std::string>("true"));
   EXPECT_EQ(Global::placementName, std::optional<std::string>("Free_Spin"));
-  EXPECT_EQ(Global::sourceName, std::optional<std::string>(manager::CurrentNetworkName()));
 }
 
 TEST_F(CheckAdStatusTest, ASetsBuilderRunsWhenTheSetIsReadUntilItHasBuiltIt) {

@@ -108,6 +108,9 @@ struct RecordingAnalytics : contracts::Analytics {
     events.push_back(name);
     if (name == AnalyticsEventName::ad_rewarded) rewardedMetrics.push_back(Global::CustomMatric1);
   }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport&) override {
+    events.push_back(AnalyticsEventName::currency_sourced);
+  }
   void SendFirebaseEvent(AnalyticsEventName name, int, int) override { events.push_back(name); }
   int Count(AnalyticsEventName name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
 };
@@ -385,7 +388,6 @@ TEST_F(RewardedAdsTest, TheShowStepReportsInOrderBeforeAskingForTheAd) {
             (std::vector<AnalyticsEventName>{AnalyticsEventName::swrve_ads_tapped, AnalyticsEventName::ad_waswatched}));
   EXPECT_EQ(Global::placementName, "Free_Coins");
   EXPECT_EQ(Global::CustomAttrib1, "Free_Coins");
-  EXPECT_EQ(Global::sourceName, "AppLovin");
   analytics->events.clear();
   Complete(AdPlacement::Free_Coins, "imp-1");
   EXPECT_EQ(analytics->events, (std::vector<AnalyticsEventName>{

@@ -261,14 +261,13 @@ TEST_F(GameStateLabsTest, TheLevelAttemptReportsTheLevelAndResetsTheFuelCansEven
   Global::set_levelNoForAnalytics(12);
   Global::cityID = 3;
   Global::fuelCanCollectedAnalytics = 5;
-  VIZManager::Me().Track_LevelAttempt_Event();  // not started: refused
+  VIZManager::Me().Track_LevelAttempt_Event(0);  // not started: refused
   EXPECT_EQ(Global::fuelCanCollectedAnalytics, 0);
   EXPECT_TRUE(Tracked().empty());
 
   Started();
   Global::fuelCanCollectedAnalytics = 2;
-  Global::gcSourcedDouble = 12.5;
-  VIZManager::Me().Track_LevelAttempt_Event();
+  VIZManager::Me().Track_LevelAttempt_Event(12.5);
   const engine::JsonNode event = OnlyTracked();
   EXPECT_EQ(event["name"].text(), "level_attempt");
   const engine::JsonNode& p = event["properties"];
@@ -300,7 +299,7 @@ TEST_F(GameStateLabsTest, TheLevelCompleteAndAvatarReports) {
   Global::levelResultValue = Global::LevelResultValue::Abandon;
   Global::totalNoOfCustomers = 4;
   Global::noOfCustomersServedInCurrentLevel = 6;  // more served than counted: no negative failure
-  VIZManager::Me().Track_LevelComplete_Event();
+  VIZManager::Me().Track_LevelComplete_Event(0);
   const engine::JsonNode p = OnlyTracked()["properties"];
   EXPECT_EQ(p["level_id"].text(), "7");
   EXPECT_EQ(p["street_id"].text(), "1001");

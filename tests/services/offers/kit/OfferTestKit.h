@@ -245,8 +245,6 @@ struct AnalyticsRecorder : contracts::Analytics {
   };
   std::vector<Send> sends;
   std::vector<std::pair<std::string, std::function<std::string()>>> watched = {
-      {"sourceType", [] { return Global::sourceType.value_or("<none>"); }},
-      {"sourceName", [] { return Global::sourceName.value_or("<none>"); }},
       {"gcSourced", [] { return Global::gcSourced; }},
       {"pcSourced", [] { return Global::pcSourced; }},
       {"pitchID", [] { return Global::pitchID; }},
@@ -261,6 +259,16 @@ struct AnalyticsRecorder : contracts::Analytics {
   }
 
   void SendAnalyticsEvent(contracts::AnalyticsEventName e) override { Note("event", static_cast<int>(e), "", {}); }
+  // A currency_sourced report notes its source and amounts among the fields
+  // ("sourceType", "sourceName", "coinsSourced", "gemsSourced").
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    Note("event", static_cast<int>(contracts::AnalyticsEventName::currency_sourced), "", {});
+    std::map<std::string, std::string>& fields = sends.back().fields;
+    fields["sourceType"] = report.type;
+    fields["sourceName"] = report.name.value_or("<none>");
+    fields["coinsSourced"] = std::to_string(report.coins);
+    fields["gemsSourced"] = std::to_string(report.gems);
+  }
   void SendFirebaseEvent(contracts::AnalyticsEventName e, int, int) override {
     Note("firebase", static_cast<int>(e), "", {});
   }

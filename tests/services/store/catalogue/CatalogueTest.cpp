@@ -23,6 +23,7 @@
 #include "services/rewards/RewardsService.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/HttpEngineTest.h"
@@ -310,6 +311,10 @@ TEST_F(CatalogueTest, ANewerBuiltInCatalogueReplacesAnOlderDownloadAtOnce) {
 
 TEST_F(CatalogueTest, ABoughtPackIsGrantedInFullOncePerDelivery) {
   UseRewardTables();
+  // The store's controller, which reports what the pack paid.
+  store::InAppPurchaseScript::InstallForRun(engine());
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  ASSERT_NE(controller, nullptr);
   LoadDownloaded(std::string(R"({"iapStoreData":[)") + Pack("mixed", "Mixed") + "," + Pack("empty", "Empty") + "]}");
   GameManagerWallet::set_TC(1000);
   GameManagerWallet::set_TG(10);
@@ -329,7 +334,9 @@ TEST_F(CatalogueTest, ABoughtPackIsGrantedInFullOncePerDelivery) {
   EXPECT_EQ(GameManagerWallet::TG(), 15);
   EXPECT_EQ(Global::gcSourced, "300");
   EXPECT_EQ(Global::pcSourced, "5");
-  EXPECT_EQ(Global::gcSourcedDouble, 300.0);
+  ASSERT_TRUE(controller->receiverCredited);
+  EXPECT_EQ(controller->receiverCredited->coins, 300);
+  EXPECT_EQ(controller->receiverCredited->gems, 5);
   EXPECT_EQ(Global::offerID, "null");
   EXPECT_EQ(announced, (std::vector<std::string>{"mixed"}));
   EXPECT_EQ(uiUpdates, 1);

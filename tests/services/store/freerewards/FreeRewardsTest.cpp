@@ -45,10 +45,9 @@ using engine::TimeSpan;
 struct CountingAnalytics : contracts::Analytics {
   int currencySourced = 0;
   std::vector<std::string> sourceTypes;
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    if (name != contracts::AnalyticsEventName::currency_sourced) return;
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
     ++currencySourced;
-    sourceTypes.push_back(Global::sourceType.value_or("<none>"));
+    sourceTypes.push_back(report.type);
   }
 };
 

@@ -54,9 +54,13 @@ viz::PropertyList ToVizProperties(const AnalyticsProperties& properties) {
 
 }  // namespace
 
-void AnalyticsManager::Track_LevelAttempt_Event() { viz::VIZManager::Me().Track_LevelAttempt_Event(); }
+void AnalyticsManager::Track_LevelAttempt_Event(double coinsSourced) {
+  viz::VIZManager::Me().Track_LevelAttempt_Event(coinsSourced);
+}
 
-void AnalyticsManager::Track_LevelComplete_Event() { viz::VIZManager::Me().Track_LevelComplete_Event(); }
+void AnalyticsManager::Track_LevelComplete_Event(double coinsSourced) {
+  viz::VIZManager::Me().Track_LevelComplete_Event(coinsSourced);
+}
 
 void AnalyticsManager::GetFirebaseDefaultProperties(const std::string&, inhouse::DataMap& metrics,
                                                     inhouse::DataMap&) const {

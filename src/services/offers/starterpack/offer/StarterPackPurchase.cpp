@@ -80,8 +80,6 @@ bool StaterPackPurchaseCallbackReceiver::OnProcessIAPPurchase(const std::string&
   Global::gcSourced = std::to_string(coins);
   Global::pcSourced = std::to_string(gems);
   Global::offerID = "null";
-  Global::gcSourcedDouble = static_cast<double>(coins);
-  Global::pcSourcedDouble = static_cast<double>(gems);
   Global::pitchResult = "null";
   engine::Log::Info(std::string(kPurchaseTag) + "granted " + sku + " (" + rewardId + ")");
 

@@ -14,7 +14,6 @@
 #include "contracts/Store.h"
 #include "engine/core/Log.h"
 #include "state/experience/PlayerExperience.h"
-#include "state/global/CurrencySourced.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -23,6 +22,9 @@ namespace offers::starterpack {
 namespace {
 
 constexpr const char* kGreyTag = "[StarterPack][WatchAdGrey]";
+// The buy button marks the currency_sourced report that follows a gem
+// purchase of a slot's pack as the slot's own.
+constexpr const char* kSlotSourceType = "LTD_OTD_New";
 
 void ShowSlotPart(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.get()) g->SetActive(on);
@@ -134,10 +136,9 @@ void PurchaseWithGems(const std::optional<Bundle>& bundle, const GemBuyWords& wo
 
   int64_t coins = 0, gems = 0;
   SumCurrencies(rewards, coins, gems);
-  SetCurrencySourced(coins, gems);
   Global::offerID = "null";
   Global::pitchResult = "null";
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+  GameManagerWallet::ReportSourced(coins, gems, {kSlotSourceType});
   PresentLevelUp();
 }
 

@@ -309,7 +309,6 @@ TEST_F(StarterPackOfferTest, BuyingAPackGrantsItsRewardsEndsTheOfferAndSavesIt) 
   EXPECT_EQ(rewards->Paid(T::Coins), 5000);
   EXPECT_EQ(Global::gcSourced, "5000");
   EXPECT_EQ(Global::pcSourced, "0");
-  EXPECT_EQ(Global::gcSourcedDouble, 5000.0);
   EXPECT_EQ(Global::offerID, "null");
   EXPECT_EQ(Global::pitchResult, "null");
   EXPECT_EQ(notices, (std::vector<std::string>{"sp_coin"}));

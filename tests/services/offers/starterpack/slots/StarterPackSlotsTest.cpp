@@ -103,6 +103,8 @@ struct TabStore : rewards_test::FakeStore {
 struct Sent {
   contracts::AnalyticsEventName name;
   std::string sinkType, pcSunk, upgradeName, sinkName, gcSourced, pcSourced;
+  // A currency_sourced report's own source and amounts.
+  std::optional<contracts::CurrencySourcedReport> report = std::nullopt;
 };
 struct SinkAnalytics : contracts::Analytics {
   std::vector<Sent> sent;
@@ -110,9 +112,18 @@ struct SinkAnalytics : contracts::Analytics {
     sent.push_back({name, Global::sinkType, Global::pcSunk, Global::upgradeName, Global::currencySunkNameForSwrve,
                     Global::gcSourced, Global::pcSourced});
   }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
+    sent.back().report = report;
+  }
   const Sent* Find(contracts::AnalyticsEventName name) const {
     for (const Sent& s : sent)
       if (s.name == name) return &s;
+    return nullptr;
+  }
+  const Sent* FindLast(contracts::AnalyticsEventName name) const {
+    for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+      if (it->name == name) return &*it;
     return nullptr;
   }
 };
@@ -363,6 +374,29 @@ TEST_F(StarterPackSlotsTest, AGemBuyShowsItsCostAndReportsTheSpendAndTheGrant) {
   EXPECT_EQ(GameManagerWallet::TG(), 140);
   EXPECT_TRUE(log.Contains("no reward data for rewardId: no_such_reward"));
   EXPECT_EQ(rewardTable->given.size(), 1u);
+}
+
+// The slot's grant report used to carry the source type and name of
+// whatever was reported before it (a daily reward's, the party bus screen's
+// name): the buy button marks it as the slot's own, with no name.
+TEST_F(StarterPackSlotsTest, AGemBuysGrantReportNamesTheSlotNotTheGrantBeforeIt) {
+  offer.buttonBehavior = 1;
+  offer.comboData.front().gemCost = 60;
+  GameManagerWallet::set_TG(200);
+  StarterPack_CTA_Container* popup = FullPopup();
+  Configure();
+  const StarterPack_CTA_Data& variant = popup->GetCTADataList()[0];
+  GameManagerWallet::ReportSourced(500, 3, {"Daily Reward Claim", "D 3"});
+
+  variant.slotHandler_combo->buyBtn->Press();
+  Step();
+  const Sent* sourced = sink->FindLast(contracts::AnalyticsEventName::currency_sourced);
+  ASSERT_NE(sourced, nullptr);
+  ASSERT_TRUE(sourced->report);
+  EXPECT_EQ(sourced->report->type, "LTD_OTD_New");
+  EXPECT_EQ(sourced->report->name, std::nullopt);
+  EXPECT_EQ(sourced->report->coins, 9000.0);
+  EXPECT_EQ(sourced->report->gems, 120.0);
 }
 
 // --- The watch-ad slot ---
