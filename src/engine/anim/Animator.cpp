@@ -537,6 +537,7 @@ void Animator::Evaluate(float deltaTime, bool fromSystem) {
     const AnimatorTransition* taken = nullptr;
     if (LayerState& ls = layers_[li]; ls.quiet && ls.quietState == ls.state && ls.quietParams == paramsVersion_) {
       for (int ti : ls.waitingForExitTime) {
+        if (static_cast<size_t>(ti) >= layer.transitions.size()) continue;  // the controller's data was changed
         const AnimatorTransition& tr = layer.transitions[ti];
         if (ExitTimeMet(tr.exitTime, n0, n1)) {
           taken = &tr;
