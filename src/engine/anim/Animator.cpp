@@ -143,6 +143,7 @@ void Animator::set_runtimeAnimatorController(AnimatorControllerPtr controller) {
 
 void Animator::ResetRuntime() {
   ++generation_;
+  ++paramsVersion_;
   params_.clear();
   layers_.clear();
   if (!controller_) return;
@@ -217,6 +218,7 @@ void Animator::SetParam(int index, float f, int i, bool b) {
   if (index < 0) return;
   if (params_.size() != controller_->parameters.size()) ResetRuntime();
   params_[index] = {f, i, b};
+  ++paramsVersion_;
 }
 
 using PT = AnimatorControllerParameterType;
@@ -533,23 +535,43 @@ void Animator::Evaluate(float deltaTime, bool fromSystem) {
     if (!StillRunning(gen, fromSystem)) return;
 
     const AnimatorTransition* taken = nullptr;
-    for (int pass = 0; pass < 2 && !taken; ++pass) {
-      for (const AnimatorTransition& tr : layer.transitions) {
-        bool any = tr.from.empty();
-        if (pass == 0 ? !any : (any || tr.from != st->name)) continue;
-        if (any && !tr.canTransitionToSelf && tr.to == st->name) continue;
-        if (!tr.hasExitTime && tr.conditions.empty()) continue;  // never taken: no exit time, no condition
-        if (tr.hasExitTime && !ExitTimeMet(tr.exitTime, n0, n1)) continue;
-        if (!ConditionsMet(tr)) continue;
-        taken = &tr;
-        break;
+    if (LayerState& ls = layers_[li]; ls.quiet && ls.quietState == ls.state && ls.quietParams == paramsVersion_) {
+      for (int ti : ls.waitingForExitTime) {
+        if (static_cast<size_t>(ti) >= layer.transitions.size()) continue;  // the controller's data was changed
+        const AnimatorTransition& tr = layer.transitions[ti];
+        if (ExitTimeMet(tr.exitTime, n0, n1)) {
+          taken = &tr;
+          break;
+        }
       }
+    } else {
+      ls.waitingForExitTime.clear();
+      for (int pass = 0; pass < 2 && !taken; ++pass) {
+        for (size_t ti = 0; ti < layer.transitions.size(); ++ti) {
+          const AnimatorTransition& tr = layer.transitions[ti];
+          bool any = tr.from.empty();
+          if (pass == 0 ? !any : (any || tr.from != st->name)) continue;
+          if (any && !tr.canTransitionToSelf && tr.to == st->name) continue;
+          if (!tr.hasExitTime && tr.conditions.empty()) continue;  // never taken: no exit time, no condition
+          if (!ConditionsMet(tr)) continue;
+          if (tr.hasExitTime && !ExitTimeMet(tr.exitTime, n0, n1)) {
+            ls.waitingForExitTime.push_back(static_cast<int>(ti));
+            continue;
+          }
+          taken = &tr;
+          break;
+        }
+      }
+      ls.quiet = !taken;
+      ls.quietState = ls.state;
+      ls.quietParams = paramsVersion_;
     }
     if (taken) {
       for (const AnimatorCondition& c : taken->conditions) {
         int p = keep->ParameterOf(c);
         if (p >= 0 && keep->parameters[p].type == PT::Trigger) params_[p].b = false;
       }
+      ++paramsVersion_;
       int to = layer.FindState(taken->to);
       if (to >= 0) {
         LayerState& ls = layers_[li];

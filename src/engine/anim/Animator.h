@@ -157,6 +157,14 @@ class Animator : public Behaviour {
     bool pending = false;
     int pendingState = -1;
     float pendingTime = kNoTime;
+    // After a scan that took no transition: the state and parameters it saw,
+    // and the transitions of it whose conditions held but whose exit time had
+    // not come. While the state and every parameter stay, the others cannot
+    // apply, so a frame tests only those exit times (in their order).
+    bool quiet = false;
+    int quietState = -1;
+    uint32_t quietParams = 0;
+    std::vector<int> waitingForExitTime;
   };
   struct Captured {
     Ref<GameObject> target;
@@ -194,7 +202,8 @@ class Animator : public Behaviour {
   std::vector<ParamValue> params_;
   std::vector<LayerState> layers_;
   std::vector<Captured> captured_;
-  uint32_t generation_ = 0;  // bumped on every reset, so an event can tell
+  uint32_t generation_ = 0;     // bumped on every reset, so an event can tell
+  uint32_t paramsVersion_ = 0;  // bumped on every parameter write or reset
   bool registered_ = false;
 };
 

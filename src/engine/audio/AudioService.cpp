@@ -87,7 +87,9 @@ void AudioService::Unregister(AudioSource* s) { std::erase(sources_, s); }
 
 void AudioService::Update(double dt) {
   // Advancing runs no game code, so the list cannot change underneath.
-  for (AudioSource* s : sources_) s->Advance(dt);
+  // While the listener is paused every source holds where it is.
+  if (!paused_)
+    for (AudioSource* s : sources_) s->Advance(dt);
   // A source's own volume, mute and group and the listener's volume reach
   // its voices as they are set; a mixer group's change is the one that
   // reaches them here, at the next frame, and only when there was one.

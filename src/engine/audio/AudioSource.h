@@ -69,7 +69,8 @@ class AudioSource : public Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // For the audio service: moves every sound on by dt seconds of real time.
+  // For the audio service, while its listener plays: moves every sound on
+  // by dt seconds of real time.
   void Advance(double dt);
   // Re-sends changed gains (after a mixer group or the listener changed).
   void SyncVolumes();

@@ -41,6 +41,13 @@ struct RoutineRecord {
 
 bool Coroutine::IsRunning() const { return record_ && !record_->finished; }
 
+namespace {
+// How many times a routine was filed to wait for each phase (never goes
+// back): a pass of the fixed step or the frame's end with none filed since
+// the last one has no routine to run (see RunRoutines).
+std::array<uint64_t, 3> g_filedFor{};
+}  // namespace
+
 struct InvokeRecord {
   Ref<Behaviour> host;
   std::string name;
@@ -156,6 +163,12 @@ struct Engine::Impl {
   }
   std::vector<Ref<Behaviour>> startQueue;
   std::vector<std::shared_ptr<RoutineRecord>> routines;  // start order
+  // At the start of the last pass over the routines of each phase: how many
+  // had been filed for it; and at the start of the last pass of any phase,
+  // the activity count (see RunRoutines).
+  std::array<uint64_t, 3> filedAtPass{};
+  uint64_t activityAtPass = 0;
+  bool routinesPassed = false;
   std::vector<InvokeRecord> invokes;
   std::vector<std::weak_ptr<Object>> destroyQueue;
   std::vector<TimedDestroy> timedDestroys;
@@ -944,8 +957,10 @@ static void stepRoutine(Engine& engine, const std::shared_ptr<RoutineRecord>& re
     rec->deadline = engine.clock().RealtimeSeconds() + rs->seconds;
   } else if (std::holds_alternative<WaitForEndOfFrame>(rec->wait)) {
     rec->phase = WaitPhase::EndOfFrame;
+    ++g_filedFor[static_cast<size_t>(WaitPhase::EndOfFrame)];
   } else if (std::holds_alternative<WaitForFixedUpdate>(rec->wait)) {
     rec->phase = WaitPhase::Fixed;
+    ++g_filedFor[static_cast<size_t>(WaitPhase::Fixed)];
   } else if (auto* nested = std::get_if<std::shared_ptr<Routine>>(&rec->wait)) {
     Behaviour* host = rec->host.get();
     Coroutine c = host ? engine.StartRoutine(host, std::move(**nested), {}) : Coroutine{};
@@ -972,6 +987,18 @@ Coroutine Engine::StartRoutine(Behaviour* host, Routine routine, std::string nam
 
 void Engine::RunRoutines(int phase) {
   WaitPhase p = phase == 0 ? WaitPhase::Update : (phase == 1 ? WaitPhase::Fixed : WaitPhase::EndOfFrame);
+  // A fixed step's or the frame end's wait always holds, so the last pass of
+  // that phase ran every routine filed for it before it began. With none
+  // filed since, and nothing destroyed, shown, hidden, enabled or disabled
+  // since the last pass of any phase began (that pass finished every routine
+  // whose host had gone), this pass would find nothing to do.
+  const auto pi = static_cast<size_t>(p);
+  if (p != WaitPhase::Update && impl_->routinesPassed && g_filedFor[pi] == impl_->filedAtPass[pi] &&
+      ActivityChangeCount() == impl_->activityAtPass)
+    return;
+  impl_->filedAtPass[pi] = g_filedFor[pi];
+  impl_->activityAtPass = ActivityChangeCount();
+  impl_->routinesPassed = true;
   double realtime = clock_->RealtimeSeconds();
   size_t count = impl_->routines.size();  // routines started during the pass wait for next frame
   for (size_t i = 0; i < count && i < impl_->routines.size(); ++i) {

@@ -164,6 +164,45 @@ TEST_F(AnimatorTest, ExitTimeEndsAOneShotStateAfterItsLength) {
   EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).loop);
 }
 
+// A pan that may be served at each half turn of its loop, once it is ready:
+// the ready flag set and cleared between frames decides at which half turn
+// (if any) it goes, also when it is set long after the state began or
+// cleared again before the exit time comes.
+TEST_F(AnimatorTest, AnExitTimeTransitionGoesAtTheFirstExitTimeItsConditionHoldsAt) {
+  auto pan = AnimatorController::FromJson(R"json({
+    "parameters": [{"name": "Ready", "type": "Bool"}],
+    "layers": [{"states": [{"name": "Cook", "length": 1, "loop": true}, {"name": "Served", "length": 1}],
+                "transitions": [{"from": "Cook", "to": "Served", "hasExitTime": true, "exitTime": 0.5,
+                                 "conditions": [{"parameter": "Ready", "mode": "If"}]}]}]
+  })json");
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, bool>> readyAt;  // (frame, value), set before that frame runs
+    int servedOnFrame;                          // -1: still cooking after 24 frames
+  } rows[] = {
+      {"ready from the start", {{1, true}}, 4},
+      {"ready on the frame the exit time comes", {{4, true}}, 4},
+      {"ready after the first exit time passed", {{6, true}}, 12},
+      {"ready, then not before the exit time", {{1, true}, {3, false}}, -1},
+      {"ready, not, ready again", {{1, true}, {3, false}, {10, true}}, 12},
+      {"not ready, set to not ready again", {{2, false}, {5, false}}, -1},
+  };
+  for (const Row& r : rows) {
+    GameObject* go = GameObject::Create(r.what);
+    auto* a = go->AddComponent<Animator>();
+    a->set_runtimeAnimatorController(pan);
+    int served = -1;
+    for (int frame = 1; frame <= 24 && served < 0; ++frame) {
+      for (auto [at, value] : r.readyAt)
+        if (at == frame) a->SetBool("Ready", value);
+      Step(1, kDt);
+      if (State(a) == "Served") served = frame;
+    }
+    EXPECT_EQ(served, r.servedOnFrame) << r.what;
+    go->SetActive(false);
+  }
+}
+
 TEST_F(AnimatorTest, EventsCallEveryReceiverOnTheObjectAtTheirTimes) {
   Animator* a = MakeAnimator();
   auto* r1 = a->gameObject()->AddComponent<Receiver>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Recorder.h"
 #include "engine/core/MethodRegistry.h"
 #include "support/EngineTest.h"
@@ -227,6 +229,77 @@ TEST_F(RoutineTest, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {
   host->StartCoroutine(EndOfFrame());
   Step();
   EXPECT_EQ(g_log, (Journal{"late", "eof"}));
+}
+
+Routine EveryFrameEnd(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    co_yield WaitForEndOfFrame();
+    g_log.push_back("eof" + std::to_string(i));
+  }
+}
+
+Routine EveryFixedStep(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    co_yield WaitForFixedUpdate();
+    g_log.push_back("fixed" + std::to_string(i));
+  }
+}
+
+// Starts a routine from its update, in the frame it is told to.
+class StartsInUpdate : public Behaviour {
+  TRV_COMPONENT(StartsInUpdate, "Tests.StartsInUpdate")
+ public:
+  std::function<Routine()> make;
+  int onFrame = -1, frame = 0;
+  void Update() override {
+    if (frame++ == onFrame) StartCoroutine(make());
+  }
+};
+
+// Routines waiting for the frame's end or the fixed step resume at each one
+// they wait for, also after frames in which no routine waited for one, and
+// whether they were started from a script's update or from another routine's
+// step: none is left for a later frame.
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaitsResumeAtEachOneAfterQuietFrames) {
+  struct Case {
+    const char* what;
+    std::function<void(Host*, StartsInUpdate*)> start;
+    Journal expected;  // over four frames of one fixed step each, after two quiet ones
+  } cases[] = {
+      {"the frame's end, three times from the start",
+       [](Host* h, StartsInUpdate*) { h->StartCoroutine(EveryFrameEnd(3)); },
+       {"eof0", "eof1", "eof2"}},
+      {"the fixed step, three times from the start",
+       [](Host* h, StartsInUpdate*) { h->StartCoroutine(EveryFixedStep(3)); },
+       {"fixed0", "fixed1", "fixed2"}},
+      {"the frame's end, started in the third frame's update",
+       [](Host*, StartsInUpdate* s) {
+         s->make = [] { return EveryFrameEnd(2); };
+         s->onFrame = 2;
+       },
+       {"eof0", "eof1"}},
+      {"the frame's end, by a routine a waiting routine starts",
+       [](Host* h, StartsInUpdate*) {
+         h->StartCoroutine([](Host* host) -> Routine {
+           co_yield WaitForSeconds(0.05f);
+           host->StartCoroutine(EveryFrameEnd(1));
+           g_log.push_back("started");
+         }(h));
+       },
+       {"started", "eof0"}},
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    GameObject* go = GameObject::Create(c.what);
+    auto* h = go->AddComponent<Host>();
+    auto* s = go->AddComponent<StartsInUpdate>();
+    Step(2, 0.02f);  // quiet frames: nothing waits for a frame's end or a fixed step
+    c.start(h, s);
+    Step(4, 0.02f);
+    EXPECT_EQ(g_log, c.expected) << c.what;
+    Destroy(go);
+    Step(1, 0.02f);
+  }
 }
 
 class Op : public AsyncOperation {};
