@@ -11,7 +11,8 @@ namespace pizzastreet {
 using streetkitchen::UnlockTable;
 
 inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
-    {UnlockTable::Product, pizzakitchen::kWingsEntry, &streetkitchen::BoolFlag<&Global::isChickenWingsUnlockedPizzaStreet>,
+    {UnlockTable::Product, pizzakitchen::kWingsEntry,
+     &streetkitchen::BoolFlag<&Global::isChickenWingsUnlockedPizzaStreet>,
      &streetkitchen::SetBoolFlag<&Global::set_isChickenWingsUnlockedPizzaStreet>, 2},
     {UnlockTable::Ingredient, pizzakitchen::kTriangleBase, &Global::PizzaBaseTriangleUnlocked,
      &Global::set_PizzaBaseTriangleUnlocked, 1},

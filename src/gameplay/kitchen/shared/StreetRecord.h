@@ -77,14 +77,15 @@ bool IsReached(const StreetLevels& levels, const UnlockItem<Kitchen>& item, int 
 
 // Every item `levelNo` reaches whose saved flag is still 0 is saved as
 // unlocked and counted as its `items`; an item unlocked before is not
-// counted again. Nothing is ever locked here.
+// counted again, and an item that counts as none leaves the count's saved
+// value untouched. Nothing is ever locked here.
 // `items` is a record's table (an array, span or vector of UnlockItem).
 template <class Items>
 void UnlockFirstReached(const StreetLevels& levels, const Items& items, int levelNo) {
   for (const auto& item : items) {
     if (!IsReached(levels, item, levelNo) || item.saved() != 0) continue;
     item.save(1);
-    StreetLevels::AddUnlockedItems(item.items);
+    if (item.items != 0) StreetLevels::AddUnlockedItems(item.items);
   }
 }
 
@@ -94,8 +95,7 @@ void UnlockFirstReached(const StreetLevels& levels, const Items& items, int leve
 // reached are unlocked as UnlockFirstReached does, then every copy is
 // loaded from its saved flag as 0 or 1.
 template <class Kitchen, class Items>
-void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Items& items, int levelNo,
-                        bool superChef) {
+void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Items& items, int levelNo, bool superChef) {
   if (superChef) {
     for (const UnlockItem<Kitchen>& item : items)
       if (item.copy && IsReached(levels, item, levelNo)) kitchen.*item.copy = item.superChefValue;
