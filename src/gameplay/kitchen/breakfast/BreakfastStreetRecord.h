@@ -16,7 +16,8 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
     {UnlockTable::Ingredient, K::kSausage, &Global::SausageUnlocked, &Global::set_SausageUnlocked, 1},
     {UnlockTable::Ingredient, K::kBacon, &Global::BaconUnlocked, &Global::set_BaconUnlocked, 1},
     {UnlockTable::Ingredient, K::kBakedBeans, &Global::BakedBeanUnlocked, &Global::set_BakedBeanUnlocked, 1},
-    {UnlockTable::Product, K::kDanishPastryEntry, &Global::BreakfastDanishPastryUnlock, &Global::set_BreakfastDanishPastryUnlock, 1},
+    {UnlockTable::Product, K::kDanishPastryEntry, &Global::BreakfastDanishPastryUnlock,
+     &Global::set_BreakfastDanishPastryUnlock, 1},
 };
 
 }  // namespace breakfaststreet

@@ -15,7 +15,8 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
     {UnlockTable::Ingredient, asianentries::kFish, &Global::FishUnlocked, &Global::set_FishUnlocked, 2},
     {UnlockTable::Ingredient, asianentries::kSteak, &Global::SteakUnlocked, &Global::set_SteakUnlocked, 2},
     {UnlockTable::Ingredient, asianentries::kSoyGravy, &Global::SoyGravy, &Global::set_SoyGravy, 1},
-    {UnlockTable::Product, asianentries::kPuddingEntry, &Global::AsianPuddingUnlocked, &Global::set_AsianPuddingUnlocked, 1},
+    {UnlockTable::Product, asianentries::kPuddingEntry, &Global::AsianPuddingUnlocked,
+     &Global::set_AsianPuddingUnlocked, 1},
 };
 
 }  // namespace asianstreet

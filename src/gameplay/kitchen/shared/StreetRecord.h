@@ -43,6 +43,11 @@ void SetBoolFlag(const int& on) {
   Set(on != 0);
 }
 
+// The `items` of a row that leaves the unlocked-items count alone. A row
+// that counts as 0 items still writes the count once it unlocks, so the
+// saved values hold it.
+inline constexpr int kNotCounted = -1;
+
 // The kitchen type of a row whose kitchen keeps no copy of the flag.
 struct NoKitchenCopy {};
 
@@ -52,7 +57,7 @@ struct UnlockItem {
   int entry;
   SavedFlag saved;
   SaveFlag save;
-  int items = 1;                 // unlocked items it counts as, the first time only
+  int items = 1;                 // unlocked items it counts as, the first time only, or kNotCounted
   int Kitchen::*copy = nullptr;  // the kitchen's 0/1 copy of the flag, if it keeps one
   int superChefValue = 1;        // the copy in a super-chef level that reaches the item
 };
@@ -77,23 +82,24 @@ bool IsReached(const StreetLevels& levels, const UnlockItem<Kitchen>& item, int 
 
 // Every item `levelNo` reaches whose saved flag is still 0 is saved as
 // unlocked and counted as its `items`; an item unlocked before is not
-// counted again, and an item that counts as none leaves the count's saved
-// value untouched. Nothing is ever locked here.
+// counted again. Nothing is ever locked here.
 // `items` is a record's table (an array, span or vector of UnlockItem).
 template <class Items>
 void UnlockFirstReached(const StreetLevels& levels, const Items& items, int levelNo) {
   for (const auto& item : items) {
     if (!IsReached(levels, item, levelNo) || item.saved() != 0) continue;
     item.save(1);
-    if (item.items != 0) StreetLevels::AddUnlockedItems(item.items);
+    if (item.items != kNotCounted) StreetLevels::AddUnlockedItems(item.items);
   }
 }
 
 // A kitchen that keeps copies of its flags. In a super-chef level
 // (`levelNo` its reference level) each reached item's copy is its
 // `superChefValue` and nothing is saved or counted. Otherwise the items
-// reached are unlocked as UnlockFirstReached does, then every copy is
-// loaded from its saved flag as 0 or 1.
+// reached are unlocked as UnlockFirstReached does (the saved flag, not the
+// copy, which is 0 on a newly made kitchen, tells whether an item already
+// was, so none is counted again at a later level start), then every copy
+// is loaded from its saved flag as 0 or 1.
 template <class Kitchen, class Items>
 void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Items& items, int levelNo, bool superChef) {
   if (superChef) {
