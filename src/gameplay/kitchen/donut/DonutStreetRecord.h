@@ -14,12 +14,18 @@ using streetkitchen::UnlockTable;
 
 // In the order the unlocks are told in.
 inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
-    {UnlockTable::Product, K::kDonutHolesEntry, &Global::DonutStDonutHolesUnlocked, &Global::set_DonutStDonutHolesUnlocked, 2, &K::donutHolesUnlocked, 1},
-    {UnlockTable::Product, K::kCheesecakeBarsEntry, &Global::DonutStCheesecakeBarsUnlock, &Global::set_DonutStCheesecakeBarsUnlock, 2, &K::cheesecakeBarsUnlocked, 1},
-    {UnlockTable::Ingredient, K::kMarshmallowEntry, &Global::DonutStMarshmallowUnlocked, &Global::set_DonutStMarshmallowUnlocked, 2, &K::marshmallowUnlocked, 1},
-    {UnlockTable::Ingredient, K::kMacaronEntry, &Global::DonutStMacaronUnlocked, &Global::set_DonutStMacaronUnlocked, 2, &K::macaronUnlocked, 1},
-    {UnlockTable::Ingredient, K::kHotChocolateEntry, &Global::DonutStHotChocolateUnlocked, &Global::set_DonutStHotChocolateUnlocked, 2, &K::hotChocolateUnlocked, 1},
-    {UnlockTable::Appliance, K::kDonutFridgeEntry, &Global::DonutStDonutFridgeUnlocked, &Global::set_DonutStDonutFridgeUnlocked, 2, &K::donutFridgeUnlocked, 1},
+    {UnlockTable::Product, K::kDonutHolesEntry, &Global::DonutStDonutHolesUnlocked,
+     &Global::set_DonutStDonutHolesUnlocked, 2, &K::donutHolesUnlocked, 1},
+    {UnlockTable::Product, K::kCheesecakeBarsEntry, &Global::DonutStCheesecakeBarsUnlock,
+     &Global::set_DonutStCheesecakeBarsUnlock, 2, &K::cheesecakeBarsUnlocked, 1},
+    {UnlockTable::Ingredient, K::kMarshmallowEntry, &Global::DonutStMarshmallowUnlocked,
+     &Global::set_DonutStMarshmallowUnlocked, 2, &K::marshmallowUnlocked, 1},
+    {UnlockTable::Ingredient, K::kMacaronEntry, &Global::DonutStMacaronUnlocked, &Global::set_DonutStMacaronUnlocked, 2,
+     &K::macaronUnlocked, 1},
+    {UnlockTable::Ingredient, K::kHotChocolateEntry, &Global::DonutStHotChocolateUnlocked,
+     &Global::set_DonutStHotChocolateUnlocked, 2, &K::hotChocolateUnlocked, 1},
+    {UnlockTable::Appliance, K::kDonutFridgeEntry, &Global::DonutStDonutFridgeUnlocked,
+     &Global::set_DonutStDonutFridgeUnlocked, 2, &K::donutFridgeUnlocked, 1},
 };
 
 }  // namespace donutstreet

@@ -46,7 +46,8 @@ class StreetRecordTest : public SharedKitchenTest {
     SharedKitchenTest::SetUp();
     Global::ResetForTests();
     streetkitchen::StreetLevels::ResetForTests();
-    upgrades = kitchenkit::Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
+    upgrades =
+        kitchenkit::Install<contracts::UpgradeCatalogue>(engine(), std::make_shared<kitchenkit::UpgradeTables>());
     upgrades->Ingredient(kStreet, 0, 0, 4);
     upgrades->Product(kStreet, 1, 0, 6);
     upgrades->Appliance(kStreet, 2, 0, {1, 1, 1, 1}, 2);

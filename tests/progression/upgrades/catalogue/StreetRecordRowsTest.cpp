@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "UpgradeTestSupport.h"
 #include "gameplay/kitchen/alpine/AlpineStreetRecord.h"
+#include "gameplay/kitchen/bakery/BakeryStreetRecord.h"
+#include "gameplay/kitchen/bbq/BBQKitchenManager.h"
+#include "gameplay/kitchen/bbq/BBQStreetRecord.h"
 #include "gameplay/kitchen/brazil/BrazilStreetRecord.h"
 #include "gameplay/kitchen/breakfast/BreakfastStreetRecord.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaStreetRecord.h"
@@ -29,6 +33,7 @@
 #include "gameplay/kitchen/sandwich/SandwichStreetRecord.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetRecord.h"
 #include "gameplay/kitchen/taco/TacoStreetRecord.h"
+#include "gameplay/kitchen/tandoor/TandoorStreetRecord.h"
 #include "gameplay/kitchen/tapas/TapasStreetRecord.h"
 #include "gameplay/kitchen/waffle/WaffleStreetRecord.h"
 
@@ -71,8 +76,10 @@ TEST_F(StreetRecordRowsTest, EveryRecordRowOpensAtALevelItsStreetPlays) {
   ExpectRowsInData("pasta", KitchenManager::kStreet, pastastreet::kUnlocks);
   ExpectRowsInData("pizza", PizzaKitchenManager::kStreet, pizzastreet::kUnlocks);
   ExpectRowsInData("tex-mex", MaxiconKitchenManager::kStreet, maxiconstreet::kUnlocks);
+  ExpectRowsInData("bakery", BakeryKitchenManager::kStreet, bakerystreet::kUnlocks);
   ExpectRowsInData("sandwich", SandwichKitchenManager::kStreet, sandwichstreet::kUnlocks);
   ExpectRowsInData("oriental", AsianKitchenManager::kStreet, asianstreet::kUnlocks);
+  ExpectRowsInData("barbecue", BBQKitchenManager::kStreet, bbqstreet::kUnlocks);
   ExpectRowsInData("breakfast", BreakfastKitchenManager::kStreet, breakfaststreet::kUnlocks);
   ExpectRowsInData("waffle", WaffleKitchenManager::kStreet, wafflestreet::kUnlocks);
   ExpectRowsInData("ice-cream", IcecreamKitchenManager::kStreet, icecreamstreet::kUnlocks);
@@ -83,6 +90,8 @@ TEST_F(StreetRecordRowsTest, EveryRecordRowOpensAtALevelItsStreetPlays) {
   ExpectRowsInData("space", SpaceStreetKitchenManager::kStreet, spacestreet::kUnlocks);
   ExpectRowsInData("ramen", RamenStreetKitchenManager::kStreet, ramenstreet::kUnlocks);
   ExpectRowsInData("taco", TacoKitchenManager::kStreet, tacostreet::kUnlocks);
+  ExpectRowsInData("tandoor", TandoorKitchenManager::kStreet, tandoorstreet::kUnlocks);
+  ExpectRowsInData("tandoor's naan slicer", TandoorKitchenManager::kStreet, std::span(&tandoorstreet::kNaanSlicer, 1));
   ExpectRowsInData("Brazil", BrazilKitchenManager::kStreet, brazilstreet::kUnlocks);
   ExpectRowsInData("popcorn", PopcornKitchenManager::kStreet, popcornstreet::kUnlocks);
   ExpectRowsInData("donut", DonutStreetKitchenManager::kStreet, donutstreet::kUnlocks);
