@@ -212,27 +212,8 @@ void BreakfastKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void BreakfastKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  struct Layer {
-    int id;
-    const std::vector<engine::SpritePtr>* table;
-    int entry;
-  };
-  const Layer layers[] = {
-      {kEggId, &breakfastEggSprites, kEgg},    {kFriedTomatoesId, &friedTomatoeskSprites, kFriedTomatoes},
-      {kToastId, &toastSprites, kToast},       {kBaconId, &baconSprites, kBacon},
-      {kSausageId, &sausageSprites, kSausage}, {kBakedBeansId, &bakedBeansSprites, kBakedBeans}};
-  for (const auto& place : slab) {
-    GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* layer = t->GetChild(i)->gameObject();
-      auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      for (const Layer& l : layers)
-        if (details->ID == l.id) SetSprite(layer, SpriteAt(*l.table, IngredientLevel(l.entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, breakfaststreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The breakfast street's definition record, read by the shared kitchen kit
-// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level.
+// (gameplay/kitchen/shared/StreetRecord.h): the pictures of its plates' layers
+// by upgrade level, and the items it unlocks by level.
 
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
@@ -18,6 +19,15 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
     {UnlockTable::Ingredient, K::kBakedBeans, &Global::BakedBeanUnlocked, &Global::set_BakedBeanUnlocked, 1},
     {UnlockTable::Product, K::kDanishPastryEntry, &Global::BreakfastDanishPastryUnlock,
      &Global::set_BreakfastDanishPastryUnlock, 1},
+};
+
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {K::kEggId, &K::breakfastEggSprites, K::kEgg},
+    {K::kFriedTomatoesId, &K::friedTomatoeskSprites, K::kFriedTomatoes},
+    {K::kToastId, &K::toastSprites, K::kToast},
+    {K::kBaconId, &K::baconSprites, K::kBacon},
+    {K::kSausageId, &K::sausageSprites, K::kSausage},
+    {K::kBakedBeansId, &K::bakedBeansSprites, K::kBakedBeans},
 };
 
 }  // namespace breakfaststreet

@@ -235,31 +235,8 @@ void MaxiconKitchenManager::StartGameplay() {
 }
 
 void MaxiconKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  struct Layer {
-    int id;
-    int entry;
-    const std::vector<engine::SpritePtr>* table;
-  };
-  const Layer layers[] = {
-      {Ingredients::Ingredient_Quesadilla, kQuesadilla, &quesadillaSprites},
-      {Ingredients::Ingredient_ChickenSteak, kChickenSteak, &chickensteakSprites},
-      {Ingredients::Ingredient_Chimichanga, kChimichanga, &chimichangaSprites},
-      {Ingredients::Ingredient_SourCream, kSourCream, &sourcreamSprites},
-      {Ingredients::Ingredient_Salad, kSalad, &saladSprites},
-      {Ingredients::Ingredient_Rice, kRice, &riceSprites},
-  };
-  for (const auto& plate : slab) {
-    GameObject* item = plate ? ChildNamed(plate->gameObject(), "Item") : nullptr;
-    if (!item) continue;
-    for (int c = 0; c < item->transform()->childCount(); ++c) {
-      GameObject* piece = item->transform()->GetChild(c)->gameObject();
-      auto* details = piece->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      const auto layer =
-          std::find_if(std::begin(layers), std::end(layers), [&](const Layer& l) { return l.id == details->ID; });
-      if (layer != std::end(layers)) SetSprite(piece, SpriteAt(*layer->table, IngredientLevel(layer->entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, maxiconstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -12,6 +12,10 @@ inline constexpr int kBokChoy = 3;
 inline constexpr int kSoyGravy = 4;
 inline constexpr int kNoodles = 5;
 
+// The first ingredient id of the street (tofu); ids 35 to 40 follow the
+// ingredient entries 0 to 5.
+inline constexpr int kFirstIngredientId = 35;
+
 // Product entries.
 inline constexpr int kGreenTeaEntry = 0;
 inline constexpr int kDumplingEntry = 1;

@@ -71,10 +71,6 @@ using asianentries::kDumplingEntry;
 using asianentries::kGreenTeaEntry;
 using asianentries::kPuddingEntry;
 
-// The first ingredient id of the street (tofu); ids 35 to 40 follow the
-// ingredient entries 0 to 5.
-constexpr int kFirstIngredientId = 35;
-constexpr int kLastIngredientId = 40;
 using asianentries::kPansPerKind;
 // The saved list of dishes ever laid on a plate.
 
@@ -285,20 +281,8 @@ void AsianKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void AsianKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  const std::vector<engine::SpritePtr>* byIngredient[] = {&tofuSprites,    &fishSprites,     &steakSprites,
-                                                          &bokchoySprites, &soygravySprites, &noodlesSprites};
-  for (const auto& place : slab) {
-    GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* layer = t->GetChild(i)->gameObject();
-      auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details || details->ID < kFirstIngredientId || details->ID > kLastIngredientId) continue;
-      const int entry = details->ID - kFirstIngredientId;
-      SetSprite(layer, SpriteAt(*byIngredient[entry], IngredientLevel(entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, asianstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -1,13 +1,16 @@
 #pragma once
 // The oriental street's definition record, read by the shared kitchen kit
-// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level.
+// (gameplay/kitchen/shared/StreetRecord.h): the pictures of its plates' layers
+// by upgrade level, and the items it unlocks by level.
 
 #include "gameplay/kitchen/oriental/AsianEntries.h"
+#include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
 namespace asianstreet {
 
+using K = AsianKitchenManager;
 using streetkitchen::UnlockTable;
 
 inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
@@ -17,6 +20,15 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
     {UnlockTable::Ingredient, asianentries::kSoyGravy, &Global::SoyGravy, &Global::set_SoyGravy, 1},
     {UnlockTable::Product, asianentries::kPuddingEntry, &Global::AsianPuddingUnlocked,
      &Global::set_AsianPuddingUnlocked, 1},
+};
+
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {asianentries::kFirstIngredientId + asianentries::kTofu, &K::tofuSprites, asianentries::kTofu},
+    {asianentries::kFirstIngredientId + asianentries::kFish, &K::fishSprites, asianentries::kFish},
+    {asianentries::kFirstIngredientId + asianentries::kSteak, &K::steakSprites, asianentries::kSteak},
+    {asianentries::kFirstIngredientId + asianentries::kBokChoy, &K::bokchoySprites, asianentries::kBokChoy},
+    {asianentries::kFirstIngredientId + asianentries::kSoyGravy, &K::soygravySprites, asianentries::kSoyGravy},
+    {asianentries::kFirstIngredientId + asianentries::kNoodles, &K::noodlesSprites, asianentries::kNoodles},
 };
 
 }  // namespace asianstreet

@@ -51,11 +51,6 @@ using K = SandwichKitchenManager;
 // flag says so (one check a second).
 constexpr int kEmptyGrillChecks = 5;
 
-// The sandwich item on a plate: its "Item" child.
-GameObject* ItemOf(const Ref<engine::Transform>& station) {
-  return station ? ChildNamed(station->gameObject(), "Item") : nullptr;
-}
-
 }  // namespace
 
 // --- The kitchen as other features ask it -------------------------------------------------
@@ -212,54 +207,8 @@ void SandwichKitchenManager::StartGameplay() {
 }
 
 void SandwichKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  for (const auto& plate : slab) {
-    GameObject* item = ItemOf(plate);
-    if (!item) continue;
-    for (int i = 0; i < item->transform()->childCount(); ++i) {
-      GameObject* layer = ChildAt(item, i);
-      auto* ingredient = layer ? layer->GetComponent<IngredientDetails>() : nullptr;
-      if (!ingredient) continue;
-      const std::vector<engine::SpritePtr>* table = nullptr;
-      int entry = kBread;
-      switch (ingredient->ID) {
-        case kBreadId:
-          table = &breadSprites;
-          entry = kBread;
-          break;
-        case kCheeseId:
-          table = &cheeseSprites;
-          entry = kCheese;
-          break;
-        case kAvocadoId:
-          table = &avocadoSprites;
-          entry = kAvocado;
-          break;
-        case kTomatoId:
-          table = &tomatoSprites;
-          entry = kTomato;
-          break;
-        case kLettuceId:
-          table = &lettuceSprites;
-          entry = kLettuce;
-          break;
-        case kHamId:
-          table = &hamSprites;
-          entry = kHam;
-          break;
-        case kOnionId:
-          table = &onionSprites;
-          entry = kOnion;
-          break;
-        case kDownBreadId:
-          table = &downBreadSprites;
-          entry = kBread;
-          break;
-        default:
-          break;
-      }
-      if (table) SetSprite(layer, SpriteAt(*table, IngredientLevel(entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, sandwichstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

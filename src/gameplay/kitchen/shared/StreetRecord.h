@@ -18,10 +18,23 @@
 //   };
 //   streetkitchen::UnlockFirstReached(levels, kUnlocks, levelNo);
 //
+// The pictures of a street's dish layers by upgrade level: each row names
+// the layer's ingredient id, the kitchen's pictures of it by level and the
+// ingredient entry whose level it is drawn at.
+//
+//   inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {{K::kEggId, &K::eggSprites, K::kEgg}};
+//   streetkitchen::DrawPlateLayers(*this, slab, kPlateLayers, &K::IngredientLevel);
+//
 // Main thread only.
 
 #include <optional>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 
 namespace streetkitchen {
@@ -110,6 +123,37 @@ void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Item
   UnlockFirstReached(levels, items, levelNo);
   for (const UnlockItem<Kitchen>& item : items)
     if (item.copy) kitchen.*item.copy = item.saved() != 0 ? 1 : 0;
+}
+
+// --- Pictures by level ---------------------------------------------------------------------
+
+template <class Kitchen>
+struct LayerPictures {
+  int ingredientId;  // IngredientDetails.ID of the layer
+  std::vector<engine::SpritePtr> Kitchen::*pictures;
+  int entry;  // the ingredient entry whose level the layer is drawn at
+};
+
+// Every layer of the dish on each plate place (the place's "Item" child and
+// those of its children that carry an ingredient record) drawn with its
+// row's picture at `levelOf(entry)`; a layer no row names keeps its picture.
+template <class Kitchen, class Places, class Rows, class LevelOf>
+void DrawPlateLayers(const Kitchen& kitchen, const Places& places, const Rows& rows, LevelOf levelOf) {
+  for (const auto& place : places) {
+    engine::GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
+    if (!item) continue;
+    engine::Transform* t = item->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      engine::GameObject* layer = t->GetChild(i)->gameObject();
+      const auto* details = layer->GetComponent<IngredientDetails>();
+      if (!details) continue;
+      for (const auto& row : rows) {
+        if (row.ingredientId != details->ID) continue;
+        SetSprite(layer, SpriteAt(kitchen.*row.pictures, levelOf(row.entry)));
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace streetkitchen

@@ -220,21 +220,8 @@ void SpaceStreetKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  const std::vector<engine::SpritePtr>* tables[] = {&starSteakSprites,    &GrilledSpaceCrabSprites,
-                                                    &astroBurritoSprites, &ranceSauceSprites,
-                                                    &spaceSaladSprites,   &whiteRiceWithChopStickSprites};
-  for (const auto& place : slab) {
-    GameObject* dish = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    if (!dish) continue;
-    engine::Transform* t = dish->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* part = t->GetChild(i)->gameObject();
-      auto* details = part->GetComponent<IngredientDetails>();
-      if (!details || details->ID < kStarSteakId || details->ID > kWhiteRiceId) continue;
-      const int entry = details->ID - kStarSteakId;
-      SetSprite(part, SpriteAt(*tables[entry], IngredientLevel(entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, spacestreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

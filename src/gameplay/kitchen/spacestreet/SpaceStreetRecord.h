@@ -1,6 +1,7 @@
 #pragma once
 // The space street's definition record, read by the shared kitchen kit
-// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level.
+// (gameplay/kitchen/shared/StreetRecord.h): the pictures of its plates' layers
+// by upgrade level, and the items it unlocks by level.
 
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
@@ -21,6 +22,15 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
      &Global::set_WhiteRiceWithChopStickUnlocked, 1},
     {UnlockTable::Product, K::kChurrosProductEntry, &Global::TessaractChurrosUnlocked,
      &Global::set_TessaractChurrosUnlocked, 1},
+};
+
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {K::kStarSteakId, &K::starSteakSprites, K::kStarSteakEntry},
+    {K::kGrilledSpaceCrabId, &K::GrilledSpaceCrabSprites, K::kGrilledSpaceCrabEntry},
+    {K::kAstroBurritoId, &K::astroBurritoSprites, K::kAstroBurritoEntry},
+    {K::kRanceSauceId, &K::ranceSauceSprites, K::kRanceSauceEntry},
+    {K::kSpaceSaladId, &K::spaceSaladSprites, K::kSpaceSaladEntry},
+    {K::kWhiteRiceId, &K::whiteRiceWithChopStickSprites, K::kWhiteRiceEntry},
 };
 
 }  // namespace spacestreet

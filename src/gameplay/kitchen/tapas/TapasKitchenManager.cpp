@@ -316,30 +316,8 @@ void TapasKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void TapasKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  struct Art {
-    int id;
-    const std::vector<engine::SpritePtr>* sprites;
-    int entry;
-  };
-  const Art onPlate[] = {{kCalamariId, &calamariSprites, kCalamariEntry},
-                         {kPatatasBravasId, &patatasBravasSprites, kPatatasBravasEntry},
-                         {kMarinatedOliveId, &marinatedOliveSprites, kMarinatedOliveEntry},
-                         {kLemonSliceId, &lemonSliceSprites, kLemonSliceEntry},
-                         {kChorizoId, &chorizoSprites, kChorizoEntry},
-                         {kPadronPepperId, &padronPepperSprites, kPadronPepperEntry},
-                         {kChilliAioliId, &chilliAioliSprites, kChilliAioliEntry}};
-  for (const auto& place : slab) {
-    GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* part = t->GetChild(i)->gameObject();
-      auto* details = part->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      for (const Art& art : onPlate)
-        if (art.id == details->ID) SetSprite(part, SpriteAt(*art.sprites, IngredientLevel(art.entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, tapasstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 
   const engine::SpritePtr croquette = SpriteAt(croquetteSprites, IngredientLevel(kCroquetteEntry));
   const engine::SpritePtr bechamel = SpriteAt(bechamelSauceSprites, IngredientLevel(kBechamelSauceEntry));

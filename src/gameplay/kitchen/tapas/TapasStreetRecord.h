@@ -1,6 +1,7 @@
 #pragma once
 // The tapas street's definition record, read by the shared kitchen kit
-// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
+// (gameplay/kitchen/shared/StreetRecord.h): the pictures of its plates' layers
+// by upgrade level, and the items it unlocks by level,
 // each with the kitchen's copy of its flag; no tres leches cake is sold in
 // super-chef levels.
 
@@ -39,6 +40,16 @@ inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
     // kitchen's own flag.
     {UnlockTable::Appliance, K::kFoodWarmerEntry, &streetkitchen::BoolFlag<&Global::isTapasFoodWormerUnlocked>,
      &streetkitchen::SetBoolFlag<&Global::set_isTapasFoodWormerUnlocked>, streetkitchen::kNotCounted},
+};
+
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {K::kCalamariId, &K::calamariSprites, K::kCalamariEntry},
+    {K::kPatatasBravasId, &K::patatasBravasSprites, K::kPatatasBravasEntry},
+    {K::kMarinatedOliveId, &K::marinatedOliveSprites, K::kMarinatedOliveEntry},
+    {K::kLemonSliceId, &K::lemonSliceSprites, K::kLemonSliceEntry},
+    {K::kChorizoId, &K::chorizoSprites, K::kChorizoEntry},
+    {K::kPadronPepperId, &K::padronPepperSprites, K::kPadronPepperEntry},
+    {K::kChilliAioliId, &K::chilliAioliSprites, K::kChilliAioliEntry},
 };
 
 }  // namespace tapasstreet

@@ -1,15 +1,20 @@
 // A street record's unlock table as the shared kit runs it: an item opens
 // from its unlock level on, is saved and counted once, stays locked without
 // its catalogue row, and a kitchen's copies follow the saved flags (or, in a
-// super-chef level, what the reference level reaches, with nothing saved).
+// super-chef level, what the reference level reaches, with nothing saved);
+// and a record's layer pictures drawn on the dishes at their entries' levels.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/kit/KitchenLinkRecorders.h"
+#include "gameplay/kitchen/kit/KitchenScene.h"
 #include "gameplay/kitchen/shared/SharedKitchenFixture.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
@@ -144,6 +149,58 @@ TEST_F(StreetRecordTest, ASuperChefLevelSetsTheCopiesItReachesAndSavesNothing) {
   EXPECT_EQ(kitchen.cookies, 0);
   EXPECT_EQ(Saved(), (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(Global::totalNumberOfItemsUnlocked(), 0);
+}
+
+// --- Layer pictures --------------------------------------------------------------------------
+
+// A kitchen's picture tables of two layers.
+struct PictureKeeper {
+  std::vector<engine::SpritePtr> bread = kitchenkit::SpriteTable("bread");
+  std::vector<engine::SpritePtr> ham = kitchenkit::SpriteTable("ham");
+};
+
+// Bread (id 28) at entry 0's level, ham (id 33) at entry 5's.
+const streetkitchen::LayerPictures<PictureKeeper> kLayers[] = {{28, &PictureKeeper::bread, 0},
+                                                               {33, &PictureKeeper::ham, 5}};
+
+std::string PictureOf(const engine::GameObject* go) {
+  auto* r = go->GetComponent<engine::SpriteRenderer>();
+  return r && r->sprite() ? r->sprite()->name() : std::string();
+}
+
+// Levels bought since a dish was laid out show on it at once: each layer
+// named by the record is drawn at its entry's level, on every plate; other
+// layers, and what is not the dish, keep their pictures.
+TEST_F(StreetRecordTest, EveryDishLayerIsDrawnAtItsEntrysLevel) {
+  auto layer = [&](engine::GameObject* dish, const std::string& name, int id) {
+    engine::GameObject* go = scene.Object(name, {}, dish);
+    kitchenkit::Drawn(go, "scene");
+    if (id >= 0) go->AddComponent<IngredientDetails>()->ID = id;
+    return go;
+  };
+  std::vector<engine::Ref<engine::Transform>> plates;
+  std::vector<engine::GameObject*> bread, ham, other;
+  for (int p = 0; p < 2; ++p) {
+    engine::GameObject* plate = scene.Object("Plate" + std::to_string(p));
+    kitchenkit::Drawn(plate, "plate");
+    engine::GameObject* dish = scene.Object("Item", {}, plate);
+    bread.push_back(layer(dish, "Bread", 28));
+    ham.push_back(layer(dish, "Ham", 33));
+    other.push_back(layer(dish, "Cheese", 29));
+    layer(dish, "Crumbs", -1);
+    plates.push_back(plate->transform());
+  }
+  plates.push_back(scene.Object("Empty")->transform());  // a place with no dish
+  plates.emplace_back();                                 // a place the scene lacks
+
+  const PictureKeeper kitchen;
+  streetkitchen::DrawPlateLayers(kitchen, plates, kLayers, [](int entry) { return entry == 5 ? 2 : 1; });
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(PictureOf(bread[static_cast<size_t>(p)]), "bread_1") << p;
+    EXPECT_EQ(PictureOf(ham[static_cast<size_t>(p)]), "ham_2") << p;
+    EXPECT_EQ(PictureOf(other[static_cast<size_t>(p)]), "scene") << p;
+    EXPECT_EQ(PictureOf(plates[static_cast<size_t>(p)]->gameObject()), "plate") << p;
+  }
 }
 
 }  // namespace
