@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/ovens/PotatoOven.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/alpine/AlpineStreetRecord.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -60,13 +61,6 @@ void PaintPickPieces(const std::vector<IngredientChunk>& chunks, const std::vect
     SetSprite(Piece(chunks, k, 0), SpriteAt(table, k));
     SetSprite(Piece(chunks, k, 1), SpriteAt(table, k));
   }
-}
-
-// An item unlocks once: its saved flag set and two items counted.
-void UnlockOnce(bool reached, int (*saved)(), void (*save)(const int&)) {
-  if (!reached || saved() != 0) return;
-  save(1);
-  streetkitchen::StreetLevels::AddUnlockedItems(2);
 }
 
 // The first `count` pans shown, unlocked and drawn with `sprite`.
@@ -208,26 +202,7 @@ void AlpineKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void AlpineKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
-  struct Row {
-    std::optional<int> unlockLevel;
-    int (*saved)();
-    void (*save)(const int&);
-  };
-  const Row rows[] = {
-      {levels.ProductUnlock(kSchorleEntry), &Global::AlpineShorleUnlock, &Global::set_AlpineShorleUnlock},
-      {levels.ProductUnlock(kFondueEntry), &Global::AlpineFondueUnlock, &Global::set_AlpineFondueUnlock},
-      {levels.ProductUnlock(kBlackForestEntry), &Global::AlpineBlackForestCakeUnlocked,
-       &Global::set_AlpineBlackForestCakeUnlocked},
-      {levels.IngredientUnlock(kMustardEntry), &Global::AlpineMustardSauceUnlock,
-       &Global::set_AlpineMustardSauceUnlock},
-      {levels.IngredientUnlock(kSauerkrautEntry), &Global::AlpineSauerkrautUnlock, &Global::set_AlpineSauerkrautUnlock},
-      {levels.IngredientUnlock(kRostiEntry), &Global::AlpineRostiUnlock, &Global::set_AlpineRostiUnlock},
-      {levels.IngredientUnlock(kCheeseEntry), &Global::AlpineCheeseUnlock, &Global::set_AlpineCheeseUnlock},
-      {levels.IngredientUnlock(kCurryEntry), &Global::AlpineCurrySauceUnlock, &Global::set_AlpineCurrySauceUnlock},
-  };
-  for (const Row& row : rows) UnlockOnce(reached(row.unlockLevel), row.saved, row.save);
+  streetkitchen::UnlockFirstReached(UpgradeLevels(), alpinestreet::kUnlocks, levelNo);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

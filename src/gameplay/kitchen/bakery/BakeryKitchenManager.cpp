@@ -23,6 +23,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/bakery/BakeryEntries.h"
+#include "gameplay/kitchen/bakery/BakeryStreetRecord.h"
 #include "gameplay/kitchen/bakery/BakeryTimedChecks.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
@@ -64,15 +65,6 @@ constexpr int kWaffleWaitSeconds = 15;
 const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{BakeryKitchenManager::kStreet};
   return levels;
-}
-
-// An item unlocks once: its saved flag set and the unlocked-items count
-// raised by `items`.
-template <class IsOn, class TurnOn>
-void UnlockOnce(bool reached, IsOn isOn, TurnOn turnOn, int items) {
-  if (!reached || isOn()) return;
-  turnOn();
-  streetkitchen::StreetLevels::AddUnlockedItems(items);
 }
 
 // The record of `level` in a list of chunk records; null past either end.
@@ -270,47 +262,11 @@ void BakeryKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool event = IsPelbinEventMode();
   if (event) levelNo = Global::referenceLevelForPelbinEvent;
   const streetkitchen::StreetLevels& levels = Levels();
-  auto reached = [&](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
-
-  // One step per optional item: the event sets only the kitchen's own flag;
-  // a normal level saves and counts the item once.
-  struct Step {
-    std::optional<int> unlock;
-    int (*saved)();
-    void (*save)(int);
-    int items;
-    int* flag;
-  };
-  auto savedWaffle = [] { return Global::isBakeryWaffleUnlocked() ? 1 : 0; };
-  auto saveWaffle = [](int on) { Global::set_isBakeryWaffleUnlocked(on != 0); };
-  int waffle = bakeryWaffleUnlocked ? 1 : 0;
-  const Step steps[] = {
-      {levels.ProductUnlock(kWaffleEntry), savedWaffle, saveWaffle, 2, &waffle},
-      {levels.IngredientUnlock(kRoundBase), [] { return Global::BakeryRoundCakeBaseUnlocked(); },
-       [](int on) { Global::set_BakeryRoundCakeBaseUnlocked(on); }, 1, &bakeryRoundCakeBase},
-      {levels.IngredientUnlock(kGlaze), [] { return Global::BakeryGlazeUnlocked(); },
-       [](int on) { Global::set_BakeryGlazeUnlocked(on); }, 1, &bakeryGlaze},
-      {levels.IngredientUnlock(kRaspberry), [] { return Global::BakeryStrawberryUnlocked(); },
-       [](int on) { Global::set_BakeryStrawberryUnlocked(on); }, 1, &bakeryStrawberry},
-      {levels.IngredientUnlock(kOrange), [] { return Global::BakeryPineappleUnlocked(); },
-       [](int on) { Global::set_BakeryPineappleUnlocked(on); }, 1, &bakeryPineapple},
-      {levels.IngredientUnlock(kCherry), [] { return Global::BakeryCherryUnlocked(); },
-       [](int on) { Global::set_BakeryCherryUnlocked(on); }, 1, &bakeryCherry},
-      {levels.IngredientUnlock(kGems), [] { return Global::BakeryKiwiUnlocked(); },
-       [](int on) { Global::set_BakeryKiwiUnlocked(on); }, 1, &bakeryKiwi},
-      {levels.ProductUnlock(kDonutEntry), [] { return Global::DonutUnlocked(); },
-       [](int on) { Global::set_DonutUnlocked(on); }, 1, &bakeryDonut},
-  };
-  for (const Step& step : steps) {
-    if (event) {
-      if (reached(step.unlock)) *step.flag = 1;
-      continue;
-    }
-    UnlockOnce(
-        reached(step.unlock), [&] { return step.saved() != 0; }, [&] { step.save(1); }, step.items);
-    *step.flag = step.saved() != 0 ? 1 : 0;
-  }
-  bakeryWaffleUnlocked = waffle != 0;
+  streetkitchen::UnlockReachedItems(*this, levels, bakerystreet::kUnlocks, levelNo, event);
+  if (!event)
+    bakeryWaffleUnlocked = Global::isBakeryWaffleUnlocked();
+  else if (streetkitchen::IsReached(levels, bakerystreet::kUnlocks[0], levelNo))
+    bakeryWaffleUnlocked = true;
 
   // Showing only: a second call with a higher level adds, never hides.
   Show(At(squareCakeBase, IngredientLevel(kSquareBase)), true);

@@ -21,6 +21,7 @@
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/bbq/BBQStreetRecord.h"
 #include "gameplay/kitchen/bbq/BBQTimedChecks.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -96,13 +97,6 @@ void PaintFoods(GameObject* item, Pick pick) {
     if (const std::vector<engine::SpritePtr>* table = pick(details->ID); table != nullptr)
       SetSprite(food, SpriteAt(*table, bbqkitchen::FoodLevel(details->ID)));
   }
-}
-
-// An unlock flag goes on once its entry's level is reached; it is never
-// cleared here.
-void UnlockOnce(std::optional<int> unlockLevel, int levelNo, int (*saved)(), void (*save)(int)) {
-  if (!streetkitchen::StreetLevels::Reached(levelNo, unlockLevel) || saved() != 0) return;
-  save(1);
 }
 
 }  // namespace
@@ -296,40 +290,7 @@ void BBQKitchenManager::CheckForItemUnlocking(int levelNo) {
   ChangeItemSpriteAccordingToUpgradeLevel();
 
   // The saved unlock flags.
-  const streetkitchen::StreetLevels& levels = Levels();
-  UnlockOnce(
-      levels.IngredientUnlock(bbqGrilledCorn), levelNo, [] { return Global::BBQGrilledCornUnlock(); },
-      [](int on) { Global::set_BBQGrilledCornUnlock(on); });
-  UnlockOnce(
-      levels.IngredientUnlock(bbqRootBeer), levelNo, [] { return Global::BBQRootBeerUnlock(); },
-      [](int on) { Global::set_BBQRootBeerUnlock(on); });
-  UnlockOnce(
-      levels.IngredientUnlock(bbqGrilledZucchhini), levelNo, [] { return Global::BBQGrilledZucchiniUnlock(); },
-      [](int on) { Global::set_BBQGrilledZucchiniUnlock(on); });
-  UnlockOnce(
-      levels.IngredientUnlock(bbqMacCheese), levelNo, [] { return Global::BBQMacCheeseUnlock(); },
-      [](int on) { Global::set_BBQMacCheeseUnlock(on); });
-  UnlockOnce(
-      levels.IngredientUnlock(bbqArtisanBread), levelNo, [] { return Global::BBQBreadUnlock(); },
-      [](int on) { Global::set_BBQBreadUnlock(on); });
-  UnlockOnce(
-      levels.IngredientUnlock(bbqBakedBeans), levelNo, [] { return Global::BBQBakedBeansUnlock(); },
-      [](int on) { Global::set_BBQBakedBeansUnlock(on); });
-  UnlockOnce(
-      levels.IngredientUnlock(bbqCornDog), levelNo, [] { return Global::BBQCornDogUnlock(); },
-      [](int on) { Global::set_BBQCornDogUnlock(on); });
-  UnlockOnce(
-      levels.ProductUnlock(MiniKeyLimePie), levelNo, [] { return Global::BBQKeyLimePieUnlock(); },
-      [](int on) { Global::set_BBQKeyLimePieUnlock(on); });
-  UnlockOnce(
-      levels.ProductUnlock(Lollipop), levelNo, [] { return Global::BBQLollipopUnlock(); },
-      [](int on) { Global::set_BBQLollipopUnlock(on); });
-  UnlockOnce(
-      levels.ProductUnlock(Mugs), levelNo, [] { return Global::BBQMugsUnlock(); },
-      [](int on) { Global::set_BBQMugsUnlock(on); });
-  UnlockOnce(
-      levels.ProductUnlock(Caps), levelNo, [] { return Global::BBQCapsUnlock(); },
-      [](int on) { Global::set_BBQCapsUnlock(on); });
+  streetkitchen::UnlockFirstReached(Levels(), bbqstreet::kUnlocks, levelNo);
 
   if (KeyLimePieTray)
     KeyLimePieTray->set_enabled(Global::BBQKeyLimePieUnlock() != 0 && Global::BBQKeyLimePieCount() > 0);

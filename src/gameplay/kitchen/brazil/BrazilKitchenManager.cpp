@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/brazil/BrazilStreetRecord.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -132,27 +133,8 @@ void BrazilKitchenManager::ResetForTests() {
 void BrazilKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  using Row = streetkitchen::UnlockRow<K>;
-  // The order the unlocks are told in.
-  const Row rows[] = {
-      {levels.ProductUnlock(kOnePotShrimpEntry), &K::brazilOnePotShrimpUnlocked, &Global::BrazilOnePotShrimpUnlocked,
-       &Global::set_BrazilOnePotShrimpUnlocked},
-      {levels.ProductUnlock(kPapayaCreamEntry), &K::brazilPapyaCreamUnlocked, &Global::BrazilPapyaCreamUnlocked,
-       &Global::set_BrazilPapyaCreamUnlocked},
-      {levels.IngredientUnlock(kOrangesEntry), &K::brazilOrangeUnlocked, &Global::BrazilOrangeUnlocked,
-       &Global::set_BrazilOrangeUnlocked},
-      {levels.IngredientUnlock(kSalsaEntry), &K::brazilSalsaUnlocked, &Global::BrazilSalsaUnlocked,
-       &Global::set_BrazilSalsaUnlocked},
-      {levels.IngredientUnlock(kChardEntry), &K::brazilChardUnlocked, &Global::BrazilChardUnlocked,
-       &Global::set_BrazilChardUnlocked},
-      {levels.IngredientUnlock(kAcarajeEntry), &K::brazilAcarajeUnlocked, &Global::BrazilAcarajeUnlocked,
-       &Global::set_BrazilAcarajeUnlocked},
-      {levels.ApplianceUnlock(kFoodWarmerEntry), &K::brazilFoodWarmerUnlocked, &Global::BrazilFoodWarmerUnlocked,
-       &Global::set_BrazilFoodWarmerUnlocked},
-  };
   // A challenge level offers what its reference level reaches and saves nothing.
-  streetkitchen::UnlockReachedItems(*this, rows, levelNo, superChef, 2);
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), brazilstreet::kUnlocks, levelNo, superChef);
   if (!superChef && papyaCreamTray)
     papyaCreamTray->set_enabled(brazilPapyaCreamUnlocked == 1 && Global::BrazilPapayaCreamCount() > 0);
 

@@ -22,6 +22,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/breakfast/BreakfastItems.h"
+#include "gameplay/kitchen/breakfast/BreakfastStreetRecord.h"
 #include "gameplay/kitchen/breakfast/BreakfastTimedChecks.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -59,14 +60,6 @@ using breakfastitems::kPansPerKind;
 // Checks in a row the egg pans must stand wholly empty before the mission's
 // flag says so (one check a second): the sixth sets it.
 constexpr int kEmptyEggPanChecks = 5;
-
-// An item unlocks once: its saved flag set and the unlocked-items count
-// raised by `items`.
-void UnlockOnce(bool reached, int (*saved)(), void (*save)(int), int items) {
-  if (!reached || saved() != 0) return;
-  save(1);
-  streetkitchen::StreetLevels::AddUnlockedItems(items);
-}
 
 GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
 
@@ -145,24 +138,7 @@ void BreakfastKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
-
-  UnlockOnce(
-      reached(levels.ProductUnlock(kPancakeEntry)), [] { return Global::PancakeUnlocked(); },
-      [](int on) { Global::set_PancakeUnlocked(on); }, 2);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kSausage)), [] { return Global::SausageUnlocked(); },
-      [](int on) { Global::set_SausageUnlocked(on); }, 1);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kBacon)), [] { return Global::BaconUnlocked(); },
-      [](int on) { Global::set_BaconUnlocked(on); }, 1);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kBakedBeans)), [] { return Global::BakedBeanUnlocked(); },
-      [](int on) { Global::set_BakedBeanUnlocked(on); }, 1);
-  UnlockOnce(
-      reached(levels.ProductUnlock(kDanishPastryEntry)), [] { return Global::BreakfastDanishPastryUnlock(); },
-      [](int on) { Global::set_BreakfastDanishPastryUnlock(on); }, 1);
+  streetkitchen::UnlockFirstReached(UpgradeLevels(), breakfaststreet::kUnlocks, levelNo);
 
   if (danishPastryTray)
     danishPastryTray->set_enabled(Global::BreakfastDanishPastryUnlock() != 0 &&
@@ -236,27 +212,8 @@ void BreakfastKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void BreakfastKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  struct Layer {
-    int id;
-    const std::vector<engine::SpritePtr>* table;
-    int entry;
-  };
-  const Layer layers[] = {
-      {kEggId, &breakfastEggSprites, kEgg},    {kFriedTomatoesId, &friedTomatoeskSprites, kFriedTomatoes},
-      {kToastId, &toastSprites, kToast},       {kBaconId, &baconSprites, kBacon},
-      {kSausageId, &sausageSprites, kSausage}, {kBakedBeansId, &bakedBeansSprites, kBakedBeans}};
-  for (const auto& place : slab) {
-    GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* layer = t->GetChild(i)->gameObject();
-      auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      for (const Layer& l : layers)
-        if (details->ID == l.id) SetSprite(layer, SpriteAt(*l.table, IngredientLevel(l.entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, breakfaststreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/ovens/PretzelOvenMaker.h"
+#include "gameplay/kitchen/bubbletea/BubbleTeaStreetRecord.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -179,37 +180,7 @@ void BubbleTeaKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void BubbleTeaKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Row {
-    std::optional<int> unlockLevel;
-    int (*saved)();
-    void (*save)(const int&);
-  };
-  // The order the unlocks are told in.
-  const Row rows[] = {
-      {levels.IngredientUnlock(kStrawberryAndRaspberryEntry), &Global::BubbleTeaStrawberryAndRaspberryUnlock,
-       &Global::set_BubbleTeaStrawberryAndRaspberryUnlock},
-      {levels.IngredientUnlock(kBlackberryAndBlueberryEntry), &Global::BubbleTeaBlackberryAndBlueberryUnlock,
-       &Global::set_BubbleTeaBlackberryAndBlueberryUnlock},
-      {levels.IngredientUnlock(kMangoAndPassionFruitEntry), &Global::BubbleTeaMangoAndPassionFruitUnlock,
-       &Global::set_BubbleTeaMangoAndPassionFruitUnlock},
-      {levels.IngredientUnlock(kCoconutAndVanillaEntry), &Global::BubbleTeaCoconutAndVanillaUnlock,
-       &Global::set_BubbleTeaCoconutAndVanillaUnlock},
-      {levels.IngredientUnlock(kFruitGarnishEntry), &Global::BubbleTeaFruitGarnishUnlock,
-       &Global::set_BubbleTeaFruitGarnishUnlock},
-      {levels.ProductUnlock(kFortuneCookiesEntry), &Global::BubbleTeaFortuneCookiesUnlock,
-       &Global::set_BubbleTeaFortuneCookiesUnlock},
-      {levels.ProductUnlock(kCupsEntry), &Global::BubbleTeaCupsUnlock, &Global::set_BubbleTeaCupsUnlock},
-      {levels.ProductUnlock(kLollipopEntry), &Global::BubbleTeaLollipopUnlock, &Global::set_BubbleTeaLollipopUnlock},
-      {levels.ProductUnlock(kBalloonEntry), &Global::BubbleTeaBalloonUnlock, &Global::set_BubbleTeaBalloonUnlock},
-      {levels.ProductUnlock(kPopcornEntry), &Global::BubbleTeaPopcornUnlock, &Global::set_BubbleTeaPopcornUnlock},
-      {levels.ProductUnlock(kPretzelEntry), &Global::BubbleTeaPretzelUnlock, &Global::set_BubbleTeaPretzelUnlock},
-  };
-  for (const Row& row : rows) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel) || row.saved() != 0) continue;
-    row.save(1);
-    streetkitchen::StreetLevels::AddUnlockedItems(1);
-  }
+  streetkitchen::UnlockFirstReached(UpgradeLevels(), bubbleteastreet::kUnlocks, levelNo);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
+#include "gameplay/kitchen/donut/DonutStreetRecord.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
@@ -147,24 +148,7 @@ void DonutStreetKitchenManager::ResetForTests() {
 void DonutStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  using Row = streetkitchen::UnlockRow<K>;
-  // The order the unlocks are told in.
-  const Row rows[] = {
-      {levels.ProductUnlock(kDonutHolesEntry), &K::donutHolesUnlocked, &Global::DonutStDonutHolesUnlocked,
-       &Global::set_DonutStDonutHolesUnlocked},
-      {levels.ProductUnlock(kCheesecakeBarsEntry), &K::cheesecakeBarsUnlocked, &Global::DonutStCheesecakeBarsUnlock,
-       &Global::set_DonutStCheesecakeBarsUnlock},
-      {levels.IngredientUnlock(kMarshmallowEntry), &K::marshmallowUnlocked, &Global::DonutStMarshmallowUnlocked,
-       &Global::set_DonutStMarshmallowUnlocked},
-      {levels.IngredientUnlock(kMacaronEntry), &K::macaronUnlocked, &Global::DonutStMacaronUnlocked,
-       &Global::set_DonutStMacaronUnlocked},
-      {levels.IngredientUnlock(kHotChocolateEntry), &K::hotChocolateUnlocked, &Global::DonutStHotChocolateUnlocked,
-       &Global::set_DonutStHotChocolateUnlocked},
-      {levels.ApplianceUnlock(kDonutFridgeEntry), &K::donutFridgeUnlocked, &Global::DonutStDonutFridgeUnlocked,
-       &Global::set_DonutStDonutFridgeUnlocked},
-  };
-  streetkitchen::UnlockReachedItems(*this, rows, levelNo, superChef, 2);
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), donutstreet::kUnlocks, levelNo, superChef);
   // A challenge level leaves the cheesecake tray's touch area as it is.
   if (!superChef)
     SetCollider(cheesecakeBarsTray.get(), cheesecakeBarsUnlocked != 0 && Global::DonutStCheesecakeBarsCount() > 0);

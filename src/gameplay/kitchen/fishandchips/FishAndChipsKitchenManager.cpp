@@ -24,6 +24,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
+#include "gameplay/kitchen/fishandchips/FishAndChipsStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -178,40 +179,11 @@ engine::SpritePtr FishAndChipsKitchenManager::CherryTartDeliverySprite(int level
 void FishAndChipsKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Row {
-    std::optional<int> unlockLevel;
-    int K::*flag;
-    int (*saved)();
-    void (*save)(const int&);
-  };
-  // The order the unlocks are told in.
-  const Row rows[] = {
-      {levels.ProductUnlock(kCrumpetProductEntry), &K::fishNchipsCrumpetUnlocked, &Global::FishAndChipsCrumpetUnlock,
-       &Global::set_FishAndChipsCrumpetUnlock},
-      {levels.ProductUnlock(kCherryTartProductEntry), &K::fishNchipsCherryTratUnlocked,
-       &Global::FishAndChipsCherryTratUnlock, &Global::set_FishAndChipsCherryTratUnlock},
-      {levels.IngredientUnlock(kMustardEntry), &K::fishNchipsMustardUnlocked, &Global::FishAndChipsMustardUnlock,
-       &Global::set_FishAndChipsMustardUnlock},
-      {levels.IngredientUnlock(kMushyBeansEntry), &K::fishNchipsMushyBeansUnlocked,
-       &Global::FishAndChipsMushyBeansUnlock, &Global::set_FishAndChipsMushyBeansUnlock},
-      {levels.IngredientUnlock(kHandCutChipsEntry), &K::fishNchipsHandCutChipsUnlocked,
-       &Global::FishAndChipsHandCutChipsUnlock, &Global::set_FishAndChipsHandCutChipsUnlock},
-      {levels.ApplianceUnlock(kFoodWarmerEntry), &K::fishNchipsFoodWarmerUnlocked,
-       &Global::FishAndChipsFoodWarmerUnlock, &Global::set_FishAndChipsFoodWarmerUnlock},
-  };
-  for (const Row& row : rows) {
-    const bool reached = streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel);
-    if (superChef) {
-      // A challenge level offers what its reference level reaches and saves nothing.
-      this->*row.flag = reached ? 1 : 0;
-    } else if (reached && row.saved() == 0) {
-      row.save(1);
-      streetkitchen::StreetLevels::AddUnlockedItems(2);
-    }
-  }
+  // A challenge level offers only what its reference level reaches.
+  if (superChef)
+    for (const auto& item : fishandchipsstreet::kUnlocks) this->*item.copy = 0;
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), fishandchipsstreet::kUnlocks, levelNo, superChef);
   if (!superChef) {
-    for (const Row& row : rows) this->*row.flag = row.saved() != 0 ? 1 : 0;
     if (cherryTratTray)
       cherryTratTray->set_enabled(fishNchipsCherryTratUnlocked == 1 && Global::FishAndChipsCherryTratCount() >= 1);
   }

@@ -25,6 +25,7 @@
 #include "gameplay/appliances/makers/IceCreamMaker.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
+#include "gameplay/kitchen/icecream/IcecreamStreetRecord.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -56,14 +57,6 @@ using K = IcecreamKitchenManager;
 constexpr int kFridgeSlotsEmptied = 3;
 // The four-flavours mission asks for every flavour once.
 constexpr int kAllFlavours = 4;
-
-// An item unlocks once: its saved flag set and, for an item the player sees
-// as new, the unlocked-items count raised.
-void UnlockOnce(bool reached, int (*saved)(), void (*save)(const int&), bool countsAsItem) {
-  if (!reached || saved() != 0) return;
-  save(1);
-  if (countsAsItem) streetkitchen::StreetLevels::AddUnlockedItems(1);
-}
 
 // The children of child 0 of `holder` (a fridge or maker slot's cone)
 // handed to `paint` by their ingredient id.
@@ -186,36 +179,7 @@ void IcecreamKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void IcecreamKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
-  struct Row {
-    std::optional<int> unlockLevel;
-    int (*saved)();
-    void (*save)(const int&);
-    bool countsAsItem;
-  };
-  // The order the unlocks are told in; the fridge is no item of its own.
-  const Row rows[] = {
-      {levels.IngredientUnlock(kToffeePopcornEntry), &Global::ToffeePopcornUnlock, &Global::set_ToffeePopcornUnlock,
-       true},
-      {levels.ApplianceUnlock(kFridgeEntry), &Global::fridgeUnlockedForIceCream, &Global::set_fridgeUnlockedForIceCream,
-       false},
-      {levels.IngredientUnlock(kCaramelEntry), &Global::CaramalIcecreamUnlock, &Global::set_CaramalIcecreamUnlock,
-       true},
-      {levels.IngredientUnlock(kMatchaEntry), &Global::MatchaIcecreamUnlock, &Global::set_MatchaIcecreamUnlock, true},
-      {levels.IngredientUnlock(kWaferCigarEntry), &Global::WaferCigarUnlock, &Global::set_WaferCigarUnlock, true},
-      {levels.ProductUnlock(kRoseEntry), &Global::RoseSmoothieUnlock, &Global::set_RoseSmoothieUnlock, true},
-      {levels.ProductUnlock(kForestBerryEntry), &Global::ForestBerrySmoothieUnlock,
-       &Global::set_ForestBerrySmoothieUnlock, true},
-      {levels.ProductUnlock(kSpearmintEntry), &Global::SpearmintSmoothieUnlock, &Global::set_SpearmintSmoothieUnlock,
-       true},
-      {levels.IngredientUnlock(kChocolateCandyEntry), &Global::ChocolateCandyUnlock, &Global::set_ChocolateCandyUnlock,
-       true},
-      {levels.IngredientUnlock(kCrystalizedFlowerEntry), &Global::CrystalizedFlowerUnlock,
-       &Global::set_CrystalizedFlowerUnlock, true},
-      {levels.ProductUnlock(kCakePopEntry), &Global::CakePopUnlock, &Global::set_CakePopUnlock, true},
-  };
-  for (const Row& row : rows) UnlockOnce(reached(row.unlockLevel), row.saved, row.save, row.countsAsItem);
+  streetkitchen::UnlockFirstReached(UpgradeLevels(), icecreamstreet::kUnlocks, levelNo);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

@@ -1,8 +1,16 @@
 #pragma once
-// The tex-mex street's product and appliance entries, as the kitchen's files
+// The tex-mex street's ingredient, product and appliance entries, as the kitchen's files
 // read them (not part of the folder's interface).
 
 namespace maxiconentries {
+
+// Ingredient entries.
+inline constexpr int kQuesadilla = 0;
+inline constexpr int kChickenSteak = 1;
+inline constexpr int kChimichanga = 2;
+inline constexpr int kSourCream = 3;
+inline constexpr int kSalad = 4;
+inline constexpr int kRice = 5;
 
 // Product entries.
 inline constexpr int kSmoothieEntry = 0;

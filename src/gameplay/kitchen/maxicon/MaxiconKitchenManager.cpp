@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/maxicon/MaxiconEntries.h"
+#include "gameplay/kitchen/maxicon/MaxiconStreetRecord.h"
 #include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -50,8 +51,6 @@ using Kitchen = MaxiconKitchenManager;
 
 constexpr char kDishSeparator = '|';
 
-// The street's upgrade entries the kitchen reads.
-enum IngredientEntry { kQuesadilla = 0, kChickenSteak = 1, kChimichanga = 2, kSourCream = 3, kSalad = 4, kRice = 5 };
 using namespace maxiconentries;
 
 // Where each pan group starts in the pan list; a group's capacity counts
@@ -160,25 +159,7 @@ void MaxiconKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = Kitchen::UpgradeLevels();
-  struct Unlock {
-    std::optional<int> level;
-    int (*isOn)();
-    void (*turnOn)(const int&);
-    int items;
-  };
-  const Unlock unlocks[] = {
-      {levels.ProductUnlock(kCornEntry), &Global::CornUnlocked, &Global::set_CornUnlocked, 2},
-      {levels.IngredientUnlock(kChickenSteak), &Global::ChickenSteakUnlocked, &Global::set_ChickenSteakUnlocked, 2},
-      {levels.IngredientUnlock(kChimichanga), &Global::ChimichangaUnlocked, &Global::set_ChimichangaUnlocked, 2},
-      {levels.IngredientUnlock(kRice), &Global::RiceUnlocked, &Global::set_RiceUnlocked, 1},
-      {levels.ProductUnlock(kChurrosEntry), &Global::ChurrosUnlocked, &Global::set_ChurrosUnlocked, 1},
-  };
-  for (const Unlock& u : unlocks) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, u.level) || u.isOn() != 0) continue;
-    u.turnOn(1);
-    streetkitchen::StreetLevels::AddUnlockedItems(u.items);
-  }
+  streetkitchen::UnlockFirstReached(Kitchen::UpgradeLevels(), maxiconstreet::kUnlocks, levelNo);
 
   if (churrosTray) churrosTray->set_enabled(Global::ChurrosUnlocked() != 0 && Global::ChurrosCount() > 0);
 
@@ -190,7 +171,7 @@ void MaxiconKitchenManager::CheckForItemUnlocking(int levelNo) {
   if (Global::CornUnlocked() == 0) return;
   Show(stewPot.get(), true);
   // The raw corn follows the level bought, also in super-chef levels.
-  Show(At(appetizerRaw, levels.BoughtProduct(kCornEntry)), true);
+  Show(At(appetizerRaw, Kitchen::UpgradeLevels().BoughtProduct(kCornEntry)), true);
   streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(kCornPlatesEntry));
 }
 
@@ -254,31 +235,8 @@ void MaxiconKitchenManager::StartGameplay() {
 }
 
 void MaxiconKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  struct Layer {
-    int id;
-    int entry;
-    const std::vector<engine::SpritePtr>* table;
-  };
-  const Layer layers[] = {
-      {Ingredients::Ingredient_Quesadilla, kQuesadilla, &quesadillaSprites},
-      {Ingredients::Ingredient_ChickenSteak, kChickenSteak, &chickensteakSprites},
-      {Ingredients::Ingredient_Chimichanga, kChimichanga, &chimichangaSprites},
-      {Ingredients::Ingredient_SourCream, kSourCream, &sourcreamSprites},
-      {Ingredients::Ingredient_Salad, kSalad, &saladSprites},
-      {Ingredients::Ingredient_Rice, kRice, &riceSprites},
-  };
-  for (const auto& plate : slab) {
-    GameObject* item = plate ? ChildNamed(plate->gameObject(), "Item") : nullptr;
-    if (!item) continue;
-    for (int c = 0; c < item->transform()->childCount(); ++c) {
-      GameObject* piece = item->transform()->GetChild(c)->gameObject();
-      auto* details = piece->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      const auto layer =
-          std::find_if(std::begin(layers), std::end(layers), [&](const Layer& l) { return l.id == details->ID; });
-      if (layer != std::end(layers)) SetSprite(piece, SpriteAt(*layer->table, IngredientLevel(layer->entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, maxiconstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

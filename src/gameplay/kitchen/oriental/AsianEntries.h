@@ -1,8 +1,20 @@
 #pragma once
-// The oriental street's product entries and its pans, as the kitchen's files
+// The oriental street's ingredient and product entries and its pans, as the kitchen's files
 // read them (not part of the folder's interface).
 
 namespace asianentries {
+
+// Ingredient entries.
+inline constexpr int kTofu = 0;
+inline constexpr int kFish = 1;
+inline constexpr int kSteak = 2;
+inline constexpr int kBokChoy = 3;
+inline constexpr int kSoyGravy = 4;
+inline constexpr int kNoodles = 5;
+
+// The first ingredient id of the street (tofu); ids 35 to 40 follow the
+// ingredient entries 0 to 5.
+inline constexpr int kFirstIngredientId = 35;
 
 // Product entries.
 inline constexpr int kGreenTeaEntry = 0;

@@ -24,6 +24,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/oriental/AsianEntries.h"
+#include "gameplay/kitchen/oriental/AsianStreetRecord.h"
 #include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
@@ -51,7 +52,12 @@ using streetkitchen::SpriteAt;
 using streetkitchen::Tint;
 
 // The street's upgrade entries the kitchen reads.
-enum IngredientEntry { kTofu = 0, kFish = 1, kSteak = 2, kBokChoy = 3, kSoyGravy = 4, kNoodles = 5 };
+using asianentries::kBokChoy;
+using asianentries::kFish;
+using asianentries::kNoodles;
+using asianentries::kSoyGravy;
+using asianentries::kSteak;
+using asianentries::kTofu;
 enum ApplianceEntry {
   kTeaDispensers = 0,
   kPlatePlaces = 1,
@@ -65,24 +71,12 @@ using asianentries::kDumplingEntry;
 using asianentries::kGreenTeaEntry;
 using asianentries::kPuddingEntry;
 
-// The first ingredient id of the street (tofu); ids 35 to 40 follow the
-// ingredient entries 0 to 5.
-constexpr int kFirstIngredientId = 35;
-constexpr int kLastIngredientId = 40;
 using asianentries::kPansPerKind;
 // The saved list of dishes ever laid on a plate.
 
 const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{AsianKitchenManager::kStreet};
   return levels;
-}
-
-// An item unlocks once: its saved flag set and the unlocked-items count
-// raised by `items`.
-void UnlockOnce(bool reached, int (*saved)(), void (*save)(int), int items) {
-  if (!reached || saved() != 0) return;
-  save(1);
-  streetkitchen::StreetLevels::AddUnlockedItems(items);
 }
 
 GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
@@ -199,24 +193,7 @@ void AsianKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = Levels();
-  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
-
-  UnlockOnce(
-      reached(levels.ProductUnlock(kDumplingEntry)), [] { return Global::DumplingUnlocked(); },
-      [](int on) { Global::set_DumplingUnlocked(on); }, 2);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kFish)), [] { return Global::FishUnlocked(); },
-      [](int on) { Global::set_FishUnlocked(on); }, 2);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kSteak)), [] { return Global::SteakUnlocked(); },
-      [](int on) { Global::set_SteakUnlocked(on); }, 2);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kSoyGravy)), [] { return Global::SoyGravy(); },
-      [](int on) { Global::set_SoyGravy(on); }, 1);
-  UnlockOnce(
-      reached(levels.ProductUnlock(kPuddingEntry)), [] { return Global::AsianPuddingUnlocked(); },
-      [](int on) { Global::set_AsianPuddingUnlocked(on); }, 1);
+  streetkitchen::UnlockFirstReached(Levels(), asianstreet::kUnlocks, levelNo);
 
   if (puddingTray) puddingTray->set_enabled(Global::AsianPuddingUnlocked() != 0 && Global::AsianPuddingCount() > 0);
 
@@ -304,20 +281,8 @@ void AsianKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void AsianKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  const std::vector<engine::SpritePtr>* byIngredient[] = {&tofuSprites,    &fishSprites,     &steakSprites,
-                                                          &bokchoySprites, &soygravySprites, &noodlesSprites};
-  for (const auto& place : slab) {
-    GameObject* item = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* layer = t->GetChild(i)->gameObject();
-      auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details || details->ID < kFirstIngredientId || details->ID > kLastIngredientId) continue;
-      const int entry = details->ID - kFirstIngredientId;
-      SetSprite(layer, SpriteAt(*byIngredient[entry], IngredientLevel(entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, asianstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

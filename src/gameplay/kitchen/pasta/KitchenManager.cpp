@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/pasta/KitchenLinks.h"
+#include "gameplay/kitchen/pasta/PastaStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -57,19 +58,9 @@ const streetkitchen::StreetLevels& Levels() {
   return levels;
 }
 
-std::optional<int> IngredientUnlockLevel(int entry) { return Levels().IngredientUnlock(entry); }
-std::optional<int> ApplianceUnlockLevel(int entry) { return Levels().ApplianceUnlock(entry); }
-std::optional<int> ProductUnlockLevel(int entry) { return Levels().ProductUnlock(entry); }
-
-bool Reached(int levelNo, std::optional<int> unlockLevel) {
-  return streetkitchen::StreetLevels::Reached(levelNo, unlockLevel);
-}
-
 // The auto-cooker keeps the levels the player bought, whatever the mode.
 int BoughtIngredientLevel(int entry) { return Levels().BoughtIngredient(entry); }
 int BoughtApplianceLevel(int entry) { return Levels().BoughtAppliance(entry); }
-
-void AddUnlockedItems(int count) { streetkitchen::StreetLevels::AddUnlockedItems(count); }
 
 // The dish layers of a plate: walks the children of its "Item" child with a
 // running level that starts at 0 and is taken from the base's ingredient.
@@ -233,18 +224,7 @@ void KitchenManager::ResetForTests() {
 // --- Unlocking ---------------------------------------------------------------------
 
 void KitchenManager::CheckForItemUnlocking(int levelNo) {
-  if (Reached(levelNo, ProductUnlockLevel(1)) && !Global::isAppetizerUnlocked()) {
-    Global::set_isAppetizerUnlocked(true);
-    AddUnlockedItems(2);
-  }
-  if (Reached(levelNo, IngredientUnlockLevel(4)) && Global::WhiteSaucePastaUnlocked() == 0) {
-    Global::set_WhiteSaucePastaUnlocked(1);
-    AddUnlockedItems(2);
-  }
-  if (Reached(levelNo, IngredientUnlockLevel(6)) && !Global::isBasilUnlocked()) {
-    Global::set_isBasilUnlocked(true);
-    AddUnlockedItems(1);
-  }
+  streetkitchen::UnlockFirstReached(Levels(), pastastreet::kUnlocks, levelNo);
 
   Show(At(ingredients0, IngredientLevel(0)), true);
   Show(At(ingredients1_Raw, IngredientLevel(1)), true);
@@ -253,10 +233,6 @@ void KitchenManager::CheckForItemUnlocking(int levelNo) {
     Show(At(ingredients5_Raw, IngredientLevel(5)), true);
   }
 
-  if (Reached(levelNo, ApplianceUnlockLevel(6)) && !Global::isFoodWarmerUnlocked()) {
-    Global::set_isFoodWarmerUnlocked(true);
-    AddUnlockedItems(1);
-  }
   if (Global::isFoodWarmerUnlocked()) {
     const int slots = ApplianceCapacity(6);
     for (int i = 0; i < slots && i < static_cast<int>(storage.size()); ++i)
@@ -268,19 +244,6 @@ void KitchenManager::CheckForItemUnlocking(int levelNo) {
   if (Global::isAppetizerUnlocked()) {
     Show(At(appetizerRaw, ProductLevel(1)), true);
     streetkitchen::ShowUsablePlates(appetizerPlates, ApplianceCapacity(3));
-  }
-
-  if (Reached(levelNo, IngredientUnlockLevel(2)) && Global::Ingredient2Unlocked() != 1) {
-    Global::set_Ingredient2Unlocked(1);
-    AddUnlockedItems(1);
-  }
-  if (Reached(levelNo, IngredientUnlockLevel(3)) && Global::Ingredient3Unlocked() != 1) {
-    Global::set_Ingredient3Unlocked(1);
-    AddUnlockedItems(1);
-  }
-  if (Reached(levelNo, ProductUnlockLevel(5)) && Global::IsSpecialItem_2_Unlocked() != 1) {
-    Global::set_IsSpecialItem_2_Unlocked(1);
-    AddUnlockedItems(1);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "gameplay/appliances/ovens/PizzaOven.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/pizza/PizzaIds.h"
+#include "gameplay/kitchen/pizza/PizzaStreetRecord.h"
 #include "gameplay/kitchen/pizza/PizzaTimedChecks.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -67,15 +68,6 @@ using streetkitchen::SpriteAt;
 // An oven's light shows `sprite`; nothing for a missing light.
 void SetLight(GameObject* light, const engine::SpritePtr& sprite) {
   if (engine::IsAlive(light)) SetSprite(light, sprite);
-}
-
-// An item unlocks once: its flag set (saved at once) and the unlocked-items
-// count raised by `items`.
-template <class IsOn, class TurnOn>
-void UnlockOnce(bool reached, IsOn isOn, TurnOn turnOn, int items) {
-  if (!reached || isOn()) return;
-  turnOn();
-  streetkitchen::StreetLevels::AddUnlockedItems(items);
 }
 
 }  // namespace
@@ -259,29 +251,12 @@ void PizzaKitchenManager::CheckForItemUnlocking(int levelNo) {
   const streetkitchen::StreetLevels& levels = Levels();
   auto reached = [&](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
 
-  UnlockOnce(
-      reached(levels.ProductUnlock(kWingsEntry)), [] { return Global::isChickenWingsUnlockedPizzaStreet(); },
-      [] { Global::set_isChickenWingsUnlockedPizzaStreet(true); }, 2);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kTriangleBase)), [] { return Global::PizzaBaseTriangleUnlocked() != 0; },
-      [] { Global::set_PizzaBaseTriangleUnlocked(1); }, 1);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kSquareBase)), [] { return Global::PizzaBaseSquareUnlocked() != 0; },
-      [] { Global::set_PizzaBaseSquareUnlocked(1); }, 1);
-  const bool oliveReached = reached(levels.IngredientUnlock(kOlive));
-  UnlockOnce(
-      oliveReached, [] { return Global::PizzaOliveUnlocked() != 0; }, [] { Global::set_PizzaOliveUnlocked(1); }, 1);
+  streetkitchen::UnlockFirstReached(levels, pizzastreet::kUnlocks, levelNo);
   // The olive lesson holds the level from its first one on.
   MenuSystem* host = MenuSystem::instance();
   const bool inLevel = host && host->currentStateID == StateID::InGameState;
-  if (oliveReached && !Global::isPizzaBakeWithOliveOnBoardingDone() && inLevel)
+  if (reached(levels.IngredientUnlock(kOlive)) && !Global::isPizzaBakeWithOliveOnBoardingDone() && inLevel)
     contracts::Get<contracts::Tutorial>().set_onBoardingPlaying(true);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kJalapeno)), [] { return Global::PizzaJalapenoUnlocked() != 0; },
-      [] { Global::set_PizzaJalapenoUnlocked(1); }, 1);
-  UnlockOnce(
-      reached(levels.IngredientUnlock(kPepperoni)), [] { return Global::PizzaPepperoniUnlocked() != 0; },
-      [] { Global::set_PizzaPepperoniUnlocked(1); }, 1);
 
   Show(At(roundPizzaBase, IngredientLevel(kRoundBase)), true);
   Show(At(pizzaCheese, IngredientLevel(kCheese)), true);
@@ -303,10 +278,6 @@ void PizzaKitchenManager::CheckForItemUnlocking(int levelNo) {
     Show(ChildNamed(oven->gameObject(), "CloseDoor"), false);
     Show(ChildNamed(oven->gameObject(), "OpenDoor"), true);
   }
-
-  UnlockOnce(
-      reached(levels.ProductUnlock(kTruffleEntry)), [] { return Global::ChocolateTruffleUnlocked() != 0; },
-      [] { Global::set_ChocolateTruffleUnlocked(1); }, 1);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

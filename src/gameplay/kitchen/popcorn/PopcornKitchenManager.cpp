@@ -14,6 +14,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/PopcornMaker.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
+#include "gameplay/kitchen/popcorn/PopcornStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -127,35 +128,7 @@ void PopcornKitchenManager::ResetForTests() {
 void PopcornKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  // The order the unlocks are told in. No item of this street counts among
-  // the player's unlocked items.
-  const streetkitchen::UnlockRow<K> rows[] = {
-      {levels.IngredientUnlock(kOreoEntry), &K::oreoUnlock, &Global::PopcornOreoUnlocked,
-       &Global::set_PopcornOreoUnlocked},
-      {levels.IngredientUnlock(kStrawberrySugarEntry), &K::strawberrySugarUnlock,
-       &Global::PopcornStrawberrySugarUnlocked, &Global::set_PopcornStrawberrySugarUnlocked},
-      {levels.IngredientUnlock(kUmbrellaEntry), &K::umbrellaUnlock, &Global::PopcornUmbrellaUnlock,
-       &Global::set_PopcornUmbrellaUnlock},
-      {levels.IngredientUnlock(kPineappleSugarEntry), &K::pineappleSugarUnlock, &Global::PopcornPineappleSugarUnlocked,
-       &Global::set_PopcornPineappleSugarUnlocked},
-      {levels.IngredientUnlock(kChocolateEntry), &K::chocolateUnlock, &Global::PopcornChocolateUnlocked,
-       &Global::set_PopcornChocolateUnlocked},
-      {levels.IngredientUnlock(kBlueberrySugarEntry), &K::blueberrySugarUnlock, &Global::PopcornBlueberrySugarUnlocked,
-       &Global::set_PopcornBlueberrySugarUnlocked},
-      {levels.ProductUnlock(kMentheIceCreamEntry), &K::mentheIceCreamUnlock, &Global::PopcornMentheIceCreamUnlocked,
-       &Global::set_PopcornMentheIceCreamUnlocked},
-      {levels.ProductUnlock(kCassisIceCreamEntry), &K::cassisIceCreamUnlock, &Global::PopcornCassisIceCreamUnlocked,
-       &Global::set_PopcornCassisIceCreamUnlocked},
-      {levels.ProductUnlock(kBrownieEntry), &K::caramelPopcornBrownieUnlock, &Global::CaramelPopcornBrownieUnlocked,
-       &Global::set_CaramelPopcornBrownieUnlocked},
-      {levels.ApplianceUnlock(kFoodFreezerEntry), &K::PopcornFreezerUnlock, &Global::PopcornFoodFreezerUnlocked,
-       &Global::set_PopcornFoodFreezerUnlocked},
-  };
-  streetkitchen::UnlockReachedItems<K>(*this, rows, levelNo, superChef, 0);
-  // No brownie is sold in a challenge level, whatever it reaches.
-  if (superChef && streetkitchen::StreetLevels::Reached(levelNo, levels.ProductUnlock(kBrownieEntry)))
-    caramelPopcornBrownieUnlock = 0;
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), popcornstreet::kUnlocks, levelNo, superChef);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/ramen/RamenStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -294,53 +295,9 @@ void RamenStreetKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void RamenStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  struct Row {
-    std::optional<int> unlockLevel;
-    int (*saved)();
-    void (*save)(const int&);
-    int K::*field;
-    int superChefValue;
-  };
-  const Row rows[] = {
-      {levels.IngredientUnlock(kBoiledEggEntry), &Global::RamenBoiledEggUnlock, &Global::set_RamenBoiledEggUnlock,
-       &K::ramenBoiledEggUnlock, 1},
-      {levels.IngredientUnlock(kKombuchaTeaEntry), &Global::RamenKombuchaTeaUnlock, &Global::set_RamenKombuchaTeaUnlock,
-       &K::ramenKombuchaTeaUnlock, 1},
-      {levels.IngredientUnlock(kNoriEntry), &Global::RamenNoriUnlock, &Global::set_RamenNoriUnlock, &K::ramenNoriUnlock,
-       1},
-      {levels.IngredientUnlock(kGyozaEntry), &Global::RamenGyozaUnlock, &Global::set_RamenGyozaUnlock,
-       &K::ramenGyozaUnlock, 1},
-      {levels.IngredientUnlock(kKatsuEntry), &Global::RamenKatsuUnlock, &Global::set_RamenKatsuUnlock,
-       &K::ramenKatsuUnlock, 1},
-      {levels.IngredientUnlock(kSoySauceEntry), &Global::RamenSoySauceUnlock, &Global::set_RamenSoySauceUnlock,
-       &K::ramenSoySauceUnlock, 1},
-      {levels.IngredientUnlock(kTakoyakiEntry), &Global::RamenTakoyakiUnlock, &Global::set_RamenTakoyakiUnlock,
-       &K::ramenTakoyakiUnlock, 1},
-      // Mochi is never offered in super-chef levels.
-      {levels.ProductUnlock(kMochiEntry), &Global::RamenMochiUnlock, &Global::set_RamenMochiUnlock,
-       &K::ramenMochiUnlock, 0},
-      {levels.ProductUnlock(kChocolateSticksEntry), &Global::RamenChocolatesticksUnlock,
-       &Global::set_RamenChocolatesticksUnlock, &K::ramenChocolatesticksUnlock, 1},
-      {levels.ProductUnlock(kKitsuneMaskEntry), &Global::RamenKitsuneMaskUnlock, &Global::set_RamenKitsuneMaskUnlock,
-       &K::ramenKitsuneMaskUnlock, 1},
-      {levels.ProductUnlock(kJapaneseFanEntry), &Global::RamenJapaneseFanUnlock, &Global::set_RamenJapaneseFanUnlock,
-       &K::ramenJapaneseFanUnlock, 1},
-  };
-  for (const Row& row : rows) {
-    const bool reached = streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel);
-    if (superChef) {
-      // Nothing saved: the kitchen alone offers what the reference level reached.
-      if (reached) this->*row.field = row.superChefValue;
-    } else if (reached && row.saved() == 0) {
-      row.save(1);
-    }
-  }
-  if (!superChef)
-    for (const Row& row : rows) this->*row.field = row.saved();
-
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), ramenstreet::kUnlocks, levelNo, superChef);
   if (mochiTray) mochiTray->set_enabled(!superChef && ramenMochiUnlock != 0 && Global::RamenMochiCount() > 0);
 }
 

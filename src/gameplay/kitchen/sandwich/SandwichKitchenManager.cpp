@@ -22,6 +22,7 @@
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/sandwich/SandwichStreetRecord.h"
 #include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -49,11 +50,6 @@ using K = SandwichKitchenManager;
 // Checks in a row the grill must stand wholly empty before the mission's
 // flag says so (one check a second).
 constexpr int kEmptyGrillChecks = 5;
-
-// The sandwich item on a plate: its "Item" child.
-GameObject* ItemOf(const Ref<engine::Transform>& station) {
-  return station ? ChildNamed(station->gameObject(), "Item") : nullptr;
-}
 
 }  // namespace
 
@@ -165,29 +161,9 @@ void SandwichKitchenManager::ResetForTests() {
 
 void SandwichKitchenManager::CheckForItemUnlocking(int levelNo) {
   ResetPlateScale();
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Unlock {
-    std::optional<int> level;
-    int (*isOn)();
-    void (*turnOn)(const int&);
-    int items;
-  };
-  auto unlockOnce = [levelNo](const Unlock& u) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, u.level) || u.isOn() != 0) return;
-    u.turnOn(1);
-    streetkitchen::StreetLevels::AddUnlockedItems(u.items);
-  };
-  unlockOnce({levels.ProductUnlock(kSoupEntry), &Global::SoupUnlocked, &Global::set_SoupUnlocked, 2});
+  streetkitchen::UnlockFirstReached(UpgradeLevels(), sandwichstreet::kUnlocks, levelNo);
   // Avocado is on the street from its first level, and counts for nothing.
   Global::set_SandwichAvocadoUnlocked(1);
-  const Unlock rest[] = {
-      {levels.IngredientUnlock(kTomato), &Global::SandwichTomatoUnlocked, &Global::set_SandwichTomatoUnlocked, 2},
-      {levels.IngredientUnlock(kLettuce), &Global::SandwichLettuceUnlocked, &Global::set_SandwichLettuceUnlocked, 1},
-      {levels.IngredientUnlock(kHam), &Global::SandwichHamUnlocked, &Global::set_SandwichHamUnlocked, 1},
-      {levels.IngredientUnlock(kOnion), &Global::SandwichOnionUnlocked, &Global::set_SandwichOnionUnlocked, 1},
-      {levels.ProductUnlock(kCookiesEntry), &Global::CookiesUnlocked, &Global::set_CookiesUnlocked, 1},
-  };
-  for (const Unlock& u : rest) unlockOnce(u);
 
   if (cookiesTray) cookiesTray->set_enabled(Global::CookiesUnlocked() != 0 && Global::CookiesCount() >= 1);
 
@@ -231,54 +207,8 @@ void SandwichKitchenManager::StartGameplay() {
 }
 
 void SandwichKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  for (const auto& plate : slab) {
-    GameObject* item = ItemOf(plate);
-    if (!item) continue;
-    for (int i = 0; i < item->transform()->childCount(); ++i) {
-      GameObject* layer = ChildAt(item, i);
-      auto* ingredient = layer ? layer->GetComponent<IngredientDetails>() : nullptr;
-      if (!ingredient) continue;
-      const std::vector<engine::SpritePtr>* table = nullptr;
-      int entry = kBread;
-      switch (ingredient->ID) {
-        case kBreadId:
-          table = &breadSprites;
-          entry = kBread;
-          break;
-        case kCheeseId:
-          table = &cheeseSprites;
-          entry = kCheese;
-          break;
-        case kAvocadoId:
-          table = &avocadoSprites;
-          entry = kAvocado;
-          break;
-        case kTomatoId:
-          table = &tomatoSprites;
-          entry = kTomato;
-          break;
-        case kLettuceId:
-          table = &lettuceSprites;
-          entry = kLettuce;
-          break;
-        case kHamId:
-          table = &hamSprites;
-          entry = kHam;
-          break;
-        case kOnionId:
-          table = &onionSprites;
-          entry = kOnion;
-          break;
-        case kDownBreadId:
-          table = &downBreadSprites;
-          entry = kBread;
-          break;
-        default:
-          break;
-      }
-      if (table) SetSprite(layer, SpriteAt(*table, IngredientLevel(entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, sandwichstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -11,8 +11,6 @@
 // Main thread only.
 
 #include <optional>
-#include <span>
-#include <type_traits>
 
 struct IngredientUpgrade;
 struct ApplianceUpgrade;
@@ -70,40 +68,5 @@ class StreetLevels {
  private:
   int street_;
 };
-
-// One item a kitchen unlocks by level: the level the catalogue unlocks it at
-// (IngredientUnlock and the like), the kitchen's copy of its flag (0 or 1)
-// and its saved flag.
-template <class Kitchen>
-struct UnlockRow {
-  std::optional<int> unlockLevel;
-  int Kitchen::*field;
-  int (*saved)();
-  void (*save)(const int&);
-};
-
-// A kitchen's CheckForItemUnlocking over `rows`, in their order, for the
-// items `levelNo` reaches. In a super-chef level (`superChef`, `levelNo` its
-// reference level) each reached item's copy is 1 and nothing is saved or
-// counted. Otherwise an item reached for the first time has its flag saved
-// and counts as `itemsEach` unlocked items; the saved flag, not the
-// kitchen's copy (0 on a newly made kitchen), tells whether it already was,
-// so no item is counted again at a later level start. Then every copy is
-// loaded from its saved flag.
-template <class Kitchen>
-void UnlockReachedItems(Kitchen& kitchen, std::span<const UnlockRow<std::type_identity_t<Kitchen>>> rows, int levelNo,
-                        bool superChef, int itemsEach) {
-  for (const UnlockRow<Kitchen>& row : rows) {
-    if (!StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
-    if (superChef) {
-      kitchen.*row.field = 1;
-    } else if (row.saved() == 0) {
-      row.save(1);
-      StreetLevels::AddUnlockedItems(itemsEach);
-    }
-  }
-  if (superChef) return;
-  for (const UnlockRow<Kitchen>& row : rows) kitchen.*row.field = row.saved();
-}
 
 }  // namespace streetkitchen

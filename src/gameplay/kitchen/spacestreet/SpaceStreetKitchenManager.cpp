@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/spacestreet/SpaceStreetRecord.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -42,13 +43,6 @@ using K = SpaceStreetKitchenManager;
 // The pans of one grill start at this index of the shared pan row.
 constexpr int kSpaceCrabFirstPan = 4;
 constexpr int kAstroBurritoFirstPan = 8;
-
-// An item unlocks once: its saved flag set and `count` items counted.
-void UnlockOnce(bool reached, int (*saved)(), void (*save)(const int&), int count) {
-  if (!reached || saved() != 0) return;
-  save(1);
-  streetkitchen::StreetLevels::AddUnlockedItems(count);
-}
 
 // Pans `first` to `end - 1` of the row shown, unlocked and drawn with `sprite`.
 void SetOutPans(const std::vector<engine::Ref<engine::Transform>>& pans, int first, int end,
@@ -147,26 +141,7 @@ void SpaceStreetKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  auto reached = [levelNo](std::optional<int> unlock) { return streetkitchen::StreetLevels::Reached(levelNo, unlock); };
-  struct Row {
-    std::optional<int> unlockLevel;
-    int (*saved)();
-    void (*save)(const int&);
-    int count;
-  };
-  const Row rows[] = {
-      {levels.ProductUnlock(kSpaceKababProductEntry), &Global::SpaceKababUnlocked, &Global::set_SpaceKababUnlocked, 2},
-      {levels.IngredientUnlock(kGrilledSpaceCrabEntry), &Global::GrilledSpaceCrabUnlocked,
-       &Global::set_GrilledSpaceCrabUnlocked, 2},
-      {levels.IngredientUnlock(kAstroBurritoEntry), &Global::AstroBurritoUnlocked, &Global::set_AstroBurritoUnlocked,
-       2},
-      {levels.IngredientUnlock(kWhiteRiceEntry), &Global::WhiteRiceWithChopStickUnlocked,
-       &Global::set_WhiteRiceWithChopStickUnlocked, 1},
-      {levels.ProductUnlock(kChurrosProductEntry), &Global::TessaractChurrosUnlocked,
-       &Global::set_TessaractChurrosUnlocked, 1},
-  };
-  for (const Row& row : rows) UnlockOnce(reached(row.unlockLevel), row.saved, row.save, row.count);
+  streetkitchen::UnlockFirstReached(UpgradeLevels(), spacestreet::kUnlocks, levelNo);
 
   if (tessaractChurrosTray)
     tessaractChurrosTray->set_enabled(Global::TessaractChurrosUnlocked() != 0 && Global::TessaractChurrosCount() >= 1);
@@ -245,21 +220,8 @@ void SpaceStreetKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  const std::vector<engine::SpritePtr>* tables[] = {&starSteakSprites,    &GrilledSpaceCrabSprites,
-                                                    &astroBurritoSprites, &ranceSauceSprites,
-                                                    &spaceSaladSprites,   &whiteRiceWithChopStickSprites};
-  for (const auto& place : slab) {
-    GameObject* dish = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    if (!dish) continue;
-    engine::Transform* t = dish->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* part = t->GetChild(i)->gameObject();
-      auto* details = part->GetComponent<IngredientDetails>();
-      if (!details || details->ID < kStarSteakId || details->ID > kWhiteRiceId) continue;
-      const int entry = details->ID - kStarSteakId;
-      SetSprite(part, SpriteAt(*tables[entry], IngredientLevel(entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, spacestreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

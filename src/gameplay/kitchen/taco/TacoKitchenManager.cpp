@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/taco/TacoStreetRecord.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -267,61 +268,9 @@ void TacoKitchenManager::ResetForTests() {
 // --- Unlocking --------------------------------------------------------------------------------
 
 void TacoKitchenManager::CheckForItemUnlocking(int levelNo) {
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  struct Row {
-    std::optional<int> unlockLevel;
-    int (*saved)();
-    void (*save)(const int&);
-    int K::*field;
-    int superChefValue;
-  };
-  const Row rows[] = {
-      // No flan is sold in super-chef levels.
-      {levels.ProductUnlock(kFlanEntry), &Global::TacoFlanUnlocked, &Global::set_TacoFlanUnlocked, &K::tacoFlanUnlocked,
-       0},
-      {levels.IngredientUnlock(kPlainTortillaEntry), &Global::TacoPlainTortillaUnlocked,
-       &Global::set_TacoPlainTortillaUnlocked, &K::tacoPlainTortillaUnlocked, 1},
-      {levels.IngredientUnlock(kGuacamoleEntry), &Global::TacoGuacamoleUnlocked, &Global::set_TacoGuacamoleUnlocked,
-       &K::tacoGuacamoleUnlocked, 1},
-      {levels.IngredientUnlock(kCheeseEntry), &Global::TacoCheeseUnlocked, &Global::set_TacoCheeseUnlocked,
-       &K::tacoCheeseUnlocked, 1},
-      {levels.IngredientUnlock(kSalsaEntry), &Global::TacoSalsaUnlocked, &Global::set_TacoSalsaUnlocked,
-       &K::tacoSalsaUnlocked, 1},
-      {levels.IngredientUnlock(kMexicanRiceEntry), &Global::TacoMexicanRiceUnlocked,
-       &Global::set_TacoMexicanRiceUnlocked, &K::tacoMexicanRiceUnlocked, 1},
-      {levels.IngredientUnlock(kEmpanadaEntry), &Global::TacoEmpanadaUnlocked, &Global::set_TacoEmpanadaUnlocked,
-       &K::tacoEmpanadaUnlocked, 1},
-      {levels.IngredientUnlock(kRefriedBeansEntry), &Global::TacoRefriedBeansUnlocked,
-       &Global::set_TacoRefriedBeansUnlocked, &K::tacoRefriedBeansUnlocked, 1},
-      {levels.ApplianceUnlock(kHardShellTacoMakerEntry), &Global::TacoHardShellTacoMakerUnlocked,
-       &Global::set_TacoHardShellTacoMakerUnlocked, &K::tacoHardShellTacoMakerUnlocked, 1},
-      {levels.ApplianceUnlock(kTortillaChipMakerEntry), &Global::TacoChipsMakerUnlocked,
-       &Global::set_TacoChipsMakerUnlocked, &K::tacoChipsMakerUnlocked, 1},
-      {levels.ApplianceUnlock(kBowlTacoMakerEntry), &Global::TacoBowlMakerUnlocked, &Global::set_TacoBowlMakerUnlocked,
-       &K::tacoBowlMakerUnlocked, 1},
-      {levels.ApplianceUnlock(kMexicanRiceMakerEntry), &Global::TacoMexicanaRiceMakerUnlocked,
-       &Global::set_TacoMexicanaRiceMakerUnlocked, &K::tacoMexicanaRiceMakerUnlocked, 1},
-      {levels.ApplianceUnlock(kEmpanadaOvenEntry), &Global::TacoEmpanadaOvenUnlocked,
-       &Global::set_TacoEmpanadaOvenUnlocked, &K::tacoEmpanadaOvenUnlocked, 1},
-      {levels.ApplianceUnlock(kPlatesEntry), &Global::TacoTableTopPlatesUnlocked,
-       &Global::set_TacoTableTopPlatesUnlocked, &K::tacoTableTopPlatesUnlocked, 1},
-  };
-  for (const Row& row : rows) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
-    if (superChef) {
-      // Nothing saved: the kitchen alone offers what the reference level reached.
-      this->*row.field = row.superChefValue;
-    } else if (row.saved() == 0) {
-      // Only a first unlock counts; an item unlocked before is not counted again.
-      row.save(1);
-      streetkitchen::StreetLevels::AddUnlockedItems(1);
-    }
-  }
-  if (!superChef)
-    for (const Row& row : rows) this->*row.field = row.saved();
-
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), tacostreet::kUnlocks, levelNo, superChef);
   if (flanTray) flanTray->set_enabled(!superChef && tacoFlanUnlocked != 0 && Global::TacoFlanCount() > 0);
 
   // The plate places in use.

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/tandoor/TandoorStreetRecord.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -74,22 +76,6 @@ void PaintPiece(const K& k, GameObject* piece) {
   if (!details) return;
   if (const auto* pictures = PlatePictures(k, details->ID))
     SetSprite(piece, SpriteAt(*pictures, K::IngredientLevel(EntryOf(details->ID))));
-}
-
-// One row of the unlock table: the item's unlock level and the flag it turns on.
-struct UnlockRow {
-  std::optional<int> unlockLevel;
-  bool (*flag)();
-  void (*set)(const bool&);
-};
-
-// The flag turned on when its item is reached and it is still off, counted
-// once; whether this row turned it on.
-bool Unlock(const UnlockRow& row, int levelNo) {
-  if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel) || row.flag()) return false;
-  row.set(true);
-  streetkitchen::StreetLevels::AddUnlockedItems(1);
-  return true;
 }
 
 // A new selection's size, by its name: a halwa, a cut naan and a lassi at
@@ -209,27 +195,15 @@ void TandoorKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
 
 void TandoorKitchenManager::CheckForItemUnlocking(int levelNo) {
   const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  const UnlockRow rows[] = {
-      {levels.ProductUnlock(kLassiEntry), &Global::tandoorLassiMakerUnlocked, &Global::set_tandoorLassiMakerUnlocked},
-      {levels.ProductUnlock(kHalwaEntry), &Global::tandoorHalwaUnlocked, &Global::set_tandoorHalwaUnlocked},
-      {levels.IngredientUnlock(kChickenEntry), &Global::tandoorChickenUnlocked, &Global::set_tandoorChickenUnlocked},
-      {levels.IngredientUnlock(kNaanEntry), &Global::tandoorNanUnlocked, &Global::set_tandoorNanUnlocked},
-      {levels.IngredientUnlock(kBiriyaniEntry), &Global::tandoorBiriyaniUnlocked, &Global::set_tandoorBiriyaniUnlocked},
-      {levels.IngredientUnlock(kRaitaEntry), &Global::tandoorRaitaUnlocked, &Global::set_tandoorRaitaUnlocked},
-      {levels.IngredientUnlock(kButterChickenEntry), &Global::tandoorButterChickenUnlocked,
-       &Global::set_tandoorButterChickenUnlocked},
-      {levels.ApplianceUnlock(kLassiMakerEntry), &Global::tandoorLassiMakerUnlocked,
-       &Global::set_tandoorLassiMakerUnlocked},
-  };
-  for (const UnlockRow& row : rows) Unlock(row, levelNo);
+  streetkitchen::UnlockFirstReached(levels, tandoorstreet::kUnlocks, levelNo);
 
   // The naan slicer: slicer 1 ready for naan at every level start that
   // reaches it; slicer 2 from the slicer level bought 2 on, else locked
   // when the slicer itself opens the naan now, else as it was.
-  const UnlockRow slicer{levels.ApplianceUnlock(kNaanSlicerEntry), &Global::tandoorNanUnlocked,
-                         &Global::set_tandoorNanUnlocked};
-  const bool slicerReached = streetkitchen::StreetLevels::Reached(levelNo, slicer.unlockLevel);
-  const bool slicerOpenedNaan = Unlock(slicer, levelNo);
+  const streetkitchen::UnlockItem<>& slicer = tandoorstreet::kNaanSlicer;
+  const bool slicerReached = streetkitchen::IsReached(levels, slicer, levelNo);
+  const bool slicerOpenedNaan = slicerReached && slicer.saved() == 0;
+  streetkitchen::UnlockFirstReached(levels, std::span(&slicer, 1), levelNo);
   if (slicerReached) {
     nanSlicer1State = NanSlicer1State::Empty;
     if (BoughtApplianceLevel(kNaanSlicerEntry) >= 2)
@@ -237,13 +211,6 @@ void TandoorKitchenManager::CheckForItemUnlocking(int levelNo) {
     else if (slicerOpenedNaan)
       nanSlicer2State = NanSlicer2State::Locked;
   }
-
-  Unlock(
-      {levels.ApplianceUnlock(kClayOvenEntry), &Global::tandoorClayOvenUnlocked, &Global::set_tandoorClayOvenUnlocked},
-      levelNo);
-  Unlock(
-      {levels.ApplianceUnlock(kTabletopEntry), &Global::tandoorClayOvenUnlocked, &Global::set_tandoorClayOvenUnlocked},
-      levelNo);
 
   // The stations unlocked are shown; the others keep what the scene gives them.
   if (Global::tandoorChickenUnlocked()) Show(At(chickenBase, IngredientLevel(kChickenEntry)), true);

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
+#include "gameplay/kitchen/tapas/TapasStreetRecord.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -221,58 +222,9 @@ void TapasKitchenManager::ResetForTests() {
 void TapasKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  struct Row {
-    std::optional<int> unlockLevel;
-    int K::*field;
-    int (*saved)();
-    void (*save)(const int&);
-    int items;           // raised on Global::totalNumberOfItemsUnlocked
-    int superChefValue;  // what a challenge level offers once reached
-  };
-  // The order the unlocks are told in.
-  const Row rows[] = {
-      {levels.IngredientUnlock(kLemonSliceEntry), &K::isTapasLemonSliceUnlock, &Global::IsTapasLemonSliceUnlock,
-       &Global::set_IsTapasLemonSliceUnlock, 1, 1},
-      {levels.ProductUnlock(kPineappleFrescaEntry), &K::isTapasPineappleFrescaUnlock,
-       &Global::IsTapasPineappleFrescaUnlock, &Global::set_IsTapasPineappleFrescaUnlock, 1, 1},
-      {levels.IngredientUnlock(kChorizoEntry), &K::isTapasChorizoUnlock, &Global::IsTapasChorizoUnlock,
-       &Global::set_IsTapasChorizoUnlock, 2, 1},
-      {levels.ProductUnlock(kTamarindFrescaEntry), &K::isTapasTamarindFrescaUnlock,
-       &Global::IsTapasTamarindFrescaUnlock, &Global::set_IsTapasTamarindFrescaUnlock, 1, 1},
-      {levels.ProductUnlock(kWatermelonFrescaEntry), &K::isTapasWatermelonFrescaUnlock,
-       &Global::IsTapasWatermelonFrescaUnlock, &Global::set_IsTapasWatermelonFrescaUnlock, 1, 1},
-      {levels.IngredientUnlock(kPadronPepperEntry), &K::isTapasPadronPepperUnlock, &Global::IsTapasPadronPepperUnlock,
-       &Global::set_IsTapasPadronPepperUnlock, 1, 1},
-      {levels.IngredientUnlock(kChilliAioliEntry), &K::isTapasChilliAioliUnlock, &Global::IsTapasChilliAioliUnlock,
-       &Global::set_IsTapasChilliAioliUnlock, 1, 1},
-      {levels.IngredientUnlock(kCroquetteEntry), &K::isTapasCroquetteUnlock, &Global::IsTapasCroquetteUnlock,
-       &Global::set_IsTapasCroquetteUnlock, 2, 1},
-      {levels.IngredientUnlock(kBechamelSauceEntry), &K::isTapasBechamelSauceUnlock,
-       &Global::IsTapasBechamelSauceUnlock, &Global::set_IsTapasBechamelSauceUnlock, 2, 1},
-      {levels.ProductUnlock(kTresLechesCakeEntry), &K::isTapasTresLechesCakeUnlock,
-       &Global::IsTapasTresLechesCakeUnlock, &Global::set_IsTapasTresLechesCakeUnlock, 1, 0},
-  };
-  for (const Row& row : rows) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, row.unlockLevel)) continue;
-    if (superChef) {
-      // A challenge level offers what its reference level reaches and saves nothing.
-      this->*row.field = row.superChefValue;
-    } else if (row.saved() == 0) {
-      row.save(1);
-      streetkitchen::StreetLevels::AddUnlockedItems(row.items);
-    }
-  }
-  // The food warmer adds nothing to the unlocked items, and is never offered
-  // in a challenge level.
-  if (!superChef && streetkitchen::StreetLevels::Reached(levelNo, levels.ApplianceUnlock(kFoodWarmerEntry)) &&
-      !Global::isTapasFoodWormerUnlocked())
-    Global::set_isTapasFoodWormerUnlocked(true);
-
-  if (!superChef) {
-    for (const Row& row : rows) this->*row.field = row.saved() != 0 ? 1 : 0;
-    isTapasFoodWormerUnlocked = Global::isTapasFoodWormerUnlocked();
-  }
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), tapasstreet::kUnlocks, levelNo, superChef);
+  // The food warmer's copy is a flag of its own; a challenge level never offers it.
+  if (!superChef) isTapasFoodWormerUnlocked = Global::isTapasFoodWormerUnlocked();
 
   if (tresLechesCakeTray)
     tresLechesCakeTray->set_enabled(isTapasTresLechesCakeUnlock == 1 && Global::TapasTresLechesCakeCount() >= 1);
@@ -364,30 +316,8 @@ void TapasKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void TapasKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  struct Art {
-    int id;
-    const std::vector<engine::SpritePtr>* sprites;
-    int entry;
-  };
-  const Art onPlate[] = {{kCalamariId, &calamariSprites, kCalamariEntry},
-                         {kPatatasBravasId, &patatasBravasSprites, kPatatasBravasEntry},
-                         {kMarinatedOliveId, &marinatedOliveSprites, kMarinatedOliveEntry},
-                         {kLemonSliceId, &lemonSliceSprites, kLemonSliceEntry},
-                         {kChorizoId, &chorizoSprites, kChorizoEntry},
-                         {kPadronPepperId, &padronPepperSprites, kPadronPepperEntry},
-                         {kChilliAioliId, &chilliAioliSprites, kChilliAioliEntry}};
-  for (const auto& place : slab) {
-    GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* part = t->GetChild(i)->gameObject();
-      auto* details = part->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      for (const Art& art : onPlate)
-        if (art.id == details->ID) SetSprite(part, SpriteAt(*art.sprites, IngredientLevel(art.entry)));
-    }
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, tapasstreet::kPlateLayers,
+                                 [](int entry) { return IngredientLevel(entry); });
 
   const engine::SpritePtr croquette = SpriteAt(croquetteSprites, IngredientLevel(kCroquetteEntry));
   const engine::SpritePtr bechamel = SpriteAt(bechamelSauceSprites, IngredientLevel(kBechamelSauceEntry));

@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/kitchen/waffle/WaffleStreetRecord.h"
 #include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
 #include "gameplay/kitchen/waffle/WaffleTouch.h"
 #include "state/experience/PlayerExperience.h"
@@ -52,40 +53,6 @@ using streetkitchen::SpriteAt;
 using K = WaffleKitchenManager;
 
 constexpr float kLidCloseSeconds = 0.2f;
-
-// One optional item of the street: where it unlocks, its saved flag and the
-// kitchen's copy of it.
-struct OptionalItem {
-  std::optional<int> (streetkitchen::StreetLevels::*unlock)(int) const;
-  int entry;
-  int (*saved)();
-  void (*save)(const int&);
-  int K::*field;
-};
-
-// In the order they are unlocked.
-const OptionalItem kOptionalItems[] = {
-    {&streetkitchen::StreetLevels::IngredientUnlock, K::kStrawberry, &Global::StrawberryUnlock,
-     &Global::set_StrawberryUnlock, &K::strawberryUnlock},
-    {&streetkitchen::StreetLevels::IngredientUnlock, K::kBlackberry, &Global::BlackberryUnlock,
-     &Global::set_BlackberryUnlock, &K::blackberryUnlock},
-    {&streetkitchen::StreetLevels::ProductUnlock, K::kVanillaShakeEntry, &Global::VanilaMilkShakeUnlock,
-     &Global::set_VanilaMilkShakeUnlock, &K::vanilaMilkShakeUnlock},
-    {&streetkitchen::StreetLevels::ProductUnlock, K::kChocolateShakeEntry, &Global::ChocolateMilkShakeUnlock,
-     &Global::set_ChocolateMilkShakeUnlock, &K::chocolateMilkShakeUnlock},
-    {&streetkitchen::StreetLevels::ProductUnlock, K::kCupCakeEntry, &Global::CupCakeUnlocked,
-     &Global::set_CupCakeUnlocked, &K::cupCakeUnlocked},
-    {&streetkitchen::StreetLevels::IngredientUnlock, K::kIceCream, &Global::IceCreanUnlock, &Global::set_IceCreanUnlock,
-     &K::iceCreanUnlock},
-    {&streetkitchen::StreetLevels::IngredientUnlock, K::kStrawberrySyrup, &Global::WaffleStrawberrySyrupUnlock,
-     &Global::set_WaffleStrawberrySyrupUnlock, &K::waffleStrawberrySyrupUnlock},
-    {&streetkitchen::StreetLevels::IngredientUnlock, K::kMapleSyrup, &Global::WaffleMapleSyrupUnlock,
-     &Global::set_WaffleMapleSyrupUnlock, &K::waffleMapleSyrupUnlock},
-    {&streetkitchen::StreetLevels::IngredientUnlock, K::kBlueberrySyrup, &Global::WaffleBlueBerrySyrupUnlock,
-     &Global::set_WaffleBlueBerrySyrupUnlock, &K::waffleBlueBerrySyrupUnlock},
-    {&streetkitchen::StreetLevels::ApplianceUnlock, K::kDomePlates, &Global::WaffleDomePlateUnlocked,
-     &Global::set_WaffleDomePlateUnlocked, &K::waffleDomePlateUnlocked},
-};
 
 // Where a dish layer lies: the work table, a dome plate's display or a plate.
 enum class DishPlace { WaffleSlab, Storage, Plate };
@@ -321,19 +288,7 @@ void WaffleKitchenManager::ResetForTests() {
 void WaffleKitchenManager::CheckForItemUnlocking(int levelNo) {
   const bool superChef = Global::isSuperChefGameMode;
   if (superChef) levelNo = Global::referenceLevelForSuperChef;
-  const streetkitchen::StreetLevels& levels = UpgradeLevels();
-  for (const OptionalItem& item : kOptionalItems) {
-    if (!streetkitchen::StreetLevels::Reached(levelNo, (levels.*item.unlock)(item.entry))) continue;
-    if (superChef) {
-      // Open for this level only; no cupcakes are sold in the mode.
-      this->*item.field = item.field == &K::cupCakeUnlocked ? 0 : 1;
-    } else if (item.saved() == 0) {
-      item.save(1);
-      streetkitchen::StreetLevels::AddUnlockedItems(1);
-    }
-  }
-  if (superChef) return;
-  for (const OptionalItem& item : kOptionalItems) this->*item.field = item.saved();
+  streetkitchen::UnlockReachedItems(*this, UpgradeLevels(), wafflestreet::kUnlocks, levelNo, superChef);
 }
 
 // --- Start of play ----------------------------------------------------------------------------

@@ -1,0 +1,41 @@
+#pragma once
+// The ramen street's definition record, read by the shared kitchen kit
+// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
+// each with the kitchen's copy of its flag; none counts among the unlocked
+// items, and no mochi is sold in super-chef levels.
+
+#include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
+#include "gameplay/kitchen/shared/StreetRecord.h"
+#include "state/global/Global.h"
+
+namespace ramenstreet {
+
+using K = RamenStreetKitchenManager;
+using streetkitchen::UnlockTable;
+
+inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
+    {UnlockTable::Ingredient, K::kBoiledEggEntry, &Global::RamenBoiledEggUnlock, &Global::set_RamenBoiledEggUnlock,
+     streetkitchen::kNotCounted, &K::ramenBoiledEggUnlock, 1},
+    {UnlockTable::Ingredient, K::kKombuchaTeaEntry, &Global::RamenKombuchaTeaUnlock,
+     &Global::set_RamenKombuchaTeaUnlock, streetkitchen::kNotCounted, &K::ramenKombuchaTeaUnlock, 1},
+    {UnlockTable::Ingredient, K::kNoriEntry, &Global::RamenNoriUnlock, &Global::set_RamenNoriUnlock,
+     streetkitchen::kNotCounted, &K::ramenNoriUnlock, 1},
+    {UnlockTable::Ingredient, K::kGyozaEntry, &Global::RamenGyozaUnlock, &Global::set_RamenGyozaUnlock,
+     streetkitchen::kNotCounted, &K::ramenGyozaUnlock, 1},
+    {UnlockTable::Ingredient, K::kKatsuEntry, &Global::RamenKatsuUnlock, &Global::set_RamenKatsuUnlock,
+     streetkitchen::kNotCounted, &K::ramenKatsuUnlock, 1},
+    {UnlockTable::Ingredient, K::kSoySauceEntry, &Global::RamenSoySauceUnlock, &Global::set_RamenSoySauceUnlock,
+     streetkitchen::kNotCounted, &K::ramenSoySauceUnlock, 1},
+    {UnlockTable::Ingredient, K::kTakoyakiEntry, &Global::RamenTakoyakiUnlock, &Global::set_RamenTakoyakiUnlock,
+     streetkitchen::kNotCounted, &K::ramenTakoyakiUnlock, 1},
+    {UnlockTable::Product, K::kMochiEntry, &Global::RamenMochiUnlock, &Global::set_RamenMochiUnlock,
+     streetkitchen::kNotCounted, &K::ramenMochiUnlock, 0},
+    {UnlockTable::Product, K::kChocolateSticksEntry, &Global::RamenChocolatesticksUnlock,
+     &Global::set_RamenChocolatesticksUnlock, streetkitchen::kNotCounted, &K::ramenChocolatesticksUnlock, 1},
+    {UnlockTable::Product, K::kKitsuneMaskEntry, &Global::RamenKitsuneMaskUnlock, &Global::set_RamenKitsuneMaskUnlock,
+     streetkitchen::kNotCounted, &K::ramenKitsuneMaskUnlock, 1},
+    {UnlockTable::Product, K::kJapaneseFanEntry, &Global::RamenJapaneseFanUnlock, &Global::set_RamenJapaneseFanUnlock,
+     streetkitchen::kNotCounted, &K::ramenJapaneseFanUnlock, 1},
+};
+
+}  // namespace ramenstreet

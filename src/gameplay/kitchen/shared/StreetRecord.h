@@ -1,0 +1,159 @@
+#pragma once
+// A street's definition record: what every street kitchen used to write out
+// as code of its own, held as data in the street's folder
+// (`<street>/<Street>Record.h`) and read here by the shared kit. A record is
+// a set of constexpr tables, so a wrong flag, entry or field is a build
+// error rather than a start-up failure, and the tables cost nothing at a
+// level start (see the kitchen README for why not an asset).
+//
+// The items a street unlocks by level: each row names the upgrade table and
+// entry whose unlock level opens it, the item's saved 0/1 flag and how many
+// unlocked items it counts as the first time. A kitchen that keeps its own
+// copy of a flag names it, with what a super-chef level offers once reached
+// (a super-chef level saves nothing: it offers what its reference level
+// reaches).
+//
+//   inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
+//       {streetkitchen::UnlockTable::Product, kSoupEntry, &Global::SoupUnlocked, &Global::set_SoupUnlocked, 2},
+//   };
+//   streetkitchen::UnlockFirstReached(levels, kUnlocks, levelNo);
+//
+// The pictures of a street's dish layers by upgrade level: each row names
+// the layer's ingredient id, the kitchen's pictures of it by level and the
+// ingredient entry whose level it is drawn at.
+//
+//   inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {{K::kEggId, &K::eggSprites, K::kEgg}};
+//   streetkitchen::DrawPlateLayers(*this, slab, kPlateLayers, &K::IngredientLevel);
+//
+// Main thread only.
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "gameplay/kitchen/catalogue/IngredientDetails.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetLevels.h"
+
+namespace streetkitchen {
+
+// The upgrade table whose entry's unlock level opens an item.
+enum class UnlockTable : unsigned char { Ingredient, Appliance, Product };
+
+// A saved unlock flag as the kitchens read and write it: 0 while locked.
+using SavedFlag = int (*)();
+using SaveFlag = void (*)(const int&);
+
+// The saved flags kept as bool, read and written as 0/1.
+template <bool (*Get)()>
+int BoolFlag() {
+  return Get() ? 1 : 0;
+}
+template <void (*Set)(const bool&)>
+void SetBoolFlag(const int& on) {
+  Set(on != 0);
+}
+
+// The `items` of a row that leaves the unlocked-items count alone. A row
+// that counts as 0 items still writes the count once it unlocks, so the
+// saved values hold it.
+inline constexpr int kNotCounted = -1;
+
+// The kitchen type of a row whose kitchen keeps no copy of the flag.
+struct NoKitchenCopy {};
+
+template <class Kitchen = NoKitchenCopy>
+struct UnlockItem {
+  UnlockTable table;
+  int entry;
+  SavedFlag saved;
+  SaveFlag save;
+  int items = 1;                 // unlocked items it counts as, the first time only, or kNotCounted
+  int Kitchen::*copy = nullptr;  // the kitchen's 0/1 copy of the flag, if it keeps one
+  int superChefValue = 1;        // the copy in a super-chef level that reaches the item
+};
+
+// The unlock level of a row's entry; nothing when the catalogue lacks it.
+inline std::optional<int> UnlockLevelOf(const StreetLevels& levels, UnlockTable table, int entry) {
+  switch (table) {
+    case UnlockTable::Ingredient:
+      return levels.IngredientUnlock(entry);
+    case UnlockTable::Appliance:
+      return levels.ApplianceUnlock(entry);
+    case UnlockTable::Product:
+      return levels.ProductUnlock(entry);
+  }
+  return std::nullopt;
+}
+
+template <class Kitchen>
+bool IsReached(const StreetLevels& levels, const UnlockItem<Kitchen>& item, int levelNo) {
+  return StreetLevels::Reached(levelNo, UnlockLevelOf(levels, item.table, item.entry));
+}
+
+// Every item `levelNo` reaches whose saved flag is still 0 is saved as
+// unlocked and counted as its `items`; an item unlocked before is not
+// counted again. Nothing is ever locked here.
+// `items` is a record's table (an array, span or vector of UnlockItem).
+template <class Items>
+void UnlockFirstReached(const StreetLevels& levels, const Items& items, int levelNo) {
+  for (const auto& item : items) {
+    if (!IsReached(levels, item, levelNo) || item.saved() != 0) continue;
+    item.save(1);
+    if (item.items != kNotCounted) StreetLevels::AddUnlockedItems(item.items);
+  }
+}
+
+// A kitchen that keeps copies of its flags. In a super-chef level
+// (`levelNo` its reference level) each reached item's copy is its
+// `superChefValue` and nothing is saved or counted. Otherwise the items
+// reached are unlocked as UnlockFirstReached does (the saved flag, not the
+// copy, which is 0 on a newly made kitchen, tells whether an item already
+// was, so none is counted again at a later level start), then every copy
+// is loaded from its saved flag as 0 or 1.
+template <class Kitchen, class Items>
+void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Items& items, int levelNo, bool superChef) {
+  if (superChef) {
+    for (const UnlockItem<Kitchen>& item : items)
+      if (item.copy && IsReached(levels, item, levelNo)) kitchen.*item.copy = item.superChefValue;
+    return;
+  }
+  UnlockFirstReached(levels, items, levelNo);
+  for (const UnlockItem<Kitchen>& item : items)
+    if (item.copy) kitchen.*item.copy = item.saved() != 0 ? 1 : 0;
+}
+
+// --- Pictures by level ---------------------------------------------------------------------
+
+template <class Kitchen>
+struct LayerPictures {
+  int ingredientId;  // IngredientDetails.ID of the layer
+  std::vector<engine::SpritePtr> Kitchen::*pictures;
+  int entry;  // the ingredient entry whose level the layer is drawn at
+};
+
+// Every layer of the dish on each plate place (the place's "Item" child and
+// those of its children that carry an ingredient record) drawn with its
+// row's picture at `levelOf(entry)`; a layer no row names keeps its picture.
+template <class Kitchen, class Places, class Rows, class LevelOf>
+void DrawPlateLayers(const Kitchen& kitchen, const Places& places, const Rows& rows, LevelOf levelOf) {
+  for (const auto& place : places) {
+    engine::GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
+    if (!item) continue;
+    engine::Transform* t = item->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      engine::GameObject* layer = t->GetChild(i)->gameObject();
+      const auto* details = layer->GetComponent<IngredientDetails>();
+      if (!details) continue;
+      for (const auto& row : rows) {
+        if (row.ingredientId != details->ID) continue;
+        SetSprite(layer, SpriteAt(kitchen.*row.pictures, levelOf(row.entry)));
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace streetkitchen
