@@ -354,8 +354,12 @@ contracts::RewardAmounts RewardsService::DeductCurrencies(const std::vector<cont
   for (const contracts::RewardsData& price : prices) {
     const bool coins = price.rewardType == contracts::RewardDataType::Coins;
     if (!coins && price.rewardType != contracts::RewardDataType::Gems) continue;
+    if (price.rewardValue < 0) {
+      engine::Log::Error(std::string(kTag) + "price " + price.rewardID + " is below 0; nothing is taken for it");
+      continue;
+    }
     const contracts::Currency currency = coins ? contracts::Currency::Coins : contracts::Currency::Gems;
-    // The wallet takes nothing it cannot cover (and nothing below 0).
+    // The wallet takes nothing it cannot cover.
     if (!wallet.Spend(currency, price.rewardValue, {sinkType, price.rewardID})) {
       engine::Log::Warning(std::string(kTag) + "Not enough " + (coins ? "Coins" : "Gems") + " to deduct " +
                            std::to_string(price.rewardValue));

@@ -113,7 +113,9 @@ struct CloudSaveRecorder : contracts::CloudSave {
   std::vector<std::string> requests;
   void SaveAllDataToCloud() override { requests.push_back("SaveAllDataToCloud"); }
   void SavePropertiesData() override { requests.push_back("SavePropertiesData"); }
-  void SaveLastPlayedCityID(int street) override { requests.push_back("SaveLastPlayedCityID " + std::to_string(street)); }
+  void SaveLastPlayedCityID(int street) override {
+    requests.push_back("SaveLastPlayedCityID " + std::to_string(street));
+  }
   void SaveRegenPopUpData() override { requests.push_back("SaveRegenPopUpData"); }
   int Count(const std::string& request) const {
     return static_cast<int>(std::count(requests.begin(), requests.end(), request));
@@ -300,10 +302,10 @@ class ScriptedAd {
   std::string Open(const std::string& placement) {
     httplib::Client client("127.0.0.1", server_->port());
     const httplib::Headers auth{{"Authorization", "Bearer " + Ticket()}};
-    auto opened = client.Post(std::string(platform::backend::ads::kImpressionsPath), auth,
-                              nlohmann::json{{"adUnitId", "kit-unit"}, {"placement", placement}, {"adFormat", "REWARDED"}}
-                                  .dump(),
-                              "application/json");
+    auto opened =
+        client.Post(std::string(platform::backend::ads::kImpressionsPath), auth,
+                    nlohmann::json{{"adUnitId", "kit-unit"}, {"placement", placement}, {"adFormat", "REWARDED"}}.dump(),
+                    "application/json");
     EXPECT_TRUE(opened && opened->status == 200) << "the back end opened no showing";
     if (!opened || opened->status != 200) return {};
     return nlohmann::json::parse(opened->body, nullptr, false).value("impressionId", "");

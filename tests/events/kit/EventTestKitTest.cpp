@@ -27,7 +27,8 @@ class EventTestKitTest : public event_kit::EventKitTest {
 TEST_F(EventTestKitTest, PassingTimeFiresAServerClockAlarmOnceWhenItFallsDue) {
   int done = 0;
   const engine::DateTime now = offer_kit::Clocks::ServerNow();
-  auto alarm = Utilities::Scheduler::Schedule(now, now.AddHours(1), {}, {}, [&] { ++done; }, 1.0f);
+  auto alarm = Utilities::Scheduler::Schedule(
+      now, now.AddHours(1), {}, {}, [&] { ++done; }, 1.0f);
   Pass(30 * 60);
   EXPECT_EQ(done, 0) << "half way to the end";
   Pass(31 * 60);
@@ -58,8 +59,8 @@ TEST_F(EventTestKitTest, ARewardedAdWatchedToTheEndIsGrantedOnceAndNoOtherIs) {
     const char* name;
     event_kit::AdOutcome outcome;
   };
-  for (const Case& c : {Case{"closed early", event_kit::AdOutcome::ClosedEarly},
-                        Case{"failed", event_kit::AdOutcome::Failed}}) {
+  for (const Case& c :
+       {Case{"closed early", event_kit::AdOutcome::ClosedEarly}, Case{"failed", event_kit::AdOutcome::Failed}}) {
     SCOPED_TRACE(c.name);
     const event_kit::AdResult result = ad.Show("Free_Coins", c.outcome);
     EXPECT_FALSE(result.granted);

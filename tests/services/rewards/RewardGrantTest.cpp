@@ -98,8 +98,8 @@ TEST_F(RewardGrantTest, CoinsAtADoubleAreCreditedTwiceReportedOnceAndAnsweredAsC
 // wallet's, not the grant's.
 TEST_F(RewardGrantTest, AGrantPastTheWalletsBoundAnswersWhatWasCredited) {
   Balances(std::numeric_limits<int32_t>::max() - 50, 0);
-  const contracts::RewardAmounts credited = rewards().GiveRewards(
-      {Reward(RewardDataType::Coins, 100), Reward(RewardDataType::Gems, 7)}, false, {}, false, 1);
+  const contracts::RewardAmounts credited =
+      rewards().GiveRewards({Reward(RewardDataType::Coins, 100), Reward(RewardDataType::Gems, 7)}, false, {}, false, 1);
   EXPECT_EQ(credited, (contracts::RewardAmounts{50, 7}));
   EXPECT_EQ(GameManagerWallet::TC(), std::numeric_limits<int32_t>::max());
 }
@@ -112,10 +112,13 @@ TEST_F(RewardGrantTest, CoinsAndBoostersSendOneReportEachWithTheFirstRecordsTrac
   EXPECT_EQ(boosters->Count(contracts::BoosterType::NoBurn), 3);
   const Sends sourced = Of(AnalyticsEventName::currency_sourced);
   ASSERT_EQ(sourced.size(), 1u);
-  const std::map<std::string, std::string> expected = {
-      {"gcSourced", "50"},     {"pcSourced", "0"},       {"sourceType", "tof_grand_reward"},
-      {"sourceName", "stage_4"}, {"pitchID", "pitch_7"}, {"milestoneNum", "4"},
-      {"offerID", ""}};
+  const std::map<std::string, std::string> expected = {{"gcSourced", "50"},
+                                                       {"pcSourced", "0"},
+                                                       {"sourceType", "tof_grand_reward"},
+                                                       {"sourceName", "stage_4"},
+                                                       {"pitchID", "pitch_7"},
+                                                       {"milestoneNum", "4"},
+                                                       {"offerID", ""}};
   for (const auto& [field, value] : expected) EXPECT_EQ(sourced[0].fields.at(field), value) << field;
   const Sends booster = Of(AnalyticsEventName::booster_sourced);
   ASSERT_EQ(booster.size(), 1u);
@@ -193,13 +196,15 @@ TEST_F(RewardGrantTest, AHeldHudKeepsItsTextsUntilReleased) {
 
 TEST_F(RewardGrantTest, APriceTheWalletCannotCoverIsNotTakenAndReportedAsNothingSpent) {
   Balances(300, 20);
-  const contracts::RewardAmounts spent = rewards().DeductCurrencies(
-      {Reward(RewardDataType::Coins, 500), Reward(RewardDataType::Gems, 10), Reward(RewardDataType::NoBurn, 9)},
-      "Tower Entry");
+  const contracts::RewardAmounts spent =
+      rewards().DeductCurrencies({Reward(RewardDataType::Coins, 500), Reward(RewardDataType::Gems, 10),
+                                  Reward(RewardDataType::NoBurn, 9), Reward(RewardDataType::Gems, -4, "refund")},
+                                 "Tower Entry");
   EXPECT_EQ(spent, (contracts::RewardAmounts{0, 10}));
   EXPECT_EQ(GameManagerWallet::TC(), 300);
   EXPECT_EQ(GameManagerWallet::TG(), 10);
   EXPECT_TRUE(log().Contains("Not enough Coins to deduct 500"));
+  EXPECT_TRUE(log().Contains("price refund is below 0; nothing is taken")) << "a negative price never pays out";
   const Sends sunk = Of(AnalyticsEventName::currency_sunk);
   ASSERT_EQ(sunk.size(), 1u);
   EXPECT_EQ(sunk[0].fields.at("gcSunk"), "0");
@@ -258,7 +263,8 @@ TEST_F(RewardGrantTest, WithoutTheFestivalBoosterRewardsAreNamedAsNotPaid) {
     rewards().GiveRewards(list, false, {}, false, 1);
     EXPECT_TRUE(log().Contains("not paid: the festival's counters are not built")) << sku->Value();
   }
-  EXPECT_EQ(affected, (std::set<std::string>{"com.corvane.tarvello.combo_pack_5", "com.corvane.tarvello.combo_pack_6"}));
+  EXPECT_EQ(affected,
+            (std::set<std::string>{"com.corvane.tarvello.combo_pack_5", "com.corvane.tarvello.combo_pack_6"}));
   EXPECT_TRUE(boosters->added.empty());
 }
 
