@@ -8,10 +8,12 @@
 // tables nothing is registered or loaded, an id has no rewards and nothing is
 // paid.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "contracts/Defaults.h"
+#include "contracts/events/EventAnalytics.h"
 #include "engine/core/Math.h"
 
 namespace contracts {
@@ -36,6 +38,25 @@ struct RewardsData {
   // What the analytics report of the reward (its source and its item name).
   std::string analyticsSource;
   std::string analyticsItem;
+  // The grant's report fields, set by the feature that grants (the no-ads
+  // offer writes "no_ads", the tower "tof_grand_reward"): the source type,
+  // the milestone number, a number carried along that no grant reads, the
+  // source name and the pitch id (a booster's third attribute). A grant of a
+  // list reports with its first record's. An empty trackingValue reports
+  // analyticsSource, an empty trackingValueAttri2 analyticsItem.
+  std::string trackingValue{};
+  int trackingValueMetric3 = 0;
+  int trackingValueMetric4 = 0;
+  std::string trackingValueAttri2{};
+  std::string trackingValueAttri3{};
+};
+
+// What a grant credited or a deduction took: the coins and gems that reached
+// (or left) the wallet, multipliers applied and the wallet's bounds kept.
+struct RewardAmounts {
+  int64_t coins = 0;
+  int64_t gems = 0;
+  friend bool operator==(const RewardAmounts&, const RewardAmounts&) = default;
 };
 
 class Rewards {
@@ -64,11 +85,43 @@ class Rewards {
   // gems times the multiplier, boosters to their counters); coins fly from
   // flyFrom unless it is the zero point; the HUD's currency display follows
   // each payment, or is held from before the first when dontUpdateHud (a
-  // false one lets go of a hold), and, when trackAnalytics, the rewards are
-  // reported.
-  virtual void GiveRewards(const std::vector<RewardsData>& /*rewards*/, bool /*dontUpdateHud*/,
-                           engine::Vector3 /*flyFrom*/, bool /*trackAnalytics*/, int /*multiplierValue*/) {
+  // false one lets go of a hold); every call adds one experience point, an
+  // empty list too; when trackAnalytics, the rewards are reported
+  // (currency_sourced, booster_sourced) with the first record's tracking
+  // fields. Answers the coins and gems the wallet credited, which is what a
+  // screen showing the grant shows.
+  virtual RewardAmounts GiveRewards(const std::vector<RewardsData>& /*rewards*/, bool /*dontUpdateHud*/,
+                                    engine::Vector3 /*flyFrom*/, bool /*trackAnalytics*/, int /*multiplierValue*/) {
     TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  // The same for one record; its report is the record's own (a coin or gem
+  // record sends currency_sourced even for 0). A model that grants lists only
+  // grants it as a list of one.
+  virtual RewardAmounts GiveRewards(const RewardsData& reward, bool dontUpdateHud, engine::Vector3 flyFrom,
+                                    bool trackAnalytics, int multiplierValue) {
+    return GiveRewards(std::vector<RewardsData>{reward}, dontUpdateHud, flyFrom, trackAnalytics, multiplierValue);
+  }
+  // RewardsUtility.DeductCurrencies: takes each coin and gem price in order
+  // that the balance covers (one that it does not is logged and not taken),
+  // adds one experience point and reports currency_sunk as `sinkType`.
+  // Answers what was taken.
+  virtual RewardAmounts DeductCurrencies(const std::vector<RewardsData>& /*prices*/, const std::string& /*sinkType*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
+  // RewardsUtility.HasLowCurrency: true when one coin or gem price, taken
+  // alone, is more than its balance.
+  virtual bool HasLowCurrency(const std::vector<RewardsData>& /*prices*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // The booster_sourced report's slots as the last booster grant filled them
+  // (metric 1 the count; texts: source type, booster name, third attribute);
+  // none before one.
+  virtual const EventAnalyticsSlots* BoosterReport() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
   }
 };
 

@@ -41,15 +41,29 @@ class RewardsService final : public contracts::Rewards {
   void LoadGroupData() override;
   void LoadXpRewardData() override;
   std::vector<contracts::RewardsData> GetRewardData(const std::string& rewardId) override;
-  void GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud, engine::Vector3 flyFrom,
-                   bool trackAnalytics, int multiplierValue) override;
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud,
+                                       engine::Vector3 flyFrom, bool trackAnalytics, int multiplierValue) override;
+  contracts::RewardAmounts GiveRewards(const contracts::RewardsData& reward, bool dontUpdateHud,
+                                       engine::Vector3 flyFrom, bool trackAnalytics, int multiplierValue) override;
+  contracts::RewardAmounts DeductCurrencies(const std::vector<contracts::RewardsData>& prices,
+                                            const std::string& sinkType) override;
+  bool HasLowCurrency(const std::vector<contracts::RewardsData>& prices) override;
+  const contracts::EventAnalyticsSlots* BoosterReport() override;
 
   const RewardTable& rewardTable() const { return rewards_; }
   const RewardGroupTable& groupTable() const { return groups_; }
 
  private:
+  // One record's effect; adds what the wallet credited to `credited`.
+  void Distribute(const contracts::RewardsData& reward, int multiplierValue, contracts::RewardAmounts& credited);
+  void TrackRewards(const std::vector<contracts::RewardsData>& rewards);
+  void TrackReward(const contracts::RewardsData& reward);
+  void TrackBooster(int count, const std::string& trackingValue, contracts::RewardDataType type,
+                    const std::string& attrib3);
+
   RewardTable rewards_;
   RewardGroupTable groups_;
+  std::optional<contracts::EventAnalyticsSlots> boosterReport_;
 };
 
 void InstallRewardsForRun(engine::Engine& engine);

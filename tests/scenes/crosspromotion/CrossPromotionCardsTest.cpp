@@ -79,11 +79,12 @@ const std::string kDaz = Promotion("DazorerUzizodu", true, kDazLink, 20);
 // What the reward model was asked to pay.
 class PaidRewards : public contracts::Rewards {
  public:
-  void GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
-                   int multiplier) override {
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int multiplier) override {
     for (const contracts::RewardsData& r : rewards)
       if (r.rewardType == contracts::RewardDataType::Gems) gems += r.rewardValue * multiplier;
     ++calls;
+    return {};
   }
   int gems = 0;
   int calls = 0;

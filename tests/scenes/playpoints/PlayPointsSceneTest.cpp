@@ -43,12 +43,14 @@ using store::playpoints::GooglePlayPointsUiManager;
 
 struct Rewards : contracts::Rewards {
   int coins = 0, gems = 0, calls = 0;
-  void GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool, int) override {
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int) override {
     ++calls;
     for (const auto& r : rewards) {
       if (r.rewardType == contracts::RewardDataType::Coins) coins += r.rewardValue;
       if (r.rewardType == contracts::RewardDataType::Gems) gems += r.rewardValue;
     }
+    return {};
   }
 };
 

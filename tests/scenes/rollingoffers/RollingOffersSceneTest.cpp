@@ -64,7 +64,11 @@ struct Rewards : contracts::Rewards {
     auto it = table.find(id);
     return it == table.end() ? std::vector<contracts::RewardsData>{} : it->second;
   }
-  void GiveRewards(const std::vector<contracts::RewardsData>&, bool, engine::Vector3, bool, int) override { ++given; }
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>&, bool, engine::Vector3, bool,
+                                       int) override {
+    ++given;
+    return {};
+  }
 };
 
 constexpr const char* kRecord =

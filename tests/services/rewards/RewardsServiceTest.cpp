@@ -62,6 +62,7 @@ class RewardsServiceTest : public testing_support::HttpEngineTest {
     HttpEngineTest::SetUp();
     engine().SetService<contracts::Festival>(festival);
     engine().SetService<contracts::MainMenu>(menu);
+    GameManagerWallet::InstallForRun(engine());
   }
   void LoadTables(const std::string& rewards, const std::string& groups) {
     Utilities::BasicUtilities::WriteFile(rewards::RewardsService::RewardDataFileName, rewards, false);

@@ -180,14 +180,23 @@ struct RewardTable : contracts::Rewards {
   };
   std::map<std::string, std::vector<contracts::RewardsData>> table;
   std::vector<Given> given;
+  // A grant of one record is written down as a list of one.
+  using contracts::Rewards::GiveRewards;
 
   std::vector<contracts::RewardsData> GetRewardData(const std::string& id) override {
     auto it = table.find(id);
     return it == table.end() ? std::vector<contracts::RewardsData>{} : it->second;
   }
-  void GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud, engine::Vector3,
-                   bool trackAnalytics, int multiplier) override {
+  // Answers the coins and gems as a wallet without bounds would credit them.
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud,
+                                       engine::Vector3, bool trackAnalytics, int multiplier) override {
     given.push_back({rewards, dontUpdateHud, trackAnalytics, multiplier});
+    contracts::RewardAmounts credited;
+    for (const auto& r : rewards) {
+      if (r.rewardType == contracts::RewardDataType::Coins) credited.coins += int64_t{r.rewardValue} * multiplier;
+      if (r.rewardType == contracts::RewardDataType::Gems) credited.gems += int64_t{r.rewardValue} * multiplier;
+    }
+    return credited;
   }
   // The amount of that type given so far, multipliers applied.
   int Given(contracts::RewardDataType type) const {
@@ -300,7 +309,7 @@ struct AnalyticsRecorder : contracts::Analytics {
     return out;
   }
 
- private:
+ protected:
   void Note(const char* kind, int event, const std::string& name, CustomData data) {
     Send s{kind, event, name, std::move(data), {}};
     for (const auto& [field, read] : watched) s.fields[field] = read();
@@ -487,10 +496,11 @@ class OfferKitTest : public testing_support::HttpEngineTest {
     http_->UseCurlTransport();
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     WriteProducts();
+    BeforeBackendStarts();
     server_ = std::make_unique<platform::backend::Backend>(
         platform::backend::BackendSettings{.contentRoot = DataFile("content"),
                                            .dataFolder = DataFile("backend"),
-                                           .modules = platform::backend::Modules({})});
+                                           .modules = platform::backend::Modules(BackendModuleSettings())});
     ASSERT_GT(server_->Start(0), 0) << server_->lastError();
     ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
     ::setenv(BackendSession::kDeviceVariable, "offer-kit-device", 1);
@@ -525,6 +535,11 @@ class OfferKitTest : public testing_support::HttpEngineTest {
     ResetStatics();
   }
   void AfterEngineStops() override { server_.reset(); }
+  // The back end's module settings (a kit that needs the ads' network secret
+  // or a clock sets them here).
+  virtual platform::backend::ModuleSettings BackendModuleSettings() const { return {}; }
+  // Writes what the back end reads at its start (below DataFile("content")).
+  virtual void BeforeBackendStarts() {}
 
   KeptPreferences prefs;
   Clocks clocks;

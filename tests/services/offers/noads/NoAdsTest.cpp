@@ -46,8 +46,10 @@ struct RewardTable : contracts::Rewards {
     auto it = table.find(id);
     return it == table.end() ? std::vector<contracts::RewardsData>{} : it->second;
   }
-  void GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool, int) override {
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int) override {
     paid.insert(paid.end(), rewards.begin(), rewards.end());
+    return {};
   }
   int Paid(T type) const {
     int n = 0;

@@ -70,6 +70,8 @@ class CatalogueTest : public testing_support::HttpEngineTest {
     Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests("https://cdn.example/");
     engine().SetService<contracts::Rewards>(rewardModel);
     engine().SetService<contracts::Store>(store);
+    // The reward model pays through the wallet contract.
+    GameManagerWallet::InstallForRun(engine());
     // As the program does it: the store's mappings first, then the
     // registry's own registration, which keeps them.
     InstallCatalogueForRun(engine());

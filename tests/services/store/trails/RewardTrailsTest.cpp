@@ -36,7 +36,11 @@ struct FakeRewards : contracts::Rewards {
     auto it = table.find(id);
     return it == table.end() ? std::vector<contracts::RewardsData>{} : it->second;
   }
-  void GiveRewards(const std::vector<contracts::RewardsData>&, bool, engine::Vector3, bool, int) override { ++paid; }
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>&, bool, engine::Vector3, bool,
+                                       int) override {
+    ++paid;
+    return {};
+  }
 };
 
 contracts::RewardsData Of(RewardDataType type, int value) {

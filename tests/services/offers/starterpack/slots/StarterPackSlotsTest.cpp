@@ -69,8 +69,10 @@ struct RecordingRewards : contracts::Rewards {
     auto found = table.find(id);
     return found == table.end() ? std::vector<RewardsData>{} : found->second;
   }
-  void GiveRewards(const std::vector<RewardsData>& rewards, bool, engine::Vector3, bool, int) override {
+  contracts::RewardAmounts GiveRewards(const std::vector<RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int) override {
     given.push_back(rewards);
+    return {};
   }
   // The reward ids of every grant, in order.
   std::vector<std::string> GivenIds() const {
