@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <atomic>
 #include <bit>
 
 #include "engine/core/Log.h"
@@ -88,10 +89,12 @@ std::optional<PreferenceValue> MemoryPreferenceStore::Get(std::string_view key) 
 void MemoryPreferenceStore::Set(std::string_view key, PreferenceValue value) {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it == values_.end())
+  if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
-  else
+    keySetVersion_ = NewKeySetVersion();
+  } else {
     it->second = std::move(value);
+  }
 }
 
 bool MemoryPreferenceStore::Has(std::string_view key) {
@@ -102,12 +105,25 @@ bool MemoryPreferenceStore::Has(std::string_view key) {
 void MemoryPreferenceStore::Delete(std::string_view key) {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it != values_.end()) values_.erase(it);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  keySetVersion_ = NewKeySetVersion();
 }
 
 void MemoryPreferenceStore::DeleteAll() {
   std::lock_guard lock(mutex_);
   values_.clear();
+  keySetVersion_ = NewKeySetVersion();
+}
+
+uint64_t MemoryPreferenceStore::KeySetVersion() {
+  std::lock_guard lock(mutex_);
+  return keySetVersion_;
+}
+
+uint64_t PreferenceStore::NewKeySetVersion() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
 }
 
 std::vector<std::string> MemoryPreferenceStore::Keys() {

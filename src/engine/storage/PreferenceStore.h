@@ -51,6 +51,10 @@ class PreferenceStore {
   virtual void Save() = 0;
   // All keys, sorted byte-wise (for the developer panel and tests).
   virtual std::vector<std::string> Keys() = 0;
+  // Moves on whenever a key may have come or gone (not when a value
+  // changes), to a number no store has given before, so a walk over the keys
+  // may keep what it found while it stays; 0 for a store that does not say.
+  virtual uint64_t KeySetVersion() { return 0; }
 
   // Makes every write since the last commit durable, all of them or none.
   virtual void Commit() {}
@@ -75,6 +79,10 @@ class PreferenceStore {
   // was handed "absent".
   bool DeleteWouldDropDamage(std::string_view key);
 
+ protected:
+  // A key-set version no store has given out yet.
+  static uint64_t NewKeySetVersion();
+
  private:
   std::mutex damageMutex_;
   // Damaged keys not yet replaced by a new value, with what their reader got.
@@ -92,10 +100,12 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   void Save() override {}
   std::vector<std::string> Keys() override;
+  uint64_t KeySetVersion() override;
 
  private:
   std::mutex mutex_;
   std::map<std::string, PreferenceValue, std::less<>> values_;
+  uint64_t keySetVersion_ = NewKeySetVersion();
 };
 
 }  // namespace engine

@@ -300,6 +300,7 @@ void SqlitePreferenceStore::PlayOn(const Rows& rows, const Rows& aside, const Ro
     std::lock_guard lock(mutex_);
     cache_.clear();
     cache_.insert(rows.begin(), rows.end());
+    keySetVersion_ = NewKeySetVersion();
   }
   for (const auto& [key, value] : aside) PreferenceStore::KeepAside(key, value);
   for (const auto& [key, value] : odd) PreferenceStore::KeepAside(key, value);
@@ -339,6 +340,7 @@ void SqlitePreferenceStore::Bring(const Rows& rows, const Rows& aside, const Row
       pending_.insert_or_assign(key, value);
       cache_.insert_or_assign(key, value);
     }
+    keySetVersion_ = NewKeySetVersion();
     keptBackOnly_ = false;
   }
   for (const auto& [key, value] : aside) KeepAside(key, value);
@@ -419,6 +421,8 @@ bool SqlitePreferenceStore::Exec(const char* sql, std::string& error) {
 
 bool SqlitePreferenceStore::OpenAndLoad(std::string& error, int& code) {
   cache_.clear();
+  // (Load's rows follow: the version is moved on before any is read.)
+  keySetVersion_ = NewKeySetVersion();
   return Open(error, code) && Load(error, code);
 }
 
@@ -588,10 +592,12 @@ void SqlitePreferenceStore::Set(std::string_view key, PreferenceValue value) {
     keptBackOnly_ = false;
   } else
     p->second = value;
-  if (it == cache_.end())
+  if (it == cache_.end()) {
     cache_.emplace(std::string(key), std::move(value));
-  else
+    keySetVersion_ = NewKeySetVersion();
+  } else {
     it->second = std::move(value);
+  }
 }
 
 bool SqlitePreferenceStore::Has(std::string_view key) {
@@ -604,6 +610,7 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
   auto it = cache_.find(key);
   if (it == cache_.end()) return;
   cache_.erase(it);
+  keySetVersion_ = NewKeySetVersion();
   auto p = pending_.find(key);
   if (p == pending_.end()) {
     pending_.emplace(std::string(key), std::nullopt);
@@ -615,6 +622,7 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
 void SqlitePreferenceStore::DeleteAll() {
   std::lock_guard lock(mutex_);
   cache_.clear();
+  keySetVersion_ = NewKeySetVersion();
   pending_.clear();
   pendingClear_ = true;
 }
@@ -749,6 +757,11 @@ void SqlitePreferenceStore::Save() {
   // Busy only means a reader is in the way; the data is safe in the journal.
   if (rc != SQLITE_OK && !IsLockError(rc))
     Log::Warning("Preference store " + filePath_ + ": checkpoint failed: " + Message(db_, rc));
+}
+
+uint64_t SqlitePreferenceStore::KeySetVersion() {
+  std::lock_guard lock(mutex_);
+  return keySetVersion_;
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() {

@@ -83,6 +83,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   void Save() override;
   std::vector<std::string> Keys() override;
+  uint64_t KeySetVersion() override;
   void Commit() override;
   void KeepAside(std::string_view key, const PreferenceValue& raw) override;
   bool TakeLostProgressNotice() override;
@@ -142,6 +143,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
   std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>> cache_;
+  // Moved on at every change of cache_'s keys (see KeySetVersion).
+  uint64_t keySetVersion_ = NewKeySetVersion();
   // Writes since the last commit: a value, or nothing for a deletion.
   using Pending = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
   Pending pending_;

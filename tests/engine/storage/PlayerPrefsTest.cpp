@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 
 #include "StorageTest.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -160,6 +161,45 @@ TEST_P(PreferenceStoreKinds, KeysComeBackSortedBytewiseAndOnlyTheExactKeyIsFound
   }
   for (const std::string& missing : {"LEVEL1"s, "level1\0"s, "leve"s, "level100"s, ""s, "\xc3\xa9t"s})
     EXPECT_FALSE(store->Has(missing)) << missing;
+}
+
+// A walk over the keys keeps what it found while the version stays: it must
+// move on with every key that comes or goes, whatever the value, and never
+// come back to a number this or another store gave before.
+TEST_P(PreferenceStoreKinds, TheKeySetVersionMovesOnWithEveryKeyThatComesOrGoesAndOnlyThen) {
+  auto store = Open();
+  store->Set("Coins", int32_t{10});
+  store->Set("Stars", int32_t{1});
+  struct Step {
+    const char* what;
+    std::function<void(PreferenceStore&)> make;
+    bool moves;
+  };
+  const Step steps[] = {
+      {"a value changed", [](PreferenceStore& s) { s.Set("Coins", int32_t{11}); }, false},
+      {"a value of another type", [](PreferenceStore& s) { s.Set("Coins", "eleven"s); }, false},
+      {"the same value again", [](PreferenceStore& s) { s.Set("Stars", int32_t{1}); }, false},
+      {"a missing key deleted", [](PreferenceStore& s) { s.Delete("NeverSet"); }, false},
+      {"a key read", [](PreferenceStore& s) { (void)s.Get("Stars"); }, false},
+      {"a new key", [](PreferenceStore& s) { s.Set("Gems", int32_t{3}); }, true},
+      {"a key deleted", [](PreferenceStore& s) { s.Delete("Stars"); }, true},
+      {"the deleted key back", [](PreferenceStore& s) { s.Set("Stars", int32_t{1}); }, true},
+      {"everything deleted", [](PreferenceStore& s) { s.DeleteAll(); }, true},
+  };
+  std::set<uint64_t> given{store->KeySetVersion()};
+  EXPECT_NE(store->KeySetVersion(), 0u);
+  for (const Step& step : steps) {
+    const uint64_t before = store->KeySetVersion();
+    step.make(*store);
+    const uint64_t after = store->KeySetVersion();
+    if (step.moves) {
+      EXPECT_TRUE(given.insert(after).second) << step.what << ": " << after << " was given before";
+    } else {
+      EXPECT_EQ(after, before) << step.what;
+    }
+  }
+  auto other = Open();
+  EXPECT_TRUE(given.insert(other->KeySetVersion()).second) << "another store starts at a version already given";
 }
 
 INSTANTIATE_TEST_SUITE_P(
