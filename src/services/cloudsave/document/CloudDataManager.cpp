@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -387,9 +388,9 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
   if (cityIndex == -1) {
     Append(key, engine::ToJson(holder->pBGameData));
   } else if (cityIndex < kDocFirstLaterStreet) {
-    Append(key, engine::ToJson(holder->city));
+    Append(key, streetTexts_[cityIndex].Of(holder->city));
   } else if (cityIndex <= Global::totalCitiesImplemented) {
-    Append(key, engine::ToJson(holder->saveCityAfterBubbleTeaForPB));
+    Append(key, laterStreetTexts_[cityIndex].Of(holder->saveCityAfterBubbleTeaForPB));
   } else {
     Append(key, {});
   }
@@ -439,29 +440,40 @@ std::map<std::string, std::string, std::less<>> CloudDataManager::TakeRestoredDo
 }
 
 void CloudDataManager::BuildAndWrite() {
-  std::vector<const Entry*> entries;
+  // The entries in document order, each where it is kept (nothing copied
+  // until the document's text is laid down once).
+  struct Piece {
+    const std::string* key;
+    const std::string* value;
+  };
+  std::vector<Piece> entries;
   entries.reserve(appData_.size() + latest_.size());
-  for (const Entry& e : appData_) entries.push_back(&e);
-  std::vector<Entry> features;
-  features.reserve(latest_.size());
+  for (const Entry& e : appData_) entries.push_back(Piece{&e.key, &e.value});
+  const size_t firstFeature = entries.size();
   for (const auto& [key, value] : latest_) {
     if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
-    features.push_back(Entry{key, value});
+    entries.push_back(Piece{&key, &value});
   }
-  std::stable_sort(features.begin(), features.end(),
-                   [](const Entry& a, const Entry& b) { return DocFeatureRank(a.key) < DocFeatureRank(b.key); });
-  for (const Entry& e : features) entries.push_back(&e);
+  std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(firstFeature), entries.end(),
+                   [](const Piece& a, const Piece& b) { return DocFeatureRank(*a.key) < DocFeatureRank(*b.key); });
 
+  size_t size = 2;
+  for (const Piece& e : entries) size += e.key->size() + e.value->size() + 6;
   dataToSave.clear();
+  dataToSave.reserve(size);
   for (size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) dataToSave += ',';
     dataToSave += '"';
-    dataToSave += entries[i]->key;
+    dataToSave += *entries[i].key;
     dataToSave += "\":[";
-    dataToSave += entries[i]->value;
+    dataToSave += *entries[i].value;
     dataToSave += ']';
   }
-  const std::string document = "{" + dataToSave + "}";
+  std::string document;
+  document.reserve(dataToSave.size() + 2);
+  document += '{';
+  document += dataToSave;
+  document += '}';
   WriteDataIntoText(document, SAVE_FILE_NAME);
   // This profile's latest save, kept with the frame's commit like the state it carries.
   const SavedKey& own = cloudsave::kCloudDocumentKeys["cloudLastOwnSave"];
@@ -516,7 +528,8 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
     WriteEnded(false);
     return;
   }
-  std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
+  std::vector<uint8_t> bytes(loadedData_.size());
+  std::memcpy(bytes.data(), loadedData_.data(), loadedData_.size());
   WriteByteIntoText(bytes, kCommittedFileName);
   engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;

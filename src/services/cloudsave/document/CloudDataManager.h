@@ -46,6 +46,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/WallClockWaits.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/cloudsave/snapshot/RecordTexts.h"
 
 namespace engine {
 class Engine;
@@ -257,6 +258,10 @@ class CloudDataManager {
   std::string loadedData_;
   bool timeout_ = false;
   std::vector<Entry> appData_;
+  // Each street's record as it was last written into a document, with its
+  // text: a save writes again only the records that changed since.
+  std::map<int, cloudsave::KeptText<SaveCityForPB>> streetTexts_;
+  std::map<int, cloudsave::KeptText<SaveCityAfterBubbleTeaForPB>> laterStreetTexts_;
   // The latest entry of each key handed over by a feature or a direct
   // capture; a full save's own capture of the key wins over it.
   std::map<std::string, std::string, std::less<>> latest_;
