@@ -101,8 +101,10 @@ ScopeMemo& ScopesFound() {
   return scopes;
 }
 
-// The store's progress keys, in key order, as found under the store's key-set
-// version: while no key comes or goes, a snapshot reads their values only.
+// The store's progress keys in key order, under the store's key-set version:
+// while no key comes or goes a snapshot reads their values only, and when
+// some do, only those are looked up in the tables (the store is listed
+// again only when it cannot say which came and went).
 struct ProgressKeys {
   uint64_t version = 0;
   std::vector<std::string> keys;
@@ -147,7 +149,16 @@ std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::Sto
   engine::PreferenceStore& store = PlayerPrefs::store();
   ProgressKeys& found = ProgressKeysFound();
   const uint64_t version = store.KeySetVersion();
-  if (version == 0 || version != found.version) {
+  std::vector<engine::PreferenceStore::KeyChange> changes;
+  if (version != 0 && found.version != 0 && version != found.version && store.KeyChangesSince(found.version, changes)) {
+    for (const engine::PreferenceStore::KeyChange& change : changes) {
+      const auto at = std::lower_bound(found.keys.begin(), found.keys.end(), change.key);
+      const bool listed = at != found.keys.end() && *at == change.key;
+      if (change.added && !listed && IsProgress(change.key)) found.keys.insert(at, change.key);
+      if (!change.added && listed) found.keys.erase(at);
+    }
+    found.version = version;
+  } else if (version == 0 || version != found.version) {
     found.keys.clear();
     for (std::string& key : store.Keys())
       if (IsProgress(key)) found.keys.push_back(std::move(key));

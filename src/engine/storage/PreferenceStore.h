@@ -19,6 +19,7 @@
 // only a different value, which is the player's own new value, replaces it.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,30 @@ using PreferenceValue = std::variant<int32_t, float, std::string>;
 
 // Same type and same value; floats bit for bit (NaN payloads and -0.0 count).
 bool SamePreferenceValue(const PreferenceValue& a, const PreferenceValue& b);
+
+// The record of a store's keys coming and going that KeySetVersion and
+// KeyChangesSince answer from: a version for each change, the changes one at
+// a time since the last wholesale one (at most kKept, the oldest go first).
+class KeyChangeLog {
+ public:
+  struct Change {
+    std::string key;
+    bool added = false;
+  };
+  static constexpr size_t kKept = 4096;
+
+  KeyChangeLog();
+  uint64_t version() const { return version_; }
+  void Changed(std::string_view key, bool added);
+  // Every key may have changed (a load, a clear): what came before is not said.
+  void Replaced();
+  bool Since(uint64_t version, std::vector<Change>& changes) const;
+
+ private:
+  uint64_t version_;
+  uint64_t from_;
+  std::deque<std::pair<uint64_t, Change>> changes_;
+};
 
 class PreferenceStore {
  public:
@@ -55,6 +80,12 @@ class PreferenceStore {
   // changes), to a number no store has given before, so a walk over the keys
   // may keep what it found while it stays; 0 for a store that does not say.
   virtual uint64_t KeySetVersion() { return 0; }
+  // The keys that came (added) and went since the store was at `version`, in
+  // the order they did; false when it cannot say (a version it was never at,
+  // older than what it keeps, keys replaced wholesale since, or a store that
+  // keeps no such record): the walk then lists the keys again.
+  using KeyChange = KeyChangeLog::Change;
+  virtual bool KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) { return false; }
 
   // Makes every write since the last commit durable, all of them or none.
   virtual void Commit() {}
@@ -79,10 +110,6 @@ class PreferenceStore {
   // was handed "absent".
   bool DeleteWouldDropDamage(std::string_view key);
 
- protected:
-  // A key-set version no store has given out yet.
-  static uint64_t NewKeySetVersion();
-
  private:
   std::mutex damageMutex_;
   // Damaged keys not yet replaced by a new value, with what their reader got.
@@ -101,11 +128,12 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void Save() override {}
   std::vector<std::string> Keys() override;
   uint64_t KeySetVersion() override;
+  bool KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) override;
 
  private:
   std::mutex mutex_;
   std::map<std::string, PreferenceValue, std::less<>> values_;
-  uint64_t keySetVersion_ = NewKeySetVersion();
+  KeyChangeLog keyLog_;
 };
 
 }  // namespace engine
