@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -523,13 +524,32 @@ constexpr std::array<std::array<char, 2>, 4096> MakeBase64Pairs() {
 }
 constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = MakeBase64Pairs();
 
+std::size_t Base64EncodedSize(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+
 std::string Base64Encode(ByteView data) {
-  // Written into its place (a cloud save is a few hundred kilobytes), not
-  // appended a character at a time.
-  std::string text((data.size() + 2) / 3 * 4, '\0');
-  char* out = text.data();
+  std::string text(Base64EncodedSize(data.size()), '\0');
+  Base64EncodeInto(data, text.data());
+  return text;
+}
+
+// Written into its place (a cloud save is a few hundred kilobytes), not
+// appended a character at a time.
+void Base64EncodeInto(ByteView data, char* out) {
   const std::uint8_t* in = data.data();
   const std::uint8_t* const whole = in + data.size() / 3 * 3;
+  // Six bytes at a time while eight can be read: their four halves of a
+  // group each one look-up, the eight characters one store.
+  for (; whole - in >= 8; in += 6, out += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    char eight[8];
+    std::memcpy(eight, kBase64Pairs[(word >> 52) & 4095].data(), 2);
+    std::memcpy(eight + 2, kBase64Pairs[(word >> 40) & 4095].data(), 2);
+    std::memcpy(eight + 4, kBase64Pairs[(word >> 28) & 4095].data(), 2);
+    std::memcpy(eight + 6, kBase64Pairs[(word >> 16) & 4095].data(), 2);
+    std::memcpy(out, eight, 8);
+  }
   for (; in != whole; in += 3, out += 4) {
     const std::uint32_t v = (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
     std::memcpy(out, kBase64Pairs[v >> 12].data(), 2);
@@ -544,7 +564,6 @@ std::string Base64Encode(ByteView data) {
     out[2] = rest == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=';
     out[3] = '=';
   }
-  return text;
 }
 
 std::optional<Bytes> TryBase64Decode(std::string_view text) {

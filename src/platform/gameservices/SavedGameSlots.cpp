@@ -200,20 +200,22 @@ class Backend final : public SavedGameSlots {
     if (update.description) body.Set("description", JsonNode(*update.description));
     if (update.playedTimeSeconds)
       body.Set("playedTimeMillis", JsonNode(static_cast<long long>(*update.playedTimeSeconds * 1000.0)));
-    std::string around = body.Dump();
+    const std::string around = body.Dump();
     constexpr std::string_view kDataOpen = "{\"data\":\"";
-    std::string data = engine::crypto::Base64Encode(bytes);
-    if (std::string_view(around).substr(0, kDataOpen.size() + 1) != "{\"data\":\"\"") {
+    std::vector<uint8_t> text;
+    if (std::string_view(around).substr(0, kDataOpen.size() + 1) == "{\"data\":\"\"") {
+      const std::size_t size = engine::crypto::Base64EncodedSize(bytes.size());
+      text.resize(around.size() + size);
+      char* const at = reinterpret_cast<char*>(text.data());
+      std::memcpy(at, around.data(), kDataOpen.size());
+      engine::crypto::Base64EncodeInto(bytes, at + kDataOpen.size());
+      std::memcpy(at + kDataOpen.size() + size, around.data() + kDataOpen.size(), around.size() - kDataOpen.size());
+    } else {
       // Not the writer's usual shape: it writes the whole body itself.
-      body.Set("data", JsonNode(std::move(data)));
-      around = body.Dump();
-      data.clear();
+      body.Set("data", JsonNode(engine::crypto::Base64Encode(bytes)));
+      const std::string whole = body.Dump();
+      text.assign(whole.begin(), whole.end());
     }
-    std::vector<uint8_t> text(around.size() + data.size());
-    std::memcpy(text.data(), around.data(), kDataOpen.size());
-    std::memcpy(text.data() + kDataOpen.size(), data.data(), data.size());
-    std::memcpy(text.data() + kDataOpen.size() + data.size(), around.data() + kDataOpen.size(),
-                around.size() - kDataOpen.size());
     // Called once: the request takes the body over.
     Signed(name, answer, [this, name, answer, text = std::move(text)]() mutable {
       Send(engine::WebRequest::Put(SlotUrl(name), std::move(text), "application/json"), name, answer,
