@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/menusystem/LevelScenes.h"
@@ -265,7 +266,7 @@ void CloudDataManager::OnFrame() {
   if (pendingUpload_ && quietNow_ && !buildDue_) {
     std::string document = std::move(*pendingUpload_);
     pendingUpload_.reset();
-    SaveToCloud(document);
+    SaveToCloud(std::move(document));
   }
   if (isMissionAchievementClaimed) {
     isMissionAchievementClaimed = false;
@@ -386,7 +387,7 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
     return;
   }
   if (cityIndex == -1) {
-    Append(key, engine::ToJson(holder->pBGameData));
+    Append(key, GameDataText(holder->pBGameData));
   } else if (cityIndex < kDocFirstLaterStreet) {
     Append(key, streetTexts_[cityIndex].Of(holder->city));
   } else if (cityIndex <= Global::totalCitiesImplemented) {
@@ -394,6 +395,28 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
   } else {
     Append(key, {});
   }
+}
+
+std::string CloudDataManager::GameDataText(const PBGameData& data) {
+  std::string out;
+  out += '{';
+  size_t field = 0;
+  PBGameData::TrvJsonVisit(data, [&](std::string_view name, const auto& value) {
+    using Field = std::decay_t<decltype(value)>;
+    if (field > 0) out += ',';
+    engine::AppendJsonString(out, name);
+    out += ':';
+    if constexpr (std::is_same_v<Field, std::vector<int>>) {
+      out += snapshotLists_[field].Of(value);
+    } else if constexpr (std::is_same_v<Field, std::optional<std::vector<int>>>) {
+      out += snapshotOptionalLists_[field].Of(value);
+    } else {
+      engine::AppendJson(out, value);
+    }
+    ++field;
+  });
+  out += '}';
+  return out;
 }
 
 void CloudDataManager::Append(std::string key, std::string value) {
@@ -469,12 +492,14 @@ void CloudDataManager::BuildAndWrite() {
     dataToSave += *entries[i].value;
     dataToSave += ']';
   }
+  // The local copy is the document and one line end, written as it stands.
   std::string document;
-  document.reserve(dataToSave.size() + 2);
+  document.reserve(dataToSave.size() + 3);
   document += '{';
   document += dataToSave;
-  document += '}';
-  WriteDataIntoText(document, SAVE_FILE_NAME);
+  document += "}\n";
+  if (const std::string path = LocalFilePath(SAVE_FILE_NAME); !path.empty()) engine::File::WriteAllText(path, document);
+  document.pop_back();
   // This profile's latest save, kept with the frame's commit like the state it carries.
   const SavedKey& own = cloudsave::kCloudDocumentKeys["cloudLastOwnSave"];
   const std::optional<int64_t> kept = DocParseSeconds(own.GetString());
@@ -484,19 +509,19 @@ void CloudDataManager::BuildAndWrite() {
   const bool coalesced = std::exchange(uploadCoalesced_, false) && !std::exchange(uploadAtOnce_, false);
   uploadAtOnce_ = false;
   if (coalesced && !quietNow_) {
-    pendingUpload_ = document;
+    pendingUpload_ = std::move(document);
     return;
   }
   pendingUpload_.reset();
   // A new document supersedes a write waiting to be tried again.
   retryAt_.Stop();
   retriesMade_ = 0;
-  SaveToCloud(document);
+  SaveToCloud(std::move(document));
 }
 
-void CloudDataManager::SaveToCloud(const std::string& document) {
+void CloudDataManager::SaveToCloud(std::string document) {
   if (writing_) {
-    waitingDocument_ = document;
+    waitingDocument_ = std::move(document);
     return;
   }
   if (!GooglePlayServices::isLoadCalled() || isProcessing_ || !DocSignedIn()) return;
@@ -506,7 +531,7 @@ void CloudDataManager::SaveToCloud(const std::string& document) {
     saveWaitsForHold_ = true;
     return;
   }
-  loadedData_ = document;
+  loadedData_ = std::move(document);
   isProcessing_ = true;
   writing_ = true;
   const uint64_t attempt = ++writeSerial_;
@@ -553,7 +578,7 @@ void CloudDataManager::WriteEnded(bool written) {
   waitingDocument_.reset();
   if (written) {
     retriesMade_ = 0;
-    if (newer) SaveToCloud(*newer);
+    if (newer) SaveToCloud(std::move(*newer));
     return;
   }
   // The retry carries the newest document saved meanwhile.

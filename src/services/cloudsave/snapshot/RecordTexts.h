@@ -37,7 +37,9 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
-concept FieldRecord = requires(const T& t) { T::TrvJsonVisit(t, [](const char*, const auto&) {}); };
+concept FieldRecord = requires(const T& t) {
+  T::TrvJsonVisit(t, [](const char*, const auto&) {});
+};
 
 template <class T>
 bool Same(const T& a, const T& b) {
@@ -82,13 +84,13 @@ bool SameRecord(const T& a, const T& b) {
   return same;
 }
 
-// The text of the record last given, written again only when a record that
+// The text of the record (or list) last given, written again only when one that
 // is not the same comes.
 template <class T>
 class KeptText {
  public:
   const std::string& Of(const T& record) {
-    if (!kept_ || !SameRecord(*kept_, record)) {
+    if (!kept_ || !recordtexts::Same(*kept_, record)) {
       text_ = engine::ToJson(record);
       kept_ = record;
     }

@@ -326,8 +326,8 @@ TEST_F(CloudDocumentTest, ADocumentAppliedAndBuiltAgainIsTheSameDocument) {
   EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"HANDED_OVER_DATA", "City_3"}).empty());
 }
 
-// A save writes again only the street records that changed since the last
-// one and keeps the others' text: after each change of the table the
+// A save writes again only the street records (and the snapshot's long lists)
+// that changed since the last one and keeps the others' text: after each change of the table the
 // document is the one a whole rebuild writes (a new manager, which keeps
 // nothing from an earlier save), and it carries the change.
 TEST_F(CloudDocumentTest, ADocumentFromTheKeptStreetTextsIsTheOneAWholeRebuildWrites) {
@@ -349,6 +349,12 @@ TEST_F(CloudDocumentTest, ADocumentFromTheKeptStreetTextsIsTheOneAWholeRebuildWr
   const Change changes[] = {
       {"nothing", [](GameData&) {}},
       {"the coins", [](GameData& h) { h.pBGameData.coins += 40; }},
+      {"a level's stars",
+       [](GameData& h) {
+         h.pBGameData.starsInEachLevel = std::vector<int>{3, 2, 0};
+       }},
+      {"a level's attempts", [](GameData& h) { h.pBGameData.before_LevelAttempt.assign(3, 1); }},
+      {"the stars taken away", [](GameData& h) { h.pBGameData.starsInEachLevel.reset(); }},
       {"a product's level", [&](GameData& h) { first(h.city.products).level = 2; }},
       {"an upgrade's progress from 0 to -0", [&](GameData& h) { first(h.city.products).timeProgress = -0.0f; }},
       {"an upgrade's progress back to 0", [&](GameData& h) { first(h.city.products).timeProgress = 0.0f; }},
