@@ -176,6 +176,10 @@ sqlite3* Database::TakeReader() {
     throw std::runtime_error(filePath_ + ": a reading connection " + message);
   }
   sqlite3_busy_timeout(reader, kBusyTimeoutMs);
+  // A read takes the file's pages from memory the system maps rather than
+  // through a read call per page: a cloud save is some seventy pages, and the
+  // connection's own cache holds only a few players' saves.
+  sqlite3_exec(reader, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
   return reader;
 }
 
