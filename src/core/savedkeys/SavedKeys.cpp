@@ -1,7 +1,13 @@
 #include "core/savedkeys/SavedKeys.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/savedkeys/SavedKeyStore.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -82,9 +88,41 @@ std::vector<const SavedKeyTable*>& InstalledTables() {
   return tables;
 }
 
+// The scope found for each key asked about, while the installed tables stay
+// as they are: the cloud snapshot asks it of every stored key at every save,
+// and each answer is a walk over every table's keys and families.
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+using ScopeMemo = std::unordered_map<std::string, std::optional<SavedKeyScope>, KeyHash, std::equal_to<>>;
+ScopeMemo& ScopesFound() {
+  static ScopeMemo scopes;
+  return scopes;
+}
+
+// The store's progress keys in key order, under the store's key-set version:
+// while no key comes or goes a snapshot reads their values only, and when
+// some do, only those are looked up in the tables (the store is listed
+// again only when it cannot say which came and went).
+struct ProgressKeys {
+  uint64_t version = 0;
+  std::vector<std::string> keys;
+};
+ProgressKeys& ProgressKeysFound() {
+  static ProgressKeys found;
+  return found;
+}
+
+void ForgetWhatWasFound() {
+  ScopesFound().clear();
+  ProgressKeysFound() = ProgressKeys{};
+}
+
 }  // namespace
 
 void SavedKeyTables::Install(std::span<const SavedKeyTable* const> tables) {
+  ForgetWhatWasFound();
   std::vector<const SavedKeyTable*>& installed = InstalledTables();
   for (const SavedKeyTable* table : tables) {
     if (table && std::find(installed.begin(), installed.end(), table) == installed.end()) installed.push_back(table);
@@ -94,10 +132,14 @@ void SavedKeyTables::Install(std::span<const SavedKeyTable* const> tables) {
 std::span<const SavedKeyTable* const> SavedKeyTables::All() { return InstalledTables(); }
 
 std::optional<SavedKeyScope> SavedKeyTables::ScopeOf(std::string_view key) {
+  ScopeMemo& found = ScopesFound();
+  if (const auto at = found.find(key); at != found.end()) return at->second;
+  std::optional<SavedKeyScope> scope;
   for (const SavedKeyTable* table : All()) {
-    if (std::optional<SavedKeyScope> scope = table->ScopeOf(key)) return scope;
+    if ((scope = table->ScopeOf(key))) break;
   }
-  return std::nullopt;
+  found.emplace(std::string(key), scope);
+  return scope;
 }
 
 bool SavedKeyTables::IsProgress(std::string_view key) { return ScopeOf(key) == SavedKeyScope::Progress; }
@@ -105,8 +147,24 @@ bool SavedKeyTables::IsProgress(std::string_view key) { return ScopeOf(key) == S
 std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::StoredProgress() {
   std::vector<std::pair<std::string, engine::PreferenceValue>> values;
   engine::PreferenceStore& store = PlayerPrefs::store();
-  for (const std::string& key : store.Keys()) {
-    if (!IsProgress(key)) continue;
+  ProgressKeys& found = ProgressKeysFound();
+  const uint64_t version = store.KeySetVersion();
+  std::vector<engine::PreferenceStore::KeyChange> changes;
+  if (version != 0 && found.version != 0 && version != found.version && store.KeyChangesSince(found.version, changes)) {
+    for (const engine::PreferenceStore::KeyChange& change : changes) {
+      const auto at = std::lower_bound(found.keys.begin(), found.keys.end(), change.key);
+      const bool listed = at != found.keys.end() && *at == change.key;
+      if (change.added && !listed && IsProgress(change.key)) found.keys.insert(at, change.key);
+      if (!change.added && listed) found.keys.erase(at);
+    }
+    found.version = version;
+  } else if (version == 0 || version != found.version) {
+    found.keys.clear();
+    for (std::string& key : store.Keys())
+      if (IsProgress(key)) found.keys.push_back(std::move(key));
+    found.version = version;
+  }
+  for (const std::string& key : found.keys) {
     if (std::optional<engine::PreferenceValue> value = store.Get(key)) values.emplace_back(key, std::move(*value));
   }
   return values;
@@ -145,7 +203,10 @@ std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::Sto
   return values;
 }
 
-void SavedKeyTables::ResetForTests() { InstalledTables().clear(); }
+void SavedKeyTables::ResetForTests() {
+  InstalledTables().clear();
+  ForgetWhatWasFound();
+}
 
 std::optional<std::string> SavedKeyStore::FindString(std::string_view key) { return PlayerPrefs::FindString(key); }
 

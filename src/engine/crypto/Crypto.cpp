@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <memory>
@@ -514,27 +515,55 @@ Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, std::size
   return out;
 }
 
+// Each twelve bits as their two characters: one look-up per half of a group.
+constexpr std::array<std::array<char, 2>, 4096> MakeBase64Pairs() {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (int i = 0; i < 4096; ++i)
+    pairs[static_cast<std::size_t>(i)] = {kBase64Alphabet[i >> 6], kBase64Alphabet[i & 63]};
+  return pairs;
+}
+constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = MakeBase64Pairs();
+
+std::size_t Base64EncodedSize(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
+
 std::string Base64Encode(ByteView data) {
-  std::string text;
-  text.reserve((data.size() + 2) / 3 * 4);
-  std::size_t i = 0;
-  for (; i + 3 <= data.size(); i += 3) {
-    const std::uint32_t v = (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
-    text.push_back(kBase64Alphabet[(v >> 18) & 63]);
-    text.push_back(kBase64Alphabet[(v >> 12) & 63]);
-    text.push_back(kBase64Alphabet[(v >> 6) & 63]);
-    text.push_back(kBase64Alphabet[v & 63]);
-  }
-  const std::size_t rest = data.size() - i;
-  if (rest > 0) {
-    std::uint32_t v = std::uint32_t{data[i]} << 16;
-    if (rest == 2) v |= std::uint32_t{data[i + 1]} << 8;
-    text.push_back(kBase64Alphabet[(v >> 18) & 63]);
-    text.push_back(kBase64Alphabet[(v >> 12) & 63]);
-    text.push_back(rest == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=');
-    text.push_back('=');
-  }
+  std::string text(Base64EncodedSize(data.size()), '\0');
+  Base64EncodeInto(data, text.data());
   return text;
+}
+
+// Written into its place (a cloud save is a few hundred kilobytes), not
+// appended a character at a time.
+void Base64EncodeInto(ByteView data, char* out) {
+  const std::uint8_t* in = data.data();
+  const std::uint8_t* const whole = in + data.size() / 3 * 3;
+  // Six bytes at a time while eight can be read: their four halves of a
+  // group each one look-up, the eight characters one store.
+  for (; whole - in >= 8; in += 6, out += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, in, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    char eight[8];
+    std::memcpy(eight, kBase64Pairs[(word >> 52) & 4095].data(), 2);
+    std::memcpy(eight + 2, kBase64Pairs[(word >> 40) & 4095].data(), 2);
+    std::memcpy(eight + 4, kBase64Pairs[(word >> 28) & 4095].data(), 2);
+    std::memcpy(eight + 6, kBase64Pairs[(word >> 16) & 4095].data(), 2);
+    std::memcpy(out, eight, 8);
+  }
+  for (; in != whole; in += 3, out += 4) {
+    const std::uint32_t v = (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
+    std::memcpy(out, kBase64Pairs[v >> 12].data(), 2);
+    std::memcpy(out + 2, kBase64Pairs[v & 4095].data(), 2);
+  }
+  const std::size_t rest = data.size() % 3;
+  if (rest > 0) {
+    std::uint32_t v = std::uint32_t{in[0]} << 16;
+    if (rest == 2) v |= std::uint32_t{in[1]} << 8;
+    out[0] = kBase64Alphabet[(v >> 18) & 63];
+    out[1] = kBase64Alphabet[(v >> 12) & 63];
+    out[2] = rest == 2 ? kBase64Alphabet[(v >> 6) & 63] : '=';
+    out[3] = '=';
+  }
 }
 
 std::optional<Bytes> TryBase64Decode(std::string_view text) {

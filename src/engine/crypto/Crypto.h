@@ -72,6 +72,9 @@ Bytes Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, std::size
 // ---------------------------------------------------------------- Base64
 // Standard alphabet, "=" padding, no line breaks.
 std::string Base64Encode(ByteView data);
+// The same text written at `out`, which holds Base64EncodedSize(data.size()) characters.
+std::size_t Base64EncodedSize(std::size_t bytes);
+void Base64EncodeInto(ByteView data, char* out);
 // Decodes as the platform's decoder does: spaces, tabs, CR and LF are skipped;
 // anything else outside the alphabet, a length that is not a multiple of 4, or
 // "=" anywhere but the last one or two places fails. Bits left over in the last

@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "engine/core/Log.h"
@@ -88,10 +90,12 @@ std::optional<PreferenceValue> MemoryPreferenceStore::Get(std::string_view key) 
 void MemoryPreferenceStore::Set(std::string_view key, PreferenceValue value) {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it == values_.end())
+  if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
-  else
+    keyLog_.Changed(key, true);
+  } else {
     it->second = std::move(value);
+  }
 }
 
 bool MemoryPreferenceStore::Has(std::string_view key) {
@@ -102,12 +106,64 @@ bool MemoryPreferenceStore::Has(std::string_view key) {
 void MemoryPreferenceStore::Delete(std::string_view key) {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it != values_.end()) values_.erase(it);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  keyLog_.Changed(key, false);
 }
 
 void MemoryPreferenceStore::DeleteAll() {
   std::lock_guard lock(mutex_);
   values_.clear();
+  keyLog_.Replaced();
+}
+
+uint64_t MemoryPreferenceStore::KeySetVersion() {
+  std::lock_guard lock(mutex_);
+  return keyLog_.version();
+}
+
+bool MemoryPreferenceStore::KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) {
+  std::lock_guard lock(mutex_);
+  return keyLog_.Since(version, changes);
+}
+
+namespace {
+// Versions are unique across every store of the process.
+uint64_t NewKeySetVersion() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
+
+KeyChangeLog::KeyChangeLog() : version_(NewKeySetVersion()), from_(version_) {}
+
+void KeyChangeLog::Changed(std::string_view key, bool added) {
+  version_ = NewKeySetVersion();
+  changes_.push_back({version_, Change{std::string(key), added}});
+  if (changes_.size() > kKept) {
+    from_ = changes_.front().first;
+    changes_.pop_front();
+  }
+}
+
+void KeyChangeLog::Replaced() {
+  version_ = NewKeySetVersion();
+  from_ = version_;
+  changes_.clear();
+}
+
+bool KeyChangeLog::Since(uint64_t version, std::vector<Change>& changes) const {
+  changes.clear();
+  auto from = changes_.begin();
+  if (version != from_) {
+    // Only a version the store was at: one of the changes' own.
+    from = std::lower_bound(changes_.begin(), changes_.end(), version,
+                            [](const auto& entry, uint64_t v) { return entry.first < v; });
+    if (from == changes_.end() || from->first != version) return false;
+    ++from;
+  }
+  for (; from != changes_.end(); ++from) changes.push_back(from->second);
+  return true;
 }
 
 std::vector<std::string> MemoryPreferenceStore::Keys() {

@@ -19,6 +19,7 @@
 // only a different value, which is the player's own new value, replaces it.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,30 @@ using PreferenceValue = std::variant<int32_t, float, std::string>;
 // Same type and same value; floats bit for bit (NaN payloads and -0.0 count).
 bool SamePreferenceValue(const PreferenceValue& a, const PreferenceValue& b);
 
+// The record of a store's keys coming and going that KeySetVersion and
+// KeyChangesSince answer from: a version for each change, the changes one at
+// a time since the last wholesale one (at most kKept, the oldest go first).
+class KeyChangeLog {
+ public:
+  struct Change {
+    std::string key;
+    bool added = false;
+  };
+  static constexpr size_t kKept = 4096;
+
+  KeyChangeLog();
+  uint64_t version() const { return version_; }
+  void Changed(std::string_view key, bool added);
+  // Every key may have changed (a load, a clear): what came before is not said.
+  void Replaced();
+  bool Since(uint64_t version, std::vector<Change>& changes) const;
+
+ private:
+  uint64_t version_;
+  uint64_t from_;
+  std::deque<std::pair<uint64_t, Change>> changes_;
+};
+
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;
@@ -51,6 +76,16 @@ class PreferenceStore {
   virtual void Save() = 0;
   // All keys, sorted byte-wise (for the developer panel and tests).
   virtual std::vector<std::string> Keys() = 0;
+  // Moves on whenever a key may have come or gone (not when a value
+  // changes), to a number no store has given before, so a walk over the keys
+  // may keep what it found while it stays; 0 for a store that does not say.
+  virtual uint64_t KeySetVersion() { return 0; }
+  // The keys that came (added) and went since the store was at `version`, in
+  // the order they did; false when it cannot say (a version it was never at,
+  // older than what it keeps, keys replaced wholesale since, or a store that
+  // keeps no such record): the walk then lists the keys again.
+  using KeyChange = KeyChangeLog::Change;
+  virtual bool KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) { return false; }
 
   // Makes every write since the last commit durable, all of them or none.
   virtual void Commit() {}
@@ -92,10 +127,13 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   void Save() override {}
   std::vector<std::string> Keys() override;
+  uint64_t KeySetVersion() override;
+  bool KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) override;
 
  private:
   std::mutex mutex_;
   std::map<std::string, PreferenceValue, std::less<>> values_;
+  KeyChangeLog keyLog_;
 };
 
 }  // namespace engine

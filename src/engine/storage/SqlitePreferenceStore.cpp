@@ -300,6 +300,7 @@ void SqlitePreferenceStore::PlayOn(const Rows& rows, const Rows& aside, const Ro
     std::lock_guard lock(mutex_);
     cache_.clear();
     cache_.insert(rows.begin(), rows.end());
+    KeysChanged();
   }
   for (const auto& [key, value] : aside) PreferenceStore::KeepAside(key, value);
   for (const auto& [key, value] : odd) PreferenceStore::KeepAside(key, value);
@@ -339,6 +340,7 @@ void SqlitePreferenceStore::Bring(const Rows& rows, const Rows& aside, const Row
       pending_.insert_or_assign(key, value);
       cache_.insert_or_assign(key, value);
     }
+    KeysChanged();
     keptBackOnly_ = false;
   }
   for (const auto& [key, value] : aside) KeepAside(key, value);
@@ -419,6 +421,8 @@ bool SqlitePreferenceStore::Exec(const char* sql, std::string& error) {
 
 bool SqlitePreferenceStore::OpenAndLoad(std::string& error, int& code) {
   cache_.clear();
+  // (Load's rows follow: the version is moved on before any is read.)
+  KeysChanged();
   return Open(error, code) && Load(error, code);
 }
 
@@ -588,10 +592,13 @@ void SqlitePreferenceStore::Set(std::string_view key, PreferenceValue value) {
     keptBackOnly_ = false;
   } else
     p->second = value;
-  if (it == cache_.end())
+  if (it == cache_.end()) {
     cache_.emplace(std::string(key), std::move(value));
-  else
+    keyLog_.Changed(key, true);
+    if (!keysToSort_) sortedKeys_.emplace(std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), key), key);
+  } else {
     it->second = std::move(value);
+  }
 }
 
 bool SqlitePreferenceStore::Has(std::string_view key) {
@@ -604,6 +611,11 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
   auto it = cache_.find(key);
   if (it == cache_.end()) return;
   cache_.erase(it);
+  keyLog_.Changed(key, false);
+  if (!keysToSort_) {
+    const auto at = std::lower_bound(sortedKeys_.begin(), sortedKeys_.end(), key);
+    if (at != sortedKeys_.end() && *at == key) sortedKeys_.erase(at);
+  }
   auto p = pending_.find(key);
   if (p == pending_.end()) {
     pending_.emplace(std::string(key), std::nullopt);
@@ -615,6 +627,7 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
 void SqlitePreferenceStore::DeleteAll() {
   std::lock_guard lock(mutex_);
   cache_.clear();
+  KeysChanged();
   pending_.clear();
   pendingClear_ = true;
 }
@@ -751,13 +764,32 @@ void SqlitePreferenceStore::Save() {
     Log::Warning("Preference store " + filePath_ + ": checkpoint failed: " + Message(db_, rc));
 }
 
+uint64_t SqlitePreferenceStore::KeySetVersion() {
+  std::lock_guard lock(mutex_);
+  return keyLog_.version();
+}
+
+bool SqlitePreferenceStore::KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) {
+  std::lock_guard lock(mutex_);
+  return keyLog_.Since(version, changes);
+}
+
+void SqlitePreferenceStore::KeysChanged() {
+  keyLog_.Replaced();
+  keysToSort_ = true;
+  sortedKeys_.clear();
+}
+
 std::vector<std::string> SqlitePreferenceStore::Keys() {
   std::lock_guard lock(mutex_);
-  std::vector<std::string> keys;
-  keys.reserve(cache_.size());
-  for (const auto& [k, v] : cache_) keys.push_back(k);
-  std::sort(keys.begin(), keys.end());
-  return keys;
+  if (keysToSort_) {
+    sortedKeys_.clear();
+    sortedKeys_.reserve(cache_.size());
+    for (const auto& [k, v] : cache_) sortedKeys_.push_back(k);
+    std::sort(sortedKeys_.begin(), sortedKeys_.end());
+    keysToSort_ = false;
+  }
+  return sortedKeys_;
 }
 
 }  // namespace engine

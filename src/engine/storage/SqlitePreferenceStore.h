@@ -83,6 +83,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   void Save() override;
   std::vector<std::string> Keys() override;
+  uint64_t KeySetVersion() override;
+  bool KeyChangesSince(uint64_t version, std::vector<KeyChange>& changes) override;
   void Commit() override;
   void KeepAside(std::string_view key, const PreferenceValue& raw) override;
   bool TakeLostProgressNotice() override;
@@ -142,6 +144,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
   std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>> cache_;
+  // Moved on at every change of cache_'s keys (see KeySetVersion).
+  KeyChangeLog keyLog_;
+  // cache_'s keys in byte order, kept in step with a key set or deleted
+  // alone and sorted again at the next Keys() after the keys were replaced
+  // wholesale (the cloud snapshot lists them at every save).
+  std::vector<std::string> sortedKeys_;
+  bool keysToSort_ = true;
+  void KeysChanged();
   // Writes since the last commit: a value, or nothing for a deletion.
   using Pending = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
   Pending pending_;

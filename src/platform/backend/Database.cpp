@@ -43,7 +43,7 @@ std::string FileStamp(const std::string& path) {
 
 }  // namespace
 
-std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
+sqlite3_stmt* Database::Statements::Prepare(const std::string& sql, const std::vector<SqlValue>& values) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
     throw std::runtime_error(DatabaseMessage(db_));
@@ -59,9 +59,13 @@ std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const 
     else
       sqlite3_bind_null(stmt, index);
   }
+  return owner.release();
+}
+
+std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const std::vector<SqlValue>& values) {
   std::vector<SqlRow> rows;
-  int rc;
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  Visit(sql, values, [&rows](const Row& view) {
+    sqlite3_stmt* stmt = view.stmt_;
     SqlRow row;
     for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
       switch (sqlite3_column_type(stmt, c)) {
@@ -71,16 +75,39 @@ std::vector<SqlRow> Database::Statements::Execute(const std::string& sql, const 
         case SQLITE_INTEGER:
           row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
           break;
-        default: {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-          row.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
-        }
+        default:
+          row.emplace_back(std::string(view.Text(c)));
       }
     }
     rows.push_back(std::move(row));
+  });
+  return rows;
+}
+
+std::size_t Database::Statements::Visit(const std::string& sql, const std::vector<SqlValue>& values,
+                                        const std::function<void(const Row&)>& visit) {
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(Prepare(sql, values), sqlite3_finalize);
+  const Row row(owner.get());
+  std::size_t count = 0;
+  int rc;
+  while ((rc = sqlite3_step(owner.get())) == SQLITE_ROW) {
+    visit(row);
+    ++count;
   }
   if (rc != SQLITE_DONE) throw std::runtime_error(DatabaseMessage(db_));
-  return rows;
+  return count;
+}
+
+bool Database::Statements::Row::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+std::int64_t Database::Statements::Row::Int(int column) const {
+  return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column));
+}
+
+std::string_view Database::Statements::Row::Text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+              : std::string_view();
 }
 
 std::int64_t Database::Statements::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
@@ -149,6 +176,10 @@ sqlite3* Database::TakeReader() {
     throw std::runtime_error(filePath_ + ": a reading connection " + message);
   }
   sqlite3_busy_timeout(reader, kBusyTimeoutMs);
+  // A read takes the file's pages from memory the system maps rather than
+  // through a read call per page: a cloud save is some seventy pages, and the
+  // connection's own cache holds only a few players' saves.
+  sqlite3_exec(reader, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
   return reader;
 }
 

@@ -39,11 +39,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::backend {
 
@@ -69,6 +71,24 @@ class Database {
     // std::runtime_error with SQLite's message when the statement fails,
     // which rolls the transaction back.
     std::vector<SqlRow> Execute(const std::string& sql, const std::vector<SqlValue>& values = {});
+    // A result row read where SQLite holds it: a text is a view of SQLite's
+    // own bytes, valid only while the row is visited (a reply takes a stored
+    // cloud save's few hundred kilobytes from there without a copy of its own).
+    class Row {
+     public:
+      bool IsNull(int column) const;
+      std::int64_t Int(int column) const;
+      std::string_view Text(int column) const;
+
+     private:
+      friend class Statements;
+      explicit Row(sqlite3_stmt* stmt) : stmt_(stmt) {}
+      sqlite3_stmt* stmt_;
+    };
+    // Runs one statement as Execute does, handing each result row to visit
+    // in place of keeping it; the number of rows.
+    std::size_t Visit(const std::string& sql, const std::vector<SqlValue>& values,
+                      const std::function<void(const Row&)>& visit);
     std::int64_t lastInsertId() const;
     // Inside Read: what it sees was committed, and it writes nothing.
     bool reads() const { return reads_; }
@@ -76,6 +96,8 @@ class Database {
    private:
     friend class Database;
     Statements(sqlite3* db, bool reads) : db_(db), reads_(reads) {}
+    // The statement prepared and bound; the caller finalizes it.
+    sqlite3_stmt* Prepare(const std::string& sql, const std::vector<SqlValue>& values);
     sqlite3* db_;
     bool reads_;
   };

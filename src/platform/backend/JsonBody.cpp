@@ -5,6 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::backend {
 namespace {
 
@@ -217,13 +221,26 @@ class FastReader {
 }  // namespace
 
 std::size_t PlainJsonTextLength(std::string_view text) {
+  const char* const begin = text.data();
+  const char* at = begin;
+  const char* const end = begin + text.size();
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a signed byte below 0x20 is a control byte or
+  // one from 0x80 up, so one comparison finds both.
+  const __m128i quotes = _mm_set1_epi8('"');
+  const __m128i backslashes = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, backslashes)),
+                                       _mm_cmplt_epi8(bytes, space));
+    if (_mm_movemask_epi8(stops) != 0) break;
+  }
+#endif
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kHigh = 0x8080808080808080ull;
   // Eight bytes at a time while none of them ends the run; a lane's high bit
   // marks a byte of its kind (the usual "has a zero byte" test).
-  const char* const begin = text.data();
-  const char* at = begin;
-  const char* const end = begin + text.size();
   for (; end - at >= 8; at += 8) {
     std::uint64_t word;
     std::memcpy(&word, at, 8);

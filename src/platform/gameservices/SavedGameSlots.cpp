@@ -1,10 +1,13 @@
 #include "platform/gameservices/SavedGameSlots.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
@@ -188,15 +191,34 @@ class Backend final : public SavedGameSlots {
 
   void Commit(const std::string& name, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
               int64_t lastModifiedMillis, Answer answer) override {
+    // The body as the JSON writer gives it, the Base64 (which it writes as it
+    // stands) put in place of an empty text rather than run through it, and
+    // laid down once in the bytes the request sends.
     JsonNode body = JsonNode::Object();
-    body.Set("data", JsonNode(engine::crypto::Base64Encode(bytes)));
+    body.Set("data", JsonNode(std::string()));
     body.Set("lastModifiedMillis", JsonNode(static_cast<long long>(lastModifiedMillis)));
     if (update.description) body.Set("description", JsonNode(*update.description));
     if (update.playedTimeSeconds)
       body.Set("playedTimeMillis", JsonNode(static_cast<long long>(*update.playedTimeSeconds * 1000.0)));
-    std::string text = body.Dump();
-    Signed(name, answer, [this, name, answer, text = std::move(text)] {
-      Send(engine::WebRequest::Put(SlotUrl(name), text, "application/json"), name, answer,
+    const std::string around = body.Dump();
+    constexpr std::string_view kDataOpen = "{\"data\":\"";
+    std::vector<uint8_t> text;
+    if (std::string_view(around).substr(0, kDataOpen.size() + 1) == "{\"data\":\"\"") {
+      const std::size_t size = engine::crypto::Base64EncodedSize(bytes.size());
+      text.resize(around.size() + size);
+      char* const at = reinterpret_cast<char*>(text.data());
+      std::memcpy(at, around.data(), kDataOpen.size());
+      engine::crypto::Base64EncodeInto(bytes, at + kDataOpen.size());
+      std::memcpy(at + kDataOpen.size() + size, around.data() + kDataOpen.size(), around.size() - kDataOpen.size());
+    } else {
+      // Not the writer's usual shape: it writes the whole body itself.
+      body.Set("data", JsonNode(engine::crypto::Base64Encode(bytes)));
+      const std::string whole = body.Dump();
+      text.assign(whole.begin(), whole.end());
+    }
+    // Called once: the request takes the body over.
+    Signed(name, answer, [this, name, answer, text = std::move(text)]() mutable {
+      Send(engine::WebRequest::Put(SlotUrl(name), std::move(text), "application/json"), name, answer,
            [name](const JsonNode& reply, SavedGameAnswer& a) { return Metadata(reply["metadata"], name, a); });
     });
   }

@@ -32,6 +32,9 @@ constexpr SavedKeyTable kFixtureKeys{"Fixture", kFixtureKeyList, kFixtureFamilie
 constexpr SavedKey kOtherKeyList[] = {{"otherFeatureFlag"}};
 constexpr SavedKeyTable kOtherKeys{"Other", kOtherKeyList};
 
+constexpr SavedKey kLateKeyList[] = {{"lateFeatureCache", SavedKeyScope::DeviceOnly}, {"lateFeatureLevel"}};
+constexpr SavedKeyTable kLateKeys{"Late", kLateKeyList};
+
 // A listed key is found at compile time; an unlisted one would not compile.
 static_assert(kFixtureKeys["fixtureCoinsBonus"].scope == SavedKeyScope::Progress);
 static_assert(kFixtureKeys["fixtureCachedConfig"].scope == SavedKeyScope::DeviceOnly);
@@ -142,6 +145,19 @@ TEST_F(SavedKeyTablesTest, AllTablesAreFoundOnceWhateverTheyAreInstalledAs) {
   EXPECT_EQ(SavedKeyTables::ScopeOf("somethingNobodyDeclared"), std::nullopt);
 }
 
+// The scopes are remembered between saves: a table installed after a key was
+// asked about still claims it, and a key asked about again answers the same.
+TEST_F(SavedKeyTablesTest, AKeyAskedAboutBeforeItsTableIsInstalledIsItsTablesOnceItIs) {
+  EXPECT_EQ(SavedKeyTables::ScopeOf("lateFeatureCache"), std::nullopt);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureLevelStars7"), SavedKeyScope::Progress);
+  const SavedKeyTable* late[] = {&kLateKeys};
+  SavedKeyTables::Install(late);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("lateFeatureCache"), SavedKeyScope::DeviceOnly);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureLevelStars7"), SavedKeyScope::Progress);
+  SavedKeyTables::ResetForTests();
+  EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureLevelStars7"), std::nullopt) << "no table is installed any more";
+}
+
 // The store as a player's profile holds it: progress of two features, one
 // device-only cache, and keys no table lists (Global's, say).
 void FillProfile() {
@@ -163,6 +179,32 @@ TEST_F(SavedKeyTablesTest, TheSnapshotCarriesEveryStoredProgressKeyWithItsTypeAn
       {"otherFeatureFlag", int32_t{1}},
   };
   EXPECT_EQ(SavedKeyTables::StoredProgress(), expected);
+}
+
+// The snapshot keeps the list of progress keys it found while no key comes
+// or goes: a key added, one deleted and a value changed since the last
+// snapshot are each in the next one as they are now.
+TEST_F(SavedKeyTablesTest, EachSnapshotCarriesTheProgressKeysAsTheStoreHoldsThemNow) {
+  FillProfile();
+  ASSERT_EQ(SavedKeyTables::StoredProgress().size(), 4u);
+  PlayerPrefs::SetInt("fixtureCoinsBonus", 41);
+  PlayerPrefs::DeleteKey("otherFeatureFlag");
+  PlayerPrefs::SetInt("fixtureLevelStars4", 2);
+  PlayerPrefs::SetInt("fixtureBundle4", 1);
+  const std::vector<std::pair<std::string, PreferenceValue>> expected = {
+      {"fixtureCoinsBonus", int32_t{41}},
+      {"fixtureLevelStars10_2", 0.25f},
+      {"fixtureLevelStars3", std::string("***")},
+      {"fixtureLevelStars4", int32_t{2}},
+  };
+  EXPECT_EQ(SavedKeyTables::StoredProgress(), expected);
+  // A stored key whose table is installed after the last snapshot is in the next.
+  PlayerPrefs::SetInt("lateFeatureLevel", 5);
+  ASSERT_EQ(SavedKeyTables::StoredProgress(), expected);
+  const SavedKeyTable* late[] = {&kLateKeys};
+  SavedKeyTables::Install(late);
+  ASSERT_EQ(SavedKeyTables::StoredProgress().size(), 5u);
+  EXPECT_EQ(SavedKeyTables::StoredProgress().back().first, "lateFeatureLevel");
 }
 
 TEST_F(SavedKeyTablesTest, ARestoreMakesTheProgressKeysTheCopysAndLeavesTheRestAlone) {

@@ -118,6 +118,15 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
   EXPECT_NE(text.find('+'), std::string::npos);
   EXPECT_NE(text.find('/'), std::string::npos);
   EXPECT_EQ(Base64Decode(text), every);
+  // Every length across the encoder's steps of six bytes and its tail of
+  // one to three, with the padding the length asks for.
+  for (std::size_t n = 0; n <= 40; ++n) {
+    const Bytes part(every.begin() + 100, every.begin() + 100 + static_cast<std::ptrdiff_t>(n));
+    const std::string encoded = Base64Encode(part);
+    ASSERT_EQ(encoded.size(), (n + 2) / 3 * 4) << n;
+    EXPECT_EQ(encoded.substr(0, n / 3 * 4).find('='), std::string::npos) << n;
+    EXPECT_EQ(Base64Decode(encoded), part) << n;
+  }
 }
 
 // Strictness is what lets a plain saved text pass through the decipher: it

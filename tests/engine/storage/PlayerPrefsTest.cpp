@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 
 #include "StorageTest.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -160,6 +161,90 @@ TEST_P(PreferenceStoreKinds, KeysComeBackSortedBytewiseAndOnlyTheExactKeyIsFound
   }
   for (const std::string& missing : {"LEVEL1"s, "level1\0"s, "leve"s, "level100"s, ""s, "\xc3\xa9t"s})
     EXPECT_FALSE(store->Has(missing)) << missing;
+}
+
+// A walk over the keys keeps what it found while the version stays: it must
+// move on with every key that comes or goes, whatever the value, and never
+// come back to a number this or another store gave before; the keys listed
+// after each step are the ones held then, in order.
+TEST_P(PreferenceStoreKinds, TheKeySetVersionMovesOnWithEveryKeyThatComesOrGoesAndOnlyThen) {
+  auto store = Open();
+  store->Set("Coins", int32_t{10});
+  store->Set("Stars", int32_t{1});
+  using Keys = std::vector<std::string>;
+  struct Step {
+    const char* what;
+    std::function<void(PreferenceStore&)> make;
+    bool moves;
+    Keys keys;
+  };
+  const Step steps[] = {
+      {"a value changed", [](PreferenceStore& s) { s.Set("Coins", int32_t{11}); }, false, {"Coins", "Stars"}},
+      {"a value of another type", [](PreferenceStore& s) { s.Set("Coins", "eleven"s); }, false, {"Coins", "Stars"}},
+      {"the same value again", [](PreferenceStore& s) { s.Set("Stars", int32_t{1}); }, false, {"Coins", "Stars"}},
+      {"a missing key deleted", [](PreferenceStore& s) { s.Delete("NeverSet"); }, false, {"Coins", "Stars"}},
+      {"a key read", [](PreferenceStore& s) { (void)s.Get("Stars"); }, false, {"Coins", "Stars"}},
+      {"a new key between two",
+       [](PreferenceStore& s) { s.Set("Gems", int32_t{3}); },
+       true,
+       {"Coins", "Gems", "Stars"}},
+      {"a new first key", [](PreferenceStore& s) { s.Set("A", int32_t{0}); }, true, {"A", "Coins", "Gems", "Stars"}},
+      {"a key deleted", [](PreferenceStore& s) { s.Delete("Stars"); }, true, {"A", "Coins", "Gems"}},
+      {"the deleted key back",
+       [](PreferenceStore& s) { s.Set("Stars", int32_t{1}); },
+       true,
+       {"A", "Coins", "Gems", "Stars"}},
+      {"everything deleted", [](PreferenceStore& s) { s.DeleteAll(); }, true, {}},
+      {"a key after that", [](PreferenceStore& s) { s.Set("Z", int32_t{1}); }, true, {"Z"}},
+  };
+  std::set<uint64_t> given{store->KeySetVersion()};
+  EXPECT_NE(store->KeySetVersion(), 0u);
+  for (const Step& step : steps) {
+    const uint64_t before = store->KeySetVersion();
+    step.make(*store);
+    const uint64_t after = store->KeySetVersion();
+    if (step.moves) {
+      EXPECT_TRUE(given.insert(after).second) << step.what << ": " << after << " was given before";
+    } else {
+      EXPECT_EQ(after, before) << step.what;
+    }
+    EXPECT_EQ(store->Keys(), step.keys) << step.what;
+  }
+  auto other = Open();
+  EXPECT_TRUE(given.insert(other->KeySetVersion()).second) << "another store starts at a version already given";
+}
+
+// What came and went since a version, as a walk that kept the keys it found
+// takes it up from there: each change in order, nothing from a version the
+// store was never at, and nothing once the keys were replaced wholesale.
+TEST_P(PreferenceStoreKinds, TheKeysThatCameAndWentSinceAVersionAreToldInOrder) {
+  using Change = PreferenceStore::KeyChange;
+  auto store = Open();
+  store->Set("Coins", int32_t{10});
+  const uint64_t start = store->KeySetVersion();
+  store->Set("Coins", int32_t{11});
+  store->Set("Gems", int32_t{3});
+  const uint64_t middle = store->KeySetVersion();
+  store->Delete("Coins");
+  store->Set("Coins", int32_t{1});
+  std::vector<Change> changes;
+  ASSERT_TRUE(store->KeyChangesSince(start, changes));
+  const auto said = [&changes] {
+    std::vector<std::pair<std::string, bool>> out;
+    for (const Change& c : changes) out.emplace_back(c.key, c.added);
+    return out;
+  };
+  EXPECT_EQ(said(), (std::vector<std::pair<std::string, bool>>{{"Gems", true}, {"Coins", false}, {"Coins", true}}));
+  ASSERT_TRUE(store->KeyChangesSince(middle, changes));
+  EXPECT_EQ(said(), (std::vector<std::pair<std::string, bool>>{{"Coins", false}, {"Coins", true}}));
+  ASSERT_TRUE(store->KeyChangesSince(store->KeySetVersion(), changes));
+  EXPECT_TRUE(changes.empty());
+  auto other = Open();
+  EXPECT_FALSE(store->KeyChangesSince(other->KeySetVersion(), changes)) << "a version of another store";
+  EXPECT_FALSE(store->KeyChangesSince(start + 1000000, changes)) << "a version not given yet";
+  store->DeleteAll();
+  store->Set("After", int32_t{1});
+  EXPECT_FALSE(store->KeyChangesSince(start, changes)) << "the keys were replaced wholesale since";
 }
 
 INSTANTIATE_TEST_SUITE_P(

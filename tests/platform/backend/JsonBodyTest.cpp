@@ -92,7 +92,7 @@ TEST(JsonBodyTest, ReadsEveryBodyAsNlohmannDoes) {
 // length must stop at the first byte JSON would escape or check, wherever it is.
 TEST(JsonBodyTest, APlainRunEndsAtTheFirstByteJsonWouldEscapeOrCheck) {
   for (const char stop : {'"', '\\', '\n', '\x1f', '\0', '\x80', '\xff'}) {
-    for (std::size_t at = 0; at < 20; ++at) {
+    for (std::size_t at = 0; at < 40; ++at) {
       std::string text(at, 'A');
       text += stop;
       text += std::string(11, 'B');

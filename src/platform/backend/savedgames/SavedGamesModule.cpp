@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,9 +67,6 @@ void WriteSlot(Database::Statements& sql, const std::string& account, const std:
       values);
   slot.data = std::move(std::get<std::string>(values[2]));
 }
-
-// What JSON writes as it stands inside quotes: a stored snapshot is Base64.
-bool NeedsNoEscape(const std::string& text) { return PlainJsonTextLength(text) == text.size(); }
 
 json Metadata(const std::string& name, const Slot& slot) {
   return {{"name", name},
@@ -140,15 +138,32 @@ ContentResponse Open(BackendCall& call) {
 
 ContentResponse Read(BackendCall& call) {
   return ForSlot(call, [&](const std::string& account, const std::string& name) {
-    const std::optional<Slot> slot = ReadSlot(call.sql, account, name);
-    if (!slot) return MessageReply(404, "No saved game of that name");
-    if (!NeedsNoEscape(slot->data)) return JsonReply(200, {{"metadata", Metadata(name, *slot)}, {"data", slot->data}});
-    // The same text JsonReply gives (its members in order), without running
-    // the snapshot's bytes through the JSON writer one by one.
-    ContentResponse reply = JsonReply(200, Metadata(name, *slot));
+    // The reply is written around the stored Base64 as SQLite hands it over
+    // (the same text JsonReply gives, its members in order), without a copy
+    // of the snapshot of its own or a run through the JSON writer.
+    constexpr std::string_view kOpen = "{\"data\":\"";
     std::string body;
-    body.reserve(slot->data.size() + reply.body.size() + 24);
-    body.append("{\"data\":\"").append(slot->data).append("\",\"metadata\":").append(reply.body).append("}");
+    Slot slot;
+    bool plain = true;
+    const std::size_t rows = call.sql.Visit(
+        "SELECT data, description, last_modified_ms, played_ms FROM savedgames WHERE account = ?1 AND name = ?2",
+        {account, name}, [&](const Database::Statements::Row& row) {
+          const std::string_view data = row.Text(0);
+          plain = PlainJsonTextLength(data) == data.size();
+          if (plain) {
+            body.reserve(kOpen.size() + data.size() + 256);
+            body.append(kOpen).append(data);
+          } else {
+            slot.data.assign(data);
+          }
+          slot.description.assign(row.Text(1));
+          slot.lastModifiedMillis = row.Int(2);
+          slot.playedMillis = row.Int(3);
+        });
+    if (rows == 0) return MessageReply(404, "No saved game of that name");
+    if (!plain) return JsonReply(200, {{"metadata", Metadata(name, slot)}, {"data", slot.data}});
+    ContentResponse reply = JsonReply(200, Metadata(name, slot));
+    body.append("\",\"metadata\":").append(reply.body).append("}");
     reply.body = std::move(body);
     return reply;
   });

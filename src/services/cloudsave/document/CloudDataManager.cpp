@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/menusystem/LevelScenes.h"
@@ -264,7 +266,7 @@ void CloudDataManager::OnFrame() {
   if (pendingUpload_ && quietNow_ && !buildDue_) {
     std::string document = std::move(*pendingUpload_);
     pendingUpload_.reset();
-    SaveToCloud(document);
+    SaveToCloud(std::move(document));
   }
   if (isMissionAchievementClaimed) {
     isMissionAchievementClaimed = false;
@@ -385,14 +387,36 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
     return;
   }
   if (cityIndex == -1) {
-    Append(key, engine::ToJson(holder->pBGameData));
+    Append(key, GameDataText(holder->pBGameData));
   } else if (cityIndex < kDocFirstLaterStreet) {
-    Append(key, engine::ToJson(holder->city));
+    Append(key, streetTexts_[cityIndex].Of(holder->city));
   } else if (cityIndex <= Global::totalCitiesImplemented) {
-    Append(key, engine::ToJson(holder->saveCityAfterBubbleTeaForPB));
+    Append(key, laterStreetTexts_[cityIndex].Of(holder->saveCityAfterBubbleTeaForPB));
   } else {
     Append(key, {});
   }
+}
+
+std::string CloudDataManager::GameDataText(const PBGameData& data) {
+  std::string out;
+  out += '{';
+  size_t field = 0;
+  PBGameData::TrvJsonVisit(data, [&](std::string_view name, const auto& value) {
+    using Field = std::decay_t<decltype(value)>;
+    if (field > 0) out += ',';
+    engine::AppendJsonString(out, name);
+    out += ':';
+    if constexpr (std::is_same_v<Field, std::vector<int>>) {
+      out += snapshotLists_[field].Of(value);
+    } else if constexpr (std::is_same_v<Field, std::optional<std::vector<int>>>) {
+      out += snapshotOptionalLists_[field].Of(value);
+    } else {
+      engine::AppendJson(out, value);
+    }
+    ++field;
+  });
+  out += '}';
+  return out;
 }
 
 void CloudDataManager::Append(std::string key, std::string value) {
@@ -439,30 +463,43 @@ std::map<std::string, std::string, std::less<>> CloudDataManager::TakeRestoredDo
 }
 
 void CloudDataManager::BuildAndWrite() {
-  std::vector<const Entry*> entries;
+  // The entries in document order, each where it is kept (nothing copied
+  // until the document's text is laid down once).
+  struct Piece {
+    const std::string* key;
+    const std::string* value;
+  };
+  std::vector<Piece> entries;
   entries.reserve(appData_.size() + latest_.size());
-  for (const Entry& e : appData_) entries.push_back(&e);
-  std::vector<Entry> features;
-  features.reserve(latest_.size());
+  for (const Entry& e : appData_) entries.push_back(Piece{&e.key, &e.value});
+  const size_t firstFeature = entries.size();
   for (const auto& [key, value] : latest_) {
     if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
-    features.push_back(Entry{key, value});
+    entries.push_back(Piece{&key, &value});
   }
-  std::stable_sort(features.begin(), features.end(),
-                   [](const Entry& a, const Entry& b) { return DocFeatureRank(a.key) < DocFeatureRank(b.key); });
-  for (const Entry& e : features) entries.push_back(&e);
+  std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(firstFeature), entries.end(),
+                   [](const Piece& a, const Piece& b) { return DocFeatureRank(*a.key) < DocFeatureRank(*b.key); });
 
+  size_t size = 2;
+  for (const Piece& e : entries) size += e.key->size() + e.value->size() + 6;
   dataToSave.clear();
+  dataToSave.reserve(size);
   for (size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) dataToSave += ',';
     dataToSave += '"';
-    dataToSave += entries[i]->key;
+    dataToSave += *entries[i].key;
     dataToSave += "\":[";
-    dataToSave += entries[i]->value;
+    dataToSave += *entries[i].value;
     dataToSave += ']';
   }
-  const std::string document = "{" + dataToSave + "}";
-  WriteDataIntoText(document, SAVE_FILE_NAME);
+  // The local copy is the document and one line end, written as it stands.
+  std::string document;
+  document.reserve(dataToSave.size() + 3);
+  document += '{';
+  document += dataToSave;
+  document += "}\n";
+  if (const std::string path = LocalFilePath(SAVE_FILE_NAME); !path.empty()) engine::File::WriteAllText(path, document);
+  document.pop_back();
   // This profile's latest save, kept with the frame's commit like the state it carries.
   const SavedKey& own = cloudsave::kCloudDocumentKeys["cloudLastOwnSave"];
   const std::optional<int64_t> kept = DocParseSeconds(own.GetString());
@@ -472,19 +509,19 @@ void CloudDataManager::BuildAndWrite() {
   const bool coalesced = std::exchange(uploadCoalesced_, false) && !std::exchange(uploadAtOnce_, false);
   uploadAtOnce_ = false;
   if (coalesced && !quietNow_) {
-    pendingUpload_ = document;
+    pendingUpload_ = std::move(document);
     return;
   }
   pendingUpload_.reset();
   // A new document supersedes a write waiting to be tried again.
   retryAt_.Stop();
   retriesMade_ = 0;
-  SaveToCloud(document);
+  SaveToCloud(std::move(document));
 }
 
-void CloudDataManager::SaveToCloud(const std::string& document) {
+void CloudDataManager::SaveToCloud(std::string document) {
   if (writing_) {
-    waitingDocument_ = document;
+    waitingDocument_ = std::move(document);
     return;
   }
   if (!GooglePlayServices::isLoadCalled() || isProcessing_ || !DocSignedIn()) return;
@@ -494,7 +531,7 @@ void CloudDataManager::SaveToCloud(const std::string& document) {
     saveWaitsForHold_ = true;
     return;
   }
-  loadedData_ = document;
+  loadedData_ = std::move(document);
   isProcessing_ = true;
   writing_ = true;
   const uint64_t attempt = ++writeSerial_;
@@ -516,7 +553,8 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
     WriteEnded(false);
     return;
   }
-  std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
+  std::vector<uint8_t> bytes(loadedData_.size());
+  std::memcpy(bytes.data(), loadedData_.data(), loadedData_.size());
   WriteByteIntoText(bytes, kCommittedFileName);
   engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;
@@ -540,7 +578,7 @@ void CloudDataManager::WriteEnded(bool written) {
   waitingDocument_.reset();
   if (written) {
     retriesMade_ = 0;
-    if (newer) SaveToCloud(*newer);
+    if (newer) SaveToCloud(std::move(*newer));
     return;
   }
   // The retry carries the newest document saved meanwhile.

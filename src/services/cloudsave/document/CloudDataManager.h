@@ -46,6 +46,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/WallClockWaits.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/cloudsave/snapshot/RecordTexts.h"
 
 namespace engine {
 class Engine;
@@ -214,7 +215,7 @@ class CloudDataManager {
   void ParseDataToJSON(const std::string& key, int cityIndex);
   void Append(std::string key, std::string value);
   void KeepLatest(const std::string& key, std::string value);
-  void SaveToCloud(const std::string& document);
+  void SaveToCloud(std::string document);
   void OnFileOpenToSave(uint64_t attempt, platform::SavedGameRequestStatus status,
                         const platform::SavedGameMetadata& game);
   void OnGameSave(uint64_t attempt, platform::SavedGameRequestStatus status);
@@ -257,6 +258,17 @@ class CloudDataManager {
   std::string loadedData_;
   bool timeout_ = false;
   std::vector<Entry> appData_;
+  // Each street's record as it was last written into a document, with its
+  // text: a save writes again only the records that changed since.
+  std::map<int, cloudsave::KeptText<SaveCityForPB>> streetTexts_;
+  std::map<int, cloudsave::KeptText<SaveCityAfterBubbleTeaForPB>> laterStreetTexts_;
+  // The snapshot's text, written field by field as the JSON writer writes
+  // it, its long per-level and per-street lists kept (by field) while they
+  // stay the same: the coins and experience change at every save, the stars
+  // and attempts of some 600 levels at a level's end.
+  std::string GameDataText(const PBGameData& data);
+  std::map<size_t, cloudsave::KeptText<std::vector<int>>> snapshotLists_;
+  std::map<size_t, cloudsave::KeptText<std::optional<std::vector<int>>>> snapshotOptionalLists_;
   // The latest entry of each key handed over by a feature or a direct
   // capture; a full save's own capture of the key wins over it.
   std::map<std::string, std::string, std::less<>> latest_;

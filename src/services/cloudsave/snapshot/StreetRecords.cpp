@@ -4,10 +4,12 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "contracts/Contract.h"
@@ -18,6 +20,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOfferKeys.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/cloudsave/snapshot/RecordTexts.h"
 #include "state/global/Global.h"
 #include "state/snapshot/GameData.h"
 
@@ -120,6 +123,14 @@ const std::string* Text(const std::optional<std::vector<PBText>>& texts, size_t 
   return &*(*texts)[i];
 }
 
+// A catalogue entry's text as the street record carries it, kept per street
+// and entry while the entry stays the same.
+template <class Record>
+const std::string& CatalogueText(int street, size_t entry, const Record& record) {
+  static std::map<std::pair<int, size_t>, cloudsave::KeptText<Record>> texts;
+  return texts[{street, entry}].Of(record);
+}
+
 // A kitchen entry from its catalogue record; `timers` copies the record's
 // install timer as well.
 template <class Item, class Record>
@@ -187,7 +198,8 @@ void FillLaterKitchen(SaveCityForPB& r, int s, bool applianceTimers) {
     }
   }
   if (const std::vector<InteriorUpgrade>* exteriors = UpgradeManager::Exteriors(s))
-    for (size_t k = 0; k < exteriors->size(); ++k) *TextSlot(r.interiorUpgrade, k) = engine::ToJson((*exteriors)[k]);
+    for (size_t k = 0; k < exteriors->size(); ++k)
+      *TextSlot(r.interiorUpgrade, k) = CatalogueText(s, k, (*exteriors)[k]);
 }
 
 void FillStreetZero(SaveCityForPB& r) {
@@ -207,13 +219,15 @@ void FillStreetZero(SaveCityForPB& r) {
                                                                   rec ? rec->ingredientName : std::string(), rec, true);
   }
   if (const std::vector<InteriorUpgrade>* exteriors = UpgradeManager::Exteriors(0))
-    for (size_t k = 0; k < exteriors->size(); ++k) *TextSlot(r.interiorUpgrade, k) = engine::ToJson((*exteriors)[k]);
+    for (size_t k = 0; k < exteriors->size(); ++k)
+      *TextSlot(r.interiorUpgrade, k) = CatalogueText(0, k, (*exteriors)[k]);
   if (const std::vector<IngredientUpgrade>* list = UpgradeManager::IngredientRecords(0))
-    for (size_t k = 0; k < list->size(); ++k) *TextSlot(r.ingredientUpgradeDetails, k) = engine::ToJson((*list)[k]);
+    for (size_t k = 0; k < list->size(); ++k)
+      *TextSlot(r.ingredientUpgradeDetails, k) = CatalogueText(0, k, (*list)[k]);
   if (const std::vector<ProductUpgrade>* list = UpgradeManager::Products(0))
-    for (size_t k = 0; k < list->size(); ++k) *TextSlot(r.productUpgradeDetails, k) = engine::ToJson((*list)[k]);
+    for (size_t k = 0; k < list->size(); ++k) *TextSlot(r.productUpgradeDetails, k) = CatalogueText(0, k, (*list)[k]);
   if (const std::vector<ApplianceUpgrade>* list = UpgradeManager::Appliances(0))
-    for (size_t k = 0; k < list->size(); ++k) *TextSlot(r.kitchenUpgradeDetails, k) = engine::ToJson((*list)[k]);
+    for (size_t k = 0; k < list->size(); ++k) *TextSlot(r.kitchenUpgradeDetails, k) = CatalogueText(0, k, (*list)[k]);
 }
 
 void LogFailure(const char* first, int s, const char* second, int i, const std::exception& e) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contracts/Session.h"
@@ -323,6 +324,64 @@ TEST_F(CloudDocumentTest, ADocumentAppliedAndBuiltAgainIsTheSameDocument) {
   EXPECT_EQ(restored.at("HANDED_OVER_DATA"), R"({"round":3})");
   EXPECT_EQ(restored.count("City_3"), 1u);
   EXPECT_TRUE(manager->TakeRestoredDocumentEntries({"HANDED_OVER_DATA", "City_3"}).empty());
+}
+
+// A save writes again only the street records (and the snapshot's long lists)
+// that changed since the last one and keeps the others' text: after each change of the table the
+// document is the one a whole rebuild writes (a new manager, which keeps
+// nothing from an earlier save), and it carries the change.
+TEST_F(CloudDocumentTest, ADocumentFromTheKeptStreetTextsIsTheOneAWholeRebuildWrites) {
+  auto save = [this] {
+    manager->SaveAllDataToCloud();
+    Step();
+    return CloudDataManager::dataToSave;
+  };
+  auto first = [](auto& slots) -> auto& {
+    if (!slots) slots.emplace();
+    if (slots->empty()) slots->resize(1);
+    if (!slots->front()) slots->front().emplace();
+    return *slots->front();
+  };
+  struct Change {
+    const char* name;
+    std::function<void(GameData&)> make;
+  };
+  const Change changes[] = {
+      {"nothing", [](GameData&) {}},
+      {"the coins", [](GameData& h) { h.pBGameData.coins += 40; }},
+      {"a level's stars",
+       [](GameData& h) {
+         h.pBGameData.starsInEachLevel = std::vector<int>{3, 2, 0};
+       }},
+      {"a level's attempts", [](GameData& h) { h.pBGameData.before_LevelAttempt.assign(3, 1); }},
+      {"the stars taken away", [](GameData& h) { h.pBGameData.starsInEachLevel.reset(); }},
+      {"a product's level", [&](GameData& h) { first(h.city.products).level = 2; }},
+      {"an upgrade's progress from 0 to -0", [&](GameData& h) { first(h.city.products).timeProgress = -0.0f; }},
+      {"an upgrade's progress back to 0", [&](GameData& h) { first(h.city.products).timeProgress = 0.0f; }},
+      {"a mission claimed", [&](GameData& h) { first(h.city.cityMissions).isClaimed = true; }},
+      {"an exterior's text",
+       [](GameData& h) { h.city.interiorUpgrade = std::vector<PBText>{std::string(R"({"level":1})")}; }},
+      {"the street's stars", [](GameData& h) { h.city.allStarLevelsCountPerCity = 2; }},
+      {"a later street's auto-cooker bought",
+       [](GameData& h) { h.saveCityAfterBubbleTeaForPB.isAutoCookerPurchased = true; }},
+      {"a later street's start date",
+       [](GameData& h) { h.saveCityAfterBubbleTeaForPB.startDateAutoCookerAvailable = "01/03/2027 10:00:00"; }},
+      {"a later street's appliance", [&](GameData& h) { first(h.saveCityAfterBubbleTeaForPB.appliances).level = 4; }},
+      {"a later street's shared fields", [](GameData& h) { h.saveCityAfterBubbleTeaForPB.unlockedLevels = 7; }},
+  };
+  std::string before = save();
+  for (const Change& c : changes) {
+    c.make(*holder);
+    const std::string pieced = save();
+    if (std::string_view(c.name) != "nothing") {
+      EXPECT_TRUE(pieced != before) << c.name << ": the change is not in the document";
+    }
+    CloudDataManager::InstallForRun(engine());
+    manager = CloudDataManager::Instance();
+    // (Compared whole, not printed: the document is some 20 KB.)
+    EXPECT_TRUE(pieced == save()) << c.name << ": the kept texts are not the records' own";
+    before = pieced;
+  }
 }
 
 TEST_F(CloudDocumentTest, TheSaveGatesDecideWhetherTheFileAndTheCloudAreWritten) {
