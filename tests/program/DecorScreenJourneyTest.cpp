@@ -206,6 +206,31 @@ TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoi
   EXPECT_FALSE((*records)[0].isUpgradeStarted) << "a purchase the wallet could not pay started";
 }
 
+// The decor card showed an empty install-timer box for a moment right after
+// its purchase started installing: the time shows from the first frame.
+TEST_P(DecorScreenJourney, ABoughtDecorationShowsItsInstallTimeFromTheFirstFrame) {
+  engine::Screen::SetSize(GetParam().width, GetParam().height);
+  programtest::ReturningPastaPlayer(2, 3, 2);
+  pastastreet::MarkLessonsDone();
+  Global::set_IsDemoLevelCompleted(true);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  Global::set_autoEnableQuestPopup(false);
+  GameManagerWallet::set_TC(5000);
+  ASSERT_TRUE(OpenPastaStreetLevelMap()) << "not on the level map: state " << static_cast<int>(Screen());
+  ASSERT_TRUE(OpenTheDecorScreen()) << "the decor button did not open the decor screen";
+
+  TapOn("Item_1/Price");
+  // The buy, and two frames: the install's timer has not stepped yet.
+  TapOn("Item_1/Price/UpgradeButton");
+  ASSERT_TRUE(UpgradeManager::Exteriors(0)->front().isUpgradeStarted) << "the purchase did not start installing";
+  ASSERT_TRUE(Shown("Item_1/Timer")) << "the installing card shows no timer";
+  const std::string shown = TextOf("Item_1/Timer/InstallTimer");
+  EXPECT_EQ(shown.size(), 8u) << "the install timer reads \"" << shown << "\"";
+  EXPECT_NE(shown, "00:00:00") << "a decoration that installs over time shows no time left";
+}
+
 // With the local back end and an ad network that always fills: a decoration
 // that installs offers the speed-up ad under its install-now button, in the
 // player's words with the back end's percent, and an ad watched to its end

@@ -263,6 +263,9 @@ class UpgradeManager : public engine::Behaviour {
   // Seconds left of the item's install, negative when past; -1 without a
   // start date (also for an item that does not exist).
   static int CalculateUpgradeRemainingTime(int cityID, int itemID);
+  // The install timer's text as its next step writes it ("hh:mm:ss"); empty
+  // for an item with no running install.
+  static std::string InstallTimerText(int cityID, int itemID);
   // The rewarded-ad speed-up: moves the start date back by `percent` % of
   // the remaining seconds and saves the record. False (nothing changed) for
   // an item without a running install.

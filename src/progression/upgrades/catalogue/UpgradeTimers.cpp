@@ -197,6 +197,14 @@ void UpgradeManager::Track_ExteriorUpgrade_Instant_VIZEvent(const InteriorUpgrad
 
 // ------------------------------------------------------------------ queries
 
+std::string UpgradeManager::InstallTimerText(int cityID, int itemID) {
+  InteriorUpgrade* record = Exterior(cityID, itemID);
+  if (!record || !record->isUpgradeStarted) return {};
+  const std::optional<DateTime> start = StartOf(cityID, itemID, *record);
+  if (!start) return {};
+  return TimerText(RemainingSeconds(*record, *start, true));
+}
+
 int UpgradeManager::CalculateUpgradeRemainingTime(int cityID, int itemID) {
   InteriorUpgrade* record = Exterior(cityID, itemID);
   if (!record || record->startDate.empty()) return -1;

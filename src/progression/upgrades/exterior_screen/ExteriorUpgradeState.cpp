@@ -345,7 +345,7 @@ void ExteriorUpgradeState::SetAndShowTutorialItem() {
     // clear of them as it shows.
     SetShown(row.upgradeButtonObj.get(), false);
     SetShown(row.priceObj.get(), false);
-    SetShown(row.timerObject.get(), true);
+    ShowInstallTimer(row, Global::cityID, 0);
     const int* instant = Entry(record->speedUpCostGems, 1);
     SetText(row.instantInstallCost.get(), std::to_string(instant ? std::max(*instant, 0) : 0));
     SetShown(row.instantInstallButtonObj.get(), true);
@@ -564,7 +564,7 @@ void ExteriorUpgradeState::RefreshRow(int cityID, int i) {
   if (record->isUpgradeStarted) {
     SetShown(row->upgradeButtonObj.get(), false);
     SetShown(row->priceObj.get(), false);
-    SetShown(row->timerObject.get(), true);
+    ShowInstallTimer(*row, cityID, i);
   } else {
     SetShown(row->timerObject.get(), false);
     SetShown(row->instantInstallButtonObj.get(), false);
@@ -631,7 +631,7 @@ void ExteriorUpgradeState::DeselectAllItems() {
     SetShown(ObjectOf(row.nameText.get()), true);
     if (record->isUpgradeStarted) {
       SetShown(row.notifyIcon.get(), false);
-      SetShown(row.timerObject.get(), true);
+      ShowInstallTimer(row, Global::cityID, i);
     } else {
       SetShown(row.timerObject.get(), false);
       if (!Maxed(*record)) SetShown(row.notifyIcon.get(), Affordable(*record));
@@ -672,7 +672,7 @@ void ExteriorUpgradeState::ShowSelectedItem() {
     if (record->isUpgradeStarted) {
       SetShown(row->upgradeButtonObj.get(), false);
       SetShown(row->priceObj.get(), false);
-      SetShown(row->timerObject.get(), true);
+      ShowInstallTimer(*row, Global::cityID, itemSelected);
       SetShown(row->instantInstallButtonObj.get(), true);
     } else {
       SetShown(row->upgradeButtonObj.get(), true);
@@ -1240,6 +1240,16 @@ void ExteriorUpgradeState::ShowInstallTick(int cityID, int id, const std::string
   SetText(row->installTimer.get(), timerText);
   SetFill(row->timeProgressBar.get(), progress);
   UpdateInfoPopUpTimerBar();
+}
+
+// The install's timer steps a moment after it starts: a card shown with the
+// timer before then would show an empty box.
+void ExteriorUpgradeState::ShowInstallTimer(ExteriorUpgradeItemsUI& row, int cityID, int id) {
+  const std::string text = UpgradeManager::InstallTimerText(cityID, id);
+  if (!text.empty()) SetText(row.installTimer.get(), text);
+  if (const InteriorUpgrade* record = UpgradeManager::Exterior(cityID, id))
+    SetFill(row.timeProgressBar.get(), record->timeProgress);
+  SetShown(row.timerObject.get(), true);
 }
 
 void ExteriorUpgradeState::ShowInstallDone(int cityID, int id) {

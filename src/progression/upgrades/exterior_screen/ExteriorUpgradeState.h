@@ -237,6 +237,8 @@ class ExteriorUpgradeState : public MenuState {
   void PrepareRows();
   ExteriorUpgradeItemsUI* Row(int i);
   void RefreshRow(int cityID, int i);
+  // Shows the card's install timer with its time already written.
+  void ShowInstallTimer(ExteriorUpgradeItemsUI& row, int cityID, int id);
   void RefreshNotifyIcons();
   void RefreshSpeedUpButton();
   void HideSpeedUpButtons();

@@ -266,16 +266,33 @@ bool PersistentStarterPackSystem::ScreenAllowsShowing() const {
 
 void PersistentStarterPackSystem::CheckPersistentOfferTrigger(float seconds) { triggerIn_ = std::max(0.0f, seconds); }
 
-void PersistentStarterPackSystem::StartPackTimer() {
+bool PersistentStarterPackSystem::MarkBoughtForAPayer() {
   store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
   if (controller && controller->typeOfPayer == contracts::TypeOfPayer::Payer) {
     SetFlagOf("IsPersistentOfferAvailable", false);
     SetFlagOf("IsPurchasedPersistentStarterPack", true);
+  }
+  return IsPurchasedPersistentStarterPack();
+}
+
+// A window still counting when the sale is found bought (the player paid for
+// another offer, the starter pack popup's or the store's, while it ran) would
+// leave the HUD's button showing an offer its tap no longer opens.
+void PersistentStarterPackSystem::EndBoughtWindow() {
+  if (isTimerRunning_) DisableOffer();
+}
+
+void PersistentStarterPackSystem::StartPackTimer() {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (controller && controller->typeOfPayer == contracts::TypeOfPayer::Payer) {
+    MarkBoughtForAPayer();
+    EndBoughtWindow();
     return;
   }
   if (!Online() || !ServerTimeFetched() || !RightStarterPackType()) return;
   if (IsPurchasedPersistentStarterPack()) {
     SetFlagOf("IsPersistentOfferAvailable", false);
+    EndBoughtWindow();
     return;
   }
   if (!data_ || loadedVariant_ != Variant()) LoadData();
@@ -337,6 +354,10 @@ std::optional<engine::TimeSpan> PersistentStarterPackSystem::Remaining() const {
 
 void PersistentStarterPackSystem::Tick() {
   if (!isTimerRunning_) return;
+  if (MarkBoughtForAPayer()) {
+    EndBoughtWindow();
+    return;
+  }
   const std::optional<engine::TimeSpan> remainingOr = Remaining();
   if (!remainingOr) return;
   CheckOnlineOffline();

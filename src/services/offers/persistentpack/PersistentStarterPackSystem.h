@@ -155,6 +155,11 @@ class PersistentStarterPackSystem {
   bool RightStarterPackType() const;
   bool ScreenAllowsShowing() const;
   bool QuestsScreenOpen() const;
+  // Marks the sale bought when the store counts the player a payer; true
+  // when it is bought.
+  bool MarkBoughtForAPayer();
+  // Ends a running window of a bought sale.
+  void EndBoughtWindow();
   void SetPersistentPackCycle();
   void StartCounting();
   void FirstCountdownStep();
