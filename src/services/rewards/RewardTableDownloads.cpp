@@ -40,8 +40,7 @@ void Download(const TableDownload& table) {
   }
   const SavedKey& held = table.held;
   VersionedDataFile::Sync(
-      name, table.address,
-      {table.shipped, table.published, held.GetString(VersionedDataFile::kDefaultVersion)},
+      name, table.address, {table.shipped, table.published, held.GetString(VersionedDataFile::kDefaultVersion)},
       [&held](const std::string& version) { held.SetString(version); },
       [name, reload = table.reload](bool success, VersionedDataFile::AssetCacheType answer) {
         engine::Log::Warning("Reward data  > " + std::string(VersionedDataFile::AnswerName(answer)));
@@ -70,9 +69,7 @@ liveops::handlers::RewardFirebaseData Published() {
 
 }  // namespace
 
-std::string HeldRewardDataVersion() {
-  return kCommonRewardDataVersion.GetString(VersionedDataFile::kDefaultVersion);
-}
+std::string HeldRewardDataVersion() { return kCommonRewardDataVersion.GetString(VersionedDataFile::kDefaultVersion); }
 std::string HeldRewardGroupDataVersion() {
   return kCommonRewardGroupDataVersion.GetString(VersionedDataFile::kDefaultVersion);
 }

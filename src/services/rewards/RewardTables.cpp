@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kTableLogTag = "[Rewards] ";
 
-constexpr std::array<std::string_view, 8> kTypeNames = {"Coins",         "Gems",         "NoBurn", "JukeBox",
-                                                        "KCash",         "CoinMultiplier", "XPMultiplier", "NoAds"};
+constexpr std::array<std::string_view, 8> kTypeNames = {"Coins", "Gems",           "NoBurn",       "JukeBox",
+                                                        "KCash", "CoinMultiplier", "XPMultiplier", "NoAds"};
 constexpr std::array<std::string_view, 6> kIconNames = {"Coins", "Gems", "NoBurn", "JukeBox", "CoinsNGems", "KCash"};
 
 template <std::size_t N>
@@ -39,7 +39,8 @@ std::string Text(const engine::JsonNode& row, const char* key) {
 }
 
 void SkipRow(std::string_view table, std::size_t index, const std::string& why) {
-  engine::Log::Error(std::string(kTableLogTag) + std::string(table) + " row " + std::to_string(index) + " is left out: " + why);
+  engine::Log::Error(std::string(kTableLogTag) + std::string(table) + " row " + std::to_string(index) +
+                     " is left out: " + why);
 }
 
 // The row's reward, or the reason it does not read.
@@ -197,8 +198,8 @@ std::optional<RewardGroupTable> ReadRewardGroupTable(std::string_view text) {
     }
     ++index;
     if (!table.emplace(group->first, std::move(group->second)).second)
-      engine::Log::Error(std::string(kTableLogTag) + "Error: Duplicate reward group itentified while parsing... ID: " +
-                         group->first);
+      engine::Log::Error(std::string(kTableLogTag) +
+                         "Error: Duplicate reward group itentified while parsing... ID: " + group->first);
   }
   if (table.empty()) return std::nullopt;
   return table;

@@ -7,7 +7,8 @@
 //   {"GroupData":[{"rewardGroup":"G_Combo_1","rewardGroupName":"Combo",
 //                  "rewardId":"R_Coins_500,R_Gems_20","rewardIcon":"CoinsNGems_0"}, ...]}
 // A reward row may also carry "analyticsSource" and "analyticsItem", which the
-// store's reports read.
+// store's reports read; a table's "dataVersion" names the version it is (the
+// packaged copies' is their built-in version) and is not read.
 //
 // Reading is forgiving row by row, so that one mistyped row of a published
 // table does not take every pack with it: a row that does not read is logged
