@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,12 +27,12 @@ TEST(VersionForms, TheEventFormIsVAndADottedNumber) {
     bool event;
     bool plain;
   };
-  for (const Case& c : {Case{"V_1", true, true}, Case{"V_1.0", true, true}, Case{"V_1.0.1", true, true},
-                        Case{"V_12.305", true, true}, Case{"V_", false, true}, Case{"V_1.", false, true},
-                        Case{"V_.1", false, true}, Case{"V_1..0", false, false}, Case{"V_1.a", false, true},
-                        Case{"v_1.0", false, true}, Case{"V1.0", false, true}, Case{"1.0.1", false, true},
-                        Case{"v1", false, true}, Case{"V2", false, true}, Case{"V_1.0/../x", false, false},
-                        Case{" V_1.0", false, false}, Case{"", false, false}}) {
+  for (const Case& c :
+       {Case{"V_1", true, true}, Case{"V_1.0", true, true}, Case{"V_1.0.1", true, true}, Case{"V_12.305", true, true},
+        Case{"V_", false, true}, Case{"V_1.", false, true}, Case{"V_.1", false, true}, Case{"V_1..0", false, false},
+        Case{"V_1.a", false, true}, Case{"v_1.0", false, true}, Case{"V1.0", false, true}, Case{"1.0.1", false, true},
+        Case{"v1", false, true}, Case{"V2", false, true}, Case{"V_1.0/../x", false, false},
+        Case{" V_1.0", false, false}, Case{"", false, false}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(VersionedDataFile::IsEventVersion(c.text), c.event);
     EXPECT_EQ(VersionedDataFile::IsPlainVersion(c.text), c.plain);

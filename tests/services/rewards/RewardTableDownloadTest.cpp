@@ -45,7 +45,7 @@ std::string Groups(const std::string& id) {
 // What differs between the two tables.
 struct Table {
   const char* label;
-  const char* name;         // the packaged resource and the persistent copy
+  const char* name;          // the packaged resource and the persistent copy
   const char* remoteFolder;  // under Game+Config+Sheets/Rewards/
   const char* remoteFile;
   const SavedKey& held;
@@ -91,8 +91,8 @@ class RewardTableDownloadTest : public testing_support::HttpEngineTest {
     Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests(server_->baseUrl());
   }
   void Publish(const Table& t, const std::string& version, const std::string& body) {
-    const fs::path file = fs::path(DataFile("content")) / "Game+Config+Sheets/Rewards" / t.remoteFolder / version /
-                          t.remoteFile;
+    const fs::path file =
+        fs::path(DataFile("content")) / "Game+Config+Sheets/Rewards" / t.remoteFolder / version / t.remoteFile;
     fs::create_directories(file.parent_path());
     WriteFile(file.string(), body);
   }
@@ -200,22 +200,21 @@ TEST_F(RewardTableDownloadTest, ABrokenDownloadKeepsTheHeldTableAndItsVersion) {
   };
   for (const Table& t : Tables()) {
     Ship(t, "V_1.0");
-    for (const Case& c : {Case{"V_2.1", "<html>503</html>", true},
-                          Case{"V_2.2", R"({"rewardStructure":[],"GroupData":[]})", true},
-                          Case{"V_2.3", R"({"rewardStructure":[{"rewardID":"X","rewardType":"Tokens"}],)"
-                                        R"("GroupData":[{"rewardGroup":"X","rewardId":3}]})",
-                               true},
-                          Case{"V_2.4", nullptr, true}, Case{"../V_2.5", nullptr, false},
-                          Case{"v1", nullptr, false}}) {
+    for (const Case& c :
+         {Case{"V_2.1", "<html>503</html>", true}, Case{"V_2.2", R"({"rewardStructure":[],"GroupData":[]})", true},
+          Case{"V_2.3",
+               R"({"rewardStructure":[{"rewardID":"X","rewardType":"Tokens"}],)"
+               R"("GroupData":[{"rewardGroup":"X","rewardId":3}]})",
+               true},
+          Case{"V_2.4", nullptr, true}, Case{"../V_2.5", nullptr, false}, Case{"v1", nullptr, false}}) {
       SCOPED_TRACE(std::string(t.label) + " " + c.published);
       if (c.body) Publish(t, c.published, c.body);
       Hold(t, "V_1.1", "Held");
       NameVersions(c.published);
       log().Clear();
       t.download();
-      ASSERT_TRUE(StepUntil(
-          [&] { return log().Contains("the table held stays") && http_->inFlightCount() == 0; }, 3000, 1.0f / 60.0f,
-          std::chrono::microseconds(200)));
+      ASSERT_TRUE(StepUntil([&] { return log().Contains("the table held stays") && http_->inFlightCount() == 0; }, 3000,
+                            1.0f / 60.0f, std::chrono::microseconds(200)));
       Step(3);
       EXPECT_EQ(Fetched(), c.asked);
       EXPECT_EQ(t.held.GetString(), "V_1.1");
