@@ -9,6 +9,7 @@
 // paid.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ struct RewardAmounts {
   friend bool operator==(const RewardAmounts&, const RewardAmounts&) = default;
 };
 
+// The picture a reward screen shows for a reward or a group (RewardIconData):
+// the kind picks a sprite list of the screen's sprite data, the index the
+// sprite in it. The numbers are the tables'.
+enum class RewardIconType {
+  Coins = 0,
+  Gems = 1,
+  NoBurn = 2,
+  JukeBox = 3,
+  CoinsNGems = 4,
+  KCash = 5,
+};
+
+struct RewardIconData {
+  RewardIconType rewardIcon = RewardIconType::Coins;
+  int rewardIconIndex = 0;
+  bool operator==(const RewardIconData&) const = default;
+};
+
 class Rewards {
  public:
   virtual ~Rewards() = default;
@@ -75,11 +94,18 @@ class Rewards {
 
   // --- The model ---
   // RewardsUtility.GetRewardData: none for an empty id; one reward when the id
-  // names a single reward; else the rewards of the reward group of that id;
-  // else none.
+  // names a single reward; else the rewards of the reward group of that id,
+  // each member resolved the same way (a member may be a further group) and
+  // appended in member order; else none.
   virtual std::vector<RewardsData> GetRewardData(const std::string& /*rewardId*/) {
     TARVELLO_DEFAULT_ANSWER();
     return {};
+  }
+  // CommonRewardData.GetRewardIconData, else the group's rewardIconData: the
+  // icon of a single reward or of a group; none when the id names neither.
+  virtual std::optional<RewardIconData> GetRewardIconData(const std::string& /*rewardId*/) {
+    TARVELLO_DEFAULT_ANSWER();
+    return std::nullopt;
   }
   // RewardsExtention.GiveRewards: pays each reward in list order (coins and
   // gems times the multiplier, boosters to their counters); coins fly from

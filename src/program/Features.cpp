@@ -86,6 +86,7 @@
 #include "services/offers/seasonal/SeasonalKeys.h"
 #include "services/offers/starterpack/offer/StarterPackOfferKeys.h"
 #include "services/offers/starterpack/popups/StarterPackPopupKeys.h"
+#include "services/rewards/RewardTableDownloads.h"
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionKeys.h"
 #include "services/session/SessionService.h"
@@ -335,7 +336,10 @@ FeatureList BuildFeatureList() {
   m.push_back(
       Module("Zuze popup").Answers<contracts::ZuzePopup>(kScene).TakesRemoteConfig("ZuzePopupFirebaseDataHandler"));
   // The reward model; the event rewards extend that object when they come.
-  m.push_back(Module("rewards").AnswersPartOf<contracts::Rewards>(kRun).Installs(&rewards::InstallRewardsForRun));
+  m.push_back(Module("rewards")
+                  .AnswersPartOf<contracts::Rewards>(kRun)
+                  .SavesKeys(rewards::kRewardKeys)
+                  .Installs(&rewards::InstallRewardsForRun));
   // The casino's slot machine.
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());
 

@@ -110,6 +110,22 @@ bool VersionedDataFile::IsPlainVersion(std::string_view version) {
   return true;
 }
 
+bool VersionedDataFile::IsEventVersion(std::string_view version) {
+  if (!version.starts_with("V_")) return false;
+  version.remove_prefix(2);
+  bool digitSeen = false;
+  for (char c : version) {
+    if (c >= '0' && c <= '9') {
+      digitSeen = true;
+    } else if (c == '.' && digitSeen) {
+      digitSeen = false;
+    } else {
+      return false;
+    }
+  }
+  return digitSeen;
+}
+
 void VersionedDataFile::Sync(std::string name, const Corvane::Tarvello::AWS::AwsUrl& address, DataFileVersions versions,
                              SaveCurrentVersion saveCurrentVersion, Done done, Accepts accepts) {
   AssetCacheType source = AssetCacheType::New;

@@ -74,6 +74,11 @@ class VersionedDataFile {
 
   // A version text safe to put into an address.
   static bool IsPlainVersion(std::string_view version);
+  // The form the event bundles and the event data files are published under:
+  // "V_" and a dotted number ("V_1", "V_1.0", "V_1.0.1"). The other forms
+  // addresses carry (the store files' "1.0.1", the merge module's "v1") are
+  // plain versions only.
+  static bool IsEventVersion(std::string_view version);
 
   // --- A file whose held version is a saved preference of its own ---
   static constexpr std::string_view kDefaultVersion = "V_1.0";

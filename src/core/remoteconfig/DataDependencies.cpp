@@ -48,9 +48,9 @@ void DataDependencies::Initialize() {
   R::Register<::RvfLevelDataDownloadHandler>();
   RegisterUnlessTakenOver<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();
-  R::Register<::RewardGroupDataDownloader>();
+  RegisterUnlessTakenOver<::RewardGroupDataDownloader>();
   RegisterUnlessTakenOver<::RewardFirebaseDataHandler>();
-  R::Register<::RewardDataDownloadHandler>();
+  RegisterUnlessTakenOver<::RewardDataDownloadHandler>();
   RegisterUnlessTakenOver<::Corvane::Tarvello::CityUnlock::Manager::CityUnlockFirebaseDataHandler>();
   RegisterUnlessTakenOver<::Corvane::Tarvello::PiggyBankFirebase::Manager::PiggyBankFirebaseDataHandler>();
   RegisterUnlessTakenOver<::Corvane::Tarvello::IAPFirebase::Manager::IAPFirebaseDataHandler>();

@@ -69,6 +69,8 @@ TRV_DATA_HANDLER_STAND_IN(LRLevelDataDownloadHandler, "LRLevelDataDownloadHandle
 TRV_DATA_HANDLER_STAND_IN(RvfLevelDataDownloadHandler, "RvfLevelDataDownloadHandler")
 TRV_DATA_HANDLER_STAND_IN(GooglePlayPointsFirebaseDataHandler, "GooglePlayPointsFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(ZadudUvAruziraFirebaseDataHandler, "ZadudUvAruziraFirebaseDataHandler")
+// The reward tables' two downloaders: the dispatch pass calls DownloadData on
+// what the registry holds (services/rewards takes these over).
 TRV_DATA_HANDLER_STAND_IN(RewardGroupDataDownloader, "RewardGroupDataDownloader")
 TRV_DATA_HANDLER_STAND_IN(RewardFirebaseDataHandler, "RewardFirebaseDataHandler")
 TRV_DATA_HANDLER_STAND_IN(RewardDataDownloadHandler, "RewardDataDownloadHandler")

@@ -14,8 +14,8 @@
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/json/JsonNode.h"
 #include "services/liveops/xp/XpRewards.h"
+#include "services/rewards/RewardTableDownloads.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -24,12 +24,6 @@ namespace rewards {
 namespace {
 
 constexpr const char* kTag = "[Rewards] ";
-constexpr int kLastKind = static_cast<int>(contracts::RewardDataType::NoAds);
-
-bool WholeNumber(const engine::JsonNode* node) {
-  return node && node->IsNumber() && node->AsDouble() == static_cast<double>(node->AsLong());
-}
-
 const char* KindName(contracts::RewardDataType type) {
   switch (type) {
     case contracts::RewardDataType::Coins:
@@ -54,57 +48,9 @@ const char* KindName(contracts::RewardDataType type) {
 
 }  // namespace
 
-std::optional<RewardTable> ReadRewardTable(std::string_view text) {
-  engine::JsonNode root;
-  if (!engine::JsonNode::TryParse(text, root) || !root.IsObject()) return std::nullopt;
-  const engine::JsonNode* rows = root.Find("rewardData");
-  if (!rows || !rows->IsArray()) return std::nullopt;
-  RewardTable table;
-  for (const engine::JsonNode& row : rows->items()) {
-    if (!row.IsObject()) return std::nullopt;
-    const engine::JsonNode* id = row.Find("rewardID");
-    const engine::JsonNode* type = row.Find("rewardType");
-    const engine::JsonNode* value = row.Find("rewardValue");
-    if (!id || !id->IsString() || id->Value().empty() || !WholeNumber(type) || !WholeNumber(value)) return std::nullopt;
-    if (type->AsLong() < 0 || type->AsLong() > kLastKind) return std::nullopt;
-    if (value->AsLong() < 0 || value->AsLong() > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    contracts::RewardsData reward;
-    reward.rewardID = id->Value();
-    reward.rewardType = static_cast<contracts::RewardDataType>(type->AsInt());
-    reward.rewardValue = value->AsInt();
-    if (const engine::JsonNode* source = row.Find("analyticsSource"); source && source->IsString())
-      reward.analyticsSource = source->Value();
-    if (const engine::JsonNode* item = row.Find("analyticsItem"); item && item->IsString())
-      reward.analyticsItem = item->Value();
-    table.emplace(reward.rewardID, std::move(reward));
-  }
-  return table;
-}
-
-std::optional<RewardGroupTable> ReadRewardGroupTable(std::string_view text) {
-  engine::JsonNode root;
-  if (!engine::JsonNode::TryParse(text, root) || !root.IsObject()) return std::nullopt;
-  const engine::JsonNode* rows = root.Find("rewardGroupData");
-  if (!rows || !rows->IsArray()) return std::nullopt;
-  RewardGroupTable table;
-  for (const engine::JsonNode& row : rows->items()) {
-    if (!row.IsObject()) return std::nullopt;
-    const engine::JsonNode* id = row.Find("groupID");
-    const engine::JsonNode* members = row.Find("rewardIDs");
-    if (!id || !id->IsString() || id->Value().empty() || !members || !members->IsArray()) return std::nullopt;
-    std::vector<std::string> ids;
-    for (const engine::JsonNode& member : members->items()) {
-      if (!member.IsString()) return std::nullopt;
-      ids.push_back(member.Value());
-    }
-    table.emplace(id->Value(), std::move(ids));
-  }
-  return table;
-}
-
-// The reward tables are packaged data read by the two loads; nothing needs
-// registering before them.
-void RewardsService::InitializeDependencies() {}
+// The tables themselves are read by the two loads; the registry needs only
+// the downloaders, which the live-ops data pass starts.
+void RewardsService::InitializeDependencies() { RegisterRewardDownloaders(); }
 
 void RewardsService::LoadData() {
   const std::string text = Utilities::BasicUtilities::ReadTextFile(RewardDataFileName, true);
@@ -115,6 +61,7 @@ void RewardsService::LoadData() {
     return;
   }
   rewards_ = std::move(*table);
+  reportedGroups_.clear();
 }
 
 void RewardsService::LoadGroupData() {
@@ -126,6 +73,7 @@ void RewardsService::LoadGroupData() {
     return;
   }
   groups_ = std::move(*table);
+  reportedGroups_.clear();
 }
 
 // The player-level rewards are the live-ops XP table's.
@@ -134,21 +82,22 @@ void RewardsService::LoadXpRewardData() {
 }
 
 std::vector<contracts::RewardsData> RewardsService::GetRewardData(const std::string& rewardId) {
-  if (rewardId.empty()) return {};
-  if (auto single = rewards_.find(rewardId); single != rewards_.end()) return {single->second};
-  auto group = groups_.find(rewardId);
-  if (group == groups_.end()) return {};
-  std::vector<contracts::RewardsData> out;
-  for (const std::string& member : group->second) {
-    auto reward = rewards_.find(member);
-    if (reward == rewards_.end()) {
+  Resolution found = ResolveRewards(rewardId, rewards_, groups_);
+  if ((!found.cycle.empty() || !found.unknown.empty()) && reportedGroups_.insert(rewardId).second) {
+    if (!found.cycle.empty())
+      engine::Log::Error(std::string(kTag) + "reward group " + rewardId + " comes back to the group " + found.cycle +
+                         " inside itself; it is cut off there");
+    for (const std::string& member : found.unknown)
       engine::Log::Error(std::string(kTag) + "reward group " + rewardId + " names the unknown reward " + member +
                          "; it is left out");
-      continue;
-    }
-    out.push_back(reward->second);
   }
-  return out;
+  return std::move(found.rewards);
+}
+
+std::optional<contracts::RewardIconData> RewardsService::GetRewardIconData(const std::string& rewardId) {
+  if (auto single = rewards_.find(rewardId); single != rewards_.end()) return single->second.rewardIcon;
+  if (auto group = groups_.find(rewardId); group != groups_.end()) return group->second.rewardIconData;
+  return std::nullopt;
 }
 
 namespace {

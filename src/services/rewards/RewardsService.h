@@ -2,34 +2,25 @@
 // The one object answering contracts::Rewards for the run: the reward tables'
 // registration and loads, and the model's reads and payments.
 //
-// The tables are packaged data ("Rewards/RewardData", "Rewards/RewardGroupData",
-// a newer copy in the persistent folder taking precedence):
-//   {"rewardData":[{"rewardID":"R_Coins_500","rewardType":0,"rewardValue":500}, ...]}
-//   {"rewardGroupData":[{"groupID":"G_Combo_1","rewardIDs":["R_Coins_500","R_Gems_20"]}, ...]}
-// A table that does not read is logged and the one already held stays; a
-// group naming a reward id the reward table lacks is logged and skips it.
+// The tables (RewardTables.h) ship with the app; a copy downloaded into the
+// persistent folder (RewardTableDownloads.h) takes precedence. A table that
+// does not read is logged and the one already held stays.
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "services/rewards/RewardTables.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace rewards {
-
-using RewardTable = std::map<std::string, contracts::RewardsData, std::less<>>;
-using RewardGroupTable = std::map<std::string, std::vector<std::string>, std::less<>>;
-
-// The tables as read from their texts; nothing when a text is not the table
-// (not JSON, a row without its id, a kind outside the eight, a negative value).
-std::optional<RewardTable> ReadRewardTable(std::string_view text);
-std::optional<RewardGroupTable> ReadRewardGroupTable(std::string_view text);
 
 class RewardsService final : public contracts::Rewards {
  public:
@@ -41,6 +32,7 @@ class RewardsService final : public contracts::Rewards {
   void LoadGroupData() override;
   void LoadXpRewardData() override;
   std::vector<contracts::RewardsData> GetRewardData(const std::string& rewardId) override;
+  std::optional<contracts::RewardIconData> GetRewardIconData(const std::string& rewardId) override;
   contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud,
                                        engine::Vector3 flyFrom, bool trackAnalytics, int multiplierValue) override;
   contracts::RewardAmounts GiveRewards(const contracts::RewardsData& reward, bool dontUpdateHud,
@@ -64,6 +56,9 @@ class RewardsService final : public contracts::Rewards {
   RewardTable rewards_;
   RewardGroupTable groups_;
   std::optional<contracts::EventAnalyticsSlots> boosterReport_;
+  // The groups whose faults (a cycle, an unknown member) were logged, so a
+  // screen asking every frame does not fill the log; cleared with each load.
+  std::set<std::string, std::less<>> reportedGroups_;
 };
 
 void InstallRewardsForRun(engine::Engine& engine);

@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,14 +46,25 @@ class CountingMainMenu : public contracts::MainMenu {
   engine::Connection watch_;
 };
 
-constexpr const char* kRewards = R"({"rewardData":[
-    {"rewardID":"C100","rewardType":0,"rewardValue":100},
-    {"rewardID":"C200","rewardType":0,"rewardValue":200},
-    {"rewardID":"G5","rewardType":1,"rewardValue":5},
-    {"rewardID":"NB2","rewardType":2,"rewardValue":2}]})";
-constexpr const char* kGroups = R"({"rewardGroupData":[
-    {"groupID":"Combo","rewardIDs":["G5","C100","C200"]},
-    {"groupID":"Broken","rewardIDs":["C100","Missing"]}]})";
+constexpr const char* kRewards = R"({"rewardStructure":[
+    {"rewardID":"C100","rewardType":"Coins","rewardQuantity":100,"rewardIcon":"Coins_1"},
+    {"rewardID":"C200","rewardType":"Coins","rewardQuantity":200,"rewardIcon":"Coins_2"},
+    {"rewardID":"G5","rewardType":"Gems","rewardQuantity":5,"rewardIcon":"Gems_3"},
+    {"rewardID":"NB2","rewardType":"NoBurn","rewardQuantity":2,"rewardIcon":"NoBurn_0"},
+    {"rewardID":"a","rewardType":"Coins","rewardQuantity":1},
+    {"rewardID":"b","rewardType":"Coins","rewardQuantity":2},
+    {"rewardID":" b","rewardType":"Gems","rewardQuantity":3},
+    {"rewardID":"Shared","rewardType":"Gems","rewardQuantity":9}]})";
+constexpr const char* kGroups = R"({"GroupData":[
+    {"rewardGroup":"Combo","rewardGroupName":"Combo","rewardId":"G5,C100,C200","rewardIcon":"CoinsNGems_4"},
+    {"rewardGroup":"Broken","rewardId":"C100,Missing"},
+    {"rewardGroup":"Nested","rewardId":"NB2,Combo,G5"},
+    {"rewardGroup":"Twice","rewardId":"Combo,Combo"},
+    {"rewardGroup":"Shared","rewardId":"C100"},
+    {"rewardGroup":"LoopA","rewardId":"C100,LoopB,G5"},
+    {"rewardGroup":"LoopB","rewardId":"C200,LoopA,NB2"},
+    {"rewardGroup":"Blanks","rewardId":"a,,b"},
+    {"rewardGroup":"Spaced","rewardId":"a, b"}]})";
 
 class RewardsServiceTest : public testing_support::HttpEngineTest {
  protected:
@@ -69,6 +81,11 @@ class RewardsServiceTest : public testing_support::HttpEngineTest {
     Utilities::BasicUtilities::WriteFile(rewards::RewardsService::RewardGroupDataFileName, groups, false);
     service.LoadData();
     service.LoadGroupData();
+  }
+  int Count(std::string_view fragment) {
+    int n = 0;
+    for (const engine::LogMessage& m : log().messages()) n += m.text.find(fragment) != std::string::npos;
+    return n;
   }
   static std::vector<std::string> Ids(const std::vector<RewardsData>& list) {
     std::vector<std::string> out;
@@ -94,12 +111,31 @@ TEST_F(RewardsServiceTest, AnIdIsOneRewardOrTheMembersOfItsGroup) {
     const char* id;
     std::vector<std::string> expected;
   };
-  for (const Case& c : {Case{"", {}}, Case{"C200", {"C200"}}, Case{"Combo", {"G5", "C100", "C200"}},
-                        Case{"Nothing", {}}, Case{"Broken", {"C100"}}}) {
+  for (const Case& c : {
+           Case{"", {}},
+           Case{"C200", {"C200"}},
+           Case{"Combo", {"G5", "C100", "C200"}},
+           Case{"Nothing", {}},
+           Case{"Broken", {"C100"}},
+           // A member may be a further group, resolved in place.
+           Case{"Nested", {"NB2", "G5", "C100", "C200", "G5"}},
+           // Naming a group twice is no cycle: both are paid.
+           Case{"Twice", {"G5", "C100", "C200", "G5", "C100", "C200"}},
+           Case{"Shared", {"Shared"}},
+           // Cut off where the group comes back to itself.
+           Case{"LoopA", {"C100", "C200", "NB2", "G5"}},
+           Case{"LoopB", {"C200", "C100", "G5", "NB2"}},
+           Case{"Blanks", {"a", "b"}},
+           Case{"Spaced", {"a", " b"}},
+       }) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(Ids(service.GetRewardData(c.id)), c.expected);
   }
   EXPECT_TRUE(log().Contains("names the unknown reward Missing"));
+  EXPECT_TRUE(log().Contains("reward group LoopA comes back to the group LoopA inside itself"));
+  const std::vector<RewardsData> shared = service.GetRewardData("Shared");
+  ASSERT_EQ(shared.size(), 1u);
+  EXPECT_EQ(shared[0].rewardType, RewardDataType::Gems) << "an id in both tables is the single reward";
   const std::vector<RewardsData> single = service.GetRewardData("G5");
   ASSERT_EQ(single.size(), 1u);
   EXPECT_EQ(single[0].rewardType, RewardDataType::Gems);
@@ -110,13 +146,17 @@ TEST_F(RewardsServiceTest, AnIdIsOneRewardOrTheMembersOfItsGroup) {
 // and the table held stays.
 TEST_F(RewardsServiceTest, ATableThatDoesNotReadLeavesTheHeldOne) {
   LoadTables(kRewards, kGroups);
-  for (const char* bad : {"", "<html>503</html>", R"({"rewardData":{}})",
-                          R"({"rewardData":[{"rewardID":"X","rewardType":9,"rewardValue":1}]})",
-                          R"({"rewardData":[{"rewardID":"X","rewardType":0,"rewardValue":-5}]})",
-                          R"({"rewardData":[{"rewardID":"X","rewardType":0,"rewardValue":"5"}]})",
-                          R"({"rewardData":[{"rewardType":0,"rewardValue":5}]})"}) {
+  for (const char* bad : {"", "<html>503</html>", R"({"rewardStructure":{}})", R"({"rewardStructure":[]})",
+                          R"({"rewardStructure":[{"rewardID":"X","rewardType":"Tokens","rewardQuantity":1}]})",
+                          R"({"rewardStructure":[{"rewardID":"X","rewardType":0,"rewardQuantity":1}]})",
+                          R"({"rewardStructure":[{"rewardID":"X","rewardType":"Coins","rewardQuantity":-5}]})",
+                          R"({"rewardStructure":[{"rewardID":"X","rewardType":"Coins","rewardQuantity":"5"}]})",
+                          R"({"rewardStructure":[{"rewardID":"X","rewardType":"Coins","rewardQuantity":2.5}]})",
+                          R"({"rewardStructure":[{"rewardType":"Coins","rewardQuantity":5}]})",
+                          // The old form of the table.
+                          R"({"rewardData":[{"rewardID":"X","rewardType":0,"rewardValue":1}]})"}) {
     SCOPED_TRACE(bad);
-    LoadTables(bad, R"({"rewardGroupData":[{"groupID":"Combo","rewardIDs":[3]}]})");
+    LoadTables(bad, R"({"GroupData":[{"rewardGroup":"Combo","rewardId":3}]})");
     EXPECT_EQ(Ids(service.GetRewardData("Combo")), (std::vector<std::string>{"G5", "C100", "C200"}));
     EXPECT_TRUE(log().Contains("does not read as the reward table"));
     EXPECT_TRUE(log().Contains("does not read as the reward-group table"));
@@ -167,12 +207,79 @@ TEST_F(RewardsServiceTest, ThePackagedTablesReadAndEveryGroupResolves) {
   service.LoadGroupData();
   ASSERT_FALSE(service.rewardTable().empty());
   ASSERT_FALSE(service.groupTable().empty());
-  for (const auto& [group, members] : service.groupTable()) {
+  for (const auto& [group, data] : service.groupTable()) {
     SCOPED_TRACE(group);
     EXPECT_FALSE(service.rewardTable().count(group)) << "a group id must not hide a reward id";
-    EXPECT_EQ(service.GetRewardData(group).size(), members.size());
+    EXPECT_EQ(service.GetRewardData(group).size(), data.rewardId.size());
   }
   EXPECT_FALSE(log().Contains("[Rewards]"));
+}
+
+// One mistyped row of a published table must not take every pack with it:
+// the row is left out and named, the rest of the table is read.
+TEST_F(RewardsServiceTest, ABadRowIsLeftOutAndTheRestOfTheTableRead) {
+  LoadTables(R"({"rewardStructure":[
+      {"rewardID":"Good","rewardType":"Coins","rewardQuantity":10},
+      {"rewardID":"BadType","rewardType":"Tokens","rewardQuantity":10},
+      {"rewardID":"BadIcon","rewardType":"Coins","rewardQuantity":10,"rewardIcon":"Gold_1"},
+      {"rewardID":"BadIndex","rewardType":"Coins","rewardQuantity":10,"rewardIcon":"Gems_x"},
+      {"rewardID":"Negative","rewardType":"Gems","rewardQuantity":-1},
+      {"rewardID":"Good","rewardType":"Gems","rewardQuantity":99},
+      {"rewardID":"Last","rewardType":"JukeBox","rewardQuantity":1}]})",
+             R"({"GroupData":[
+      {"rewardGroup":"G","rewardId":"Good,Last"},
+      {"rewardGroup":"BadIcon","rewardId":"Good","rewardIcon":"Gems_"},
+      {"rewardGroup":"NoMembers","rewardId":["Good"]},
+      {"rewardGroup":"G","rewardId":"Last"}]})");
+  EXPECT_EQ(Ids(service.GetRewardData("G")), (std::vector<std::string>{"Good", "Last"}));
+  for (const char* dropped : {"BadType", "BadIcon", "BadIndex", "Negative", "NoMembers"}) {
+    SCOPED_TRACE(dropped);
+    EXPECT_TRUE(service.GetRewardData(dropped).empty());
+    EXPECT_TRUE(log().Contains(std::string(dropped) + " ")) << "each left-out row is named";
+  }
+  const std::vector<RewardsData> good = service.GetRewardData("Good");
+  ASSERT_EQ(good.size(), 1u);
+  EXPECT_EQ(good[0].rewardType, RewardDataType::Coins) << "a repeated id keeps its first row";
+  EXPECT_EQ(Count("Error: Duplicate reward itentified while parsing... ID: Good"), 1);
+  EXPECT_EQ(Count("Error: Duplicate reward group itentified while parsing... ID: G"), 1);
+}
+
+// Reward screens pick their sprite list by the icon's kind and the sprite by
+// its index.
+TEST_F(RewardsServiceTest, EachRewardAndGroupHasItsIcon) {
+  LoadTables(R"({"rewardStructure":[
+      {"rewardID":"G3","rewardType":"Gems","rewardQuantity":1,"rewardIcon":"Gems_3"},
+      {"rewardID":"Bare","rewardType":"Gems","rewardQuantity":1,"rewardIcon":"Gems"},
+      {"rewardID":"Three","rewardType":"Gems","rewardQuantity":1,"rewardIcon":"Gems_1_2"},
+      {"rewardID":"None","rewardType":"KCash","rewardQuantity":1},
+      {"rewardID":"K","rewardType":"KCash","rewardQuantity":1,"rewardIcon":"KCash_12"}]})",
+             R"({"GroupData":[{"rewardGroup":"Mix","rewardId":"G3,K","rewardIcon":"CoinsNGems_4"}]})");
+  using contracts::RewardIconData;
+  using contracts::RewardIconType;
+  struct Case {
+    const char* id;
+    std::optional<RewardIconData> icon;
+  };
+  for (const Case& c : {Case{"G3", RewardIconData{RewardIconType::Gems, 3}},
+                        // Not two pieces: the default icon.
+                        Case{"Bare", RewardIconData{}}, Case{"Three", RewardIconData{}}, Case{"None", RewardIconData{}},
+                        Case{"K", RewardIconData{RewardIconType::KCash, 12}},
+                        Case{"Mix", RewardIconData{RewardIconType::CoinsNGems, 4}}, Case{"Unknown", std::nullopt}}) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(service.GetRewardIconData(c.id), c.icon);
+  }
+}
+
+// A group that comes back to itself is logged once, however often a screen
+// asks for it.
+TEST_F(RewardsServiceTest, AGroupCycleIsLoggedOnce) {
+  LoadTables(kRewards, kGroups);
+  for (int i = 0; i < 3; ++i) {
+    service.GetRewardData("LoopA");
+    service.GetRewardData("Broken");
+  }
+  EXPECT_EQ(Count("comes back to the group"), 1);
+  EXPECT_EQ(Count("names the unknown reward Missing"), 1);
 }
 
 }  // namespace

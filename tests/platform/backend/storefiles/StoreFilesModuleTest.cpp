@@ -173,7 +173,7 @@ TEST(StoreFilesIds, TheAuthoredAndBuiltInFilesNameOnlyKnownProductsAndRewards) {
   const platform::backend::store::ProductList products = platform::backend::store::LoadProducts(content, warnings);
   const json rewardTable = json::parse(ReadAll(AssetsRoot() + "/resources/Rewards/RewardData.txt"));
   std::set<std::string> rewards;
-  for (const json& row : rewardTable["rewardData"]) rewards.insert(row["rewardID"].get<std::string>());
+  for (const json& row : rewardTable["rewardStructure"]) rewards.insert(row["rewardID"].get<std::string>());
   ASSERT_FALSE(products.products.empty());
   ASSERT_FALSE(rewards.empty());
 

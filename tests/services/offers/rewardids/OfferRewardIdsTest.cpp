@@ -49,7 +49,7 @@ class RewardIds {
     if (rewards_->contains(id)) return true;
     auto group = groups_->find(id);
     if (group == groups_->end()) return false;
-    return std::any_of(group->second.begin(), group->second.end(),
+    return std::any_of(group->second.rewardId.begin(), group->second.rewardId.end(),
                        [this](const std::string& member) { return rewards_->contains(member); });
   }
 

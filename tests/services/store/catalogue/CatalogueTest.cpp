@@ -39,14 +39,14 @@ class PayerStore : public contracts::Store {
   contracts::TypeOfPayer payer = contracts::TypeOfPayer::NonPayer;
 };
 
-constexpr const char* kRewards = R"({"rewardData":[
-    {"rewardID":"C100","rewardType":0,"rewardValue":100},
-    {"rewardID":"C200","rewardType":0,"rewardValue":200},
-    {"rewardID":"G5","rewardType":1,"rewardValue":5},
-    {"rewardID":"NB2","rewardType":2,"rewardValue":2}]})";
-constexpr const char* kGroups = R"({"rewardGroupData":[
-    {"groupID":"Mixed","rewardIDs":["G5","C100","NB2","C200"]},
-    {"groupID":"Empty","rewardIDs":[]}]})";
+constexpr const char* kRewards = R"({"rewardStructure":[
+    {"rewardID":"C100","rewardType":"Coins","rewardQuantity":100},
+    {"rewardID":"C200","rewardType":"Coins","rewardQuantity":200},
+    {"rewardID":"G5","rewardType":"Gems","rewardQuantity":5},
+    {"rewardID":"NB2","rewardType":"NoBurn","rewardQuantity":2}]})";
+constexpr const char* kGroups = R"({"GroupData":[
+    {"rewardGroup":"Mixed","rewardId":"G5,C100,NB2,C200"},
+    {"rewardGroup":"Empty","rewardId":""}]})";
 
 // A pack object of the catalogue text.
 std::string Pack(const std::string& sku, const std::string& rewardId, const std::string& accessibleTo = "Both",
