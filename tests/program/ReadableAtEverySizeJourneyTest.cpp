@@ -57,9 +57,9 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",   "Canvas_OnBoarding",
                             "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas"};
     if (GetParam().height >= 600)
-      for (const char* screen : {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash",
-                                 "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MainMenu",
-                                 "Canvas_Cloud"})
+      for (const char* screen :
+           {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash", "Canvas_CityMap",
+            "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MainMenu", "Canvas_Cloud"})
         looker_.sizedScreens.push_back(screen);
   }
   void TearDown() override {

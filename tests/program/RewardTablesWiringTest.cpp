@@ -79,8 +79,7 @@ TEST_F(RewardTablesWiringTest, APublishedTableReachesTheRewardModel) {
   std::vector<std::string> ids;
   for (const contracts::RewardsData& r : model.GetRewardData("Fresh_Pack")) ids.push_back(r.rewardID);
   EXPECT_EQ(ids, (std::vector<std::string>{"Fresh", "Fresh_Coins"}));
-  EXPECT_EQ(model.GetRewardIconData("Fresh"),
-            (contracts::RewardIconData{contracts::RewardIconType::Gems, 2}));
+  EXPECT_EQ(model.GetRewardIconData("Fresh"), (contracts::RewardIconData{contracts::RewardIconType::Gems, 2}));
   EXPECT_EQ(model.GetRewardIconData("Fresh_Pack"),
             (contracts::RewardIconData{contracts::RewardIconType::CoinsNGems, 1}));
   EXPECT_TRUE(model.GetRewardData("IAP_Combo_1").empty()) << "the fetched table replaces the shipped one";
