@@ -74,17 +74,35 @@ AssetBundleDownloadHandler::~AssetBundleDownloadHandler() {
 }
 
 void AssetBundleDownloadHandler::FetchAssetBundle(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit,
-                                                  std::function<void()> OnDone) {
-  if (!assetBundleUnit) return;
+                                                  FetchDone OnDone) {
+  if (!assetBundleUnit) {
+    if (OnDone) OnDone(false);
+    return;
+  }
   assetBundlesUnit = assetBundleUnit;
   if (!IsOnline()) {
+    if (IsFetching()) {
+      // The running fetch ends with its own result; this caller hears it.
+      if (OnDone) waiting_.push_back(std::move(OnDone));
+    } else {
+      engine::Log::Warning("The content bundle " + bundleName + " is not fetched: the device is offline");
+      if (OnDone) OnDone(false);
+      assetBundleUnit->OnFetchFailed();
+    }
     assetBundleUnit->OnFetchWithoutInternet();
     assetBundleUnit->ShowNoInternetPopup();
     return;
   }
   assetBundleUnit->ShowDownloadProgress();
+  if (OnDone) waiting_.push_back(std::move(OnDone));
   if (IsFetching()) return;
-  coroutine = CoroutineScheduler::Schedule(GetAssetBundle(shared_from_this(), std::move(OnDone)));
+  coroutine = CoroutineScheduler::Schedule(GetAssetBundle(shared_from_this()));
+}
+
+void AssetBundleDownloadHandler::Answer(bool fetched) {
+  std::vector<FetchDone> callers = std::move(waiting_);
+  waiting_.clear();
+  for (FetchDone& done : callers) done(fetched);
 }
 
 void AssetBundleDownloadHandler::StopCoroutine() {
@@ -98,6 +116,8 @@ void AssetBundleDownloadHandler::StopCoroutine() {
     if (bundleStatus == BundleStatus::InProgress) bundleStatus = BundleStatus::None;
   }
   coroutine = {};
+  // A stopped fetch tells no one; its callers ask again with the next load.
+  waiting_.clear();
 }
 
 void AssetBundleDownloadHandler::Fail(AssetBundleUnit* unit, const std::string& error) {
@@ -105,23 +125,18 @@ void AssetBundleDownloadHandler::Fail(AssetBundleUnit* unit, const std::string& 
   coroutine = {};  // finished: a retry started from the failure may fetch again
   engine::Log::Error("The content bundle " + bundleName + " could not be fetched: " + error);
   content_bundles::ReportBundleStatus(bundleName, false, error);
+  Answer(false);
   if (unit) {
     ++unit->failedFetches;
+    unit->OnFetchFailed();
     unit->bundleFailedEvent.Invoke();
   }
 }
 
-engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self,
-                                                           std::function<void()> OnDone) {
+engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self) {
   using namespace content_bundles;
-  {
-    auto unit = self->assetBundlesUnit.lock();
-    if (!unit) co_return;
-    if (unit->bundleData) {
-      unit->bundleData->Unload(false);
-      unit->bundleData = nullptr;
-    }
-  }
+  // The bundle in memory stays until the fetched one replaces it.
+  if (!self->assetBundlesUnit.lock()) co_return;
   self->bundleStatus = BundleStatus::InProgress;
 
   std::string error;
@@ -180,13 +195,15 @@ engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<Asset
   }
   if (!unit) {
     self->coroutine = {};
+    self->waiting_.clear();
     co_return;
   }
+  if (unit->bundleData && unit->bundleData != fetched.bundle) unit->bundleData->Unload(false);
   unit->bundleData = fetched.bundle;
   unit->failedFetches = 0;
   self->bundleStatus = BundleStatus::Completed;
   self->coroutine = {};
-  if (OnDone) OnDone();
+  self->Answer(true);
   unit->DisableDownloadProgress();
   ReportBundleStatus(self->bundleName, true, "");
 }
