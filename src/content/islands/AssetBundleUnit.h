@@ -27,7 +27,8 @@
 // A stored file that does not open is deleted and fetched again.
 //
 // One fetch per address: a caller that asks while the unit's fetch runs joins
-// it, and every caller hears how it ended, a failure as well as a success.
+// it, as does another owner's unit fetching the same address into the same
+// file, and every caller hears how it ended, a failure as well as a success.
 //
 // Units are shared objects (std::make_shared); a unit that is dropped stops
 // its fetch.
@@ -175,6 +176,9 @@ class AssetBundleDownloadHandler : public std::enable_shared_from_this<AssetBund
   void Fail(AssetBundleUnit* unit, const std::string& error);
   // Hands the outcome to every caller of the fetch that ended.
   void Answer(bool fetched);
+  // Another owner's handler fetching this address into this file: this
+  // caller waits for its end and opens the file it wrote (true), else false.
+  bool JoinAnotherOwner(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit, FetchDone& OnDone);
 
   std::shared_ptr<engine::WebRequest> request_;
   // The callers of the running fetch, in the order they asked.

@@ -277,6 +277,40 @@ TEST_F(NewMapBundleTest, CallersOfOneAddressShareOneFetchAndEveryOneHearsHowItEn
   }
 }
 
+TEST_F(NewMapBundleTest, TwoOwnersOfOneBundleFileShareOneFetch) {
+  const std::string url = server_->baseUrl() + std::string(island_test::kBundlePath).substr(1);
+  const std::string file = content_bundles::PersistentFile("Events/ownedtwice");
+  struct Outcome {
+    const char* name;
+    bool serves;
+  };
+  for (const Outcome& c : {Outcome{"the bundle", true}, Outcome{"a server error", false}}) {
+    SCOPED_TRACE(c.name);
+    engine::File::Delete(file);
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    RespondWith([this, asked, serves = c.serves](int) {
+      for (int i = 0; i < 2000 && !*asked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return serves ? Good() : Status(500);
+    });
+    const int before = hits();
+    auto first = std::make_shared<CountingUnit>();
+    auto second = std::make_shared<CountingUnit>();
+    first->bundleDownloadHandler = std::make_shared<AB::AssetBundleDownloadHandler>(url, file, "ownedtwice");
+    second->bundleDownloadHandler = std::make_shared<AB::AssetBundleDownloadHandler>(url, file, "ownedtwice");
+    int answers = 0;
+    first->bundleDownloadHandler->FetchAssetBundle(first, [&](bool ok) { answers += ok == c.serves; });
+    second->bundleDownloadHandler->FetchAssetBundle(second, [&](bool ok) { answers += ok == c.serves; });
+    *asked = true;
+    FramesUntil([&] { return answers == 2; });
+
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(hits() - before, 1);
+    EXPECT_EQ(first->IsBundleLoaded(), c.serves);
+    EXPECT_EQ(second->IsBundleLoaded(), c.serves);
+    EXPECT_EQ(second->failures, c.serves ? 0 : 1);
+  }
+}
+
 TEST_F(NewMapBundleTest, ANewVersionIsFetchedBesideTheOldFileAndAFailedOneKeepsTheOldArt) {
   const std::string file = content_bundles::PersistentFile("Events/versionedbundle");
   const std::vector<uint8_t> old = MakeBundle({{"OldBanner", kRed}});
