@@ -1,6 +1,7 @@
 #include "content/islands/AssetBundleUnit.h"
 
 #include <exception>
+#include <map>
 
 #include "content/bundles/BundleFetch.h"
 #include "content/islands/BundleStates.h"
@@ -10,6 +11,17 @@
 namespace Corvane::Tarvello::NewMapExpansion::AssetBundles {
 
 using content_bundles::IsOnline;
+
+namespace {
+
+// The running fetch of each address, so that a second owner of the same
+// bundle file joins it instead of fetching it again.
+std::map<std::string, std::weak_ptr<AssetBundleDownloadHandler>>& Running() {
+  static std::map<std::string, std::weak_ptr<AssetBundleDownloadHandler>> running;
+  return running;
+}
+
+}  // namespace
 
 // --- AssetBundleUnit ---------------------------------------------------------------------------
 
@@ -74,17 +86,76 @@ AssetBundleDownloadHandler::~AssetBundleDownloadHandler() {
 }
 
 void AssetBundleDownloadHandler::FetchAssetBundle(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit,
-                                                  std::function<void()> OnDone) {
-  if (!assetBundleUnit) return;
+                                                  FetchDone OnDone) {
+  if (!assetBundleUnit) {
+    if (OnDone) OnDone(false);
+    return;
+  }
   assetBundlesUnit = assetBundleUnit;
   if (!IsOnline()) {
+    if (IsFetching()) {
+      // The running fetch ends with its own result; this caller hears it.
+      if (OnDone) waiting_.push_back(std::move(OnDone));
+    } else {
+      engine::Log::Warning("The content bundle " + bundleName + " is not fetched: the device is offline");
+      if (OnDone) OnDone(false);
+      assetBundleUnit->OnFetchFailed();
+    }
     assetBundleUnit->OnFetchWithoutInternet();
     assetBundleUnit->ShowNoInternetPopup();
     return;
   }
   assetBundleUnit->ShowDownloadProgress();
+  if (!IsFetching() && JoinAnotherOwner(assetBundleUnit, OnDone)) return;
+  if (OnDone) waiting_.push_back(std::move(OnDone));
   if (IsFetching()) return;
-  coroutine = CoroutineScheduler::Schedule(GetAssetBundle(shared_from_this(), std::move(OnDone)));
+  coroutine = CoroutineScheduler::Schedule(GetAssetBundle(shared_from_this()));
+  Running()[bundleUrl] = weak_from_this();
+}
+
+bool AssetBundleDownloadHandler::JoinAnotherOwner(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit,
+                                                  FetchDone& OnDone) {
+  auto it = Running().find(bundleUrl);
+  if (it == Running().end()) return false;
+  std::shared_ptr<AssetBundleDownloadHandler> other = it->second.lock();
+  if (!other || other.get() == this || !other->IsFetching() || other->localBundlePath != localBundlePath) return false;
+  bundleStatus = BundleStatus::InProgress;
+  std::weak_ptr<AssetBundleUnit> joined = assetBundleUnit;
+  std::weak_ptr<AssetBundleDownloadHandler> self = weak_from_this();
+  other->waiting_.push_back([joined, self, done = std::move(OnDone)](bool fetched) {
+    std::shared_ptr<AssetBundleUnit> unit = joined.lock();
+    std::shared_ptr<AssetBundleDownloadHandler> handler = self.lock();
+    if (!unit || !handler) return;
+    if (fetched) {
+      // The other owner's fetch wrote the file both share; this unit opens its own copy.
+      engine::BundleLoadResult opened = engine::AssetBundle::OpenFile(handler->localBundlePath);
+      if (opened) {
+        if (unit->bundleData && unit->bundleData != opened.bundle) unit->bundleData->Unload(false);
+        unit->bundleData = opened.bundle;
+        unit->failedFetches = 0;
+        handler->bundleStatus = BundleStatus::Completed;
+        if (done) done(true);
+        unit->DisableDownloadProgress();
+        return;
+      }
+      engine::Log::Warning("The content bundle " + handler->bundleName +
+                           " fetched for another owner does not open: " + opened.message);
+    }
+    handler->bundleStatus = BundleStatus::Failed;
+    if (done) done(false);
+    ++unit->failedFetches;
+    unit->OnFetchFailed();
+    unit->bundleFailedEvent.Invoke();
+  });
+  return true;
+}
+
+void AssetBundleDownloadHandler::Answer(bool fetched) {
+  auto it = Running().find(bundleUrl);
+  if (it != Running().end() && it->second.lock().get() == this) Running().erase(it);
+  std::vector<FetchDone> callers = std::move(waiting_);
+  waiting_.clear();
+  for (FetchDone& done : callers) done(fetched);
 }
 
 void AssetBundleDownloadHandler::StopCoroutine() {
@@ -98,6 +169,10 @@ void AssetBundleDownloadHandler::StopCoroutine() {
     if (bundleStatus == BundleStatus::InProgress) bundleStatus = BundleStatus::None;
   }
   coroutine = {};
+  // A stopped fetch tells no one; its callers ask again with the next load.
+  waiting_.clear();
+  auto it = Running().find(bundleUrl);
+  if (it != Running().end() && (it->second.expired() || it->second.lock().get() == this)) Running().erase(it);
 }
 
 void AssetBundleDownloadHandler::Fail(AssetBundleUnit* unit, const std::string& error) {
@@ -105,23 +180,18 @@ void AssetBundleDownloadHandler::Fail(AssetBundleUnit* unit, const std::string& 
   coroutine = {};  // finished: a retry started from the failure may fetch again
   engine::Log::Error("The content bundle " + bundleName + " could not be fetched: " + error);
   content_bundles::ReportBundleStatus(bundleName, false, error);
+  Answer(false);
   if (unit) {
     ++unit->failedFetches;
+    unit->OnFetchFailed();
     unit->bundleFailedEvent.Invoke();
   }
 }
 
-engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self,
-                                                           std::function<void()> OnDone) {
+engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self) {
   using namespace content_bundles;
-  {
-    auto unit = self->assetBundlesUnit.lock();
-    if (!unit) co_return;
-    if (unit->bundleData) {
-      unit->bundleData->Unload(false);
-      unit->bundleData = nullptr;
-    }
-  }
+  // The bundle in memory stays until the fetched one replaces it.
+  if (!self->assetBundlesUnit.lock()) co_return;
   self->bundleStatus = BundleStatus::InProgress;
 
   std::string error;
@@ -180,13 +250,15 @@ engine::Routine AssetBundleDownloadHandler::GetAssetBundle(std::shared_ptr<Asset
   }
   if (!unit) {
     self->coroutine = {};
+    self->waiting_.clear();
     co_return;
   }
+  if (unit->bundleData && unit->bundleData != fetched.bundle) unit->bundleData->Unload(false);
   unit->bundleData = fetched.bundle;
   unit->failedFetches = 0;
   self->bundleStatus = BundleStatus::Completed;
   self->coroutine = {};
-  if (OnDone) OnDone();
+  self->Answer(true);
   unit->DisableDownloadProgress();
   ReportBundleStatus(self->bundleName, true, "");
 }

@@ -4,11 +4,18 @@
 // address and file, and loading it runs the first state whose condition
 // holds, in this order:
 //   no file at the path                      fetch; on success save the remote version
-//   saved version differs from the remote    delete the file, fetch, save on success
+//   saved version differs from the remote    fetch beside the file, save on success
 //   a file at the path                       load it from disk
 // So the versions are compared only when the file exists, and a file is used
 // only when its saved version is the remote one. A failed fetch leaves the
 // saved version as it was, so the next load fetches again.
+//
+// A new version never costs the player the art they have: the old file stays
+// until the new body has opened as a bundle and been written over it, and a
+// fetch that fails (online, offline, empty, not a bundle) loads the old file,
+// when nothing is in memory, so the owner keeps showing the previous art.
+// (The game's first version deleted the old file before fetching, so a failed
+// download left the event without any art.)
 //
 // A fetch (AssetBundleDownloadHandler) is one GET with its progress reported
 // each frame. Its body is kept only when it opens as a sound bundle and was
@@ -18,6 +25,10 @@
 // version stored any body and reported a reply without body as success, so
 // an error page could become the stored bundle and the unit waited for ever.)
 // A stored file that does not open is deleted and fetched again.
+//
+// One fetch per address: a caller that asks while the unit's fetch runs joins
+// it, as does another owner's unit fetching the same address into the same
+// file, and every caller hears how it ended, a failure as well as a success.
 //
 // Units are shared objects (std::make_shared); a unit that is dropped stops
 // its fetch.
@@ -81,6 +92,9 @@ class AssetBundleUnit : public std::enable_shared_from_this<AssetBundleUnit> {
   virtual void OnFetchFrame(bool online) {}
   // A fetch was asked for while the device is offline (before the pop-up).
   virtual void OnFetchWithoutInternet() {}
+  // A fetch ended without a new bundle (its callers have been told; bundleData
+  // is the previous bundle, if any); the base does nothing.
+  virtual void OnFetchFailed() {}
 
   // A bundle is there and loaded.
   bool IsBundleLoaded() const { return bundleData && bundleData->isLoaded(); }
@@ -125,6 +139,10 @@ class HandOverBundleUnit : public AssetBundleUnit {
   void DisableDownloadProgress() override {
     if (onDone) onDone(bundleData);
   }
+  // A failure reaches the owner too, with the previous bundle or none.
+  void OnFetchFailed() override {
+    if (onDone) onDone(bundleData);
+  }
 };
 
 class AssetBundleDownloadHandler : public std::enable_shared_from_this<AssetBundleDownloadHandler> {
@@ -142,19 +160,29 @@ class AssetBundleDownloadHandler : public std::enable_shared_from_this<AssetBund
   // The running fetch on the coroutine scheduler, or empty.
   engine::Coroutine coroutine;
 
-  // Offline: the unit's no-internet pop-up, nothing fetched. Online: the
-  // unit's progress pop-up and, unless one runs, a fetch; OnDone runs when
-  // its bundle is in place.
-  void FetchAssetBundle(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit, std::function<void()> OnDone);
+  // OnDone(true) once the fetched bundle is in place, OnDone(false) when the
+  // fetch ended without one. Online: the unit's progress pop-up and a fetch,
+  // or, while one runs, OnDone joins it. Offline: the unit's no-internet
+  // pop-up; a running fetch is left to end and answers OnDone, otherwise
+  // OnDone(false) at once and nothing is fetched.
+  using FetchDone = std::function<void(bool fetched)>;
+  void FetchAssetBundle(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit, FetchDone OnDone);
   // Stops the running fetch, if any.
   void StopCoroutine();
   bool IsFetching() const { return coroutine.IsRunning(); }
 
  private:
-  static engine::Routine GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self, std::function<void()> OnDone);
+  static engine::Routine GetAssetBundle(std::shared_ptr<AssetBundleDownloadHandler> self);
   void Fail(AssetBundleUnit* unit, const std::string& error);
+  // Hands the outcome to every caller of the fetch that ended.
+  void Answer(bool fetched);
+  // Another owner's handler fetching this address into this file: this
+  // caller waits for its end and opens the file it wrote (true), else false.
+  bool JoinAnotherOwner(const std::shared_ptr<AssetBundleUnit>& assetBundleUnit, FetchDone& OnDone);
 
   std::shared_ptr<engine::WebRequest> request_;
+  // The callers of the running fetch, in the order they asked.
+  std::vector<FetchDone> waiting_;
 };
 
 }  // namespace Corvane::Tarvello::NewMapExpansion::AssetBundles

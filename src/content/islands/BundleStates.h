@@ -34,7 +34,8 @@ class BundleNoFileExistState : public BundleState {
   std::shared_ptr<IBundleVersionRecord> versions_;
 };
 
-// A file of another version: delete it, fetch, save the remote version on success.
+// A file of another version: fetch beside it and save the remote version on
+// success; a failed fetch loads the old file when nothing is in memory.
 class BundleFileVersionMismatchState : public BundleState {
  public:
   BundleFileVersionMismatchState(std::string bundleUrl, std::string localBundlePath,

@@ -22,10 +22,32 @@ std::string Utility::GetRandomString(float dataSizeInKB) {
   return text;
 }
 
-std::string Utility::ConvertTickingTime(engine::TimeSpan timeSpan) {
-  if (timeSpan.TotalHours() < 1) return engine::Format("{0:D2}m:{1:D2}s", timeSpan.Minutes(), timeSpan.Seconds());
-  if (timeSpan.TotalHours() < 24) return engine::Format("{0:D2}h:{1:D2}m", timeSpan.Hours(), timeSpan.Minutes());
-  return engine::Format("{0:D1}d:{1:D2}h", timeSpan.Days(), timeSpan.Hours());
+namespace {
+
+engine::TimeSpan NotBelowZero(engine::TimeSpan span) {
+  return span > engine::TimeSpan::Zero ? span : engine::TimeSpan::Zero;
+}
+
+}  // namespace
+
+std::string Utility::ToTimeFormatTwoDigit(engine::TimeSpan timeSpan) {
+  const engine::TimeSpan t = NotBelowZero(timeSpan);
+  if (t.TotalHours() < 1) return engine::Format("{0:D2}m:{1:D2}s", t.Minutes(), t.Seconds());
+  if (t.TotalHours() < 24) return engine::Format("{0:D2}h:{1:D2}m", t.Hours(), t.Minutes());
+  return engine::Format("{0:D1}d:{1:D2}h", t.Days(), t.Hours());
+}
+
+std::string Utility::ToTimeFormatTwoDigitValue(engine::TimeSpan timeSpan) {
+  const engine::TimeSpan t = NotBelowZero(timeSpan);
+  if (t.TotalHours() < 1) return engine::Format("{0:D2}:{1:D2}", t.Minutes(), t.Seconds());
+  if (t.TotalHours() < 24) return engine::Format("{0:D2}:{1:D2}", t.Hours(), t.Minutes());
+  return engine::Format("{0:D1}:{1:D2}", t.Days(), t.Hours());
+}
+
+std::string Utility::ToTimeFormatThreeDigit(engine::TimeSpan timeSpan) {
+  const engine::TimeSpan t = NotBelowZero(timeSpan);
+  if (t.TotalHours() < 24) return engine::Format("{0:D2}h:{1:D2}m:{2:D2}s", t.Hours(), t.Minutes(), t.Seconds());
+  return engine::Format("{0:D2}d:{1:D2}h:{2:D2}m", t.Days(), t.Hours(), t.Minutes());
 }
 
 }  // namespace Vessik::Core::Utilities

@@ -1,5 +1,5 @@
 #pragma once
-// Three free helpers of the in-house libraries.
+// Free helpers of the in-house libraries.
 
 #include <string>
 
@@ -18,8 +18,15 @@ class Utility {
   // to "Y" (never "Z"). Drawn from a generator seeded off the engine's random
   // source, not the time, so a seeded run repeats.
   static std::string GetRandomString(float dataSizeInKB);
-  // "03m:07s" under an hour, "05h:20m" under a day, "2d:02h" from a day on.
-  static std::string ConvertTickingTime(engine::TimeSpan timeSpan);
+  // The remaining-time texts of every event and offer timer, chosen by the
+  // span's total hours (a span past its end reads as zero):
+  //   ToTimeFormatTwoDigit       "03m:07s" under an hour, "05h:20m" under a day, "2d:02h" from a day on
+  //   ToTimeFormatTwoDigitValue  the same without the unit letters: "03:07", "05:20", "2:02"
+  //   ToTimeFormatThreeDigit     "05h:20m:09s" under a day, "02d:05h:20m" from a day on
+  // Days are never cut to the padding ("12d:03h").
+  static std::string ToTimeFormatTwoDigit(engine::TimeSpan timeSpan);
+  static std::string ToTimeFormatTwoDigitValue(engine::TimeSpan timeSpan);
+  static std::string ToTimeFormatThreeDigit(engine::TimeSpan timeSpan);
 };
 
 }  // namespace Vessik::Core::Utilities

@@ -1,9 +1,15 @@
 // The three-state bundle pattern over the new map's bundle and over an event
 // bundle of the same shape, fetched from the local content server: which
 // state runs, failures and their retry watch, a damaged stored file, a new
-// remote version, leaving the pop-up, refused file names.
+// remote version fetched beside the old file, callers joining one fetch,
+// leaving the pop-up, refused file names.
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include "IslandTestSupport.h"
 #include "content/bundles/BundleFetch.h"
@@ -208,6 +214,151 @@ TEST_F(NewMapBundleTest, AnEventBundleWithANewRemoteVersionReplacesItsStoredOne)
   unit->ExecuteBundleStates();
   EXPECT_TRUE(unit->IsBundleLoaded());
   EXPECT_EQ(Hits("/EventAssets/RaceEvent/Android/V_2.0/raceeventbundle"), 1);
+}
+
+// A unit at the new map's address with its own file, counting its failures.
+class CountingUnit : public AB::AssetBundleUnit {
+ public:
+  void OnFetchFailed() override { ++failures; }
+  int failures = 0;
+};
+
+TEST_F(NewMapBundleTest, CallersOfOneAddressShareOneFetchAndEveryOneHearsHowItEnded) {
+  struct Case {
+    const char* name;
+    bool online;
+    std::function<platform::ContentResponse()> reply;
+    bool fetched;
+    int requests;
+  };
+  auto body = [this](std::string text) {
+    platform::ContentResponse r = Good();
+    r.body = std::move(text);
+    return r;
+  };
+  const Case cases[] = {
+      {"a bundle", true, [this] { return Good(); }, true, 1},
+      {"a server error while online", true, [] { return Status(500); }, false, 1},
+      {"an empty reply", true, [body] { return body(""); }, false, 1},
+      {"a body that is no bundle", true, [body] { return body("<html>Maintenance</html>"); }, false, 1},
+      {"offline", false, [this] { return Good(); }, false, 0},
+  };
+  const std::string url = server_->baseUrl() + std::string(island_test::kBundlePath).substr(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = content_bundles::PersistentFile("Events/sharedbundle");
+    engine::File::Delete(file);
+    // The reply waits until the second caller has asked, so both meet one fetch.
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    RespondWith([&c, asked](int) {
+      for (int i = 0; i < 2000 && !*asked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return c.reply();
+    });
+    SetOnline(c.online);
+    const int before = hits();
+    auto unit = std::make_shared<CountingUnit>();
+    unit->bundleDownloadHandler = std::make_shared<AB::AssetBundleDownloadHandler>(url, file, "sharedbundle");
+    std::vector<int> first, second;  // 1 fetched, 0 failed, per answer
+
+    unit->bundleDownloadHandler->FetchAssetBundle(unit, [&](bool ok) { first.push_back(ok ? 1 : 0); });
+    SettleFrames(1);
+    unit->bundleDownloadHandler->FetchAssetBundle(unit, [&](bool ok) { second.push_back(ok ? 1 : 0); });
+    *asked = true;
+    FramesUntil([&] { return !first.empty() && !second.empty(); });
+
+    const std::vector<int> answer{c.fetched ? 1 : 0};
+    EXPECT_EQ(first, answer);
+    EXPECT_EQ(second, answer);
+    EXPECT_EQ(hits() - before, c.requests);
+    EXPECT_EQ(unit->IsBundleLoaded(), c.fetched);
+    EXPECT_EQ(engine::File::Exists(file), c.fetched) << "only a bundle is stored";
+    EXPECT_EQ(unit->failures, c.fetched ? 0 : (c.online ? 1 : 2)) << "each refused fetch tells the unit";
+    SetOnline(true);
+  }
+}
+
+TEST_F(NewMapBundleTest, TwoOwnersOfOneBundleFileShareOneFetch) {
+  const std::string url = server_->baseUrl() + std::string(island_test::kBundlePath).substr(1);
+  const std::string file = content_bundles::PersistentFile("Events/ownedtwice");
+  struct Outcome {
+    const char* name;
+    bool serves;
+  };
+  for (const Outcome& c : {Outcome{"the bundle", true}, Outcome{"a server error", false}}) {
+    SCOPED_TRACE(c.name);
+    engine::File::Delete(file);
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    RespondWith([this, asked, serves = c.serves](int) {
+      for (int i = 0; i < 2000 && !*asked; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return serves ? Good() : Status(500);
+    });
+    const int before = hits();
+    auto first = std::make_shared<CountingUnit>();
+    auto second = std::make_shared<CountingUnit>();
+    first->bundleDownloadHandler = std::make_shared<AB::AssetBundleDownloadHandler>(url, file, "ownedtwice");
+    second->bundleDownloadHandler = std::make_shared<AB::AssetBundleDownloadHandler>(url, file, "ownedtwice");
+    int answers = 0;
+    first->bundleDownloadHandler->FetchAssetBundle(first, [&](bool ok) { answers += ok == c.serves; });
+    second->bundleDownloadHandler->FetchAssetBundle(second, [&](bool ok) { answers += ok == c.serves; });
+    *asked = true;
+    FramesUntil([&] { return answers == 2; });
+
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(hits() - before, 1);
+    EXPECT_EQ(first->IsBundleLoaded(), c.serves);
+    EXPECT_EQ(second->IsBundleLoaded(), c.serves);
+    EXPECT_EQ(second->failures, c.serves ? 0 : 1);
+  }
+}
+
+TEST_F(NewMapBundleTest, ANewVersionIsFetchedBesideTheOldFileAndAFailedOneKeepsTheOldArt) {
+  const std::string file = content_bundles::PersistentFile("Events/versionedbundle");
+  const std::vector<uint8_t> old = MakeBundle({{"OldBanner", kRed}});
+  const std::string url = server_->baseUrl() + std::string(island_test::kBundlePath).substr(1);
+  auto versions = std::make_shared<EventVersions>();
+  auto unit = std::make_shared<CountingUnit>();
+  unit->bundleDownloadHandler = std::make_shared<AB::AssetBundleDownloadHandler>(url, file, "versionedbundle");
+  unit->BuildBundleStates(url, file, versions);
+  WriteFile(file, old);
+
+  // Failed attempts, each with nothing in memory: the old file is what the unit holds.
+  const std::function<platform::ContentResponse()> failures[] = {
+      [] { return Status(500); },
+      [this] {
+        platform::ContentResponse r = Good();
+        r.body = "not a bundle";
+        return r;
+      },
+  };
+  for (const auto& failure : failures) {
+    unit->bundleData = nullptr;
+    RespondWith([&failure](int) { return failure(); });
+    const int before = unit->failures;
+    unit->ExecuteBundleStates();
+    EXPECT_EQ(ReadFile(file), old) << "the old file is kept while the new one downloads";
+    FramesUntil([&] { return unit->failures > before; });
+    ASSERT_TRUE(unit->IsBundleLoaded());
+    EXPECT_TRUE(unit->bundleData->Contains("OldBanner"));
+    EXPECT_EQ(ReadFile(file), old);
+    EXPECT_EQ(versions->local, "V_1.0");
+  }
+  // Offline: nothing fetched, the old art still there.
+  unit->bundleData = nullptr;
+  SetOnline(false);
+  unit->ExecuteBundleStates();
+  ASSERT_TRUE(unit->IsBundleLoaded());
+  EXPECT_TRUE(unit->bundleData->Contains("OldBanner"));
+  SetOnline(true);
+
+  // The held old bundle stays in memory until the new one has opened.
+  RespondWith([this](int) { return Good(); });
+  const engine::AssetBundlePtr held = unit->bundleData;
+  unit->ExecuteBundleStates();
+  EXPECT_EQ(unit->bundleData, held);
+  FramesUntil([&] { return versions->local == "V_2.0"; });
+  EXPECT_EQ(ReadFile(file), served_);
+  ASSERT_TRUE(unit->IsBundleLoaded());
+  EXPECT_FALSE(unit->bundleData->Contains("OldBanner"));
 }
 
 TEST_F(NewMapBundleTest, AFileNameThatWouldLeaveTheDataFolderIsRefusedAndNothingIsWritten) {

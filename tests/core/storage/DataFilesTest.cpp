@@ -168,14 +168,31 @@ TEST_F(DataFilesTest, CountdownTextsPickTheirUnitsByLength) {
   using Vessik::Core::Utilities::Utility;
   struct Case {
     TimeSpan span;
-    const char* text;
+    const char* twoDigit;
+    const char* twoDigitValue;
+    const char* threeDigit;
   };
   const Case cases[] = {
-      {TimeSpan(0, 0, 0), "00m:00s"}, {TimeSpan(0, 3, 7), "03m:07s"},     {TimeSpan(0, 59, 59), "59m:59s"},
-      {TimeSpan(1, 0, 0), "01h:00m"}, {TimeSpan(23, 59, 59), "23h:59m"},  {TimeSpan(24, 0, 0), "1d:00h"},
-      {TimeSpan(50, 0, 0), "2d:02h"}, {TimeSpan(12, 5, 0, 0), "12d:05h"},
+      {TimeSpan(0, 0, 0), "00m:00s", "00:00", "00h:00m:00s"},
+      {TimeSpan(0, 1, 30), "01m:30s", "01:30", "00h:01m:30s"},
+      {TimeSpan(0, 3, 7), "03m:07s", "03:07", "00h:03m:07s"},
+      {TimeSpan(0, 59, 59), "59m:59s", "59:59", "00h:59m:59s"},
+      {TimeSpan(1, 0, 0), "01h:00m", "01:00", "01h:00m:00s"},
+      {TimeSpan(5, 4, 3), "05h:04m", "05:04", "05h:04m:03s"},
+      {TimeSpan(23, 59, 59), "23h:59m", "23:59", "23h:59m:59s"},
+      {TimeSpan(24, 0, 0), "1d:00h", "1:00", "01d:00h:00m"},
+      {TimeSpan(2, 1, 7, 0), "2d:01h", "2:01", "02d:01h:07m"},
+      {TimeSpan(50, 0, 0), "2d:02h", "2:02", "02d:02h:00m"},
+      {TimeSpan(12, 3, 0, 0), "12d:03h", "12:03", "12d:03h:00m"},
+      {TimeSpan(12, 5, 0, 0), "12d:05h", "12:05", "12d:05h:00m"},
+      // A timer read just after its end shows zero, not a negative count.
+      {TimeSpan(0, 0, -5), "00m:00s", "00:00", "00h:00m:00s"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Utility::ConvertTickingTime(c.span), c.text) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utility::ToTimeFormatTwoDigit(c.span), c.twoDigit) << c.twoDigit;
+    EXPECT_EQ(Utility::ToTimeFormatTwoDigitValue(c.span), c.twoDigitValue) << c.twoDigit;
+    EXPECT_EQ(Utility::ToTimeFormatThreeDigit(c.span), c.threeDigit) << c.twoDigit;
+  }
 }
 
 TEST_F(DataFilesTest, RandomTextHasTheAskedSizeInLettersAToY) {

@@ -11,6 +11,7 @@
 #include "app/popups/PopUp.h"
 #include "app/sound/SoundManager.h"
 #include "core/signals/SignalManager.h"
+#include "core/storage/Utility.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -49,12 +50,7 @@ void DropTimer(std::shared_ptr<Utilities::Scheduler::TimerInstance>& timer) {
 
 }  // namespace
 
-std::string TimeLeftText(engine::TimeSpan left) {
-  if (!(left > engine::TimeSpan::Zero)) left = engine::TimeSpan::Zero;
-  if (left.TotalHours() < 1) return engine::Format("{0:D2}m:{1:D2}s", left.Minutes(), left.Seconds());
-  if (left.TotalHours() < 24) return engine::Format("{0:D2}h:{1:D2}m", left.Hours(), left.Minutes());
-  return engine::Format("{0:D2}d:{1:D2}h", left.Days(), left.Hours());
-}
+std::string TimeLeftText(engine::TimeSpan left) { return Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(left); }
 
 // ------------------------------------------------------------------ trucks
 

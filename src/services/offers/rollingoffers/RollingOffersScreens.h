@@ -43,7 +43,7 @@ namespace offers::rollingoffers {
 // The time from a truck's reward feedback to the end of its claim.
 inline constexpr float kClaimFeedbackSeconds = 0.6f;
 
-// The shared two-digit time text: minutes and seconds under an hour, hours
+// The shared two-part timer text (Utility::ToTimeFormatTwoDigit): minutes and seconds under an hour, hours
 // and minutes under a day, else days and hours; zero when nothing is left.
 std::string TimeLeftText(engine::TimeSpan left);
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "core/signals/SignalManager.h"
+#include "core/storage/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/ScreenRect.h"
@@ -215,10 +217,9 @@ std::string StruckStorePrice(double value, int percent) {
 }
 
 std::string TimeFormatThreeDigit(double seconds) {
-  const long long total = std::max(0LL, static_cast<long long>(seconds));
-  const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, secs = total % 60;
-  if (total < 86400) return engine::Format("{0:D2}h:{1:D2}m:{2:D2}s", total / 3600, minutes, secs);
-  return engine::Format("{0:D2}d:{1:D2}h:{2:D2}m", days, hours, minutes);
+  // Whole seconds, as the timers count them.
+  const double whole = seconds > 0 ? std::floor(seconds) : 0;
+  return Vessik::Core::Utilities::Utility::ToTimeFormatThreeDigit(engine::TimeSpan::FromSeconds(whole));
 }
 
 std::string BuyButtonName(const std::string& sku) { return std::string(kTemplateBuyButtonName) + "_" + sku; }

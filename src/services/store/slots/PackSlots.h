@@ -49,7 +49,8 @@ std::string StruckStorePrice(double value, int percent);
 // before or after it and its decimal mark ("$9.59", "9,59 €"); the figure as
 // it stands when the text holds none.
 std::string InStoresCurrency(const std::string& storeText, const std::string& figure);
-// A deal's time left: "05h:03m:09s" below a day, "02d:04h:10m" from then on.
+// A deal's time left in whole seconds, in the shared three-part timer form
+// ("05h:03m:09s" below a day, "02d:04h:10m" from then on).
 std::string TimeFormatThreeDigit(double seconds);
 
 // The buy button's name for a filled slot.

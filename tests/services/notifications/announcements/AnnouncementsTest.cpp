@@ -163,12 +163,12 @@ TEST_F(AnnouncementsTest, AMissingBundleIsFetchedStoredWithItsVersionAndItsPopup
   EXPECT_TRUE(PopUpManager::IsAnnouncementPopupEnabledForUser()) << "the queue is told an announcement is due";
 }
 
-TEST_F(AnnouncementsTest, ABundleOfAnotherVersionIsDeletedAndTheRecordsVersionFetched) {
+TEST_F(AnnouncementsTest, ABundleOfAnotherVersionStaysWhileTheRecordsVersionIsFetched) {
   PutBundleOnDevice("V_1.0");
   Serve("V_2.0");
   Start(Record({Info("a")}, "V_2.0"));
   bundles->LoadEventBundle();
-  EXPECT_FALSE(BundleOnDevice()) << "the old file goes at once";
+  EXPECT_TRUE(BundleOnDevice()) << "the old file stays until the new one is in place";
   EXPECT_FALSE(manager->GetAvaiableAnnouncementData()) << "nothing shows before the new version is loaded";
   ASSERT_TRUE(Until([&] { return Popup() != nullptr; }));
   ASSERT_EQ(fake->requests().size(), 1u);

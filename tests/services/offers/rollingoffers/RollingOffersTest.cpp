@@ -1,21 +1,25 @@
 // The rolling offers on the offer kit: the weekly window on the server
 // clock, who may join, the run joined and how it ends, the claims of each
 // truck type through the ad stand-in and the store's whole purchase chain,
-// the main screen rolling its trucks on, the analytics event and the
-// bundle's address.
+// the main screen rolling its trucks on, the analytics event, the bundle's
+// address and a failed download of a new bundle version.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/paths/AwsConstants.h"
 #include "contracts/Ads.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "services/offers/kit/OfferTestKit.h"
@@ -556,6 +560,45 @@ TEST_F(RollingOffersTest, TheBundleAddressFollowsTheRecordInUseAndAVersionBumpCo
   Deliver(bumped);
   EXPECT_TRUE(bundle->IsVersionMismatch());
   EXPECT_NE(bundle->BundleUrl().find("/V_3.0/rollingoffersbundle"), std::string::npos) << bundle->BundleUrl();
+}
+
+// Regression: a new bundle version that failed to download used to leave the
+// trucks without art, the old file having been deleted before the fetch.
+TEST_F(RollingOffersTest, AFailedDownloadOfANewBundleVersionKeepsThePreviousTruckArt) {
+  namespace fs = std::filesystem;
+  Corvane::Tarvello::AWS::AwsConstants::SetBaseUrlForTests(server_->baseUrl());
+  struct ResetBase {
+    ~ResetBase() { Corvane::Tarvello::AWS::AwsConstants::ResetForTests(); }
+  } resetBase;
+  const fs::path shipped =
+      fs::path(engine::Paths::assetsPath()) / "content/EventAssets/RollingOffers/Android/V_1.0/rollingoffersbundle";
+  ASSERT_TRUE(fs::exists(shipped)) << "the rolling-offers bundle is missing from assets/content";
+  Deliver(Record());  // names v_2.0, which the content server does not have yet
+  std::shared_ptr<RollingOffersBundleHandler> bundle = RollingOffersBundleHandler::Instance();
+  const fs::path onDevice = bundle->LocalBundlePath();
+  fs::create_directories(onDevice.parent_path());
+  fs::copy_file(shipped, onDevice, fs::copy_options::overwrite_existing);
+  bundle->set_LocalBundleVersion("v_1.0");
+  auto step = [this](const std::function<bool()>& done) {
+    return StepUntil(done, 600, 1.0f / 30.0f, std::chrono::microseconds(500));
+  };
+
+  bundle->LoadEventBundle(true);
+  EXPECT_TRUE(fs::exists(onDevice)) << "the old file stays while the new version downloads";
+  ASSERT_TRUE(step([&] { return bundle->IsLoaded(); })) << "the trucks have no art";
+  EXPECT_TRUE(bundle->GetSprite("RO_Truck_Golden"));
+  EXPECT_TRUE(fs::exists(onDevice));
+  EXPECT_EQ(bundle->LocalBundleVersion(), "v_1.0");
+  EXPECT_TRUE(bundle->IsVersionMismatch()) << "the next check tries the new version again";
+
+  // Once the server has the new version, the next load puts it in place.
+  const fs::path served = fs::path(DataFile("content")) / "EventAssets/RollingOffers/Android/V_2.0/rollingoffersbundle";
+  fs::create_directories(served.parent_path());
+  fs::copy_file(shipped, served, fs::copy_options::overwrite_existing);
+  bundle->LoadEventBundle(true);
+  ASSERT_TRUE(step([&] { return bundle->LocalBundleVersion() == "v_2.0"; }));
+  EXPECT_FALSE(bundle->IsVersionMismatch());
+  EXPECT_TRUE(bundle->GetSprite("RO_Truck_Golden"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The starter-pack art bundle against a scripted content server: the three
 // bundle states with the version saved only once a fetch has put its file in
-// place, a bundle failing its hash, and a current file that does not open
-// fetched again with a bounded back-off.
+// place, a new version fetched beside the old file, a bundle failing its
+// hash, and a current file that does not open fetched again with a bounded
+// back-off.
 
 #include <gtest/gtest.h>
 
@@ -48,17 +49,32 @@ TEST_F(StarterPackBundleTest, ACurrentFileOnTheDeviceLoadsWithoutAFetch) {
   EXPECT_FALSE(bundles->IsVersionMismatch());
 }
 
-TEST_F(StarterPackBundleTest, ANewVersionDeletesTheOldFileBeforeFetching) {
+TEST_F(StarterPackBundleTest, ANewVersionIsFetchedBesideTheOldFileWhichStaysUntilTheNewOneIsInPlace) {
   PutBundleOnDevice("V_1.0");
   source->version = "V_2.0";
   Serve("V_2.0", 200, /*delayFrames=*/6);
   bundles->LoadEventBundle(true);
-  EXPECT_FALSE(BundleOnDevice()) << "the outdated file goes before the download starts";
+  EXPECT_TRUE(BundleOnDevice()) << "the outdated file stays while the new one downloads";
   EXPECT_TRUE(bundles->IsVersionMismatch());
   ASSERT_EQ(RequestsTo(BundleUrl("V_2.0")), 1);
   ASSERT_TRUE(Until([&] { return bundles->GetPrefab("StarterPackPopup_1") != nullptr; }));
+  EXPECT_TRUE(BundleOnDevice());
   EXPECT_EQ(engine::PlayerPrefs::GetString(kVersionKey), "V_2.0");
   EXPECT_FALSE(bundles->IsVersionMismatch());
+}
+
+// Regression: a failed download of a new version used to leave the offer
+// without any art, the old file having been deleted first.
+TEST_F(StarterPackBundleTest, AFailedDownloadOfANewVersionKeepsThePreviousArt) {
+  PutBundleOnDevice("V_1.0");
+  source->version = "V_2.0";
+  for (int i = 0; i <= sp::StarterPack_BundleHandler::kMaxRefetches; ++i) Serve("V_2.0", 500);
+  bundles->LoadEventBundle(true);
+  ASSERT_TRUE(Until([&] { return bundles->GetPrefab("StarterPackPopup_1") != nullptr; }))
+      << "the previous art is not in use";
+  EXPECT_TRUE(BundleOnDevice());
+  EXPECT_EQ(engine::PlayerPrefs::GetString(kVersionKey), "V_1.0") << "the new version was never in place";
+  EXPECT_TRUE(bundles->IsVersionMismatch()) << "the next check tries the new version again";
 }
 
 TEST_F(StarterPackBundleTest, NoRecordMeansNoFetch) {
