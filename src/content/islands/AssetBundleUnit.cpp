@@ -15,10 +15,12 @@ using content_bundles::IsOnline;
 namespace {
 
 // The running fetch of each address, so that a second owner of the same
-// bundle file joins it instead of fetching it again.
+// bundle file joins it instead of fetching it again. Never destroyed: units
+// held by owners that live to the program's exit (the rolling offers' handler)
+// stop their fetch, and look it up here, after the statics of this file are gone.
 std::map<std::string, std::weak_ptr<AssetBundleDownloadHandler>>& Running() {
-  static std::map<std::string, std::weak_ptr<AssetBundleDownloadHandler>> running;
-  return running;
+  static auto* running = new std::map<std::string, std::weak_ptr<AssetBundleDownloadHandler>>();
+  return *running;
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(WebShopScreensTest, AVersionRaisedByALaterConfigurationReplacesTheFileAnd
   game->record.bundleVersion = "V_2.0";  // arrives after the first load of the run
   Serve("V_2.0", 4);
   storeService->CheckForXsollaBundle();
-  EXPECT_FALSE(DataFileExists(kDeviceFile)) << "the outdated file goes before the download";
+  EXPECT_TRUE(DataFileExists(kDeviceFile)) << "the outdated file stays until the new one is in place";
   EXPECT_EQ(RequestsTo(BundleUrl("V_2.0")), 1) << "the address follows the record in use";
   EXPECT_EQ(engine::PlayerPrefs::GetString(kVersionKey), "V_1.0");
   ASSERT_TRUE(Until([&] { return bundles->IsBundleLoaded(); }));
