@@ -133,7 +133,9 @@ class HandOverBundleUnit : public AssetBundleUnit {
   // Points the download and the states at the address and the file (the
   // states built once, with the version record `versions` makes), runs the
   // states, and gives the bundle this run opened in place, if any; a fetch
-  // hands its bundle to onDone when it completes.
+  // hands its bundle to onDone when it completes. `path` is the unit's file
+  // itself, not its folder (a folder fails every fetch: the body cannot be
+  // written over it); `fileName` only names the bundle in logs and analytics.
   engine::AssetBundlePtr RunAt(const std::string& url, const std::string& path, const std::string& fileName,
                                const std::function<std::shared_ptr<IBundleVersionRecord>()>& versions);
   void DisableDownloadProgress() override {
