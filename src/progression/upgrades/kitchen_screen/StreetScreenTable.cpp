@@ -39,21 +39,23 @@ std::vector<StreetScreen> Build() {
                .cookerStations = {5},
                .cookerReminderGems = 15,
                .cookerIcon = &M::bbqAutoOvenNotifyIcon});
-  t.push_back({.street = 7,
-               .cookerWorks = &Both<&Global::isAutoCookerUnlockedForBreakFast, &Global::isAutoCookerEnabledForBreakfast>,
-               .cookerStations = {1, 5, 7},
-               .cookerReminderGems = 27,
-               .cookerIcon = &M::breakFastAutoCookerNotifyIcon});
+  t.push_back(
+      {.street = 7,
+       .cookerWorks = &Both<&Global::isAutoCookerUnlockedForBreakFast, &Global::isAutoCookerEnabledForBreakfast>,
+       .cookerStations = {1, 5, 7},
+       .cookerReminderGems = 27,
+       .cookerIcon = &M::breakFastAutoCookerNotifyIcon});
   t.push_back({.street = 9,
                .equipmentTopsAtTwo = {2},
                .cookerWorks = &Both<&Global::isAutoCookerUnlockedForIceCream, &Global::isAutoCookerEnabledForIceCream>,
                .cookerStations = {1, 5, 7},
                .cookerReminderGems = 28});
-  t.push_back({.street = 10,
-               .equipmentTopsAtTwo = {5},
-               .cookerWorks = &Both<&Global::isAutoCookerUnlockedForBubbleTea, &Global::isAutoCookerEnabledForBubbleTea>,
-               .cookerStations = {3},
-               .cookerReminderGems = 28});
+  t.push_back(
+      {.street = 10,
+       .equipmentTopsAtTwo = {5},
+       .cookerWorks = &Both<&Global::isAutoCookerUnlockedForBubbleTea, &Global::isAutoCookerEnabledForBubbleTea>,
+       .cookerStations = {3},
+       .cookerReminderGems = 28});
   t.push_back({.street = 12,
                .cookerWorks = &Both<&Global::isAutoCookerUnlockedForAlpine, &Global::isAutoCookerEnabledForAlpine>,
                .cookerStations = {1},

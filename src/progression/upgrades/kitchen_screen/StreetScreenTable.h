@@ -18,11 +18,11 @@ namespace kitchenscreen {
 struct StreetScreen {
   int street = -1;
   std::vector<int> equipmentTopsAtTwo = {};  // equipment rows that stop at level 2
-  int specialProductTop = 2;            // the special item's product row
-  bool equipmentCounts = true;          // false: affordable equipment never counts towards the "!"
+  int specialProductTop = 2;                 // the special item's product row
+  bool equipmentCounts = true;               // false: affordable equipment never counts towards the "!"
   // The automatic cooker: null where the street has none.
   bool (*cookerWorks)() = nullptr;
-  std::vector<int> cookerStations = {};    // equipment rows the cooker works while it works
+  std::vector<int> cookerStations = {};  // equipment rows the cooker works while it works
   std::optional<int> cookerReminderGems = std::nullopt;
   engine::Ref<engine::GameObject> UpgradeMenuState::*cookerIcon = nullptr;
   // The special item's text, raised while the item's refill badge shows.
