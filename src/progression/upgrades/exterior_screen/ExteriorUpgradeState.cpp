@@ -1131,7 +1131,7 @@ void ExteriorUpgradeState::ToggleHighlightItem(int itemIndex, bool isHighlight) 
   const float lit = alphaValue.size() > 1 ? alphaValue[1] : 1.0f;
   const float dim = alphaValue.empty() ? 0.5f : alphaValue[0];
   SetAlpha(row->itemImage.get(), isHighlight ? lit : dim);
-  // Only the barbecue street's exterior items cast shadows.
+  // Only on the barbecue street does a highlighted item dim its shadow.
   if (Global::cityID != 6) return;
   const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, itemIndex);
   if (!record) return;
@@ -1258,7 +1258,7 @@ void ExteriorUpgradeState::ShowInstallTimer(ExteriorUpgradeItemsUI& row, int cit
 
 void ExteriorUpgradeState::ShowInstallDone(int cityID, int id) {
   if (cityID != Global::cityID) return;
-  if (cityID == 6) SetShadowForExterior();  // the barbecue street's shadows
+  if (cityID == 6) SetShadowForExterior();  // the barbecue street's shadows follow a finished install
   if (engine::ParticleSystem* effect = upgradeParticleEffect.get()) {
     GameObject* go = effect->gameObject();
     SetShown(go, false);
