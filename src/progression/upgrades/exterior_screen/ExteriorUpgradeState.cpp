@@ -34,6 +34,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/exterior_screen/ExteriorStreetTable.h"
 #include "progression/upgrades/refills/UpgradeScreenBack.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
@@ -249,6 +250,7 @@ void ExteriorUpgradeState::OnEnter() {
     contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
         contracts::AnalyticsEventName::exterior_upgrade_screen_shown);
   }
+  // The exterior lesson is the pasta street's alone, and so is the grid it shifts.
   if (LessonDone()) {
     if (Global::cityID == 0)
       if (engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(gridPos.get()))
@@ -680,7 +682,7 @@ void ExteriorUpgradeState::ShowSelectedItem() {
       SetShown(row->instantInstallButtonObj.get(), false);
     }
     RefreshSpeedUpButton();
-    infoX = Global::cityID == 9 ? 70.1f : 88.7f;
+    infoX = exteriorscreen::ExteriorOf(Global::cityID).infoButtonX;
   } else {
     SetShown(row->upgradeMaxedOut.get(), true);
     SetShown(row->upgradeButtonObj.get(), false);
@@ -908,10 +910,11 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
   }
   SendPurchaseAnalytics(record, level, coins, gems);
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
+  // Only the pizza street has a mission for one exterior row's upgrade price.
   if (street == 1 && row == 9 && level > 1) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     missions.CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(kPizzaUpgradeMission);
-  } else if (street == 3 || street == 4 || street == 5) {
+  } else if (exteriorscreen::ExteriorOf(street).missionsCountBuys) {
     missions.CheckMissions();
   }
 }
@@ -1128,6 +1131,7 @@ void ExteriorUpgradeState::ToggleHighlightItem(int itemIndex, bool isHighlight) 
   const float lit = alphaValue.size() > 1 ? alphaValue[1] : 1.0f;
   const float dim = alphaValue.empty() ? 0.5f : alphaValue[0];
   SetAlpha(row->itemImage.get(), isHighlight ? lit : dim);
+  // Only on the barbecue street does a highlighted item dim its shadow.
   if (Global::cityID != 6) return;
   const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, itemIndex);
   if (!record) return;
@@ -1254,7 +1258,7 @@ void ExteriorUpgradeState::ShowInstallTimer(ExteriorUpgradeItemsUI& row, int cit
 
 void ExteriorUpgradeState::ShowInstallDone(int cityID, int id) {
   if (cityID != Global::cityID) return;
-  if (cityID == 6) SetShadowForExterior();
+  if (cityID == 6) SetShadowForExterior();  // the barbecue street's shadows follow a finished install
   if (engine::ParticleSystem* effect = upgradeParticleEffect.get()) {
     GameObject* go = effect->gameObject();
     SetShown(go, false);

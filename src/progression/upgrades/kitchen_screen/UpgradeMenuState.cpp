@@ -38,6 +38,7 @@
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
+#include "progression/upgrades/kitchen_screen/StreetScreenTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
 #include "progression/upgrades/refills/UpgradeScreenBack.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
@@ -658,140 +659,41 @@ int UpgradeMenuState::TopLevel(Kind kind, int street, int row) {
     const IngredientUpgrade* record = UpgradeManager::Ingredient(street, row);
     return record ? record->maxUpgradeLevel : 0;
   }
-  if (kind == Kind::Product) return row == SpecialRow(street) ? 2 + (street == 0 ? 1 : 0) : 3;
-  struct Twos {
-    int street;
-    std::initializer_list<int> rows;
-  };
-  static const Twos kTopLevelTwo[] = {{0, {0, 4}}, {3, {0, 1}}, {9, {2}}, {10, {5}}, {18, {4, 6}}};
-  for (const Twos& t : kTopLevelTwo)
-    if (t.street == street && std::find(t.rows.begin(), t.rows.end(), row) != t.rows.end()) return 2;
-  return 3;
+  const kitchenscreen::StreetScreen& screen = kitchenscreen::ScreenOf(street);
+  if (kind == Kind::Product) return row == SpecialRow(street) ? screen.specialProductTop : 3;
+  const std::vector<int>& twos = screen.equipmentTopsAtTwo;
+  return std::find(twos.begin(), twos.end(), row) != twos.end() ? 2 : 3;
 }
 
 namespace {
-
-// A street's auto-cooker at work: unlocked (where the street asks) and
-// switched on.
-bool AutoCookerWorks(int street) {
-  switch (street) {
-    case 0:
-      return Global::isAutoCookerUnlockedForPasta() && Global::isAutoCookerEnabledForPasta();
-    case 2:
-      return Global::isAutoCookerUnlockedForMaxicon() && Global::isAutoCookerEnabledForMaxicon();
-    case 5:
-      return Global::isAutoCookerUnlockedForAsian() && Global::isAutoCookerEnabledForAsian();
-    case 6:
-      return Global::isAutoOvenEnabledForBBQ();
-    case 7:
-      return Global::isAutoCookerUnlockedForBreakFast() && Global::isAutoCookerEnabledForBreakfast();
-    case 9:
-      return Global::isAutoCookerUnlockedForIceCream() && Global::isAutoCookerEnabledForIceCream();
-    case 10:
-      return Global::isAutoCookerUnlockedForBubbleTea() && Global::isAutoCookerEnabledForBubbleTea();
-    case 12:
-      return Global::isAutoCookerUnlockedForAlpine() && Global::isAutoCookerEnabledForAlpine();
-    case 13:
-      return Global::isAutoCookerUnlockedForTapas() && Global::isAutoCookerEnabledForTapas();
-    case 14:
-      return Global::isAutoCookerUnlockedForSpaceStreet() && Global::isAutoCookerEnabledForSpaceStreet();
-    case 15:
-      return Global::isAutoOvenEnabledForRamen();
-    case 16:
-      return Global::isAutoCookerUnlockedForTaco() && Global::IsAutoCookerEnabledForTacoStreet();
-    default:
-      return false;
-  }
-}
 
 // Affordable equipment that does not count towards the "!": the stations
 // the street's auto-cooker works while it works them, and every row of the
 // streets whose equipment never counts.
 bool EquipmentCounts(int street, int id) {
-  if (street == 17 || street == 19 || (street >= 21 && street <= 23)) return false;
-  if (!AutoCookerWorks(street)) return true;
-  const std::vector<int> stations = UpgradeMenuState::AutoCookerStationRows(street);
+  const kitchenscreen::StreetScreen& screen = kitchenscreen::ScreenOf(street);
+  if (!screen.equipmentCounts) return false;
+  if (!screen.cookerWorks || !screen.cookerWorks()) return true;
+  const std::vector<int>& stations = screen.cookerStations;
   return std::find(stations.begin(), stations.end(), id) == stations.end();
 }
 
 }  // namespace
 
 std::vector<int> UpgradeMenuState::AutoCookerStationRows(int street) {
-  switch (street) {
-    case 0:
-      return {1, 5};
-    case 2:
-    case 5:
-    case 14:
-    case 16:
-      return {1, 5, 6};
-    case 6:
-    case 15:
-      return {5};
-    case 7:
-    case 9:
-      return {1, 5, 7};
-    case 10:
-      return {3};
-    case 12:
-    case 13:
-      return {1};
-    default:
-      return {};
-  }
+  return kitchenscreen::ScreenOf(street).cookerStations;
 }
 
 std::optional<int> UpgradeMenuState::AutoCookerReminderGems(int street) {
-  switch (street) {
-    case 0:
-    case 6:
-    case 15:
-      return 15;
-    case 7:
-      return 27;
-    case 9:
-    case 10:
-      return 28;
-    case 2:
-    case 5:
-    case 12:
-    case 13:
-    case 14:
-      return 30;
-    case 16:
-      return 40;
-    default:
-      return std::nullopt;
-  }
+  return kitchenscreen::ScreenOf(street).cookerReminderGems;
 }
 
 engine::Ref<GameObject>* UpgradeMenuState::AutoCookerNotifyIcon(int street) {
-  switch (street) {
-    case 0:
-      return &pastaAutoCookerNotifyIcon;
-    case 2:
-      return &texMexAutoCookerNotifyIcon;
-    case 5:
-      return &asianAutoCookerNotifyIcon;
-    case 6:
-      return &bbqAutoOvenNotifyIcon;
-    case 7:
-      return &breakFastAutoCookerNotifyIcon;
-    case 14:
-      return &spaceStreetAutoCookerNotifyIcon;
-    case 15:
-      return &RamenStreetAutoCookerNotifyIcon;
-    case 16:
-      return &TacoStreetAutoCookerNotifyIcon;
-    default:
-      return nullptr;
-  }
+  engine::Ref<GameObject> UpgradeMenuState::*icon = kitchenscreen::ScreenOf(street).cookerIcon;
+  return icon ? &(this->*icon) : nullptr;
 }
 
-const std::vector<int>& UpgradeMenuState::AutoCookerNotifyIconStreets() {
-  static const std::vector<int> streets{0, 2, 5, 6, 7, 14, 15, 16};
-  return streets;
-}
+const std::vector<int>& UpgradeMenuState::AutoCookerNotifyIconStreets() { return kitchenscreen::CookerIconStreets(); }
 
 // An icon says "this street's auto-cooker can be bought now": shown exactly
 // while the offer is open and the gems cover it, so it never outlives a
@@ -1194,9 +1096,8 @@ void UpgradeMenuState::SetAvailability(Kind kind, int id, bool availability) {
       GameObject* refillBadge = ParentOf(ObjectOf(product->gemForRefill));
       SetShown(refillBadge, empty);
       if (empty) SetText(product->gemForRefill.get(), PriceText(RefillPrice(street, level)));
-      const float low = street == 18 ? 36.0f : 30.0f;
-      const float high = street == 18 ? -37.0f : 55.0f;
-      Place(ParentOf(ObjectOf(row->itemInfoText)), -42.0f, empty ? high : low);
+      const kitchenscreen::StreetScreen& layout = kitchenscreen::ScreenOf(street);
+      Place(ParentOf(ObjectOf(row->itemInfoText)), -42.0f, empty ? layout.specialInfoYWithRefill : layout.specialInfoY);
     }
   } else {
     SetText(row->unlockLevelText.get(), Localization::Get("itemUnlockLvl") + " " + std::to_string(item.unlockLevel));

@@ -355,5 +355,29 @@ TEST_F(ExteriorFirstVisitTest, ThePizzaStreetsUpgradeMissionIsCheckedFromRowNine
   }
 }
 
+// The streets whose missions count any exterior purchase are asked once per
+// buy; the others are not asked at all. Read street by street off the screen
+// before the streets' choices became data.
+TEST_F(ExteriorFirstVisitTest, OnlyTheStreetsWhoseMissionsCountExteriorBuysAreAskedAfterOne) {
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  auto missions = std::make_shared<MissionRecorder>();
+  engine().SetService<contracts::Missions>(missions);
+  const std::string expected = "000111000000000000000";
+  std::string checked;
+  for (int street = 0; street < static_cast<int>(expected.size()); ++street) {
+    SCOPED_TRACE(testing::Message() << "street " << street);
+    Street(street, {{"deco", 0, 0, 4, {0, 10, 10, 10, 10}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 1}}});
+    Wallet(1000, 10);
+    missions->missionChecks = 0;
+    Enter(street);
+    Select(0);
+    screen->OnClickBuyItem();
+    ASSERT_TRUE(Record(0, street).isUpgradeStarted);
+    checked += std::to_string(missions->missionChecks);
+    screen->OnExit();
+  }
+  EXPECT_EQ(checked, expected);
+}
+
 }  // namespace
 }  // namespace exteriortest
