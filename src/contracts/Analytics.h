@@ -388,6 +388,19 @@ struct CurrencySourcedReport {
   std::optional<std::string> name;
 };
 
+// A currency_sunk report: what a spend took and what took it, the feature's
+// sink type ("External Upgrade") and, where it has them, the item's name and
+// the level the item reached. A report without a name or level sends the
+// ones the last catalogue spend left in Global (upgradeName,
+// itemCurrentUpgradeLevel), as the game always did.
+struct CurrencySunkReport {
+  double coins = 0;
+  double gems = 0;
+  std::string type;
+  std::optional<std::string> name;
+  std::optional<int> level;
+};
+
 class Analytics {
  public:
   virtual ~Analytics() = default;
@@ -402,6 +415,9 @@ class Analytics {
   // send it, with its amounts and source given here.
   virtual void SendCurrencySourced(const CurrencySourcedReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void SendCurrencySourcedForAmazon(const CurrencySourcedReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
+  // The catalogue event currency_sunk of one spend, with its amounts and sink
+  // given here rather than read from Global's sink fields.
+  virtual void SendCurrencySunk(const CurrencySunkReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Free-named events to the attribution service and Facebook
   // (AnalyticsManager.TrackEvent). The game has two overloads, one with a

@@ -78,6 +78,9 @@
 #include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "progression/upgrades/refills/SpecialItems.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsValue.h"
+#include "services/analytics/RecordingOutlets.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -336,16 +339,25 @@ TEST_F(StreetWiringTest, ThePastaAutoCookerIsBoughtOnTheKitchenScreenAndCooksThe
   for (int i = 0; i < 17; ++i) Global::starsAchievedPerLevel[static_cast<size_t>(i)] = 2;
   GameManagerWallet::set_TG(15);
   const int spent = Global::totalGemsSpent();
+  analytics::AnalyticsManager* front = analytics::AnalyticsManager::instance();
+  ASSERT_NE(front, nullptr) << "the program installed no analytics manager";
+  auto outlets = std::make_shared<analyticstest::RecordingOutlets>();
+  front->set_outlets(outlets);
   host->changeState(StateID::UpgradeMenuState, true);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("AutoCookerUnlockInfoPopup"); }, 40, kFrame, false))
       << "the offer did not open over the kitchen screen";
   EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta());
+  Global::upgradeName = "an earlier item";
   ASSERT_TRUE(engine::ui::UiDriver::Tap("AutoCookerUnlockInfoPopup/Panel/UnlockButton"));
   Frames(1);
   EXPECT_TRUE(Global::isAutoCookerPurchased());
   EXPECT_TRUE(Global::isAutoCookerEnabledForPasta());
   EXPECT_EQ(Global::totalGemsSpent(), spent + 15) << "the machine's price";
-  EXPECT_EQ(Global::upgradeName, "Loc1_AutoCooker");
+  std::vector<std::string> sunk;
+  for (const analyticstest::SentEvent& sent : outlets->gameStateLabs)
+    if (sent.name == "currency_sunk" && sent.Value("upgrade_Name"))
+      sunk.push_back(analytics::ValueText(*sent.Value("upgrade_Name")));
+  EXPECT_EQ(sunk, std::vector<std::string>{"Loc1_AutoCooker"}) << "the purchase names its own machine";
   Frames(6);
   EXPECT_FALSE(programtest::Shown("AutoCookerUnlockInfoPopup")) << "the popup closes after the purchase";
   EXPECT_TRUE(programtest::Shown("AutoCooker/ToggleButton")) << "the card carries the switch";

@@ -393,16 +393,10 @@ BuyIn CarnivalChallenge::Participate() {
   engine::PlayerPrefs::Save();
 
   Global::isSeasonalEventBoughtIn = false;
-  Global::sinkType = "Challenge Mode Buy In";
-  Global::pcSunk = std::to_string(gems);
-  Global::gcSunk = std::to_string(coins);
-  Global::pcSunkDouble = gems;
-  Global::gcSunkDouble = coins;
-  Global::upgradeName = AnalyticsName(t);
-  Global::itemCurrentUpgradeLevel = 0;
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
   Global::currencySunkNameForSwrve = "challenge_mode_unlock." + analytics.GetCityNameBasedOnID(t);
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  analytics.SendCurrencySunk(
+      {static_cast<double>(coins), static_cast<double>(gems), "Challenge Mode Buy In", AnalyticsName(t), 0});
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::challenge_bought_in);
   if (mapHooks.boughtIn) mapHooks.boughtIn(t);
 

@@ -85,6 +85,15 @@ AnalyticsProperties SourceContext(const contracts::CurrencySourcedReport& report
           {"sourceName", report.name ? AnalyticsValue(*report.name) : AnalyticsValue(Absent{})}};
 }
 
+// The sink a currency_sunk report names; a report without a name or level
+// leaves Global's to answer.
+AnalyticsProperties SinkContext(const contracts::CurrencySunkReport& report) {
+  AnalyticsProperties context{{"sinkType", AnalyticsValue(report.type)}};
+  if (report.name) context.emplace_back("upgradeName", AnalyticsValue(*report.name));
+  if (report.level) context.emplace_back("itemCurrentUpgradeLevel", AnalyticsValue(std::to_string(*report.level)));
+  return context;
+}
+
 TextPairs AsTexts(const AnalyticsProperties& properties) {
   TextPairs texts;
   for (const auto& [key, value] : properties) texts.emplace_back(key, ValueText(value));
@@ -155,20 +164,28 @@ void AnalyticsManager::SendCurrencySourcedForAmazon(const contracts::CurrencySou
   Dispatch(AnalyticsEventName::currency_sourced, &report);
 }
 
+void AnalyticsManager::SendCurrencySunk(const contracts::CurrencySunkReport& report) {
+  Prepare();
+  Dispatch(AnalyticsEventName::currency_sunk, nullptr, &report);
+  SendAnalyticsEventForFacebook(AnalyticsEventName::currency_sunk);
+}
+
 void AnalyticsManager::SendAnalyticsEventForAmazon(AnalyticsEventName eventName) { Dispatch(eventName, nullptr); }
 
-void AnalyticsManager::Dispatch(AnalyticsEventName eventName, const contracts::CurrencySourcedReport* report) {
+void AnalyticsManager::Dispatch(AnalyticsEventName eventName, const contracts::CurrencySourcedReport* report,
+                                const contracts::CurrencySunkReport* sunk) {
   try {
     if (eventName == AnalyticsEventName::asset_bundle) contentReports_.SendAnalyticsEventForAmazon(eventName);
     const EventRoute& route = routing_.RouteOf(eventName);
     const bool sourced = route.handler == "currency_sourced";
     static const contracts::CurrencySourcedReport kNothingSourced;
     const contracts::CurrencySourcedReport& given = report ? *report : kNothingSourced;
+    const AnalyticsProperties context =
+        sourced ? SourceContext(given) : (sunk ? SinkContext(*sunk) : AnalyticsProperties{});
     if (!route.facebookEvent.empty())
-      SendFacebookEvents(route.facebookEvent, AsTexts(Build(route.facebookParameters,
-                                                            sourced ? SourceContext(given) : AnalyticsProperties{})));
+      SendFacebookEvents(route.facebookEvent, AsTexts(Build(route.facebookParameters, context)));
     if (route.handler == "currency_sunk") {
-      SendCurrencySunk(route);
+      SendCurrencySunk(route, sunk);
     } else if (sourced) {
       SendCurrencySourced(route, given);
     } else if (route.handler == "restaurant_unlock") {
@@ -213,14 +230,19 @@ void AnalyticsManager::SendCurrencyEvents(const EventRoute& route, double coins,
   }
 }
 
-void AnalyticsManager::SendCurrencySunk(const EventRoute& route) {
-  engine::Log::Info("SUNK :" + Global::upgradeName + "::::::::::" + std::to_string(Global::itemCurrentUpgradeLevel));
-  engine::Log::Info("Global.sinkType  : " + Global::sinkType);
-  engine::Log::Info("Global.upgradeName  : " + Global::upgradeName);
-  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(Global::itemCurrentUpgradeLevel));
+void AnalyticsManager::SendCurrencySunk(const EventRoute& route, const contracts::CurrencySunkReport* report) {
+  const std::string& sinkType = report ? report->type : Global::sinkType;
+  const std::string& name = report && report->name ? *report->name : Global::upgradeName;
+  const int level = report && report->level ? *report->level : Global::itemCurrentUpgradeLevel;
+  engine::Log::Info("SUNK :" + name + "::::::::::" + std::to_string(level));
+  engine::Log::Info("Global.sinkType  : " + sinkType);
+  engine::Log::Info("Global.upgradeName  : " + name);
+  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(level));
   // The tickets bought go with the first event only.
-  SendCurrencyEvents(route, Global::gcSunkDouble, Global::pcSunkDouble,
-                     [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; });
+  SendCurrencyEvents(
+      route, report ? report->coins : Global::gcSunkDouble, report ? report->gems : Global::pcSunkDouble,
+      [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; },
+      report ? SinkContext(*report) : AnalyticsProperties{});
 }
 
 void AnalyticsManager::SendCurrencySourced(const EventRoute& route, const contracts::CurrencySourcedReport& report) {

@@ -44,6 +44,7 @@ class AnalyticsManager : public contracts::Analytics {
   void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName eventName) override;
   void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override;
   void SendCurrencySourcedForAmazon(const contracts::CurrencySourcedReport& report) override;
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override;
 
   // --- Free-named events, Facebook and Firebase events.
   void TrackEvent(const std::string& eventName, const std::optional<CustomData>& customData, bool isCrmEvent) override;
@@ -186,13 +187,15 @@ class AnalyticsManager : public contracts::Analytics {
   // `given` answers the rows' sources ahead of Global's (a report's source).
   void SendCurrencyEvents(const EventRoute& route, double coins, double gems, const std::function<void()>& afterEach,
                           const AnalyticsProperties& given = {});
-  void SendCurrencySunk(const EventRoute& route);
+  // Without a report the amounts and sink are Global's sink fields.
+  void SendCurrencySunk(const EventRoute& route, const contracts::CurrencySunkReport* report);
   // A bought street: the street's unlock event, then the purchase's.
   void SendRestaurantUnlock(const EventRoute& route);
   // A catalogue event; a currency_sourced one with its report (none: nothing
   // sourced, no source named).
   void Prepare();
-  void Dispatch(contracts::AnalyticsEventName eventName, const contracts::CurrencySourcedReport* report);
+  void Dispatch(contracts::AnalyticsEventName eventName, const contracts::CurrencySourcedReport* report,
+                const contracts::CurrencySunkReport* sunk = nullptr);
   void SendCurrencySourced(const EventRoute& route, const contracts::CurrencySourcedReport& report);
   // Both TrackIAP forms; no event name: the unnamed one.
   void ReportPurchase(const std::optional<std::string>& eventName, const contracts::StoreProduct& product,

@@ -188,13 +188,10 @@ void GameManagerWallet::ReportSourcedFractional(double coins, double gems, const
 }
 
 void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source) {
-  Global::sinkType = std::string(source.type);
-  if (source.name) Global::upgradeName = std::string(*source.name);
-  Global::gcSunk = std::to_string(coins);
-  Global::pcSunk = std::to_string(gems);
-  Global::gcSunkDouble = static_cast<double>(coins);
-  Global::pcSunkDouble = static_cast<double>(gems);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  contracts::CurrencySunkReport report{static_cast<double>(coins), static_cast<double>(gems), std::string(source.type),
+                                       std::nullopt, std::nullopt};
+  if (source.name) report.name = std::string(*source.name);
+  contracts::Get<contracts::Analytics>().SendCurrencySunk(report);
 }
 
 int32_t GameManagerWallet::Held(int64_t value) {

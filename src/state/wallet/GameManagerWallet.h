@@ -60,9 +60,8 @@ class GameManagerWallet {
   // The menu HUD redraws its counters from it; a flow that holds them back
   // (MainMenuState::dontUpdateHUD) redraws them when it lets go.
   static engine::Event<Currency>& Changed();
-  // ReportSourced hands the analytics front the grant's amounts and source
-  // with the report. ReportSpent writes Global's sink fields (sinkType,
-  // upgradeName, gc/pcSunk and their numbers), which the front reads.
+  // ReportSourced and ReportSpent hand the analytics front the amounts and
+  // the source or sink with the report; Global's sink fields are left alone.
   static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
   static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
   // ReportSourced for a grant whose amounts have a fraction (a multiplied

@@ -62,6 +62,11 @@ class EventLog : public contracts::Analytics {
     if (name == contracts::AnalyticsEventName::currency_sunk)
       sunk = Global::sinkType + " " + Global::gcSunk + "/" + Global::pcSunk;
   }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    events.push_back(contracts::AnalyticsEventName::currency_sunk);
+    sunk = report.type + " " + std::to_string(static_cast<int64_t>(report.coins)) + "/" +
+           std::to_string(static_cast<int64_t>(report.gems));
+  }
   void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
     events.push_back(contracts::AnalyticsEventName::currency_sourced);
     sourced = report.type + " " + Global::gcSourced + "/" + Global::pcSourced;

@@ -60,6 +60,11 @@ struct RecordingMachine : contracts::SlotMachine {
 struct RecordingAnalytics : contracts::Analytics {
   std::vector<int> events;
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { events.push_back(int(name)); }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    events.push_back(int(contracts::AnalyticsEventName::currency_sunk));
+    sunk.push_back(report);
+  }
+  std::vector<contracts::CurrencySunkReport> sunk;
 };
 
 struct RecordingStore : contracts::Store {
@@ -241,11 +246,12 @@ TEST_F(CasinoStateTest, APaidSpinReportsTheCoinsSunkUnderItsBet) {
     analytics->events.clear();
     casino->OnClickSlotMachineButton(c.button);
     EXPECT_EQ(analytics->events, std::vector<int>{int(contracts::AnalyticsEventName::currency_sunk)});
-    EXPECT_EQ(Global::gcSunk, c.gc);
-    EXPECT_EQ(Global::sinkType, c.type);
-    EXPECT_EQ(Global::pcSunk, "0");
-    EXPECT_EQ(Global::gcSunkDouble, std::stod(c.gc));
-    EXPECT_EQ(Global::upgradeName, "null");
+    ASSERT_FALSE(analytics->sunk.empty());
+    const contracts::CurrencySunkReport& sunk = analytics->sunk.back();
+    EXPECT_EQ(sunk.coins, std::stod(c.gc));
+    EXPECT_EQ(sunk.type, c.type);
+    EXPECT_EQ(sunk.gems, 0);
+    EXPECT_EQ(sunk.name, std::optional<std::string>("null"));
     EXPECT_EQ(Global::citymapEventsCashType, Global::CitymapEventCashType::Coins);
   }
   analytics->events.clear();

@@ -294,6 +294,48 @@ TEST_F(AnalyticsDispatchTest, ACurrencyEventReportsBothCurrenciesOneOrNone) {
   }
 }
 
+// A spend's report names what it took and for what, whatever an earlier
+// spend left in Global's sink fields; only a report without an item name or
+// level sends the ones left there, as the game always did.
+TEST_F(AnalyticsDispatchTest, ASpendReportSendsItsOwnSinkNotTheOneAnEarlierSpendLeft) {
+  struct Expected {
+    std::string currency;
+    int amount;
+  };
+  const struct {
+    contracts::CurrencySunkReport report;
+    std::string name, level;
+    std::vector<Expected> sent;
+  } cases[] = {
+      {{0, 15, "AutoCooker Purchase", "Loc1_AutoCooker", 0}, "Loc1_AutoCooker", "0", {{"Gems", 15}}},
+      {{300, 4, "Equipment_Upgrade", "Loc1_Oven_Lev2", 2}, "Loc1_Oven_Lev2", "2", {{"Coins", 300}, {"Gems", 4}}},
+      {{10, 0, "Tower Entry", std::nullopt, std::nullopt}, "an earlier item", "7", {{"Coins", 10}}},
+  };
+  GameManagerWallet::set_TC(340);
+  GameManagerWallet::set_TG(7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report.type);
+    Forget();
+    // What the previous spend left behind.
+    Global::gcSunkDouble = 999;
+    Global::pcSunkDouble = 99;
+    Global::sinkType = "an earlier sink";
+    Global::upgradeName = "an earlier item";
+    Global::itemCurrentUpgradeLevel = 7;
+    manager.SendCurrencySunk(c.report);
+    ASSERT_EQ(outlets->gameStateLabs.size(), c.sent.size());
+    for (size_t i = 0; i < c.sent.size(); ++i) {
+      const SentEvent& sent = outlets->gameStateLabs[i];
+      EXPECT_EQ(sent.name, "currency_sunk");
+      EXPECT_EQ(Text(sent.Value("currency_id")), c.sent[i].currency);
+      EXPECT_EQ(Text(sent.Value("currency_Spent")), std::to_string(c.sent[i].amount));
+      EXPECT_EQ(Text(sent.Value("sunk_type")), c.report.type);
+      EXPECT_EQ(Text(sent.Value("upgrade_Name")), c.name);
+      EXPECT_EQ(Text(sent.Value("itemCurrentUpgradeLevel")), c.level);
+    }
+  }
+}
+
 TEST_F(AnalyticsDispatchTest, ACurrencySourcedEventReportsEachCurrencyAndHonoursTheOneShotSkip) {
   const struct {
     double coins, gems;

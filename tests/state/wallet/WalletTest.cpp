@@ -368,10 +368,12 @@ TEST_F(PlayerWallet, ASpendsReportIsSentOnceWithItsSinkAndAmounts) {
   struct SunkReports : contracts::Analytics {
     std::vector<std::string> lines;
     void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-      if (name != contracts::AnalyticsEventName::currency_sunk) return;
-      lines.push_back(Global::sinkType + "|" + Global::upgradeName + "|" + Global::gcSunk + "|" + Global::pcSunk + "|" +
-                      std::to_string(static_cast<int>(Global::gcSunkDouble)) + "|" +
-                      std::to_string(static_cast<int>(Global::pcSunkDouble)));
+      if (name == contracts::AnalyticsEventName::currency_sunk) lines.push_back("a report read from Global");
+    }
+    void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+      lines.push_back(report.type + "|" + report.name.value_or("<none>") + "|" +
+                      std::to_string(static_cast<int>(report.coins)) + "|" +
+                      std::to_string(static_cast<int>(report.gems)) + "|" + (report.level ? "level" : "<none>"));
     }
   };
   struct Case {
@@ -381,17 +383,20 @@ TEST_F(PlayerWallet, ASpendsReportIsSentOnceWithItsSinkAndAmounts) {
     const char* line;
   };
   const Case cases[] = {
-      {0, 25, {"AutoCooker Purchase", "Auto Cooker"}, "AutoCooker Purchase|Auto Cooker|0|25|0|25"},
-      {300, 4, {"Equipment_Upgrade", "Loc1_Oven_Lev2"}, "Equipment_Upgrade|Loc1_Oven_Lev2|300|4|300|4"},
-      // Without a name the item named before stays.
-      {100, 0, {"SlotMachine_100Bet"}, "SlotMachine_100Bet|an earlier item|100|0|100|0"},
+      {0, 25, {"AutoCooker Purchase", "Auto Cooker"}, "AutoCooker Purchase|Auto Cooker|0|25|<none>"},
+      {300, 4, {"Equipment_Upgrade", "Loc1_Oven_Lev2"}, "Equipment_Upgrade|Loc1_Oven_Lev2|300|4|<none>"},
+      // Without a name the report names none (the front sends the one the
+      // last item named); Global's earlier sink is not what it carries.
+      {100, 0, {"SlotMachine_100Bet"}, "SlotMachine_100Bet|<none>|100|0|<none>"},
   };
   for (const Case& c : cases) {
     auto analytics = std::make_shared<SunkReports>();
     engine().SetService<contracts::Analytics>(analytics);
+    Global::sinkType = "an earlier sink";
     Global::upgradeName = "an earlier item";
     GameManagerWallet::ReportSpent(c.coins, c.gems, c.source);
     EXPECT_EQ(analytics->lines, std::vector<std::string>{c.line});
+    EXPECT_EQ(Global::sinkType, "an earlier sink") << "the spend's sink travels with its report only";
   }
 }
 

@@ -233,14 +233,7 @@ bool BoostUIHandler::Charge(Payment payment) {
 
 void BoostUIHandler::RecordSink(const char* kind, int price) {
   const int street = Global::cityID;
-  Global::sinkType = "Booster Purchase";
-  Global::pcSunk = std::to_string(price);
-  Global::gcSunk = "0";
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = price;
-  Global::itemCurrentUpgradeLevel = 0;
   const std::string cityName = contracts::Get<contracts::CityMapStatics>().cityNamesForAnalytics(street).value_or("");
-  Global::upgradeName = cityName + " Lev" + std::to_string(Global::levelNumber);
   const bool challenge = street >= 0 && street < static_cast<int>(Global::isChallangeUnlocked.size()) &&
                          street < static_cast<int>(Global::isChallengeEnabled.size()) &&
                          Global::isChallangeUnlocked[static_cast<size_t>(street)] &&
@@ -249,7 +242,8 @@ void BoostUIHandler::RecordSink(const char* kind, int price) {
   Global::currencySunkNameForSwrve = std::string(kind) +
                                      contracts::Get<contracts::Analytics>().GetCityNameBasedOnID(street) + ".level_" +
                                      engine::Format("{0:00}", level);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  contracts::Get<contracts::Analytics>().SendCurrencySunk(
+      {0, static_cast<double>(price), "Booster Purchase", cityName + " Lev" + std::to_string(Global::levelNumber), 0});
 }
 
 // ------------------------------------------------------------------ the popup's own component

@@ -140,13 +140,12 @@ void ExtraTimeBoosterUI::UseExtraTimeBooster() {
   booster->AddCustomerAndTime();
   GameManager::canGoInside = true;
 
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = gemCost;
-  Global::sinkType = "Booster Purchase";
-  Global::upgradeName = "Extra_Time_Booster";
   Global::playing_level_type =
       contracts::Get<contracts::CityMapStatics>().isPlayButtonClicked() ? "Normal Level" : "Carnival Challenge Level";
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(LevelAnalyticsEvent::currency_sunk);
+  // The booster has no level of its own: 0, as for the level's other boosters,
+  // never the level an earlier upgrade reached.
+  contracts::Get<contracts::Analytics>().SendCurrencySunk(
+      {0, static_cast<double>(gemCost), "Booster Purchase", "Extra_Time_Booster", 0});
   Global::item_cost_coin = 0;
   Global::item_cost_gem = gemCost;
   contracts::Get<contracts::Analytics>().CheckSunktypeforItemPurchase();

@@ -97,6 +97,11 @@ struct Recorder : contracts::LevelHandOver,
     const int name = static_cast<int>(name_);
     events.push_back(name);
   }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    events.push_back(static_cast<int>(contracts::AnalyticsEventName::currency_sunk));
+    sunk.push_back(report);
+  }
+  std::vector<contracts::CurrencySunkReport> sunk;  // each spend's report, in order
   void set_canTrackCurrencySource_VIZ(bool) override {}
   void CheckSunktypeforItemPurchase() override { journal.push_back("sunk type"); }
   std::string GetCityNameBasedOnID(int cityID) override { return "City_" + std::to_string(cityID); }

@@ -86,8 +86,10 @@ TEST_F(TimeBoosterTest, WithoutBoostersTwoGemsBuyThirtySecondsTakenOnlyWhenTheTi
   EXPECT_TRUE(GameManager::canGoInside);
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(recorder->events, std::vector<int>{static_cast<int>(LevelAnalyticsEvent::currency_sunk)});
-  EXPECT_EQ(Global::pcSunk, "2");
-  EXPECT_EQ(Global::upgradeName, "Pasta Street Lev0");
+  ASSERT_EQ(recorder->sunk.size(), 1u);
+  EXPECT_EQ(recorder->sunk[0].gems, 2);
+  EXPECT_EQ(recorder->sunk[0].coins, 0);
+  EXPECT_EQ(recorder->sunk[0].name, std::optional<std::string>("Pasta Street Lev0"));
   EXPECT_EQ(Global::currencySunkNameForSwrve, "booster.one_time.City_0.level_00");
   EXPECT_TRUE(recorder->results.empty());
 }

@@ -31,6 +31,11 @@ class Listeners : public contracts::Analytics, public contracts::Quests {
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
     if (name == contracts::AnalyticsEventName::currency_sunk) sinks.push_back(Global::currencySunkNameForSwrve);
   }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    sinks.push_back(Global::currencySunkNameForSwrve);
+    sunkNames.push_back(report.name.value_or("<none>"));
+  }
+  std::vector<std::string> sunkNames;  // the item each spend report names
   std::string GetCityNameBasedOnID(int cityID) override { return "street" + std::to_string(cityID); }
   void OnEventForQuest(contracts::e_QUEST_TYPE, contracts::e_QUEST_SUB_TYPE subType, int, int) override {
     quests.push_back(static_cast<int>(subType));
@@ -221,7 +226,7 @@ TEST_F(AutoCookerOffersTest, ThePurchasePaysTheStreetsPriceAndGrantsItsExperienc
     EXPECT_TRUE(data->bought());
     EXPECT_TRUE(data->enabled());
     EXPECT_EQ(PlayerExperience::PX(), px + c.xp);
-    EXPECT_EQ(Global::upgradeName, c.name);
+    EXPECT_EQ(listeners->sunkNames.back(), c.name);
     EXPECT_EQ(listeners->sinks.back(), "upgrade.street" + std::to_string(c.street) + ".auto_cooker");
     EXPECT_TRUE(Row(c.street).autoCookerToggleButton->activeSelf());
     EXPECT_TRUE(Row(c.street).autoCookerOnButton->activeSelf());
@@ -248,7 +253,7 @@ TEST_F(AutoCookerOffersTest, EachStreetsPurchaseBuysItsOwnMachineAndOnlyOnItsOwn
   EXPECT_TRUE(Global::isAutoCookerEnabledForPasta());
   EXPECT_FALSE(Global::isAutoCookerPurchasedForMaxicon());
   EXPECT_EQ(GameManagerWallet::TG(), 85);
-  EXPECT_EQ(Global::upgradeName, "Loc1_AutoCooker");
+  EXPECT_EQ(listeners->sunkNames, std::vector<std::string>{"Loc1_AutoCooker"});
 }
 
 TEST_F(AutoCookerOffersTest, ThePopupPurchaseClosesItSilentlyHalfASecondLater) {

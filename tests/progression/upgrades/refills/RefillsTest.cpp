@@ -51,6 +51,9 @@ class Listeners : public contracts::Analytics,
     events.push_back(name);
     if (name == contracts::AnalyticsEventName::currency_sunk) sinkNames.push_back(Global::currencySunkNameForSwrve);
   }
+  void SendCurrencySunk(const contracts::CurrencySunkReport&) override {
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  }
   std::string GetCityNameBasedOnID(int cityID) override { return "street" + std::to_string(cityID); }
   void OnEventForQuest(contracts::e_QUEST_TYPE, contracts::e_QUEST_SUB_TYPE subType, int value, int) override {
     quests.push_back(static_cast<int>(subType));
