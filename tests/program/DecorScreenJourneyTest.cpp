@@ -89,6 +89,21 @@ bool Uncovered(GameObject* target) {
   return false;
 }
 
+// A player past the pasta street's first levels and its kitchen lessons,
+// with these coins and no gems, on whom the decor screen's lesson has or has
+// not been shown.
+void ReturningDecorPlayer(bool decorLessonDone, int coins) {
+  programtest::ReturningPastaPlayer(2, 3, 2);
+  pastastreet::MarkLessonsDone();
+  Global::set_IsDemoLevelCompleted(true);
+  Global::set_isLetsStartCookingOnBoardingDone(true);
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(decorLessonDone);
+  Global::set_autoEnableQuestPopup(false);
+  GameManagerWallet::set_TC(coins);
+  GameManagerWallet::set_TG(0);
+}
+
 // A player's moves on the menus, over the program as a test runs it (with or
 // without the local back end).
 template <class Program>
@@ -148,15 +163,7 @@ class DecorScreenJourney : public DecorScreenDriver<programtest::ProgramInProces
 TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoinsAreShort) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
   const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-  programtest::ReturningPastaPlayer(2, 3, 2);
-  pastastreet::MarkLessonsDone();
-  Global::set_IsDemoLevelCompleted(true);
-  Global::set_isLetsStartCookingOnBoardingDone(true);
-  Global::set_isUpgradeScreenOnBoardingDone(true);
-  Global::set_isExteriorUpgradeOnBoardingDone(false);
-  Global::set_autoEnableQuestPopup(false);
-  GameManagerWallet::set_TC(kCoins);
-  GameManagerWallet::set_TG(0);
+  ReturningDecorPlayer(/*decorLessonDone=*/false, kCoins);
   ASSERT_TRUE(OpenPastaStreetLevelMap()) << "not on the level map: state " << static_cast<int>(Screen());
 
   ASSERT_TRUE(OpenTheDecorScreen()) << "the decor button did not open the decor screen";
@@ -210,14 +217,7 @@ TEST_P(DecorScreenJourney, ShortOfCoinsEveryCardShowsItsPriceAndATapOnOneSaysCoi
 // its purchase started installing: the time shows from the first frame.
 TEST_P(DecorScreenJourney, ABoughtDecorationShowsItsInstallTimeFromTheFirstFrame) {
   engine::Screen::SetSize(GetParam().width, GetParam().height);
-  programtest::ReturningPastaPlayer(2, 3, 2);
-  pastastreet::MarkLessonsDone();
-  Global::set_IsDemoLevelCompleted(true);
-  Global::set_isLetsStartCookingOnBoardingDone(true);
-  Global::set_isUpgradeScreenOnBoardingDone(true);
-  Global::set_isExteriorUpgradeOnBoardingDone(true);
-  Global::set_autoEnableQuestPopup(false);
-  GameManagerWallet::set_TC(5000);
+  ReturningDecorPlayer(/*decorLessonDone=*/true, 5000);
   ASSERT_TRUE(OpenPastaStreetLevelMap()) << "not on the level map: state " << static_cast<int>(Screen());
   ASSERT_TRUE(OpenTheDecorScreen()) << "the decor button did not open the decor screen";
 
@@ -257,15 +257,7 @@ class DecorSpeedUpAd : public DecorScreenDriver<programtest::ProgramWithBackendT
 };
 
 TEST_F(DecorSpeedUpAd, AnInstallingDecorationOffersTheAdInThePlayersWordsAndTheAdTakesTimeOff) {
-  programtest::ReturningPastaPlayer(2, 3, 2);
-  pastastreet::MarkLessonsDone();
-  Global::set_IsDemoLevelCompleted(true);
-  Global::set_isLetsStartCookingOnBoardingDone(true);
-  Global::set_isUpgradeScreenOnBoardingDone(true);
-  Global::set_isExteriorUpgradeOnBoardingDone(true);
-  Global::set_autoEnableQuestPopup(false);
-  GameManagerWallet::set_TC(1000);
-  GameManagerWallet::set_TG(0);
+  ReturningDecorPlayer(/*decorLessonDone=*/true, 1000);
   ASSERT_TRUE(OpenPastaStreetLevelMap()) << "not on the level map: state " << static_cast<int>(Screen());
   ASSERT_TRUE(OpenTheDecorScreen()) << "the decor button did not open the decor screen";
   TapOn("Item_1/Price");
