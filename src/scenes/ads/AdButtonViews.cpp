@@ -35,8 +35,9 @@ Transform* FindDeep(Transform* root, const std::string& name) {
   return nullptr;
 }
 
-ui::Text* Caption(ui::Button* button) {
-  Transform* label = T(button)->Find("Label");
+// The text of the part's child of that name ("Label", a text button's caption).
+ui::Text* ChildText(engine::Component* part, const char* name) {
+  Transform* label = part ? T(part)->Find(name) : nullptr;
   return label ? label->GetComponent<ui::Text>() : nullptr;
 }
 
@@ -64,7 +65,7 @@ bool BuildLevelEarningBooster(const engine::Ref<AdManager>& managerRef, GameObje
   // lines shrink to stay inside the button in every language.
   constexpr float kPercentHeight = 24;
   constexpr float kCaptionHeight = kBoosterSize.y - kPercentHeight - 4;
-  if (ui::Text* caption = Caption(button)) {
+  if (ui::Text* caption = ChildText(button, "Label")) {
     auto* rect = ui::RectTransform::Of(caption->gameObject());
     rect->set_sizeDelta({kBoosterSize.x - 8, kCaptionHeight});
     rect->set_anchoredPosition({0, -kBoosterSize.y / 2 + 2 + kCaptionHeight / 2});
@@ -157,14 +158,10 @@ bool BuildExteriorSpeedup(const engine::Ref<AdManager>& managerRef, GameObject* 
   auto* decor = hostObject ? hostObject->GetComponent<ExteriorUpgradeState>() : nullptr;
   if (!manager || !decor || !decor->speedUpAdButton || !decor->speedUpAdDisabledButton) return false;
   ads::manager::ExteriorUpgradeSpeedupObjects& o = manager->exteriorUpgradeSpeedupObjects;
-  auto info = [](GameObject* button) -> ui::Text* {
-    Transform* label = button ? T(button)->Find("Info") : nullptr;
-    return label ? label->GetComponent<ui::Text>() : nullptr;
-  };
   o.adEnabledButtonForExterior = decor->speedUpAdButton.get();
   o.adDisabledButtonForExterior = decor->speedUpAdDisabledButton.get();
-  o.rewardInfoTextForEnableButton = info(decor->speedUpAdButton.get());
-  o.rewardInfoTextForDisableButton = info(decor->speedUpAdDisabledButton.get());
+  o.rewardInfoTextForEnableButton = ChildText(decor->speedUpAdButton->transform(), "Info");
+  o.rewardInfoTextForDisableButton = ChildText(decor->speedUpAdDisabledButton->transform(), "Info");
   engine::Ref<ExteriorUpgradeState> screen(decor);
   o.rewardButtonPos = [screen](int item) -> Transform* {
     ExteriorUpgradeState* s = screen.get();

@@ -63,22 +63,16 @@ class DealRoomFitter : public engine::Behaviour {
     const bool narrow = width < kPanelSize.x;
     const float h = kPanelSize.y + (narrow ? kNarrowExtraHeight : 0), top = h / 2;
     const float text = std::min(800.0f, width - 160);
-    Place(panel.get(), {width, h}, {0, kPanelY});
-    Place(title.get(), {text, 56}, {0, top - 62});
-    Place(description.get(), {text, narrow ? 80.0f : 40.0f}, {0, narrow ? top - 132 : top - 110});
-    Place(timer.get(), {300, 44}, {0, narrow ? top - 200 : top - 154});
-    Place(slots.get(), {width - 60, storescene::kSpecialSlotSize.y}, {0, -105});
-    Place(close.get(), {64, 64}, {width / 2 - 18, top - 18});
-    Place(ribbon.get(), {width - 240, 12}, {0, top - 6});
+    PlaceRect(panel.get(), {width, h}, {0, kPanelY});
+    PlaceRect(title.get(), {text, 56}, {0, top - 62});
+    PlaceRect(description.get(), {text, narrow ? 80.0f : 40.0f}, {0, narrow ? top - 132 : top - 110});
+    PlaceRect(timer.get(), {300, 44}, {0, narrow ? top - 200 : top - 154});
+    PlaceRect(slots.get(), {width - 60, storescene::kSpecialSlotSize.y}, {0, -105});
+    PlaceRect(close.get(), {64, 64}, {width / 2 - 18, top - 18});
+    PlaceRect(ribbon.get(), {width - 240, 12}, {0, top - 6});
   }
 
  private:
-  static void Place(engine::Component* c, engine::Vector2 size, engine::Vector2 at) {
-    if (!c) return;
-    ui::RectTransform* rect = ui::RectTransform::Of(c->gameObject());
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(at);
-  }
   float width_ = 0;
   bool applied_ = false;
 };

@@ -86,11 +86,11 @@ class StarterPackRoomFitter : public engine::Behaviour {
     applied_ = true;
     width_ = width;
     const float top = kPanelSize.y / 2;
-    Place(panel.get(), {width, kPanelSize.y}, {});
-    Place(band.get(), {width, 110}, {0, 255});
-    Place(title.get(), {std::min(760.0f, width - 140), 70}, {0, 262});
-    Place(slots.get(), {width - 80, 380}, {0, -70});
-    Place(close.get(), {64, 64}, {width / 2 - 18, top - 18});
+    PlaceRect(panel.get(), {width, kPanelSize.y}, {});
+    PlaceRect(band.get(), {width, 110}, {0, 255});
+    PlaceRect(title.get(), {std::min(760.0f, width - 140), 70}, {0, 262});
+    PlaceRect(slots.get(), {width - 80, 380}, {0, -70});
+    PlaceRect(close.get(), {64, 64}, {width / 2 - 18, top - 18});
   }
 
  private:
@@ -99,11 +99,6 @@ class StarterPackRoomFitter : public engine::Behaviour {
     for (engine::Transform* t = transform(); t; t = t->parent())
       if (const auto* s = t->gameObject()->GetComponent<ui::CanvasScaler>()) found = s;
     return found;
-  }
-  static void Place(ui::RectTransform* rect, Vector2 size, Vector2 at) {
-    if (!rect) return;
-    rect->set_sizeDelta(size);
-    rect->set_anchoredPosition(at);
   }
   float width_ = 0;
   bool applied_ = false;

@@ -99,13 +99,6 @@ Room RoomFor(const ui::CanvasScaler& scaler) {
   return room;
 }
 
-void Place(engine::Component* c, Vector2 size, Vector2 at) {
-  if (!c) return;
-  ui::RectTransform* rect = ui::RectTransform::Of(c->gameObject());
-  rect->set_sizeDelta(size);
-  rect->set_anchoredPosition(at);
-}
-
 // Placed about its parent's middle again, where a layout group had placed it.
 void Centred(engine::Component* c, Vector2 size, Vector2 at) {
   if (!c) return;
@@ -113,7 +106,7 @@ void Centred(engine::Component* c, Vector2 size, Vector2 at) {
   rect->set_anchorMin({0.5f, 0.5f});
   rect->set_anchorMax({0.5f, 0.5f});
   rect->set_pivot({0.5f, 0.5f});
-  Place(c, size, at);
+  PlaceRect(c, size, at);
 }
 
 // A section's parts the room places: its holder, title and row of slots
@@ -224,25 +217,25 @@ class StoreRoomFitter : public engine::Behaviour {
     const float w = room.panelWidth, h = room.panelHeight;
     if (panel) panel->set_sizeDelta({w, h});
     // In a narrow header the title has the band's width but the close cross's.
-    Place(title.get(), {room.TwoLineHeader() ? w - 160 : 400.0f, 50}, {0, h / 2 - 36});
+    PlaceRect(title.get(), {room.TwoLineHeader() ? w - 160 : 400.0f, 50}, {0, h / 2 - 36});
     // The balances beside the title, or on a line under it in a narrow header.
     const float side = Arabic() ? 1.0f : -1.0f;
-    Place(balances.get(), {360, 50},
-          room.TwoLineHeader() ? Vector2{0, h / 2 - 86} : Vector2{side * (w / 2 - 200), h / 2 - 36});
-    Place(close.get(), {64, 64}, {-side * (w / 2 - 18), h / 2 - 18});
-    Place(ribbon.get(), {w - 240, 12}, {0, h / 2 - 6});
+    PlaceRect(balances.get(), {360, 50},
+              room.TwoLineHeader() ? Vector2{0, h / 2 - 86} : Vector2{side * (w / 2 - 200), h / 2 - 36});
+    PlaceRect(close.get(), {64, 64}, {-side * (w / 2 - 18), h / 2 - 18});
+    PlaceRect(ribbon.get(), {w - 240, 12}, {0, h / 2 - 6});
     for (ViewParts& v : views) ApplyTo(v, room);
   }
 
  private:
   static void ApplyTo(ViewParts& v, const Room& room) {
     const float listHeight = room.ListHeight(v.full);
-    Place(v.root.get(), {room.panelWidth, room.ViewHeight()}, {0, 5 - room.header / 2});
-    Place(v.viewport.get(), {room.listWidth + 20, listHeight}, {0, v.full ? 0.0f : 40.0f});
+    PlaceRect(v.root.get(), {room.panelWidth, room.ViewHeight()}, {0, 5 - room.header / 2});
+    PlaceRect(v.viewport.get(), {room.listWidth + 20, listHeight}, {0, v.full ? 0.0f : 40.0f});
     if (v.content) v.content->set_sizeDelta({room.listWidth, v.content->sizeDelta().y});
     if (v.freeSection) v.freeSection->set_sizeDelta({room.listWidth, kFreeSectionHeight});
     v.offers.Apply(room);
-    Place(v.more.get(), {300, 60}, {0, -room.ViewHeight() / 2 + 40});
+    PlaceRect(v.more.get(), {300, 60}, {0, -room.ViewHeight() / 2 + 40});
     const float rowHeight = room.RowHeight(v.full);
     for (SectionParts& s : v.sections) {
       if (!s.holder || !s.row || !s.title) continue;

@@ -138,6 +138,13 @@ engine::GameObject* Hidden(engine::GameObject* go) {
   return go;
 }
 
+void PlaceRect(engine::Component* part, Vector2 size, Vector2 at) {
+  if (!part) return;
+  ui::RectTransform* rect = ui::RectTransform::Of(part->gameObject());
+  rect->set_sizeDelta(size);
+  rect->set_anchoredPosition(at);
+}
+
 ui::Image* Badge(const std::string& name, Transform* parent, Vector2 size, Vector2 at) {
   return Panel(name, parent, size, at, {0.07f, 0.08f, 0.12f, 0.85f});
 }

@@ -89,6 +89,10 @@ engine::ui::Text* AmountLabel(const std::string& name, engine::Transform* parent
 engine::ui::Text* LocalisedLabel(const std::string& name, engine::Transform* parent, const std::string& key,
                                  engine::Vector2 size, engine::Vector2 at, const LabelStyle& style = {});
 
+// Gives a part already built a new size and place about its anchor (a
+// fitter laying a screen out again for the window); a missing part is passed over.
+void PlaceRect(engine::Component* part, engine::Vector2 size, engine::Vector2 at);
+
 // A dark plate for a number shown on a picture, so the number reads over the
 // picture's placeholder name.
 engine::ui::Image* Badge(const std::string& name, engine::Transform* parent, engine::Vector2 size,
