@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,11 +19,15 @@
 #include <vector>
 
 #include "contracts/Contract.h"
+#include "contracts/Rewards.h"
 #include "contracts/Store.h"
+#include "contracts/Wallet.h"
 #include "core/signals/SignalManager.h"
 #include "engine/core/Log.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
+#include "services/store/catalogue/IAPDataServices.h"
+#include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/purchasing/BillingSystem.h"
 #include "services/store/purchasing/EnginePurchasingWrapper.h"
@@ -254,6 +259,46 @@ TEST_F(StorePayersWiringTest, AnOlderPackIsPaidOnceThroughItsPurchaseItsReplayAt
   engine::Log::Unsubscribe(listener);
   Hub::Me().UnsubscribeSignal<store::OnPurchaseSuccessSignal>(&caught, &Catch::On);
   EXPECT_EQ(reports.size(), 2u) << "reported again";
+}
+
+// A catalogue pack bought with the wallet near its bound used to report the
+// coins its reward lists, more than the wallet could take: the purchase's
+// currency report names the coins the player got.
+TEST_F(StorePayersWiringTest, ACataloguePackBoughtNearTheWalletsBoundReportsTheCoinsTheWalletTook) {
+  ReachTheStore();
+  InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
+  store::Purchaser& purchaser = *store::Purchaser::Instance();
+  const std::string sku = "com.corvane.tarvello.coin_pack_2";
+  const std::optional<InAppPurchaseScript::Payer> payer = controller.PayerOf(sku);
+  ASSERT_TRUE(payer);
+  ASSERT_EQ(payer->kind, Kind::FeatureReceiver);
+  const store::catalogue::BundleData* pack =
+      store::catalogue::IAPDependency::IAPDataHandler()->bundleData()->GetBundleData(sku);
+  ASSERT_NE(pack, nullptr);
+  int listed = 0;
+  for (const contracts::RewardsData& r : contracts::Get<contracts::Rewards>().GetRewardData(pack->rewardId))
+    if (r.rewardType == contracts::RewardDataType::Coins) listed += r.rewardValue;
+  ASSERT_GT(listed, 40);
+
+  constexpr int32_t kBound = std::numeric_limits<int32_t>::max();
+  contracts::Get<contracts::Wallet>().SetOutright(contracts::Currency::Coins, kBound - 40, "the test's start");
+  std::vector<double> reported;
+  const int listener = engine::Log::Subscribe([&](const engine::LogMessage& m) {
+    if (m.text.find("EventName: currency_sourced") == std::string::npos) return;
+    double coins = 0;
+    std::istringstream(Global::gcSourced) >> coins;
+    reported.push_back(coins);
+  });
+  purchaser.BuyConsumable(sku, "main_store");
+  ASSERT_TRUE(StepUntil([] { return platform::store::Waiting().has_value(); }, 300, kFrame, true));
+  platform::store::Answer(platform::store::SheetAnswer::Buy);
+  ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TC() == kBound; }, 3000, kFrame, true)) << "never paid";
+  StepUntil([] { return false; }, 120, kFrame, true);
+  engine::Log::Unsubscribe(listener);
+
+  EXPECT_EQ(GameManagerWallet::TC(), kBound);
+  ASSERT_EQ(reported.size(), 1u) << "one currency report for the purchase";
+  EXPECT_EQ(reported[0], 40.0) << "the pack lists " << listed;
 }
 
 }  // namespace

@@ -198,25 +198,31 @@ void IAPCallBackManager::PaySeasonalExtra(const IapBundleData& catalogue, const 
   if (extra.coins > 0)
     more.push_back({contracts::RewardDataType::Coins, extra.coins, pack.rewardId, "iap_store", "coins"});
   if (extra.gems > 0) more.push_back({contracts::RewardDataType::Gems, extra.gems, pack.rewardId, "iap_store", "gems"});
-  if (!more.empty()) contracts::Get<contracts::Rewards>().GiveRewards(more, false, engine::Vector3::zero(), false, 1);
+  if (more.empty()) return;
+  const contracts::RewardAmounts credited =
+      contracts::Get<contracts::Rewards>().GiveRewards(more, false, engine::Vector3::zero(), false, 1);
+  // The purchase's report names the season's bonus with the pack, as the
+  // wallet took them.
+  if (script->receiverCredited) {
+    script->receiverCredited->coins =
+        GameManagerWallet::Held(int64_t{script->receiverCredited->coins} + credited.coins);
+    script->receiverCredited->gems = GameManagerWallet::Held(int64_t{script->receiverCredited->gems} + credited.gems);
+  }
 }
 
 void IAPCallBackManager::PayBoughtPack(const std::vector<contracts::RewardsData>& rewards) {
-  contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, engine::Vector3::zero(), false, 1);
+  const contracts::RewardAmounts credited =
+      contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, engine::Vector3::zero(), false, 1);
   if (InAppPurchaseScript* script = InAppPurchaseScript::Instance()) script->isInApp = true;
   contracts::Get<contracts::Offers>().set_IsPurchasedHigherThanStarterPack(true);
 
-  int64_t coins = 0;
-  int64_t gems = 0;
-  for (const contracts::RewardsData& reward : rewards) {
-    if (reward.rewardType == contracts::RewardDataType::Coins) coins += reward.rewardValue;
-    if (reward.rewardType == contracts::RewardDataType::Gems) gems += reward.rewardValue;
-  }
-  Global::gcSourced = std::to_string(coins);
-  Global::pcSourced = std::to_string(gems);
-  // The store's currency_sourced report of the purchase names what the pack paid.
+  // What the wallet took, not what the pack lists: a wallet near its bound
+  // takes less, and the report must not name coins the player never got.
+  Global::gcSourced = std::to_string(credited.coins);
+  Global::pcSourced = std::to_string(credited.gems);
   if (InAppPurchaseScript* script = InAppPurchaseScript::Instance())
-    script->receiverCredited = PurchaseValue{GameManagerWallet::Held(coins), GameManagerWallet::Held(gems)};
+    script->receiverCredited =
+        PurchaseValue{GameManagerWallet::Held(credited.coins), GameManagerWallet::Held(credited.gems)};
   Global::offerID = "null";
   Global::pitchResult = "null";
 }

@@ -131,11 +131,12 @@ class IAPCallBackManager : public ::IAPCallBackManager {
   bool OnProcessIAPPurchase(const std::string& skuId);
   // Pays a bought pack's rewards as a store purchase pays them: the rewards
   // given, the purchase marked as in-app and above the starter pack, and the
-  // currencies it sourced noted for the analytics. The limited-time deal's
-  // packs are paid the same way.
+  // coins and gems the wallet credited noted for the purchase's report. The
+  // limited-time deal's packs are paid the same way.
   static void PayBoughtPack(const std::vector<contracts::RewardsData>& rewards);
   // What the seasonal offers add to a bought coin or gem pack of the store
-  // (the store controller's seasonalExtra), given as rewards of the pack.
+  // (the store controller's seasonalExtra), given as rewards of the pack and
+  // added to what the purchase's report names.
   static void PaySeasonalExtra(const IapBundleData& catalogue, const BundleData& pack,
                                const std::vector<contracts::RewardsData>& rewards);
 

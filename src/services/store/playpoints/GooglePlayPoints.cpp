@@ -105,17 +105,22 @@ std::shared_ptr<GooglePlayPointsFirebaseDataHandler> GooglePlayPointsFirebaseDat
 // --- The message ---
 
 std::string AnnouncementMessage(const std::vector<GppData>& pending) {
+  contracts::RewardAmounts listed;
+  for (const GppData& product : pending)
+    for (const GppReward& reward : product.rewards) {
+      if (reward.rewardType == contracts::RewardDataType::Coins) listed.coins += reward.rewardValue;
+      if (reward.rewardType == contracts::RewardDataType::Gems) listed.gems += reward.rewardValue;
+    }
+  return AnnouncementMessage(pending, listed);
+}
+
+std::string AnnouncementMessage(const std::vector<GppData>& pending, const contracts::RewardAmounts& credited) {
   using T = contracts::RewardDataType;
-  long long coins = 0, gems = 0, jukebox = 0, noBurn = 0;
+  const long long coins = credited.coins, gems = credited.gems;
+  long long jukebox = 0, noBurn = 0;
   for (const GppData& product : pending) {
     for (const GppReward& reward : product.rewards) {
       switch (reward.rewardType) {
-        case T::Coins:
-          coins += reward.rewardValue;
-          break;
-        case T::Gems:
-          gems += reward.rewardValue;
-          break;
         case T::JukeBox:
           jukebox += reward.rewardValue;
           break;
@@ -230,17 +235,20 @@ bool GooglePlayPointsUiManager::OnProcessIAPPurchase(const std::string& sku) {
 std::optional<std::string> GooglePlayPointsUiManager::GrantPending() {
   std::vector<GppData> pending = PendingRewards();
   if (pending.empty()) return std::nullopt;
-  const std::string message = AnnouncementMessage(pending);
   // The list is emptied before the grant: a reward is never paid twice.
   SavePending({});
   contracts::Rewards& rewards = contracts::Get<contracts::Rewards>();
+  contracts::RewardAmounts credited;
   for (const GppData& product : pending) {
     std::vector<contracts::RewardsData> given;
     for (const GppReward& r : product.rewards)
       given.push_back({r.rewardType, r.rewardValue, r.rewardID, r.trackingValue, product.productId});
-    rewards.GiveRewards(given, false, engine::Vector3{0, 0, 0}, true, 1);
+    const contracts::RewardAmounts paid = rewards.GiveRewards(given, false, engine::Vector3{0, 0, 0}, true, 1);
+    credited.coins += paid.coins;
+    credited.gems += paid.gems;
   }
-  return message;
+  // The screen names the coins and gems the wallet took, not the products' list.
+  return AnnouncementMessage(pending, credited);
 }
 
 void GooglePlayPointsUiManager::SetScreenBuilder(std::function<PlayPointsAnnouncementScreen*()> build) {

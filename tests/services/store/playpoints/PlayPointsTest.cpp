@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +141,31 @@ TEST_F(PlayPointsTest, ABoughtProductIsRecordedPendingAndGrantedOnceByTheAnnounc
   EXPECT_EQ(rewards->Calls(), 1);
   EXPECT_EQ(Shown(), "You recieved\n500 Coins & 10 Gems\nwith Play Points!!!");
   EXPECT_EQ(screensMade, 1);
+}
+
+// The reward model as a wallet near its bound answers it: 40 coins taken of
+// whatever was granted.
+struct NearlyFullWallet : offer_kit::RewardTable {
+  using offer_kit::RewardTable::GiveRewards;
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud,
+                                       engine::Vector3 from, bool trackAnalytics, int multiplier) override {
+    contracts::RewardAmounts credited =
+        offer_kit::RewardTable::GiveRewards(rewards, dontUpdateHud, from, trackAnalytics, multiplier);
+    credited.coins = std::min<int64_t>(credited.coins, 40);
+    return credited;
+  }
+};
+
+// The announcement named the product's 500 coins even when the wallet could
+// take only 40 of them: it names what the grant credited.
+TEST_F(PlayPointsTest, TheAnnouncementNamesTheCoinsTheWalletTookNotTheProductsList) {
+  auto nearlyFull = std::make_shared<NearlyFullWallet>();
+  engine().SetService<contracts::Rewards>(nearlyFull);
+  ASSERT_TRUE(store.Start());
+  ASSERT_TRUE(store.Buy(kCoinsPack).granted);
+  GooglePlayPointsUiManager::OpenGooglePlayPointsAnnouncementScreen();
+  EXPECT_EQ(nearlyFull->Given(T::Coins), 500) << "the whole product is granted";
+  EXPECT_EQ(Shown(), "You recieved\n40 Coins & 10 Gems\nwith Play Points!!!");
 }
 
 TEST_F(PlayPointsTest, PendingProductsSurviveARestartAndAreAnnouncedTogether) {
