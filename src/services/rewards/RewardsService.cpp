@@ -228,6 +228,9 @@ void RewardsService::TrackRewards(const std::vector<contracts::RewardsData>& rew
         break;
     }
   }
+  // Boosters the festival could not count were not paid: reporting them as
+  // sourced would name boosters the player never got.
+  if (!contracts::Served<contracts::Festival>()) jukebox = noBurn = 0;
   const contracts::RewardsData& first = rewards.front();
   if (coins != 0 || gems != 0) {
     Global::milestoneNum = first.trackingValueMetric3;
@@ -249,7 +252,8 @@ void RewardsService::TrackReward(const contracts::RewardsData& reward) {
   switch (reward.rewardType) {
     case contracts::RewardDataType::NoBurn:
     case contracts::RewardDataType::JukeBox:
-      TrackBooster(reward.rewardValue, SourceType(reward), reward.rewardType, "");
+      if (contracts::Served<contracts::Festival>())
+        TrackBooster(reward.rewardValue, SourceType(reward), reward.rewardType, "");
       return;
     case contracts::RewardDataType::Coins:
     case contracts::RewardDataType::Gems: {

@@ -235,7 +235,8 @@ TEST_F(RewardGrantTest, LowCurrencyIsOnePriceAboveItsBalance) {
 }
 
 // Until the festival counts boosters, a booster reward is not paid, and says
-// so: the two booster packs of the store are the products affected.
+// so (and reports no booster sourced): the two booster packs of the store are
+// the products affected.
 TEST_F(RewardGrantTest, WithoutTheFestivalBoosterRewardsAreNamedAsNotPaid) {
   engine().RemoveService<contracts::Festival>();
   model->LoadData();
@@ -266,6 +267,15 @@ TEST_F(RewardGrantTest, WithoutTheFestivalBoosterRewardsAreNamedAsNotPaid) {
   EXPECT_EQ(affected,
             (std::set<std::string>{"com.corvane.tarvello.combo_pack_5", "com.corvane.tarvello.combo_pack_6"}));
   EXPECT_TRUE(boosters->added.empty());
+
+  // Boosters not paid used to be reported as sourced all the same; the coins
+  // beside them still are.
+  eventAnalytics->sends.clear();
+  rewards().GiveRewards({Tracked(Reward(RewardDataType::Coins, 50)), Reward(RewardDataType::NoBurn, 3)}, false, {},
+                        true, 1);
+  rewards().GiveRewards(Tracked(Reward(RewardDataType::JukeBox, 2)), false, {}, true, 1);
+  EXPECT_TRUE(Of(AnalyticsEventName::booster_sourced).empty());
+  EXPECT_EQ(Of(AnalyticsEventName::currency_sourced).size(), 1u);
 }
 
 }  // namespace
