@@ -53,10 +53,14 @@ struct RewardsData {
 };
 
 // What a grant credited or a deduction took: the coins and gems that reached
-// (or left) the wallet, multipliers applied and the wallet's bounds kept.
+// (or left) the wallet, multipliers applied and the wallet's bounds kept, and
+// the festival boosters its counters took (none while no festival counts
+// them; a deduction takes none).
 struct RewardAmounts {
   int64_t coins = 0;
   int64_t gems = 0;
+  int64_t noBurn = 0;
+  int64_t jukebox = 0;
   friend bool operator==(const RewardAmounts&, const RewardAmounts&) = default;
 };
 
@@ -114,7 +118,7 @@ class Rewards {
   // false one lets go of a hold); every call adds one experience point, an
   // empty list too; when trackAnalytics, the rewards are reported
   // (currency_sourced, booster_sourced) with the first record's tracking
-  // fields. Answers the coins and gems the wallet credited, which is what a
+  // fields. Answers the coins, gems and boosters credited, which is what a
   // screen showing the grant shows.
   virtual RewardAmounts GiveRewards(const std::vector<RewardsData>& /*rewards*/, bool /*dontUpdateHud*/,
                                     engine::Vector3 /*flyFrom*/, bool /*trackAnalytics*/, int /*multiplierValue*/) {

@@ -162,6 +162,7 @@ void RewardsService::Distribute(const contracts::RewardsData& reward, int multip
       }
       // The multiplier is for coins and gems only.
       contracts::Get<contracts::Festival>().AddBoosterCount(booster, reward.rewardValue);
+      (booster == contracts::BoosterType::NoBurn ? credited.noBurn : credited.jukebox) += reward.rewardValue;
       return;
     }
     case contracts::RewardDataType::KCash:

@@ -41,16 +41,23 @@ using engine::ui::UiDriver;
 using store::playpoints::GooglePlayPointsFirebaseDataHandler;
 using store::playpoints::GooglePlayPointsUiManager;
 
+// Pays and answers as a wallet without bounds and a festival that counts
+// boosters would.
 struct Rewards : contracts::Rewards {
   int coins = 0, gems = 0, calls = 0;
   contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
                                        int) override {
     ++calls;
+    contracts::RewardAmounts credited;
     for (const auto& r : rewards) {
-      if (r.rewardType == contracts::RewardDataType::Coins) coins += r.rewardValue;
-      if (r.rewardType == contracts::RewardDataType::Gems) gems += r.rewardValue;
+      if (r.rewardType == contracts::RewardDataType::Coins) credited.coins += r.rewardValue;
+      if (r.rewardType == contracts::RewardDataType::Gems) credited.gems += r.rewardValue;
+      if (r.rewardType == contracts::RewardDataType::NoBurn) credited.noBurn += r.rewardValue;
+      if (r.rewardType == contracts::RewardDataType::JukeBox) credited.jukebox += r.rewardValue;
     }
-    return {};
+    coins += static_cast<int>(credited.coins);
+    gems += static_cast<int>(credited.gems);
+    return credited;
   }
 };
 

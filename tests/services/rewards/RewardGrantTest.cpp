@@ -106,10 +106,11 @@ TEST_F(RewardGrantTest, AGrantPastTheWalletsBoundAnswersWhatWasCredited) {
 
 TEST_F(RewardGrantTest, CoinsAndBoostersSendOneReportEachWithTheFirstRecordsTrackingValues) {
   Balances(0, 0);
-  rewards().GiveRewards(
+  const contracts::RewardAmounts credited = rewards().GiveRewards(
       {Tracked(Reward(RewardDataType::Coins, 50)), Reward(RewardDataType::NoBurn, 3), Reward(RewardDataType::Gems, 0)},
       false, {}, true, 1);
   EXPECT_EQ(boosters->Count(contracts::BoosterType::NoBurn), 3);
+  EXPECT_EQ(credited, (contracts::RewardAmounts{50, 0, 3, 0})) << "the boosters the festival counted";
   const Sends sourced = Of(AnalyticsEventName::currency_sourced);
   ASSERT_EQ(sourced.size(), 1u);
   const std::map<std::string, std::string> expected = {{"gcSourced", "50"},
@@ -273,7 +274,9 @@ TEST_F(RewardGrantTest, WithoutTheFestivalBoosterRewardsAreNamedAsNotPaid) {
   eventAnalytics->sends.clear();
   rewards().GiveRewards({Tracked(Reward(RewardDataType::Coins, 50)), Reward(RewardDataType::NoBurn, 3)}, false, {},
                         true, 1);
-  rewards().GiveRewards(Tracked(Reward(RewardDataType::JukeBox, 2)), false, {}, true, 1);
+  const contracts::RewardAmounts credited =
+      rewards().GiveRewards(Tracked(Reward(RewardDataType::JukeBox, 2)), false, {}, true, 1);
+  EXPECT_EQ(credited, contracts::RewardAmounts{}) << "a screen must not show boosters nobody got";
   EXPECT_TRUE(Of(AnalyticsEventName::booster_sourced).empty());
   EXPECT_EQ(Of(AnalyticsEventName::currency_sourced).size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include "services/store/playpoints/GooglePlayPoints.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -105,36 +106,24 @@ std::shared_ptr<GooglePlayPointsFirebaseDataHandler> GooglePlayPointsFirebaseDat
 // --- The message ---
 
 std::string AnnouncementMessage(const std::vector<GppData>& pending) {
+  using T = contracts::RewardDataType;
   contracts::RewardAmounts listed;
   for (const GppData& product : pending)
     for (const GppReward& reward : product.rewards) {
-      if (reward.rewardType == contracts::RewardDataType::Coins) listed.coins += reward.rewardValue;
-      if (reward.rewardType == contracts::RewardDataType::Gems) listed.gems += reward.rewardValue;
+      if (reward.rewardType == T::Coins) listed.coins += reward.rewardValue;
+      if (reward.rewardType == T::Gems) listed.gems += reward.rewardValue;
+      if (reward.rewardType == T::JukeBox) listed.jukebox += reward.rewardValue;
+      if (reward.rewardType == T::NoBurn) listed.noBurn += reward.rewardValue;
     }
-  return AnnouncementMessage(pending, listed);
+  return AnnouncementMessage(listed);
 }
 
-std::string AnnouncementMessage(const std::vector<GppData>& pending, const contracts::RewardAmounts& credited) {
-  using T = contracts::RewardDataType;
-  const long long coins = credited.coins, gems = credited.gems;
-  long long jukebox = 0, noBurn = 0;
-  for (const GppData& product : pending) {
-    for (const GppReward& reward : product.rewards) {
-      switch (reward.rewardType) {
-        case T::JukeBox:
-          jukebox += reward.rewardValue;
-          break;
-        case T::NoBurn:
-          noBurn += reward.rewardValue;
-          break;
-        default:
-          break;
-      }
-    }
-  }
+std::string AnnouncementMessage(const contracts::RewardAmounts& received) {
   std::string parts;
-  const std::pair<long long, const char*> named[] = {
-      {coins, " Coins"}, {gems, " Gems"}, {jukebox, " JukeBox"}, {noBurn, " NoBurn"}};
+  const std::pair<int64_t, const char*> named[] = {{received.coins, " Coins"},
+                                                   {received.gems, " Gems"},
+                                                   {received.jukebox, " JukeBox"},
+                                                   {received.noBurn, " NoBurn"}};
   for (const auto& [amount, label] : named) {
     if (amount < 1) continue;
     if (!parts.empty()) parts += " & ";
@@ -246,9 +235,13 @@ std::optional<std::string> GooglePlayPointsUiManager::GrantPending() {
     const contracts::RewardAmounts paid = rewards.GiveRewards(given, false, engine::Vector3{0, 0, 0}, true, 1);
     credited.coins += paid.coins;
     credited.gems += paid.gems;
+    credited.noBurn += paid.noBurn;
+    credited.jukebox += paid.jukebox;
   }
-  // The screen names the coins and gems the wallet took, not the products' list.
-  return AnnouncementMessage(pending, credited);
+  // The screen names what the grants credited, not the products' list: a
+  // wallet near its bound takes fewer coins, and boosters no festival counts
+  // are not given.
+  return AnnouncementMessage(credited);
 }
 
 void GooglePlayPointsUiManager::SetScreenBuilder(std::function<PlayPointsAnnouncementScreen*()> build) {

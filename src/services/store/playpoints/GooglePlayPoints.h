@@ -92,10 +92,9 @@ class GooglePlayPointsFirebaseDataHandler
 
 // The announcement's text for the pending products: the coins, gems, jukebox
 // and no-burn amounts summed, those of at least 1 named in that order. The
-// first form names the coins and gems the products list, the second those a
-// grant credited.
+// first form names what the products list, the second what a grant credited.
 std::string AnnouncementMessage(const std::vector<GppData>& pending);
-std::string AnnouncementMessage(const std::vector<GppData>& pending, const contracts::RewardAmounts& credited);
+std::string AnnouncementMessage(const contracts::RewardAmounts& received);
 
 // The announcement screen's component.
 class PlayPointsAnnouncementScreen : public engine::Behaviour {

@@ -187,7 +187,8 @@ struct RewardTable : contracts::Rewards {
     auto it = table.find(id);
     return it == table.end() ? std::vector<contracts::RewardsData>{} : it->second;
   }
-  // Answers the coins and gems as a wallet without bounds would credit them.
+  // Answers the coins and gems as a wallet without bounds would credit them,
+  // the boosters as a festival that counts them.
   contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud,
                                        engine::Vector3, bool trackAnalytics, int multiplier) override {
     given.push_back({rewards, dontUpdateHud, trackAnalytics, multiplier});
@@ -195,6 +196,8 @@ struct RewardTable : contracts::Rewards {
     for (const auto& r : rewards) {
       if (r.rewardType == contracts::RewardDataType::Coins) credited.coins += int64_t{r.rewardValue} * multiplier;
       if (r.rewardType == contracts::RewardDataType::Gems) credited.gems += int64_t{r.rewardValue} * multiplier;
+      if (r.rewardType == contracts::RewardDataType::NoBurn) credited.noBurn += r.rewardValue;
+      if (r.rewardType == contracts::RewardDataType::JukeBox) credited.jukebox += r.rewardValue;
     }
     return credited;
   }

@@ -143,8 +143,9 @@ TEST_F(PlayPointsTest, ABoughtProductIsRecordedPendingAndGrantedOnceByTheAnnounc
   EXPECT_EQ(screensMade, 1);
 }
 
-// The reward model as a wallet near its bound answers it: 40 coins taken of
-// whatever was granted.
+// The reward model as a wallet near its bound and a festival that does not
+// count boosters yet answer it: 40 coins taken of whatever was granted, no
+// boosters.
 struct NearlyFullWallet : offer_kit::RewardTable {
   using offer_kit::RewardTable::GiveRewards;
   contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool dontUpdateHud,
@@ -152,19 +153,25 @@ struct NearlyFullWallet : offer_kit::RewardTable {
     contracts::RewardAmounts credited =
         offer_kit::RewardTable::GiveRewards(rewards, dontUpdateHud, from, trackAnalytics, multiplier);
     credited.coins = std::min<int64_t>(credited.coins, 40);
+    credited.noBurn = credited.jukebox = 0;
     return credited;
   }
 };
 
 // The announcement named the product's 500 coins even when the wallet could
-// take only 40 of them: it names what the grant credited.
-TEST_F(PlayPointsTest, TheAnnouncementNamesTheCoinsTheWalletTookNotTheProductsList) {
+// take only 40 of them, and boosters nobody gave: it names what the grant
+// credited.
+TEST_F(PlayPointsTest, TheAnnouncementNamesWhatTheGrantCreditedNotTheProductsList) {
+  Deliver(
+      R"({"gppProductIdList":[{"productId":"gpp_coin_pack_test","rewards":[)"
+      R"({"rewardType":0,"rewardValue":500},{"rewardType":1,"rewardValue":10},{"rewardType":2,"rewardValue":3}]}]})");
   auto nearlyFull = std::make_shared<NearlyFullWallet>();
   engine().SetService<contracts::Rewards>(nearlyFull);
   ASSERT_TRUE(store.Start());
   ASSERT_TRUE(store.Buy(kCoinsPack).granted);
   GooglePlayPointsUiManager::OpenGooglePlayPointsAnnouncementScreen();
   EXPECT_EQ(nearlyFull->Given(T::Coins), 500) << "the whole product is granted";
+  EXPECT_EQ(nearlyFull->Given(T::NoBurn), 3);
   EXPECT_EQ(Shown(), "You recieved\n40 Coins & 10 Gems\nwith Play Points!!!");
 }
 
