@@ -43,10 +43,21 @@ using store::InAppPurchaseScript;
 using Kind = InAppPurchaseScript::PayerKind;
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-// The products whose features do not pay them yet.
+// The products whose features do not pay them yet; the catalogue's two packs
+// of festival boosters were sold, their boosters lost for want of counters.
 const std::vector<std::string> kUnpaidFamilies = {
-    "ticket_pack1",   "ticket_pack2",    "ticket_pack3",     "battle_pass_purchase", "golden_key_discounted_price",
-    "4_booster_pack", "6_boosters_pack", "10_boosters_pack", "20_boosters_pack",     "30_boosters_pack",
+    "ticket_pack1",
+    "ticket_pack2",
+    "ticket_pack3",
+    "battle_pass_purchase",
+    "golden_key_discounted_price",
+    "4_booster_pack",
+    "6_boosters_pack",
+    "10_boosters_pack",
+    "20_boosters_pack",
+    "30_boosters_pack",
+    "com.corvane.tarvello.combo_pack_5",
+    "com.corvane.tarvello.combo_pack_6",
 };
 
 class StorePayersWiringTest : public programtest::ProgramWithBackendTest {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseScript.h"
@@ -83,11 +86,20 @@ void InstallCatalogueForRun(engine::Engine& /*engine*/) {
 }
 
 // The pack the catalogue's index holds for the product (the first with that
-// product, as CatalogueSkuIds takes it) gives rewards.
+// product, as CatalogueSkuIds takes it) gives rewards, and none of them is a
+// festival booster while no festival counts boosters: such a pack bought
+// before would take the player's money for boosters nobody can hold, so it
+// is not sold (and a delivered one is left with the store) until then.
 bool IAPDependency::Sells(const std::string& sku) {
   auto handler = IAPDependency::IAPDataHandler();
   const BundleData* pack = handler ? handler->bundleData()->GetBundleData(sku) : nullptr;
-  return pack && pack->HasRewardData();
+  if (!pack || !pack->HasRewardData()) return false;
+  if (contracts::Served<contracts::Festival>()) return true;
+  for (const contracts::RewardsData& reward : contracts::Get<contracts::Rewards>().GetRewardData(pack->rewardId))
+    if (reward.rewardType == contracts::RewardDataType::NoBurn ||
+        reward.rewardType == contracts::RewardDataType::JukeBox)
+      return false;
+  return true;
 }
 
 }  // namespace store::catalogue

@@ -38,7 +38,8 @@ class IAPDependency {
   // rewards), in catalogue order, each once: the products the purchasing
   // layer declares to the store.
   static std::vector<std::string> CatalogueSkuIds();
-  // The catalogue sells the product: one of CatalogueSkuIds().
+  // The catalogue sells the product: one of CatalogueSkuIds(), and no pack of
+  // festival boosters while no festival counts them.
   static bool Sells(const std::string& sku);
 
   static std::shared_ptr<store::catalogue::IAPDataDownloader> IAPDataDownloader();
