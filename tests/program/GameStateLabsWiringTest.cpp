@@ -14,8 +14,6 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
-#include "contracts/Rewards.h"
-#include "contracts/events/Festival.h"
 #include "core/rest/BackendSession.h"
 #include "engine/json/JsonNode.h"
 #include "platform/analytics/OutsideServices.h"
@@ -90,40 +88,6 @@ TEST_F(GameStateLabsWiringTest, TheLoginStartsTheSdkOnlyOnceConsentAllowsAndTheR
   EXPECT_EQ(last["name"].text(), "ad_rewarded");
   EXPECT_NE(last["properties"].Find("ad_placementid"), nullptr) << last.Dump();
   EXPECT_EQ(last["properties"].Find("ad_placementId"), nullptr) << last.Dump();
-}
-
-// The festival's counters as the festival would keep them.
-struct CountingFestival : contracts::Festival {
-  void AddBoosterCount(contracts::BoosterType, int count) override { added += count; }
-  int added = 0;
-};
-
-// A festival booster granted through the reward model used to end at the
-// dispatch with no route, so GameStateLabs never heard of it: it goes out as
-// booster_sourced with the count, the grant's source and the booster's name.
-TEST_F(GameStateLabsWiringTest, AFestivalBoosterGrantedThroughTheRewardModelReachesItAsBoosterSourced) {
-  ASSERT_TRUE(LoggedIn());
-  manager_->set_consentAllowsIds([] { return true; });
-  auto festival = std::make_shared<CountingFestival>();
-  engine_.SetService<contracts::Festival>(festival);
-  contracts::RewardsData boosters;
-  boosters.rewardType = contracts::RewardDataType::NoBurn;
-  boosters.rewardValue = 3;
-  boosters.rewardID = "r_boosters";
-  boosters.trackingValue = "tof_grand_reward";
-  contracts::Get<contracts::Rewards>().GiveRewards(std::vector<contracts::RewardsData>{boosters}, false, {}, true, 1);
-  EXPECT_EQ(festival->added, 3);
-
-  const auto lines = services_->log().LinesOf("GameStateLabs", "Track");
-  ASSERT_FALSE(lines.empty());
-  const engine::JsonNode& last = lines.back()["params"];
-  ASSERT_EQ(last["name"].text(), "booster_sourced") << last.Dump();
-  const engine::JsonNode& properties = last["properties"];
-  ASSERT_NE(properties.Find("custom_metric_1"), nullptr) << last.Dump();
-  EXPECT_EQ(properties["custom_metric_1"].Dump(), "3");
-  EXPECT_EQ(properties["custom_attrib_1"].text(), "tof_grand_reward");
-  // GameStateLabs takes its texts in small letters.
-  EXPECT_EQ(properties["custom_attrib_2"].text(), "no burn");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
-#include "contracts/Rewards.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/EventAnalytics.h"
@@ -71,12 +70,13 @@ std::string StreetMapName(int index) {
   return std::string(citymap::kCityNames[static_cast<size_t>(index)]);
 }
 
-// A reporter's slots, read as "<feature>.CustomMetric1" to
+// The newer event features' reporters, read as "<feature>.CustomMetric1" to
 // "<feature>.CustomAttrib4": a metric is 0 and a text absent while the
-// reporter has none.
-void AddSlotSources(SourceMap& sources, const std::string& feature,
-                    std::function<const contracts::EventAnalyticsSlots*()> reporter) {
+// feature has no reporter.
+template <class EventContract>
+void AddReporterSources(SourceMap& sources, const std::string& feature) {
   using Slots = contracts::EventAnalyticsSlots;
+  const auto reporter = [] { return contracts::Get<EventContract>().AnalyticsReporter(); };
   const std::pair<const char*, int Slots::*> metrics[] = {{"CustomMetric1", &Slots::CustomMetric1},
                                                           {"CustomMetric2", &Slots::CustomMetric2},
                                                           {"CustomMetric3", &Slots::CustomMetric3},
@@ -95,12 +95,6 @@ void AddSlotSources(SourceMap& sources, const std::string& feature,
       const Slots* slots = reporter();
       return slots ? SlotOf(slots->*member) : AnalyticsValue(Absent{});
     });
-}
-
-// The newer event features' reporters.
-template <class EventContract>
-void AddReporterSources(SourceMap& sources, const std::string& feature) {
-  AddSlotSources(sources, feature, [] { return contracts::Get<EventContract>().AnalyticsReporter(); });
 }
 
 SourceMap BuildSources() {
@@ -245,8 +239,6 @@ SourceMap BuildSources() {
   AddReporterSources<contracts::StreakEvent>(sources, "streak");
   AddReporterSources<contracts::RaceEvent>(sources, "race");
   AddReporterSources<contracts::VoredEvent>(sources, "vored");
-  // The booster_sourced block the reward model fills when it grants a festival booster.
-  AddSlotSources(sources, "booster", [] { return contracts::Get<contracts::Rewards>().BoosterReport(); });
   return sources;
 }
 

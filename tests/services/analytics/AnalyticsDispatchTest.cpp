@@ -15,7 +15,6 @@
 #include "contracts/Analytics.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
-#include "contracts/Rewards.h"
 #include "contracts/Store.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -584,43 +583,6 @@ TEST_F(AnalyticsDispatchTest, TheEventFeaturesEventsCarryTheirReportersSlots) {
   Forget();
   manager.SendAnalyticsEvent(E::golden_skillet);
   EXPECT_EQ(Text(OnlyGameStateLabsEvent().Value("tower_of_fortune_id")), "null");
-}
-
-// The reward model's booster block, as a booster grant leaves it.
-class BoosterGrants : public contracts::Rewards {
- public:
-  const contracts::EventAnalyticsSlots* BoosterReport() override { return report ? &*report : nullptr; }
-  std::optional<contracts::EventAnalyticsSlots> report;
-};
-
-// booster_sourced had no route, so a granted booster never left the game: it
-// goes to GameStateLabs with the block's four metrics and its texts, an empty
-// text absent; before any booster grant the metrics are 0.
-TEST_F(AnalyticsDispatchTest, BoosterSourcedCarriesTheRewardModelsBoosterBlock) {
-  auto rewards = std::make_shared<BoosterGrants>();
-  engine().SetService<contracts::Rewards>(rewards);
-  const struct {
-    const char* name;
-    std::optional<contracts::EventAnalyticsSlots> report;
-    std::vector<std::string> values;
-  } cases[] = {
-      {"a No-Burn grant",
-       contracts::EventAnalyticsSlots{3, 0, 0, 0, "tof_grand_reward", "No Burn", "pitch_7", ""},
-       {"3", "0", "0", "0", "tof_grand_reward", "No Burn", "pitch_7", "<absent>"}},
-      {"no grant yet", std::nullopt, {"0", "0", "0", "0", "<absent>", "<absent>", "<absent>", "<absent>"}},
-  };
-  const std::vector<std::string> keys = {"custom_metric_1", "custom_metric_2", "custom_metric_3", "custom_metric_4",
-                                         "custom_attrib_1", "custom_attrib_2", "custom_attrib_3", "custom_attrib_4"};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    rewards->report = c.report;
-    Forget();
-    manager.SendAnalyticsEventForAmazon(E::booster_sourced);
-    const SentEvent sent = OnlyGameStateLabsEvent();
-    EXPECT_EQ(sent.name, "booster_sourced");
-    ASSERT_EQ(sent.Keys(), keys);
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(Text(sent.Value(keys[i])), c.values[i]) << keys[i];
-  }
 }
 
 // The party bus's claim reports the current trip's coins and gems, 0 without a bus.
