@@ -40,6 +40,7 @@
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -339,6 +340,9 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("rewards")
                   .AnswersPartOf<contracts::Rewards>(kRun)
                   .SavesKeys(rewards::kRewardKeys)
+                  // The timed events' bundle versions, kept with the rest of
+                  // the events' foundation until the events' own modules come.
+                  .SavesKeys(events::bundles::kEventBundleKeys)
                   .Installs(&rewards::InstallRewardsForRun));
   // The casino's slot machine.
   notBuilt.push_back(NotBuiltYet<contracts::SlotMachine>());

@@ -32,8 +32,9 @@ namespace {
 using programtest::kFrame;
 using DD = Corvane::Tarvello::Dependepncy::DataDependencies;
 
-constexpr const char* kPlayPointsRecord =
-    R"({"gppProductIdList":[{"productId":"gpp_coin_pack_1","rewards":[{"rewardType":0,"rewardValue":5000}]}]})";
+// The pack also lists 3 No-Burn boosters, which no festival counts yet.
+constexpr const char* kPlayPointsRecord = R"({"gppProductIdList":[{"productId":"gpp_coin_pack_1","rewards":[)"
+                                          R"({"rewardType":0,"rewardValue":5000},{"rewardType":2,"rewardValue":3}]}]})";
 
 class RestaurantOfferWiringTest : public programtest::ProgramWithBackendTest {
  protected:
@@ -121,7 +122,8 @@ TEST_F(RestaurantOfferWiringTest, APlayPointsProductBoughtIsAnnouncedByThePopupQ
       store::playpoints::GooglePlayPointsUiManager::GetAnnouncementScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->IsShown());
-  EXPECT_EQ(screen->informationText->text(), "You recieved\n5000 Coins\nwith Play Points!!!");
+  EXPECT_EQ(screen->informationText->text(), "You recieved\n5000 Coins\nwith Play Points!!!")
+      << "the announcement names what was credited, not boosters nothing counted";
   EXPECT_FALSE(PopUpManager::IsGPPAnnouncementEnabledForUser());
   EXPECT_TRUE(store::playpoints::GooglePlayPointsUiManager::PendingRewards().empty());
 }

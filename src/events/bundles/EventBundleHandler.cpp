@@ -1,0 +1,155 @@
+#include "events/bundles/EventBundleHandler.h"
+
+#include <utility>
+
+#include "content/bundles/BundleFetch.h"
+#include "content/islands/AssetBundleUnit.h"
+#include "content/paths/AwsUrl.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileSystem.h"
+
+namespace events::bundles {
+
+namespace islands = ::Corvane::Tarvello::NewMapExpansion::AssetBundles;
+namespace aws = ::Corvane::Tarvello::AWS;
+
+const EventBundleMember kRaceBundle{"race",
+                                    &kEventBundleKeyList[0],
+                                    "V_1.0",
+                                    "RaceEvent/EventAssets/raceeventbundle",
+                                    "RaceEvent/EventAssets/",
+                                    [](std::string_view version) { return aws::RaceEventBundleURL().GetURL(version); },
+                                    true};
+const EventBundleMember kStreakBundle{"streak",
+                                      &kEventBundleKeyList[1],
+                                      "V_0.1",
+                                      "StreakEvent/StreakEventAssets/StreakEvent",
+                                      "StreakEvent/StreakEventAssets/",
+                                      [](std::string_view version) { return aws::StreakEventURL().GetURL(version); },
+                                      false};
+const EventBundleMember kVoredBundle{
+    "delivery",
+    &kEventBundleKeyList[2],
+    "V_1.0",
+    "VoredEvent/EventAssets/ziggyeventbundle",
+    "VoredEvent/EventAssets/",
+    [](std::string_view version) { return aws::VoredEventBundleURL().GetURL(version); },
+    true};
+
+// The shared unit, telling its owner of the popups' moments.
+class EventBundleHandler::Unit : public islands::HandOverBundleUnit {
+ public:
+  explicit Unit(EventBundleHandler* owner) : owner_(owner) {}
+  void ShowNoInternetPopup() override {
+    if (owner_) owner_->OnNoNetworkConnection();
+  }
+  // The connection lost while a fetch runs: the popup says so each frame
+  // until the request ends on its own.
+  void OnFetchFrame(bool online) override {
+    if (!online && owner_) owner_->OnNoNetworkConnection();
+  }
+  void Forget() { owner_ = nullptr; }
+
+ private:
+  EventBundleHandler* owner_;
+};
+
+namespace {
+
+class Versions : public islands::OwnerVersionRecord<EventBundleHandler> {
+ public:
+  using OwnerVersionRecord::OwnerVersionRecord;
+};
+
+}  // namespace
+
+EventBundleHandler::EventBundleHandler(const EventBundleMember& member, std::function<std::string()> remoteVersion)
+    : member_(member), remoteVersion_(std::move(remoteVersion)) {}
+
+EventBundleHandler::~EventBundleHandler() {
+  if (!unit_) return;
+  unit_->onDone = nullptr;
+  unit_->Forget();
+  unit_->progress = {};
+  if (unit_->bundleDownloadHandler) unit_->bundleDownloadHandler->StopCoroutine();
+}
+
+std::string EventBundleHandler::LocalBundleVersion() const {
+  return member_.versionKey->GetString(member_.defaultVersion);
+}
+
+void EventBundleHandler::set_LocalBundleVersion(std::string_view version) { member_.versionKey->SetString(version); }
+
+std::string EventBundleHandler::LocalBundlePath() const { return content_bundles::PersistentFile(member_.localFile); }
+
+bool EventBundleHandler::IsVersionMismatch() const { return LocalBundleVersion() != remoteVersion_(); }
+
+void EventBundleHandler::LoadEventBundle(bool loadInBg) {
+  downloadInBg = loadInBg;
+  const std::string version = remoteVersion_();
+  if (version.empty()) {
+    engine::Log::Warning(std::string("[EventBundles] The ") + member_.event +
+                         " event's record names no bundle version; nothing is fetched");
+    return;
+  }
+  const std::string folder = content_bundles::PersistentFile(member_.folder);
+  if (!engine::Directory::Exists(folder)) engine::Directory::CreateDirectory(folder);
+  if (!unit_) {
+    unit_ = std::make_shared<Unit>(this);
+    unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };
+    unit_->progress += [this](float value) { OnProgress(value); };
+  }
+  unit_->downloadInBg = loadInBg;
+  // A bundle already handed over and current: nothing to do.
+  if (bundleData && !IsVersionMismatch() && engine::File::Exists(LocalBundlePath())) return;
+  const engine::AssetBundlePtr opened =
+      unit_->RunAt(member_.address(version), LocalBundlePath(), member_.localFile,
+                   [this] { return std::make_shared<Versions>(this, remoteVersion_); });
+  if (opened) OnDone(opened);
+}
+
+void EventBundleHandler::TryLoadBundleFromLocal() {
+  if (IsVersionMismatch() || bundleData) return;
+  if (!engine::File::Exists(LocalBundlePath())) return;
+  // The file is current: the unit's walk opens it and fetches nothing.
+  LoadEventBundle(true);
+}
+
+void EventBundleHandler::StopDownload() {
+  if (unit_ && unit_->bundleDownloadHandler) unit_->bundleDownloadHandler->StopCoroutine();
+}
+
+void EventBundleHandler::OnDone(engine::AssetBundlePtr bundle) {
+  // The unit tells the end of a fetch more than once (its progress popup's
+  // close and its completion): the same bundle is handed over once.
+  if (handedOver && bundle == bundleData) return;
+  if (!bundle && !member_.takesEmptyHandOver) {
+    engine::Log::Warning(std::string("[EventBundles] No ") + member_.event + " bundle came; nothing changes");
+    return;
+  }
+  if (!bundle)
+    engine::Log::Warning(std::string("[EventBundles] No ") + member_.event +
+                         " bundle came; the event goes on without its art and the next request fetches again");
+  bundleData = std::move(bundle);
+  handedOver = true;
+  if (afterHandOver) afterHandOver();
+  onDone.Invoke();
+}
+
+void EventBundleHandler::OnProgress(float value) {
+  if (downloadInBg) return;
+  if (showDownloadPanel) showDownloadPanel();
+  progress.Invoke(value);
+}
+
+void EventBundleHandler::OnNoNetworkConnection() {
+  if (downloadInBg) return;
+  if (showNoInternetPanel) showNoInternetPanel();
+}
+
+std::string DownloadProgressText(std::string_view progressWord, float value) {
+  const int percent = static_cast<int>(value * 100.0f);
+  return std::string(progressWord) + "- " + std::to_string(percent) + "%";
+}
+
+}  // namespace events::bundles

@@ -1,0 +1,203 @@
+// The events' bundle handler on the kit's content server: each event's bundle
+// is fetched from its own address into its own file on the first request and
+// kept at the version its record names; a newer version is fetched beside the
+// old art, which stays when the new one fails; the local-only load never
+// fetches; the download popup hears the progress and the offline moment of a
+// foreground request only; an event that keeps an empty hand-over keeps it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "events/bundles/EventBundleHandler.h"
+#include "events/kit/EventBundles.h"
+#include "events/kit/EventTestKit.h"
+
+namespace {
+
+using events::bundles::EventBundleHandler;
+using events::bundles::EventBundleMember;
+
+constexpr engine::Rgba kOld{200, 30, 30, 255};
+constexpr engine::Rgba kNew{30, 30, 200, 255};
+
+class EventBundleHandlerTest : public event_kit::EventKitTest {
+ protected:
+  EventBundleHandlerTest() : EventKitTest("event-bundles") {}
+  void SetUp() override {
+    EventKitTest::SetUp();
+    bundles.emplace(DataFile("content"), server_->baseUrl(), DataFile("bundle-src"));
+  }
+  void BeforeEngineStops() override {
+    handler.reset();
+    bundles.reset();
+    EventKitTest::BeforeEngineStops();
+  }
+
+  EventBundleHandler& Handler(const EventBundleMember& member) {
+    handler = std::make_unique<EventBundleHandler>(member, [this] { return remote; });
+    handler->onDone += [this] { ++done; };
+    handler->progress += [this](float value) { lastProgress = value; };
+    handler->showDownloadPanel = [this] { ++downloadPanels; };
+    handler->showNoInternetPanel = [this] { ++noInternetPanels; };
+    return *handler;
+  }
+  // Asks and runs frames until the handler hands a bundle over (or fails to).
+  void Load(bool inBackground) {
+    const int before = done;
+    handler->LoadEventBundle(inBackground);
+    StepUntil([&] { return done > before; }, 3000, 1.0f / 60.0f, std::chrono::microseconds(500));
+  }
+  engine::Rgba Colour(const char* sprite) const {
+    if (!handler->bundleData) return {};
+    const engine::SpritePtr s = handler->bundleData->LoadSprite(sprite);
+    return s && s->image() ? s->image()->at(3, 3) : engine::Rgba{};
+  }
+
+  std::optional<event_kit::EventBundles> bundles;
+  std::unique_ptr<EventBundleHandler> handler;
+  std::string remote = "V_1.1";
+  int done = 0, downloadPanels = 0, noInternetPanels = 0;
+  float lastProgress = -1;
+};
+
+TEST_F(EventBundleHandlerTest, EachEventsBundleComesFromItsAddressIntoItsFileAtItsVersion) {
+  struct Case {
+    const EventBundleMember* member;
+    const char* savedKey;
+    const char* defaultVersion;
+    const char* file;
+  };
+  const Case cases[] = {
+      {&events::bundles::kRaceBundle, "RaceEventAssetBundleVersion", "V_1.0", "RaceEvent/EventAssets/raceeventbundle"},
+      {&events::bundles::kStreakBundle, "StreakEventAssetBundleVersion", "V_0.1",
+       "StreakEvent/StreakEventAssets/StreakEvent"},
+      {&events::bundles::kVoredBundle, "VoredEventAssetBundleVersion", "V_1.0",
+       "VoredEvent/EventAssets/ziggyeventbundle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member->event);
+    EventBundleHandler& h = Handler(*c.member);
+    EXPECT_EQ(h.LocalBundleVersion(), c.defaultVersion) << "before any bundle";
+    EXPECT_NE(h.LocalBundlePath().find(c.file), std::string::npos) << h.LocalBundlePath();
+    const std::string url = c.member->address("V_1.1");
+    ASSERT_EQ(url.rfind(server_->baseUrl(), 0), 0u);
+    bundles->Serve(url, bundles->Make({{"Banner", kNew}}));
+
+    Load(false);
+
+    ASSERT_TRUE(h.bundleData && h.bundleData->isLoaded());
+    EXPECT_EQ(Colour("Banner"), kNew);
+    EXPECT_TRUE(engine::File::Exists(h.LocalBundlePath()));
+    EXPECT_EQ(h.LocalBundleVersion(), "V_1.1");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(c.savedKey), "V_1.1");
+    EXPECT_GE(downloadPanels, 1) << "a foreground fetch shows the download panel";
+    EXPECT_GE(lastProgress, 0.0f) << "the popup hears the progress";
+
+    // Loaded and current: a second request fetches nothing.
+    bundles->Withdraw(url);
+    const int before = done;
+    h.LoadEventBundle(false);
+    Step(30);
+    EXPECT_EQ(done, before);
+    EXPECT_EQ(Colour("Banner"), kNew);
+  }
+}
+
+TEST_F(EventBundleHandlerTest, ANewerVersionIsFetchedBesideTheOldArtWhichStaysWhenTheNewOneFails) {
+  EventBundleHandler* h = &Handler(events::bundles::kRaceBundle);
+  bundles->Serve(events::bundles::kRaceBundle.address("V_1.1"), bundles->Make({{"Banner", kOld}}));
+  Load(true);
+  ASSERT_EQ(Colour("Banner"), kOld);
+
+  // The next start: the record names V_1.2, whose bundle is broken.
+  remote = "V_1.2";
+  h = &Handler(events::bundles::kRaceBundle);
+  bundles->ServeBroken(events::bundles::kRaceBundle.address("V_1.2"), event_kit::Broken::NotABundle);
+  Load(true);
+  EXPECT_EQ(Colour("Banner"), kOld) << "the previous art stays";
+  EXPECT_TRUE(engine::File::Exists(h->LocalBundlePath()));
+  EXPECT_EQ(h->LocalBundleVersion(), "V_1.1") << "so the next request fetches V_1.2 again";
+
+  // V_1.2 published whole: the next request takes it.
+  h = &Handler(events::bundles::kRaceBundle);
+  bundles->Serve(events::bundles::kRaceBundle.address("V_1.2"), bundles->Make({{"Banner", kNew}}));
+  Load(true);
+  EXPECT_EQ(Colour("Banner"), kNew);
+  EXPECT_EQ(h->LocalBundleVersion(), "V_1.2");
+}
+
+TEST_F(EventBundleHandlerTest, TheLocalLoadOpensOnlyACurrentFileAndNeverFetches) {
+  EventBundleHandler* h = &Handler(events::bundles::kVoredBundle);
+  const std::string url = events::bundles::kVoredBundle.address("V_1.1");
+  bundles->Serve(url, bundles->Make({{"Banner", kOld}}));
+
+  // No file: nothing is fetched.
+  h->TryLoadBundleFromLocal();
+  Step(30);
+  EXPECT_FALSE(h->bundleData);
+  EXPECT_FALSE(engine::File::Exists(h->LocalBundlePath()));
+
+  Load(true);
+  ASSERT_TRUE(h->bundleData);
+  bundles->Withdraw(url);
+
+  // The next start, the file current: opened from disk.
+  h = &Handler(events::bundles::kVoredBundle);
+  h->TryLoadBundleFromLocal();
+  Step(5);
+  EXPECT_EQ(Colour("Banner"), kOld);
+
+  // A record naming another version: the mismatch loads nothing.
+  remote = "V_1.3";
+  h = &Handler(events::bundles::kVoredBundle);
+  EXPECT_TRUE(h->IsVersionMismatch());
+  h->TryLoadBundleFromLocal();
+  Step(30);
+  EXPECT_FALSE(h->bundleData);
+}
+
+TEST_F(EventBundleHandlerTest, OfflineTheForegroundPopupShowsNoInternetAndEachEventTakesTheEmptyHandOverItsWay) {
+  struct Case {
+    const EventBundleMember* member;
+    bool inBackground;
+    int noInternetPanels;
+    bool handedOver;
+  };
+  const Case cases[] = {
+      {&events::bundles::kRaceBundle, false, 1, true},
+      {&events::bundles::kRaceBundle, true, 0, true},
+      {&events::bundles::kStreakBundle, false, 1, false},
+      {&events::bundles::kVoredBundle, false, 1, true},
+  };
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member->event) + (c.inBackground ? " in the background" : ""));
+    EventBundleHandler& h = Handler(*c.member);
+    noInternetPanels = 0;
+    bundles->Serve(c.member->address("V_1.1"), bundles->Make({{"Banner", kNew}}));
+    h.LoadEventBundle(c.inBackground);
+    Step(10);
+    EXPECT_EQ(noInternetPanels, c.noInternetPanels);
+    EXPECT_EQ(h.handedOver, c.handedOver);
+    EXPECT_FALSE(h.bundleData);
+    EXPECT_FALSE(engine::File::Exists(h.LocalBundlePath()));
+    EXPECT_EQ(h.LocalBundleVersion(), c.member->defaultVersion) << "nothing came, so nothing is saved";
+  }
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST(EventBundleProgressText, ShowsTheWholePercentCutDown) {
+  const std::pair<float, const char*> cases[] = {
+      {0.456f, "Progress- 45%"}, {0.999f, "Progress- 99%"}, {1.0f, "Progress- 100%"}, {0.0f, "Progress- 0%"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(events::bundles::DownloadProgressText("Progress", value), text);
+}
+
+}  // namespace
