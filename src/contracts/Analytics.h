@@ -389,16 +389,15 @@ struct CurrencySourcedReport {
 };
 
 // A currency_sunk report: what a spend took and what took it, the feature's
-// sink type ("External Upgrade") and, where it has them, the item's name and
-// the level the item reached. A report without a name or level sends the
-// ones the last catalogue spend left in Global (upgradeName,
-// itemCurrentUpgradeLevel), as the game always did.
+// sink type ("External Upgrade"), the item's name and the level the item
+// reached. Every report carries its own: one without a name sends "null",
+// one without a level sends 0, never what an earlier spend named.
 struct CurrencySunkReport {
   double coins = 0;
   double gems = 0;
   std::string type;
   std::optional<std::string> name;
-  std::optional<int> level;
+  int level = 0;
 };
 
 class Analytics {
@@ -415,8 +414,8 @@ class Analytics {
   // send it, with its amounts and source given here.
   virtual void SendCurrencySourced(const CurrencySourcedReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void SendCurrencySourcedForAmazon(const CurrencySourcedReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
-  // The catalogue event currency_sunk of one spend, with its amounts and sink
-  // given here rather than read from Global's sink fields.
+  // The catalogue event currency_sunk of one spend, with its amounts, sink,
+  // item and level given here.
   virtual void SendCurrencySunk(const CurrencySunkReport& /*report*/) { TARVELLO_DEFAULT_ANSWER(); }
 
   // --- Free-named events to the attribution service and Facebook

@@ -76,9 +76,11 @@ class Wallet {
     TARVELLO_DEFAULT_ANSWER();
   }
   // The currency_sunk report of a spend already taken: its coins and gems,
-  // the sink's type and, where it has one, the item's name. The report's
-  // other fields (level, store name) are the caller's, set before.
-  virtual void ReportSpent(int64_t /*coins*/, int64_t /*gems*/, const CurrencySource& /*source*/) {
+  // the sink's type and, where it has one, the item's name, and the level the
+  // item reached (0 for a sink without levels). The report's other fields
+  // (the game level, the street) are the caller's, set before.
+  virtual void ReportSpent(int64_t /*coins*/, int64_t /*gems*/, const CurrencySource& /*source*/,
+                           int /*itemLevel*/ = 0) {
     TARVELLO_DEFAULT_ANSWER();
   }
   // Puts the balance at `value` whatever it was: a restore of a saved copy,

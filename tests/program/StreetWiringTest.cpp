@@ -347,7 +347,9 @@ TEST_F(StreetWiringTest, ThePastaAutoCookerIsBoughtOnTheKitchenScreenAndCooksThe
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("AutoCookerUnlockInfoPopup"); }, 40, kFrame, false))
       << "the offer did not open over the kitchen screen";
   EXPECT_TRUE(Global::isAutoCookerUnlockedForPasta());
-  Global::upgradeName = "an earlier item";
+  // An earlier spend named its own item and level.
+  GameManagerWallet::ReportSpent(300, 0, {"Equipment_Upgrade", "an earlier item"}, 4);
+  outlets->gameStateLabs.clear();
   ASSERT_TRUE(engine::ui::UiDriver::Tap("AutoCookerUnlockInfoPopup/Panel/UnlockButton"));
   Frames(1);
   EXPECT_TRUE(Global::isAutoCookerPurchased());

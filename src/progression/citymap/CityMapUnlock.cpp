@@ -162,15 +162,9 @@ void CitySelectionState::Charge(int s, int coins, int gems) {
   PlayerExperience::IncreaseXPForSourceAndSync();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
-  Global::sinkType = "Location Unlock";
-  Global::pcSunk = std::to_string(gems);
-  Global::gcSunk = std::to_string(coins);
-  Global::gcSunkDouble = coins;
-  Global::pcSunkDouble = gems;
-  Global::upgradeName = std::string(citymap::At(citymap::kCityNamesForAnalytics, s).value_or(""));
-  Global::itemCurrentUpgradeLevel = 0;
   Global::currencySunkNameForSwrve = "location_unlock." + AnalyticsName(s);
-  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(kCurrencySunkEvent);
+  GameManagerWallet::ReportSpent(coins, gems,
+                                 {"Location Unlock", citymap::At(citymap::kCityNamesForAnalytics, s).value_or("")});
 }
 
 void CitySelectionState::SendItemPurchaseReport(int s) {

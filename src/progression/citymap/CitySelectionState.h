@@ -85,7 +85,6 @@ class CitySelectionState : public MenuState {
   // --- Constants -----------------------------------------------------------------------------
   static constexpr const char* EventIconsLogTag = "[EventIcons]";
   // AnalyticsManager.AnalyticsEventName numbers the map sends.
-  static constexpr contracts::AnalyticsEventName kCurrencySunkEvent = contracts::AnalyticsEventName::currency_sunk;
   static constexpr contracts::AnalyticsEventName kCurrencySourcedEvent =
       contracts::AnalyticsEventName::currency_sourced;
   static constexpr contracts::AnalyticsEventName kLocationStatScreenShownEvent =

@@ -149,7 +149,6 @@ void CasinoState::OnClickSlotMachineButton(int index) {
     }
   }
 
-  Global::itemCurrentUpgradeLevel = 0;
   GameManagerWallet::ReportSpent(bet, 0, {kSinkTypes[index], "null"});
 
   machine.DoRoll();

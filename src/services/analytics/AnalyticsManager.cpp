@@ -85,13 +85,12 @@ AnalyticsProperties SourceContext(const contracts::CurrencySourcedReport& report
           {"sourceName", report.name ? AnalyticsValue(*report.name) : AnalyticsValue(Absent{})}};
 }
 
-// The sink a currency_sunk report names; a report without a name or level
-// leaves Global's to answer.
+// The sink a currency_sunk report names, with its item and level; a report
+// without a name sends "null", as a spend without an item always did.
 AnalyticsProperties SinkContext(const contracts::CurrencySunkReport& report) {
-  AnalyticsProperties context{{"sinkType", AnalyticsValue(report.type)}};
-  if (report.name) context.emplace_back("upgradeName", AnalyticsValue(*report.name));
-  if (report.level) context.emplace_back("itemCurrentUpgradeLevel", AnalyticsValue(std::to_string(*report.level)));
-  return context;
+  return {{"sinkType", AnalyticsValue(report.type)},
+          {"upgradeName", AnalyticsValue(report.name.value_or("null"))},
+          {"itemCurrentUpgradeLevel", AnalyticsValue(std::to_string(report.level))}};
 }
 
 TextPairs AsTexts(const AnalyticsProperties& properties) {
@@ -231,18 +230,21 @@ void AnalyticsManager::SendCurrencyEvents(const EventRoute& route, double coins,
 }
 
 void AnalyticsManager::SendCurrencySunk(const EventRoute& route, const contracts::CurrencySunkReport* report) {
-  const std::string& sinkType = report ? report->type : Global::sinkType;
-  const std::string& name = report && report->name ? *report->name : Global::upgradeName;
-  const int level = report && report->level ? *report->level : Global::itemCurrentUpgradeLevel;
-  engine::Log::Info("SUNK :" + name + "::::::::::" + std::to_string(level));
-  engine::Log::Info("Global.sinkType  : " + sinkType);
+  // A bare currency_sunk (no report) names no sink and took nothing.
+  static const contracts::CurrencySunkReport kNothingSunk;
+  const contracts::CurrencySunkReport& given = report ? *report : kNothingSunk;
+  const std::string name = given.name.value_or("null");
+  engine::Log::Info("SUNK :" + name + "::::::::::" + std::to_string(given.level));
+  engine::Log::Info("Global.sinkType  : " + given.type);
   engine::Log::Info("Global.upgradeName  : " + name);
-  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(level));
+  engine::Log::Info("Global.itemCurrentUpgradeLevel  : " + std::to_string(given.level));
+  // The kitchen's upgrade completion names the last spend's sink type in its
+  // own report.
+  Global::sinkType = given.type;
   // The tickets bought go with the first event only.
   SendCurrencyEvents(
-      route, report ? report->coins : Global::gcSunkDouble, report ? report->gems : Global::pcSunkDouble,
-      [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; },
-      report ? SinkContext(*report) : AnalyticsProperties{});
+      route, given.coins, given.gems, [] { Global::superChef_Analytics_NumberOfTicketsBought = 0; },
+      SinkContext(given));
 }
 
 void AnalyticsManager::SendCurrencySourced(const EventRoute& route, const contracts::CurrencySourcedReport& report) {

@@ -180,10 +180,11 @@ SourceMap BuildSources() {
       {"ui_button_click", [] { return Of(Global::ui_button_click); }},
       {"item_cost_coin", [] { return AnalyticsValue(Global::item_cost_coin); }},
       {"item_cost_gem", [] { return AnalyticsValue(Global::item_cost_gem); }},
-      // Currency events.
-      {"sinkType", [] { return Of(Global::sinkType); }},
-      {"upgradeName", [] { return Of(Global::upgradeName); }},
-      {"itemCurrentUpgradeLevel", [] { return AnalyticsValue(std::to_string(Global::itemCurrentUpgradeLevel)); }},
+      // Currency events: the sink, its item and level are given by a
+      // currency_sunk report; absent elsewhere.
+      {"sinkType", [] { return AnalyticsValue(Absent{}); }},
+      {"upgradeName", [] { return AnalyticsValue(Absent{}); }},
+      {"itemCurrentUpgradeLevel", [] { return AnalyticsValue(Absent{}); }},
       {"milestoneNum", [] { return AnalyticsValue(Global::milestoneNum); }},
       {"phaseNum", [] { return AnalyticsValue(Global::phaseNum); }},
       {"ticketsBought", [] { return AnalyticsValue(Global::superChef_Analytics_NumberOfTicketsBought); }},

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "contracts/Analytics.h"
@@ -305,6 +307,9 @@ contracts::RewardAmounts RewardsService::DeductCurrencies(const std::vector<cont
                                                           const std::string& sinkType) {
   contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
   contracts::RewardAmounts spent;
+  // The report names the prices it took, in order; one that took none names
+  // nothing, never an earlier spend's item.
+  std::optional<std::string> taken;
   for (const contracts::RewardsData& price : prices) {
     const bool coins = price.rewardType == contracts::RewardDataType::Coins;
     if (!coins && price.rewardType != contracts::RewardDataType::Gems) continue;
@@ -320,9 +325,10 @@ contracts::RewardAmounts RewardsService::DeductCurrencies(const std::vector<cont
       continue;
     }
     (coins ? spent.coins : spent.gems) += price.rewardValue;
+    taken = taken ? *taken + "," + price.rewardID : price.rewardID;
   }
   PlayerExperience::IncreaseXPForSourceAndSync();
-  contracts::Get<contracts::Wallet>().ReportSpent(spent.coins, spent.gems, {sinkType});
+  contracts::Get<contracts::Wallet>().ReportSpent(spent.coins, spent.gems, {sinkType, contracts::SourceName(taken)});
   return spent;
 }
 

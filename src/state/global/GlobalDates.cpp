@@ -148,7 +148,6 @@ void Global::ResetFlurryData() {
   itemServed = "";
   orderedItemsList = "";
   missionAchievementID = "";
-  itemCurrentUpgradeLevel = 0;
   loadDelay = 0.0f;
   tapCount = 0;
   tappedInside = false;

@@ -91,8 +91,8 @@ class WalletModule final : public contracts::Wallet {
   void ReportSourced(int64_t coins, int64_t gems, const contracts::CurrencySource& source) override {
     GameManagerWallet::ReportSourced(coins, gems, source);
   }
-  void ReportSpent(int64_t coins, int64_t gems, const contracts::CurrencySource& source) override {
-    GameManagerWallet::ReportSpent(coins, gems, source);
+  void ReportSpent(int64_t coins, int64_t gems, const contracts::CurrencySource& source, int itemLevel) override {
+    GameManagerWallet::ReportSpent(coins, gems, source, itemLevel);
   }
   void SetOutright(Currency currency, int32_t value, std::string_view reason) override {
     GameManagerWallet::SetOutright(currency, value, reason);
@@ -187,9 +187,9 @@ void GameManagerWallet::ReportSourcedFractional(double coins, double gems, const
   contracts::Get<contracts::Analytics>().SendCurrencySourced(Report(coins, gems, source));
 }
 
-void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source) {
+void GameManagerWallet::ReportSpent(int64_t coins, int64_t gems, const Source& source, int itemLevel) {
   contracts::CurrencySunkReport report{static_cast<double>(coins), static_cast<double>(gems), std::string(source.type),
-                                       std::nullopt, std::nullopt};
+                                       std::nullopt, itemLevel};
   if (source.name) report.name = std::string(*source.name);
   contracts::Get<contracts::Analytics>().SendCurrencySunk(report);
 }

@@ -61,9 +61,10 @@ class GameManagerWallet {
   // (MainMenuState::dontUpdateHUD) redraws them when it lets go.
   static engine::Event<Currency>& Changed();
   // ReportSourced and ReportSpent hand the analytics front the amounts and
-  // the source or sink with the report; Global's sink fields are left alone.
+  // the source or sink with the report; a spend's report also carries the
+  // level its item reached (0 for a sink without levels).
   static void ReportSourced(int64_t coins, int64_t gems, const Source& source);
-  static void ReportSpent(int64_t coins, int64_t gems, const Source& source);
+  static void ReportSpent(int64_t coins, int64_t gems, const Source& source, int itemLevel = 0);
   // ReportSourced for a grant whose amounts have a fraction (a multiplied
   // event prize): the report carries them as they are, the texts the pop-up
   // report names (Global's gcSourced, pcSourced) in their shortest decimal

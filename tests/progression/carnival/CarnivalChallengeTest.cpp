@@ -57,11 +57,7 @@ class SwitchOn : public contracts::CarnivalSwitch {
 // The analytics events in the order they were sent, with the fields the events read.
 class EventLog : public contracts::Analytics {
  public:
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    events.push_back(name);
-    if (name == contracts::AnalyticsEventName::currency_sunk)
-      sunk = Global::sinkType + " " + Global::gcSunk + "/" + Global::pcSunk;
-  }
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { events.push_back(name); }
   void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
     events.push_back(contracts::AnalyticsEventName::currency_sunk);
     sunk = report.type + " " + std::to_string(static_cast<int64_t>(report.coins)) + "/" +

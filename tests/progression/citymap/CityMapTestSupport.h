@@ -114,6 +114,12 @@ struct FakeAnalytics : contracts::Analytics {
     return sourced.empty() ? std::nullopt : std::optional<std::string>(sourced.back().type);
   }
   std::optional<std::string> SourcedName() const { return sourced.empty() ? std::nullopt : sourced.back().name; }
+  // The currency_sunk reports, each also counted among the events.
+  std::vector<contracts::CurrencySunkReport> sunk;
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    sunk.push_back(report);
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  }
   std::string GetCityNameBasedOnID(int street) override { return "street" + std::to_string(street); }
   void CheckSunktypeforItemPurchase() override { Global::sinkType = "Coins & Gems"; }
   void Track_Street_Unlock_VIZ_Event() override { ++vizStreetUnlocks; }

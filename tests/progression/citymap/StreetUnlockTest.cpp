@@ -63,7 +63,7 @@ KITCHEN_TEST_P(ShortWalletTest, MissingCurrencyGoesToTheStoreAndUnlocksNothing) 
   EXPECT_TRUE(map->storeOkButton->activeSelf());
   EXPECT_EQ(Refusals(), 1);
   EXPECT_EQ(analytics->vizStreetUnlocks, 1) << "every tap on unlock is reported";
-  EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySunkEvent), 0);
+  EXPECT_EQ(analytics->Count(contracts::AnalyticsEventName::currency_sunk), 0);
 }
 
 KITCHEN_CASES(Rows, ShortWalletTest,
@@ -94,7 +94,13 @@ TEST_F(UnlockTest, EnoughCoinsAndGemsBuyTheStreet) {
   EXPECT_EQ(Global::totalGemsSpent(), 20);
   EXPECT_EQ(Global::sinkType, "Coins & Gems");
   EXPECT_EQ(Global::currencySunkNameForSwrve, "location_unlock.street2");
-  EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySunkEvent), 1);
+  EXPECT_EQ(analytics->Count(contracts::AnalyticsEventName::currency_sunk), 1);
+  ASSERT_EQ(analytics->sunk.size(), 1u);
+  EXPECT_EQ(analytics->sunk[0].type, "Location Unlock");
+  EXPECT_EQ(analytics->sunk[0].name, std::optional<std::string>("TexMex Street"));
+  EXPECT_EQ(analytics->sunk[0].level, 0);
+  EXPECT_EQ(analytics->sunk[0].coins, 10000);
+  EXPECT_EQ(analytics->sunk[0].gems, 20);
   EXPECT_EQ(analytics->firebase, std::vector<int>{static_cast<int>(CitySelectionState::kItemPurchaseFirebaseEvent)});
   EXPECT_EQ(Global::item_cost_coin, 10000);
   // The popup closes, the button turns, the HUD shows the new balance and the stat screen starts filling.
@@ -123,7 +129,7 @@ TEST_F(UnlockTest, RealMoneyPurchaseLeavesTheWalletAlone) {
   EXPECT_TRUE(Global::citiesUnlocked[4]);
   EXPECT_EQ(GameManagerWallet::TC(), 100);
   EXPECT_EQ(GameManagerWallet::TG(), 1);
-  EXPECT_EQ(analytics->Count(CitySelectionState::kCurrencySunkEvent), 0);
+  EXPECT_EQ(analytics->Count(contracts::AnalyticsEventName::currency_sunk), 0);
   EXPECT_EQ(analytics->firebase.size(), 1u) << "the purchase report goes out anyway";
   EXPECT_FALSE(Global::purchasedUnlock) << "the flag lives for one attempt";
 }

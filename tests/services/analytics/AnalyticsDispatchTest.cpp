@@ -83,8 +83,7 @@ TEST_F(AnalyticsDispatchTest, TheLevelNumberIsHeldToOneToFortyBeforeTheEventIsSe
   for (const auto& c : cases) {
     Forget();
     Global::set_levelNoForAnalytics(c.stored);
-    Global::gcSunkDouble = 5;
-    manager.SendAnalyticsEvent(E::currency_sunk);
+    manager.SendCurrencySunk({5, 0, "upgrade", std::nullopt, 0});
     EXPECT_EQ(Global::levelNoForAnalytics(), c.sent) << "stored " << c.stored;
     EXPECT_EQ(Text(OnlyGameStateLabsEvent().Value("level_id")), std::to_string(c.sent)) << "stored " << c.stored;
   }
@@ -269,12 +268,9 @@ TEST_F(AnalyticsDispatchTest, ACurrencyEventReportsBothCurrenciesOneOrNone) {
   GameManagerWallet::set_TG(7);
   for (const auto& c : cases) {
     Forget();
-    Global::gcSunkDouble = c.coins;
-    Global::pcSunkDouble = c.gems;
     Global::superChef_Analytics_NumberOfTicketsBought = 4;
-    Global::sinkType = "upgrade";
     Global::milestoneNum = 2;
-    manager.SendAnalyticsEvent(E::currency_sunk);
+    manager.SendCurrencySunk({c.coins, c.gems, "upgrade", std::nullopt, 0});
     ASSERT_EQ(outlets->gameStateLabs.size(), c.sent.size()) << c.coins << " coins " << c.gems << " gems";
     for (size_t i = 0; i < c.sent.size(); ++i) {
       const SentEvent& sent = outlets->gameStateLabs[i];
@@ -295,8 +291,9 @@ TEST_F(AnalyticsDispatchTest, ACurrencyEventReportsBothCurrenciesOneOrNone) {
 }
 
 // A spend's report names what it took and for what, whatever an earlier
-// spend left in Global's sink fields; only a report without an item name or
-// level sends the ones left there, as the game always did.
+// spend named: a report without an item name sends "null" and one without a
+// level sends 0. The sink type stays behind as the last spend's, for the
+// kitchen upgrade's timer end to name.
 TEST_F(AnalyticsDispatchTest, ASpendReportSendsItsOwnSinkNotTheOneAnEarlierSpendLeft) {
   struct Expected {
     std::string currency;
@@ -309,20 +306,18 @@ TEST_F(AnalyticsDispatchTest, ASpendReportSendsItsOwnSinkNotTheOneAnEarlierSpend
   } cases[] = {
       {{0, 15, "AutoCooker Purchase", "Loc1_AutoCooker", 0}, "Loc1_AutoCooker", "0", {{"Gems", 15}}},
       {{300, 4, "Equipment_Upgrade", "Loc1_Oven_Lev2", 2}, "Loc1_Oven_Lev2", "2", {{"Coins", 300}, {"Gems", 4}}},
-      {{10, 0, "Tower Entry", std::nullopt, std::nullopt}, "an earlier item", "7", {{"Coins", 10}}},
+      {{10, 0, "Tower Entry", std::nullopt, 0}, "null", "0", {{"Coins", 10}}},
   };
   GameManagerWallet::set_TC(340);
   GameManagerWallet::set_TG(7);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report.type);
     Forget();
-    // What the previous spend left behind.
-    Global::gcSunkDouble = 999;
-    Global::pcSunkDouble = 99;
-    Global::sinkType = "an earlier sink";
-    Global::upgradeName = "an earlier item";
-    Global::itemCurrentUpgradeLevel = 7;
+    // An earlier spend, with its item and level.
+    manager.SendCurrencySunk({999, 99, "an earlier sink", "an earlier item", 7});
+    Forget();
     manager.SendCurrencySunk(c.report);
+    EXPECT_EQ(Global::sinkType, c.report.type);
     ASSERT_EQ(outlets->gameStateLabs.size(), c.sent.size());
     for (size_t i = 0; i < c.sent.size(); ++i) {
       const SentEvent& sent = outlets->gameStateLabs[i];

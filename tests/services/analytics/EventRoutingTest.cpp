@@ -127,9 +127,8 @@ TEST_F(UnreadableRoutingTest, AMissingOrDamagedTableIsLoggedAndTheGameRunsOnTheD
     EXPECT_TRUE(log.Contains(contents ? "clears 'TC'" : "the file is missing"));
 
     Global::PopupCustomAttrib1 = "StarterPack";
-    Global::gcSunkDouble = 10;
     manager.SendAnalyticsEvent(E::pop_up);
-    manager.SendAnalyticsEvent(E::currency_sunk);
+    manager.SendCurrencySunk({10, 0, "Tower Entry", std::nullopt, 0});
     manager.SendAnalyticsEvent(E::Seg_party_bus_unlocked);
     manager.SendFirebaseEvent(E::n_level);
     EXPECT_TRUE(outlets->gameStateLabs.empty() && outlets->facebook.empty() && outlets->firebase.empty());

@@ -70,10 +70,8 @@ class PlatformOutletsTest : public testing_support::EngineTest {
 TEST_F(PlatformOutletsTest, EachServiceReceivesItsEventsWithTheirValues) {
   const size_t startUp = services->log().lines().size();
   GameManagerWallet::set_TC(340);
-  Global::gcSunkDouble = 50;
-  Global::pcSunkDouble = 3;
   Global::cityID = 24;
-  manager.SendAnalyticsEvent(E::currency_sunk);
+  manager.SendCurrencySunk({50, 3, "External Upgrade", "Loc25_Awning_Lev2", 2});
   manager.SendAnalyticsEvent(E::Seg_party_bus_unlocked);
   manager.SendAnalyticsEvent(E::ftue_l1_app_start);
   Global::iap_product_price = 4.99;

@@ -56,9 +56,6 @@ class RewardGrantTest : public event_kit::EventKitTest {
     EventKitTest::SetUp();
     engine().SetService<contracts::Rewards>(model);
     eventAnalytics->Watch("milestoneNum", [] { return std::to_string(static_cast<int>(Global::milestoneNum)); });
-    eventAnalytics->Watch("gcSunk", [] { return Global::gcSunk; });
-    eventAnalytics->Watch("pcSunk", [] { return Global::pcSunk; });
-    eventAnalytics->Watch("sinkType", [] { return Global::sinkType; });
     eventAnalytics->Watch("booster", [this] {
       const contracts::EventAnalyticsSlots* s = model->BoosterReport();
       return s ? std::to_string(s->CustomMetric1) + " " + s->CustomAttrib1 + " / " + s->CustomAttrib2 + " / " +
@@ -197,10 +194,10 @@ TEST_F(RewardGrantTest, AHeldHudKeepsItsTextsUntilReleased) {
 
 TEST_F(RewardGrantTest, APriceTheWalletCannotCoverIsNotTakenAndReportedAsNothingSpent) {
   Balances(300, 20);
-  const contracts::RewardAmounts spent =
-      rewards().DeductCurrencies({Reward(RewardDataType::Coins, 500), Reward(RewardDataType::Gems, 10),
-                                  Reward(RewardDataType::NoBurn, 9), Reward(RewardDataType::Gems, -4, "refund")},
-                                 "Tower Entry");
+  const contracts::RewardAmounts spent = rewards().DeductCurrencies(
+      {Reward(RewardDataType::Coins, 500, "tower_coins"), Reward(RewardDataType::Gems, 10, "tower_ticket"),
+       Reward(RewardDataType::NoBurn, 9), Reward(RewardDataType::Gems, -4, "refund")},
+      "Tower Entry");
   EXPECT_EQ(spent, (contracts::RewardAmounts{0, 10}));
   EXPECT_EQ(GameManagerWallet::TC(), 300);
   EXPECT_EQ(GameManagerWallet::TG(), 10);
@@ -211,7 +208,14 @@ TEST_F(RewardGrantTest, APriceTheWalletCannotCoverIsNotTakenAndReportedAsNothing
   EXPECT_EQ(sunk[0].fields.at("gcSunk"), "0");
   EXPECT_EQ(sunk[0].fields.at("pcSunk"), "10");
   EXPECT_EQ(sunk[0].fields.at("sinkType"), "Tower Entry");
+  EXPECT_EQ(sunk[0].fields.at("upgradeName"), "tower_ticket") << "the report names the price it took, and only that";
+  EXPECT_EQ(sunk[0].fields.at("itemLevel"), "0");
   EXPECT_EQ(hud->gems, "10");
+
+  // A deduction that takes nothing names no item of its own.
+  rewards().DeductCurrencies({Reward(RewardDataType::Gems, 50, "tower_ticket")}, "Tower Entry");
+  ASSERT_EQ(Of(AnalyticsEventName::currency_sunk).size(), 2u);
+  EXPECT_EQ(Of(AnalyticsEventName::currency_sunk)[1].fields.at("upgradeName"), "<none>");
 }
 
 // Each price is held against the balance alone, not the sum of its kind.

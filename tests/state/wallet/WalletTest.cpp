@@ -373,28 +373,28 @@ TEST_F(PlayerWallet, ASpendsReportIsSentOnceWithItsSinkAndAmounts) {
     void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
       lines.push_back(report.type + "|" + report.name.value_or("<none>") + "|" +
                       std::to_string(static_cast<int>(report.coins)) + "|" +
-                      std::to_string(static_cast<int>(report.gems)) + "|" + (report.level ? "level" : "<none>"));
+                      std::to_string(static_cast<int>(report.gems)) + "|L" + std::to_string(report.level));
     }
   };
   struct Case {
     int64_t coins;
     int64_t gems;
     contracts::CurrencySource source;
+    int itemLevel;
     const char* line;
   };
   const Case cases[] = {
-      {0, 25, {"AutoCooker Purchase", "Auto Cooker"}, "AutoCooker Purchase|Auto Cooker|0|25|<none>"},
-      {300, 4, {"Equipment_Upgrade", "Loc1_Oven_Lev2"}, "Equipment_Upgrade|Loc1_Oven_Lev2|300|4|<none>"},
-      // Without a name the report names none (the front sends the one the
-      // last item named); Global's earlier sink is not what it carries.
-      {100, 0, {"SlotMachine_100Bet"}, "SlotMachine_100Bet|<none>|100|0|<none>"},
+      {0, 25, {"AutoCooker Purchase", "Auto Cooker"}, 0, "AutoCooker Purchase|Auto Cooker|0|25|L0"},
+      {300, 4, {"Equipment_Upgrade", "Loc1_Oven_Lev2"}, 2, "Equipment_Upgrade|Loc1_Oven_Lev2|300|4|L2"},
+      // Without a name the report names none (the front sends "null");
+      // Global's earlier sink is not what it carries.
+      {100, 0, {"SlotMachine_100Bet"}, 0, "SlotMachine_100Bet|<none>|100|0|L0"},
   };
   for (const Case& c : cases) {
     auto analytics = std::make_shared<SunkReports>();
     engine().SetService<contracts::Analytics>(analytics);
     Global::sinkType = "an earlier sink";
-    Global::upgradeName = "an earlier item";
-    GameManagerWallet::ReportSpent(c.coins, c.gems, c.source);
+    GameManagerWallet::ReportSpent(c.coins, c.gems, c.source, c.itemLevel);
     EXPECT_EQ(analytics->lines, std::vector<std::string>{c.line});
     EXPECT_EQ(Global::sinkType, "an earlier sink") << "the spend's sink travels with its report only";
   }

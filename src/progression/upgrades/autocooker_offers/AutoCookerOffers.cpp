@@ -341,7 +341,6 @@ void AutoCookerOffers::Purchase(int street) {
   data->set_enabled(true);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::itemCurrentUpgradeLevel = 0;
   Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) + ".auto_cooker";
   GameManagerWallet::ReportSpent(0, price, {"AutoCooker Purchase", data->upgradeName});
   contracts::Quests& quests = contracts::Get<contracts::Quests>();

@@ -256,9 +256,11 @@ class UpgradeManager : public engine::Behaviour {
   void UpgradeDone(int cityID, int id, bool gemSpent);
   void TrackVIZ_UpgradeCompleteEvent_OnTimerComplete(int cityID, int id);
   // The "exterior_upgrade" event of an install finished (by its timer, or now
-  // for `speedUpCost` gems) on `street`, with the costs of the level reached.
+  // for `speedUpCost` gems) on `street`, with the costs of the level reached;
+  // `speedUpType` is the sink type it names (a timer's end names the last
+  // spend's, Global::sinkType).
   static void Track_ExteriorUpgrade_Instant_VIZEvent(const InteriorUpgrade& eu, int street, int coinCost, int gemCost,
-                                                     int speedUpCost);
+                                                     int speedUpCost, const std::string& speedUpType);
 
   // Seconds left of the item's install, negative when past; -1 without a
   // start date (also for an item that does not exist).

@@ -174,11 +174,12 @@ void UpgradeManager::TrackVIZ_UpgradeCompleteEvent_OnTimerComplete(int cityID, i
   if (!record) return;
   const int level = record->upgradeLevel;
   Track_ExteriorUpgrade_Instant_VIZEvent(*record, cityID, ValueAtLevel(record->upgradeCostCoins, level),
-                                         ValueAtLevel(record->upgradeCostGolds, level), 0);
+                                         ValueAtLevel(record->upgradeCostGolds, level), 0, Global::sinkType);
 }
 
 void UpgradeManager::Track_ExteriorUpgrade_Instant_VIZEvent(const InteriorUpgrade& eu, int street, int coinCost,
-                                                            int gemCost, int speedUpCost) {
+                                                            int gemCost, int speedUpCost,
+                                                            const std::string& speedUpType) {
   contracts::Analytics::CustomData properties = {
       {"exterior_id", eu.name},
       {"exterior_level", std::to_string(eu.upgradeLevel)},
@@ -188,7 +189,7 @@ void UpgradeManager::Track_ExteriorUpgrade_Instant_VIZEvent(const InteriorUpgrad
       {"currency_1_amount", std::to_string(coinCost)},
       {"currency_2_id", "gems"},
       {"currency_2_amount", std::to_string(gemCost)},
-      {"speed_up_type", Global::sinkType},
+      {"speed_up_type", speedUpType},
       {"speed_up_currency_id", "gems"},
       {"speed_up_currency_amount", std::to_string(speedUpCost)},
   };

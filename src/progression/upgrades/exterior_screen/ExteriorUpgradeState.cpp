@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -143,6 +144,13 @@ std::string LevelDigits(int level) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", level);
   return text;
+}
+
+// The item a spend on the exterior row `name` names at `level`; the streets
+// past the 24 the report knows name none.
+std::optional<std::string> SinkItemName(int street, const std::string& name, int level) {
+  if (street < 0 || street > 23) return std::nullopt;
+  return "Loc" + std::to_string(street + 1) + "_" + name + "_Lev" + std::to_string(level);
 }
 
 // The next level's price on a row: the coin and the gem label each where
@@ -850,9 +858,7 @@ void ExteriorUpgradeState::OnClickBuyItem() {
     Purchase(*record, level, coins, gems);
     return;
   }
-  Global::upgradeName = record->name;
   Global::nextAction = "UpgradeAttemptedFailed_NoFunds";
-  Global::itemCurrentUpgradeLevel = level;
   contracts::Get<contracts::Analytics>().SendAnalyticsEvent(
       contracts::AnalyticsEventName::exterior_upgrade_item_selected);
 }
@@ -943,17 +949,10 @@ void ExteriorUpgradeState::SendPurchaseAnalytics(const InteriorUpgrade& record, 
   Global::item_upgrade_level = level;
   analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
   const std::string name = AnalyticsName(itemSelected);
-  if (street >= 0 && street <= 23)
-    Global::upgradeName = "Loc" + std::to_string(street + 1) + "_" + name + "_Lev" + std::to_string(level + 1);
-  Global::itemCurrentUpgradeLevel = level + 1;
-  Global::sinkType = "External Upgrade";
-  Global::gcSunk = std::to_string(coins);
-  Global::pcSunk = std::to_string(gems);
-  Global::gcSunkDouble = coins;
-  Global::pcSunkDouble = gems;
   Global::currencySunkNameForSwrve =
       "upgrade." + analytics.GetCityNameBasedOnID(street) + ".external." + name + ".level_" + LevelDigits(level + 1);
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  const std::optional<std::string> item = SinkItemName(street, name, level + 1);
+  GameManagerWallet::ReportSpent(coins, gems, {"External Upgrade", contracts::SourceName(item)}, level + 1);
   contracts::Get<contracts::Quests>().OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades,
                                                       contracts::e_QUEST_SUB_TYPE::Exterior_Items, 1, -1);
   Global::nextAction = "UpgradePerformedSuccessfully";
@@ -1035,20 +1034,15 @@ void ExteriorUpgradeState::OnClickInstantInstall() {
   Global::item_name = done.name;
   Global::item_upgrade_level = reached;
   analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
-  Global::sinkType = "Speed Up for External Upgrade";
-  Global::gcSunk.clear();
-  Global::pcSunk = std::to_string(gems);
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = gems;
   const std::string name = AnalyticsName(row);
-  if (street >= 0 && street <= 23)
-    Global::upgradeName = "Loc" + std::to_string(street + 1) + "_" + name + "_Lev" + std::to_string(reached);
   Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) + ".external.speed_up." +
                                      name + ".level_" + LevelDigits(reached);
-  Global::itemCurrentUpgradeLevel = reached;
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  constexpr const char* kSpeedUpSink = "Speed Up for External Upgrade";
+  const std::optional<std::string> item = SinkItemName(street, name, reached);
+  GameManagerWallet::ReportSpent(0, gems, {kSpeedUpSink, contracts::SourceName(item)}, reached);
   UpgradeManager::Track_ExteriorUpgrade_Instant_VIZEvent(done, street, ValueAtLevel(done.upgradeCostCoins, reached),
-                                                         ValueAtLevel(done.upgradeCostGolds, reached), gems);
+                                                         ValueAtLevel(done.upgradeCostGolds, reached), gems,
+                                                         kSpeedUpSink);
 }
 
 void ExteriorUpgradeState::OnStoreClick() {

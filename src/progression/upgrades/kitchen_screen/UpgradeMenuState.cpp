@@ -1461,7 +1461,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   const std::string label = ingredientTab || !row || row->name.empty() ? item.name : row->name;
   const int tableCoins = ValueAtLevel(*item.coins, level + 1);
   const int tableGems = ValueAtLevel(*item.gems, level + 1);
-  auto upgradeEvent = [&](int speedUpCost) {
+  auto upgradeEvent = [&](int speedUpCost, const std::string& speedUpType) {
     contracts::Analytics::CustomData properties = {
         {"ingredient_id", item.name},
         {"ingredient_level", std::to_string(reached)},
@@ -1471,7 +1471,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
         {"currency_1_amount", std::to_string(tableCoins)},
         {"currency_2_id", "gems"},
         {"currency_2_amount", std::to_string(tableGems)},
-        {"speed_up_type", Global::sinkType},
+        {"speed_up_type", speedUpType},
         {"speed_up_currency_id", "gems"},
         {"speed_up_currency_amount", std::to_string(speedUpCost)},
     };
@@ -1479,8 +1479,9 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   };
   if (!upgradeTimerEnded) {
     const bool speedUp = g >= 1;
-    Global::sinkType = speedUp ? (ingredientTab ? "Speed_Up_for_Ingredient_Upgrade" : "Speed_Up_for_Equipment_Upgrade")
-                               : (ingredientTab ? "Ingredient_Upgrade" : "Equipment_Upgrade");
+    const std::string sinkType =
+        speedUp ? (ingredientTab ? "Speed_Up_for_Ingredient_Upgrade" : "Speed_Up_for_Equipment_Upgrade")
+                : (ingredientTab ? "Ingredient_Upgrade" : "Equipment_Upgrade");
     Global::item_cost_coin = coins;
     Global::item_cost_gem = gems;
     analytics.CheckSunktypeforItemPurchase();
@@ -1492,17 +1493,13 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_item_purchase);
     // Equipment flies its stars for purchases and gem finishes, on any screen.
     if (kind == Kind::Appliance && row) FlyExperienceStars(*row, xp);
-    Global::gcSunk = std::to_string(coins);
-    Global::pcSunk = std::to_string(gems);
-    Global::gcSunkDouble = coins;
-    Global::pcSunkDouble = gems;
-    Global::upgradeName = "Loc" + std::to_string(street + 1) + "_" + label + "_Lev" + std::to_string(reached);
     Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) +
                                        (ingredientTab ? ".ingredient." : ".equipment.") + label + ".level_" +
                                        TwoDigits(reached);
-    Global::itemCurrentUpgradeLevel = reached;
-    analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
-    upgradeEvent(gems);
+    GameManagerWallet::ReportSpent(
+        coins, gems, {sinkType, "Loc" + std::to_string(street + 1) + "_" + label + "_Lev" + std::to_string(reached)},
+        reached);
+    upgradeEvent(gems, sinkType);
   }
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades, contracts::e_QUEST_SUB_TYPE::Kitchen_Items, 1, -1);
@@ -1536,7 +1533,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
     Tutorial().set_onBoardingPlaying(false);
     Global::set_isUpgradeScreenOnBoardingDone(true);
   }
-  if (upgradeTimerEnded && g == 0) upgradeEvent(0);
+  // A finished timer spent nothing of its own: it names the last spend's sink.
+  if (upgradeTimerEnded && g == 0) upgradeEvent(0, Global::sinkType);
 }
 
 void UpgradeMenuState::CalculateTotalUpgradesNumber() {

@@ -170,10 +170,10 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
   Global::currencySunkNameForSwrve = "upgrade." + analytics.GetCityNameBasedOnID(street) +
                                      (kind == Kind::Appliance ? ".equipment." : ".ingredient.") + rowName + ".level_" +
                                      TwoDigits(level);
-  Global::itemCurrentUpgradeLevel = level;
   GameManagerWallet::ReportSpent(coins, gems,
                                  {kind == Kind::Appliance ? "Equipment_Upgrade" : "Ingredient_Upgrade",
-                                  "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level)});
+                                  "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level)},
+                                 level);
   if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
@@ -253,9 +254,8 @@ void Refill(int street) {
   if (screen) engine::SetShown(screen->refillPopup.get(), false);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::itemCurrentUpgradeLevel = level;
   Global::currencySunkNameForSwrve = "special_item." + analytics.GetCityNameBasedOnID(street) + info->analyticsLabel;
-  GameManagerWallet::ReportSpent(0, *price, {"Special Item Purchase During Gameplay", info->refillLabel});
+  GameManagerWallet::ReportSpent(0, *price, {"Special Item Purchase During Gameplay", info->refillLabel}, level);
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::special_item_purchased);
 
   SpecialItems::EnableDustBinCollider();
@@ -354,30 +354,25 @@ void SpecialItems::UnlockSpecialItems(int itemIndex) {
   PlayerExperience::IncreaseXPForSourceAndSync();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, price);
   CheckSpendAchievements();
-  Global::sinkType = "Ingredient_Upgrade";
-  Global::gcSunk = "0";
-  Global::pcSunk = std::to_string(price);
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = price;
   PlaySfx(SoundState::SFX_ITEM_PURCHASE_SUCCESS);
 
+  std::string_view item;  // the unlock's name in its spend report
   if (street == kPastaStreet && index == kSpecialItem1Record) {
     Global::set_IsSpecialItem_1_Unlocked(1);  // its stock keeps its saved value
-    Global::upgradeName = kSpecialItem1Label;
+    item = kSpecialItem1Label;
   } else {
     const SpecialItemInfo* info = SpecialItemInfo::For(street);
     info->set_unlocked();
     SpecialItemStreet::For(street)->set_count(*info->startCount);
-    Global::upgradeName = info->unlockLabel;
+    item = info->unlockLabel;
   }
   Global::set_totalNumberOfItemsUnlocked(Global::totalNumberOfItemsUnlocked() + 1);
   if (street == kPastaStreet) StartUnlockLesson(index);
 
   contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::itemCurrentUpgradeLevel = 0;
   Global::currencySunkNameForSwrve =
       "special_item." + analytics.GetCityNameBasedOnID(street) + "." + productName + ".outside_gameplay";
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(0, price, {"Ingredient_Upgrade", item});
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades, contracts::e_QUEST_SUB_TYPE::Kitchen_Items, 1, -1);
   quests.OnEventForQuest(contracts::e_QUEST_TYPE::Upgrades, contracts::e_QUEST_SUB_TYPE::Kitchen_Ingredents, 1, -1);

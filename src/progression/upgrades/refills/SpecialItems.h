@@ -125,8 +125,8 @@ struct SpecialItemInfo {
   int* maxCount;                            // the full tray
   int* startCount;                          // the stock the unlock gives
   std::vector<int>* refillCost;             // gems by the product record's level
-  const char* unlockLabel;                  // Global::upgradeName of the unlock
-  const char* refillLabel;                  // Global::upgradeName of a refill
+  const char* unlockLabel;                  // the item its unlock's spend report names
+  const char* refillLabel;                  // the item a refill's spend report names
   const char* analyticsLabel;               // the refill's currency-sink name after the street's
   const char* refilledOnceKey;              // the saved refilled-once flag; null where the street has none
   void (*set_unlocked)();

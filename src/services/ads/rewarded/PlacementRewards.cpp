@@ -356,14 +356,8 @@ bool RewardForPlacement(AdPlacement placement, const FlowContext& context,
       SceneFlag(&manager::AdManager::isCasinoBoosterReceived) = true;
       Global::ad_placement_type = "Free Spin";
       interstitials::StartFreeSpinCoolDown();
-      Global::gcSunk = "0";
-      Global::pcSunk = "0";
-      Global::gcSunkDouble = 0;
-      Global::pcSunkDouble = 0;
-      Global::sinkType = "SlotMachine_AD";
-      Global::upgradeName = "null";
-      Global::itemCurrentUpgradeLevel = 0;
-      Send(AnalyticsEventName::currency_sunk);
+      // The ad pays for the spin: a spend of nothing, reported as one.
+      GameManagerWallet::ReportSpent(0, 0, {"SlotMachine_AD", "null"});
       contracts::SlotMachine& machine = contracts::Get<contracts::SlotMachine>();
       machine.SetComboType(engine::Random::Range(0.0f, 100.0f));
       machine.DoRoll();

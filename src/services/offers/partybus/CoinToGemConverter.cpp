@@ -467,13 +467,9 @@ void CoinToGemConverter::SendPartyBusOut() {
   Global::partyBusStatusForFirebase = std::string("Started");
   analytics.SendFirebaseEvent(contracts::AnalyticsEventName::n_party_bus);
   const int level = Global::partyBusLevel() + 1;
+  // The bus sends no spend report (an ad pays for it); it still names itself
+  // the last sink, which a kitchen upgrade's timer end reports.
   Global::sinkType = "Party Bus Funded";
-  Global::gcSunk = std::to_string(coinsRequired);
-  Global::pcSunk = "0";
-  Global::pcSunkDouble = 0;
-  Global::gcSunkDouble = coinsRequired;
-  Global::upgradeName = std::to_string(Global::noOfPartyBusFunded());
-  Global::itemCurrentUpgradeLevel = level;
   Global::currencySunkNameForSwrve = "party_bus.party_started.level_" + TwoDigits(level);
   analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::party_bus_funded);
 

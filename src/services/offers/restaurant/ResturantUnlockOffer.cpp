@@ -246,13 +246,10 @@ bool ResturantUnlockOffer::PurchaseSuccesfullUnlockCity(const std::string& sku) 
 
   PlayerExperience::IncreaseXPForSourceAndSync();
 
+  // Paid for in the store, the street takes no coins or gems and sends no
+  // spend report; it still names itself the last sink, which a kitchen
+  // upgrade's timer end reports.
   Global::sinkType = "Location Unlock";
-  Global::pcSunk = "0";
-  Global::gcSunk = "0";
-  Global::gcSunkDouble = 0;
-  Global::pcSunkDouble = 0;
-  Global::upgradeName = std::string(citymap::At(citymap::kCityNamesForAnalytics, street).value_or(""));
-  Global::itemCurrentUpgradeLevel = 0;
   Global::currencySunkNameForSwrve = "location_unlock." + analytics.GetCityNameBasedOnID(street);
 
   if (map) map->SetCurrentCityMapScreen(true, false);

@@ -110,15 +110,15 @@ TEST_F(ExtraTimeOfferTest, BuyingWithExactlyThePriceAddsThirtySecondsAndThreeCus
 // level that upgrade reached, left behind in the shared sink fields.
 TEST_F(ExtraTimeOfferTest, AnExtraTimePurchaseReportsItsOwnSinkNotTheLevelAnEarlierUpgradeReached) {
   GameManager::set_TG(45);
-  Global::upgradeName = "Loc1_Oven_Lev4";
-  Global::itemCurrentUpgradeLevel = 4;
+  contracts::Get<contracts::Analytics>().SendCurrencySunk({300, 0, "Equipment_Upgrade", "Loc1_Oven_Lev4", 4});
+  recorder->sunk.clear();
   etbUI->OpenExtraTimeBoosterPopUp();
   etbUI->UseExtraTimeBooster();
   ASSERT_EQ(recorder->sunk.size(), 1u);
   const contracts::CurrencySunkReport& sunk = recorder->sunk[0];
   EXPECT_EQ(sunk.type, "Booster Purchase");
   EXPECT_EQ(sunk.name, std::optional<std::string>("Extra_Time_Booster"));
-  EXPECT_EQ(sunk.level, std::optional<int>(0));
+  EXPECT_EQ(sunk.level, 0);
   EXPECT_EQ(sunk.coins, 0);
   EXPECT_EQ(sunk.gems, 45);
 }

@@ -73,9 +73,12 @@ TEST_F(ExteriorBuyTest, APurchaseIsToldOnceToEveryListenerAndSaved) {
   EXPECT_EQ(listeners->cloudSaves, 1);
   EXPECT_GT(listeners->achievementChecks, 0);
   EXPECT_EQ(Global::totalCoinsSpent(), 300);
-  EXPECT_EQ(Global::upgradeName, "Loc1_tables_Lev1");
+  ASSERT_EQ(listeners->sunk.size(), 1u);
+  EXPECT_EQ(listeners->sunk[0].name, std::optional<std::string>("Loc1_tables_Lev1"));
+  EXPECT_EQ(listeners->sunk[0].type, "External Upgrade");
+  EXPECT_EQ(listeners->sunk[0].level, 1);
+  EXPECT_EQ(listeners->sunk[0].coins, 300);
   EXPECT_EQ(Global::currencySunkNameForSwrve, "upgrade.street0.external.tables.level_01");
-  EXPECT_EQ(Global::sinkType, "External Upgrade");
   const std::optional<InteriorUpgrade> saved =
       engine::FromJson<InteriorUpgrade>(engine::PlayerPrefs::GetString(UpgradeManager::ExteriorKey(0, 0)));
   ASSERT_TRUE(saved.has_value());
@@ -151,7 +154,12 @@ TEST_F(ExteriorBuyTest, InstallingNowCostsTheLevelsFixedGemPrice) {
       EXPECT_EQ(listeners->cloudSaves, 2) << "the purchase and the instant install, once each";
       ASSERT_EQ(listeners->tracked.size(), 1u);
       EXPECT_EQ(listeners->tracked[0].second["speed_up_currency_amount"], "2");
-      EXPECT_EQ(Global::sinkType, "Speed Up for External Upgrade");
+      EXPECT_EQ(listeners->tracked[0].second["speed_up_type"], "Speed Up for External Upgrade");
+      ASSERT_EQ(listeners->sunk.size(), 2u);
+      EXPECT_EQ(listeners->sunk[1].type, "Speed Up for External Upgrade");
+      EXPECT_EQ(listeners->sunk[1].name, std::optional<std::string>("Loc1_tables_Lev1"));
+      EXPECT_EQ(listeners->sunk[1].level, 1);
+      EXPECT_EQ(listeners->sunk[1].gems, 2);
       Wait(5);
       EXPECT_EQ(Record(0).upgradeLevel, 1) << "the stopped timer adds no second level";
     }
@@ -218,7 +226,8 @@ TEST_F(ExteriorBuyTest, TheFestivalSwitchInstallsTheBoughtRowAtOnce) {
   EXPECT_EQ(Record(0).upgradeLevel, 1);
   EXPECT_FALSE(Record(0).isUpgradeStarted);
   EXPECT_EQ(Record(1).upgradeLevel, 1) << "the other row keeps its level";
-  EXPECT_EQ(Global::upgradeName, "Loc1_tables_Lev1");
+  ASSERT_EQ(listeners->sunk.size(), 1u);
+  EXPECT_EQ(listeners->sunk[0].name, std::optional<std::string>("Loc1_tables_Lev1"));
   Wait(5);
   EXPECT_EQ(Record(0).upgradeLevel, 1) << "no timer runs";
 }

@@ -42,6 +42,10 @@ class Listeners : public contracts::Analytics,
                   public contracts::Missions {
  public:
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { ++events[static_cast<int>(name)]; }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+    sunk.push_back(report);
+  }
   void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override { ++firebase[static_cast<int>(name)]; }
   void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
     tracked.push_back({name, data.value_or(CustomData{})});
@@ -59,6 +63,7 @@ class Listeners : public contracts::Analytics,
 
   std::map<int, int> events;
   std::map<int, int> firebase;
+  std::vector<contracts::CurrencySunkReport> sunk;  // each spend's report, in order
   std::vector<std::pair<std::string, CustomData>> tracked;
   std::vector<std::pair<int, int>> quests;
   int achievementChecks = 0;

@@ -147,7 +147,7 @@ TEST_F(BuyTest, APurchaseIsReportedOnceWithItsLabels) {
     EXPECT_EQ(listeners->sunk[0].dotted, std::string("upgrade.pasta") + c.dottedEnd);
     EXPECT_EQ(listeners->Firebase(AnalyticsEventName::n_item_purchase), 1);
     EXPECT_EQ(Global::itemPurchaseType, c.type);
-    EXPECT_EQ(Global::itemCurrentUpgradeLevel, c.level + 1);
+    EXPECT_EQ(listeners->sunk[0].level, c.level + 1);
     ASSERT_EQ(listeners->tracked.size(), 1u);
     EXPECT_EQ(listeners->tracked[0].first, c.event);
     const auto& p = listeners->tracked[0].second;
@@ -155,8 +155,8 @@ TEST_F(BuyTest, APurchaseIsReportedOnceWithItsLabels) {
     EXPECT_EQ(p.at("ingredient_level"), std::to_string(c.level + 1));
     EXPECT_EQ(p.at("speed_up_type"), c.sinkType);
     EXPECT_EQ(p.at("currency_1_id"), "coins");
-    EXPECT_EQ(p.at("currency_1_amount"), Global::gcSunk);
-    EXPECT_EQ(p.at("speed_up_currency_amount"), Global::pcSunk);
+    EXPECT_EQ(p.at("currency_1_amount"), std::to_string(listeners->sunk[0].coins));
+    EXPECT_EQ(p.at("speed_up_currency_amount"), std::to_string(listeners->sunk[0].gems));
     EXPECT_EQ(listeners->quests.size(), 2u);
     EXPECT_EQ(listeners->quests[1].first,
               static_cast<int>(c.kind == Kind::Appliance ? contracts::e_QUEST_SUB_TYPE::Kitchen_Appliances

@@ -44,10 +44,11 @@ class Listeners : public contracts::Analytics,
                   public contracts::CloudSave,
                   public contracts::Missions {
  public:
-  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    ++events[static_cast<int>(name)];
-    if (name == contracts::AnalyticsEventName::currency_sunk)
-      sunk.push_back({Global::sinkType, Global::upgradeName, Global::currencySunkNameForSwrve});
+  void SendAnalyticsEvent(contracts::AnalyticsEventName name) override { ++events[static_cast<int>(name)]; }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+    sunk.push_back({report.type, report.name.value_or("<none>"), Global::currencySunkNameForSwrve, report.level,
+                    static_cast<int>(report.coins), static_cast<int>(report.gems)});
   }
   void SendFirebaseEvent(contracts::AnalyticsEventName name, int, int) override { ++firebase[static_cast<int>(name)]; }
   void TrackEvent(const std::string& name, const std::optional<CustomData>& data, bool) override {
@@ -77,6 +78,7 @@ class Listeners : public contracts::Analytics,
 
   struct Sunk {
     std::string sinkType, upgradeName, dotted;
+    int level = 0, coins = 0, gems = 0;
   };
   std::map<int, int> events;
   std::map<int, int> firebase;

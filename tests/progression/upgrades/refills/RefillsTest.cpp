@@ -51,8 +51,9 @@ class Listeners : public contracts::Analytics,
     events.push_back(name);
     if (name == contracts::AnalyticsEventName::currency_sunk) sinkNames.push_back(Global::currencySunkNameForSwrve);
   }
-  void SendCurrencySunk(const contracts::CurrencySunkReport&) override {
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
     SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+    sunkItems.push_back(report.name.value_or("<none>"));
   }
   std::string GetCityNameBasedOnID(int cityID) override { return "street" + std::to_string(cityID); }
   void OnEventForQuest(contracts::e_QUEST_TYPE, contracts::e_QUEST_SUB_TYPE subType, int value, int) override {
@@ -67,6 +68,7 @@ class Listeners : public contracts::Analytics,
 
   std::vector<contracts::AnalyticsEventName> events;
   std::vector<std::string> sinkNames;
+  std::vector<std::string> sunkItems;  // the item each spend report names
   std::vector<int> quests;
   std::vector<bool> dustBin;
   int trayColliders = 0;
@@ -194,7 +196,7 @@ TEST_F(RefillsTest, TheUnlockPaysTheRecordOfItsStreetAfterTheIndexRemaps) {
     const SpecialItemStreet* tray = SpecialItemStreet::For(c.street);
     EXPECT_TRUE(tray->unlocked());
     EXPECT_EQ(tray->count(), 3);
-    EXPECT_EQ(Global::upgradeName, c.label);
+    EXPECT_EQ(listeners->sunkItems.back(), c.label);
     EXPECT_EQ(listeners->sinkNames.back(), "special_item.street" + std::to_string(c.street) + ".P" +
                                                std::to_string(c.street) + "_" + std::to_string(c.record) +
                                                ".outside_gameplay");

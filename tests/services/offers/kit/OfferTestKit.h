@@ -281,13 +281,15 @@ struct AnalyticsRecorder : contracts::Analytics {
     fields["coinsSourced"] = std::to_string(report.coins);
     fields["gemsSourced"] = std::to_string(report.gems);
   }
-  // A currency_sunk report notes its sink and amounts among the fields
-  // ("sinkType", "upgradeName" or "<none>", "gcSunk", "pcSunk").
+  // A currency_sunk report notes its sink, item, level and amounts among the
+  // fields ("sinkType", "upgradeName" or "<none>", "itemLevel", "gcSunk",
+  // "pcSunk").
   void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
     Note("event", static_cast<int>(contracts::AnalyticsEventName::currency_sunk), "", {});
     std::map<std::string, std::string>& fields = sends.back().fields;
     fields["sinkType"] = report.type;
     fields["upgradeName"] = report.name.value_or("<none>");
+    fields["itemLevel"] = std::to_string(report.level);
     fields["gcSunk"] = std::to_string(static_cast<int64_t>(report.coins));
     fields["pcSunk"] = std::to_string(static_cast<int64_t>(report.gems));
   }

@@ -116,17 +116,10 @@ void PurchaseWithGems(const std::optional<Bundle>& bundle, const GemBuyWords& wo
   PlayerExperience::IncreaseXPForSourceAndSync();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, cost);
 
-  contracts::Analytics& analytics = contracts::Get<contracts::Analytics>();
-  Global::sinkType = "Starter Pack";
-  Global::pcSunk = std::to_string(cost);
-  Global::pcSunkDouble = cost;
-  Global::gcSunk = "0";
-  Global::gcSunkDouble = 0;
-  Global::upgradeName = bundle->packType.empty() ? words.defaultPackType : bundle->packType;
-  Global::itemCurrentUpgradeLevel = 0;
   const std::string sku = bundle->GetSkuID();
   Global::currencySunkNameForSwrve = "starter_pack." + (sku.empty() ? words.defaultSinkName : sku);
-  analytics.SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+  GameManagerWallet::ReportSpent(0, cost,
+                                 {"Starter Pack", bundle->packType.empty() ? words.defaultPackType : bundle->packType});
 
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
   achievements.CheckGPAchievement(contracts::GPAchievementID::spend50Gems);

@@ -104,19 +104,24 @@ struct TabStore : rewards_test::FakeStore {
 // Each event sent with the currency fields it was sent with.
 struct Sent {
   contracts::AnalyticsEventName name;
-  std::string sinkType, pcSunk, upgradeName, sinkName, gcSourced, pcSourced;
+  std::string sinkName, gcSourced, pcSourced;
   // A currency_sourced report's own source and amounts.
   std::optional<contracts::CurrencySourcedReport> report = std::nullopt;
+  // A currency_sunk report's own sink, item, level and amounts.
+  std::optional<contracts::CurrencySunkReport> sunk = std::nullopt;
 };
 struct SinkAnalytics : contracts::Analytics {
   std::vector<Sent> sent;
   void SendAnalyticsEvent(contracts::AnalyticsEventName name) override {
-    sent.push_back({name, Global::sinkType, Global::pcSunk, Global::upgradeName, Global::currencySunkNameForSwrve,
-                    Global::gcSourced, Global::pcSourced});
+    sent.push_back({name, Global::currencySunkNameForSwrve, Global::gcSourced, Global::pcSourced});
   }
   void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
     SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sourced);
     sent.back().report = report;
+  }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    SendAnalyticsEvent(contracts::AnalyticsEventName::currency_sunk);
+    sent.back().sunk = report;
   }
   const Sent* Find(contracts::AnalyticsEventName name) const {
     for (const Sent& s : sent)
@@ -358,9 +363,12 @@ TEST_F(StarterPackSlotsTest, AGemBuyShowsItsCostAndReportsTheSpendAndTheGrant) {
   EXPECT_EQ(Global::totalGemsSpent(), 60);
   const Sent* sunk = sink->Find(contracts::AnalyticsEventName::currency_sunk);
   ASSERT_NE(sunk, nullptr);
-  EXPECT_EQ(sunk->sinkType, "Starter Pack");
-  EXPECT_EQ(sunk->pcSunk, "60");
-  EXPECT_EQ(sunk->upgradeName, "Pack_1");
+  ASSERT_TRUE(sunk->sunk);
+  EXPECT_EQ(sunk->sunk->type, "Starter Pack");
+  EXPECT_EQ(sunk->sunk->gems, 60);
+  EXPECT_EQ(sunk->sunk->coins, 0);
+  EXPECT_EQ(sunk->sunk->name, std::optional<std::string>("Pack_1"));
+  EXPECT_EQ(sunk->sunk->level, 0);
   EXPECT_EQ(sunk->sinkName, std::string("starter_pack.") + kComboSku);
   const Sent* sourced = sink->Find(contracts::AnalyticsEventName::currency_sourced);
   ASSERT_NE(sourced, nullptr);
