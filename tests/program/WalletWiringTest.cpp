@@ -1,7 +1,8 @@
 // The wallet in the running program: the program's registration puts the
 // wallet module behind the wallet contract, and every currency's grants and
 // spends at 0, 1 below the stored bound, at it and past it leave a balance
-// that never wraps and loses nothing, read the same after a restart. A
+// that never wraps and loses nothing, read the same after a restart, each
+// reported once with its source and what moved. A
 // level-up's reward paid past the bound holds the player's coins and gems
 // at the bound instead of erasing them, and is reported once with its source.
 
@@ -62,6 +63,25 @@ class WalletWiringTest : public ::testing::Test {
   testing_support::TempFolder data_{"wallet-wiring"};
 };
 
+// The currency_sourced and currency_sunk events the analytics front is
+// handed, with the source and amounts it reads for each.
+struct WalletReports : contracts::Analytics {
+  struct Report {
+    std::string type;
+    std::string name;
+    double coins;
+    double gems;
+    bool spent = false;
+  };
+  std::vector<Report> reports;
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    reports.push_back({report.type, report.name.value_or("<none>"), report.coins, report.gems});
+  }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& report) override {
+    reports.push_back({report.type, report.name.value_or("<none>"), report.coins, report.gems, true});
+  }
+};
+
 // A grant or a spend from a balance, and what the wallet makes of it.
 struct WalletRow {
   const char* what;
@@ -87,6 +107,8 @@ const WalletRow kWalletRows[] = {
 TEST_F(WalletWiringTest, EveryCurrencyNeverWrapsNorLosesAtZeroBelowAtAndPastTheBound) {
   {
     WalletProgramRun run;
+    auto analytics = std::make_shared<WalletReports>();
+    run.engine.SetService<contracts::Analytics>(analytics);
     contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
     for (Currency currency : kWalletCurrencies) {
       for (const WalletRow& row : kWalletRows) {
@@ -105,6 +127,22 @@ TEST_F(WalletWiringTest, EveryCurrencyNeverWrapsNorLosesAtZeroBelowAtAndPastTheB
         if (heldOrRefused) {
           EXPECT_TRUE(log.Contains(engine::LogType::Warning, row.what));
         }
+        // Reported as a grant or a spend reports it: once, with its source,
+        // what moved and not what was asked; a refused spend reports nothing.
+        if (currency == Currency::Boosters) continue;
+        analytics->reports.clear();
+        const int64_t moved = row.spend ? (answer ? row.amount : 0) : answer;
+        const bool coins = currency == Currency::Coins;
+        if (row.spend && answer) wallet.ReportSpent(coins ? moved : 0, coins ? 0 : moved, source);
+        if (!row.spend) wallet.ReportSourced(coins ? moved : 0, coins ? 0 : moved, source);
+        ASSERT_EQ(analytics->reports.size(), row.spend && !answer ? 0u : 1u);
+        if (analytics->reports.empty()) continue;
+        const WalletReports::Report& report = analytics->reports.front();
+        EXPECT_EQ(report.spent, row.spend);
+        EXPECT_EQ(report.type, "Wallet Wiring");
+        EXPECT_EQ(report.name, row.what);
+        EXPECT_EQ(coins ? report.coins : report.gems, static_cast<double>(moved));
+        EXPECT_EQ(coins ? report.gems : report.coins, 0.0);
       }
     }
     // The last rows leave every balance at the bound for the restart.
@@ -118,21 +156,6 @@ TEST_F(WalletWiringTest, EveryCurrencyNeverWrapsNorLosesAtZeroBelowAtAndPastTheB
   EXPECT_EQ(wallet.Balance(Currency::Gems), kWalletBound - 7);
   EXPECT_EQ(wallet.Balance(Currency::Boosters), kWalletBound);
 }
-
-// The currency_sourced events the analytics front is handed, with the
-// source and amounts it reads for each.
-struct WalletReports : contracts::Analytics {
-  struct Report {
-    std::string type;
-    std::string name;
-    double coins;
-    double gems;
-  };
-  std::vector<Report> reports;
-  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
-    reports.push_back({report.type, report.name.value_or("<none>"), report.coins, report.gems});
-  }
-};
 
 // A level-up's reward used to wrap a full wallet into a negative balance,
 // read as 0: the player's coins and gems were lost. Its report goes out once,
