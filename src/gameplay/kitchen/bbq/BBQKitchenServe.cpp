@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "state/global/Global.h"
@@ -212,20 +213,8 @@ void BBQKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "BBQKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                  if (plate) {
-                                    if (id == plate->productID && !IsSingleItem(id))
-                                      ServePlate(customer, item, callout);
-                                  } else if (product->ID == id && IsSingleItem(id)) {
-                                    if (id == Rb)
-                                      ServeRootBeer(customer, item, callout);
-                                    else if (id == MiniKeyLimePie)
-                                      ServeKeyLimePie(customer, item);
-                                    else
-                                      ServeMerchandise(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{[](int id) { return !IsSingleItem(id); }, &K::ServePlate}}, {{Rb, &K::ServeRootBeer}, {MiniKeyLimePie, &K::ServeKeyLimePie}, {&IsSingleItem, &K::ServeMerchandise}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "BBQKitchenManager", kServes);
 }
 
 void BBQKitchenManager::ReleaseServedCopy() {

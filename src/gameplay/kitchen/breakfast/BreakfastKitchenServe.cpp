@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -107,19 +108,8 @@ void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "BreakfastKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                  if (plate) {
-                                    if (plate->productID == id) ServePlate(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kDanishPastryId)
-                                      ServeDanishPastry(customer, item);
-                                    else if (id == kPancakeId)
-                                      ServePancake(customer, item, callout);
-                                    else if (id == kOrangeJuiceId)
-                                      ServeOrangeJuice(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}}, {{kDanishPastryId, &K::ServeDanishPastry}, {kPancakeId, &K::ServePancake}, {kOrangeJuiceId, &K::ServeOrangeJuice}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "BreakfastKitchenManager", kServes);
 }
 
 void BreakfastKitchenManager::ReleaseServedCopy() {

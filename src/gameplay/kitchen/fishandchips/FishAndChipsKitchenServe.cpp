@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -144,19 +145,8 @@ void FishAndChipsKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "FishAndChipsKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeDish(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kCrumpetId)
-                                      ServeCrumpet(customer, item, callout);
-                                    else if (id == kCherryTartId)
-                                      ServeCherryTart(customer, item);
-                                    else if (id == kCiderId)
-                                      ServeCider(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}}, {{kCrumpetId, &K::ServeCrumpet}, {kCherryTartId, &K::ServeCherryTart}, {kCiderId, &K::ServeCider}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "FishAndChipsKitchenManager", kServes);
 }
 
 void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {

@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
@@ -96,17 +97,8 @@ void IcecreamKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "IcecreamKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* cone, ProductDetails* product) {
-                                  if (cone) {
-                                    if (cone->productID == id) ServeIceCream(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (IsSmoothie(id))
-                                      ServeSmoothie(customer, item, callout);
-                                    else if (id == kCakePopId)
-                                      ServeCakePop(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeIceCream}}, {{&K::IsSmoothie, &K::ServeSmoothie}, {kCakePopId, &K::ServeCakePop}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "IcecreamKitchenManager", kServes);
 }
 
 void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item, Transform* callout) {

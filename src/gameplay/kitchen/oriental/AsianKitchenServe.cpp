@@ -34,6 +34,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -144,19 +145,8 @@ void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "AsianKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                  if (plate) {
-                                    if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kPudding)
-                                      ServePudding(customer, item);
-                                    else if (id == kDumpling)
-                                      ServeDumpling(customer, item, callout);
-                                    else if (id == kGreenTea)
-                                      ServeGreenTea(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<AsianKitchenManager> kServes{{{&IsPlateDish, &AsianKitchenManager::ServePlate}}, {{kPudding, &AsianKitchenManager::ServePudding}, {kDumpling, &AsianKitchenManager::ServeDumpling}, {kGreenTea, &AsianKitchenManager::ServeGreenTea}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "AsianKitchenManager", kServes);
 }
 
 void AsianKitchenManager::ReleaseServedCopy() {

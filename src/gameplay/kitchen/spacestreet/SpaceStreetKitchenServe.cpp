@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
@@ -100,17 +101,8 @@ void SpaceStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "SpaceStreetKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeMainDish(customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kTessaractChurrosId)
-                                      ServeChurros(customer, item);
-                                    else if (id == kSpaceKababId || id == kNeutronZingId)
-                                      ServeSideOrDrink(customer, item, callout, id);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeMainDish}}, {{kTessaractChurrosId, &K::ServeChurros}, {kSpaceKababId, &K::ServeSideOrDrink}, {kNeutronZingId, &K::ServeSideOrDrink}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "SpaceStreetKitchenManager", kServes);
 }
 
 void SpaceStreetKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout, int id) {

@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
@@ -140,23 +141,8 @@ void TapasKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void TapasKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "TapasKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID != id) return;
-                                    if (IsMainDish(id))
-                                      ServeMainDish(customer, item, callout);
-                                    else if (IsCroquette(id))
-                                      ServeCroquette(customer, item, callout);
-                                    else
-                                      streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-                                  } else if (product->ID == id) {
-                                    if (IsFresca(id))
-                                      ServeFresca(customer, item, callout);
-                                    else if (id == kTresLechesCakeId)
-                                      ServeTresLechesCake(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::IsMainDish, &K::ServeMainDish}, {&K::IsCroquette, &K::ServeCroquette}, {[](K&, Transform*, Transform*) { streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes); }}}, {{&K::IsFresca, &K::ServeFresca}, {kTresLechesCakeId, &K::ServeTresLechesCake}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "TapasKitchenManager", kServes);
 }
 
 void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout) {
