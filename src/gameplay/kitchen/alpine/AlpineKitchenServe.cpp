@@ -111,7 +111,9 @@ void AlpineKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void AlpineKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlateDish}}, {{kFondueId, &K::ServeDrink}, {kSchorleId, &K::ServeDrink}, {kBlackForestId, &K::ServeBlackForest}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServePlateDish}},
+      {{kFondueId, &K::ServeDrink}, {kSchorleId, &K::ServeDrink}, {kBlackForestId, &K::ServeBlackForest}}};
   streetkitchen::ServeFromTable(*this, customer, item, "AlpineKitchenManager", kServes);
 }
 

@@ -449,12 +449,8 @@ void BBQKitchenManager::CheckNoOfBBQRootBeersServe3In6Seconds() {
 
 void BBQKitchenManager::ResetProgress() {
   Global::noOfCustomersGaveTipInALevel = 0;
-  for (const auto* stations : {&slab, &tray})
-    for (const auto& place : *stations) {
-      if (!place) continue;
-      streetkitchen::ClearPlateItem(ItemOf(place));
-      Tint(place->gameObject(), engine::Color::white());
-    }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearPlatePlaces(tray, engine::Color::white());
 
   isItemSelected = false;
   itemSelected = nullptr;

@@ -213,14 +213,13 @@ void BBQKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{[](int id) { return !IsSingleItem(id); }, &K::ServePlate}}, {{Rb, &K::ServeRootBeer}, {MiniKeyLimePie, &K::ServeKeyLimePie}, {&IsSingleItem, &K::ServeMerchandise}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{[](int id) { return !IsSingleItem(id); }, &K::ServePlate}},
+      {{Rb, &K::ServeRootBeer}, {MiniKeyLimePie, &K::ServeKeyLimePie}, {&IsSingleItem, &K::ServeMerchandise}}};
   streetkitchen::ServeFromTable(*this, customer, item, "BBQKitchenManager", kServes);
 }
 
-void BBQKitchenManager::ReleaseServedCopy() {
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-}
+void BBQKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
 
 void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
@@ -335,11 +334,7 @@ void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
   booking.quest = e_QUEST_TYPE::SpecialItems;
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.servedName = "MiniKeyLimePie";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  ReleaseServedCopy();
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void BBQKitchenManager::ServeMerchandise(Transform* customer, Transform* item, Transform* callout) {

@@ -24,8 +24,8 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
-#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -90,7 +90,9 @@ ScaledDeliveryItems BrazilKitchenManager::CheckProductDelivery(Transform* custom
 // --- The serve --------------------------------------------------------------------------------
 
 void BrazilKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}}, {{kShrimpId, &K::ServeShrimp}, {kLemonadeId, &K::ServeLemonade}, {kPapayaCreamId, &K::ServePapayaCream}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServePlate}},
+      {{kShrimpId, &K::ServeShrimp}, {kLemonadeId, &K::ServeLemonade}, {kPapayaCreamId, &K::ServePapayaCream}}};
   streetkitchen::ServeFromTable(*this, customer, item, "BrazilKitchenManager", kServes);
 }
 

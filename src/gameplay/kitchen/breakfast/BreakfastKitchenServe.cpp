@@ -108,14 +108,14 @@ void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}}, {{kDanishPastryId, &K::ServeDanishPastry}, {kPancakeId, &K::ServePancake}, {kOrangeJuiceId, &K::ServeOrangeJuice}}};
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}},
+                                                    {{kDanishPastryId, &K::ServeDanishPastry},
+                                                     {kPancakeId, &K::ServePancake},
+                                                     {kOrangeJuiceId, &K::ServeOrangeJuice}}};
   streetkitchen::ServeFromTable(*this, customer, item, "BreakfastKitchenManager", kServes);
 }
 
-void BreakfastKitchenManager::ReleaseServedCopy() {
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-}
+void BreakfastKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
 
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
@@ -137,13 +137,7 @@ void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, T
   booking.refusedBy = "BreakfastKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  ReleaseServedCopy();
-  plate->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item, Transform* callout) {
@@ -191,11 +185,7 @@ void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* 
   booking.quest = e_QUEST_TYPE::SpecialItems;
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.servedName = "danish_pastry";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  ReleaseServedCopy();
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {

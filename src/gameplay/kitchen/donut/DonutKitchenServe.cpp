@@ -24,8 +24,8 @@
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
-#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -110,7 +110,10 @@ ScaledDeliveryItems DonutStreetKitchenManager::CheckProductDelivery(Transform* c
 // --- The serve --------------------------------------------------------------------------------
 
 void DonutStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}}, {{kDonutHolesId, &K::ServeDonutHoles}, {kSmoothieId, &K::ServeSmoothie}, {kCheesecakeBarsId, &K::ServeCheesecakeBars}}};
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}},
+                                                    {{kDonutHolesId, &K::ServeDonutHoles},
+                                                     {kSmoothieId, &K::ServeSmoothie},
+                                                     {kCheesecakeBarsId, &K::ServeCheesecakeBars}}};
   streetkitchen::ServeFromTable(*this, customer, item, "DonutStreetKitchenManager", kServes);
 }
 

@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/fishandchips/FishAndChipsStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -357,11 +358,7 @@ void FishAndChipsKitchenManager::DropSelection() { streetkitchen::Hand::Of(*this
 // --- The end of a level -----------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   const int rawCods = ApplianceLevel(kBeerBatterEntry);
   for (int i = 0; i <= rawCods; ++i) Show(At(beerBatterCodRaw, i), false);
 
@@ -373,11 +370,7 @@ void FishAndChipsKitchenManager::ResetProgress() {
   streetkitchen::HideCustomers();
   for (const auto& place : slab)
     if (place) Show(ChildAt(place->gameObject(), 0), false);
-  for (const auto& fryer : fryingPan) {
-    if (!fryer) continue;
-    Show(ChildAt(fryer->gameObject(), 0), false);
-    if (auto* details = fryer->GetComponent<FryingPanDetails>()) details->isUnlocked = false;
-  }
+  streetkitchen::LockPans(fryingPan);
   DisableAllParticles();
 
   if (fishNchipsCrumpetUnlocked == 1)

@@ -145,7 +145,9 @@ void FishAndChipsKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}}, {{kCrumpetId, &K::ServeCrumpet}, {kCherryTartId, &K::ServeCherryTart}, {kCiderId, &K::ServeCider}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServeDish}},
+      {{kCrumpetId, &K::ServeCrumpet}, {kCherryTartId, &K::ServeCherryTart}, {kCiderId, &K::ServeCider}}};
   streetkitchen::ServeFromTable(*this, customer, item, "FishAndChipsKitchenManager", kServes);
 }
 

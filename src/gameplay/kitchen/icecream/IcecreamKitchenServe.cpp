@@ -25,8 +25,8 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
-#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -97,7 +97,8 @@ void IcecreamKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeIceCream}}, {{&K::IsSmoothie, &K::ServeSmoothie}, {kCakePopId, &K::ServeCakePop}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServeIceCream}}, {{&K::IsSmoothie, &K::ServeSmoothie}, {kCakePopId, &K::ServeCakePop}}};
   streetkitchen::ServeFromTable(*this, customer, item, "IcecreamKitchenManager", kServes);
 }
 

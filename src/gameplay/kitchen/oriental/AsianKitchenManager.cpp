@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -78,8 +79,6 @@ const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{AsianKitchenManager::kStreet};
   return levels;
 }
-
-GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
 
 // The dish on a plate place: the product of its item's record; -1 for an
 // empty plate or a place without a record.
@@ -372,28 +371,14 @@ int AsianKitchenManager::HowManyPansAreFilled() {
 // --- The reset after a level ------------------------------------------------------------------
 
 void AsianKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(PlateItem(place));
-    Tint(place->gameObject(), engine::Color::white());
-  }
-
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  streetkitchen::Hand::Of(*this).LetGo();
-  selectedSlab = -1;
-
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(PlateItem(place), false);
-  for (const auto& pan : fryingPan)
-    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
-  if (Global::DumplingUnlocked() == 1) {
-    Show(At(appetizerRaw, ProductLevel(kDumplingEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kStewPot));
-  }
+  if (Global::DumplingUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, ProductLevel(kDumplingEntry), appetizerPlates,
+                                         ApplianceCapacity(kStewPot));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
 }

@@ -145,14 +145,15 @@ void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<AsianKitchenManager> kServes{{{&IsPlateDish, &AsianKitchenManager::ServePlate}}, {{kPudding, &AsianKitchenManager::ServePudding}, {kDumpling, &AsianKitchenManager::ServeDumpling}, {kGreenTea, &AsianKitchenManager::ServeGreenTea}}};
+  static const streetkitchen::ServeTable<AsianKitchenManager> kServes{
+      {{&IsPlateDish, &AsianKitchenManager::ServePlate}},
+      {{kPudding, &AsianKitchenManager::ServePudding},
+       {kDumpling, &AsianKitchenManager::ServeDumpling},
+       {kGreenTea, &AsianKitchenManager::ServeGreenTea}}};
   streetkitchen::ServeFromTable(*this, customer, item, "AsianKitchenManager", kServes);
 }
 
-void AsianKitchenManager::ReleaseServedCopy() {
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-}
+void AsianKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
 
 void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
@@ -175,13 +176,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
   booking.refusedBy = "AsianKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  ReleaseServedCopy();
-  plate->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
@@ -230,11 +225,7 @@ void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
     Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
   };
   booking.servedName = "pudding";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  ReleaseServedCopy();
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void AsianKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {

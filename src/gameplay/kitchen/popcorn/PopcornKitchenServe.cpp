@@ -25,8 +25,8 @@
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
-#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -122,7 +122,11 @@ ScaledDeliveryItems PopcornKitchenManager::CheckProductDelivery(Transform* custo
 // --- The serve --------------------------------------------------------------------------------
 
 void PopcornKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::IsBucket, &K::ServeBucket}}, {{kColaId, &K::ServeCola}, {kMentheIceCreamId, &K::ServeIceCream}, {kCassisIceCreamId, &K::ServeIceCream}, {kBrownieId, &K::ServeBrownie}}};
+  static const streetkitchen::ServeTable<K> kServes{{{&K::IsBucket, &K::ServeBucket}},
+                                                    {{kColaId, &K::ServeCola},
+                                                     {kMentheIceCreamId, &K::ServeIceCream},
+                                                     {kCassisIceCreamId, &K::ServeIceCream},
+                                                     {kBrownieId, &K::ServeBrownie}}};
   streetkitchen::ServeFromTable(*this, customer, item, "PopcornKitchenManager", kServes);
 }
 

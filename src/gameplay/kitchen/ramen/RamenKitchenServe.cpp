@@ -199,7 +199,9 @@ void RamenStreetKitchenManager::CompleteCustomer(Transform* customer, int custom
 // --- The serve --------------------------------------------------------------------------------
 
 void RamenStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}}, {{kKombuchaTeaId, &K::ServeTea}, {kMochiId, &K::ServeMochi}, {&K::IsMerchandise, &K::ServeMerchandise}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServeDish}},
+      {{kKombuchaTeaId, &K::ServeTea}, {kMochiId, &K::ServeMochi}, {&K::IsMerchandise, &K::ServeMerchandise}}};
   streetkitchen::ServeFromTable(*this, customer, item, "RamenStreetKitchenManager", kServes);
 }
 

@@ -491,14 +491,8 @@ bool RamenStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
 
 void RamenStreetKitchenManager::ResetProgress() {
   Global::noOfCustomersGaveTipInALevel = 0;
-  for (const auto* places : {&slab, &tray}) {
-    for (const auto& place : *places) {
-      GameObject* p = ObjectOf(place.get());
-      if (!engine::IsAlive(p)) continue;
-      streetkitchen::ClearPlateItem(ChildAt(p, 0));
-      streetkitchen::Tint(p, kOpaqueWhite);
-    }
-  }
+  streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
+  streetkitchen::ClearPlatePlaces(tray, kOpaqueWhite);
   isItemSelected = false;
   itemSelected = nullptr;
   streetkitchen::Hand::Of(*this).Drop();

@@ -29,8 +29,8 @@ namespace streetkitchen {
 // One of the helper shapes a row takes.
 template <class Serve, class Kitchen>
 concept ServeHelper = std::is_invocable_v<Serve, Kitchen&, engine::Transform*, engine::Transform*> ||
-                      std::is_invocable_v<Serve, Kitchen&, engine::Transform*, engine::Transform*, engine::Transform*> ||
-                      std::is_invocable_v<Serve, Kitchen&, engine::Transform*, engine::Transform*, engine::Transform*, int>;
+    std::is_invocable_v<Serve, Kitchen&, engine::Transform*, engine::Transform*, engine::Transform*> ||
+    std::is_invocable_v<Serve, Kitchen&, engine::Transform*, engine::Transform*, engine::Transform*, int>;
 
 template <class Kitchen>
 class ServeRow {

@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -101,7 +102,10 @@ void SpaceStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeMainDish}}, {{kTessaractChurrosId, &K::ServeChurros}, {kSpaceKababId, &K::ServeSideOrDrink}, {kNeutronZingId, &K::ServeSideOrDrink}}};
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeMainDish}},
+                                                    {{kTessaractChurrosId, &K::ServeChurros},
+                                                     {kSpaceKababId, &K::ServeSideOrDrink},
+                                                     {kNeutronZingId, &K::ServeSideOrDrink}}};
   streetkitchen::ServeFromTable(*this, customer, item, "SpaceStreetKitchenManager", kServes);
 }
 
@@ -247,28 +251,14 @@ bool SpaceStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
 }
 
 void SpaceStreetKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  streetkitchen::Hand::Of(*this).LetGo();
-  selectedSlab = -1;
-
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab)
-    if (place) Show(ChildAt(place->gameObject(), 0), false);
-  for (const auto& pan : fryingPan)
-    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
-  if (Global::SpaceKababUnlocked() == 1) {
-    Show(At(appetizerRaw, BoughtProductLevel(kSpaceKababProductEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kKababPlatesEntry));
-  }
+  if (Global::SpaceKababUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, BoughtProductLevel(kSpaceKababProductEntry), appetizerPlates,
+                                         ApplianceCapacity(kKababPlatesEntry));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
   // The level is over: a window still open cannot finish in it.

@@ -180,7 +180,8 @@ void TacoKitchenManager::CompleteCustomer(Transform* customer, int customerDetai
 
 void TacoKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   shouldBreakLoop = false;
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}}, {{kFlanId, &K::ServeFlan}, {kEmpanadaId, &K::ServeEmpanada}}};
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}},
+                                                    {{kFlanId, &K::ServeFlan}, {kEmpanadaId, &K::ServeEmpanada}}};
   streetkitchen::ServeFromTable(*this, customer, item, "TacoKitchenManager", kServes);
   shouldBreakLoop = false;
 }

@@ -147,7 +147,6 @@ void TandoorKitchenManager::ScaleCustomer() { streetkitchen::RestoreCustomerFigu
 namespace {
 
 void ServeDish(K& k, Transform* customer, Transform* item, Transform* callout, int id) {
-  auto* dish = item->GetComponent<ProductManager>();
   streetkitchen::ServeBooking booking;
   booking.productId = id;
   booking.quest = e_QUEST_TYPE::Dishes;
@@ -162,13 +161,7 @@ void ServeDish(K& k, Transform* customer, Transform* item, Transform* callout, i
   booking.refusedBy = kKitchenName;
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  k.ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  k.isItemSelected = false;
-  streetkitchen::UseUpServedCopy(k);
-  dish->Reset();
+  streetkitchen::FinishServedPlateDish(k, item, callout);
 }
 
 void ServeLassi(K& k, Transform* customer, Transform* item, Transform* callout) {

@@ -141,7 +141,11 @@ void TapasKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void TapasKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::IsMainDish, &K::ServeMainDish}, {&K::IsCroquette, &K::ServeCroquette}, {[](K&, Transform*, Transform*) { streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes); }}}, {{&K::IsFresca, &K::ServeFresca}, {kTresLechesCakeId, &K::ServeTresLechesCake}}};
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::IsMainDish, &K::ServeMainDish}, {&K::IsCroquette, &K::ServeCroquette}, {[](K&, Transform*, Transform*) {
+         streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+       }}},
+      {{&K::IsFresca, &K::ServeFresca}, {kTresLechesCakeId, &K::ServeTresLechesCake}}};
   streetkitchen::ServeFromTable(*this, customer, item, "TapasKitchenManager", kServes);
 }
 
@@ -158,13 +162,7 @@ void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Tr
   booking.refusedBy = "TapasKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::UseUpServedCopy(*this);
-  dish->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void TapasKitchenManager::ServeCroquette(Transform* customer, Transform* item, Transform* callout) {

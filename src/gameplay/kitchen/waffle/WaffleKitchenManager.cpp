@@ -421,11 +421,7 @@ void WaffleKitchenManager::CheckServe3RedVelvetHotChocolateIn3Seconds() {
 // --- The reset after a level ------------------------------------------------------------------
 
 void WaffleKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(DishOf(place));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   if (auto* table = WaffleSlab ? WaffleSlab->GetComponent<ProductManager>() : nullptr) table->Reset();
   Show(WaffleSlab.get(), true);
 

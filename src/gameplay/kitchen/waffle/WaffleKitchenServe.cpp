@@ -138,7 +138,11 @@ void WaffleKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void WaffleKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}}, {{kRedVelvetHotChocolateId, &K::ServeHotChocolate}, {kVanillaShakeId, &K::ServeMilkshake}, {kChocolateShakeId, &K::ServeMilkshake}, {kCupCakeId, &K::ServeCupCake}}};
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}},
+                                                    {{kRedVelvetHotChocolateId, &K::ServeHotChocolate},
+                                                     {kVanillaShakeId, &K::ServeMilkshake},
+                                                     {kChocolateShakeId, &K::ServeMilkshake},
+                                                     {kCupCakeId, &K::ServeCupCake}}};
   streetkitchen::ServeFromTable(*this, customer, item, "WaffleKitchenManager", kServes);
 }
 
@@ -164,14 +168,7 @@ void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Trans
   booking.refusedBy = "WaffleKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-  dish->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* item, Transform* callout) {
