@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -209,8 +210,7 @@ void AlpineKitchenManager::CheckForItemUnlocking(int levelNo) {
 // --- Start of play ----------------------------------------------------------------------------
 
 void AlpineKitchenManager::StartGameplay() {
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
   PlayerExperience::CalculatePlayerExperience();
 
   // The counter places in use.

@@ -191,18 +191,13 @@ void BreakfastKitchenManager::StartGameplay() {
   streetkitchen::SetUpMainBeverages(ApplianceCapacity(kJuiceDispensers));
 
   ShowChunk(plateChunk, ApplianceLevel(kPlateLook));
-  ShowChunk(eggChunk, IngredientLevel(kEgg));
-  ShowChunk(friedTomatoesChunk, IngredientLevel(kFriedTomatoes));
-  ShowChunk(toastChunk, IngredientLevel(kToast));
-  if (Global::BaconUnlocked() != 0) ShowChunk(baconChunk, IngredientLevel(kBacon));
-  if (Global::BakedBeanUnlocked() != 0) ShowChunk(bakedbeanChunk, IngredientLevel(kBakedBeans));
-  if (Global::SausageUnlocked() != 0) ShowChunk(sausageChunk, IngredientLevel(kSausage));
+  streetkitchen::ShowCounterStock(*this, breakfaststreet::kCounterStock,
+                                  [](int entry) { return IngredientLevel(entry); });
 
   // No pastry is sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
   DressFoodWarmer(*this);

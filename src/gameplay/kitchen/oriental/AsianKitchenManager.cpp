@@ -260,12 +260,7 @@ void AsianKitchenManager::StartGameplay() {
   }
 
   ShowChunk(plateChunk, ApplianceLevel(kPlates));
-  ShowChunk(tofuChunk, IngredientLevel(kTofu));
-  ShowChunk(noodlesChunk, IngredientLevel(kNoodles));
-  ShowChunk(bokChoyChunk, IngredientLevel(kBokChoy));
-  if (Global::FishUnlocked() != 0) ShowChunk(fishChunk, IngredientLevel(kFish));
-  if (Global::SteakUnlocked() != 0) ShowChunk(steakChunk, IngredientLevel(kSteak));
-  if (Global::SoyGravy() != 0) ShowChunk(soyGravyChunk, IngredientLevel(kSoyGravy));
+  streetkitchen::ShowCounterStock(*this, asianstreet::kCounterStock, [](int entry) { return IngredientLevel(entry); });
 
   // No pudding is sold in super-chef levels.
   if (Global::isSuperChefGameMode) {
@@ -273,8 +268,7 @@ void AsianKitchenManager::StartGameplay() {
       if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
   }
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 }
 
 // --- Pictures by level ------------------------------------------------------------------------

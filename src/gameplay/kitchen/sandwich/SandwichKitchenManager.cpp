@@ -190,19 +190,13 @@ void SandwichKitchenManager::StartGameplay() {
 
   streetkitchen::SetUpMainBeverages(ApplianceCapacity(kColaDispensers));
 
-  ShowChunk(breadChunk, IngredientLevel(kBread));
-  ShowChunk(cheeseChunk, IngredientLevel(kCheese));
-  if (Global::SandwichAvocadoUnlocked() != 0) ShowChunk(avocadoChunk, IngredientLevel(kAvocado));
-  if (Global::SandwichTomatoUnlocked() != 0) ShowChunk(tomatoChunk, IngredientLevel(kTomato));
-  if (Global::SandwichHamUnlocked() != 0) ShowChunk(hamChunk, IngredientLevel(kHam));
-  if (Global::SandwichOnionUnlocked() != 0) ShowChunk(onionChunk, IngredientLevel(kOnion));
-  if (Global::SandwichLettuceUnlocked() != 0) ShowChunk(lettuceChunk, IngredientLevel(kLettuce));
+  streetkitchen::ShowCounterStock(*this, sandwichstreet::kCounterStock,
+                                  [](int entry) { return IngredientLevel(entry); });
 
   // No cookies are sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }

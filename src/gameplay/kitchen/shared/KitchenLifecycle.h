@@ -1,10 +1,20 @@
 #pragma once
 
-// The steps a kitchen's level start and level end share: the end of a level
-// (ResetProgress) empties the pans and puts the appetizer station back as
-// the next level finds it; the start (StartGameplay) places the carried
-// item's lift. What a street keeps of its own (its stations, appliances and
-// lesson flags) stays in its kitchen.
+// The steps a kitchen's level start and level end share: the start
+// (StartGameplay) puts the street's ingredient stock on the counter at the
+// levels bought, as its record lists it, and places the carried item's lift;
+// the end of a level (ResetProgress) empties the pans and puts the appetizer
+// station back as the next level finds it. What a street keeps of its own
+// (its stations, appliances and lesson flags) stays in its kitchen.
+//
+// An ingredient's stock in a street's record: the kitchen's chunks of it by
+// level, the ingredient entry whose level is on show and the saved flag that
+// must be set for it to show (none: the street always has it), or the
+// kitchen's copy of that flag where it keeps one.
+//
+//   inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+//       {&K::eggChunk, K::kEgg}, {&K::baconChunk, K::kBacon, &Global::BaconUnlocked}};
+//   streetkitchen::ShowCounterStock(*this, kCounterStock, [](int entry) { return IngredientLevel(entry); });
 //
 // Main thread only.
 
@@ -13,8 +23,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "gameplay/kitchen/shared/KitchenRecords.h"
+#include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/StreetRecord.h"
 
 namespace streetkitchen {
+
+// `Chunk` is the type of the kitchen's chunks (IngredientChunk, or a kind
+// of its own with the same `obj`).
+template <class Kitchen, class Chunk = IngredientChunk>
+struct CounterStock {
+  std::vector<Chunk> Kitchen::*chunks;
+  int entry;                     // the ingredient entry whose level is on show
+  SavedFlag unlocked = nullptr;  // shown only once this is set; none: always
+  int Kitchen::*copy = nullptr;  // or the kitchen's 0/1 copy of the flag, read in its place
+};
+
+// Each row's chunk at `levelOf(entry)` on show, for the rows whose flag (or
+// copy) is set; the other chunks are left as they are.
+template <class Kitchen, class Rows, class LevelOf>
+void ShowCounterStock(Kitchen& kitchen, const Rows& rows, LevelOf levelOf) {
+  for (const auto& row : rows) {
+    if (row.unlocked && row.unlocked() == 0) continue;
+    if (row.copy && kitchen.*row.copy == 0) continue;
+    ShowChunk(kitchen.*row.chunks, levelOf(row.entry));
+  }
+}
 
 // Every pan of `pans` with its item (child 0) hidden; a pan gone is skipped.
 void HidePanItems(const std::vector<engine::Ref<engine::Transform>>& pans);

@@ -291,14 +291,7 @@ void TapasKitchenManager::StartGameplay() {
   }
 
   ShowChunk(plateChunk, ApplianceLevel(kPlatesEntry));
-  ShowChunk(calamariChunk, IngredientLevel(kCalamariEntry));
-  if (isTapasPadronPepperUnlock == 1) ShowChunk(padronPepperChunk, IngredientLevel(kPadronPepperEntry));
-  ShowChunk(marinatedOliveChunk, IngredientLevel(kMarinatedOliveEntry));
-  if (isTapasLemonSliceUnlock == 1) ShowChunk(lemonSliceChunk, IngredientLevel(kLemonSliceEntry));
-  if (isTapasBechamelSauceUnlock == 1) ShowChunk(bechamelSauceChunk, IngredientLevel(kBechamelSauceEntry));
-  ShowChunk(patatasBravasChunk, IngredientLevel(kPatatasBravasEntry));
-  if (isTapasChorizoUnlock == 1) ShowChunk(chorizoChunk, IngredientLevel(kChorizoEntry));
-  if (isTapasChilliAioliUnlock == 1) ShowChunk(chilliAioliChunk, IngredientLevel(kChilliAioliEntry));
+  streetkitchen::ShowCounterStock(*this, tapasstreet::kCounterStock, [](int entry) { return IngredientLevel(entry); });
 
   if (isTapasFoodWormerUnlocked) LayOutFoodWarmer();
 
@@ -308,8 +301,7 @@ void TapasKitchenManager::StartGameplay() {
     if (tray) tray->gameObject()->SetActive(false);
   }
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
