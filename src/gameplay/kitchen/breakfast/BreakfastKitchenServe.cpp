@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -77,32 +78,21 @@ ScaledDeliveryItems BreakfastKitchenManager::CheckProductDelivery(GameObject* cu
 
 namespace {
 
-// A callout named after one of the street's products back at its rest
-// scale; other children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (!named) return;
-  const int id = *named;
-  float s = 0;
-  if (K::IsPlateDish(id))
-    s = RestScaleAt(rest, kPlateDishScale);
-  else if (id == K::kOrangeJuiceId)
-    s = RestScaleAt(rest, kJuiceScale);
-  else if (id == K::kPancakeId)
-    s = RestScaleAt(rest, kPancakeScale);
-  else if (id == K::kDanishPastryId)
-    s = kPastryCalloutRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsPlateDish, .element = kPlateDishScale},
+    {.id = K::kOrangeJuiceId, .element = kJuiceScale},
+    {.id = K::kPancakeId, .element = kPancakeScale},
+    {.id = K::kDanishPastryId, .fixedRest = kPastryCalloutRest},
+};
 
 }  // namespace
 
-void BreakfastKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void BreakfastKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------

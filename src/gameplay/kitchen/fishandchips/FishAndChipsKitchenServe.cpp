@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -52,25 +53,14 @@ const streetkitchen::TimedServeCheck<K> kCodCheck{"CheckServe3CodIn5Seconds", &K
 // The kind of item that completed an order, for the street's counters.
 enum class Completer { kDish, kCrumpet, kCider };
 
-// A callout of one of the street's products back at its rest scale: a cod
-// dish by its record, a crumpet, cider or tart by its name; other children
-// stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  std::optional<size_t> element;
-  const auto* details = callout->GetComponent<ProductDetails>();
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (details && K::IsCodDish(details->ID))
-    element = kCodDishScale;
-  else if (named == K::kCiderId)
-    element = kCiderScale;
-  else if (named == K::kCrumpetId)
-    element = kCrumpetScale;
-  else if (named == K::kCherryTartId)
-    element = kCherryTartScale;
-  if (!element) return;
-  const float s = RestScaleAt(rest, *element);
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.key = streetkitchen::CalloutKey::Record, .test = &K::IsCodDish, .element = kCodDishScale},
+    {.id = K::kCiderId, .element = kCiderScale},
+    {.id = K::kCrumpetId, .element = kCrumpetScale},
+    {.id = K::kCherryTartId, .element = kCherryTartScale},
+};
 
 // The order just became complete: tip, counters and the walk out (or the
 // cherry tart asked for). A crumpet earns no tip, though more than half the
@@ -136,10 +126,10 @@ ScaledDeliveryItems FishAndChipsKitchenManager::CheckProductDelivery(Transform* 
                                              });
 }
 
-void FishAndChipsKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void FishAndChipsKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void FishAndChipsKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -114,32 +115,21 @@ ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* custom
 
 namespace {
 
-// A callout named after one of the street's products back at its rest
-// scale; other children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (!named) return;
-  const int id = *named;
-  float s = 0;
-  if (IsPlateDish(id))
-    s = RestScaleAt(rest, kPlateDishScale);
-  else if (id == kGreenTea)
-    s = RestScaleAt(rest, kGreenTeaScale);
-  else if (id == kDumpling)
-    s = RestScaleAt(rest, kDumplingScale);
-  else if (id == kPudding)
-    s = kPuddingCalloutRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &IsPlateDish, .element = kPlateDishScale},
+    {.id = kGreenTea, .element = kGreenTeaScale},
+    {.id = kDumpling, .element = kDumplingScale},
+    {.id = kPudding, .fixedRest = kPuddingCalloutRest},
+};
 
 }  // namespace
 
-void AsianKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void AsianKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -63,25 +64,14 @@ const streetkitchen::TimedServeWindow<K> kDelayedWindows[] = {
     {kAstroBurrito6s, [] { Global::noOfAstroBurritoServedIn6Seconds = 0; }},
     {kNeutronZing7s, [] { Global::noOfNeutronZingServedIn7Seconds = 0; }}};
 
-// A callout back at its rest scale, classed by its name: a main dish
-// "650".."673", the drink "649", the kabab "648", the churros "674"; other
-// children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> id = streetkitchen::CalloutId(callout);
-  if (!id) return;
-  float s = 0;
-  if (K::IsMainDish(*id))
-    s = RestScaleAt(rest, kMainDishScale);
-  else if (*id == K::kNeutronZingId)
-    s = RestScaleAt(rest, kNeutronZingScale);
-  else if (*id == K::kSpaceKababId)
-    s = RestScaleAt(rest, kSpaceKababScale);
-  else if (*id == K::kTessaractChurrosId)
-    s = kChurrosRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsMainDish, .element = kMainDishScale},
+    {.id = K::kNeutronZingId, .element = kNeutronZingScale},
+    {.id = K::kSpaceKababId, .element = kSpaceKababScale},
+    {.id = K::kTessaractChurrosId, .fixedRest = kChurrosRest},
+};
 
 // Whether the object carries a product: a ProductDetails whose ID is not -1.
 bool CarriesProduct(const GameObject* go) {
@@ -93,10 +83,10 @@ bool CarriesProduct(const GameObject* go) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-void SpaceStreetKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void SpaceStreetKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void SpaceStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------

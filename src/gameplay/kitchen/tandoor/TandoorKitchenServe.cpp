@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -61,22 +62,13 @@ const streetkitchen::TimedServeWindow<K> kWindows[] = {
 
 void Raise(int (*counter)(), void (*set)(const int&)) { set(counter() + 1); }
 
-// A callout of one of the street's products back at its rest scale, by its
-// name: the dishes at entry 0, the lassi at entry 2, the halwa at 0.5.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> id = streetkitchen::CalloutId(callout);
-  if (!id) return;
-  float s = 0;
-  if (K::IsDish(*id))
-    s = RestScaleAt(rest, K::kDishScaleEntry);
-  else if (*id == K::kLassiId)
-    s = RestScaleAt(rest, K::kLassiScaleEntry);
-  else if (*id == K::kHalwaId)
-    s = kHalwaCalloutRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsDish, .element = K::kDishScaleEntry},
+    {.id = K::kLassiId, .element = K::kLassiScaleEntry},
+    {.id = K::kHalwaId, .fixedRest = kHalwaCalloutRest},
+};
 
 // The place a served plate came from emptied: its plate place, or the oven
 // slot it was taken from.
@@ -134,10 +126,10 @@ void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, int coin
 
 // --- Callout and customer sizes ---------------------------------------------------------------
 
-void TandoorKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void TandoorKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void TandoorKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 void TandoorKitchenManager::ScaleCustomer() { streetkitchen::RestoreCustomerFigures(scaleCustomers); }

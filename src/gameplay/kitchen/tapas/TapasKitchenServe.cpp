@@ -22,6 +22,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -69,24 +70,14 @@ enum class Completer { kMainDish, kCroquette, kFresca };
 // a croquette.
 int TipFor(Completer by, int items) { return by == Completer::kFresca ? items * (16 - items) : items * (13 - items); }
 
-// A callout of one of the street's products back at its rest scale, by its
-// name; other children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> id = streetkitchen::CalloutId(callout);
-  if (!id) return;
-  std::optional<size_t> element;
-  if (K::IsMainDish(*id))
-    element = kMainDishScale;
-  else if (K::IsFresca(*id))
-    element = kFrescaScale;
-  else if (K::IsCroquette(*id))
-    element = kCroquetteScale;
-  else if (*id == K::kTresLechesCakeId)
-    element = kCakeScale;
-  if (!element) return;
-  const float s = RestScaleAt(rest, *element);
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsMainDish, .element = kMainDishScale},
+    {.test = &K::IsFresca, .element = kFrescaScale},
+    {.test = &K::IsCroquette, .element = kCroquetteScale},
+    {.id = K::kTresLechesCakeId, .element = kCakeScale},
+};
 
 // The order just became complete: the customers window, tip, counters and
 // the walk out (or the cake asked for). A croquette counts its tipping
@@ -132,10 +123,10 @@ const char* FrescaName(int id) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-void TapasKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void TapasKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void TapasKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
