@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
@@ -138,7 +139,9 @@ void TandoorKitchenManager::ScaleCustomer() { streetkitchen::RestoreCustomerFigu
 
 namespace {
 
+// A dish is served only once it is prepared.
 void ServeDish(K& k, Transform* customer, Transform* item, Transform* callout, int id) {
+  if (!item->GetComponent<ProductManager>()->isItemPrepared) return;
   streetkitchen::ServeBooking booking;
   booking.productId = id;
   booking.quest = e_QUEST_TYPE::Dishes;
@@ -190,18 +193,8 @@ void ServeHalwa(K& k, Transform* customer, Transform* item) {
 }  // namespace
 
 void TandoorKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, kKitchenName,
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->isItemPrepared && dish->productID == id)
-                                      ServeDish(*this, customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kHalwaId)
-                                      ServeHalwa(*this, customer, item);
-                                    else if (id == kLassiId)
-                                      ServeLassi(*this, customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&ServeDish}}, {{kHalwaId, &ServeHalwa}, {kLassiId, &ServeLassi}}};
+  streetkitchen::ServeFromTable(*this, customer, item, kKitchenName, kServes);
 }
 
 // --- The drag over a customer -----------------------------------------------------------------
