@@ -113,14 +113,7 @@ BreakfastKitchenManager::BreakfastKitchenManager() {
 void BreakfastKitchenManager::OnClaimed() {
   breakfastkitchen::RegisterTimedChecks();
   services_.Install<contracts::StreetKitchen>(std::make_shared<BreakfastKitchenServices>(this));
-  // The bought auto-cooker takes the pans' place for the whole scene.
-  if (Global::isAutoCookerEnabledForBreakfast()) {
-    Show(fryingPanParentObj.get(), false);
-    for (const auto& piece : ingredientCookable) Show(piece.get(), false);
-    Show(autoCooker.get(), true);
-  } else {
-    Show(fryingPanParentObj.get(), true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForBreakfast());
   Global::isTapped = false;
 }
 

@@ -135,14 +135,7 @@ void MaxiconKitchenManager::set_itemIDTexMex(const std::string& value) { Global:
 // --- Life cycle -------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::OnClaimed() {
-  // The bought auto-cooker, switched on, takes the pans' place.
-  if (Global::isAutoCookerEnabledForMaxicon()) {
-    if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(false);
-    for (const auto& source : ingredientCookable) Show(source.get(), false);
-    Show(autoCooker.get(), true);
-  } else if (fryingPanParentObj) {
-    fryingPanParentObj->gameObject()->SetActive(true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForMaxicon());
   maxiconkitchen::RegisterTimedChecks();
   services_.Install<contracts::StreetKitchen>(std::make_shared<MaxiconKitchenServices>(this));
 }

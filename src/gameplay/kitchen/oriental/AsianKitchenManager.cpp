@@ -162,14 +162,7 @@ void AsianKitchenManager::set_itemIDAsiaStreat(const std::string& value) { Globa
 void AsianKitchenManager::OnClaimed() {
   asiankitchen::RegisterTimedChecks();
   InstallServices();
-  // The bought auto-cooker takes the pans' place for the whole scene.
-  if (Global::isAutoCookerEnabledForAsian()) {
-    Show(fryingPanParentObj.get(), false);
-    for (const auto& piece : ingredientCookable) Show(piece.get(), false);
-    Show(autoCooker.get(), true);
-  } else {
-    Show(fryingPanParentObj.get(), true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForAsian());
 }
 
 void AsianKitchenManager::OnReleased() { RemoveServices(); }

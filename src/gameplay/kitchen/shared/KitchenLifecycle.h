@@ -1,6 +1,7 @@
 #pragma once
 
-// The steps a kitchen's level start and level end share: the start
+// The steps a kitchen's life shares: taking the scene places its cooking
+// station (the pans or the auto-cooker); the start of a level
 // (StartGameplay) puts the street's ingredient stock on the counter at the
 // levels bought, as its record lists it, and places the carried item's lift;
 // the end of a level (ResetProgress) empties the pans and puts the appetizer
@@ -29,6 +30,9 @@
 
 namespace streetkitchen {
 
+inline engine::GameObject* AsObject(engine::GameObject* go) { return go; }
+inline engine::GameObject* AsObject(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+
 // `Chunk` is the type of the kitchen's chunks (IngredientChunk, or a kind
 // of its own with the same `obj`).
 template <class Kitchen, class Chunk = IngredientChunk>
@@ -48,6 +52,22 @@ void ShowCounterStock(Kitchen& kitchen, const Rows& rows, LevelOf levelOf) {
     if (row.copy && kitchen.*row.copy == 0) continue;
     ShowChunk(kitchen.*row.chunks, levelOf(row.entry));
   }
+}
+
+// The kitchen's cooking station when it takes the scene: with the bought
+// auto-cooker switched on (`autoCooking`) the cooker shows in the pans'
+// place, the pans (fryingPanParentObj) and the raw items cooked on them
+// (ingredientCookable) hidden; otherwise the pans show.
+template <class Kitchen>
+void PlaceCookingStation(Kitchen& k, bool autoCooking) {
+  engine::GameObject* pans = AsObject(k.fryingPanParentObj.get());
+  if (!autoCooking) {
+    Show(pans, true);
+    return;
+  }
+  Show(pans, false);
+  for (const auto& piece : k.ingredientCookable) Show(piece.get(), false);
+  Show(k.autoCooker.get(), true);
 }
 
 // Every pan of `pans` with its item (child 0) hidden; a pan gone is skipped.

@@ -114,13 +114,7 @@ void SpaceStreetKitchenManager::set_itemIDSpaceStreet(const std::string& value) 
 
 void SpaceStreetKitchenManager::OnClaimed() {
   services_.Install<contracts::StreetKitchen>(std::make_shared<SpaceStreetKitchenServices>(this));
-  if (Global::isAutoCookerEnabledForSpaceStreet()) {
-    if (fryingPanParentObj) Show(fryingPanParentObj->gameObject(), false);
-    for (const auto& object : ingredientCookable) Show(object.get(), false);
-    Show(autoCooker.get(), true);
-  } else if (fryingPanParentObj) {
-    Show(fryingPanParentObj->gameObject(), true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForSpaceStreet());
   Global::isTapped = false;
 }
 
