@@ -24,7 +24,9 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -208,8 +210,7 @@ void AlpineKitchenManager::CheckForItemUnlocking(int levelNo) {
 // --- Start of play ----------------------------------------------------------------------------
 
 void AlpineKitchenManager::StartGameplay() {
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
   PlayerExperience::CalculatePlayerExperience();
 
   // The counter places in use.
@@ -402,23 +403,9 @@ void AlpineKitchenManager::SwitchInductionLight() {
 // --- The end of a level -----------------------------------------------------------------------
 
 void AlpineKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
-    streetkitchen::Tint(place->gameObject(), engine::Color{1, 1, 1, 1});
-  }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  streetkitchen::Hand::Of(*this).LetGo();
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab)
-    if (place) Show(ChildAt(place->gameObject(), 0), false);
-  for (const auto& pan : fryingPan) {
-    if (!pan) continue;
-    Show(ChildAt(pan->gameObject(), 0), false);
-    if (auto* details = pan->GetComponent<FryingPanDetails>()) details->isUnlocked = false;
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::LockPans(fryingPan);
   if (PotatoOven* oven = PotatoOven::instance()) {
     for (int i = 0; i < 3; ++i) Show(At(oven->potato, i), false);
     oven->ResetpotatoOven();

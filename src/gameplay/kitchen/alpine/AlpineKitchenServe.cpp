@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -110,17 +111,10 @@ void AlpineKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void AlpineKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "AlpineKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServePlateDish(customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kFondueId || id == kSchorleId)
-                                      ServeDrink(customer, item, callout, id);
-                                    else if (id == kBlackForestId)
-                                      ServeBlackForest(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServePlateDish}},
+      {{kFondueId, &K::ServeDrink}, {kSchorleId, &K::ServeDrink}, {kBlackForestId, &K::ServeBlackForest}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "AlpineKitchenManager", kServes);
 }
 
 void AlpineKitchenManager::ServePlateDish(Transform* customer, Transform* item, Transform* callout, int id) {

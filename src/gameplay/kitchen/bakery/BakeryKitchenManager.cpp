@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -491,10 +492,9 @@ void BakeryKitchenManager::ResetProgress() {
     if (worktop) Show(ChildAt(worktop->gameObject(), 0), false);
   DisableAllParticles();
 
-  if (Global::isBakeryWaffleUnlocked()) {
-    Show(At(appetizerRaw, ProductLevel(kWaffleEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kWafflePlatesEntry));
-  }
+  if (Global::isBakeryWaffleUnlocked())
+    streetkitchen::ResetAppetizerStation(appetizerRaw, ProductLevel(kWaffleEntry), appetizerPlates,
+                                         ApplianceCapacity(kWafflePlatesEntry));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
 }

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -392,8 +393,7 @@ void BBQKitchenManager::StartGameplay() {
   // No key-lime pie is sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 }
 
 // The shelf of the level bought (also in super-chef levels) is worth the
@@ -449,12 +449,8 @@ void BBQKitchenManager::CheckNoOfBBQRootBeersServe3In6Seconds() {
 
 void BBQKitchenManager::ResetProgress() {
   Global::noOfCustomersGaveTipInALevel = 0;
-  for (const auto* stations : {&slab, &tray})
-    for (const auto& place : *stations) {
-      if (!place) continue;
-      streetkitchen::ClearPlateItem(ItemOf(place));
-      Tint(place->gameObject(), engine::Color::white());
-    }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearPlatePlaces(tray, engine::Color::white());
 
   isItemSelected = false;
   itemSelected = nullptr;

@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "state/global/Global.h"
@@ -212,26 +213,13 @@ void BBQKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "BBQKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                  if (plate) {
-                                    if (id == plate->productID && !IsSingleItem(id))
-                                      ServePlate(customer, item, callout);
-                                  } else if (product->ID == id && IsSingleItem(id)) {
-                                    if (id == Rb)
-                                      ServeRootBeer(customer, item, callout);
-                                    else if (id == MiniKeyLimePie)
-                                      ServeKeyLimePie(customer, item);
-                                    else
-                                      ServeMerchandise(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{[](int id) { return !IsSingleItem(id); }, &K::ServePlate}},
+      {{Rb, &K::ServeRootBeer}, {MiniKeyLimePie, &K::ServeKeyLimePie}, {&IsSingleItem, &K::ServeMerchandise}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "BBQKitchenManager", kServes);
 }
 
-void BBQKitchenManager::ReleaseServedCopy() {
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-}
+void BBQKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
 
 void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
@@ -346,11 +334,7 @@ void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
   booking.quest = e_QUEST_TYPE::SpecialItems;
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.servedName = "MiniKeyLimePie";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  ReleaseServedCopy();
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void BBQKitchenManager::ServeMerchandise(Transform* customer, Transform* item, Transform* callout) {

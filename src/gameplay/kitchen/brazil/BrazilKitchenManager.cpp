@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -230,8 +231,7 @@ void BrazilKitchenManager::StartGameplay() {
   // No papaya cream is sold in super-chef levels.
   if (superChef) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }

@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -89,19 +90,10 @@ ScaledDeliveryItems BrazilKitchenManager::CheckProductDelivery(Transform* custom
 // --- The serve --------------------------------------------------------------------------------
 
 void BrazilKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "BrazilKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServePlate(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kShrimpId)
-                                      ServeShrimp(customer, item, callout);
-                                    else if (id == kLemonadeId)
-                                      ServeLemonade(customer, item, callout);
-                                    else if (id == kPapayaCreamId)
-                                      ServePapayaCream(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServePlate}},
+      {{kShrimpId, &K::ServeShrimp}, {kLemonadeId, &K::ServeLemonade}, {kPapayaCreamId, &K::ServePapayaCream}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "BrazilKitchenManager", kServes);
 }
 
 // --- A completed order ------------------------------------------------------------------------

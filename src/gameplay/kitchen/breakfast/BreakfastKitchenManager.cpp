@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -60,8 +61,6 @@ using breakfastitems::kPansPerKind;
 // Checks in a row the egg pans must stand wholly empty before the mission's
 // flag says so (one check a second): the sixth sets it.
 constexpr int kEmptyEggPanChecks = 5;
-
-GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
 
 int DishOn(const Ref<engine::Transform>& place) {
   const ProductManager* record = streetkitchen::DishOf(place.get());
@@ -114,14 +113,7 @@ BreakfastKitchenManager::BreakfastKitchenManager() {
 void BreakfastKitchenManager::OnClaimed() {
   breakfastkitchen::RegisterTimedChecks();
   services_.Install<contracts::StreetKitchen>(std::make_shared<BreakfastKitchenServices>(this));
-  // The bought auto-cooker takes the pans' place for the whole scene.
-  if (Global::isAutoCookerEnabledForBreakfast()) {
-    Show(fryingPanParentObj.get(), false);
-    for (const auto& piece : ingredientCookable) Show(piece.get(), false);
-    Show(autoCooker.get(), true);
-  } else {
-    Show(fryingPanParentObj.get(), true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForBreakfast());
   Global::isTapped = false;
 }
 
@@ -192,18 +184,13 @@ void BreakfastKitchenManager::StartGameplay() {
   streetkitchen::SetUpMainBeverages(ApplianceCapacity(kJuiceDispensers));
 
   ShowChunk(plateChunk, ApplianceLevel(kPlateLook));
-  ShowChunk(eggChunk, IngredientLevel(kEgg));
-  ShowChunk(friedTomatoesChunk, IngredientLevel(kFriedTomatoes));
-  ShowChunk(toastChunk, IngredientLevel(kToast));
-  if (Global::BaconUnlocked() != 0) ShowChunk(baconChunk, IngredientLevel(kBacon));
-  if (Global::BakedBeanUnlocked() != 0) ShowChunk(bakedbeanChunk, IngredientLevel(kBakedBeans));
-  if (Global::SausageUnlocked() != 0) ShowChunk(sausageChunk, IngredientLevel(kSausage));
+  streetkitchen::ShowCounterStock(*this, breakfaststreet::kCounterStock,
+                                  [](int entry) { return IngredientLevel(entry); });
 
   // No pastry is sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
   DressFoodWarmer(*this);
@@ -356,28 +343,15 @@ bool BreakfastKitchenManager::CheckForDishRemainAtLevelEnd() {
 // --- The reset after a level ------------------------------------------------------------------
 
 void BreakfastKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(PlateItem(place));
-    Tint(place->gameObject(), engine::Color::white());
-  }
-
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  streetkitchen::Hand::Of(*this).LetGo();
-
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(PlateItem(place), false);
-  for (const auto& pan : fryingPan)
-    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
   // The street's own pancake flag: the pancake plates are this street's.
-  if (Global::PancakeUnlocked() == 1) {
-    Show(At(appetizerRaw, ProductLevel(kPancakeEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kPancakeStation));
-  }
+  if (Global::PancakeUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, ProductLevel(kPancakeEntry), appetizerPlates,
+                                         ApplianceCapacity(kPancakeStation));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
 }

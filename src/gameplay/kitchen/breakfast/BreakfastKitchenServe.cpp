@@ -29,9 +29,11 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -76,56 +78,34 @@ ScaledDeliveryItems BreakfastKitchenManager::CheckProductDelivery(GameObject* cu
 
 namespace {
 
-// A callout named after one of the street's products back at its rest
-// scale; other children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (!named) return;
-  const int id = *named;
-  float s = 0;
-  if (K::IsPlateDish(id))
-    s = RestScaleAt(rest, kPlateDishScale);
-  else if (id == K::kOrangeJuiceId)
-    s = RestScaleAt(rest, kJuiceScale);
-  else if (id == K::kPancakeId)
-    s = RestScaleAt(rest, kPancakeScale);
-  else if (id == K::kDanishPastryId)
-    s = kPastryCalloutRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsPlateDish, .element = kPlateDishScale},
+    {.id = K::kOrangeJuiceId, .element = kJuiceScale},
+    {.id = K::kPancakeId, .element = kPancakeScale},
+    {.id = K::kDanishPastryId, .fixedRest = kPastryCalloutRest},
+};
 
 }  // namespace
 
-void BreakfastKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void BreakfastKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void BreakfastKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "BreakfastKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                  if (plate) {
-                                    if (plate->productID == id) ServePlate(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kDanishPastryId)
-                                      ServeDanishPastry(customer, item);
-                                    else if (id == kPancakeId)
-                                      ServePancake(customer, item, callout);
-                                    else if (id == kOrangeJuiceId)
-                                      ServeOrangeJuice(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}},
+                                                    {{kDanishPastryId, &K::ServeDanishPastry},
+                                                     {kPancakeId, &K::ServePancake},
+                                                     {kOrangeJuiceId, &K::ServeOrangeJuice}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "BreakfastKitchenManager", kServes);
 }
 
-void BreakfastKitchenManager::ReleaseServedCopy() {
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-}
+void BreakfastKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
 
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
@@ -147,13 +127,7 @@ void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, T
   booking.refusedBy = "BreakfastKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  ReleaseServedCopy();
-  plate->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item, Transform* callout) {
@@ -201,11 +175,7 @@ void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* 
   booking.quest = e_QUEST_TYPE::SpecialItems;
   booking.sound = SoundState::SFX_SELECT_APPETIZER;
   booking.servedName = "danish_pastry";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  ReleaseServedCopy();
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void BreakfastKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {

@@ -4,6 +4,7 @@
 // by upgrade level, and the items it unlocks by level.
 
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
@@ -28,6 +29,16 @@ inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
     {K::kBaconId, &K::baconSprites, K::kBacon},
     {K::kSausageId, &K::sausageSprites, K::kSausage},
     {K::kBakedBeansId, &K::bakedBeansSprites, K::kBakedBeans},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+    {&K::eggChunk, K::kEgg},
+    {&K::friedTomatoesChunk, K::kFriedTomatoes},
+    {&K::toastChunk, K::kToast},
+    {&K::baconChunk, K::kBacon, &Global::BaconUnlocked},
+    {&K::bakedbeanChunk, K::kBakedBeans, &Global::BakedBeanUnlocked},
+    {&K::sausageChunk, K::kSausage, &Global::SausageUnlocked},
 };
 
 }  // namespace breakfaststreet

@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -248,8 +249,7 @@ void BubbleTeaKitchenManager::StartGameplay() {
   // No fortune cookies are sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 

@@ -236,12 +236,7 @@ void BubbleTeaKitchenManager::ServeFortuneCookies(Transform* customer, Transform
     Global::set_NoOfBubbleTeaFortuneCookiesServed(Global::NoOfBubbleTeaFortuneCookiesServed() + 1);
   };
   booking.servedName = "fortune_cookies";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void BubbleTeaKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, bool tea) {

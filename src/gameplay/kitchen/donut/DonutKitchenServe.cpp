@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -109,19 +110,11 @@ ScaledDeliveryItems DonutStreetKitchenManager::CheckProductDelivery(Transform* c
 // --- The serve --------------------------------------------------------------------------------
 
 void DonutStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "DonutStreetKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServePlate(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kDonutHolesId)
-                                      ServeDonutHoles(customer, item, callout);
-                                    else if (id == kSmoothieId)
-                                      ServeSmoothie(customer, item, callout);
-                                    else if (id == kCheesecakeBarsId)
-                                      ServeCheesecakeBars(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServePlate}},
+                                                    {{kDonutHolesId, &K::ServeDonutHoles},
+                                                     {kSmoothieId, &K::ServeSmoothie},
+                                                     {kCheesecakeBarsId, &K::ServeCheesecakeBars}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "DonutStreetKitchenManager", kServes);
 }
 
 // --- A completed order ------------------------------------------------------------------------

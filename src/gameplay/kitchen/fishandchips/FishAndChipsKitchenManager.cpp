@@ -26,7 +26,9 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -269,8 +271,7 @@ void FishAndChipsKitchenManager::StartGameplay() {
   // No cherry tarts are sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 
@@ -357,11 +358,7 @@ void FishAndChipsKitchenManager::DropSelection() { streetkitchen::Hand::Of(*this
 // --- The end of a level -----------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   const int rawCods = ApplianceLevel(kBeerBatterEntry);
   for (int i = 0; i <= rawCods; ++i) Show(At(beerBatterCodRaw, i), false);
 
@@ -373,11 +370,7 @@ void FishAndChipsKitchenManager::ResetProgress() {
   streetkitchen::HideCustomers();
   for (const auto& place : slab)
     if (place) Show(ChildAt(place->gameObject(), 0), false);
-  for (const auto& fryer : fryingPan) {
-    if (!fryer) continue;
-    Show(ChildAt(fryer->gameObject(), 0), false);
-    if (auto* details = fryer->GetComponent<FryingPanDetails>()) details->isUnlocked = false;
-  }
+  streetkitchen::LockPans(fryingPan);
   DisableAllParticles();
 
   if (fishNchipsCrumpetUnlocked == 1)

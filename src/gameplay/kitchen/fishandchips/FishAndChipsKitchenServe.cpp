@@ -21,9 +21,11 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/fishandchips/FishAndChipsKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -51,25 +53,14 @@ const streetkitchen::TimedServeCheck<K> kCodCheck{"CheckServe3CodIn5Seconds", &K
 // The kind of item that completed an order, for the street's counters.
 enum class Completer { kDish, kCrumpet, kCider };
 
-// A callout of one of the street's products back at its rest scale: a cod
-// dish by its record, a crumpet, cider or tart by its name; other children
-// stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  std::optional<size_t> element;
-  const auto* details = callout->GetComponent<ProductDetails>();
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (details && K::IsCodDish(details->ID))
-    element = kCodDishScale;
-  else if (named == K::kCiderId)
-    element = kCiderScale;
-  else if (named == K::kCrumpetId)
-    element = kCrumpetScale;
-  else if (named == K::kCherryTartId)
-    element = kCherryTartScale;
-  if (!element) return;
-  const float s = RestScaleAt(rest, *element);
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.key = streetkitchen::CalloutKey::Record, .test = &K::IsCodDish, .element = kCodDishScale},
+    {.id = K::kCiderId, .element = kCiderScale},
+    {.id = K::kCrumpetId, .element = kCrumpetScale},
+    {.id = K::kCherryTartId, .element = kCherryTartScale},
+};
 
 // The order just became complete: tip, counters and the walk out (or the
 // cherry tart asked for). A crumpet earns no tip, though more than half the
@@ -135,28 +126,19 @@ ScaledDeliveryItems FishAndChipsKitchenManager::CheckProductDelivery(Transform* 
                                              });
 }
 
-void FishAndChipsKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void FishAndChipsKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void FishAndChipsKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void FishAndChipsKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "FishAndChipsKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeDish(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kCrumpetId)
-                                      ServeCrumpet(customer, item, callout);
-                                    else if (id == kCherryTartId)
-                                      ServeCherryTart(customer, item);
-                                    else if (id == kCiderId)
-                                      ServeCider(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServeDish}},
+      {{kCrumpetId, &K::ServeCrumpet}, {kCherryTartId, &K::ServeCherryTart}, {kCiderId, &K::ServeCider}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "FishAndChipsKitchenManager", kServes);
 }
 
 void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {

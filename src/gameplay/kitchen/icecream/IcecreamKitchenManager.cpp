@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/icecream/IcecreamStreetRecord.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
@@ -187,8 +188,7 @@ void IcecreamKitchenManager::CheckForItemUnlocking(int levelNo) {
 void IcecreamKitchenManager::StartGameplay() {
   PlayerExperience::CalculatePlayerExperience();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   // The sour patch is always there; from level 1 on the first picker of
   // level 0 gives way to the level's own.

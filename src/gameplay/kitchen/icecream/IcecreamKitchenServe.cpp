@@ -23,9 +23,11 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -67,46 +69,28 @@ ScaledDeliveryItems IcecreamKitchenManager::CheckProductDelivery(Transform* cust
 
 namespace {
 
-// A callout of one of the street's products back at its rest scale: an ice
-// cream by its record, a smoothie or the cake pop by its name; other
-// children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  std::optional<size_t> element;
-  const auto* details = callout->GetComponent<ProductDetails>();
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (details && K::IsIceCream(details->ID))
-    element = kIceCreamScale;
-  else if (named && K::IsSmoothie(*named))
-    element = kSmoothieScale;
-  else if (named && *named == K::kCakePopId)
-    element = kCakePopScale;
-  if (!element) return;
-  const float s = RestScaleAt(rest, *element);
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.key = streetkitchen::CalloutKey::Record, .test = &K::IsIceCream, .element = kIceCreamScale},
+    {.test = &K::IsSmoothie, .element = kSmoothieScale},
+    {.id = K::kCakePopId, .element = kCakePopScale},
+};
 
 }  // namespace
 
-void IcecreamKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void IcecreamKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void IcecreamKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "IcecreamKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* cone, ProductDetails* product) {
-                                  if (cone) {
-                                    if (cone->productID == id) ServeIceCream(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (IsSmoothie(id))
-                                      ServeSmoothie(customer, item, callout);
-                                    else if (id == kCakePopId)
-                                      ServeCakePop(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServeIceCream}}, {{&K::IsSmoothie, &K::ServeSmoothie}, {kCakePopId, &K::ServeCakePop}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "IcecreamKitchenManager", kServes);
 }
 
 void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item, Transform* callout) {

@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconTimedChecks.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -134,14 +135,7 @@ void MaxiconKitchenManager::set_itemIDTexMex(const std::string& value) { Global:
 // --- Life cycle -------------------------------------------------------------------------------
 
 void MaxiconKitchenManager::OnClaimed() {
-  // The bought auto-cooker, switched on, takes the pans' place.
-  if (Global::isAutoCookerEnabledForMaxicon()) {
-    if (fryingPanParentObj) fryingPanParentObj->gameObject()->SetActive(false);
-    for (const auto& source : ingredientCookable) Show(source.get(), false);
-    Show(autoCooker.get(), true);
-  } else if (fryingPanParentObj) {
-    fryingPanParentObj->gameObject()->SetActive(true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForMaxicon());
   maxiconkitchen::RegisterTimedChecks();
   services_.Install<contracts::StreetKitchen>(std::make_shared<MaxiconKitchenServices>(this));
 }
@@ -215,19 +209,13 @@ void MaxiconKitchenManager::StartGameplay() {
   }
 
   ShowChunk(plateChunk, ApplianceLevel(kPlateLookEntry));
-  ShowChunk(quesadillaChunk, IngredientLevel(kQuesadilla));
-  ShowChunk(saladChunk, IngredientLevel(kSalad));
-  ShowChunk(sourCreamChunk, IngredientLevel(kSourCream));
-  if (Global::ChickenSteakUnlocked() != 0) ShowChunk(chickenSteakChunk, IngredientLevel(kChickenSteak));
-  if (Global::ChimichangaUnlocked() != 0) ShowChunk(chimichangaChunk, IngredientLevel(kChimichanga));
-  if (Global::RiceUnlocked() != 0) ShowChunk(riceChunk, IngredientLevel(kRice));
+  streetkitchen::ShowCounterStock(*this, maxiconstreet::kCounterStock,
+                                  [](int entry) { return IngredientLevel(entry); });
 
   // No churros are sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  const int height = engine::Screen::height();
-  offsetY = static_cast<float>(Global::isTablet ? height * 7 / 200 : height * 7 / 100);
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
   const int slots = ApplianceCapacity(kFoodWarmerEntry);

@@ -46,6 +46,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -329,11 +330,7 @@ bool MaxiconKitchenManager::ServeChurros(Transform* customer, Transform* item) {
 // --- Reset for a retry or an exit -------------------------------------------------------------
 
 void MaxiconKitchenManager::ResetProgress() {
-  for (const auto& plate : slab) {
-    if (!plate) continue;
-    streetkitchen::ClearPlateItem(streetkitchen::ChildAt(plate->gameObject(), 0));
-    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
 
   isItemSelected = false;
   itemSelected = nullptr;
@@ -356,15 +353,12 @@ void MaxiconKitchenManager::ResetProgress() {
   streetkitchen::HideCustomers();
   for (const auto& plate : slab)
     if (plate) streetkitchen::Show(streetkitchen::ChildAt(plate->gameObject(), 0), false);
-  for (const auto& pan : fryingPan)
-    if (pan) streetkitchen::Show(streetkitchen::ChildAt(pan->gameObject(), 0), false);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
-  if (Global::CornUnlocked() == 1) {
-    streetkitchen::Show(streetkitchen::At(appetizerRaw, streetkitchen::StreetLevels(kStreet).BoughtProduct(kCornEntry)),
-                        true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kCornPlatesEntry));
-  }
+  if (Global::CornUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, streetkitchen::StreetLevels(kStreet).BoughtProduct(kCornEntry),
+                                         appetizerPlates, ApplianceCapacity(kCornPlatesEntry));
 
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();

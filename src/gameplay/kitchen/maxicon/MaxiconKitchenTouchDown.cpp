@@ -134,15 +134,8 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.playPlatePutDownSound = false;
-  k_.shouldPlaySFX = false;
-  engine::GameObject* hit = nullptr;
-  const streetkitchen::TouchDownGoesOn next = streetkitchen::OpenTouchDown(k_, "ChurrosRefillButton", hit);
-  if (next == streetkitchen::TouchDownGoesOn::Stop) return;
-  if (next == streetkitchen::TouchDownGoesOn::TailOnly) {
-    Tail();
-    return;
-  }
+  engine::GameObject* hit = streetkitchen::OpenTouchDownRows(k_, "ChurrosRefillButton", [this] { Tail(); });
+  if (hit == nullptr) return;
   const std::string name = hit->name();
   bool raw = false;
   for (const PanGroup& group : kPanGroups) {

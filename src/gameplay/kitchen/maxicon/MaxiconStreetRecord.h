@@ -6,6 +6,7 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/maxicon/MaxiconEntries.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
@@ -31,6 +32,16 @@ inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
     {Ingredients::Ingredient_SourCream, &K::sourcreamSprites, maxiconentries::kSourCream},
     {Ingredients::Ingredient_Salad, &K::saladSprites, maxiconentries::kSalad},
     {Ingredients::Ingredient_Rice, &K::riceSprites, maxiconentries::kRice},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+    {&K::quesadillaChunk, maxiconentries::kQuesadilla},
+    {&K::saladChunk, maxiconentries::kSalad},
+    {&K::sourCreamChunk, maxiconentries::kSourCream},
+    {&K::chickenSteakChunk, maxiconentries::kChickenSteak, &Global::ChickenSteakUnlocked},
+    {&K::chimichangaChunk, maxiconentries::kChimichanga, &Global::ChimichangaUnlocked},
+    {&K::riceChunk, maxiconentries::kRice, &Global::RiceUnlocked},
 };
 
 }  // namespace maxiconstreet

@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -78,8 +79,6 @@ const streetkitchen::StreetLevels& Levels() {
   static const streetkitchen::StreetLevels levels{AsianKitchenManager::kStreet};
   return levels;
 }
-
-GameObject* PlateItem(const Ref<engine::Transform>& place) { return place ? ChildAt(place->gameObject(), 0) : nullptr; }
 
 // The dish on a plate place: the product of its item's record; -1 for an
 // empty plate or a place without a record.
@@ -163,14 +162,7 @@ void AsianKitchenManager::set_itemIDAsiaStreat(const std::string& value) { Globa
 void AsianKitchenManager::OnClaimed() {
   asiankitchen::RegisterTimedChecks();
   InstallServices();
-  // The bought auto-cooker takes the pans' place for the whole scene.
-  if (Global::isAutoCookerEnabledForAsian()) {
-    Show(fryingPanParentObj.get(), false);
-    for (const auto& piece : ingredientCookable) Show(piece.get(), false);
-    Show(autoCooker.get(), true);
-  } else {
-    Show(fryingPanParentObj.get(), true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForAsian());
 }
 
 void AsianKitchenManager::OnReleased() { RemoveServices(); }
@@ -261,12 +253,7 @@ void AsianKitchenManager::StartGameplay() {
   }
 
   ShowChunk(plateChunk, ApplianceLevel(kPlates));
-  ShowChunk(tofuChunk, IngredientLevel(kTofu));
-  ShowChunk(noodlesChunk, IngredientLevel(kNoodles));
-  ShowChunk(bokChoyChunk, IngredientLevel(kBokChoy));
-  if (Global::FishUnlocked() != 0) ShowChunk(fishChunk, IngredientLevel(kFish));
-  if (Global::SteakUnlocked() != 0) ShowChunk(steakChunk, IngredientLevel(kSteak));
-  if (Global::SoyGravy() != 0) ShowChunk(soyGravyChunk, IngredientLevel(kSoyGravy));
+  streetkitchen::ShowCounterStock(*this, asianstreet::kCounterStock, [](int entry) { return IngredientLevel(entry); });
 
   // No pudding is sold in super-chef levels.
   if (Global::isSuperChefGameMode) {
@@ -274,8 +261,7 @@ void AsianKitchenManager::StartGameplay() {
       if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
   }
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 }
 
 // --- Pictures by level ------------------------------------------------------------------------
@@ -372,28 +358,14 @@ int AsianKitchenManager::HowManyPansAreFilled() {
 // --- The reset after a level ------------------------------------------------------------------
 
 void AsianKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(PlateItem(place));
-    Tint(place->gameObject(), engine::Color::white());
-  }
-
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  streetkitchen::Hand::Of(*this).LetGo();
-  selectedSlab = -1;
-
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab) Show(PlateItem(place), false);
-  for (const auto& pan : fryingPan)
-    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
-  if (Global::DumplingUnlocked() == 1) {
-    Show(At(appetizerRaw, ProductLevel(kDumplingEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kStewPot));
-  }
+  if (Global::DumplingUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, ProductLevel(kDumplingEntry), appetizerPlates,
+                                         ApplianceCapacity(kStewPot));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
 }

@@ -31,9 +31,11 @@
 #include "gameplay/kitchen/oriental/AsianTimedChecks.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -113,56 +115,35 @@ ScaledDeliveryItems AsianKitchenManager::CheckProductDelivery(GameObject* custom
 
 namespace {
 
-// A callout named after one of the street's products back at its rest
-// scale; other children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> named = streetkitchen::CalloutId(callout);
-  if (!named) return;
-  const int id = *named;
-  float s = 0;
-  if (IsPlateDish(id))
-    s = RestScaleAt(rest, kPlateDishScale);
-  else if (id == kGreenTea)
-    s = RestScaleAt(rest, kGreenTeaScale);
-  else if (id == kDumpling)
-    s = RestScaleAt(rest, kDumplingScale);
-  else if (id == kPudding)
-    s = kPuddingCalloutRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &IsPlateDish, .element = kPlateDishScale},
+    {.id = kGreenTea, .element = kGreenTeaScale},
+    {.id = kDumpling, .element = kDumplingScale},
+    {.id = kPudding, .fixedRest = kPuddingCalloutRest},
+};
 
 }  // namespace
 
-void AsianKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void AsianKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void AsianKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "AsianKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* plate, ProductDetails* product) {
-                                  if (plate) {
-                                    if (IsPlateDish(id) && plate->productID == id) ServePlate(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kPudding)
-                                      ServePudding(customer, item);
-                                    else if (id == kDumpling)
-                                      ServeDumpling(customer, item, callout);
-                                    else if (id == kGreenTea)
-                                      ServeGreenTea(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<AsianKitchenManager> kServes{
+      {{&IsPlateDish, &AsianKitchenManager::ServePlate}},
+      {{kPudding, &AsianKitchenManager::ServePudding},
+       {kDumpling, &AsianKitchenManager::ServeDumpling},
+       {kGreenTea, &AsianKitchenManager::ServeGreenTea}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "AsianKitchenManager", kServes);
 }
 
-void AsianKitchenManager::ReleaseServedCopy() {
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-}
+void AsianKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
 
 void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
@@ -185,13 +166,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
   booking.refusedBy = "AsianKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  ReleaseServedCopy();
-  plate->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
@@ -240,11 +215,7 @@ void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
     Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);
   };
   booking.servedName = "pudding";
-  if (!streetkitchen::BookSpecialItemServe(customer, item, booking)) return;
-  wrongDelivery = false;
-
-  streetkitchen::ClearServedDessert(*this, item);
-  ReleaseServedCopy();
+  streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
 
 void AsianKitchenManager::CompleteCustomer(Transform* customer, int customerDetailsId, ServedKind kind, int price) {

@@ -5,6 +5,7 @@
 
 #include "gameplay/kitchen/oriental/AsianEntries.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
@@ -29,6 +30,16 @@ inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
     {asianentries::kFirstIngredientId + asianentries::kBokChoy, &K::bokchoySprites, asianentries::kBokChoy},
     {asianentries::kFirstIngredientId + asianentries::kSoyGravy, &K::soygravySprites, asianentries::kSoyGravy},
     {asianentries::kFirstIngredientId + asianentries::kNoodles, &K::noodlesSprites, asianentries::kNoodles},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+    {&K::tofuChunk, asianentries::kTofu},
+    {&K::noodlesChunk, asianentries::kNoodles},
+    {&K::bokChoyChunk, asianentries::kBokChoy},
+    {&K::fishChunk, asianentries::kFish, &Global::FishUnlocked},
+    {&K::steakChunk, asianentries::kSteak, &Global::SteakUnlocked},
+    {&K::soyGravyChunk, asianentries::kSoyGravy, &Global::SoyGravy},
 };
 
 }  // namespace asianstreet

@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/KitchenLife.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -304,9 +305,7 @@ void PizzaKitchenManager::StartGameplay() {
       if (engine::Transform* parent = tray->transform()->parent()) parent->gameObject()->SetActive(false);
   }
 
-  // Whole pixels, as the game divides them.
-  const int height = engine::Screen::height();
-  offsetY = static_cast<float>(Global::isTablet ? height * 7 / 200 : height * 7 / 100);
+  offsetY = streetkitchen::CarriedItemLift();
 }
 
 // --- Per frame --------------------------------------------------------------------------------

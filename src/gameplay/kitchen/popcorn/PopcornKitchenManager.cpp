@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/popcorn/PopcornStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -192,8 +193,7 @@ void PopcornKitchenManager::StartGameplay() {
     ShowChunk(this->*o.chunk, IngredientLevel(o.entry));
   }
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/ServeLesson.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -121,19 +122,12 @@ ScaledDeliveryItems PopcornKitchenManager::CheckProductDelivery(Transform* custo
 // --- The serve --------------------------------------------------------------------------------
 
 void PopcornKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "PopcornKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* bucket, ProductDetails* product) {
-                                  if (bucket) {
-                                    if (IsBucket(id) && bucket->productID == id) ServeBucket(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kColaId)
-                                      ServeCola(customer, item, callout);
-                                    else if (id == kMentheIceCreamId || id == kCassisIceCreamId)
-                                      ServeIceCream(customer, item, callout, id);
-                                    else if (id == kBrownieId)
-                                      ServeBrownie(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::IsBucket, &K::ServeBucket}},
+                                                    {{kColaId, &K::ServeCola},
+                                                     {kMentheIceCreamId, &K::ServeIceCream},
+                                                     {kCassisIceCreamId, &K::ServeIceCream},
+                                                     {kBrownieId, &K::ServeBrownie}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "PopcornKitchenManager", kServes);
 }
 
 // --- A completed order ------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "state/global/Global.h"
@@ -198,19 +199,10 @@ void RamenStreetKitchenManager::CompleteCustomer(Transform* customer, int custom
 // --- The serve --------------------------------------------------------------------------------
 
 void RamenStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "RamenStreetKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeDish(customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kKombuchaTeaId)
-                                      ServeTea(customer, item, callout);
-                                    else if (id == kMochiId)
-                                      ServeMochi(customer, item);
-                                    else if (IsMerchandise(id))
-                                      ServeMerchandise(customer, item, callout, id);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::ServeDish}},
+      {{kKombuchaTeaId, &K::ServeTea}, {kMochiId, &K::ServeMochi}, {&K::IsMerchandise, &K::ServeMerchandise}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "RamenStreetKitchenManager", kServes);
 }
 
 void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout, int id) {

@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/ramen/RamenStreetRecord.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -378,13 +379,7 @@ void RamenStreetKitchenManager::StartGameplay() {
   ShowChunk(platesChunk, trays - 1);
 
   // The stocks.
-  ShowChunk(ramenChunk, IngredientLevel(kNoodlesEntry));
-  ShowChunk(onigiriChunk, IngredientLevel(kOnigiriEntry));
-  ShowChunk(eggRollsChunk, IngredientLevel(kEggRollsEntry));
-  if (ramenBoiledEggUnlock != 0) ShowChunk(boiledEggChunk, IngredientLevel(kBoiledEggEntry));
-  if (ramenNoriUnlock != 0) ShowChunk(noriChunk, IngredientLevel(kNoriEntry));
-  if (ramenKatsuUnlock != 0) ShowChunk(katsuChunk, IngredientLevel(kKatsuEntry));
-  if (ramenSoySauceUnlock != 0) ShowChunk(soySauceChunk, IngredientLevel(kSoySauceEntry));
+  streetkitchen::ShowCounterStock(*this, ramenstreet::kCounterStock, [](int entry) { return IngredientLevel(entry); });
 
   // The merchandise: plushies always, the rest once unlocked.
   SetOutMerchandise(kawaiiPlushiesChunk, kawaiiPlushiesPicker, kKawaiiPlushiesEntry, Products::Ramen_KawaiiPlushies_XP);
@@ -444,8 +439,7 @@ void RamenStreetKitchenManager::StartGameplay() {
   // No mochi is sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
@@ -491,14 +485,8 @@ bool RamenStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
 
 void RamenStreetKitchenManager::ResetProgress() {
   Global::noOfCustomersGaveTipInALevel = 0;
-  for (const auto* places : {&slab, &tray}) {
-    for (const auto& place : *places) {
-      GameObject* p = ObjectOf(place.get());
-      if (!engine::IsAlive(p)) continue;
-      streetkitchen::ClearPlateItem(ChildAt(p, 0));
-      streetkitchen::Tint(p, kOpaqueWhite);
-    }
-  }
+  streetkitchen::ClearPlatePlaces(slab, kOpaqueWhite);
+  streetkitchen::ClearPlatePlaces(tray, kOpaqueWhite);
   isItemSelected = false;
   itemSelected = nullptr;
   streetkitchen::Hand::Of(*this).Drop();

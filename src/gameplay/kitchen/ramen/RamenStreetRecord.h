@@ -5,6 +5,7 @@
 // items, and no mochi is sold in super-chef levels.
 
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
@@ -36,6 +37,17 @@ inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
      streetkitchen::kNotCounted, &K::ramenKitsuneMaskUnlock, 1},
     {UnlockTable::Product, K::kJapaneseFanEntry, &Global::RamenJapaneseFanUnlock, &Global::set_RamenJapaneseFanUnlock,
      streetkitchen::kNotCounted, &K::ramenJapaneseFanUnlock, 1},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+    {&K::ramenChunk, K::kNoodlesEntry},
+    {&K::onigiriChunk, K::kOnigiriEntry},
+    {&K::eggRollsChunk, K::kEggRollsEntry},
+    {&K::boiledEggChunk, K::kBoiledEggEntry, nullptr, &K::ramenBoiledEggUnlock},
+    {&K::noriChunk, K::kNoriEntry, nullptr, &K::ramenNoriUnlock},
+    {&K::katsuChunk, K::kKatsuEntry, nullptr, &K::ramenKatsuUnlock},
+    {&K::soySauceChunk, K::kSoySauceEntry, nullptr, &K::ramenSoySauceUnlock},
 };
 
 }  // namespace ramenstreet

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/sandwich/SandwichTimedChecks.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -189,19 +190,13 @@ void SandwichKitchenManager::StartGameplay() {
 
   streetkitchen::SetUpMainBeverages(ApplianceCapacity(kColaDispensers));
 
-  ShowChunk(breadChunk, IngredientLevel(kBread));
-  ShowChunk(cheeseChunk, IngredientLevel(kCheese));
-  if (Global::SandwichAvocadoUnlocked() != 0) ShowChunk(avocadoChunk, IngredientLevel(kAvocado));
-  if (Global::SandwichTomatoUnlocked() != 0) ShowChunk(tomatoChunk, IngredientLevel(kTomato));
-  if (Global::SandwichHamUnlocked() != 0) ShowChunk(hamChunk, IngredientLevel(kHam));
-  if (Global::SandwichOnionUnlocked() != 0) ShowChunk(onionChunk, IngredientLevel(kOnion));
-  if (Global::SandwichLettuceUnlocked() != 0) ShowChunk(lettuceChunk, IngredientLevel(kLettuce));
+  streetkitchen::ShowCounterStock(*this, sandwichstreet::kCounterStock,
+                                  [](int entry) { return IngredientLevel(entry); });
 
   // No cookies are sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
@@ -274,30 +269,14 @@ bool SandwichKitchenManager::CheckTableTopForDifferentDishes() {
 // --- The end of a level -----------------------------------------------------------------------
 
 void SandwichKitchenManager::ResetProgress() {
-  for (const auto& plate : slab) {
-    if (!plate) continue;
-    GameObject* item = ChildAt(plate->gameObject(), 0);
-    SetSprite(item, nullptr);
-    streetkitchen::ClearPlateItem(item);
-    streetkitchen::Tint(plate->gameObject(), engine::Color::white());
-  }
-
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  selectedSlab = -1;
-
-  streetkitchen::HideCustomers();
-  for (const auto& plate : slab)
-    if (plate) Show(ChildAt(plate->gameObject(), 0), false);
-  for (const auto& slot : fryingPan)
-    if (slot) Show(ChildAt(slot->gameObject(), 0), false);
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab, /*letGo=*/false);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
-  if (Global::SoupUnlocked() == 1) {
-    Show(At(appetizerRaw, ProductLevel(kSoupEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kSoupBowls));
-  }
+  if (Global::SoupUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, ProductLevel(kSoupEntry), appetizerPlates,
+                                         ApplianceCapacity(kSoupBowls));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
 }

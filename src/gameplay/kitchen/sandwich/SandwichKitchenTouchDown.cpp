@@ -92,16 +92,11 @@ class TouchDown {
 };
 
 void TouchDown::Run() {
-  k_.playPlatePutDownSound = false;
-  k_.shouldPlaySFX = false;
-  engine::GameObject* hit = nullptr;
-  const streetkitchen::TouchDownGoesOn next = streetkitchen::OpenTouchDown(k_, "RefillCookiesButton", hit);
-  if (next == streetkitchen::TouchDownGoesOn::Stop) return;
-  if (next == streetkitchen::TouchDownGoesOn::Rows) {
-    const std::string name = hit->name();
-    if (name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg})) CollectCoin(hit);
-    if (k_.inputType == InputType::SelectAndPut) Rows(hit, name);
-  }
+  engine::GameObject* hit = streetkitchen::OpenTouchDownRows(k_, "RefillCookiesButton", [this] { Tail(); });
+  if (hit == nullptr) return;
+  const std::string name = hit->name();
+  if (name == "Coin_Gold" && lesson::StepOrNone({Step::firstEarningMsg})) CollectCoin(hit);
+  if (k_.inputType == InputType::SelectAndPut) Rows(hit, name);
   Tail();
 }
 

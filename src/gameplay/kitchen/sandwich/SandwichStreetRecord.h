@@ -4,6 +4,7 @@
 // by upgrade level, and the items it unlocks by level.
 
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
@@ -27,6 +28,17 @@ inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
     {K::kAvocadoId, &K::avocadoSprites, K::kAvocado}, {K::kTomatoId, &K::tomatoSprites, K::kTomato},
     {K::kLettuceId, &K::lettuceSprites, K::kLettuce}, {K::kHamId, &K::hamSprites, K::kHam},
     {K::kOnionId, &K::onionSprites, K::kOnion},       {K::kDownBreadId, &K::downBreadSprites, K::kBread},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+    {&K::breadChunk, K::kBread},
+    {&K::cheeseChunk, K::kCheese},
+    {&K::avocadoChunk, K::kAvocado, &Global::SandwichAvocadoUnlocked},
+    {&K::tomatoChunk, K::kTomato, &Global::SandwichTomatoUnlocked},
+    {&K::hamChunk, K::kHam, &Global::SandwichHamUnlocked},
+    {&K::onionChunk, K::kOnion, &Global::SandwichOnionUnlocked},
+    {&K::lettuceChunk, K::kLettuce, &Global::SandwichLettuceUnlocked},
 };
 
 }  // namespace sandwichstreet

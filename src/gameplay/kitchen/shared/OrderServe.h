@@ -429,16 +429,17 @@ void ClearPlatePlaces(const std::vector<engine::Ref<engine::Transform>>& slab, e
 void HideCustomers();
 
 // The hand and the counter after a level: no source picked, the carried
-// object dropped at its scale and let go, the kitchen's selectedSlab -1,
-// every customer figure hidden and the dish of every place of `slab` hidden.
+// object dropped at its scale and let go (kept hold of where `letGo` is
+// false), the kitchen's selectedSlab -1 where it keeps one, every customer
+// figure hidden and the dish of every place of `slab` hidden.
 template <class Kitchen>
-void ClearHandAndCounter(Kitchen& k, const std::vector<engine::Ref<engine::Transform>>& slab) {
+void ClearHandAndCounter(Kitchen& k, const std::vector<engine::Ref<engine::Transform>>& slab, bool letGo = true) {
   k.isItemSelected = false;
   k.itemSelected = nullptr;
   Hand hand = Hand::Of(k);
   hand.Drop();
-  hand.LetGo();
-  Kitchen::selectedSlab = -1;
+  if (letGo) hand.LetGo();
+  if constexpr (requires { Kitchen::selectedSlab; }) Kitchen::selectedSlab = -1;
   HideCustomers();
   for (const auto& place : slab) Show(ChildAt(place ? place->gameObject() : nullptr, 0), false);
 }

@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -113,13 +114,7 @@ void SpaceStreetKitchenManager::set_itemIDSpaceStreet(const std::string& value) 
 
 void SpaceStreetKitchenManager::OnClaimed() {
   services_.Install<contracts::StreetKitchen>(std::make_shared<SpaceStreetKitchenServices>(this));
-  if (Global::isAutoCookerEnabledForSpaceStreet()) {
-    if (fryingPanParentObj) Show(fryingPanParentObj->gameObject(), false);
-    for (const auto& object : ingredientCookable) Show(object.get(), false);
-    Show(autoCooker.get(), true);
-  } else if (fryingPanParentObj) {
-    Show(fryingPanParentObj->gameObject(), true);
-  }
+  streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForSpaceStreet());
   Global::isTapped = false;
 }
 
@@ -198,9 +193,7 @@ void SpaceStreetKitchenManager::StartGameplay() {
 
   const bool superChef = Global::isSuperChefGameMode;
   ShowChunk(spacePlateChunk, ApplianceLevel(kSpacePlateEntry));
-  ShowChunk(starSteakChunk, IngredientLevel(kStarSteakEntry));
-  ShowChunk(spaceSaladChunk, IngredientLevel(kSpaceSaladEntry));
-  ShowChunk(ranceSauceChunk, IngredientLevel(kRanceSauceEntry));
+  streetkitchen::ShowCounterStock(*this, spacestreet::kCounterStock, [](int entry) { return IngredientLevel(entry); });
   if (crab || superChef) ShowChunk(GrilledSpaceCrabChunk, IngredientLevel(kGrilledSpaceCrabEntry));
   if (burrito || superChef) ShowChunk(astroBurritoChunk, IngredientLevel(kAstroBurritoEntry));
   if (Global::WhiteRiceWithChopStickUnlocked() != 0 || superChef)
@@ -209,8 +202,7 @@ void SpaceStreetKitchenManager::StartGameplay() {
   // No dessert is sold in super-chef levels.
   if (superChef) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
   if (foodWarmerSpriteRendrer)

@@ -23,8 +23,11 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
@@ -61,25 +64,14 @@ const streetkitchen::TimedServeWindow<K> kDelayedWindows[] = {
     {kAstroBurrito6s, [] { Global::noOfAstroBurritoServedIn6Seconds = 0; }},
     {kNeutronZing7s, [] { Global::noOfNeutronZingServedIn7Seconds = 0; }}};
 
-// A callout back at its rest scale, classed by its name: a main dish
-// "650".."673", the drink "649", the kabab "648", the churros "674"; other
-// children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> id = streetkitchen::CalloutId(callout);
-  if (!id) return;
-  float s = 0;
-  if (K::IsMainDish(*id))
-    s = RestScaleAt(rest, kMainDishScale);
-  else if (*id == K::kNeutronZingId)
-    s = RestScaleAt(rest, kNeutronZingScale);
-  else if (*id == K::kSpaceKababId)
-    s = RestScaleAt(rest, kSpaceKababScale);
-  else if (*id == K::kTessaractChurrosId)
-    s = kChurrosRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsMainDish, .element = kMainDishScale},
+    {.id = K::kNeutronZingId, .element = kNeutronZingScale},
+    {.id = K::kSpaceKababId, .element = kSpaceKababScale},
+    {.id = K::kTessaractChurrosId, .fixedRest = kChurrosRest},
+};
 
 // Whether the object carries a product: a ProductDetails whose ID is not -1.
 bool CarriesProduct(const GameObject* go) {
@@ -91,26 +83,20 @@ bool CarriesProduct(const GameObject* go) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-void SpaceStreetKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void SpaceStreetKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void SpaceStreetKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void SpaceStreetKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "SpaceStreetKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeMainDish(customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kTessaractChurrosId)
-                                      ServeChurros(customer, item);
-                                    else if (id == kSpaceKababId || id == kNeutronZingId)
-                                      ServeSideOrDrink(customer, item, callout, id);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeMainDish}},
+                                                    {{kTessaractChurrosId, &K::ServeChurros},
+                                                     {kSpaceKababId, &K::ServeSideOrDrink},
+                                                     {kNeutronZingId, &K::ServeSideOrDrink}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "SpaceStreetKitchenManager", kServes);
 }
 
 void SpaceStreetKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout, int id) {
@@ -255,28 +241,14 @@ bool SpaceStreetKitchenManager::CheckForDishRemainAtLevelEnd() {
 }
 
 void SpaceStreetKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  streetkitchen::Hand::Of(*this).LetGo();
-  selectedSlab = -1;
-
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab)
-    if (place) Show(ChildAt(place->gameObject(), 0), false);
-  for (const auto& pan : fryingPan)
-    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab);
+  streetkitchen::HidePanItems(fryingPan);
   DisableAllParticles();
 
-  if (Global::SpaceKababUnlocked() == 1) {
-    Show(At(appetizerRaw, BoughtProductLevel(kSpaceKababProductEntry)), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kKababPlatesEntry));
-  }
+  if (Global::SpaceKababUnlocked() == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, BoughtProductLevel(kSpaceKababProductEntry), appetizerPlates,
+                                         ApplianceCapacity(kKababPlatesEntry));
   streetkitchen::HideDispensers();
   streetkitchen::ForgetOrders();
   // The level is over: a window still open cannot finish in it.

@@ -3,6 +3,7 @@
 // (gameplay/kitchen/shared/StreetRecord.h): the pictures of its plates' layers
 // by upgrade level, and the items it unlocks by level.
 
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "state/global/Global.h"
@@ -31,6 +32,13 @@ inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
     {K::kRanceSauceId, &K::ranceSauceSprites, K::kRanceSauceEntry},
     {K::kSpaceSaladId, &K::spaceSaladSprites, K::kSpaceSaladEntry},
     {K::kWhiteRiceId, &K::whiteRiceWithChopStickSprites, K::kWhiteRiceEntry},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K, IngredientChunk1> kCounterStock[] = {
+    {&K::starSteakChunk, K::kStarSteakEntry},
+    {&K::spaceSaladChunk, K::kSpaceSaladEntry},
+    {&K::ranceSauceChunk, K::kRanceSauceEntry},
 };
 
 }  // namespace spacestreet

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
@@ -179,17 +180,9 @@ void TacoKitchenManager::CompleteCustomer(Transform* customer, int customerDetai
 
 void TacoKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   shouldBreakLoop = false;
-  streetkitchen::CheckProductOn(*this, customer, item, "TacoKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeDish(customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kFlanId)
-                                      ServeFlan(customer, item, callout);
-                                    else if (id == kEmpanadaId)
-                                      ServeEmpanada(customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}},
+                                                    {{kFlanId, &K::ServeFlan}, {kEmpanadaId, &K::ServeEmpanada}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "TacoKitchenManager", kServes);
   shouldBreakLoop = false;
 }
 

@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -262,8 +263,7 @@ void TandoorKitchenManager::StartGameplay() {
   // No halwa is sold in super-chef levels.
   if (Global::isSuperChefGameMode) streetkitchen::HideSpecialItemTray();
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -26,9 +26,11 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
@@ -61,22 +63,13 @@ const streetkitchen::TimedServeWindow<K> kWindows[] = {
 
 void Raise(int (*counter)(), void (*set)(const int&)) { set(counter() + 1); }
 
-// A callout of one of the street's products back at its rest scale, by its
-// name: the dishes at entry 0, the lassi at entry 2, the halwa at 0.5.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> id = streetkitchen::CalloutId(callout);
-  if (!id) return;
-  float s = 0;
-  if (K::IsDish(*id))
-    s = RestScaleAt(rest, K::kDishScaleEntry);
-  else if (*id == K::kLassiId)
-    s = RestScaleAt(rest, K::kLassiScaleEntry);
-  else if (*id == K::kHalwaId)
-    s = kHalwaCalloutRest;
-  else
-    return;
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsDish, .element = K::kDishScaleEntry},
+    {.id = K::kLassiId, .element = K::kLassiScaleEntry},
+    {.id = K::kHalwaId, .fixedRest = kHalwaCalloutRest},
+};
 
 // The place a served plate came from emptied: its plate place, or the oven
 // slot it was taken from.
@@ -134,10 +127,10 @@ void CompleteCustomer(K& k, Transform* customer, int customerDetailsId, int coin
 
 // --- Callout and customer sizes ---------------------------------------------------------------
 
-void TandoorKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void TandoorKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void TandoorKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 void TandoorKitchenManager::ScaleCustomer() { streetkitchen::RestoreCustomerFigures(scaleCustomers); }
@@ -146,8 +139,9 @@ void TandoorKitchenManager::ScaleCustomer() { streetkitchen::RestoreCustomerFigu
 
 namespace {
 
+// A dish is served only once it is prepared.
 void ServeDish(K& k, Transform* customer, Transform* item, Transform* callout, int id) {
-  auto* dish = item->GetComponent<ProductManager>();
+  if (!item->GetComponent<ProductManager>()->isItemPrepared) return;
   streetkitchen::ServeBooking booking;
   booking.productId = id;
   booking.quest = e_QUEST_TYPE::Dishes;
@@ -162,13 +156,7 @@ void ServeDish(K& k, Transform* customer, Transform* item, Transform* callout, i
   booking.refusedBy = kKitchenName;
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  k.ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  k.isItemSelected = false;
-  streetkitchen::UseUpServedCopy(k);
-  dish->Reset();
+  streetkitchen::FinishServedPlateDish(k, item, callout);
 }
 
 void ServeLassi(K& k, Transform* customer, Transform* item, Transform* callout) {
@@ -205,18 +193,8 @@ void ServeHalwa(K& k, Transform* customer, Transform* item) {
 }  // namespace
 
 void TandoorKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, kKitchenName,
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->isItemPrepared && dish->productID == id)
-                                      ServeDish(*this, customer, item, callout, id);
-                                  } else if (product->ID == id) {
-                                    if (id == kHalwaId)
-                                      ServeHalwa(*this, customer, item);
-                                    else if (id == kLassiId)
-                                      ServeLassi(*this, customer, item, callout);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&ServeDish}}, {{kHalwaId, &ServeHalwa}, {kLassiId, &ServeLassi}}};
+  streetkitchen::ServeFromTable(*this, customer, item, kKitchenName, kServes);
 }
 
 // --- The drag over a customer -----------------------------------------------------------------

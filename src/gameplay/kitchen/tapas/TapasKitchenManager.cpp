@@ -24,6 +24,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/StreetKitchenAnswers.h"
@@ -290,14 +291,7 @@ void TapasKitchenManager::StartGameplay() {
   }
 
   ShowChunk(plateChunk, ApplianceLevel(kPlatesEntry));
-  ShowChunk(calamariChunk, IngredientLevel(kCalamariEntry));
-  if (isTapasPadronPepperUnlock == 1) ShowChunk(padronPepperChunk, IngredientLevel(kPadronPepperEntry));
-  ShowChunk(marinatedOliveChunk, IngredientLevel(kMarinatedOliveEntry));
-  if (isTapasLemonSliceUnlock == 1) ShowChunk(lemonSliceChunk, IngredientLevel(kLemonSliceEntry));
-  if (isTapasBechamelSauceUnlock == 1) ShowChunk(bechamelSauceChunk, IngredientLevel(kBechamelSauceEntry));
-  ShowChunk(patatasBravasChunk, IngredientLevel(kPatatasBravasEntry));
-  if (isTapasChorizoUnlock == 1) ShowChunk(chorizoChunk, IngredientLevel(kChorizoEntry));
-  if (isTapasChilliAioliUnlock == 1) ShowChunk(chilliAioliChunk, IngredientLevel(kChilliAioliEntry));
+  streetkitchen::ShowCounterStock(*this, tapasstreet::kCounterStock, [](int entry) { return IngredientLevel(entry); });
 
   if (isTapasFoodWormerUnlocked) LayOutFoodWarmer();
 
@@ -307,8 +301,7 @@ void TapasKitchenManager::StartGameplay() {
     if (tray) tray->gameObject()->SetActive(false);
   }
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 }
@@ -378,27 +371,12 @@ engine::Routine TapasKitchenManager::StopParticle(int /*id*/) { co_yield engine:
 // --- The end of a level -----------------------------------------------------------------------
 
 void TapasKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(ChildAt(place->gameObject(), 0));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
+  streetkitchen::ClearHandAndCounter(*this, slab, /*letGo=*/false);
+  streetkitchen::HidePanItems(fryingPan);
 
-  isItemSelected = false;
-  itemSelected = nullptr;
-  streetkitchen::Hand::Of(*this).Drop();
-  selectedSlab = -1;
-
-  streetkitchen::HideCustomers();
-  for (const auto& place : slab)
-    if (place) Show(ChildAt(place->gameObject(), 0), false);
-  for (const auto& pan : fryingPan)
-    if (pan) Show(ChildAt(pan->gameObject(), 0), false);
-
-  if (isTapasCroquetteUnlock == 1) {
-    Show(At(appetizerRaw, 0), true);
-    streetkitchen::ClearPortionPictures(appetizerPlates, ApplianceCapacity(kCroquetteFryerEntry));
-  }
+  if (isTapasCroquetteUnlock == 1)
+    streetkitchen::ResetAppetizerStation(appetizerRaw, 0, appetizerPlates, ApplianceCapacity(kCroquetteFryerEntry));
 
   for (int fresca = 0; fresca < kFrescas; ++fresca) {
     BeverageManager* drinks = frescaManager(fresca);

@@ -22,7 +22,9 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CalloutRests.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TimedServeWindows.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
@@ -68,24 +70,14 @@ enum class Completer { kMainDish, kCroquette, kFresca };
 // a croquette.
 int TipFor(Completer by, int items) { return by == Completer::kFresca ? items * (16 - items) : items * (13 - items); }
 
-// A callout of one of the street's products back at its rest scale, by its
-// name; other children stay as they are.
-void RestCallout(Transform* callout, const std::vector<float>& rest) {
-  const std::optional<int> id = streetkitchen::CalloutId(callout);
-  if (!id) return;
-  std::optional<size_t> element;
-  if (K::IsMainDish(*id))
-    element = kMainDishScale;
-  else if (K::IsFresca(*id))
-    element = kFrescaScale;
-  else if (K::IsCroquette(*id))
-    element = kCroquetteScale;
-  else if (*id == K::kTresLechesCakeId)
-    element = kCakeScale;
-  if (!element) return;
-  const float s = RestScaleAt(rest, *element);
-  callout->set_localScale({s, s, 1});
-}
+// The callouts' rest sizes, by product: the first row that takes a callout
+// decides; other children stay as they are.
+constexpr streetkitchen::CalloutRest kCalloutRests[] = {
+    {.test = &K::IsMainDish, .element = kMainDishScale},
+    {.test = &K::IsFresca, .element = kFrescaScale},
+    {.test = &K::IsCroquette, .element = kCroquetteScale},
+    {.id = K::kTresLechesCakeId, .element = kCakeScale},
+};
 
 // The order just became complete: the customers window, tip, counters and
 // the walk out (or the cake asked for). A croquette counts its tipping
@@ -131,32 +123,21 @@ const char* FrescaName(int id) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-void TapasKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &RestCallout); }
+void TapasKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, kCalloutRests); }
 
 void TapasKitchenManager::ResetCustomerOrderScale(int customerID) {
-  streetkitchen::RestCallouts(*this, customerID, &RestCallout);
+  streetkitchen::RestCallouts(*this, customerID, kCalloutRests);
 }
 
 // --- The serve --------------------------------------------------------------------------------
 
 void TapasKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "TapasKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID != id) return;
-                                    if (IsMainDish(id))
-                                      ServeMainDish(customer, item, callout);
-                                    else if (IsCroquette(id))
-                                      ServeCroquette(customer, item, callout);
-                                    else
-                                      streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
-                                  } else if (product->ID == id) {
-                                    if (IsFresca(id))
-                                      ServeFresca(customer, item, callout);
-                                    else if (id == kTresLechesCakeId)
-                                      ServeTresLechesCake(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{
+      {{&K::IsMainDish, &K::ServeMainDish}, {&K::IsCroquette, &K::ServeCroquette}, {[](K&, Transform*, Transform*) {
+         streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Dishes);
+       }}},
+      {{&K::IsFresca, &K::ServeFresca}, {kTresLechesCakeId, &K::ServeTresLechesCake}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "TapasKitchenManager", kServes);
 }
 
 void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout) {
@@ -172,13 +153,7 @@ void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Tr
   booking.refusedBy = "TapasKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::UseUpServedCopy(*this);
-  dish->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void TapasKitchenManager::ServeCroquette(Transform* customer, Transform* item, Transform* callout) {

@@ -5,6 +5,7 @@
 // each with the kitchen's copy of its flag; no tres leches cake is sold in
 // super-chef levels.
 
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "state/global/Global.h"
@@ -50,6 +51,18 @@ inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
     {K::kChorizoId, &K::chorizoSprites, K::kChorizoEntry},
     {K::kPadronPepperId, &K::padronPepperSprites, K::kPadronPepperEntry},
     {K::kChilliAioliId, &K::chilliAioliSprites, K::kChilliAioliEntry},
+};
+
+// The ingredient stock on the counter at a level start, by the levels bought.
+inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
+    {&K::calamariChunk, K::kCalamariEntry},
+    {&K::marinatedOliveChunk, K::kMarinatedOliveEntry},
+    {&K::patatasBravasChunk, K::kPatatasBravasEntry},
+    {&K::padronPepperChunk, K::kPadronPepperEntry, nullptr, &K::isTapasPadronPepperUnlock},
+    {&K::lemonSliceChunk, K::kLemonSliceEntry, nullptr, &K::isTapasLemonSliceUnlock},
+    {&K::bechamelSauceChunk, K::kBechamelSauceEntry, nullptr, &K::isTapasBechamelSauceUnlock},
+    {&K::chorizoChunk, K::kChorizoEntry, nullptr, &K::isTapasChorizoUnlock},
+    {&K::chilliAioliChunk, K::kChilliAioliEntry, nullptr, &K::isTapasChilliAioliUnlock},
 };
 
 }  // namespace tapasstreet

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenLifecycle.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -326,8 +327,7 @@ void WaffleKitchenManager::StartGameplay() {
     Show(At(icecreamPickerOn_icecream, IngredientLevel(kIceCream)), true);
   }
 
-  // Whole pixels, as the game divides them.
-  offsetY = static_cast<float>(engine::Screen::height() * 7 / (Global::isTablet ? 200 : 100));
+  offsetY = streetkitchen::CarriedItemLift();
 
   ChangeItemSpriteAccordingToUpgradeLevel();
 
@@ -421,11 +421,7 @@ void WaffleKitchenManager::CheckServe3RedVelvetHotChocolateIn3Seconds() {
 // --- The reset after a level ------------------------------------------------------------------
 
 void WaffleKitchenManager::ResetProgress() {
-  for (const auto& place : slab) {
-    if (!place) continue;
-    streetkitchen::ClearPlateItem(DishOf(place));
-    streetkitchen::Tint(place->gameObject(), engine::Color::white());
-  }
+  streetkitchen::ClearPlatePlaces(slab, engine::Color::white());
   if (auto* table = WaffleSlab ? WaffleSlab->GetComponent<ProductManager>() : nullptr) table->Reset();
   Show(WaffleSlab.get(), true);
 

@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/ServeTable.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleTimedChecks.h"
@@ -137,19 +138,12 @@ void WaffleKitchenManager::ResetCustomerOrderScale(int customerID) {
 // --- The serve --------------------------------------------------------------------------------
 
 void WaffleKitchenManager::CheckProduct(Transform* customer, Transform* item) {
-  streetkitchen::CheckProductOn(*this, customer, item, "WaffleKitchenManager",
-                                [&](Transform* callout, int id, ProductManager* dish, ProductDetails* product) {
-                                  if (dish) {
-                                    if (dish->productID == id) ServeDish(customer, item, callout);
-                                  } else if (product->ID == id) {
-                                    if (id == kRedVelvetHotChocolateId)
-                                      ServeHotChocolate(customer, item, callout);
-                                    else if (id == kVanillaShakeId || id == kChocolateShakeId)
-                                      ServeMilkshake(customer, item, callout);
-                                    else if (id == kCupCakeId)
-                                      ServeCupCake(customer, item);
-                                  }
-                                });
+  static const streetkitchen::ServeTable<K> kServes{{{&K::ServeDish}},
+                                                    {{kRedVelvetHotChocolateId, &K::ServeHotChocolate},
+                                                     {kVanillaShakeId, &K::ServeMilkshake},
+                                                     {kChocolateShakeId, &K::ServeMilkshake},
+                                                     {kCupCakeId, &K::ServeCupCake}}};
+  streetkitchen::ServeFromTable(*this, customer, item, "WaffleKitchenManager", kServes);
 }
 
 void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
@@ -174,14 +168,7 @@ void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Trans
   booking.refusedBy = "WaffleKitchenManager";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  engine::SetShown(item->gameObject(), true);
-  ResetCustomerOrderScale();
-  streetkitchen::HideChildren(item->gameObject());
-  engine::Destroy(callout->gameObject());
-  isItemSelected = false;
-  streetkitchen::Hand::Of(*this).Drop();
-  matched = true;
-  dish->Reset();
+  streetkitchen::FinishServedPlateDish(*this, item, callout);
 }
 
 void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* item, Transform* callout) {
