@@ -41,6 +41,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/festival/FestivalService.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -295,7 +296,11 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
-  notBuilt.push_back(NotBuiltYet<contracts::Festival>());
+  // The festival truck's catalogue and the level being played; the festival
+  // event's manager extends that object when it comes.
+  m.push_back(Module("festival catalogue").AnswersPartOf<contracts::Festival>(kRun).Installs([](engine::Engine& e) {
+    ServingObject<contracts::Festival, events::festival::FestivalService>(e);
+  }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());
@@ -470,8 +475,8 @@ const FeatureList& TheFeatureList() {
 
 const std::vector<std::string_view>& ContractsOfOneServingObject() {
   static const std::vector<std::string_view> contracts = {
-      "Store",    "Offers",  "CloudSave",    "Quests",        "Ads",        "Social",
-      "Partners", "Rewards", "EventWindows", "SeasonalEvent", "MergeEvent", "RemoteConfig"};
+      "Store",   "Offers",       "CloudSave",     "Quests",     "Ads",          "Social",  "Partners",
+      "Rewards", "EventWindows", "SeasonalEvent", "MergeEvent", "RemoteConfig", "Festival"};
   return contracts;
 }
 

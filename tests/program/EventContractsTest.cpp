@@ -81,17 +81,17 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   EXPECT_EQ(Get<contracts::RaceEvent>().mainScreen(), nullptr);
   EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
   EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
-  EXPECT_EQ(Get<contracts::Festival>().festivalIngredientUpgrade(24, 0), nullptr);
-  EXPECT_FALSE(Get<contracts::Festival>().RVFIngredientXP(0).has_value())
-      << "without the festival's table the kitchen takes the catalogue's";
   EXPECT_TRUE(Get<contracts::RaceEvent>().GetPopUpForAutoPopup().empty());
   EXPECT_TRUE(Get<contracts::TowerEvent>().GetPopupsForTOF().empty());
   EXPECT_TRUE(Get<contracts::VoredEvent>().GetPopUpForAutoPopup().empty());
 }
 
-TEST_F(EventContractsTest, OnlyStandInsAnswer) {
+TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {
   EXPECT_FALSE(contracts::Served<contracts::SuperChef>());
-  EXPECT_FALSE(contracts::Served<contracts::Festival>());
+  // The festival truck's catalogue serves the festival's tables; the event
+  // itself (its clock, lives and screens) still answers as off, above.
+  EXPECT_TRUE(contracts::Served<contracts::Festival>());
+  EXPECT_FALSE(Get<contracts::Festival>().BoostersCounted()) << "no booster is counted before the festival's manager";
 }
 
 // A feature that installs itself replaces the stand-in, and the stand-in

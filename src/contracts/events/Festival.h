@@ -210,6 +210,12 @@ class Festival {
   }
   // Adds count uses of a festival booster (the booster part of RewardExtensions.GiveRewards).
   virtual void AddBoosterCount(BoosterType type, int count) { TARVELLO_DEFAULT_ANSWER(); }
+  // Whether the festival keeps the booster counters AddBoosterCount adds to
+  // (its manager does); a grant names boosters it cannot pay.
+  virtual bool BoostersCounted() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // RvfUiManager.OpenRVFRewardScreen; onCollect may be empty.
   virtual void OpenRVFRewardScreen(const std::vector<RewardData>& rewards, std::function<void()> onCollect) {
     TARVELLO_DEFAULT_ANSWER();

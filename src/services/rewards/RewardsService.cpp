@@ -156,7 +156,7 @@ void RewardsService::Distribute(const contracts::RewardsData& reward, int multip
                                                  : contracts::BoosterType::Jukebox;
       // The festival keeps the booster counters; while no festival serves
       // them the boosters would vanish into its defaults, so they are named.
-      if (!contracts::Served<contracts::Festival>()) {
+      if (!contracts::Get<contracts::Festival>().BoostersCounted()) {
         engine::Log::Warning(std::string(kTag) + "reward " + reward.rewardID + ": " +
                              std::to_string(reward.rewardValue) + " " + KindName(reward.rewardType) +
                              " not paid: the festival's counters are not built");
@@ -233,7 +233,7 @@ void RewardsService::TrackRewards(const std::vector<contracts::RewardsData>& rew
   }
   // Boosters the festival could not count were not paid: reporting them as
   // sourced would name boosters the player never got.
-  if (!contracts::Served<contracts::Festival>()) jukebox = noBurn = 0;
+  if (!contracts::Get<contracts::Festival>().BoostersCounted()) jukebox = noBurn = 0;
   const contracts::RewardsData& first = rewards.front();
   if (coins != 0 || gems != 0) {
     Global::milestoneNum = first.trackingValueMetric3;
@@ -255,7 +255,7 @@ void RewardsService::TrackReward(const contracts::RewardsData& reward) {
   switch (reward.rewardType) {
     case contracts::RewardDataType::NoBurn:
     case contracts::RewardDataType::JukeBox:
-      if (contracts::Served<contracts::Festival>())
+      if (contracts::Get<contracts::Festival>().BoostersCounted())
         TrackBooster(reward.rewardValue, SourceType(reward), reward.rewardType, "");
       return;
     case contracts::RewardDataType::Coins:

@@ -101,6 +101,7 @@ class SignalRecorder {
 struct BoosterRecorder : contracts::Festival {
   std::vector<std::pair<contracts::BoosterType, int>> added;
   void AddBoosterCount(contracts::BoosterType type, int count) override { added.emplace_back(type, count); }
+  bool BoostersCounted() override { return true; }
   int Count(contracts::BoosterType type) const {
     int n = 0;
     for (const auto& [t, c] : added) n += t == type ? c : 0;

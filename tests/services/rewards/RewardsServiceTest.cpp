@@ -26,6 +26,7 @@ using contracts::RewardsData;
 class CountingFestival : public contracts::Festival {
  public:
   void AddBoosterCount(contracts::BoosterType type, int count) override { added.emplace_back(type, count); }
+  bool BoostersCounted() override { return true; }
   std::vector<std::pair<contracts::BoosterType, int>> added;
 };
 

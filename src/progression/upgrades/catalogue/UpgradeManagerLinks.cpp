@@ -5,6 +5,7 @@
 #include "contracts/kitchens/TapasKitchen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Services.h"
+#include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 
 namespace {
@@ -102,6 +103,11 @@ int UpgradeManagerLinks::AppliancePreparationTime(int city, int appliance) {
 int UpgradeManagerLinks::ApplianceTopPreparationTime(int city, int appliance) {
   const ApplianceUpgrade* row = UpgradeManager::Appliance(city, appliance);
   return row ? ValueAtLevel(row->preprationTime, row->maxUpgradeLevel) : 0;
+}
+int UpgradeManagerLinks::FestivalPreparationTime(int city, int appliance) {
+  if (city != RVFUpgradeManager::kStreet) return 0;
+  const ApplianceUpgrade* row = RVFUpgradeManager::Appliance(appliance);
+  return row ? ValueAtLevel(row->preprationTime, row->upgradeLevel) : 0;
 }
 int UpgradeManagerLinks::autoFryerCroquetteTimeTapas() {
   return contracts::Get<contracts::TapasKitchen>().autoFryerCroquetteTimeTapas();

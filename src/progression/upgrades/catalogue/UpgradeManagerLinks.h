@@ -8,8 +8,9 @@
 // reads the catalogue has it read first when the run's is still to be read
 // (UpgradeManager::EnsureLoaded).
 //
-// What the catalogue does not hold is answered as the contract's defaults
-// answer: the festival truck's preparation times (0), the tapas street's
+// The festival truck's preparation times come from its own catalogue
+// (RVFUpgradeManager). What the catalogue does not hold is answered as the
+// contract's defaults answer: the tapas street's
 // fryer and clip times (3 and 0, from the tapas kitchen while it is live),
 // and the upgrade shares of the city map, which stay 0 until the effect
 // totals are built.
@@ -52,7 +53,8 @@ class UpgradeManagerLinks : public contracts::UpgradeCatalogue {
   // --- Sounds ---------------------------------------------------------------------------------
   int AppliancePreparationTime(int city, int appliance) override;
   int ApplianceTopPreparationTime(int city, int appliance) override;
-  int FestivalPreparationTime(int city, int appliance) override { return 0; }
+  // The festival truck's appliances (street 24) at their upgrade level.
+  int FestivalPreparationTime(int city, int appliance) override;
   // The tapas kitchen's own times, while it is live (3 and 0 without it).
   int autoFryerCroquetteTimeTapas() override;
   int tapasClipLength() override;

@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "progression/achievements/AchievementsService.h"
 #include "progression/missions/MissionSystemManager.h"
+#include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "state/global/Global.h"
 
@@ -73,6 +74,9 @@ void ConfigResponse::ReadDataFromText() {
 
 void ConfigResponse::LoadingRVFOfflineGameData() {
   Global::rvfGameData = engine::Resources::LoadText(kFestivalGameDataName).value_or(std::string());
+  // The truck's catalogue; one that does not read closes the truck's levels
+  // and leaves the rest of the game data to read on.
+  RVFUpgradeManager::RVFParseUpgradeData(Global::rvfGameData);
 }
 
 void ConfigResponse::LoadingDailyRewardData() { Global::dailyRewardData = ReadDocument(kDailyRewardDataName); }

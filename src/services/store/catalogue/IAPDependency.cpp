@@ -94,7 +94,7 @@ bool IAPDependency::Sells(const std::string& sku) {
   auto handler = IAPDependency::IAPDataHandler();
   const BundleData* pack = handler ? handler->bundleData()->GetBundleData(sku) : nullptr;
   if (!pack || !pack->HasRewardData()) return false;
-  if (contracts::Served<contracts::Festival>()) return true;
+  if (contracts::Get<contracts::Festival>().BoostersCounted()) return true;
   for (const contracts::RewardsData& reward : contracts::Get<contracts::Rewards>().GetRewardData(pack->rewardId))
     if (reward.rewardType == contracts::RewardDataType::NoBurn ||
         reward.rewardType == contracts::RewardDataType::JukeBox)

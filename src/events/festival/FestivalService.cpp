@@ -1,0 +1,49 @@
+#include "events/festival/FestivalService.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "progression/upgrades/catalogue/RVFUpgradeManager.h"
+
+namespace events::festival {
+
+void FestivalService::AddHeartsCollected(int hearts) {
+  // Hearts are earned, never taken back by a serve.
+  if (hearts < 0) return;
+  hearts_ += hearts;
+}
+
+void FestivalService::set_heartsCollected(int hearts) { hearts_ = std::max(0, hearts); }
+
+void FestivalService::SelectLevel(int phase, int levelNumber) {
+  if (phase < 0 || phase > 3 || levelNumber < 1) {
+    engine::Log::Error("[Festival] no festival level " + std::to_string(levelNumber) + " in phase " +
+                       std::to_string(phase) + "; the selection stays");
+    return;
+  }
+  selectedPhase_ = phase;
+  levelNumber_ = levelNumber;
+  hearts_ = 0;
+}
+
+const IngredientUpgrade* FestivalService::festivalIngredientUpgrade(int street, int entry) {
+  if (street != RVFUpgradeManager::kStreet) return nullptr;
+  return RVFUpgradeManager::Ingredient(entry);
+}
+
+std::optional<int> FestivalService::RVFIngredientXP(int id) {
+  if (id < 0 || id >= static_cast<int>(std::size(kIngredientXP))) return std::nullopt;
+  return kIngredientXP[id];
+}
+
+int FestivalService::applianceUpgradeLevel() { return RVFUpgradeManager::ApplianceLevelFor(levelNumber_); }
+
+const ApplianceUpgrade* FestivalService::festivalApplianceUpgrade(int entry) {
+  return RVFUpgradeManager::Appliance(entry);
+}
+
+const ProductUpgrade* FestivalService::festivalProductUpgrade(int entry) { return RVFUpgradeManager::Product(entry); }
+
+}  // namespace events::festival

@@ -1,0 +1,45 @@
+#pragma once
+// The one object serving contracts::Festival for the run. What it answers
+// now: the festival truck's tables (RVFUpgradeManager's records, the truck's
+// appliance level from the festival level being played, the fixed experience
+// of its ingredients and of the sorrel) and the level being played (the
+// selected phase, the level number, the hearts collected), which the bot's
+// plan sets; the festival event's manager takes these over with the event's
+// clock, lives and screens, extending this object.
+
+#include <optional>
+
+#include "contracts/events/Festival.h"
+
+namespace events::festival {
+
+class FestivalService : public contracts::Festival {
+ public:
+  // --- The level being played ---
+  int CurrentSeletedPhase() override { return selectedPhase_; }
+  int currentLevelNumber() override { return levelNumber_; }
+  int heartsCollected() override { return hearts_; }
+  void AddHeartsCollected(int hearts) override;
+  void set_heartsCollected(int hearts) override;
+  // What the bot's plan (and later the event's level screen) picks.
+  void SelectLevel(int phase, int levelNumber);
+
+  // --- The truck's tables ---
+  const IngredientUpgrade* festivalIngredientUpgrade(int street, int entry) override;
+  std::optional<int> RVFIngredientXP(int id) override;
+  int applianceUpgradeLevel() override;
+  const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override;
+  const ProductUpgrade* festivalProductUpgrade(int entry) override;
+  int SorrelBeverageXP() override { return kSorrelBeverageXP; }
+
+  // RVFProducts' and RVFIngredients' fixed experience values.
+  static constexpr int kSorrelBeverageXP = 4;
+  static constexpr int kIngredientXP[] = {6, 2, 2, 1, 1, 1, 2};
+
+ private:
+  int selectedPhase_ = 0;
+  int levelNumber_ = 0;
+  int hearts_ = 0;
+};
+
+}  // namespace events::festival
