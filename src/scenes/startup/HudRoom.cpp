@@ -21,8 +21,8 @@ constexpr HudSpot kTallGems{{1, 1}, {-30, -72}};
 // city map's small buttons at 70): the level bar's star smaller and its track
 // narrowed beside it, the next-reward line under the track, the bar's tap
 // area ending at 258, before the band's offers; the counters side by side at
-// 0.65 (their counts at 18 pixels, the deal's "%" at 12), the coins' box from
-// 326 units left of the right edge.
+// 0.62 (their counts at 17 pixels, the deal's "%" at 12), the coins' box from
+// 316 units left of the right edge, the gem plus's "%" inside the window.
 constexpr HudSpot kShortXpBar{{0, 1}, {4, -4}, 1, {254, 58}};
 constexpr HudSpot kShortXpStar{{0.5f, 0.5f}, {-100, 2}, 0.75f};
 constexpr HudSpot kShortXpTrack{{0.5f, 0.5f}, {26, 14}, 1, {190, 30}};
@@ -32,8 +32,8 @@ constexpr HudSpot kShortXpProgress{{0.5f, 0.5f}, {0, 0}, 1, {180, 30}};
 // progress and the next reward's amounts drew into each other's lines at the
 // floor's scale.
 constexpr HudSpot kSmallXpNext{{0.5f, 0.5f}, {-20, -7}};
-constexpr HudSpot kShortCoins{{1, 1}, {-176, -4}, 0.65f};
-constexpr HudSpot kShortGems{{1, 1}, {-13, -4}, 0.65f};
+constexpr HudSpot kShortCoins{{1, 1}, {-173, -8}, 0.62f};
+constexpr HudSpot kShortGems{{1, 1}, {-18, -8}, 0.62f};
 
 // A window whose height at the floor's scale is less than this (a phone's
 // short landscape, 700x320: 348 units) has no room for the HUD drawn at a

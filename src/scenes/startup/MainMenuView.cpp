@@ -86,8 +86,8 @@ ui::Button* StorePlus(const std::string& name, ui::Text* count, engine::GameObje
   button->set_targetGraphic(face);
   Label("Plus", T(face), {44, 44}, {}, Style(34, palette::kText, true), "+");
   ui::Image* label = Badge("OfferLabel", T(face), {30, 22}, {18, 24});
-  // 20 units: the short HUD draws the counters at 0.65, where it still reads at 12 pixels.
-  Label("Text", T(label), {30, 22}, {}, Style(20, palette::kText, true), "%");
+  // 21 units: the short HUD draws the counters at 0.62, where it still reads at 12 pixels.
+  Label("Text", T(label), {30, 26}, {}, Style(21, palette::kText, true), "%");
   label->gameObject()->SetActive(false);
   *offerLabel = label->gameObject();
   return button;

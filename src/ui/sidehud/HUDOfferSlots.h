@@ -58,9 +58,9 @@ enum class HUDShape { Wide, Tall, Short };
 // bar (to 374), the two counters with their pluses (530 from the right edge)
 // and a gap for the map's small buttons between them; the least room the
 // short band needs across (its level bar to 258, three offers to 541, the
-// counters' 326); and the least height the tall shape's rows need.
+// counters' 316); and the least height the tall shape's rows need.
 inline constexpr float kHUDWideRoom = 1100;
-inline constexpr float kHUDShortRoom = 868;
+inline constexpr float kHUDShortRoom = 860;
 inline constexpr float kHUDTallRoom = 800;
 
 inline constexpr HUDShape HUDShapeFor(engine::Vector2 room) {

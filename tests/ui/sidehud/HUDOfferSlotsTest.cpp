@@ -67,7 +67,7 @@ TEST(HUDOfferSlots, EachWindowsRoomGivesItsShape) {
   // A room that could be had from no scaler keeps the desktop's shape.
   EXPECT_EQ(HUDShapeFor({0, 0}), HUDShape::Wide);
   // Too narrow for the short band's three offers between its ends.
-  EXPECT_EQ(HUDShapeFor({760, 652}), HUDShape::Tall);
+  EXPECT_EQ(HUDShapeFor({850, 652}), HUDShape::Tall);
 }
 
 TEST(HUDOfferSlots, EverySlotLiesInsideTheRoomClearOfTheOthersAndOfTheHudsOwnParts) {
