@@ -53,13 +53,13 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // shrink with the window. The decor screen, the splash, the city map,
     // its stat screen and the loading tips (the main menu's and the
     // curtain's) show whole on a phone's short landscape, too short for them
-    // at a readable size.
-    looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",   "Canvas_OnBoarding",
-                            "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas"};
+    // at a readable size; so does the maps' HUD, over the city map there.
+    looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",    "Canvas_OnBoarding",
+                            "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas", "Canvas_InGameHUD"};
     if (GetParam().height >= 600)
       for (const char* screen :
            {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash", "Canvas_CityMap",
-            "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MainMenu", "Canvas_Cloud"})
+            "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MainMenu", "Canvas_Cloud", "Canvas_MenuHUD"})
         looker_.sizedScreens.push_back(screen);
   }
   void TearDown() override {

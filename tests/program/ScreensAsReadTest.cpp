@@ -113,6 +113,9 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     Frames(10);
   }
 
+  // The desktop's, the small landscape's and the portrait's sizes.
+  inline static const std::vector<std::pair<int, int>> kThreeShapes = {{1280, 720}, {800, 600}, {600, 800}};
+
   // The screen read at both shapes: nothing on the whole screen a player
   // should not read, nothing of the screen's own root cut or covered; shot
   // as <name>-<language>-<size>; the buttons stay within reach.
@@ -150,9 +153,9 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
-          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas"})
+    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
+                             "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding",
+                             "StarterPackCanvas", "Canvas_MenuHUD", "Canvas_InGameHUD"})
       if (top->name() == name) return true;
     return false;
   }
@@ -244,7 +247,8 @@ TEST_P(ScreensAsRead, TheLimitedTimeDealShowsNoRawIdAndNothingCut) {
       600, kFrame, true))
       << "the deal did not start";
   StepUntil([] { return false; }, 60, kFrame, true);
-  Read("deal-icon", engine::GameObject::Find("MenuHUD"), {"LTDHudIcon"});
+  Read("deal-icon", engine::GameObject::Find("MenuHUD"), {"LTDHudIcon", "CoinPlusButton", "GemPlusButton"},
+       kThreeShapes);
   Tap("LTDHudIcon");
   ASSERT_TRUE(offers.IsLTDPopupShown());
   // The store's prices of the deal's packs, with the gems pack's struck one.
@@ -369,6 +373,10 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
       60, kFrame, true);
   ASSERT_FALSE(programtest::Shown("ZuzePopup"));
   Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"});
+  // The HUD over it at every size: its level bar's next-reward line and the
+  // offers' labels were drawn at 6 to 8 pixels on a portrait window.
+  Read("citymap-hud", engine::GameObject::Find("MenuHUD"),
+       {"XPBar", "CoinPlusButton", "GemPlusButton", "MapSettingsButton", "Play_City1"}, kThreeShapes);
   Tap("Lock_City2");
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);

@@ -13,6 +13,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/ads/cappedtv/AdClock.h"
 #include "services/ads/cappedtv/CappedTv.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace adsscene {
@@ -63,6 +64,7 @@ class CappedTvViewHost : public engine::Behaviour {
     const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::CappedTv);
     engine::ui::RectTransform* box = Node("CappedTv", root, kHUDOfferSlotSize, place.at, place.anchor);
     group = box->gameObject();
+    KeepInHUDOfferSlot(box->gameObject(), HUDOfferSlot::CappedTv);
     ctv::CappedTvObjects& objects = ctv::SceneObjects();
 
     const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};

@@ -9,6 +9,7 @@
 #include "scenes/store/NoAdsSlotViews.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/noads/NoAdsScreens.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace adsscene {
@@ -114,6 +115,7 @@ void AddNoAdsViews(engine::GameObject* hostObject, engine::GameObject* hud, AdSc
     const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::NoAds);
     ui::Button* button = TextButton("NoAdsHudIcon", T(parent), "noAdsTitle", {kHUDOfferSlotSize.x, 40}, place.at,
                                     palette::kOrange, 16, place.anchor);
+    KeepInHUDOfferSlot(button->gameObject(), HUDOfferSlot::NoAds);
     button->gameObject()->SetActive(false);
     return button;
   };

@@ -12,6 +12,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/limitedtime/LTDScreens.h"
 #include "services/store/slots/PackSlots.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace limitedtimescene {
@@ -156,13 +157,13 @@ void AddLimitedTimeToMenuScene(engine::GameObject* hostObject, MenuSystem* host,
   const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::LimitedTimeDeal);
   const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
   ui::Button* icon = TextButton("LTDHudIcon", T(menuHUD), "", face, place.at, palette::kOrange, 14, place.anchor);
+  KeepInHUDOfferSlot(icon->gameObject(), HUDOfferSlot::LimitedTimeDeal);
   ui::Image* picture = Picture("Picture", T(icon), "Icon_LimitedTimeDeal", {face.y + 4, face.y + 4});
   picture->set_preserveAspect(true);
   picture->set_raycastTarget(false);
   ui::Image* plate = Panel("LTDHudTimerPlate", T(icon), {face.x, kHUDOfferTimerHeight},
                            {0, -(face.y + kHUDOfferTimerHeight) / 2}, palette::kTrack);
-  ui::Text* timer =
-      Label("LTDHudTimer", T(plate), {face.x - 2, kHUDOfferTimerHeight}, {}, Style(14, palette::kLink, true));
+  ui::Text* timer = Label("LTDHudTimer", T(plate), {face.x - 2, kHUDOfferTimerHeight}, {}, Style(14, palette::kLink));
   icon->gameObject()->SetActive(false);
   GameObject* iconHost = GameObject::Create("LTDIconHost", hostObject->transform());
   auto* handler = iconHost->AddComponent<LTDIconHandler>();

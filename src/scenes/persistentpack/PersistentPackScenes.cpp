@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/persistentpack/PersistentStarterPackSystem.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace persistentpackscene {
@@ -153,6 +154,7 @@ class PersistentPackViewHost : public engine::Behaviour, public PersistentPackVi
     ui::Button* b =
         PictureButton("PersistentPackOfferButton", T(hud.get()), "Icon_StarterPack", face, place.at, place.anchor);
     button_ = b->gameObject();
+    KeepInHUDOfferSlot(b->gameObject(), HUDOfferSlot::PersistentPack);
     // White on a dark strip: the picture's awning under it is red, on which
     // an orange label did not read.
     Badge("LabelPlate", T(b), {face.x, 18}, {0, (face.y - 18) / 2});

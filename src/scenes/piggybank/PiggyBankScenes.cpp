@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/piggybank/PiggyBankScreens.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace piggybankscene {
@@ -47,6 +48,7 @@ void BuildIcon(PiggyBankUI* view, GameObject* menuHUD) {
   at->set_anchorMax(place.anchor);
   at->set_pivot(place.anchor);
   at->set_anchoredPosition(place.at);
+  KeepInHUDOfferSlot(icon->gameObject(), HUDOfferSlot::PiggyBank);
   view->piggyBankIconBG_IMG = engine::Ref<ui::Image>(icon->gameObject()->GetComponent<ui::Image>());
   LocalisedLabel("PiggyBankIconTitle", T(icon), "piggybankTitle", {face.x - 16, 18}, {-6, 10},
                  Style(13, palette::kText, true));

@@ -37,7 +37,6 @@ class HudSlotKeeper : public engine::Behaviour {
  public:
   engine::Ref<ui::CanvasScaler> hud, map;
   engine::Ref<ui::RectTransform> button;
-  engine::Vector2 at;
 
   void OnEnable() override { Fit(); }
   void OnRectTransformDimensionsChange() override { Fit(); }
@@ -52,14 +51,18 @@ class HudSlotKeeper : public engine::Behaviour {
     const float hudFactor = h->ComputeScaleFactor(screen);
     if (!(mapFactor > 0) || !(hudFactor > 0)) return;
     const float ratio = hudFactor / mapFactor;
-    if (ratio == ratio_) return;
+    // The slot's place on the HUD's shape for this window.
+    const engine::Vector2 slotAt = HUDOfferPlaceOf(HUDOfferSlot::Pitch, HUDShapeFor(h->ScreenInCanvasUnits())).at;
+    if (ratio == ratio_ && slotAt == at_) return;
     ratio_ = ratio;
+    at_ = slotAt;
     b->transform()->set_localScale({ratio, ratio, 1});
-    b->set_anchoredPosition({at.x * ratio, at.y * ratio});
+    b->set_anchoredPosition({slotAt.x * ratio, slotAt.y * ratio});
   }
 
  private:
   float ratio_ = 0;
+  engine::Vector2 at_;
 };
 
 ui::CanvasScaler* ScalerAbove(GameObject* go) {
@@ -150,7 +153,6 @@ void BuildPitchViews(PitchSystem& pitch) {
     keeper->hud = ScalerAbove(map->menuHUD.get());
     keeper->map = ScalerAbove(streets);
     keeper->button = button->GetComponent<ui::RectTransform>();
-    keeper->at = place.at;
     keeper->Fit();
   }
   Hidden(button->gameObject());

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/seasonal/SeasonalOffers.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace seasonalscene {
@@ -159,6 +160,7 @@ GameObject* BuildHudButton(GameObject* menuHUD, const std::string& name, const s
   const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::Seasonal);
   const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
   ui::Button* button = TextButton(name, T(menuHUD), labelKey, face, place.at, palette::kRed, 14, place.anchor);
+  KeepInHUDOfferSlot(button->gameObject(), HUDOfferSlot::Seasonal);
   button->onClick.AddListener(std::move(open));
   button->gameObject()->SetActive(false);
   return button->gameObject();
@@ -213,13 +215,16 @@ void BuildViews(const engine::Ref<GameObject>& hud, SeasonalViews& views) {
   // The HUD's two offer labels, side by side in the strip under the offer button.
   const HUDOfferPlace slot = HUDOfferPlaceOf(HUDOfferSlot::Seasonal);
   const engine::Vector2 tag{kHUDOfferSlotSize.x / 2 - 1, kHUDOfferTimerHeight};
+  const engine::Vector2 face{kHUDOfferSlotSize.x, kHUDOfferSlotSize.y - kHUDOfferTimerHeight};
   const float tagY = slot.at.y - (kHUDOfferSlotSize.y - kHUDOfferTimerHeight);
   const float coinX = slot.at.x - (slot.anchor.x > 0.5f ? kHUDOfferSlotSize.x / 2 + 1 : 0.0f);
   ui::Image* coinTag = Panel("menuHUDCoinOffer", T(menuHUD), tag, {coinX, tagY}, palette::kCoin, slot.anchor);
-  LocalisedLabel("Text", T(coinTag), "seasonalOfferTag", {tag.x - 2, tag.y}, {}, Style(12, palette::kPanel, true));
+  LocalisedLabel("Text", T(coinTag), "seasonalOfferTag", {tag.x - 2, tag.y}, {}, Style(13, palette::kPanel, true));
   ui::Image* gemTag = Panel("menuHUDGemOffer", T(menuHUD), tag, {coinX + kHUDOfferSlotSize.x / 2 + 1, tagY},
                             palette::kGem, slot.anchor);
-  LocalisedLabel("Text", T(gemTag), "seasonalOfferTag", {tag.x - 2, tag.y}, {}, Style(12, palette::kPanel, true));
+  LocalisedLabel("Text", T(gemTag), "seasonalOfferTag", {tag.x - 2, tag.y}, {}, Style(13, palette::kPanel, true));
+  KeepInHUDOfferSlot(coinTag->gameObject(), HUDOfferSlot::Seasonal, {0, -face.y});
+  KeepInHUDOfferSlot(gemTag->gameObject(), HUDOfferSlot::Seasonal, {kHUDOfferSlotSize.x / 2 + 1, -face.y});
   coinTag->gameObject()->SetActive(false);
   gemTag->gameObject()->SetActive(false);
   views.menuHUDCoinOffer = engine::Ref<GameObject>(coinTag->gameObject());

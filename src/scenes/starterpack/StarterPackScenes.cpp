@@ -17,6 +17,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/starterpack/offer/StarterPackIcons.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace starterpackscene {
@@ -223,6 +224,7 @@ void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject* menuHUD) {
   engine::Transform* iconHost = menuHUD ? T(menuHUD) : T(canvas);
   const HUDOfferPlace place = HUDOfferPlaceOf(HUDOfferSlot::StarterPack);
   handler->eventOfferIconParent = T(Node("StarterPackIcons", iconHost, kHUDOfferSlotSize, place.at, place.anchor));
+  KeepInHUDOfferSlot(handler->eventOfferIconParent->gameObject(), HUDOfferSlot::StarterPack);
   handler->offerBG = Hidden(Dimmer("StarterPackBG", T(canvas))->gameObject());
   handler->eventDecorations = Hidden(Fill("StarterPackDecorations", T(canvas))->gameObject());
   handler->offerPopup = Hidden(Fill("StarterPackMainPopup", T(canvas))->gameObject());

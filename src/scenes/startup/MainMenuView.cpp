@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "scenes/startup/HudRoom.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/TipsRoom.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -85,7 +86,8 @@ ui::Button* StorePlus(const std::string& name, ui::Text* count, engine::GameObje
   button->set_targetGraphic(face);
   Label("Plus", T(face), {44, 44}, {}, Style(34, palette::kText, true), "+");
   ui::Image* label = Badge("OfferLabel", T(face), {30, 22}, {18, 24});
-  Label("Text", T(label), {30, 22}, {}, Style(16, palette::kText, true), "%");
+  // 21 units: the short HUD draws the counters at 0.62, where it still reads at 12 pixels.
+  Label("Text", T(label), {30, 26}, {}, Style(21, palette::kText, true), "%");
   label->gameObject()->SetActive(false);
   *offerLabel = label->gameObject();
   return button;
@@ -311,6 +313,19 @@ MainMenuView BuildMainMenuView() {
   KeepTipsReadable(scaler, {ui::RectTransform::Of(v.tipsPanel), v.tiptxt->rectTransform()});
   v.canvasScalers.push_back(scaler);
   BuildMenuHud(v, T(RootCanvas("Canvas_MenuHUD", 10, &scaler)));
+  {
+    HudParts parts;
+    parts.hud = ui::RectTransform::Of(v.menuHUD);
+    parts.xpBar = ui::RectTransform::Of(v.menuHudXpBar);
+    parts.xpStar = ui::RectTransform::Of(v.menuHudXpBar->transform()->Find("LevelStar"));
+    parts.xpTrack = ui::RectTransform::Of(v.menuHudPlayerXpProgressBar->transform()->parent());
+    parts.xpFill = v.menuHudPlayerXpProgressBar->rectTransform();
+    parts.xpProgress = v.menuHudPlayerXpCurrentProgress->rectTransform();
+    parts.xpNext = ui::RectTransform::Of(v.nextRewardText->transform()->parent());
+    parts.coins = ui::RectTransform::Of(v.menuHudTotalCoins->transform()->parent());
+    parts.gems = ui::RectTransform::Of(v.menuHudTotalGolds->transform()->parent());
+    KeepHudReadable(scaler, parts);
+  }
   v.canvasScalers.push_back(scaler);
   BuildPopups(v, T(RootCanvas("Canvas_Popups", 50, &scaler)));
   v.canvasScalers.push_back(scaler);

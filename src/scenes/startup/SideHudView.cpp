@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/startup/HudRoom.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/hud/EnableDisableIcons.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -146,6 +147,14 @@ SideHudView BuildSideHud(Transform* hud) {
   Column right = BuildColumn("RightHUD", hud, HUDContentSide::Right, 1, {-24, 246}, {1, 0.5f});
   v.left = left.scroll;
   v.right = right.scroll;
+  // On the tall HUD the quests' column stands under the stacked counters
+  // (clear of the city map's street names), the events' under the offers'
+  // rows; on the short one the quests' beside the offers under the counters,
+  // at the right edge, the events' under the offers at the left.
+  if (HudRoomFitter* fitter = HudRoomFitterOf(hud->gameObject())) {
+    fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}});
+    fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -228}}, {{0, 1}, {16, -124}});
+  }
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

@@ -40,17 +40,70 @@ struct HUDOfferPlace {
   engine::Vector2 at;
 };
 
+// The HUD's shapes. Wide is the desktop's: the level bar, the city map's
+// small buttons and the counters side by side in one band, the offers in one
+// row under it. A window with too little room across for that band at the
+// HUD's readable scale takes one of the other two. Tall (a portrait window):
+// the counters stack at the right, the offers run in two rows of four, one
+// under the level bar and one low in the bottom-left corner, the daily
+// quests' column under the counters, all clear of the maps' buttons, streets
+// and levels. Short (a small landscape window, 800x600): one low band of the
+// level bar, narrowed, at the left and the counters, smaller, at the right,
+// with three offers between them (the city map's small buttons stand under
+// the band there); two offers under the level bar and three under the
+// counters, beside the daily quests' icon at the right edge.
+enum class HUDShape { Wide, Tall, Short };
+
+// The least room across (HUD canvas units) the wide band needs: the level
+// bar (to 374), the two counters with their pluses (530 from the right edge)
+// and a gap for the map's small buttons between them; the least room the
+// short band needs across (its level bar to 258, three offers to 541, the
+// counters' 316); and the least height the tall shape's rows need.
+inline constexpr float kHUDWideRoom = 1100;
+inline constexpr float kHUDShortRoom = 860;
+inline constexpr float kHUDTallRoom = 800;
+
+inline constexpr HUDShape HUDShapeFor(engine::Vector2 room) {
+  if (!(room.x > 0) || room.x >= kHUDWideRoom) return HUDShape::Wide;
+  return room.y >= kHUDTallRoom || room.x < kHUDShortRoom ? HUDShape::Tall : HUDShape::Short;
+}
+
 // Top of the slots: under the level bar's star and next-reward line (down to
 // 89) and the counters (down to 76); the slots end above the city map's first
 // row of cards (150 at 1280x720).
 inline constexpr float kHUDOfferSlotTop = -90;
+// The tall shape's two rows: the first under the level bar's star (down to
+// 89), the second (slots 4-7) in the bottom-left corner, its foot 118 units
+// up: over the city map's last street row, under the level map's road and
+// above its buttons (at 600x800 the first row stands at 88 to 142 pixels,
+// over the map's small buttons at 170, the second at 638 to 691).
+inline constexpr float kHUDTallSlotTop = -96;
+inline constexpr float kHUDTallLowRowFoot = 118;
+// The short shape's slots, touching: 0-1 under the band's level bar (down
+// to 58), 2-4 in the band from past the level bar's tap area (258), 5-7
+// under the counters, ending at the daily quests' icon (its 82 units at the
+// right edge); at 800x600 those start at 506, past the city map's small
+// buttons (to 505).
+inline constexpr float kHUDShortStep = 94;
+inline constexpr float kHUDShortUnderTop = -62;
+inline constexpr float kHUDShortBandLeft = 259;
+inline constexpr float kHUDShortQuestsRoom = 82;
 // Slots 0-3 run right from the left edge, under the level bar, and end
 // before the city map's first small button (400 at 1280 wide); slots 4-7 run
 // right from past the map's last small button (740) and end before the daily
-// quests' column (1132).
-inline constexpr HUDOfferPlace HUDOfferPlaceOf(HUDOfferSlot slot) {
+// quests' column (1132). The tall and short shapes' rows are above.
+inline constexpr HUDOfferPlace HUDOfferPlaceOf(HUDOfferSlot slot, HUDShape shape = HUDShape::Wide) {
   constexpr float kStep = 96;
   const int i = static_cast<int>(slot);
-  if (i < 4) return {{0.0f, 1.0f}, {6.0f + kStep * static_cast<float>(i), kHUDOfferSlotTop}};
+  const auto n = static_cast<float>(i);
+  if (shape == HUDShape::Tall)
+    return i < 4 ? HUDOfferPlace{{0.0f, 1.0f}, {6.0f + kStep * n, kHUDTallSlotTop}}
+                 : HUDOfferPlace{{0.0f, 0.0f}, {6.0f + kStep * static_cast<float>(i - 4), kHUDTallLowRowFoot}};
+  if (shape == HUDShape::Short) {
+    if (i < 2) return {{0.0f, 1.0f}, {6.0f + kHUDShortStep * n, kHUDShortUnderTop}};
+    if (i < 5) return {{0.0f, 1.0f}, {kHUDShortBandLeft + kHUDShortStep * static_cast<float>(i - 2), -4.0f}};
+    return {{1.0f, 1.0f}, {-kHUDShortQuestsRoom - kHUDShortStep * static_cast<float>(7 - i), kHUDShortUnderTop}};
+  }
+  if (i < 4) return {{0.0f, 1.0f}, {6.0f + kStep * n, kHUDOfferSlotTop}};
   return {{1.0f, 1.0f}, {-152.0f - kStep * static_cast<float>(7 - i), kHUDOfferSlotTop}};
 }

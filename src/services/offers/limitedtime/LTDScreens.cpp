@@ -212,7 +212,14 @@ void LTDIconHandler::OnTap() {
 void LTDIconHandler::OnTimer(engine::TimeSpan left) { Write(left); }
 
 void LTDIconHandler::Write(engine::TimeSpan left) {
-  if (engine::ui::Text* text = timerTxt.get()) text->set_text(LTDCountdown(left));
+  engine::ui::Text* text = timerTxt.get();
+  if (!text) return;
+  // The HUD's strip is one offer slot wide: a hundred days or more out, its
+  // days and hours ("1825d:11h"), where the minutes as well shrank the whole
+  // countdown past what a player reads on a small window.
+  std::string shown = LTDCountdown(left);
+  if (left.TotalDays() >= 100) shown = shown.substr(0, shown.rfind(':'));
+  text->set_text(shown);
 }
 
 void LTDIconHandler::OnEnded() {
