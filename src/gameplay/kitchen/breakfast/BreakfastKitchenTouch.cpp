@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
@@ -41,12 +42,7 @@ namespace {
 
 using K = BreakfastKitchenManager;
 using streetkitchen::ArrivalKind;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 using breakfastitems::kHeldOrder;
 using breakfastitems::kMainItems;

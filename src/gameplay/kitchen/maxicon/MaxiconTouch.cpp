@@ -35,10 +35,6 @@ int ToppingEntryIn(const std::string& name) {
   return -1;
 }
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
 void ResetPlates(MaxiconKitchenManager& k) {
   for (const auto& plate : k.slab) SetScaleXY(plate.get(), k.platesOrignalScale, k.platesOrignalScale);
 }

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleTouch.h"
 #include "state/global/Global.h"
@@ -35,13 +36,7 @@
 namespace {
 
 using K = WaffleKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 using wafflekitchen::HeldIngredient;
 using wafflekitchen::Lid;
 using wafflekitchen::ListsSyrup;
