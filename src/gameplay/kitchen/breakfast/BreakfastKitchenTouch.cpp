@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TouchNames.h"
@@ -180,18 +181,12 @@ void Release::Dragged(engine::GameObject* hit) {
   streetkitchen::WarmerDropRows(k_, *this, hit);
 }
 
+// A plate, a cup, a pancake or a pastry stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A plate, a cup, a pancake or a pastry stays with its own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isFillTheTabletopWithDifferentDishesInBreakfastCity) {
-    Global::isFillTheTabletopWithDifferentDishesInBreakfastCity = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishesInBreakfastCity,
+                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
+  });
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {

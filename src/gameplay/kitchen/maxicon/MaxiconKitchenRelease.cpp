@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -101,20 +102,14 @@ void Release::Dragged(engine::GameObject* hit) {
   }
 }
 
+// A dish, drink, corn or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A dish, drink, corn or churros copy stays with its own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
-  k_.CheckForMainDishTexMex();
-  if (!Global::isFillTheTabletopWithDifferentDishes) {
-    Global::isFillTheTabletopWithDifferentDishes = k_.CheckTableTopForDifferentDishesl();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::NoteMainDishMade(k_);
+    k_.CheckForMainDishTexMex();
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
+                                        [this] { return k_.CheckTableTopForDifferentDishesl(); });
+  });
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {

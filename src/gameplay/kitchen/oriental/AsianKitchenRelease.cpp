@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "state/global/Global.h"
 
 using namespace asiantouch;
@@ -71,20 +72,14 @@ void Release::Dragged(engine::GameObject* hit) {
   }
 }
 
+// A plate, a glass, dumplings or a pudding stay with their own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A plate, a glass, dumplings or a pudding stay with their own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
-  k_.CheckForMainDishAsiaStreat();
-  if (!Global::isFillTheTabletopWithDifferentAsianDishes) {
-    Global::isFillTheTabletopWithDifferentAsianDishes = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::NoteMainDishMade(k_);
+    k_.CheckForMainDishAsiaStreat();
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentAsianDishes,
+                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
+  });
 }
 
 }  // namespace

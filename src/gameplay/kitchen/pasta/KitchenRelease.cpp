@@ -42,6 +42,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -288,7 +289,7 @@ bool KitchenManager::ReleaseDragged() {
 
 void KitchenManager::ReleaseOnPlate(engine::Transform* plate) {
   PutSelectedToTarget(plate);
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = CheckForMainDishMade();
+  streetkitchen::NoteMainDishMade(*this);
   if (Global::cityID == kStreet) {
     Global::isPastasInAllPlates = CheckForAllPastaOnPlates();
     contracts::Get<contracts::Missions>().CheckMissions();

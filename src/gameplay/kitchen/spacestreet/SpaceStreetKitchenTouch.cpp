@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
@@ -95,20 +96,14 @@ void Release::Dragged(engine::GameObject* hit) {
   }
 }
 
+// A plate, drink, kabab or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A plate, drink, kabab or churros copy stays with its own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
-  k_.CheckForMainDishSpaceStreet();
-  if (!Global::isFillTheTabletopWithDifferentDishes) {
-    Global::isFillTheTabletopWithDifferentDishes = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::NoteMainDishMade(k_);
+    k_.CheckForMainDishSpaceStreet();
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
+                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
+  });
 }
 
 // A grilled dish is never served on its own: it goes on a plate first.

@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
@@ -169,13 +170,7 @@ class Release {
 
 // A finished item stays with its own station; anything else is offered.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
+  streetkitchen::OfferToPlate(k_, plate, [this] { streetkitchen::NoteMainDishMade(k_); });
 }
 
 // Bechamel sauce goes on a croquette portion of a croquette plate; nothing
