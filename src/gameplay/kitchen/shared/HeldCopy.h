@@ -156,14 +156,13 @@ void LiftDishOffPlace(Kitchen& k, engine::GameObject* place) {
   k.SelectItemFromSlab(dish->transform());
 }
 
-// A clean plate set out from the plate stock `stock` on the first of the
-// first `places` plate places of `slab` that is shown, unlocked and empty:
-// its dish ("Item") draws the stock's picture, takes ingredients and is
-// worth `price` until its first item prices it; the put-down sound (or the
-// street's own `sound`) plays. The dish set out; null, with nothing set out,
-// when no place is free.
+// A clean plate set out on the first of the first `places` plate places of
+// `slab` that is shown, unlocked and empty: its dish ("Item") draws
+// `picture`, takes ingredients and is worth `price` until its first item
+// prices it; the put-down sound (or the street's own `sound`) plays. The
+// dish set out; null, with nothing set out, when no place is free.
 inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Transform>>& slab, int places,
-                                       const engine::GameObject* stock, int price,
+                                       const engine::SpritePtr& picture, int price,
                                        SoundState sound = SoundState::SFX_PLATE_PUT_DOWN) {
   places = std::min(places, static_cast<int>(slab.size()));
   for (int i = 0; i < places; ++i) {
@@ -176,14 +175,21 @@ inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Tra
     if (record == nullptr) continue;
     details->isEmpty = false;
     SetSpriteOn(plate, true);
-    auto* look = SpriteOf(stock);
-    SetSprite(plate, look != nullptr ? look->sprite() : nullptr);
+    SetSprite(plate, picture);
     record->canPutIngredients = true;
     record->productPrice = price;
     PlaySfx(sound);
     return plate;
   }
   return nullptr;
+}
+
+// The same, the dish drawing the picture of the plate stock `stock`.
+inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Transform>>& slab, int places,
+                                       const engine::GameObject* stock, int price,
+                                       SoundState sound = SoundState::SFX_PLATE_PUT_DOWN) {
+  auto* look = SpriteOf(stock);
+  return SetOutPlate(slab, places, look != nullptr ? look->sprite() : nullptr, price, sound);
 }
 
 // The end of every touch down that did not return early: the held copy (one

@@ -47,9 +47,9 @@ class PlateReleaseTest : public SharedKitchenTest {
 
 struct OfferCase {
   const char* what;
-  bool holding;      // a copy is in the hand
-  bool sourceHeld;   // it is a copy of a station's own item
-  bool offered;      // the plate is offered the copy and the checks run
+  bool holding;     // a copy is in the hand
+  bool sourceHeld;  // it is a copy of a station's own item
+  bool offered;     // the plate is offered the copy and the checks run
   bool fliesHome;
 };
 
@@ -67,8 +67,8 @@ TEST_P(OfferToPlateTest, OnlyACopyWithoutAStationOfItsOwnIsOffered) {
   k.isItemSelected = c.sourceHeld;
   int checks = 0;
   streetkitchen::OfferToPlate(k, plate, [&] { ++checks; });
-  EXPECT_EQ(k.offeredTo, c.offered ? std::vector<engine::Transform*>{plate->transform()}
-                                   : std::vector<engine::Transform*>{});
+  EXPECT_EQ(k.offeredTo,
+            c.offered ? std::vector<engine::Transform*>{plate->transform()} : std::vector<engine::Transform*>{});
   EXPECT_EQ(checks, c.offered ? 1 : 0);
   EXPECT_EQ(k.shouldMove, c.fliesHome);
 }
