@@ -117,12 +117,12 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) 
   }
   engine::GameObject* holder = ChildAt(hit, 0);
   if (holder == nullptr) return;
-  if (!HasPicture(holder)) {
+  if (!HasSprite(holder)) {
     // An empty place's plate takes the place's picture.
     streetkitchen::GiveDishItsPlacePicture(hit, holder);
     return;
   }
-  if (row.needsFood && !HasPicture(ChildAt(holder, 0))) return;
+  if (row.needsFood && !HasSprite(ChildAt(holder, 0))) return;
   Rest(k, *row.half, row.halfCount / 2);
   if (row.room(hit, holder, heldName)) {
     const float grown = k.platesOrignalScale + row.growth;

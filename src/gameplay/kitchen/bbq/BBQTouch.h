@@ -89,11 +89,6 @@ inline std::string SupplyName(const Side& side) { return side.stem + IngredientD
 // The PlateDetails.ID of the object's holder; -1 without one.
 int HolderPlateId(const engine::GameObject* item);
 
-inline bool HasPicture(const engine::GameObject* object) {
-  auto* renderer = SpriteOf(object);
-  return renderer != nullptr && renderer->sprite() != nullptr;
-}
-
 // A held plate's or tray's food ("Item" or "Item(Clone)") drawn in its
 // stacking order, by the food's name; `onTray` picks the tray's order.
 void DrawHeldFood(const engine::GameObject* held, bool onTray);

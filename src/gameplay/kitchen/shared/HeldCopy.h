@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,10 @@ engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
 // A dish lifted off its plate place to carry to a customer: its copy at the
 // place taken into the hand at the place's scale, the dish hidden as the
 // held source, the copy offered to customers. When the copy draws a picture
-// the plate's put-down sound is due and `pickSound` plays, and the copy is
-// returned for the street to draw; null otherwise.
+// the plate's put-down sound is due and `pickSound` plays (a street may have
+// none), and the copy is returned for the street to draw; null otherwise.
 template <class Kitchen>
-engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundState pickSound) {
+engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, std::optional<SoundState> pickSound) {
   if (k.selectedObject || item == nullptr) return nullptr;
   engine::GameObject* plate = item->gameObject();
   RecordTouchPoint(k);
@@ -139,7 +140,7 @@ engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundStat
   k.canMatchWithCustomers = true;
   if (!HasSprite(copy)) return nullptr;
   k.playPlatePutDownSound = true;
-  PlaySfx(pickSound);
+  if (pickSound) PlaySfx(*pickSound);
   return copy;
 }
 
