@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -294,9 +295,8 @@ void Throw(K& k, engine::GameObject* held) {
     charge(ProductPriceOf(held));
     streetkitchen::ThrowTrayPiece(k.itemSelected.get(), /*dessertTray=*/true, /*hidePiece=*/!CakeTrayKeptFull());
     streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && k.itemSelected) {
-    streetkitchen::ThrowPlateDish(k.itemSelected.get(), k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+  } else {
+    streetkitchen::ThrowHeldPlateDish(k, name);
   }
   // Anything else is not thrown away and stays in the hand.
 }

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -379,12 +380,8 @@ void FishAndChipsKitchenManager::HandleDustBin() {
       charge(record != nullptr ? record->price : 0);
       streetkitchen::Show(itemSelected.get(), false);
       streetkitchen::ForgetThrownCopy(*this);
-    } else if (streetkitchen::ThrowProductCopy(held, itemSelected.get(), scoreDeduction.get(),
-                                               scoreDeductionAnimator.get())) {
-      streetkitchen::ForgetThrownCopy(*this);
-    } else if (Contains(name, "Item") && itemSelected) {
-      streetkitchen::ThrowPlateDish(itemSelected.get(), scoreDeduction.get(), scoreDeductionAnimator.get());
-      streetkitchen::ForgetThrownCopy(*this);
+    } else {
+      streetkitchen::ThrowFinishedCopy(*this, held);
     }
   }
   streetkitchen::CheckDiscardAchievements();

@@ -17,9 +17,9 @@ class PlaceLiftTest : public SharedKitchenTest {};
 
 struct LiftCase {
   const char* what;
-  int placeId;      // the place's PlateDetails.ID; -2: a holder without one
-  bool shown;       // the dish object is shown
-  bool pictureOn;   // its picture is drawn
+  int placeId;     // the place's PlateDetails.ID; -2: a holder without one
+  bool shown;      // the dish object is shown
+  bool pictureOn;  // its picture is drawn
   bool liftable;
 };
 
@@ -38,19 +38,15 @@ TEST_P(CanLiftFromPlaceTest, APlatesDishOnlyWhileDrawnATraysWhileShown) {
   EXPECT_EQ(streetkitchen::CanLiftFromPlace(dish, {0, 3}, {4, 5}), c.liftable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CanLiftFromPlaceTest,
-                         testing::Values(LiftCase{"DrawnPlate", 2, true, true, true},
-                                         LiftCase{"EmptiedPlate", 0, true, false, false},
-                                         LiftCase{"HiddenPlate", 3, false, true, false},
-                                         LiftCase{"ShownTray", 5, true, false, true},
-                                         LiftCase{"HiddenTray", 4, false, true, false},
-                                         LiftCase{"OtherPlace", 6, true, true, false},
-                                         LiftCase{"NoPlaceRecord", -2, true, true, false}),
-                         [](const testing::TestParamInfo<LiftCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Places, CanLiftFromPlaceTest,
+    testing::Values(LiftCase{"DrawnPlate", 2, true, true, true}, LiftCase{"EmptiedPlate", 0, true, false, false},
+                    LiftCase{"HiddenPlate", 3, false, true, false}, LiftCase{"ShownTray", 5, true, false, true},
+                    LiftCase{"HiddenTray", 4, false, true, false}, LiftCase{"OtherPlace", 6, true, true, false},
+                    LiftCase{"NoPlaceRecord", -2, true, true, false}),
+    [](const testing::TestParamInfo<LiftCase>& p) { return std::string(p.param.what); });
 
-TEST_F(PlaceLiftTest, NoDishIsNeverLiftable) {
-  EXPECT_FALSE(streetkitchen::CanLiftFromPlace(nullptr, {0, 3}, {4, 5}));
-}
+TEST_F(PlaceLiftTest, NoDishIsNeverLiftable) { EXPECT_FALSE(streetkitchen::CanLiftFromPlace(nullptr, {0, 3}, {4, 5})); }
 
 }  // namespace
 }  // namespace sharedtest
