@@ -38,6 +38,7 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -125,23 +126,16 @@ bool NeverOnADish(const std::string& name) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "BlackForestRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "BlackForestRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPotatoPlate(engine::GameObject* plate);
   void OnCookingRosti(engine::GameObject* rosti);
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

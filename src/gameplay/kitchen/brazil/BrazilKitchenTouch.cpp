@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "state/global/Global.h"
 
@@ -122,21 +123,13 @@ bool PlateOpenInLesson(const engine::GameObject* place) {
 
 // One release's decision, with the kitchen it works on: the rows of the
 // streets with a food warmer (WarmerDropRows) over the plate places "Plate_".
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CDPRefillButton") {}
   void Dragged(engine::GameObject* hit) { streetkitchen::WarmerDropRows(k_, *this, hit, "Plate_"); }
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CDPRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot);
-
- private:
-  K& k_;
 };
 
 // A finished item's copy and a burnt pot fly home; an ingredient the plate

@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
@@ -150,16 +151,10 @@ void ShowRefillWhenOut(K& k) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "DanishPastryRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
 
   // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* plate);
@@ -167,17 +162,10 @@ class Release {
   void OnWarmer(engine::GameObject* place) {
     if (!StoreHeld(k_, place, /*arrival=*/false)) k_.shouldMove = true;
   }
-
- private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "DanishPastryRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   streetkitchen::WarmerDropRows(k_, *this, hit);
 }
 

@@ -34,6 +34,7 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -171,26 +172,18 @@ void ReleaseSteamer() {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "FortuneCookiesRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "FortuneCookiesRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
   void OnGlass(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   if (IsGlassPlace(name)) {
     OnGlass(hit);

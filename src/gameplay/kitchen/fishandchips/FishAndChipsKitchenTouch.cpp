@@ -36,6 +36,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -130,24 +131,16 @@ void ShowRefillWhenOut(K& k) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CherryTartRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CherryTartRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* place) {
     if (!KeepCod(k_, place, /*arrival=*/false)) k_.shouldMove = true;
   }
-
- private:
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

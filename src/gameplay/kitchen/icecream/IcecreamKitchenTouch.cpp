@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -96,15 +97,10 @@ void ShowRefillWhenOut(K& k) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "RefillCakePopButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "RefillCakePopButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void FlyBack() {
@@ -116,8 +112,6 @@ class Release {
   void ConeIntoSlot(engine::GameObject* slot, int k);
   void Topping(engine::GameObject* holder, engine::GameObject* target, int id, bool makerSlot, bool firstSlot);
   void OnCustomer(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

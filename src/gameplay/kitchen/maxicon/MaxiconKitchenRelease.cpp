@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
@@ -59,17 +60,10 @@ namespace {
 constexpr float kDropRayLength = 5.0f;
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<MaxiconKitchenManager> {
  public:
-  explicit Release(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
+  explicit Release(MaxiconKitchenManager& kitchen) : ReleaseSteps(kitchen, "ChurrosRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void RefillSteps(const engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
 
  private:
   void OnPlate(engine::GameObject* plate);
@@ -77,17 +71,10 @@ class Release {
   void OnWarmer(engine::GameObject* slot) {
     if (!StoreHeld(k_, slot, /*arrival=*/false)) k_.shouldMove = true;
   }
-
-  MaxiconKitchenManager& k_;
 };
 
-void Release::RefillSteps(const engine::GameObject* hit) {
-  streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "ChurrosRefillButton",
-                                      k_.refillSpecialItem.get());
-}
-
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
     OnPlate(hit);

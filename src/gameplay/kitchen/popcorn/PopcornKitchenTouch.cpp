@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "state/global/Global.h"
 
 namespace popcorntouch {
@@ -153,23 +154,16 @@ engine::GameObject* LayerFor(engine::GameObject* slab, int id, bool hiddenOnly) 
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CupCakeRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CupCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPlace(engine::GameObject* place);
   void OnSlab(engine::GameObject* slab);
   void OnCustomer(engine::GameObject* customer);
   void OnFreezer(engine::GameObject* place);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouch.h"
@@ -61,27 +62,19 @@ int DishOn(const engine::Ref<engine::Transform>& slot) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "TessaractChurrosRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "TessaractChurrosRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
   void OnPlate(engine::GameObject* plate);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* place);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   if (IsPlatePlace(name)) {
     OnPlate(hit);

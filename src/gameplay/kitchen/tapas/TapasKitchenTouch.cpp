@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/tapas/TapasTouch.h"
@@ -143,9 +144,9 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& held) {
 // One release's decision, with the kitchen it works on: the croquette
 // portion's row, then the rows of the streets with a food warmer
 // (WarmerDropRows).
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "TresLechesCakeRefillButton") {}
   void Dragged(engine::GameObject* hit) {
     TapHit(hit);
     if (hit->name() == "Appetizer")
@@ -153,19 +154,12 @@ class Release {
     else
       streetkitchen::WarmerDropRows(k_, *this, hit);
   }
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "TresLechesCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   void OnPlate(engine::GameObject* plate);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot);
 
  private:
   void OnCroquette(engine::GameObject* portion);
-
-  K& k_;
 };
 
 // A finished item stays with its own station; anything else is offered.

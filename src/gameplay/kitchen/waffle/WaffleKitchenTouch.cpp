@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
@@ -128,28 +129,20 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) 
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CupCakeRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CupCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
   void OnPlate(engine::GameObject* place);
   void OnDome(engine::GameObject* dome);
   void OnSlab(engine::GameObject* table);
   void OnSlabLayer(engine::GameObject* table, int id);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   engine::GameObject* held = k_.selectedObject.get();
   if (IsPlatePlace(name)) {

@@ -75,7 +75,8 @@ TEST_F(DustBinCopiesTest, NothingElseIsThrownNorCharged) {
     const char* copyName;
     bool forgetSource;
   };
-  for (const Case& c : {Case{"a topping", "Salsa_1(Clone)", false}, Case{"a dish without its source", "Item(Clone)", true}}) {
+  for (const Case& c :
+       {Case{"a topping", "Salsa_1(Clone)", false}, Case{"a dish without its source", "Item(Clone)", true}}) {
     BinKitchen k;
     engine::GameObject* dish = LiftedDish(k, 9, c.copyName);
     if (c.forgetSource) k.itemSelected = nullptr;
