@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinCopies.h"
@@ -47,14 +48,8 @@ namespace {
 
 using namespace alpinetouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A plate that would take the dragged item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.05f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // The first plate places of the counter that shrink back under a sauce: the
 // others are told apart by their own hint.
 constexpr int kSauceHintFirstRested = 3;
@@ -65,8 +60,6 @@ constexpr int kPlainSausageCharge = 3;
 // No object of this street keeps a landing item where it landed but a
 // cooked sausage.
 constexpr const char* kStaysOverCookedSausage = "SausageCooked";
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 void ComposeOnPlate(ProductManager& plate, int ingredientId) {
   PlateComposition::SetPlateItemsForAlpineStreet(plate, ingredientId);
@@ -302,8 +295,8 @@ void Throw(K& k, engine::GameObject* held) {
 void AlpineKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawAbove(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHint(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHint(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -313,7 +306,7 @@ void AlpineKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,

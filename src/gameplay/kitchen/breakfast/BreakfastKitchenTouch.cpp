@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -52,8 +53,6 @@ using breakfastitems::kMainItems;
 constexpr float kPlateGrowth = 0.125f;
 // Under a sausage or an egg the plates from this index on shrink back.
 constexpr int kFirstFarPlate = 3;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
 // No object of this street keeps an item that lands on it where it landed.
 constexpr const char* kNothingHoldsALanding = "\n";
 // The release ray runs from depth -5 over at most this length.
@@ -211,8 +210,8 @@ void BreakfastKitchenManager::OnMouseDragCustom() {
         if (auto* sprite = SpriteOf(held)) sprite->set_sortingOrder(kHeldOrder);
         if (isItemSelected && (held->name() == "Item" || held->name() == "Item(Clone)")) DrawDraggedPlate(held);
       },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &streetkitchen::FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -96,10 +97,6 @@ namespace {
 using namespace bubbleteatouch;
 using streetkitchen::SetScaleXY;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A glass that would take the held item grows by this over its rest size.
 constexpr float kGlassGrowth = 0.125f;
 // No object of this street keeps an item that lands on it where it landed.
@@ -265,8 +262,8 @@ void PlayArrivalSound(const streetkitchen::ArrivalKind& kind, bool plateSound) {
 void BubbleTeaKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawDragged(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { GlassHint(*this, hit, name); }, kCustomerPlaces,
-      &streetkitchen::FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { GlassHint(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -279,7 +276,7 @@ void BubbleTeaKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,
       [this] {

@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/donut/DonutTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -33,9 +34,6 @@
 namespace {
 
 using namespace donuttouch;
-
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 
 // One release's decision, with the kitchen it works on: the rows of the
 // streets with a food warmer (WarmerDropRows; the donut fridge is one),
@@ -124,7 +122,7 @@ void Release::OnWarmer(engine::GameObject* place) {
 void DonutStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength, [this] {
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength, [this] {
     SetFridgeLid(*this, false);
     ShowRefillWhenOut(*this);
   });

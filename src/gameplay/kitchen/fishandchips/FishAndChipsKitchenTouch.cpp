@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/fishandchips/FishAndChipsTouch.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinCopies.h"
@@ -45,10 +46,6 @@ namespace {
 
 using namespace fishandchipstouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A flight home ends this close to where the item was taken.
 constexpr float kArrivalDistance = 0.05f;
 // A plate that would take the dragged cod or topping grows by this over its rest size.
@@ -222,7 +219,7 @@ void FishAndChipsKitchenManager::OnMouseDragCustom() {
         else if (IsToppingName(name))
           PlateHighlight(*this, hit, held, /*cod=*/false);
       },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -230,7 +227,7 @@ void FishAndChipsKitchenManager::OnMouseDragCustom() {
 void FishAndChipsKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

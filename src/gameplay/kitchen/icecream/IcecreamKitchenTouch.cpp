@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/icecream/IcecreamTouchSteps.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -44,10 +45,6 @@ namespace {
 
 using namespace icecreamtouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A cone's ice cream with the pouring look is this low; the ready look is
 // taller (0.593).
 constexpr float kPouringLookHeight = 0.58f;
@@ -310,7 +307,8 @@ void IcecreamKitchenManager::OnMouseDragCustom() {
         sprite->set_sortingOrder(kHeldOrder);
         if (held->name() == "Item" || held->name() == "Item(Clone)") LayerCarriedCone(held);
       },
-      [](engine::GameObject*, const std::string&) {}, kCustomerPlaces, &streetkitchen::FigureGrowth, &Offered);
+      [](engine::GameObject*, const std::string&) {}, streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth,
+      &Offered);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -320,7 +318,7 @@ void IcecreamKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   matched = false;
   // A press on the refill button is this touch's only.

@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -55,9 +56,6 @@ bool StoreHeld(MaxiconKitchenManager& k, engine::GameObject* slot, bool arrival)
 }  // namespace maxicontouch
 
 namespace {
-
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 
 // One release's decision, with the kitchen it works on.
 class Release : public streetkitchen::ReleaseSteps<MaxiconKitchenManager> {
@@ -125,7 +123,7 @@ void MaxiconKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   moved = false;
   matched = false;

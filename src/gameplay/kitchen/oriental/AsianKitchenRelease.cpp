@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -35,8 +36,6 @@ using namespace asiantouch;
 
 namespace {
 
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // More filled pans than this at a release clear the nine-pan mission.
 constexpr int kNinePans = 8;
 
@@ -89,7 +88,7 @@ void AsianKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   moved = false;
   matched = false;

@@ -39,6 +39,7 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
@@ -62,8 +63,6 @@ using pastakitchen::kWhitePans;
 using pastakitchen::kWhiteSauce;
 // Plates with PlateDetails.ID up to this one are the red line; the rest white.
 constexpr int kLastRedPlate = 2;
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // Drawing orders of a pan's content and of the sauce layer in it, and of a
 // parked item and its sauce layer in the food warmer.
 using pastakitchen::kPanContentOrder;
@@ -153,7 +152,7 @@ bool KitchenManager::IsReleaseSauce(const std::string& name) {
 
 engine::GameObject* KitchenManager::ReleaseDropTarget() {
   // The target is what lies under the dropped item, not under the finger.
-  return KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength);
+  return KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, streetkitchen::kReleaseRayLength);
 }
 
 void KitchenManager::ReleaseLetGo() { streetkitchen::Hand::Of(*this).LetGo(); }

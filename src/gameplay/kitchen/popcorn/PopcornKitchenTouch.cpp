@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
 #include "gameplay/kitchen/popcorn/PopcornTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -61,10 +62,6 @@ namespace {
 
 using namespace popcorntouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A bag place that would take the dragged topping or popcorn grows by this.
 constexpr float kPlateGrowth = 0.125f;
 
@@ -287,7 +284,7 @@ void PopcornKitchenManager::OnMouseDragCustom() {
         FreezerHighlight(*this, hit, name);
         PlaceHighlight(*this, hit, name);
       },
-      kCustomerPlaces);
+      streetkitchen::kCounterPlaces);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -295,7 +292,7 @@ void PopcornKitchenManager::OnMouseDragCustom() {
 void PopcornKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

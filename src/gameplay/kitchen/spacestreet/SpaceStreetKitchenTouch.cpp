@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -42,18 +43,10 @@ using namespace spacestreettouch;
 
 namespace {
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // A churros callout caps the growth of the products' callouts at this.
 constexpr float kChurrosGrowth = 0.12f;
 // The saved list of dishes made keeps each id followed by this.
 constexpr char kDishSeparator = '|';
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // The dish on a plate slot; -1 for none.
 int DishOn(const engine::Ref<engine::Transform>& slot) {
@@ -136,7 +129,7 @@ void SpaceStreetKitchenManager::OnMouseDragCustom() {
       [this](engine::GameObject* hit, const std::string& heldName) {
         streetkitchen::HighlightPlateUnderPanItem(*this, hit, heldName, kGrilled, kGrilledLayers, kToppingLayers);
       },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 ScaledDeliveryItems SpaceStreetKitchenManager::CheckProductDelivery(engine::Transform* customer,
@@ -154,7 +147,7 @@ ScaledDeliveryItems SpaceStreetKitchenManager::CheckProductDelivery(engine::Tran
 void SpaceStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -41,14 +42,8 @@ namespace {
 
 using namespace tapastouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A plate that would take the dragged item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.125f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // Under a chorizo, patatas bravas or topping the plates from this index on
 // shrink back.
 constexpr int kFirstFarPlate = 3;
@@ -61,8 +56,6 @@ constexpr size_t kCroquetteKind = 2;
 constexpr size_t kCakeKind = 3;
 // Croquette plates carry these PlateDetails ids.
 constexpr int kFirstCroquettePlate = 6;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // --- The drag ---------------------------------------------------------------------------------
 
@@ -210,8 +203,8 @@ void Release::OnWarmer(engine::GameObject* slot) {
 void TapasKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawDragged(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 // Every shown callout of `customer` the item would serve grows: a plate's
@@ -251,7 +244,7 @@ ScaledDeliveryItems TapasKitchenManager::CheckProductDelivery(engine::Transform*
 void TapasKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

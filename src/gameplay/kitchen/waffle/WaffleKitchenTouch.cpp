@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -48,10 +49,6 @@ constexpr int kDraggedItemOrder = 18;
 constexpr int kDraggedIngredientOrder = 19;
 // A plate that would take the held item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.125f;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // Dome lids: raised under a dressed dish with syrup, the dish shrinking to
 // fit under it; shut again when the dish leaves; the lid of a filled dome
 // settles at its stored height.
@@ -282,7 +279,7 @@ void WaffleKitchenManager::OnMouseDragCustom() {
         if (engine::GameObject* held = selectedObject.get()) LidsUnderDrag(*this, hit, held);
         PlateHighlight(*this, hit, name);
       },
-      kCustomerPlaces, &streetkitchen::FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -290,7 +287,7 @@ void WaffleKitchenManager::OnMouseDragCustom() {
 void WaffleKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { wafflekitchen::ShowRefillWhenOut(*this); });
 }
 
