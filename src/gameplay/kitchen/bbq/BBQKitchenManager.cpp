@@ -92,7 +92,6 @@ void PaintFoods(const BBQKitchenManager& k, GameObject* item, const Rows& rows) 
 
 }  // namespace
 
-
 // --- The kitchen as other features ask it -------------------------------------------------
 
 // "The current street's kitchen", the barbecue kitchen's own contract and the

@@ -27,6 +27,7 @@
 //
 // Main thread only.
 
+#include <iterator>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -128,15 +129,18 @@ void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Item
 
 // --- Pictures by level ---------------------------------------------------------------------
 
-template <class Kitchen>
+// `Table` is the kitchen's kind of picture table: most keep their pictures
+// by level as a vector of sprites; a kitchen keeping other records reads
+// them through its own `pictureAt` (DrawLayerPictures).
+template <class Kitchen, class Table = std::vector<engine::SpritePtr>>
 struct LayerPictures {
   int ingredientId;  // IngredientDetails.ID of the layer
-  std::vector<engine::SpritePtr> Kitchen::*pictures;
+  Table Kitchen::*pictures;
   int entry;  // the entry whose level the layer is drawn at
   // The layer's first child (a shadow, a bun's top): drawn with this
   // picture, or with the one its own table holds at the layer's level.
   engine::SpritePtr Kitchen::*childPicture = nullptr;
-  std::vector<engine::SpritePtr> Kitchen::*childPictures = nullptr;
+  Table Kitchen::*childPictures = nullptr;
   // The table `entry` is in: a layer drawn at an appliance's level (a bowl,
   // a glass) names UnlockTable::Appliance.
   UnlockTable table = UnlockTable::Ingredient;
@@ -144,8 +148,8 @@ struct LayerPictures {
 
 // The level a row's layer is drawn at: `levelOf(entry)`, or
 // `levelOf(table, entry)` for a kitchen whose rows read more than one table.
-template <class Kitchen, class LevelOf>
-int LayerLevel(const LayerPictures<Kitchen>& row, LevelOf& levelOf) {
+template <class Row, class LevelOf>
+int LayerLevel(const Row& row, LevelOf& levelOf) {
   if constexpr (std::is_invocable_v<LevelOf&, UnlockTable, int>)
     return levelOf(row.table, row.entry);
   else
@@ -188,7 +192,7 @@ void DrawLayerPictures(const Kitchen& kitchen, engine::GameObject* holder, const
     engine::GameObject* layer = t->GetChild(i)->gameObject();
     const auto* details = layer->GetComponent<IngredientDetails>();
     if (!details) continue;
-    const LayerPictures<Kitchen>* found = nullptr;
+    const std::remove_cvref_t<decltype(*std::begin(rows))>* found = nullptr;
     for (const auto& row : rows)
       if (row.ingredientId == details->ID) {
         found = &row;
