@@ -177,22 +177,11 @@ void Release::OnPlate(engine::GameObject* plate) {
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {
-  auto* customer = customerObject->GetComponent<MoveCustomer>();
   engine::GameObject* held = k_.selectedObject.get();
   // An egg, bacon or a sausage is never served on its own: it goes on a plate first.
   const bool mainItem = held != nullptr && streetkitchen::IsPanItemName(kMainItems, held->name());
-  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !mainItem &&
-      k_.itemSelected)
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (k_.matched) {
-    k_.EnableItem();
-    k_.ResetCustomerOrderScale();
-  } else if (k_.selectedObject) {
-    SendBack();
-    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
-  }
-  k_.matched = false;
+  streetkitchen::DropOnCustomer(k_, customerObject->GetComponent<MoveCustomer>(), !mainItem,
+                                [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform()); });
 }
 
 // The put-down sounds of this street's items.

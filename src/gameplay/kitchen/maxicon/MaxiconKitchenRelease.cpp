@@ -61,31 +61,18 @@ namespace {
 class Release : public streetkitchen::ReleaseSteps<MaxiconKitchenManager> {
  public:
   explicit Release(MaxiconKitchenManager& kitchen) : ReleaseSteps(kitchen, "ChurrosRefillButton") {}
-  void Dragged(engine::GameObject* hit);
+  void Dragged(engine::GameObject* hit) {
+    TapHit(hit);
+    streetkitchen::WarmerDropRows(k_, *this, hit);
+  }
 
- private:
+  // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* plate);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot) {
     if (!StoreHeld(k_, slot, /*arrival=*/false)) k_.shouldMove = true;
   }
 };
-
-void Release::Dragged(engine::GameObject* hit) {
-  TapHit(hit);
-  const std::string name = hit->name();
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
-    OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "Storage")) {
-    OnWarmer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
-}
 
 // A dish, drink, corn or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
@@ -98,22 +85,11 @@ void Release::OnPlate(engine::GameObject* plate) {
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {
-  auto* customer = customerObject->GetComponent<MoveCustomer>();
   engine::GameObject* held = k_.selectedObject.get();
   // A main item is never served on its own: it goes on a plate first.
   const bool mainItem = held != nullptr && IsMainName(held->name());
-  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !mainItem &&
-      k_.itemSelected)
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (k_.matched) {
-    k_.EnableItem();
-    k_.ResetCustomerOrderScale();
-  } else if (k_.selectedObject) {
-    SendBack();
-    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
-  }
-  k_.matched = false;
+  streetkitchen::DropOnCustomer(k_, customerObject->GetComponent<MoveCustomer>(), !mainItem,
+                                [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform()); });
 }
 
 }  // namespace
