@@ -300,17 +300,7 @@ void TouchDown::TakeFinishedPlate(engine::GameObject* plate, bool macNCheese) {
 // A press on a customer while a finished item is taken: the item is offered
 // to that customer; not served, it shows again where it was.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
-    if (engine::GameObject* source = k_.itemSelected.get()) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-  }
-  k_.matched = false;
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] { streetkitchen::ForgetShownSource(k_); });
 }
 
 void TouchDown::Tail() {

@@ -290,13 +290,10 @@ void TouchDown::TakeCorn(engine::GameObject* portion) {
 
 // A press on a customer while a source is still marked as held.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] {
     ShowSourceAgain(k_);
     k_.DestroySelected();
-  }
-  k_.matched = false;
+  });
 }
 
 void TouchDown::TakeChurros(engine::GameObject* tray) {

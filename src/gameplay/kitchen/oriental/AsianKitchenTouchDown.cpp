@@ -257,17 +257,7 @@ void TouchDown::TakeGlass(engine::GameObject* glass) {
 // A press on a customer while a finished item is taken: the item is offered
 // to that customer; not served, it shows again where it was.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
-    if (engine::GameObject* source = k_.itemSelected.get()) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-  }
-  k_.matched = false;
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] { streetkitchen::ForgetShownSource(k_); });
 }
 
 void TouchDown::TakePudding(engine::GameObject* tray) {

@@ -448,6 +448,18 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   }
 }
 
+// A press on `customer` while a finished item's source is held: the source
+// is offered to it (the kitchen's CheckProduct, which sets `matched`) while
+// it may be served, nothing offered to customers afterwards; not served,
+// `notServed()` puts it back as the street does.
+template <class Kitchen, class NotServed>
+void OfferSourceOnPress(Kitchen& k, engine::GameObject* customer, NotServed notServed) {
+  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
+  k.canMatchWithCustomers = false;
+  if (!k.matched) notServed();
+  k.matched = false;
+}
+
 // A press on a customer while a finished item's source is still marked as
 // held and the finger holds nothing (its copy was let go of): the source is
 // offered to `customer` (the kitchen's CheckProduct, which sets `matched`)
@@ -455,9 +467,7 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
 // longer held.
 template <class Kitchen>
 void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
-  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
-  k.canMatchWithCustomers = false;
-  if (!k.matched) {
+  OfferSourceOnPress(k, customer, [&k] {
     if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
       source->SetActive(true);
       SetSpriteOn(source, true);
@@ -465,8 +475,19 @@ void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
     k.itemSelected = nullptr;
     k.isItemSelected = false;
     Hand::Of(k).Drop();
+  });
+}
+
+// The held source shown again where it stood, as it is (its picture on),
+// and no longer held.
+template <class Kitchen>
+void ForgetShownSource(Kitchen& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    source->SetActive(true);
+    SetSpriteOn(source, true);
   }
-  k.matched = false;
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
 }
 
 // A drink glass taken: its copy, named "Main Beverage", held at the finger;
