@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
 #include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -247,13 +248,12 @@ void ShowSourceAtHome(K& k) {
   }
 }
 
-void PlayArrivalSound(const streetkitchen::ArrivalKind& kind, bool plateSound) {
-  using Is = streetkitchen::ArrivalKind::Is;
-  if (kind.is == Is::Dish && plateSound)
-    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-  else if (kind.is == Is::Product && kind.id == K::kFortuneCookiesId)
-    PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-}
+// What lands home makes a sound by these rows (PlayArrivalRows).
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {streetkitchen::ArrivalKind::Is::Dish, -1, -1, streetkitchen::SoundDue::PlateSound, SoundState::SFX_PLATE_PUT_DOWN},
+    {streetkitchen::ArrivalKind::Is::Product, K::kFortuneCookiesId, K::kFortuneCookiesId,
+     streetkitchen::SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+};
 
 }  // namespace
 
@@ -430,7 +430,7 @@ void BubbleTeaKitchenManager::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound);
+  if (wrongDelivery) streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
   shouldPlaySFX = false;
   wrongDelivery = true;
   playPlatePutDownSound = false;
