@@ -40,12 +40,7 @@ void ResetPlates(MaxiconKitchenManager& k) {
 }
 
 void ShowSourceAgain(MaxiconKitchenManager& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
+  streetkitchen::ForgetShownSource(k);
   k.canMatchWithCustomers = false;
 }
 

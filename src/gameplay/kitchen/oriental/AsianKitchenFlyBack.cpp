@@ -46,19 +46,6 @@ constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
     {Is::Product, kDumplingId, kDumplingId, SoundDue::Always, SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP},
 };
 
-// A source shown again where it was (a plate, "Item", with its place's
-// picture) and forgotten, with the hold's source flags cleared.
-void ShowSourceAgain(AsianKitchenManager& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  k.canMatchWithCustomers = false;
-}
-
 }  // namespace
 
 engine::Routine AsianKitchenManager::TraverseBack() {
@@ -84,7 +71,7 @@ void AsianKitchenManager::OnMouseUpCustom1() {
     if (moved) {
       // Over a protein it stays where it landed.
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, "Tofu", [this] {
-            ShowSourceAgain(*this);
+            streetkitchen::ShowSourceAgain(*this);
             DestroyCopy(*this);
           }))
         return;

@@ -44,16 +44,6 @@ constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
     {Is::Topping, kCheeseId, kJalapenoId, SoundDue::Dragged, SoundState::SFX_SELECT_APPETIZER},
 };
 
-// The source of the hold shown again and forgotten.
-void ShowSourceAgain(PizzaKitchenManager& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-}
-
 }  // namespace
 
 engine::Routine PizzaKitchenManager::TraverseBack() {
@@ -102,7 +92,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         } else if (Contains(name, "Plate")) {
           if (selectedObject) {
             if (isItemSelected) {
-              ShowSourceAgain(*this);
+              streetkitchen::ForgetShownSource(*this);
               DestroyCopy(*this);
             } else {
               PutSelectedToTarget1(hit->transform());
@@ -125,7 +115,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         }
         itemSelected = nullptr;
       }
-      if (itemSelected) ShowSourceAgain(*this);
+      if (itemSelected) streetkitchen::ForgetShownSource(*this);
       canMatchWithCustomers = false;
     }
   }

@@ -56,18 +56,21 @@ TEST_P(ArrivalSoundRowsTest, TheFirstRowNamingTheItemSoundsWhenDue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Landings, ArrivalSoundRowsTest,
-    testing::Values(
-        LandingCase{"DraggedDish", {Is::Dish, -1}, false, true, {SoundState::SFX_PLATE_ON_WOOD}},
-        LandingCase{"DishWithPlateSoundDue", {Is::Dish, -1}, true, false, {SoundState::SFX_ASIAN_PLATE_DROP}},
-        LandingCase{"DishNeitherDraggedNorDue", {Is::Dish, -1}, false, false, {}},
-        LandingCase{"Drink", {Is::Product, 23}, false, false,
-                    {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN}},
-        LandingCase{"Dessert", {Is::Product, 25}, false, false, {SoundState::SFX_SELECT_APPETIZER}},
-        LandingCase{"ProductNoRowNames", {Is::Product, 24}, true, true, {}},
-        LandingCase{"DraggedToppingInRange", {Is::Topping, 13}, false, true, {SoundState::SFX_PICK1}},
-        LandingCase{"ToppingNotDragged", {Is::Topping, 11}, true, false, {}},
-        LandingCase{"ToppingOutOfRange", {Is::Topping, 14}, false, true, {}},
-        LandingCase{"Nothing", {Is::None, -1}, true, true, {}}),
+    testing::Values(LandingCase{"DraggedDish", {Is::Dish, -1}, false, true, {SoundState::SFX_PLATE_ON_WOOD}},
+                    LandingCase{
+                        "DishWithPlateSoundDue", {Is::Dish, -1}, true, false, {SoundState::SFX_ASIAN_PLATE_DROP}},
+                    LandingCase{"DishNeitherDraggedNorDue", {Is::Dish, -1}, false, false, {}},
+                    LandingCase{"Drink",
+                                {Is::Product, 23},
+                                false,
+                                false,
+                                {SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN}},
+                    LandingCase{"Dessert", {Is::Product, 25}, false, false, {SoundState::SFX_SELECT_APPETIZER}},
+                    LandingCase{"ProductNoRowNames", {Is::Product, 24}, true, true, {}},
+                    LandingCase{"DraggedToppingInRange", {Is::Topping, 13}, false, true, {SoundState::SFX_PICK1}},
+                    LandingCase{"ToppingNotDragged", {Is::Topping, 11}, true, false, {}},
+                    LandingCase{"ToppingOutOfRange", {Is::Topping, 14}, false, true, {}},
+                    LandingCase{"Nothing", {Is::None, -1}, true, true, {}}),
     [](const testing::TestParamInfo<LandingCase>& p) { return std::string(p.param.what); });
 
 }  // namespace
