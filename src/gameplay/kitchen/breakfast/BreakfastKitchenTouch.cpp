@@ -273,13 +273,9 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) streetkitchen::PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] { streetkitchen::PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds); });
 }
 
 void BreakfastKitchenManager::resetSelected1() {

@@ -146,13 +146,9 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] { PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX); });
 }
 
 void MaxiconKitchenManager::resetSelected1() {

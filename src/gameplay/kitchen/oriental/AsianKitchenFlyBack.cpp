@@ -80,13 +80,9 @@ void AsianKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] { streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds); });
 }
 
 void AsianKitchenManager::resetSelected1() {

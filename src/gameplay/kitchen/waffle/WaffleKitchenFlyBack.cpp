@@ -170,13 +170,9 @@ void WaffleKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  wafflekitchen::ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, slabDish, playPlatePutDownSound, shouldPlaySFX);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { wafflekitchen::ShowRefillWhenOut(*this); },
+      [&] { PlayArrivalSound(kind, slabDish, playPlatePutDownSound, shouldPlaySFX); });
 }
 
 // Caught on its way home and let go over a plate or the waffle slab: offered
