@@ -358,15 +358,8 @@ engine::Routine AlpineKitchenManager::TraverseBack() {
 }
 
 void AlpineKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" && ChildNamed(engine::ParentOf(source), "Shadow"))
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  if (!streetkitchen::OpenArrival(*this)) return;
   engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
   const std::string heldName = held->name();
   engine::GameObject* holder = engine::ParentOf(held);
   if (streetkitchen::CookedItem(kPanItems, heldName) != nullptr && holder != nullptr &&

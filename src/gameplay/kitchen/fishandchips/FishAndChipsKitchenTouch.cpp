@@ -280,16 +280,8 @@ engine::Routine FishAndChipsKitchenManager::TraverseBack() {
 }
 
 void FishAndChipsKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  if (!streetkitchen::OpenArrival(*this)) return;
   engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
   RestoreStation(*this, held);
   streetkitchen::RestPlates(*this);
   const streetkitchen::ArrivalKind kind = streetkitchen::BeginArrival(*this);

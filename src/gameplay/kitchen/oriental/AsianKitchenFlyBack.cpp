@@ -53,15 +53,7 @@ engine::Routine AsianKitchenManager::TraverseBack() {
 }
 
 void AsianKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
-  if (!selectedObject) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
+  if (!streetkitchen::OpenArrival(*this)) return;
   streetkitchen::RestPlates(*this);
   const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 

@@ -716,6 +716,26 @@ ArrivalKind BeginArrival(Kitchen& k) {
   return ClassifyArrival(k.selectedObject.get(), k.itemSelected.get());
 }
 
+// The opening of an arrival home on the streets whose drink glasses go back
+// to a dispenser place with a shadow: the hold's enlargement is over and a
+// glass going back to such a place sounds its return.
+template <class Kitchen>
+void SoundGlassHome(Kitchen& k) {
+  k.doScale = false;
+  if (engine::GameObject* source = k.itemSelected.get(); source != nullptr && source->name() == "Main Beverage" &&
+                                                         ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
+    PlaySfx(SoundState::SFX_GLASS_RETURN);
+}
+// The same, then with an empty hand the source shows again (BeginArrival)
+// and false says the arrival is over; true with an item in the hand.
+template <class Kitchen>
+bool OpenArrival(Kitchen& k) {
+  SoundGlassHome(k);
+  if (k.selectedObject) return true;
+  BeginArrival(k);
+  return false;
+}
+
 // Every storage place of `places` (each with its stored dish, ProductManager,
 // as first child) holds a shown dish with `ingredientId`: the dome or the
 // freezer is full. False as soon as one place does not.

@@ -135,11 +135,7 @@ engine::Routine WaffleKitchenManager::TraverseBack() {
 }
 
 void WaffleKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  streetkitchen::SoundGlassHome(*this);
   DressUntouchableDomes(*this);
   if (!selectedObject) {
     streetkitchen::BeginArrival(*this);
