@@ -40,7 +40,6 @@ using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
 using streetkitchen::Contains;
-using streetkitchen::PaintParts;
 using streetkitchen::SetSprite;
 using streetkitchen::SetSpriteOn;
 using streetkitchen::Show;
@@ -281,40 +280,9 @@ void AlpineKitchenManager::StartGameplay() {
 // --- Pictures and prices by level -------------------------------------------------------------
 
 void AlpineKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  auto levelOf = [](int entry) { return IngredientLevel(entry); };
   // The dishes standing on the counter.
-  for (const auto& place : slab) {
-    GameObject* dish = place ? ChildNamed(place->gameObject(), "Item") : nullptr;
-    PaintParts(dish, [this](GameObject* part, int id) {
-      switch (id) {
-        case kSausageId:
-          SetSprite(part, SpriteAt(susageDeliverySprite, IngredientLevel(kSausageEntry)));
-          break;
-        case kPretzelBunId: {
-          const int level = IngredientLevel(kPretzelBunEntry);
-          SetSprite(part, SpriteAt(pretzelBunBottomDeliverySprite, level));
-          SetSprite(ChildAt(part, 0), SpriteAt(pretzelBunTopDeliverySprite, level));
-          break;
-        }
-        case kKetchupId:
-          SetSprite(part, SpriteAt(ketchupDeliverySprite, IngredientLevel(kKetchupEntry)));
-          break;
-        case kMustardId:
-          SetSprite(part, SpriteAt(mustardSauceDeliverySprite, IngredientLevel(kMustardEntry)));
-          break;
-        case kSauerkrautId:
-          SetSprite(part, SpriteAt(sauerkrautDeliverySprite, IngredientLevel(kSauerkrautEntry)));
-          break;
-        case kRostiId:
-          SetSprite(part, SpriteAt(rostiDeliverySprite, IngredientLevel(kRostiEntry)));
-          break;
-        case kCurryId:
-          SetSprite(part, SpriteAt(currySauceDeliverySprite, IngredientLevel(kCurryEntry)));
-          break;
-        default:
-          break;
-      }
-    });
-  }
+  streetkitchen::DrawPlateLayers(*this, slab, alpinestreet::kPlateLayers, levelOf);
 
   // The potato plates.
   for (const auto& plate : appetizerPlates) {
@@ -325,24 +293,7 @@ void AlpineKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
     GameObject* base = ChildAt(p, 0);
     SetSprite(base, potatoSkinsPlateSprite);
     SetSpriteOn(base, false);
-    PaintParts(ChildNamed(p, "PotatoItem"), [this](GameObject* part, int id) {
-      switch (id) {
-        case kPotatoSkinsId:
-          SetSprite(part, SpriteAt(potatoDeliverySprites, IngredientLevel(kPotatoSkinsEntry)));
-          break;
-        case kKetchupId:
-          SetSprite(part, SpriteAt(ketchupOnTraySprite, IngredientLevel(kKetchupEntry)));
-          break;
-        case kMustardId:
-          SetSprite(part, SpriteAt(mustardSauceOnTraySprite, IngredientLevel(kMustardEntry)));
-          break;
-        case kCurryId:
-          SetSprite(part, SpriteAt(currySauceOnTraySprite, IngredientLevel(kCurryEntry)));
-          break;
-        default:
-          break;
-      }
-    });
+    streetkitchen::DrawLayerPictures(*this, ChildNamed(p, "PotatoItem"), alpinestreet::kPotatoPlateLayers, levelOf);
   }
 
   // Schorle and fondue are priced by the levels bought, super-chef or not.

@@ -26,8 +26,10 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -37,6 +39,7 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -45,14 +48,8 @@ namespace {
 
 using namespace alpinetouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A plate that would take the dragged item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.05f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // The first plate places of the counter that shrink back under a sauce: the
 // others are told apart by their own hint.
 constexpr int kSauceHintFirstRested = 3;
@@ -63,8 +60,6 @@ constexpr int kPlainSausageCharge = 3;
 // No object of this street keeps a landing item where it landed but a
 // cooked sausage.
 constexpr const char* kStaysOverCookedSausage = "SausageCooked";
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 void ComposeOnPlate(ProductManager& plate, int ingredientId) {
   PlateComposition::SetPlateItemsForAlpineStreet(plate, ingredientId);
@@ -124,23 +119,16 @@ bool NeverOnADish(const std::string& name) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "BlackForestRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "BlackForestRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPotatoPlate(engine::GameObject* plate);
   void OnCookingRosti(engine::GameObject* rosti);
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -294,9 +282,8 @@ void Throw(K& k, engine::GameObject* held) {
     charge(ProductPriceOf(held));
     streetkitchen::ThrowTrayPiece(k.itemSelected.get(), /*dessertTray=*/true, /*hidePiece=*/!CakeTrayKeptFull());
     streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && k.itemSelected) {
-    streetkitchen::ThrowPlateDish(k.itemSelected.get(), k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+  } else {
+    streetkitchen::ThrowHeldPlateDish(k, name);
   }
   // Anything else is not thrown away and stays in the hand.
 }
@@ -308,8 +295,8 @@ void Throw(K& k, engine::GameObject* held) {
 void AlpineKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawAbove(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHint(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHint(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -319,7 +306,7 @@ void AlpineKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,
@@ -371,15 +358,8 @@ engine::Routine AlpineKitchenManager::TraverseBack() {
 }
 
 void AlpineKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" && ChildNamed(engine::ParentOf(source), "Shadow"))
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  if (!streetkitchen::OpenArrival(*this)) return;
   engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
   const std::string heldName = held->name();
   engine::GameObject* holder = engine::ParentOf(held);
   if (streetkitchen::CookedItem(kPanItems, heldName) != nullptr && holder != nullptr &&

@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/bakery/BakeryKitchenManager.h"
 #include "gameplay/kitchen/bakery/BakeryTouch.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/level/session/GameManager.h"
@@ -26,8 +27,6 @@ namespace {
 
 // A worktop that a held cream would dress grows by this over its rest size.
 constexpr float kWorktopGrowth = 0.125f;
-// The counter places "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
 
 // A held butter cream or glaze: the creams spread on a cake on a worktop.
 bool IsHeldCream(const std::string& name) {
@@ -56,5 +55,5 @@ void BakeryKitchenManager::OnMouseDragCustom() {
         if (isItemSelected) ChangeSortingOrder();
       },
       [this](engine::GameObject* hit, const std::string& name) { WorktopHighlight(*this, hit, name); },
-      kCustomerPlaces);
+      streetkitchen::kCounterPlaces);
 }

@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/level/session/GameManager.h"
@@ -32,24 +33,18 @@ namespace {
 
 using streetkitchen::ArrivalKind;
 
-void PlayArrivalSound(const ArrivalKind& kind, bool dragged) {
-  switch (kind.is) {
-    case ArrivalKind::Is::Dish:
-      if (dragged) PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
-      break;
-    case ArrivalKind::Is::Product:
-      if (kind.id == kHotChocolateId) PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-      if (kind.id == kWaffleId) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-      if (kind.id == kDonutId) PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      break;
-    case ArrivalKind::Is::Topping:
-      // The creams land without a sound.
-      if (dragged && kind.id >= kRaspberryId && kind.id <= kGemsId) PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      break;
-    case ArrivalKind::Is::None:
-      break;
-  }
-}
+using Is = ArrivalKind::Is;
+using streetkitchen::SoundDue;
+
+// What lands home makes a sound by these rows (PlayArrivalRows); the creams
+// land without a sound.
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {Is::Dish, -1, -1, SoundDue::Dragged, SoundState::SFX_PLATE_ON_WOOD},
+    {Is::Product, kHotChocolateId, kHotChocolateId, SoundDue::Always, SoundState::SFX_MAIN_BEVERAGE_DELIVERY},
+    {Is::Product, kWaffleId, kWaffleId, SoundDue::Always, SoundState::SFX_PLATE_PUT_DOWN},
+    {Is::Product, kDonutId, kDonutId, SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+    {Is::Topping, kRaspberryId, kGemsId, SoundDue::Dragged, SoundState::SFX_SELECT_APPETIZER},
+};
 
 // A drag lesson step whose drag ended without its drop, and the step the
 // lesson goes back to.
@@ -150,7 +145,7 @@ void BakeryKitchenManager::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   ShowDonutRefillButton(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, shouldPlaySFX);
+  if (wrongDelivery) streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
   shouldPlaySFX = false;
   wrongDelivery = true;
 }

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -36,8 +37,6 @@ using namespace bakerytouch;
 
 namespace {
 
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // The last square worktop.
 constexpr int kLastSquareWorktop = 2;
 
@@ -229,7 +228,7 @@ void BakeryKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the copy home.
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   moved = false;
   matched = false;

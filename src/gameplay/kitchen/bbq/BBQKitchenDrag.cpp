@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/bbq/BBQTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 
@@ -26,12 +27,6 @@ namespace {
 // rest size; a mac-and-cheese plate under the root beer by kDrinkGrowth.
 constexpr float kPlateGrowth = 0.125f;
 constexpr float kDrinkGrowth = 0.15f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 using PlateList = std::vector<engine::Ref<engine::Transform>>;
 
@@ -117,12 +112,12 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) 
   }
   engine::GameObject* holder = ChildAt(hit, 0);
   if (holder == nullptr) return;
-  if (!HasPicture(holder)) {
+  if (!HasSprite(holder)) {
     // An empty place's plate takes the place's picture.
     streetkitchen::GiveDishItsPlacePicture(hit, holder);
     return;
   }
-  if (row.needsFood && !HasPicture(ChildAt(holder, 0))) return;
+  if (row.needsFood && !HasSprite(ChildAt(holder, 0))) return;
   Rest(k, *row.half, row.halfCount / 2);
   if (row.room(hit, holder, heldName)) {
     const float grown = k.platesOrignalScale + row.growth;
@@ -141,6 +136,6 @@ void DrawAbove(K& k, engine::GameObject* held) {
 void BBQKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawAbove(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }

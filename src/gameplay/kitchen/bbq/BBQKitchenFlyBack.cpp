@@ -197,13 +197,8 @@ void BBQKitchenManager::OnMouseUpCustom1() {
     streetkitchen::BeginArrival(*this);
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(*this, kind);
-  shouldPlaySFX = false;
-  wrongDelivery = true;
-  playPlatePutDownSound = false;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); }, [&] { PlayArrivalSound(*this, kind); });
   ProductManager::added = false;
 }
 

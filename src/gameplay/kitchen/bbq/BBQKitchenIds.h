@@ -44,8 +44,4 @@ inline constexpr int kArtisanBread = Ingredients::Ingredient_BBQ_ArtisanBread;  
 inline constexpr int kBakedBeans = Ingredients::Ingredient_BBQ_BackedBeans;           // 49
 inline constexpr int kCornDog = Ingredients::Ingredient_BBQ_CornDog;                  // 50
 
-// The level the kitchen plays a food at (3 in super-chef levels); 0 for an
-// id that is none of the street's.
-int FoodLevel(int ingredientId);
-
 }  // namespace bbqkitchen

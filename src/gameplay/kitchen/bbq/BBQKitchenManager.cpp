@@ -85,53 +85,13 @@ GameObject* ItemOf(const Ref<engine::Transform>& station) {
   return station ? ChildAt(station->gameObject(), 0) : nullptr;
 }
 
-// The foods of a plate's or tray's "Item": each child with an ingredient
-// record gets the picture `pick` gives for its id (none: left alone).
-template <class Pick>
-void PaintFoods(GameObject* item, Pick pick) {
-  if (!item) return;
-  engine::Transform* t = item->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* food = t->GetChild(i)->gameObject();
-    auto* details = food->GetComponent<IngredientDetails>();
-    if (!details) continue;
-    if (const std::vector<engine::SpritePtr>* table = pick(details->ID); table != nullptr)
-      SetSprite(food, SpriteAt(*table, bbqkitchen::FoodLevel(details->ID)));
-  }
+// A plate's or tray's foods drawn at their levels (the street record's rows).
+template <class Rows>
+void PaintFoods(const BBQKitchenManager& k, GameObject* item, const Rows& rows) {
+  streetkitchen::DrawLayerPictures(k, item, rows, [](int entry) { return BBQKitchenManager::IngredientLevel(entry); });
 }
 
 }  // namespace
-
-namespace bbqkitchen {
-
-int FoodLevel(int ingredientId) {
-  switch (ingredientId) {
-    case kPorkChops:
-      return L(bbqPorkChops);
-    case kMashedPotato:
-      return L(bbqMashedPotato);
-    case kHushPuppies:
-      return L(bbqHushPuppies);
-    case kGrilledCorn:
-      return L(bbqGrilledCorn);
-    case kRootBeer:
-      return L(bbqRootBeer);
-    case kGrilledZucchini:
-      return L(bbqGrilledZucchhini);
-    case kMacCheese:
-      return L(bbqMacCheese);
-    case kArtisanBread:
-      return L(bbqArtisanBread);
-    case kBakedBeans:
-      return L(bbqBakedBeans);
-    case kCornDog:
-      return L(bbqCornDog);
-    default:
-      return 0;
-  }
-}
-
-}  // namespace bbqkitchen
 
 // --- The kitchen as other features ask it -------------------------------------------------
 
@@ -208,38 +168,8 @@ void BBQKitchenManager::ResetForTests() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void BBQKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  using bbqkitchen::kArtisanBread;
-  for (const auto& place : slab)
-    PaintFoods(ItemOf(place), [this](int id) -> const std::vector<engine::SpritePtr>* {
-      switch (id) {
-        case bbqkitchen::kPorkChops:
-          return &porkChopsSpritesCooked;
-        case bbqkitchen::kGrilledCorn:
-          return &grilledCornSprites;
-        case bbqkitchen::kGrilledZucchini:
-          return &grilledZucchiniSprites;
-        case kArtisanBread:
-          return &breadSprites;
-        default:
-          return nullptr;
-      }
-    });
-  for (const auto& side : tray) PaintFoods(ItemOf(side), [this](int id) { return TraySideSprites(id); });
-}
-
-const std::vector<engine::SpritePtr>* BBQKitchenManager::TraySideSprites(int ingredientId) const {
-  switch (ingredientId) {
-    case bbqkitchen::kMashedPotato:
-      return &mashedPotatoSprites;
-    case bbqkitchen::kHushPuppies:
-      return &hushPuppiesSprites;
-    case bbqkitchen::kArtisanBread:
-      return &breadSprites;
-    case bbqkitchen::kBakedBeans:
-      return &bakedBeansSprites;
-    default:
-      return nullptr;
-  }
+  for (const auto& place : slab) PaintFoods(*this, ItemOf(place), bbqstreet::kPlateLayers);
+  for (const auto& side : tray) PaintFoods(*this, ItemOf(side), bbqstreet::kTrayLayers);
 }
 
 // --- Unlocking --------------------------------------------------------------------------------
@@ -276,7 +206,7 @@ void BBQKitchenManager::CheckForItemUnlocking(int levelNo) {
       if (auto* record = item->GetComponent<ProductManager>()) record->productPrice = emptyTrayPrice;
       if (static_cast<int>(k) + 1 > trays) item->SetActive(false);
     }
-    PaintFoods(item, [this](int id) { return TraySideSprites(id); });
+    PaintFoods(*this, item, bbqstreet::kTrayLayers);
   }
 
   // The plate slots: even slots the plate, odd ones the left-hand plate.

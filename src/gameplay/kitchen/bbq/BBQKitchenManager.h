@@ -281,9 +281,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   engine::ComponentServices services_;
   void InstallServices();
   void RemoveServices();
-  // The pictures of a side on a tray by its ingredient id; null for any
-  // other id.
-  const std::vector<engine::SpritePtr>* TraySideSprites(int ingredientId) const;
   void HideFinishedPlate(engine::Transform* plate, engine::Color tint, const engine::SpritePtr& dish,
                          const engine::SpritePtr& side);
   void PriceMerchandise(const std::vector<engine::Ref<engine::GameObject>>& shelves, bbqkitchen::ProductEntry entry,

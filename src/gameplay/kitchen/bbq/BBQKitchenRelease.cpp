@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -36,9 +37,6 @@
 using namespace bbqtouch;
 
 namespace {
-
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 
 int HeldIngredientId(const engine::GameObject* held) {
   auto* details = engine::IsAlive(held) ? held->GetComponent<IngredientDetails>() : nullptr;
@@ -149,7 +147,7 @@ void BBQKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,

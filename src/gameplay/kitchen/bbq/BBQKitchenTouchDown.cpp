@@ -34,6 +34,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlaceLift.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
@@ -299,17 +300,7 @@ void TouchDown::TakeFinishedPlate(engine::GameObject* plate, bool macNCheese) {
 // A press on a customer while a finished item is taken: the item is offered
 // to that customer; not served, it shows again where it was.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
-    if (engine::GameObject* source = k_.itemSelected.get()) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-  }
-  k_.matched = false;
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] { streetkitchen::ForgetShownSource(k_); });
 }
 
 void TouchDown::Tail() {
@@ -341,27 +332,13 @@ void TouchDown::Tail() {
 
 void BBQKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 
+// Plates 0 to 3 and the two trays; no sound at the lift.
 void BBQKitchenManager::SelectItemFromSlab(engine::Transform* item) {
-  if (item == nullptr || selectedObject) return;
-  engine::GameObject* food = item->gameObject();
-  const int id = HolderPlateId(food);
-  const bool eligible = IsSlotId(id) ? food->activeSelf() && SpriteOf(food) != nullptr && SpriteOf(food)->enabled()
-                                     : IsTrayId(id) && food->activeSelf();
-  if (!eligible) return;
-  if (HasPicture(food)) SetSpriteOn(engine::ParentOf(food), false);
-  streetkitchen::RecordTouchPoint(*this);
-  engine::GameObject* copy = engine::Instantiate(food);
-  copy->transform()->set_position(item->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  streetkitchen::Hand::Of(*this).RememberScale(item);
-  itemSelected = food;
-  food->SetActive(false);
-  isItemSelected = true;
-  canMatchWithCustomers = true;
-  if (!HasPicture(copy)) return;
-  playPlatePutDownSound = true;
+  const bool onTray = item != nullptr && IsTrayId(HolderPlateId(item->gameObject()));
+  engine::GameObject* copy = streetkitchen::LiftFromPlace(*this, item, {0, 3}, {4, 5}, std::nullopt);
+  if (copy == nullptr) return;
   if (auto* sprite = SpriteOf(copy)) sprite->set_sortingOrder(kHeldOrder);
-  DrawHeldFood(copy, IsTrayId(id));
+  DrawHeldFood(copy, onTray);
 }
 
 void BBQKitchenManager::EnableItem() {

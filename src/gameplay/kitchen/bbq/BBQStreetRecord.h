@@ -1,9 +1,11 @@
 #pragma once
 // The barbecue street's definition record, read by the shared kitchen kit
-// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level;
-// none counts among the unlocked items.
+// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
+// none counting among the unlocked items; and the pictures of the foods on
+// its plates and trays by upgrade level.
 
 #include "gameplay/kitchen/bbq/BBQKitchenIds.h"
+#include "gameplay/kitchen/bbq/BBQKitchenManager.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "state/global/Global.h"
 
@@ -34,6 +36,23 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
      streetkitchen::kNotCounted},
     {UnlockTable::Product, bbqkitchen::Caps, &Global::BBQCapsUnlock, &Global::set_BBQCapsUnlock,
      streetkitchen::kNotCounted},
+};
+
+using K = BBQKitchenManager;
+
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {bbqkitchen::kPorkChops, &K::porkChopsSpritesCooked, bbqkitchen::bbqPorkChops},
+    {bbqkitchen::kGrilledCorn, &K::grilledCornSprites, bbqkitchen::bbqGrilledCorn},
+    {bbqkitchen::kGrilledZucchini, &K::grilledZucchiniSprites, bbqkitchen::bbqGrilledZucchhini},
+    {bbqkitchen::kArtisanBread, &K::breadSprites, bbqkitchen::bbqArtisanBread},
+};
+
+// The sides on a tray.
+inline constexpr streetkitchen::LayerPictures<K> kTrayLayers[] = {
+    {bbqkitchen::kMashedPotato, &K::mashedPotatoSprites, bbqkitchen::bbqMashedPotato},
+    {bbqkitchen::kHushPuppies, &K::hushPuppiesSprites, bbqkitchen::bbqHushPuppies},
+    {bbqkitchen::kArtisanBread, &K::breadSprites, bbqkitchen::bbqArtisanBread},
+    {bbqkitchen::kBakedBeans, &K::bakedBeansSprites, bbqkitchen::bbqBakedBeans},
 };
 
 }  // namespace bbqstreet

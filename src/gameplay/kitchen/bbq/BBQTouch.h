@@ -16,21 +16,11 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 
 namespace bbqtouch {
 
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::ParentComponent;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 using K = BBQKitchenManager;
 
 // Ingredient entries of the barbecue street.
@@ -98,11 +88,6 @@ inline std::string SupplyName(const Side& side) { return side.stem + IngredientD
 
 // The PlateDetails.ID of the object's holder; -1 without one.
 int HolderPlateId(const engine::GameObject* item);
-
-inline bool HasPicture(const engine::GameObject* object) {
-  auto* renderer = SpriteOf(object);
-  return renderer != nullptr && renderer->sprite() != nullptr;
-}
 
 // A held plate's or tray's food ("Item" or "Item(Clone)") drawn in its
 // stacking order, by the food's name; `onTray` picks the tray's order.

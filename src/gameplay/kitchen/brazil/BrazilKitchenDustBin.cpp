@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/brazil/BrazilTouch.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -82,11 +83,9 @@ void Throw(K& k, engine::GameObject* held) {
     charge(ProductPriceOf(held));
     streetkitchen::ThrowTrayPiece(source, /*dessertTray=*/true);
     streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && source != nullptr) {
+  } else {
     // The plate's dish draws the plate itself: emptied, it keeps the picture.
-    streetkitchen::ThrowPlateDish(source, k.scoreDeduction.get(), k.scoreDeductionAnimator.get(),
-                                  /*keepPicture=*/true);
-    streetkitchen::ForgetThrownCopy(k);
+    streetkitchen::ThrowHeldPlateDish(k, name, /*keepPicture=*/true);
   }
   // Anything else is not thrown away and stays in the hand.
 }

@@ -239,29 +239,12 @@ void BrazilKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void BrazilKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  for (const auto& place : slab) {
-    streetkitchen::PaintParts(ChildNamed(ObjectOf(place.get()), "Item"), [this](GameObject* layer, int id) {
-      switch (id) {
-        case kOrangeSliceId:
-          SetSprite(layer, SpriteAt(orangesDeliverySprites, IngredientLevel(kOrangesEntry)));
-          break;
-        case kSalsaId:
-          SetSprite(layer, SpriteAt(salsaDeliverySprite, IngredientLevel(kSalsaEntry)));
-          break;
-        case kChardId:
-          SetSprite(layer, SpriteAt(chardDeliverySprites, IngredientLevel(kChardEntry)));
-          break;
-        case kFejioadaId:
-          SetSprite(layer, SpriteAt(porkDishSprite.fejioadaServing, fejioadaLevel));
-          break;
-        case kAcarajeVatapaId:
-          SetSprite(layer, SpriteAt(AcarajeCooked, IngredientLevel(kVatapaEntry)));
-          break;
-        default:
-          break;
-      }
-    });
-  }
+  // The feijoada is drawn at its pot's level, which the kitchen keeps.
+  streetkitchen::DrawPlateLayers(
+      *this, slab, brazilstreet::kPlateLayers, [](int entry) { return IngredientLevel(entry); },
+      [this](GameObject* layer, int id) {
+        if (id == kFejioadaId) SetSprite(layer, SpriteAt(porkDishSprite.fejioadaServing, fejioadaLevel));
+      });
 }
 
 // --- Per frame --------------------------------------------------------------------------------

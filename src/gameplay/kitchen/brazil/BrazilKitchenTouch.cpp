@@ -24,12 +24,14 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "state/global/Global.h"
 
@@ -37,12 +39,6 @@ namespace {
 
 using namespace braziltouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A plate that would take the dragged pot or topping grows by this over its rest size.
 constexpr float kPlateGrowth = 0.05f;
 // Under a topping the plates from this index on shrink back.
@@ -51,8 +47,6 @@ constexpr int kFirstFarPlate = 3;
 // shows the kept pot.
 constexpr int kWarmerLid = 1;
 constexpr int kWarmerPiece = 2;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // --- The drag ---------------------------------------------------------------------------------
 
@@ -122,21 +116,13 @@ bool PlateOpenInLesson(const engine::GameObject* place) {
 
 // One release's decision, with the kitchen it works on: the rows of the
 // streets with a food warmer (WarmerDropRows) over the plate places "Plate_".
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CDPRefillButton") {}
   void Dragged(engine::GameObject* hit) { streetkitchen::WarmerDropRows(k_, *this, hit, "Plate_"); }
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CDPRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot);
-
- private:
-  K& k_;
 };
 
 // A finished item's copy and a burnt pot fly home; an ingredient the plate
@@ -209,8 +195,8 @@ void Release::OnWarmer(engine::GameObject* slot) {
 void BrazilKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawDragged(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -218,7 +204,7 @@ void BrazilKitchenManager::OnMouseDragCustom() {
 void BrazilKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

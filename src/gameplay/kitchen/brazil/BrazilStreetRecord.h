@@ -1,7 +1,9 @@
 #pragma once
 // The Brazil street's definition record, read by the shared kitchen kit
 // (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
-// each with the kitchen's copy of its flag.
+// each with the kitchen's copy of its flag, and the pictures of its plates'
+// layers by upgrade level (the feijoada's, at the pot's own level, are the
+// kitchen's).
 
 #include "gameplay/kitchen/brazil/BrazilKitchenManager.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
@@ -28,6 +30,13 @@ inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
      &K::brazilAcarajeUnlocked, 1},
     {UnlockTable::Appliance, K::kFoodWarmerEntry, &Global::BrazilFoodWarmerUnlocked,
      &Global::set_BrazilFoodWarmerUnlocked, 2, &K::brazilFoodWarmerUnlocked, 1},
+};
+
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {K::kOrangeSliceId, &K::orangesDeliverySprites, K::kOrangesEntry},
+    {K::kSalsaId, &K::salsaDeliverySprite, K::kSalsaEntry},
+    {K::kChardId, &K::chardDeliverySprites, K::kChardEntry},
+    {K::kAcarajeVatapaId, &K::AcarajeCooked, K::kVatapaEntry},
 };
 
 }  // namespace brazilstreet

@@ -17,6 +17,7 @@
 #include "gameplay/kitchen/breakfast/BreakfastItems.h"
 #include "gameplay/kitchen/breakfast/BreakfastKitchenManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -56,14 +57,10 @@ void Throw(K& k, engine::GameObject* held) {
     if (auto* look = streetkitchen::SpriteOf(held)) look->set_sprite(nullptr);
     charge(streetkitchen::IngredientPrice(K::kStreet, side));
     streetkitchen::Hand::Of(k).Drop();
-  } else if (streetkitchen::ThrowProductCopy(held, k.itemSelected.get(), k.scoreDeduction.get(),
-                                             k.scoreDeductionAnimator.get())) {
-    streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && k.itemSelected) {
-    streetkitchen::ThrowPlateDish(k.itemSelected.get(), k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+  } else {
+    // Anything else is not thrown away and stays in the hand.
+    streetkitchen::ThrowFinishedCopy(k, held);
   }
-  // Anything else is not thrown away and stays in the hand.
 }
 
 }  // namespace

@@ -24,14 +24,18 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/session/GameManager.h"
@@ -41,12 +45,7 @@ namespace {
 
 using K = BreakfastKitchenManager;
 using streetkitchen::ArrivalKind;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 using breakfastitems::kHeldOrder;
 using breakfastitems::kMainItems;
@@ -54,8 +53,6 @@ using breakfastitems::kMainItems;
 constexpr float kPlateGrowth = 0.125f;
 // Under a sausage or an egg the plates from this index on shrink back.
 constexpr int kFirstFarPlate = 3;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
 // No object of this street keeps an item that lands on it where it landed.
 constexpr const char* kNothingHoldsALanding = "\n";
 // The release ray runs from depth -5 over at most this length.
@@ -153,16 +150,10 @@ void ShowRefillWhenOut(K& k) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "DanishPastryRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
-  }
 
   // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* plate);
@@ -170,51 +161,27 @@ class Release {
   void OnWarmer(engine::GameObject* place) {
     if (!StoreHeld(k_, place, /*arrival=*/false)) k_.shouldMove = true;
   }
-
- private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "DanishPastryRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   streetkitchen::WarmerDropRows(k_, *this, hit);
 }
 
+// A plate, a cup, a pancake or a pastry stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A plate, a cup, a pancake or a pastry stays with its own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isFillTheTabletopWithDifferentDishesInBreakfastCity) {
-    Global::isFillTheTabletopWithDifferentDishesInBreakfastCity = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishesInBreakfastCity,
+                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
+  });
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {
-  auto* customer = customerObject->GetComponent<MoveCustomer>();
   engine::GameObject* held = k_.selectedObject.get();
   // An egg, bacon or a sausage is never served on its own: it goes on a plate first.
   const bool mainItem = held != nullptr && streetkitchen::IsPanItemName(kMainItems, held->name());
-  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !mainItem &&
-      k_.itemSelected)
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (k_.matched) {
-    k_.EnableItem();
-    k_.ResetCustomerOrderScale();
-  } else if (k_.selectedObject) {
-    SendBack();
-    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
-  }
-  k_.matched = false;
+  streetkitchen::DropOnCustomer(k_, customerObject->GetComponent<MoveCustomer>(), !mainItem,
+                                [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform()); });
 }
 
 // The put-down sounds of this street's items.
@@ -232,8 +199,8 @@ void BreakfastKitchenManager::OnMouseDragCustom() {
         if (auto* sprite = SpriteOf(held)) sprite->set_sortingOrder(kHeldOrder);
         if (isItemSelected && (held->name() == "Item" || held->name() == "Item(Clone)")) DrawDraggedPlate(held);
       },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &streetkitchen::FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -264,15 +231,7 @@ engine::Routine BreakfastKitchenManager::TraverseBack() {
 }
 
 void BreakfastKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
-  if (!selectedObject) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
+  if (!streetkitchen::OpenArrival(*this)) return;
   streetkitchen::RestPlates(*this);
   const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
@@ -306,13 +265,9 @@ void BreakfastKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) streetkitchen::PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] { streetkitchen::PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds); });
 }
 
 void BreakfastKitchenManager::resetSelected1() {

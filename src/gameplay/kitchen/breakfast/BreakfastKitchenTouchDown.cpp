@@ -33,22 +33,14 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
 namespace {
 
 using K = BreakfastKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 using breakfastitems::kHeldOrder;
 using breakfastitems::kPansPerKind;

@@ -288,55 +288,9 @@ void BubbleTeaKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   }
 
   // The layers already in the glasses.
-  const int glassLevel = ApplianceLevel(kGlassEntry);
-  for (const auto& place : glass) {
-    GameObject* drink = ChildAt(place ? place->gameObject() : nullptr, 0);
-    if (!drink) continue;
-    engine::Transform* t = drink->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* layer = t->GetChild(i)->gameObject();
-      auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      const std::vector<engine::SpritePtr>* table = nullptr;
-      int level = glassLevel;
-      switch (details->ID) {
-        case kWhippedCreamId:
-          table = &whippedCreamWithTeaSprite;
-          level = IngredientLevel(kWhippedCreamEntry);
-          break;
-        case kLimeMatchaId:
-          table = &lime_MatchaSpriteTeaSprite;
-          break;
-        case kTaroLavenderId:
-          table = &taro_LavenderSpriteTeaSprite;
-          break;
-        case kCoconutVanillaId:
-          table = &coconut_VanilaSpriteTeaSprite;
-          break;
-        case kMangoPassionFruitId:
-          table = &mango_PassionFruitSpriteTeaSprite;
-          break;
-        case kFruitGarnishId:
-          table = &fruitgarnishWithTeaSprite;
-          level = IngredientLevel(kFruitGarnishEntry);
-          break;
-        case kBlueberryBlackberryId:
-          table = &blueberry_BlackberryTeaSprite;
-          break;
-        case kStrawberryRaspberryId:
-          table = &strawberry_RaspberrySpriteTeaSprite;
-          break;
-        case kBobaId:
-          // Boba's picture follows the coconut-and-vanilla entry's level.
-          table = &bobaWithTeaSprite;
-          level = IngredientLevel(kCoconutAndVanillaEntry);
-          break;
-        default:
-          break;
-      }
-      if (table) SetSprite(layer, SpriteAt(*table, level));
-    }
-  }
+  for (const auto& place : glass)
+    streetkitchen::DrawLayerPictures(*this, ChildAt(place ? place->gameObject() : nullptr, 0),
+                                     bubbleteastreet::kGlassLayers, streetkitchen::KitchenLevels<K>{});
 }
 
 // --- The pick-up pop --------------------------------------------------------------------------

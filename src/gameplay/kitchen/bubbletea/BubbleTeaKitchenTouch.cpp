@@ -27,6 +27,8 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -34,6 +36,7 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -95,10 +98,6 @@ namespace {
 using namespace bubbleteatouch;
 using streetkitchen::SetScaleXY;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A glass that would take the held item grows by this over its rest size.
 constexpr float kGlassGrowth = 0.125f;
 // No object of this street keeps an item that lands on it where it landed.
@@ -171,26 +170,18 @@ void ReleaseSteamer() {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "FortuneCookiesRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "FortuneCookiesRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
   void OnGlass(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   if (IsGlassPlace(name)) {
     OnGlass(hit);
@@ -257,13 +248,12 @@ void ShowSourceAtHome(K& k) {
   }
 }
 
-void PlayArrivalSound(const streetkitchen::ArrivalKind& kind, bool plateSound) {
-  using Is = streetkitchen::ArrivalKind::Is;
-  if (kind.is == Is::Dish && plateSound)
-    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-  else if (kind.is == Is::Product && kind.id == K::kFortuneCookiesId)
-    PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-}
+// What lands home makes a sound by these rows (PlayArrivalRows).
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {streetkitchen::ArrivalKind::Is::Dish, -1, -1, streetkitchen::SoundDue::PlateSound, SoundState::SFX_PLATE_PUT_DOWN},
+    {streetkitchen::ArrivalKind::Is::Product, K::kFortuneCookiesId, K::kFortuneCookiesId,
+     streetkitchen::SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+};
 
 }  // namespace
 
@@ -272,8 +262,8 @@ void PlayArrivalSound(const streetkitchen::ArrivalKind& kind, bool plateSound) {
 void BubbleTeaKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawDragged(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { GlassHint(*this, hit, name); }, kCustomerPlaces,
-      &streetkitchen::FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { GlassHint(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -286,7 +276,7 @@ void BubbleTeaKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,
       [this] {
@@ -440,7 +430,7 @@ void BubbleTeaKitchenManager::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound);
+  if (wrongDelivery) streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
   shouldPlaySFX = false;
   wrongDelivery = true;
   playPlatePutDownSound = false;

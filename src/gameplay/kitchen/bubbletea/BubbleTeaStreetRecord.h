@@ -1,6 +1,7 @@
 #pragma once
 // The bubble-tea street's definition record, read by the shared kitchen kit
-// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level.
+// (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
+// and the pictures of the layers in its glasses by upgrade level.
 
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
@@ -30,6 +31,23 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
     {UnlockTable::Product, K::kBalloonEntry, &Global::BubbleTeaBalloonUnlock, &Global::set_BubbleTeaBalloonUnlock, 1},
     {UnlockTable::Product, K::kPopcornEntry, &Global::BubbleTeaPopcornUnlock, &Global::set_BubbleTeaPopcornUnlock, 1},
     {UnlockTable::Product, K::kPretzelEntry, &Global::BubbleTeaPretzelUnlock, &Global::set_BubbleTeaPretzelUnlock, 1},
+};
+
+// A tea's flavour is drawn at the glasses' level, its toppings at their
+// own; boba follows the coconut-and-vanilla entry's level.
+inline constexpr streetkitchen::LayerPictures<K> kGlassLayers[] = {
+    {K::kWhippedCreamId, &K::whippedCreamWithTeaSprite, K::kWhippedCreamEntry},
+    {K::kLimeMatchaId, &K::lime_MatchaSpriteTeaSprite, K::kGlassEntry, nullptr, nullptr, UnlockTable::Appliance},
+    {K::kTaroLavenderId, &K::taro_LavenderSpriteTeaSprite, K::kGlassEntry, nullptr, nullptr, UnlockTable::Appliance},
+    {K::kCoconutVanillaId, &K::coconut_VanilaSpriteTeaSprite, K::kGlassEntry, nullptr, nullptr, UnlockTable::Appliance},
+    {K::kMangoPassionFruitId, &K::mango_PassionFruitSpriteTeaSprite, K::kGlassEntry, nullptr, nullptr,
+     UnlockTable::Appliance},
+    {K::kFruitGarnishId, &K::fruitgarnishWithTeaSprite, K::kFruitGarnishEntry},
+    {K::kBlueberryBlackberryId, &K::blueberry_BlackberryTeaSprite, K::kGlassEntry, nullptr, nullptr,
+     UnlockTable::Appliance},
+    {K::kStrawberryRaspberryId, &K::strawberry_RaspberrySpriteTeaSprite, K::kGlassEntry, nullptr, nullptr,
+     UnlockTable::Appliance},
+    {K::kBobaId, &K::bobaWithTeaSprite, K::kCoconutAndVanillaEntry},
 };
 
 }  // namespace bubbleteastreet

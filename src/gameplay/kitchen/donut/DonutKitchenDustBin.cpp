@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/donut/DonutTouch.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -80,10 +81,9 @@ void Throw(K& k, engine::GameObject* held) {
     charge(record != nullptr ? record->price : 0);
     engine::SetShown(source, false);
     streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && source != nullptr) {
+  } else {
     // The deduction shown is the one taken: the dish's price.
-    streetkitchen::ThrowPlateDish(source, k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+    streetkitchen::ThrowHeldPlateDish(k, name);
   }
   // Anything else is not thrown away and stays in the hand.
 }

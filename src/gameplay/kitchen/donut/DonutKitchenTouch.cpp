@@ -20,12 +20,14 @@
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/donut/DonutTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "state/global/Global.h"
 
@@ -33,30 +35,19 @@ namespace {
 
 using namespace donuttouch;
 
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
-
 // One release's decision, with the kitchen it works on: the rows of the
 // streets with a food warmer (WarmerDropRows; the donut fridge is one),
 // after the refill button's part in it.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CheeseCakeRefillButton") {}
   void Dragged(engine::GameObject* hit) {
     TapHit(hit);
     streetkitchen::WarmerDropRows(k_, *this, hit);
   }
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CheeseCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* place);
-
- private:
-  K& k_;
 };
 
 // A finished item's copy and a burnt donut fly home; an ingredient goes on
@@ -131,7 +122,7 @@ void Release::OnWarmer(engine::GameObject* place) {
 void DonutStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength, [this] {
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength, [this] {
     SetFridgeLid(*this, false);
     ShowRefillWhenOut(*this);
   });

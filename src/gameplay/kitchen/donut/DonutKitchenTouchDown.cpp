@@ -39,6 +39,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CoinRun.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -49,10 +50,6 @@ namespace {
 
 using namespace donuttouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // A lifted fridge donut is carried this much larger.
 constexpr float kFridgeLift = 1.3f;
 // The smoothie's copy is carried at this size, tilted.
@@ -62,8 +59,6 @@ constexpr float kSmoothieTilt = -15.0f;
 constexpr int kFirstFarPlate = 3;
 // The donut maker's appliance row, which bounds the frying sounds.
 constexpr int kDonutMakerSoundRow = 3;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // One touch down's decision, with the kitchen it works on.
 class TouchDown {
@@ -360,7 +355,7 @@ void DonutStreetKitchenManager::OnMouseDragCustom() {
         FridgeLidUnder(*this, hit, name);
         PlateHighlight(*this, hit, name);
       },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 // A copy of the plate's dish taken into the hand; the dish hides as the held

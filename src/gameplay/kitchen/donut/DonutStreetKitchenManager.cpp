@@ -252,31 +252,12 @@ void DonutStreetKitchenManager::StartGameplay() {
 
 void DonutStreetKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   HotChocolateDispenser* chocolate = HotChocolateDispenser::instance();
-  for (const auto& place : slab) {
-    streetkitchen::PaintParts(ChildNamed(ObjectOf(place.get()), "Item"), [&](GameObject* layer, int id) {
-      switch (id) {
-        case kSprinklesId:
-          SetSprite(layer, SpriteAt(sprinklesSprite, IngredientLevel(kSprinklesEntry)));
-          break;
-        case kDonutBatterId:
-          SetSprite(layer, SpriteAt(donutBatterCookedSprites, IngredientLevel(kDonutBatterEntry)));
-          if (layer->transform()->childCount() > 0) SetSprite(ChildAt(layer, 0), donutBatterOnPlateShadow);
-          break;
-        case kHotChocolateId:
-          if (chocolate)
-            SetSprite(layer, SpriteAt(chocolate->hotChocolateMugDeliverySprite, IngredientLevel(kHotChocolateEntry)));
-          break;
-        case kMarshmallowId:
-          SetSprite(layer, SpriteAt(marshmallowSprites, IngredientLevel(kMarshmallowEntry)));
-          break;
-        case kMacaronId:
-          SetSprite(layer, SpriteAt(macaronSprites, IngredientLevel(kMacaronEntry)));
-          break;
-        default:
-          break;
-      }
-    });
-  }
+  streetkitchen::DrawPlateLayers(
+      *this, slab, donutstreet::kPlateLayers, [](int entry) { return IngredientLevel(entry); },
+      [chocolate](GameObject* layer, int id) {
+        if (id == kHotChocolateId && chocolate)
+          SetSprite(layer, SpriteAt(chocolate->hotChocolateMugDeliverySprite, IngredientLevel(kHotChocolateEntry)));
+      });
 }
 
 // --- The lesson steps a tap ends --------------------------------------------------------------

@@ -1,7 +1,9 @@
 #pragma once
 // The donut street's definition record, read by the shared kitchen kit
 // (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
-// each with the kitchen's copy of its flag.
+// each with the kitchen's copy of its flag, and the pictures of its plates'
+// layers by upgrade level (the hot chocolate's, which its dispenser holds,
+// are the kitchen's).
 
 #include "gameplay/kitchen/donut/DonutStreetKitchenManager.h"
 #include "gameplay/kitchen/shared/StreetRecord.h"
@@ -26,6 +28,14 @@ inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
      &Global::set_DonutStHotChocolateUnlocked, 2, &K::hotChocolateUnlocked, 1},
     {UnlockTable::Appliance, K::kDonutFridgeEntry, &Global::DonutStDonutFridgeUnlocked,
      &Global::set_DonutStDonutFridgeUnlocked, 2, &K::donutFridgeUnlocked, 1},
+};
+
+// A cooked donut lies on the plate over its shadow.
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {K::kSprinklesId, &K::sprinklesSprite, K::kSprinklesEntry},
+    {K::kDonutBatterId, &K::donutBatterCookedSprites, K::kDonutBatterEntry, &K::donutBatterOnPlateShadow},
+    {K::kMarshmallowId, &K::marshmallowSprites, K::kMarshmallowEntry},
+    {K::kMacaronId, &K::macaronSprites, K::kMacaronEntry},
 };
 
 }  // namespace donutstreet

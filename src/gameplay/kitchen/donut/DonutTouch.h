@@ -25,24 +25,14 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
 
 namespace donuttouch {
 
 using K = DonutStreetKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // The cooked donut, carried itself out of its pan or its fridge place; the
 // pan's timer names it so once it is cooked, and burnt. A donut on the

@@ -282,43 +282,17 @@ void FishAndChipsKitchenManager::StartGameplay() {
 
 void FishAndChipsKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
   HandCutChipsFryer* chipsFryer = HandCutChipsFryer::instance();
-  auto pictureAt = [](const std::vector<engine::SpritePtr>& table, int level, const char* name) {
-    return SpriteAt(table, LevelIn(level, table, name));
+  // A level past a table draws its last picture (LevelIn).
+  auto pictureAt = [](const std::vector<engine::SpritePtr>& table, int level) {
+    return SpriteAt(table, LevelIn(level, table, "a plate layer's pictures"));
   };
-  for (const auto& place : slab) {
-    GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* part = t->GetChild(i)->gameObject();
-      auto* details = part->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      switch (details->ID) {
-        case kKetchupId:
-          SetSprite(part, pictureAt(ketchupDeliverySprite, IngredientLevel(kKetchupEntry), "ketchupDeliverySprite"));
-          break;
-        case kCodId:
-          SetSprite(part, pictureAt(codCookedSprites, IngredientLevel(kCodEntry), "codCookedSprites"));
-          if (GameObject* shadow = ChildAt(part, 0)) SetSprite(shadow, CodOnPlateShadow);
-          break;
-        case kHandCutChipsId:
-          if (chipsFryer)
-            SetSprite(part, pictureAt(chipsFryer->handCutChipsSprite, IngredientLevel(kHandCutChipsEntry),
-                                      "handCutChipsSprite"));
-          break;
-        case kMustardId:
-          SetSprite(part,
-                    pictureAt(mustaredDeliverySprites, IngredientLevel(kMustardEntry), "mustaredDeliverySprites"));
-          break;
-        case kMushyBeansId:
-          SetSprite(part, pictureAt(mushyBeansDeliverySprites, IngredientLevel(kMushyBeansEntry),
-                                    "mushyBeansDeliverySprites"));
-          break;
-        default:
-          break;
-      }
-    }
-  }
+  streetkitchen::DrawPlateLayers(
+      *this, slab, fishandchipsstreet::kPlateLayers, [](int entry) { return IngredientLevel(entry); },
+      [&](GameObject* layer, int id) {
+        if (id == kHandCutChipsId && chipsFryer)
+          SetSprite(layer, pictureAt(chipsFryer->handCutChipsSprite, IngredientLevel(kHandCutChipsEntry)));
+      },
+      pictureAt);
 }
 
 // --- Per frame --------------------------------------------------------------------------------

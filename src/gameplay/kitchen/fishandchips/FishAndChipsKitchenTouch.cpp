@@ -26,8 +26,10 @@
 #include "gameplay/kitchen/fishandchips/FishAndChipsTouch.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -35,6 +37,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -43,10 +46,6 @@ namespace {
 
 using namespace fishandchipstouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A flight home ends this close to where the item was taken.
 constexpr float kArrivalDistance = 0.05f;
 // A plate that would take the dragged cod or topping grows by this over its rest size.
@@ -129,24 +128,16 @@ void ShowRefillWhenOut(K& k) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CherryTartRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CherryTartRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* place);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* place) {
     if (!KeepCod(k_, place, /*arrival=*/false)) k_.shouldMove = true;
   }
-
- private:
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -228,7 +219,7 @@ void FishAndChipsKitchenManager::OnMouseDragCustom() {
         else if (IsToppingName(name))
           PlateHighlight(*this, hit, held, /*cod=*/false);
       },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -236,7 +227,7 @@ void FishAndChipsKitchenManager::OnMouseDragCustom() {
 void FishAndChipsKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 
@@ -289,16 +280,8 @@ engine::Routine FishAndChipsKitchenManager::TraverseBack() {
 }
 
 void FishAndChipsKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  if (!streetkitchen::OpenArrival(*this)) return;
   engine::GameObject* held = selectedObject.get();
-  if (held == nullptr) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
   RestoreStation(*this, held);
   streetkitchen::RestPlates(*this);
   const streetkitchen::ArrivalKind kind = streetkitchen::BeginArrival(*this);
@@ -379,12 +362,8 @@ void FishAndChipsKitchenManager::HandleDustBin() {
       charge(record != nullptr ? record->price : 0);
       streetkitchen::Show(itemSelected.get(), false);
       streetkitchen::ForgetThrownCopy(*this);
-    } else if (streetkitchen::ThrowProductCopy(held, itemSelected.get(), scoreDeduction.get(),
-                                               scoreDeductionAnimator.get())) {
-      streetkitchen::ForgetThrownCopy(*this);
-    } else if (Contains(name, "Item") && itemSelected) {
-      streetkitchen::ThrowPlateDish(itemSelected.get(), scoreDeduction.get(), scoreDeductionAnimator.get());
-      streetkitchen::ForgetThrownCopy(*this);
+    } else {
+      streetkitchen::ThrowFinishedCopy(*this, held);
     }
   }
   streetkitchen::CheckDiscardAchievements();

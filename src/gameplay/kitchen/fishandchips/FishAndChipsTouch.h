@@ -17,22 +17,12 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 
 namespace fishandchipstouch {
 
 using K = FishAndChipsKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // The street's one pan item: the cod, fried in the cod fryers ("CodCooked",
 // burnt "Cod_Burnt"); the auto-cooker would fry it on its second pan.

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/icecream/IcecreamKitchenManager.h"
 #include "gameplay/kitchen/icecream/IcecreamTouchSteps.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -35,6 +36,7 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/global/Global.h"
@@ -43,10 +45,6 @@ namespace {
 
 using namespace icecreamtouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A cone's ice cream with the pouring look is this low; the ready look is
 // taller (0.593).
 constexpr float kPouringLookHeight = 0.58f;
@@ -96,15 +94,10 @@ void ShowRefillWhenOut(K& k) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "RefillCakePopButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "RefillCakePopButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void FlyBack() {
@@ -116,8 +109,6 @@ class Release {
   void ConeIntoSlot(engine::GameObject* slot, int k);
   void Topping(engine::GameObject* holder, engine::GameObject* target, int id, bool makerSlot, bool firstSlot);
   void OnCustomer(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -316,7 +307,8 @@ void IcecreamKitchenManager::OnMouseDragCustom() {
         sprite->set_sortingOrder(kHeldOrder);
         if (held->name() == "Item" || held->name() == "Item(Clone)") LayerCarriedCone(held);
       },
-      [](engine::GameObject*, const std::string&) {}, kCustomerPlaces, &streetkitchen::FigureGrowth, &Offered);
+      [](engine::GameObject*, const std::string&) {}, streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth,
+      &Offered);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -326,7 +318,7 @@ void IcecreamKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   matched = false;
   // A press on the refill button is this touch's only.

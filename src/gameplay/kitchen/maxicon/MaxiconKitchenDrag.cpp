@@ -12,19 +12,13 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/maxicon/MaxiconKitchenManager.h"
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 
 using namespace maxicontouch;
 
 namespace {
-
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // The plate highlight of one drag frame: a main item over a plate without
 // one, or a topping over a plate that lacks it.
@@ -39,5 +33,5 @@ void MaxiconKitchenManager::OnMouseDragCustom() {
       [this](engine::GameObject* hit, const std::string& name) {
         streetkitchen::HighlightPlateUnderPanItem(*this, hit, name, kMainItems, kMainLayers, kToppingLayers);
       },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }

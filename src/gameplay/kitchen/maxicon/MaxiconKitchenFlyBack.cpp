@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -35,42 +36,29 @@ using namespace maxicontouch;
 
 namespace {
 
-// What an arriving item was, for its put-down sound.
-struct ArrivalKind {
-  enum class Is { None, Dish, Ingredient, Product } is = Is::None;
-  int id = -1;
-};
+using streetkitchen::ArrivalKind;
+using Is = ArrivalKind::Is;
+using streetkitchen::SoundDue;
 
+// What an arriving item was, for its put-down sound: a dish is one wherever
+// it comes home to.
 ArrivalKind Classify(const engine::GameObject* held) {
   if (!engine::IsAlive(held)) return {};
-  if (held->GetComponent<ProductManager>() != nullptr) return {ArrivalKind::Is::Dish, -1};
-  if (auto* ingredient = held->GetComponent<IngredientDetails>()) return {ArrivalKind::Is::Ingredient, ingredient->ID};
-  if (auto* product = held->GetComponent<ProductDetails>()) return {ArrivalKind::Is::Product, product->ID};
+  if (held->GetComponent<ProductManager>() != nullptr) return {Is::Dish, -1};
+  if (auto* ingredient = held->GetComponent<IngredientDetails>()) return {Is::Topping, ingredient->ID};
+  if (auto* product = held->GetComponent<ProductDetails>()) return {Is::Product, product->ID};
   return {};
 }
 
-void PlayArrivalSound(const ArrivalKind& kind, bool plateSound, bool dragged) {
-  switch (kind.is) {
-    case ArrivalKind::Is::Dish:
-      if (plateSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-      break;
-    case ArrivalKind::Is::Product:
-      if (kind.id == kSmoothieId) {
-        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-        PlaySfx(SoundState::SFX_GLASS_RETURN);
-      } else if (kind.id == kChurrosId) {
-        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      } else if (kind.id == kCornId) {
-        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-      }
-      break;
-    case ArrivalKind::Is::Ingredient:
-      if (dragged && kind.id >= kSourCreamId && kind.id <= kRiceId) PlaySfx(SoundState::SFX_PICK1);
-      break;
-    case ArrivalKind::Is::None:
-      break;
-  }
-}
+// What lands home makes a sound by these rows (PlayArrivalRows).
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {Is::Dish, -1, -1, SoundDue::PlateSound, SoundState::SFX_PLATE_PUT_DOWN},
+    {Is::Product, kSmoothieId, kSmoothieId, SoundDue::Always, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+     SoundState::SFX_GLASS_RETURN},
+    {Is::Product, kChurrosId, kChurrosId, SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+    {Is::Product, kCornId, kCornId, SoundDue::Always, SoundState::SFX_PLATE_PUT_DOWN},
+    {Is::Topping, kSourCreamId, kRiceId, SoundDue::Dragged, SoundState::SFX_PICK1},
+};
 
 // A held main item back where it was taken, out of the hand.
 void PutBack(MaxiconKitchenManager& k, engine::GameObject* held) {
@@ -146,13 +134,9 @@ void MaxiconKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound, shouldPlaySFX);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] { streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds); });
 }
 
 void MaxiconKitchenManager::resetSelected1() {

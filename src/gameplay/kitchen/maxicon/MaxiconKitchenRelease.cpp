@@ -27,10 +27,13 @@
 #include "gameplay/kitchen/maxicon/MaxiconTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
@@ -54,86 +57,39 @@ bool StoreHeld(MaxiconKitchenManager& k, engine::GameObject* slot, bool arrival)
 
 namespace {
 
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
-
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<MaxiconKitchenManager> {
  public:
-  explicit Release(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
-  void Dragged(engine::GameObject* hit);
-  void RefillSteps(const engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() {
-    if (!k_.selectedObject) return;
-    k_.checkWithPlate = false;
-    k_.resetSelected();
+  explicit Release(MaxiconKitchenManager& kitchen) : ReleaseSteps(kitchen, "ChurrosRefillButton") {}
+  void Dragged(engine::GameObject* hit) {
+    TapHit(hit);
+    streetkitchen::WarmerDropRows(k_, *this, hit);
   }
 
- private:
+  // The drop's rows (WarmerDropRows).
   void OnPlate(engine::GameObject* plate);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot) {
     if (!StoreHeld(k_, slot, /*arrival=*/false)) k_.shouldMove = true;
   }
-
-  MaxiconKitchenManager& k_;
 };
 
-void Release::RefillSteps(const engine::GameObject* hit) {
-  streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "ChurrosRefillButton",
-                                      k_.refillSpecialItem.get());
-}
-
-void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
-  const std::string name = hit->name();
-  if (Contains(name, "Plate") && !Contains(name, "PlateChunk")) {
-    OnPlate(hit);
-  } else if (Contains(name, "Customer")) {
-    OnCustomer(hit);
-  } else if (Contains(name, "Storage")) {
-    OnWarmer(hit);
-  } else if (Contains(name, "DustBin")) {
-    k_.HandleDustBin();
-  } else {
-    SendBack();
-  }
-}
-
+// A dish, drink, corn or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A dish, drink, corn or churros copy stays with its own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
-  k_.CheckForMainDishTexMex();
-  if (!Global::isFillTheTabletopWithDifferentDishes) {
-    Global::isFillTheTabletopWithDifferentDishes = k_.CheckTableTopForDifferentDishesl();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::NoteMainDishMade(k_);
+    k_.CheckForMainDishTexMex();
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
+                                        [this] { return k_.CheckTableTopForDifferentDishesl(); });
+  });
 }
 
 void Release::OnCustomer(engine::GameObject* customerObject) {
-  auto* customer = customerObject->GetComponent<MoveCustomer>();
   engine::GameObject* held = k_.selectedObject.get();
   // A main item is never served on its own: it goes on a plate first.
   const bool mainItem = held != nullptr && IsMainName(held->name());
-  if (customer != nullptr && !customer->isComing && !customer->isGoing && k_.canMatchWithCustomers && !mainItem &&
-      k_.itemSelected)
-    k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (k_.matched) {
-    k_.EnableItem();
-    k_.ResetCustomerOrderScale();
-  } else if (k_.selectedObject) {
-    SendBack();
-    if (customer != nullptr) customer->ShowWiggleEffectOnWrongOrder();
-  }
-  k_.matched = false;
+  streetkitchen::DropOnCustomer(k_, customerObject->GetComponent<MoveCustomer>(), !mainItem,
+                                [&] { k_.CheckProduct(customerObject->transform(), k_.itemSelected->transform()); });
 }
 
 }  // namespace
@@ -143,7 +99,7 @@ void MaxiconKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   moved = false;
   matched = false;

@@ -241,24 +241,7 @@ void TouchDown::CollectCoin(engine::GameObject* coin) {
 }
 
 void TouchDown::LayOutPlate(engine::GameObject* source) {
-  const int plates = std::min(MaxiconKitchenManager::ApplianceCapacity(kPlatesEntry), static_cast<int>(k_.slab.size()));
-  for (int i = 0; i < plates; ++i) {
-    engine::Transform* plate = At(k_.slab, i);
-    if (plate == nullptr || !plate->gameObject()->activeSelf()) continue;
-    auto* details = plate->GetComponent<PlateDetails>();
-    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
-    engine::GameObject* holder = streetkitchen::ChildNamed(plate->gameObject(), "Item");
-    auto* record = holder != nullptr ? holder->GetComponent<ProductManager>() : nullptr;
-    if (record == nullptr) continue;
-    details->isEmpty = false;
-    SetSpriteOn(holder, true);
-    auto* look = SpriteOf(source);
-    streetkitchen::SetSprite(holder, look != nullptr ? look->sprite() : nullptr);
-    record->canPutIngredients = true;
-    record->productPrice = PlateBasePrice();
-    PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-    return;
-  }
+  streetkitchen::SetOutPlate(k_.slab, MaxiconKitchenManager::ApplianceCapacity(kPlatesEntry), source, PlateBasePrice());
 }
 
 void TouchDown::TakeTopping(engine::GameObject* bowl) {
@@ -300,13 +283,10 @@ void TouchDown::TakeCorn(engine::GameObject* portion) {
 
 // A press on a customer while a source is still marked as held.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] {
     ShowSourceAgain(k_);
     k_.DestroySelected();
-  }
-  k_.matched = false;
+  });
 }
 
 void TouchDown::TakeChurros(engine::GameObject* tray) {

@@ -35,21 +35,12 @@ int ToppingEntryIn(const std::string& name) {
   return -1;
 }
 
-void PlaySfx(SoundState state) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(state, false);
-}
-
 void ResetPlates(MaxiconKitchenManager& k) {
   for (const auto& plate : k.slab) SetScaleXY(plate.get(), k.platesOrignalScale, k.platesOrignalScale);
 }
 
 void ShowSourceAgain(MaxiconKitchenManager& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
+  streetkitchen::ForgetShownSource(k);
   k.canMatchWithCustomers = false;
 }
 

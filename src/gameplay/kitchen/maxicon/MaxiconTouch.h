@@ -18,15 +18,13 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 
 class ProductManager;
 
 namespace maxicontouch {
 
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::SpriteAt;
+using namespace streetkitchen::touchnames;
 
 // Ingredient entries of the tex-mex street.
 constexpr int kQuesadillaEntry = 0;
@@ -52,13 +50,6 @@ constexpr int kCornId = 64;
 constexpr int kChurrosId = 65;
 // Drawing order of anything held.
 constexpr int kHeldOrder = 14;
-
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::ParentComponent;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteOf;
 
 // The level of an ingredient entry in decimal, as the station names carry it.
 inline std::string L(int entry) { return std::to_string(MaxiconKitchenManager::IngredientLevel(entry)); }
@@ -88,8 +79,6 @@ inline void ClearSprite(const engine::GameObject* object) {
 }
 using streetkitchen::OnAutoCooker;
 using streetkitchen::RestartAutoCookerSlot;
-
-void PlaySfx(SoundState state);
 
 // Every plate back at its resting size (z kept).
 void ResetPlates(MaxiconKitchenManager& k);

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 
@@ -21,14 +22,8 @@ namespace {
 
 // A plate that would take the held item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.125f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // The plates from this index on shrink back under a fish, a steak or a side.
 constexpr int kFirstFarPlate = 3;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // Whether the plate `holder` ("Item") would take the held item: a protein
 // when it holds none yet, a side when it lacks that side.
@@ -83,6 +78,6 @@ void AsianKitchenManager::OnMouseDragCustom() {
           if (isItemSelected) DrawHeldPlate(held);
         }
       },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }

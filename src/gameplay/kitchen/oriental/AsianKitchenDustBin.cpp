@@ -18,6 +18,7 @@
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/PanItems.h"
@@ -42,14 +43,10 @@ void Throw(AsianKitchenManager& k, engine::GameObject* held) {
     ClearSprite(held);
     charge(streetkitchen::IngredientPrice(AsianKitchenManager::kStreet, side));
     DestroyCopy(k);
-  } else if (streetkitchen::ThrowProductCopy(held, k.itemSelected.get(), k.scoreDeduction.get(),
-                                             k.scoreDeductionAnimator.get())) {
-    streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && k.itemSelected) {
-    streetkitchen::ThrowPlateDish(k.itemSelected.get(), k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+  } else {
+    // Anything else is not thrown away and stays in the hand.
+    streetkitchen::ThrowFinishedCopy(k, held);
   }
-  // Anything else is not thrown away and stays in the hand.
 }
 
 }  // namespace

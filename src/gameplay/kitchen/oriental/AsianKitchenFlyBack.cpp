@@ -19,6 +19,7 @@
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -32,34 +33,18 @@ using streetkitchen::ArrivalKind;
 
 namespace {
 
-void PlayArrivalSound(const ArrivalKind& kind, bool plateSound) {
-  if (kind.is == ArrivalKind::Is::Dish) {
-    if (plateSound) PlaySfx(SoundState::SFX_ASIAN_PLATE_DROP);
-    return;
-  }
-  if (kind.is != ArrivalKind::Is::Product) return;  // a protein or a side lands without a sound
-  if (kind.id == kGreenTeaId) {
-    PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
-  } else if (kind.id == kPuddingId) {
-    PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-  } else if (kind.id == kDumplingId) {
-    PlaySfx(SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP);
-  }
-}
+using Is = ArrivalKind::Is;
+using streetkitchen::SoundDue;
 
-// A source shown again where it was (a plate, "Item", with its place's
-// picture) and forgotten, with the hold's source flags cleared.
-void ShowSourceAgain(AsianKitchenManager& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    if (source->name() == "Item") SetSpriteOn(engine::ParentOf(source), true);
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-  k.canMatchWithCustomers = false;
-}
+// What lands home makes a sound by these rows (PlayArrivalRows); a protein
+// or a side lands without one.
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {Is::Dish, -1, -1, SoundDue::PlateSound, SoundState::SFX_ASIAN_PLATE_DROP},
+    {Is::Product, kGreenTeaId, kGreenTeaId, SoundDue::Always, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+     SoundState::SFX_GLASS_RETURN},
+    {Is::Product, kPuddingId, kPuddingId, SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+    {Is::Product, kDumplingId, kDumplingId, SoundDue::Always, SoundState::SFX_ASIAN_DUMPLING_VESSEL_DROP},
+};
 
 }  // namespace
 
@@ -68,15 +53,7 @@ engine::Routine AsianKitchenManager::TraverseBack() {
 }
 
 void AsianKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
-  if (!selectedObject) {
-    streetkitchen::BeginArrival(*this);
-    return;
-  }
+  if (!streetkitchen::OpenArrival(*this)) return;
   streetkitchen::RestPlates(*this);
   const ArrivalKind kind = streetkitchen::BeginArrival(*this);
 
@@ -86,7 +63,7 @@ void AsianKitchenManager::OnMouseUpCustom1() {
     if (moved) {
       // Over a protein it stays where it landed.
       if (!streetkitchen::DecideDraggedArrival<MoveCustomer>(*this, "Tofu", [this] {
-            ShowSourceAgain(*this);
+            streetkitchen::ShowSourceAgain(*this);
             DestroyCopy(*this);
           }))
         return;
@@ -95,13 +72,9 @@ void AsianKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, playPlatePutDownSound);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] { streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds); });
 }
 
 void AsianKitchenManager::resetSelected1() {

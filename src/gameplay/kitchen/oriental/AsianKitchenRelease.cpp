@@ -24,18 +24,18 @@
 #include "gameplay/kitchen/oriental/AsianKitchenManager.h"
 #include "gameplay/kitchen/oriental/AsianTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "state/global/Global.h"
 
 using namespace asiantouch;
 
 namespace {
 
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // More filled pans than this at a release clear the nine-pan mission.
 constexpr int kNinePans = 8;
 
@@ -71,20 +71,14 @@ void Release::Dragged(engine::GameObject* hit) {
   }
 }
 
+// A plate, a glass, dumplings or a pudding stay with their own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A plate, a glass, dumplings or a pudding stay with their own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
-  k_.CheckForMainDishAsiaStreat();
-  if (!Global::isFillTheTabletopWithDifferentAsianDishes) {
-    Global::isFillTheTabletopWithDifferentAsianDishes = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::NoteMainDishMade(k_);
+    k_.CheckForMainDishAsiaStreat();
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentAsianDishes,
+                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
+  });
 }
 
 }  // namespace
@@ -94,7 +88,7 @@ void AsianKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   moved = false;
   matched = false;

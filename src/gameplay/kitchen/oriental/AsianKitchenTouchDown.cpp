@@ -228,25 +228,11 @@ void TouchDown::Cook(engine::GameObject* source, const PanKind& kind) {
                                     AsianKitchenManager::IngredientLevel(kind.ingredientEntry));
 }
 
+// A bare plate is worth the plates' capacity until its first layer prices it.
 void TouchDown::LayPlate() {
-  const int places = std::min(AsianKitchenManager::ApplianceCapacity(kPlacesEntry), static_cast<int>(k_.slab.size()));
-  for (int i = 0; i < places; ++i) {
-    engine::Transform* place = At(k_.slab, i);
-    if (place == nullptr || !place->gameObject()->activeSelf()) continue;
-    auto* details = place->GetComponent<PlateDetails>();
-    if (details == nullptr || !details->isEmpty || !details->isUnlocked) continue;
-    engine::GameObject* plate = streetkitchen::ChildNamed(place->gameObject(), "Item");
-    auto* record = plate != nullptr ? plate->GetComponent<ProductManager>() : nullptr;
-    if (record == nullptr) continue;
-    details->isEmpty = false;
-    SetSpriteOn(plate, true);
-    streetkitchen::SetSprite(plate, SpriteAt(k_.plateSprites, AsianKitchenManager::ApplianceLevel(kPlatesEntry)));
-    record->canPutIngredients = true;
-    // A bare plate's price; the first layer replaces it.
-    record->productPrice = AsianKitchenManager::ApplianceCapacity(kPlatesEntry);
-    PlaySfx(SoundState::SFX_ASIAN_PLATE_DROP);
-    return;
-  }
+  streetkitchen::SetOutPlate(k_.slab, AsianKitchenManager::ApplianceCapacity(kPlacesEntry),
+                             SpriteAt(k_.plateSprites, AsianKitchenManager::ApplianceLevel(kPlatesEntry)),
+                             AsianKitchenManager::ApplianceCapacity(kPlatesEntry), SoundState::SFX_ASIAN_PLATE_DROP);
 }
 
 void TouchDown::TakeSide(engine::GameObject* stock, SoundState sound) {
@@ -271,17 +257,7 @@ void TouchDown::TakeGlass(engine::GameObject* glass) {
 // A press on a customer while a finished item is taken: the item is offered
 // to that customer; not served, it shows again where it was.
 void TouchDown::HandOver(engine::GameObject* customer) {
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) {
-    if (engine::GameObject* source = k_.itemSelected.get()) {
-      source->SetActive(true);
-      SetSpriteOn(source, true);
-    }
-    k_.itemSelected = nullptr;
-    k_.isItemSelected = false;
-  }
-  k_.matched = false;
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] { streetkitchen::ForgetShownSource(k_); });
 }
 
 void TouchDown::TakePudding(engine::GameObject* tray) {

@@ -16,20 +16,11 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 
 namespace asiantouch {
 
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::ParentComponent;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // Ingredient entries of the oriental street.
 constexpr int kTofuEntry = 0;

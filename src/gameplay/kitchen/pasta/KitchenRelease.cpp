@@ -39,9 +39,11 @@
 #include "gameplay/kitchen/pasta/KitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -61,8 +63,6 @@ using pastakitchen::kWhitePans;
 using pastakitchen::kWhiteSauce;
 // Plates with PlateDetails.ID up to this one are the red line; the rest white.
 constexpr int kLastRedPlate = 2;
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // Drawing orders of a pan's content and of the sauce layer in it, and of a
 // parked item and its sauce layer in the food warmer.
 using pastakitchen::kPanContentOrder;
@@ -152,7 +152,7 @@ bool KitchenManager::IsReleaseSauce(const std::string& name) {
 
 engine::GameObject* KitchenManager::ReleaseDropTarget() {
   // The target is what lies under the dropped item, not under the finger.
-  return KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, kDropRayLength);
+  return KitchenPointerRay::HitUnderItem(selectedObject.get(), hit1, streetkitchen::kReleaseRayLength);
 }
 
 void KitchenManager::ReleaseLetGo() { streetkitchen::Hand::Of(*this).LetGo(); }
@@ -288,7 +288,7 @@ bool KitchenManager::ReleaseDragged() {
 
 void KitchenManager::ReleaseOnPlate(engine::Transform* plate) {
   PutSelectedToTarget(plate);
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = CheckForMainDishMade();
+  streetkitchen::NoteMainDishMade(*this);
   if (Global::cityID == kStreet) {
     Global::isPastasInAllPlates = CheckForAllPastaOnPlates();
     contracts::Get<contracts::Missions>().CheckMissions();

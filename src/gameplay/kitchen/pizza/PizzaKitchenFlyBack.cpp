@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/pizza/PizzaTouch.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/level/session/GameManager.h"
@@ -30,38 +31,18 @@ namespace {
 
 using streetkitchen::ArrivalKind;
 
-void PlayArrivalSound(const ArrivalKind& kind, bool dragged) {
-  switch (kind.is) {
-    case ArrivalKind::Is::Dish:
-      if (dragged) PlaySfx(SoundState::SFX_PLATE_ON_WOOD);
-      break;
-    case ArrivalKind::Is::Product:
-      if (kind.id == kIcedTeaId) {
-        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-        PlaySfx(SoundState::SFX_GLASS_RETURN);
-      } else if (kind.id == kTruffleId) {
-        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      } else if (kind.id == kWingsId) {
-        PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-      }
-      break;
-    case ArrivalKind::Is::Topping:
-      if (dragged && kind.id >= kCheeseId && kind.id <= kJalapenoId) PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      break;
-    case ArrivalKind::Is::None:
-      break;
-  }
-}
+using Is = ArrivalKind::Is;
+using streetkitchen::SoundDue;
 
-// The source of the hold shown again and forgotten.
-void ShowSourceAgain(PizzaKitchenManager& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-}
+// What lands home makes a sound by these rows (PlayArrivalRows).
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {Is::Dish, -1, -1, SoundDue::Dragged, SoundState::SFX_PLATE_ON_WOOD},
+    {Is::Product, kIcedTeaId, kIcedTeaId, SoundDue::Always, SoundState::SFX_MAIN_BEVERAGE_DELIVERY,
+     SoundState::SFX_GLASS_RETURN},
+    {Is::Product, kTruffleId, kTruffleId, SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+    {Is::Product, kWingsId, kWingsId, SoundDue::Always, SoundState::SFX_PLATE_PUT_DOWN},
+    {Is::Topping, kCheeseId, kJalapenoId, SoundDue::Dragged, SoundState::SFX_SELECT_APPETIZER},
+};
 
 }  // namespace
 
@@ -111,7 +92,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         } else if (Contains(name, "Plate")) {
           if (selectedObject) {
             if (isItemSelected) {
-              ShowSourceAgain(*this);
+              streetkitchen::ForgetShownSource(*this);
               DestroyCopy(*this);
             } else {
               PutSelectedToTarget1(hit->transform());
@@ -134,7 +115,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
         }
         itemSelected = nullptr;
       }
-      if (itemSelected) ShowSourceAgain(*this);
+      if (itemSelected) streetkitchen::ForgetShownSource(*this);
       canMatchWithCustomers = false;
     }
   }
@@ -142,7 +123,7 @@ void PizzaKitchenManager::OnMouseUpCustom1() {
   moved = false;
   matched = false;
   ShowRefillButton(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, shouldPlaySFX);
+  if (wrongDelivery) streetkitchen::PlayArrivalRows(kind, playPlatePutDownSound, shouldPlaySFX, kArrivalSounds);
   shouldPlaySFX = false;
   EnablePlateParticle();
   wrongDelivery = true;

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -41,8 +42,6 @@ using Event = contracts::AnalyticsEventName;
 
 namespace {
 
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // Plates with these PlateDetails.ID take the square pizza's left-hand pictures.
 bool LeftHandPlate(int plateId) { return plateId == 1 || plateId == 3; }
 // The table-top plates a baked pizza can be moved onto (PlateDetails.ID 0 to 3).
@@ -402,7 +401,7 @@ void PizzaKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   moved = false;
   matched = false;

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
 #include "gameplay/kitchen/popcorn/PopcornTouch.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -79,10 +80,9 @@ void Throw(K& k, engine::GameObject* held) {
   } else if (iceCream) {
     charge(ProductPriceOf(held));
     streetkitchen::ForgetThrownCopy(k);
-  } else if (Contains(name, "Item") && source != nullptr) {
+  } else {
     // A bag lifted off its place: the place gets it back empty.
-    streetkitchen::ThrowPlateDish(source, k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+    streetkitchen::ThrowHeldPlateDish(k, name);
   }
   // Anything else is not thrown away and stays in the hand.
 }

@@ -22,12 +22,14 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/popcorn/PopcornKitchenManager.h"
 #include "gameplay/kitchen/popcorn/PopcornTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "state/global/Global.h"
 
 namespace popcorntouch {
@@ -60,10 +62,6 @@ namespace {
 
 using namespace popcorntouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A bag place that would take the dragged topping or popcorn grows by this.
 constexpr float kPlateGrowth = 0.125f;
 
@@ -153,23 +151,16 @@ engine::GameObject* LayerFor(engine::GameObject* slab, int id, bool hiddenOnly) 
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CupCakeRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CupCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPlace(engine::GameObject* place);
   void OnSlab(engine::GameObject* slab);
   void OnCustomer(engine::GameObject* customer);
   void OnFreezer(engine::GameObject* place);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
@@ -293,7 +284,7 @@ void PopcornKitchenManager::OnMouseDragCustom() {
         FreezerHighlight(*this, hit, name);
         PlaceHighlight(*this, hit, name);
       },
-      kCustomerPlaces);
+      streetkitchen::kCounterPlaces);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -301,7 +292,7 @@ void PopcornKitchenManager::OnMouseDragCustom() {
 void PopcornKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/ramen/RamenTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -47,12 +48,6 @@ namespace {
 
 using namespace ramentouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // A dish that would take the dragged item grows by this over its rest size;
 // a gyoza plate under a tea glass by the second.
 constexpr float kDishGrowth = 0.125f;
@@ -66,8 +61,6 @@ constexpr float kFirstPlushiesCalloutExtra = 0.2f;
 constexpr int kTrayCalloutEntry = 4;
 // Filled pans at a release that clear the nine-pan mission.
 constexpr int kNinePans = 9;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // --- The drag ---------------------------------------------------------------------------------
 
@@ -305,7 +298,7 @@ void RamenStreetKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawAbove(*this, held); },
       [this](engine::GameObject* hit, const std::string& name) { DishHighlight(*this, hit).For(name); },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 ScaledDeliveryItems RamenStreetKitchenManager::CheckProductDelivery(engine::Transform* customer,
@@ -364,7 +357,7 @@ void RamenStreetKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,

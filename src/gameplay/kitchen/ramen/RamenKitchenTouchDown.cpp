@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlaceLift.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -358,29 +359,12 @@ void RamenStreetKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 // The contents of a bowl with broth poured, or of a tray in use, lifted as a
 // copy; the contents hide and their place is drawn without its picture
 // until the hold ends.
+// Bowls 0 to 3 and the two trays; no sound at the lift.
 void RamenStreetKitchenManager::SelectItemFromSlab(engine::GameObject* item) {
-  if (item == nullptr || selectedObject) return;
+  if (item == nullptr) return;
   engine::GameObject* place = engine::ParentOf(item);
-  auto* details = place != nullptr ? place->GetComponent<PlateDetails>() : nullptr;
-  if (details == nullptr) return;
-  auto* picture = SpriteOf(item);
-  const bool bowl = details->ID >= 0 && details->ID <= 3;
-  const bool tray = details->ID == 4 || details->ID == 5;
-  const bool available =
-      (bowl && item->activeSelf() && picture != nullptr && picture->enabled()) || (tray && item->activeSelf());
-  if (!available) return;
-  if (HasSprite(item)) SetSpriteOn(place, false);
-  streetkitchen::RecordTouchPoint(*this);
-  engine::GameObject* copy = engine::Instantiate(item);
-  copy->transform()->set_position(item->transform()->position());
-  streetkitchen::Hand::Of(*this).Pick(copy);
-  streetkitchen::Hand::Of(*this).RememberScale(item->transform());
-  itemSelected = item;
-  item->SetActive(false);
-  isItemSelected = true;
-  canMatchWithCustomers = true;
-  if (!HasSprite(copy)) return;
-  playPlatePutDownSound = true;
+  engine::GameObject* copy = streetkitchen::LiftFromPlace(*this, item->transform(), {0, 3}, {4, 5}, std::nullopt);
+  if (copy == nullptr) return;
   if (auto* sprite = SpriteOf(copy)) sprite->set_sortingOrder(kHeldOrder);
   DrawContents(copy, Contains(place->name(), "Tray"));
 }

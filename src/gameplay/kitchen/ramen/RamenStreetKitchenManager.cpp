@@ -39,7 +39,6 @@ using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
-using streetkitchen::PaintParts;
 using streetkitchen::SetSprite;
 using streetkitchen::SetSpriteOn;
 using streetkitchen::Show;
@@ -57,51 +56,12 @@ constexpr size_t kLevels = 4;
 
 GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
-// A bowl's pieces drawn at their ingredients' levels.
+// A bowl's pieces, and a tray's side pieces, drawn at their levels.
 void PaintBowl(K& k, GameObject* contents) {
-  PaintParts(contents, [&k](GameObject* part, int id) {
-    switch (id) {
-      case K::kNoodlesId:
-        SetSprite(part, SpriteAt(k.noodlesSpritesCooked, K::IngredientLevel(K::kNoodlesEntry)));
-        break;
-      case K::kBoiledEggId:
-        SetSprite(part, SpriteAt(k.boiledEggSpritesOnRamen, K::IngredientLevel(K::kBoiledEggEntry)));
-        break;
-      case K::kNoriId:
-        SetSprite(part, SpriteAt(k.noriSpritesForRamen, K::IngredientLevel(K::kNoriEntry)));
-        break;
-      case K::kKatsuId:
-        SetSprite(part, SpriteAt(k.katsuSpritesOnRamen, K::IngredientLevel(K::kKatsuEntry)));
-        break;
-      case K::kBowlPictureId:
-        SetSprite(part, SpriteAt(k.ramenPotSprites, K::ApplianceLevel(K::kBowlsEntry)));
-        break;
-      default:
-        break;
-    }
-  });
+  streetkitchen::DrawLayerPictures(k, contents, ramenstreet::kBowlLayers, streetkitchen::KitchenLevels<K>{});
 }
-
-// A tray's side pieces drawn at their ingredients' levels.
 void PaintTray(K& k, GameObject* contents) {
-  PaintParts(contents, [&k](GameObject* part, int id) {
-    switch (id) {
-      case K::kOnigiriId:
-        SetSprite(part, SpriteAt(k.onigiriSprites, K::IngredientLevel(K::kOnigiriEntry)));
-        break;
-      case K::kEggRollsId:
-        SetSprite(part, SpriteAt(k.eggRollsSprites, K::IngredientLevel(K::kEggRollsEntry)));
-        break;
-      case K::kKatsuId:
-        SetSprite(part, SpriteAt(k.katsuSpritesOnTray, K::IngredientLevel(K::kKatsuEntry)));
-        break;
-      case K::kSoySauceId:
-        SetSprite(part, SpriteAt(k.soySauceSprites, K::IngredientLevel(K::kSoySauceEntry)));
-        break;
-      default:
-        break;
-    }
-  });
+  streetkitchen::DrawLayerPictures(k, contents, ramenstreet::kTrayLayers, streetkitchen::KitchenLevels<K>{});
 }
 
 // A piece of merchandise on display: its level's pictures shown, and the

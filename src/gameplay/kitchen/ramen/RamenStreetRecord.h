@@ -2,7 +2,9 @@
 // The ramen street's definition record, read by the shared kitchen kit
 // (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
 // each with the kitchen's copy of its flag; none counts among the unlocked
-// items, and no mochi is sold in super-chef levels.
+// items, and no mochi is sold in super-chef levels; the counter's ingredient
+// stock at a level start; and the pictures of the pieces in its bowls and on
+// its trays by upgrade level.
 
 #include "gameplay/kitchen/ramen/RamenStreetKitchenManager.h"
 #include "gameplay/kitchen/shared/KitchenLifecycle.h"
@@ -48,6 +50,22 @@ inline constexpr streetkitchen::CounterStock<K> kCounterStock[] = {
     {&K::noriChunk, K::kNoriEntry, nullptr, &K::ramenNoriUnlock},
     {&K::katsuChunk, K::kKatsuEntry, nullptr, &K::ramenKatsuUnlock},
     {&K::soySauceChunk, K::kSoySauceEntry, nullptr, &K::ramenSoySauceUnlock},
+};
+
+// A bowl's own picture follows the bowls' level.
+inline constexpr streetkitchen::LayerPictures<K> kBowlLayers[] = {
+    {K::kNoodlesId, &K::noodlesSpritesCooked, K::kNoodlesEntry},
+    {K::kBoiledEggId, &K::boiledEggSpritesOnRamen, K::kBoiledEggEntry},
+    {K::kNoriId, &K::noriSpritesForRamen, K::kNoriEntry},
+    {K::kKatsuId, &K::katsuSpritesOnRamen, K::kKatsuEntry},
+    {K::kBowlPictureId, &K::ramenPotSprites, K::kBowlsEntry, nullptr, nullptr, UnlockTable::Appliance},
+};
+
+inline constexpr streetkitchen::LayerPictures<K> kTrayLayers[] = {
+    {K::kOnigiriId, &K::onigiriSprites, K::kOnigiriEntry},
+    {K::kEggRollsId, &K::eggRollsSprites, K::kEggRollsEntry},
+    {K::kKatsuId, &K::katsuSpritesOnTray, K::kKatsuEntry},
+    {K::kSoySauceId, &K::soySauceSprites, K::kSoySauceEntry},
 };
 
 }  // namespace ramenstreet

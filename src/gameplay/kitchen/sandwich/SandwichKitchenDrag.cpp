@@ -12,14 +12,12 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/kitchen/sandwich/SandwichTouch.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 
 using namespace sandwichtouch;
 
 namespace {
-
-// The counter places "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
 
 // Every customer figure grows alike under a matching item.
 float FigureGrowth(int /*place*/) { return 0.035f; }
@@ -34,5 +32,5 @@ void SandwichKitchenManager::OnMouseDragCustom() {
         if (isItemSelected) ChangeSortingOrder();
       },
       // No plate grows under a dragged item on this street.
-      [](engine::GameObject*, const std::string&) {}, kCustomerPlaces, &FigureGrowth);
+      [](engine::GameObject*, const std::string&) {}, streetkitchen::kCounterPlaces, &FigureGrowth);
 }

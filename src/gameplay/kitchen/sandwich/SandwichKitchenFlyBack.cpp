@@ -137,13 +137,11 @@ void SandwichKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (sandwich && wrongDelivery && playPlatePutDownSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
-  shouldPlaySFX = false;
-  wrongDelivery = true;
-  playPlatePutDownSound = false;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); },
+      [&] {
+        if (sandwich && playPlatePutDownSound) PlaySfx(SoundState::SFX_PLATE_PUT_DOWN);
+      });
 }
 
 void SandwichKitchenManager::PutSelectedToTarget1(engine::Transform* plate) {

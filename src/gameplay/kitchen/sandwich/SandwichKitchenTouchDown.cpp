@@ -254,10 +254,7 @@ void TouchDown::TakeSoup(engine::GameObject* bowl) {
 // go as the level ended): a touch on the customer serves it from there.
 void TouchDown::ServeFromSource(engine::GameObject* customer) {
   if (!k_.isItemSelected) return;
-  if (k_.canMatchWithCustomers && k_.itemSelected) k_.CheckProduct(customer->transform(), k_.itemSelected->transform());
-  k_.canMatchWithCustomers = false;
-  if (!k_.matched) ShowSourceAgain(k_);
-  k_.matched = false;
+  streetkitchen::OfferSourceOnPress(k_, customer, [this] { ShowSourceAgain(k_); });
 }
 
 void TouchDown::TakeCookie(engine::GameObject* trayObject) {

@@ -82,14 +82,7 @@ void OrderSandwichLayers(engine::GameObject* copy) {
   }
 }
 
-void ShowSourceAgain(K& k) {
-  if (engine::GameObject* source = k.itemSelected.get()) {
-    source->SetActive(true);
-    SetSpriteOn(source, true);
-  }
-  k.itemSelected = nullptr;
-  k.isItemSelected = false;
-}
+void ShowSourceAgain(K& k) { streetkitchen::ForgetShownSource(k); }
 
 void ShowCookieShadowAgain(bool hideNext) {
   SpecialItem2* tray = SpecialItem2::instance();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,10 @@ engine::GameObject* LiftDish(Kitchen& k, engine::Transform* item) {
 // A dish lifted off its plate place to carry to a customer: its copy at the
 // place taken into the hand at the place's scale, the dish hidden as the
 // held source, the copy offered to customers. When the copy draws a picture
-// the plate's put-down sound is due and `pickSound` plays, and the copy is
-// returned for the street to draw; null otherwise.
+// the plate's put-down sound is due and `pickSound` plays (a street may have
+// none), and the copy is returned for the street to draw; null otherwise.
 template <class Kitchen>
-engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundState pickSound) {
+engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, std::optional<SoundState> pickSound) {
   if (k.selectedObject || item == nullptr) return nullptr;
   engine::GameObject* plate = item->gameObject();
   RecordTouchPoint(k);
@@ -139,7 +140,7 @@ engine::GameObject* LiftPlateDish(Kitchen& k, engine::Transform* item, SoundStat
   k.canMatchWithCustomers = true;
   if (!HasSprite(copy)) return nullptr;
   k.playPlatePutDownSound = true;
-  PlaySfx(pickSound);
+  if (pickSound) PlaySfx(*pickSound);
   return copy;
 }
 
@@ -156,14 +157,13 @@ void LiftDishOffPlace(Kitchen& k, engine::GameObject* place) {
   k.SelectItemFromSlab(dish->transform());
 }
 
-// A clean plate set out from the plate stock `stock` on the first of the
-// first `places` plate places of `slab` that is shown, unlocked and empty:
-// its dish ("Item") draws the stock's picture, takes ingredients and is
-// worth `price` until its first item prices it; the put-down sound (or the
-// street's own `sound`) plays. The dish set out; null, with nothing set out,
-// when no place is free.
+// A clean plate set out on the first of the first `places` plate places of
+// `slab` that is shown, unlocked and empty: its dish ("Item") draws
+// `picture`, takes ingredients and is worth `price` until its first item
+// prices it; the put-down sound (or the street's own `sound`) plays. The
+// dish set out; null, with nothing set out, when no place is free.
 inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Transform>>& slab, int places,
-                                       const engine::GameObject* stock, int price,
+                                       const engine::SpritePtr& picture, int price,
                                        SoundState sound = SoundState::SFX_PLATE_PUT_DOWN) {
   places = std::min(places, static_cast<int>(slab.size()));
   for (int i = 0; i < places; ++i) {
@@ -176,14 +176,21 @@ inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Tra
     if (record == nullptr) continue;
     details->isEmpty = false;
     SetSpriteOn(plate, true);
-    auto* look = SpriteOf(stock);
-    SetSprite(plate, look != nullptr ? look->sprite() : nullptr);
+    SetSprite(plate, picture);
     record->canPutIngredients = true;
     record->productPrice = price;
     PlaySfx(sound);
     return plate;
   }
   return nullptr;
+}
+
+// The same, the dish drawing the picture of the plate stock `stock`.
+inline engine::GameObject* SetOutPlate(const std::vector<engine::Ref<engine::Transform>>& slab, int places,
+                                       const engine::GameObject* stock, int price,
+                                       SoundState sound = SoundState::SFX_PLATE_PUT_DOWN) {
+  auto* look = SpriteOf(stock);
+  return SetOutPlate(slab, places, look != nullptr ? look->sprite() : nullptr, price, sound);
 }
 
 // The end of every touch down that did not return early: the held copy (one
@@ -441,6 +448,18 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
   }
 }
 
+// A press on `customer` while a finished item's source is held: the source
+// is offered to it (the kitchen's CheckProduct, which sets `matched`) while
+// it may be served, nothing offered to customers afterwards; not served,
+// `notServed()` puts it back as the street does.
+template <class Kitchen, class NotServed>
+void OfferSourceOnPress(Kitchen& k, engine::GameObject* customer, NotServed notServed) {
+  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
+  k.canMatchWithCustomers = false;
+  if (!k.matched) notServed();
+  k.matched = false;
+}
+
 // A press on a customer while a finished item's source is still marked as
 // held and the finger holds nothing (its copy was let go of): the source is
 // offered to `customer` (the kitchen's CheckProduct, which sets `matched`)
@@ -448,9 +467,7 @@ void FinishToppingOnPlate(Kitchen& k, ProductManager* record) {
 // longer held.
 template <class Kitchen>
 void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
-  if (k.canMatchWithCustomers && k.itemSelected) k.CheckProduct(customer->transform(), k.itemSelected->transform());
-  k.canMatchWithCustomers = false;
-  if (!k.matched) {
+  OfferSourceOnPress(k, customer, [&k] {
     if (engine::GameObject* source = k.itemSelected.get(); k.isItemSelected && source != nullptr) {
       source->SetActive(true);
       SetSpriteOn(source, true);
@@ -458,8 +475,19 @@ void OfferHeldSource(Kitchen& k, engine::GameObject* customer) {
     k.itemSelected = nullptr;
     k.isItemSelected = false;
     Hand::Of(k).Drop();
+  });
+}
+
+// The held source shown again where it stood, as it is (its picture on),
+// and no longer held.
+template <class Kitchen>
+void ForgetShownSource(Kitchen& k) {
+  if (engine::GameObject* source = k.itemSelected.get()) {
+    source->SetActive(true);
+    SetSpriteOn(source, true);
   }
-  k.matched = false;
+  k.itemSelected = nullptr;
+  k.isItemSelected = false;
 }
 
 // A drink glass taken: its copy, named "Main Beverage", held at the finger;
@@ -686,6 +714,26 @@ ArrivalKind BeginArrival(Kitchen& k) {
     k.scaledObj = {};
   }
   return ClassifyArrival(k.selectedObject.get(), k.itemSelected.get());
+}
+
+// The opening of an arrival home on the streets whose drink glasses go back
+// to a dispenser place with a shadow: the hold's enlargement is over and a
+// glass going back to such a place sounds its return.
+template <class Kitchen>
+void SoundGlassHome(Kitchen& k) {
+  k.doScale = false;
+  if (engine::GameObject* source = k.itemSelected.get(); source != nullptr && source->name() == "Main Beverage" &&
+                                                         ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
+    PlaySfx(SoundState::SFX_GLASS_RETURN);
+}
+// The same, then with an empty hand the source shows again (BeginArrival)
+// and false says the arrival is over; true with an item in the hand.
+template <class Kitchen>
+bool OpenArrival(Kitchen& k) {
+  SoundGlassHome(k);
+  if (k.selectedObject) return true;
+  BeginArrival(k);
+  return false;
 }
 
 // Every storage place of `places` (each with its stored dish, ProductManager,

@@ -27,7 +27,9 @@
 //
 // Main thread only.
 
+#include <iterator>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -127,33 +129,95 @@ void UnlockReachedItems(Kitchen& kitchen, const StreetLevels& levels, const Item
 
 // --- Pictures by level ---------------------------------------------------------------------
 
-template <class Kitchen>
+// `Table` is the kitchen's kind of picture table: most keep their pictures
+// by level as a vector of sprites; a kitchen keeping other records reads
+// them through its own `pictureAt` (DrawLayerPictures).
+template <class Kitchen, class Table = std::vector<engine::SpritePtr>>
 struct LayerPictures {
   int ingredientId;  // IngredientDetails.ID of the layer
-  std::vector<engine::SpritePtr> Kitchen::*pictures;
-  int entry;  // the ingredient entry whose level the layer is drawn at
+  Table Kitchen::*pictures;
+  int entry;  // the entry whose level the layer is drawn at
+  // The layer's first child (a shadow, a bun's top): drawn with this
+  // picture, or with the one its own table holds at the layer's level.
+  engine::SpritePtr Kitchen::*childPicture = nullptr;
+  Table Kitchen::*childPictures = nullptr;
+  // The table `entry` is in: a layer drawn at an appliance's level (a bowl,
+  // a glass) names UnlockTable::Appliance.
+  UnlockTable table = UnlockTable::Ingredient;
 };
 
-// Every layer of the dish on each plate place (the place's "Item" child and
-// those of its children that carry an ingredient record) drawn with its
-// row's picture at `levelOf(entry)`; a layer no row names keeps its picture.
-template <class Kitchen, class Places, class Rows, class LevelOf>
-void DrawPlateLayers(const Kitchen& kitchen, const Places& places, const Rows& rows, LevelOf levelOf) {
-  for (const auto& place : places) {
-    engine::GameObject* item = ChildNamed(place ? place->gameObject() : nullptr, "Item");
-    if (!item) continue;
-    engine::Transform* t = item->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      engine::GameObject* layer = t->GetChild(i)->gameObject();
-      const auto* details = layer->GetComponent<IngredientDetails>();
-      if (!details) continue;
-      for (const auto& row : rows) {
-        if (row.ingredientId != details->ID) continue;
-        SetSprite(layer, SpriteAt(kitchen.*row.pictures, levelOf(row.entry)));
+// The level a row's layer is drawn at: `levelOf(entry)`, or
+// `levelOf(table, entry)` for a kitchen whose rows read more than one table.
+template <class Row, class LevelOf>
+int LayerLevel(const Row& row, LevelOf& levelOf) {
+  if constexpr (std::is_invocable_v<LevelOf&, UnlockTable, int>)
+    return levelOf(row.table, row.entry);
+  else
+    return levelOf(row.entry);
+}
+
+// The levels a kitchen with rows of both tables draws at: its own
+// ApplianceLevel for an appliance row, its IngredientLevel for the others.
+template <class Kitchen>
+struct KitchenLevels {
+  int operator()(UnlockTable table, int entry) const {
+    return table == UnlockTable::Appliance ? Kitchen::ApplianceLevel(entry) : Kitchen::IngredientLevel(entry);
+  }
+};
+
+// The picture of a table at a level as most kitchens read it: none past
+// either end.
+struct PictureAtLevel {
+  engine::SpritePtr operator()(const std::vector<engine::SpritePtr>& table, int level) const {
+    return SpriteAt(table, level);
+  }
+};
+
+// A layer no row names: left as it is.
+struct KeepLayer {
+  void operator()(engine::GameObject*, int) const {}
+};
+
+// Every child of `holder` that carries an ingredient record (the layers of
+// a dish) drawn with its row's picture at the row's level (`pictureAt` reads
+// the table), and its first child with the row's child picture; a layer no
+// row names goes to `other(layer, id)` (a picture an appliance holds, a
+// level of the kitchen's own). Nothing for no holder.
+template <class Kitchen, class Rows, class LevelOf, class Other = KeepLayer, class PictureAt = PictureAtLevel>
+void DrawLayerPictures(const Kitchen& kitchen, engine::GameObject* holder, const Rows& rows, LevelOf levelOf,
+                       Other other = {}, PictureAt pictureAt = {}) {
+  if (!engine::IsAlive(holder)) return;
+  engine::Transform* t = holder->transform();
+  for (int i = 0; i < t->childCount(); ++i) {
+    engine::GameObject* layer = t->GetChild(i)->gameObject();
+    const auto* details = layer->GetComponent<IngredientDetails>();
+    if (!details) continue;
+    const std::remove_cvref_t<decltype(*std::begin(rows))>* found = nullptr;
+    for (const auto& row : rows)
+      if (row.ingredientId == details->ID) {
+        found = &row;
         break;
       }
+    if (!found) {
+      other(layer, details->ID);
+      continue;
     }
+    const int level = LayerLevel(*found, levelOf);
+    SetSprite(layer, pictureAt(kitchen.*found->pictures, level));
+    if (found->childPicture) SetSprite(ChildAt(layer, 0), kitchen.*found->childPicture);
+    if (found->childPictures) SetSprite(ChildAt(layer, 0), pictureAt(kitchen.*found->childPictures, level));
   }
+}
+
+// The dish on each plate place (the place's "Item" child) drawn as
+// DrawLayerPictures draws it.
+template <class Kitchen, class Places, class Rows, class LevelOf, class Other = KeepLayer,
+          class PictureAt = PictureAtLevel>
+void DrawPlateLayers(const Kitchen& kitchen, const Places& places, const Rows& rows, LevelOf levelOf, Other other = {},
+                     PictureAt pictureAt = {}) {
+  for (const auto& place : places)
+    DrawLayerPictures(kitchen, ChildNamed(place ? place->gameObject() : nullptr, "Item"), rows, levelOf, other,
+                      pictureAt);
 }
 
 }  // namespace streetkitchen

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -64,12 +65,8 @@ void SpaceStreetKitchenManager::HandleDustBin() {
       charge(streetkitchen::IngredientPrice(kStreet, topping->entry));
       streetkitchen::SetSprite(held, nullptr);
       streetkitchen::Hand::Of(*this).Drop();
-    } else if (streetkitchen::ThrowProductCopy(held, itemSelected.get(), scoreDeduction.get(),
-                                               scoreDeductionAnimator.get())) {
-      streetkitchen::ForgetThrownCopy(*this);
-    } else if (Contains(name, "Item") && itemSelected) {
-      streetkitchen::ThrowPlateDish(itemSelected.get(), scoreDeduction.get(), scoreDeductionAnimator.get());
-      streetkitchen::ForgetThrownCopy(*this);
+    } else {
+      streetkitchen::ThrowFinishedCopy(*this, held);
     }
   }
   streetkitchen::CheckDiscardAchievements();

@@ -24,13 +24,16 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouch.h"
@@ -40,18 +43,10 @@ using namespace spacestreettouch;
 
 namespace {
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
-// The release ray runs from depth -5 to the counter's plane at depth 0.
-constexpr float kDropRayLength = 5.0f;
 // A churros callout caps the growth of the products' callouts at this.
 constexpr float kChurrosGrowth = 0.12f;
 // The saved list of dishes made keeps each id followed by this.
 constexpr char kDishSeparator = '|';
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // The dish on a plate slot; -1 for none.
 int DishOn(const engine::Ref<engine::Transform>& slot) {
@@ -60,27 +55,19 @@ int DishOn(const engine::Ref<engine::Transform>& slot) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "TessaractChurrosRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "TessaractChurrosRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
   void OnPlate(engine::GameObject* plate);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* place);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   if (IsPlatePlace(name)) {
     OnPlate(hit);
@@ -95,20 +82,14 @@ void Release::Dragged(engine::GameObject* hit) {
   }
 }
 
+// A plate, drink, kabab or churros copy stays with its own station.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    // A plate, drink, kabab or churros copy stays with its own station.
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
-  k_.CheckForMainDishSpaceStreet();
-  if (!Global::isFillTheTabletopWithDifferentDishes) {
-    Global::isFillTheTabletopWithDifferentDishes = k_.CheckTableTopForDifferentDishes();
-    contracts::Get<contracts::Missions>().CheckMissions();
-  }
+  streetkitchen::OfferToPlate(k_, plate, [this] {
+    streetkitchen::NoteMainDishMade(k_);
+    k_.CheckForMainDishSpaceStreet();
+    streetkitchen::CheckTableTopMission(Global::isFillTheTabletopWithDifferentDishes,
+                                        [this] { return k_.CheckTableTopForDifferentDishes(); });
+  });
 }
 
 // A grilled dish is never served on its own: it goes on a plate first.
@@ -148,7 +129,7 @@ void SpaceStreetKitchenManager::OnMouseDragCustom() {
       [this](engine::GameObject* hit, const std::string& heldName) {
         streetkitchen::HighlightPlateUnderPanItem(*this, hit, heldName, kGrilled, kGrilledLayers, kToppingLayers);
       },
-      kCustomerPlaces, &FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 ScaledDeliveryItems SpaceStreetKitchenManager::CheckProductDelivery(engine::Transform* customer,
@@ -166,7 +147,7 @@ ScaledDeliveryItems SpaceStreetKitchenManager::CheckProductDelivery(engine::Tran
 void SpaceStreetKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

@@ -111,13 +111,8 @@ void TacoKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayLandingSound(*this, kind);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { ShowRefillWhenOut(*this); }, [&] { PlayLandingSound(*this, kind); });
   ProductManager::added = false;
 }
 

@@ -31,7 +31,6 @@ using engine::GameObject;
 using streetkitchen::At;
 using streetkitchen::ChildAt;
 using streetkitchen::ChildNamed;
-using streetkitchen::PaintParts;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
 using K = TacoKitchenManager;
@@ -72,58 +71,11 @@ void DressTopping(GameObject* chunk, GameObject* picker, const engine::SpritePtr
   SetSprite(picker, onDish);
 }
 
-// A plate's layers drawn at their ingredients' levels.
-void PaintPlate(K& k, GameObject* contents) {
-  PaintParts(contents, [&k](GameObject* part, int id) {
-    switch (id) {
-      case K::kGuacamoleId:
-        SetSprite(part, Pic(k.customer_Guacamole_SpriteDetails, K::IngredientLevel(K::kGuacamoleEntry)));
-        break;
-      case K::kCheeseId:
-        SetSprite(part, Pic(k.customer_Cheese_SpriteDetails, K::IngredientLevel(K::kCheeseEntry)));
-        break;
-      case K::kSalsaId:
-        SetSprite(part, Pic(k.customer_Salsa_SpriteDetails, K::IngredientLevel(K::kSalsaEntry)));
-        break;
-      case K::kMexicanRiceId:
-        SetSprite(part, Pic(k.customer_MexicanRice_SpriteDetails, K::IngredientLevel(K::kMexicanRiceEntry)));
-        break;
-      case K::kRefriedBeansId:
-        SetSprite(part, Pic(k.customer_RefriedBeans_SpriteDetails, K::IngredientLevel(K::kRefriedBeansEntry)));
-        break;
-      case K::kHardShellTacoId:
-        SetSprite(part, Pic(k.ingredient_HardShellTaco_SpriteDetails, K::IngredientLevel(K::kPlainTortillaEntry)));
-        break;
-      case K::kBowlTacoId:
-        SetSprite(part, Pic(k.ingredient_BowlTaco_SpriteDetails, K::IngredientLevel(K::kPlainTortillaEntry)));
-        break;
-      default:
-        break;
-    }
-  });
-}
-
-// A chips plate's chips and toppings drawn at their levels; the chips
-// follow the guacamole's level.
-void PaintChipsPlate(K& k, GameObject* contents) {
-  PaintParts(contents, [&k](GameObject* part, int id) {
-    switch (id) {
-      case K::kGuacamoleId:
-        SetSprite(part, Pic(k.customer_Guacamole_SpriteDetails, K::IngredientLevel(K::kGuacamoleEntry)));
-        break;
-      case K::kSalsaId:
-        SetSprite(part, Pic(k.customer_Salsa_SpriteDetails, K::IngredientLevel(K::kSalsaEntry)));
-        break;
-      case K::kRefriedBeansId:
-        SetSprite(part, Pic(k.customer_RefriedBeans_SpriteDetails, K::IngredientLevel(K::kRefriedBeansEntry)));
-        break;
-      case K::kChipsId:
-        SetSprite(part, Pic(k.ingredient_Chips_SpriteDetails, K::IngredientLevel(K::kGuacamoleEntry)));
-        break;
-      default:
-        break;
-    }
-  });
+// A plate's or a chips plate's layers drawn at their levels.
+template <class Rows>
+void PaintLayers(const K& k, GameObject* contents, const Rows& rows) {
+  streetkitchen::DrawLayerPictures(
+      k, contents, rows, [](int entry) { return K::IngredientLevel(entry); }, streetkitchen::KeepLayer{}, &Pic);
 }
 
 TacoCooking* MakerOn(GameObject* go) { return engine::IsAlive(go) ? go->GetComponent<TacoCooking>() : nullptr; }
@@ -426,9 +378,10 @@ void TacoKitchenManager::StartGameplay() {
 // --- Pictures by level ------------------------------------------------------------------------
 
 void TacoKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
-  for (const auto& place : slab) PaintPlate(*this, ChildNamed(ObjectOf(place.get()), "Item"));
+  for (const auto& place : slab)
+    PaintLayers(*this, ChildNamed(ObjectOf(place.get()), "Item"), tacostreet::kPlateLayers);
   for (const auto& plate : chips_Appatizer_Plates)
-    PaintChipsPlate(*this, ChildNamed(ObjectOf(plate.get()), "NachoItem"));
+    PaintLayers(*this, ChildNamed(ObjectOf(plate.get()), "NachoItem"), tacostreet::kChipsPlateLayers);
 }
 
 // --- Per frame --------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
@@ -40,16 +41,11 @@ using namespace tacotouch;
 // Counter places "Customer1" to "Customer8" have a figure each; "Customer9"
 // and "Customer10" share the ninth.
 constexpr int kFiguredPlaces = 9;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // A plate or a chips plate that would take the dragged item grows by this
 // over its rest size.
 constexpr float kPlateGrowth = 0.125f;
 constexpr float kChipsGrowth = 0.15f;
-// The release ray from the held item reaches this far.
-constexpr float kDropRayLength = 5.0f;
 
-float FigureGrowth(int) { return kFigureGrowth; }
 int FigureOf(const std::string& name, int places) {
   if (name == "Customer10") return places - 1;
   return streetkitchen::CustomerPlaceNamed(name, places);
@@ -301,7 +297,7 @@ void TacoKitchenManager::OnMouseDragCustom() {
         PlateHighlight(*this, hit, name);
         ChipsHighlight(*this, hit, name);
       },
-      kFiguredPlaces, &FigureGrowth, nullptr, &FigureOf);
+      kFiguredPlaces, &streetkitchen::EvenFigureGrowth, nullptr, &FigureOf);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -311,7 +307,7 @@ void TacoKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,

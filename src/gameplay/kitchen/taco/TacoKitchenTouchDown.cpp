@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlaceLift.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
 #include "gameplay/kitchen/taco/TacoTouch.h"
 #include "state/global/Global.h"
@@ -303,21 +304,10 @@ void TacoKitchenManager::OnMouseDownCustom() { TouchDown(*this).Run(); }
 // A plate's dish (a counter plate's "Item", a chips plate's "NachoItem")
 // lifted off its plate: a counter plate's only when it is drawn, a chips
 // plate's when it is there; nothing for any other holder.
+// Plates 0 to 5 and the three nacho trays.
 void TacoKitchenManager::SelectItemFromSlab(engine::Transform* dish) {
-  engine::GameObject* item = dish != nullptr ? dish->gameObject() : nullptr;
-  if (!engine::IsAlive(item)) return;
-  const auto* plate = streetkitchen::ParentComponent<PlateDetails>(item);
-  const int id = plate != nullptr ? plate->ID : -1;
-  auto* sprite = SpriteOf(item);
-  bool present = false;
-  if (id >= 0 && id <= 5)
-    present = item->activeSelf() && sprite != nullptr && sprite->enabled();
-  else if (id >= 6 && id <= 8)
-    present = item->activeSelf();
-  if (!present || selectedObject) return;
-  if (HasSprite(item)) SetSpriteOn(engine::ParentOf(item), false);
-  engine::GameObject* copy = streetkitchen::LiftPlateDish(*this, dish, SoundState::SFX_PLATE_PICK_UP);
+  engine::GameObject* copy = streetkitchen::LiftFromPlace(*this, dish, {0, 5}, {6, 8}, SoundState::SFX_PLATE_PICK_UP);
   if (copy == nullptr) return;
   if (auto* held = SpriteOf(copy)) held->set_sortingOrder(kHeldOrder);
-  if (copy->name() == "Item" || copy->name() == "Item(Clone)") DrawHeldLayers(copy, item);
+  if (copy->name() == "Item" || copy->name() == "Item(Clone)") DrawHeldLayers(copy, dish->gameObject());
 }

@@ -2,7 +2,10 @@
 // The taco street's definition record, read by the shared kitchen kit
 // (gameplay/kitchen/shared/StreetRecord.h): the items it unlocks by level,
 // each with the kitchen's copy of its flag; no flan is sold in super-chef
-// levels.
+// levels. And the pictures of the layers on its plates and chips plates by
+// upgrade level, kept as the street's picture records.
+
+#include <vector>
 
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
@@ -42,6 +45,27 @@ inline constexpr streetkitchen::UnlockItem<K> kUnlocks[] = {
      &Global::set_TacoEmpanadaOvenUnlocked, 1, &K::tacoEmpanadaOvenUnlocked, 1},
     {UnlockTable::Appliance, K::kPlatesEntry, &Global::TacoTableTopPlatesUnlocked,
      &Global::set_TacoTableTopPlatesUnlocked, 1, &K::tacoTableTopPlatesUnlocked, 1},
+};
+
+using PictureRows = streetkitchen::LayerPictures<K, std::vector<SpriteDetails>>;
+
+// Both taco shells follow the plain tortilla's level.
+inline constexpr PictureRows kPlateLayers[] = {
+    {K::kGuacamoleId, &K::customer_Guacamole_SpriteDetails, K::kGuacamoleEntry},
+    {K::kCheeseId, &K::customer_Cheese_SpriteDetails, K::kCheeseEntry},
+    {K::kSalsaId, &K::customer_Salsa_SpriteDetails, K::kSalsaEntry},
+    {K::kMexicanRiceId, &K::customer_MexicanRice_SpriteDetails, K::kMexicanRiceEntry},
+    {K::kRefriedBeansId, &K::customer_RefriedBeans_SpriteDetails, K::kRefriedBeansEntry},
+    {K::kHardShellTacoId, &K::ingredient_HardShellTaco_SpriteDetails, K::kPlainTortillaEntry},
+    {K::kBowlTacoId, &K::ingredient_BowlTaco_SpriteDetails, K::kPlainTortillaEntry},
+};
+
+// The chips follow the guacamole's level.
+inline constexpr PictureRows kChipsPlateLayers[] = {
+    {K::kGuacamoleId, &K::customer_Guacamole_SpriteDetails, K::kGuacamoleEntry},
+    {K::kSalsaId, &K::customer_Salsa_SpriteDetails, K::kSalsaEntry},
+    {K::kRefriedBeansId, &K::customer_RefriedBeans_SpriteDetails, K::kRefriedBeansEntry},
+    {K::kChipsId, &K::ingredient_Chips_SpriteDetails, K::kGuacamoleEntry},
 };
 
 }  // namespace tacostreet

@@ -20,23 +20,14 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
 #include "state/global/Global.h"
 
 namespace tacotouch {
 
 using K = TacoKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // A row of the kitchen acts with no lesson playing, at one of its own steps
 // (none: only with no lesson playing), and always in a super-chef level.

@@ -49,36 +49,6 @@ using State = contracts::NanSlicerState;
 
 GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
 
-// The picture of a food piece lying on a plate, by its ingredient; null
-// for a piece of no food of this street.
-const std::vector<engine::SpritePtr>* PlatePictures(const K& k, int id) {
-  switch (id) {
-    case K::kNaanId:
-      return &k.nanBaseSprite;
-    case K::kChickenId:
-      return &k.chickenBaseSprite;
-    case K::kButterChickenId:
-      return &k.tandoorButterChickenSprite;
-    case K::kRaitaId:
-      return &k.tandoorRaitaSprite;
-    case K::kBiriyaniId:
-      return &k.tandoorBiriyaniSprites;
-    default:
-      return nullptr;
-  }
-}
-
-// The ingredient entry of a food id (134 naan ... 138 biriyani).
-int EntryOf(int id) { return id - K::kNaanId; }
-
-// A piece drawn at its food's level; nothing for a piece without a food.
-void PaintPiece(const K& k, GameObject* piece) {
-  auto* details = piece ? piece->GetComponent<IngredientDetails>() : nullptr;
-  if (!details) return;
-  if (const auto* pictures = PlatePictures(k, details->ID))
-    SetSprite(piece, SpriteAt(*pictures, K::IngredientLevel(EntryOf(details->ID))));
-}
-
 // A new selection's size, by its name: a halwa, a cut naan and a lassi at
 // their own sizes, everything else half as large again.
 using Test = streetkitchen::PickUpByName::Test;
@@ -179,16 +149,14 @@ void TandoorKitchenManager::ResetForTests() {
 // The food on each plate place ("PlateItem"): its pieces and the pictures
 // they hold drawn at their foods' levels.
 void TandoorKitchenManager::ChangeItemSpriteAccordingToUpgradeLevel() {
+  auto levelOf = [](int entry) { return IngredientLevel(entry); };
   for (const auto& place : slab) {
     GameObject* contents = ChildNamed(ObjectOf(place.get()), "PlateItem");
     if (!engine::IsAlive(contents)) continue;
+    streetkitchen::DrawLayerPictures(*this, contents, tandoorstreet::kPlateLayers, levelOf);
     engine::Transform* t = contents->transform();
-    for (int i = 0; i < t->childCount(); ++i) {
-      GameObject* piece = t->GetChild(i)->gameObject();
-      PaintPiece(*this, piece);
-      for (int j = 0; j < piece->transform()->childCount(); ++j)
-        PaintPiece(*this, piece->transform()->GetChild(j)->gameObject());
-    }
+    for (int i = 0; i < t->childCount(); ++i)
+      streetkitchen::DrawLayerPictures(*this, t->GetChild(i)->gameObject(), tandoorstreet::kPlateLayers, levelOf);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/composition/PlateComposition.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -39,8 +40,6 @@ using namespace tandoortouch;
 
 // Counter places named "Customer1" to "Customer10".
 constexpr int kCustomerPlaces = 10;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A plate the dragged food would still go on grows by this over its rest size.
 constexpr float kPlateGrowth = 0.075f;
 
@@ -295,7 +294,7 @@ void TandoorKitchenManager::OnMouseUpCustom() {
   if (!streetkitchen::BeginRelease(*this, flyBackRoutine_)) return;
 
   Release release(*this);
-  streetkitchen::DecideRelease(*this, release, kDropRayLength);
+  streetkitchen::DecideRelease(*this, release, streetkitchen::kReleaseRayLength);
 
   streetkitchen::EndRelease(
       *this, flyBackRoutine_,

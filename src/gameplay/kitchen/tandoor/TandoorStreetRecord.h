@@ -4,7 +4,8 @@
 // each counted as one item. The lassi and its maker share one flag, as do
 // the clay oven and the tabletop; the naan slicer opens the naan too, and
 // the kitchen reads whether it was the slicer that did (its second slicer
-// then starts locked).
+// then starts locked). And the pictures of the food pieces on its plates by
+// upgrade level.
 
 #include "gameplay/kitchen/shared/StreetRecord.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
@@ -43,5 +44,15 @@ inline constexpr streetkitchen::UnlockItem<> kUnlocks[] = {
 inline constexpr streetkitchen::UnlockItem<> kNaanSlicer = {UnlockTable::Appliance, K::kNaanSlicerEntry,
                                                             &BoolFlag<&Global::tandoorNanUnlocked>,
                                                             &SetBoolFlag<&Global::set_tandoorNanUnlocked>};
+
+// A piece on a plate, and each piece it holds (a naan's topping), is
+// drawn from these.
+inline constexpr streetkitchen::LayerPictures<K> kPlateLayers[] = {
+    {K::kNaanId, &K::nanBaseSprite, K::kNaanEntry},
+    {K::kChickenId, &K::chickenBaseSprite, K::kChickenEntry},
+    {K::kButterChickenId, &K::tandoorButterChickenSprite, K::kButterChickenEntry},
+    {K::kRaitaId, &K::tandoorRaitaSprite, K::kRaitaEntry},
+    {K::kBiriyaniId, &K::tandoorBiriyaniSprites, K::kBiriyaniEntry},
+};
 
 }  // namespace tandoorstreet

@@ -16,25 +16,16 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "state/global/Global.h"
 
 namespace tandoortouch {
 
 using K = TandoorKitchenManager;
-using Step = InGameBoardingIDs;
+using namespace streetkitchen::touchnames;
 using SlicerState = contracts::NanSlicerState;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SetSpriteOn;
 using streetkitchen::SpriteNameOf;
-using streetkitchen::SpriteOf;
 
 // Anything carried is drawn at this order, over the counter.
 inline constexpr int kHeldOrder = 15;

@@ -20,6 +20,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -79,9 +80,8 @@ void Throw::Run(engine::GameObject* held) {
     charge(ProductPriceOf(held));
     streetkitchen::ThrowTrayPiece(source, /*dessertTray=*/true);
     streetkitchen::ForgetThrownCopy(k_);
-  } else if (Contains(name, "Item") && source != nullptr) {
-    streetkitchen::ThrowPlateDish(source, k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k_);
+  } else {
+    streetkitchen::ThrowHeldPlateDish(k_, name);
   }
   // Anything else is not thrown away and stays in the hand.
 }

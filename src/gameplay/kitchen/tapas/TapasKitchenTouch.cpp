@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DishChecks.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
@@ -29,7 +30,9 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
+#include "gameplay/kitchen/shared/PlateRelease.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/WarmerKeep.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/tapas/TapasTouch.h"
@@ -39,14 +42,8 @@ namespace {
 
 using namespace tapastouch;
 
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // A plate that would take the dragged item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.125f;
-// A customer figure under a matching item grows by this.
-constexpr float kFigureGrowth = 0.035f;
 // Under a chorizo, patatas bravas or topping the plates from this index on
 // shrink back.
 constexpr int kFirstFarPlate = 3;
@@ -59,8 +56,6 @@ constexpr size_t kCroquetteKind = 2;
 constexpr size_t kCakeKind = 3;
 // Croquette plates carry these PlateDetails ids.
 constexpr int kFirstCroquettePlate = 6;
-
-float FigureGrowth(int) { return kFigureGrowth; }
 
 // --- The drag ---------------------------------------------------------------------------------
 
@@ -142,9 +137,9 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& held) {
 // One release's decision, with the kitchen it works on: the croquette
 // portion's row, then the rows of the streets with a food warmer
 // (WarmerDropRows).
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "TresLechesCakeRefillButton") {}
   void Dragged(engine::GameObject* hit) {
     TapHit(hit);
     if (hit->name() == "Appetizer")
@@ -152,30 +147,17 @@ class Release {
     else
       streetkitchen::WarmerDropRows(k_, *this, hit);
   }
-  void TapHit(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "TresLechesCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
   void OnPlate(engine::GameObject* plate);
   void OnCustomer(engine::GameObject* customer);
   void OnWarmer(engine::GameObject* slot);
 
  private:
   void OnCroquette(engine::GameObject* portion);
-
-  K& k_;
 };
 
 // A finished item stays with its own station; anything else is offered.
 void Release::OnPlate(engine::GameObject* plate) {
-  if (!k_.selectedObject) return;
-  if (k_.isItemSelected) {
-    k_.shouldMove = true;
-    return;
-  }
-  k_.PutSelectedToTarget(plate->transform());
-  if (!Global::isMainDishMadeInKitchen) Global::isMainDishMadeInKitchen = k_.CheckForMainDishMade();
+  streetkitchen::OfferToPlate(k_, plate, [this] { streetkitchen::NoteMainDishMade(k_); });
 }
 
 // Bechamel sauce goes on a croquette portion of a croquette plate; nothing
@@ -221,8 +203,8 @@ void Release::OnWarmer(engine::GameObject* slot) {
 void TapasKitchenManager::OnMouseDragCustom() {
   streetkitchen::DragHeldItem(
       *this, [this](engine::GameObject* held) { DrawDragged(*this, held); },
-      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); }, kCustomerPlaces,
-      &FigureGrowth);
+      [this](engine::GameObject* hit, const std::string& name) { PlateHighlight(*this, hit, name); },
+      streetkitchen::kCounterPlaces, &streetkitchen::EvenFigureGrowth);
 }
 
 // Every shown callout of `customer` the item would serve grows: a plate's
@@ -262,7 +244,7 @@ ScaledDeliveryItems TapasKitchenManager::CheckProductDelivery(engine::Transform*
 void TapasKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { ShowRefillWhenOut(*this); });
 }
 

@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
+#include "gameplay/kitchen/shared/DustBinCopies.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
@@ -131,9 +132,8 @@ void Throw(K& k, GameObject* held) {
     engine::Destroy(held);
     hand.LetGo();
     k.canMatchWithCustomers = false;
-  } else if (Contains(name, "Item") && k.itemSelected) {
-    streetkitchen::ThrowPlateDish(k.itemSelected.get(), k.scoreDeduction.get(), k.scoreDeductionAnimator.get());
-    streetkitchen::ForgetThrownCopy(k);
+  } else {
+    streetkitchen::ThrowHeldPlateDish(k, name);
   }
   // Anything else is not thrown away and stays in the hand.
 }

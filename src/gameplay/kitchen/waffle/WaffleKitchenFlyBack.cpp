@@ -16,6 +16,7 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/ArrivalSoundRows.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
@@ -97,32 +98,34 @@ void LandOnDome(K& k, engine::GameObject* dome) {
   wafflekitchen::StoreUnderDome(k, dome);
 }
 
+using Is = ArrivalKind::Is;
+using streetkitchen::SoundDue;
+
+// What lands home makes a sound by these rows (PlayArrivalRows); a dish's
+// sound is the slab's or the plate's (PlayArrivalSound).
+constexpr streetkitchen::ArrivalSoundRow kArrivalSounds[] = {
+    {Is::Product, K::kVanillaShakeId, K::kChocolateShakeId, SoundDue::Always, SoundState::SFX_MILKSHAKE_RELEASE},
+    {Is::Product, K::kRedVelvetHotChocolateId, K::kRedVelvetHotChocolateId, SoundDue::Always,
+     SoundState::SFX_MAIN_BEVERAGE_DELIVERY, SoundState::SFX_GLASS_RETURN},
+    {Is::Product, K::kCupCakeId, K::kCupCakeId, SoundDue::Always, SoundState::SFX_SELECT_APPETIZER},
+    // The syrups, the banana and the strawberries pour; the rest is picked.
+    {Is::Topping, K::kChocolateSyrupId, K::kChocolateSyrupId, SoundDue::Dragged, SoundState::SFX_SYRUP_PICK},
+    {Is::Topping, K::kStrawberrySyrupId, K::kStrawberrySyrupId, SoundDue::Dragged, SoundState::SFX_SYRUP_PICK},
+    {Is::Topping, K::kMapleSyrupId, K::kMapleSyrupId, SoundDue::Dragged, SoundState::SFX_SYRUP_PICK},
+    {Is::Topping, K::kBlueberrySyrupId, K::kBlueberrySyrupId, SoundDue::Dragged, SoundState::SFX_SYRUP_PICK},
+    {Is::Topping, K::kBananaId, K::kBananaId, SoundDue::Dragged, SoundState::SFX_SYRUP_PICK},
+    {Is::Topping, K::kStrawberryId, K::kStrawberryId, SoundDue::Dragged, SoundState::SFX_SYRUP_PICK},
+    {Is::Topping, K::kWaffleId, K::kWaffleId, SoundDue::Dragged, SoundState::SFX_PICK1},
+    {Is::Topping, K::kBlackberryId, K::kBlackberryId, SoundDue::Dragged, SoundState::SFX_PICK1},
+    {Is::Topping, K::kIceCreamId, K::kIceCreamId, SoundDue::Dragged, SoundState::SFX_PICK1},
+};
+
 void PlayArrivalSound(const ArrivalKind& kind, bool slabDish, bool plateSound, bool ingredientSound) {
-  switch (kind.is) {
-    case ArrivalKind::Is::Dish:
-      if (plateSound)
-        PlaySfx(slabDish ? SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE : SoundState::SFX_PLATE_PUT_DOWN);
-      return;
-    case ArrivalKind::Is::Product:
-      if (kind.id == K::kVanillaShakeId || kind.id == K::kChocolateShakeId) {
-        PlaySfx(SoundState::SFX_MILKSHAKE_RELEASE);
-      } else if (kind.id == K::kRedVelvetHotChocolateId) {
-        PlaySfx(SoundState::SFX_MAIN_BEVERAGE_DELIVERY);
-        PlaySfx(SoundState::SFX_GLASS_RETURN);
-      } else if (kind.id == K::kCupCakeId) {
-        PlaySfx(SoundState::SFX_SELECT_APPETIZER);
-      }
-      return;
-    case ArrivalKind::Is::Topping:
-      if (!ingredientSound) return;
-      if (K::IsSyrup(kind.id) || kind.id == K::kBananaId || kind.id == K::kStrawberryId)
-        PlaySfx(SoundState::SFX_SYRUP_PICK);
-      else if (kind.id == K::kWaffleId || kind.id == K::kBlackberryId || kind.id == K::kIceCreamId)
-        PlaySfx(SoundState::SFX_PICK1);
-      return;
-    default:
-      return;
+  if (kind.is != Is::Dish) {
+    streetkitchen::PlayArrivalRows(kind, plateSound, ingredientSound, kArrivalSounds);
+    return;
   }
+  if (plateSound) PlaySfx(slabDish ? SoundState::SFX_DROP_WAFFLE_ICECREAM_ON_PLATE : SoundState::SFX_PLATE_PUT_DOWN);
 }
 
 }  // namespace
@@ -135,11 +138,7 @@ engine::Routine WaffleKitchenManager::TraverseBack() {
 }
 
 void WaffleKitchenManager::OnMouseUpCustom1() {
-  doScale = false;
-  if (engine::GameObject* source = itemSelected.get();
-      source != nullptr && source->name() == "Main Beverage" &&
-      streetkitchen::ChildNamed(engine::ParentOf(source), "Shadow") != nullptr)
-    PlaySfx(SoundState::SFX_GLASS_RETURN);
+  streetkitchen::SoundGlassHome(*this);
   DressUntouchableDomes(*this);
   if (!selectedObject) {
     streetkitchen::BeginArrival(*this);
@@ -170,13 +169,9 @@ void WaffleKitchenManager::OnMouseUpCustom1() {
     }
   }
 
-  moved = false;
-  matched = false;
-  wafflekitchen::ShowRefillWhenOut(*this);
-  if (wrongDelivery) PlayArrivalSound(kind, slabDish, playPlatePutDownSound, shouldPlaySFX);
-  shouldPlaySFX = false;
-  playPlatePutDownSound = false;
-  wrongDelivery = true;
+  streetkitchen::EndArrivalWith(
+      *this, [this] { wafflekitchen::ShowRefillWhenOut(*this); },
+      [&] { PlayArrivalSound(kind, slabDish, playPlatePutDownSound, shouldPlaySFX); });
 }
 
 // Caught on its way home and let go over a plate or the waffle slab: offered

@@ -21,13 +21,16 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
+#include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/waffle/WaffleKitchenManager.h"
 #include "gameplay/kitchen/waffle/WaffleTouch.h"
 #include "state/global/Global.h"
@@ -35,13 +38,7 @@
 namespace {
 
 using K = WaffleKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::HasSprite;
-using streetkitchen::SetScaleXY;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 using wafflekitchen::HeldIngredient;
 using wafflekitchen::Lid;
 using wafflekitchen::ListsSyrup;
@@ -52,10 +49,6 @@ constexpr int kDraggedItemOrder = 18;
 constexpr int kDraggedIngredientOrder = 19;
 // A plate that would take the held item grows by this over its rest size.
 constexpr float kPlateGrowth = 0.125f;
-// Counter places named "Customer1" to "Customer9".
-constexpr int kCustomerPlaces = 9;
-// The release ray runs from depth -5 over at most this length.
-constexpr float kDropRayLength = 5.0f;
 // Dome lids: raised under a dressed dish with syrup, the dish shrinking to
 // fit under it; shut again when the dish leaves; the lid of a filled dome
 // settles at its stored height.
@@ -133,28 +126,20 @@ void PlateHighlight(K& k, engine::GameObject* hit, const std::string& heldName) 
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::ReleaseSteps<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  explicit Release(K& kitchen) : ReleaseSteps(kitchen, "CupCakeRefillButton") {}
   void Dragged(engine::GameObject* hit);
-  void TapHit(const engine::GameObject* hit) { RefillSteps(hit); }
-  void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
-  void RefillSteps(const engine::GameObject* hit) {
-    streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "CupCakeRefillButton",
-                                        k_.refillSpecialItem.get());
-  }
   void OnPlate(engine::GameObject* place);
   void OnDome(engine::GameObject* dome);
   void OnSlab(engine::GameObject* table);
   void OnSlabLayer(engine::GameObject* table, int id);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {
-  RefillSteps(hit);
+  TapHit(hit);
   const std::string name = hit->name();
   engine::GameObject* held = k_.selectedObject.get();
   if (IsPlatePlace(name)) {
@@ -294,7 +279,7 @@ void WaffleKitchenManager::OnMouseDragCustom() {
         if (engine::GameObject* held = selectedObject.get()) LidsUnderDrag(*this, hit, held);
         PlateHighlight(*this, hit, name);
       },
-      kCustomerPlaces, &streetkitchen::FigureGrowth);
+      streetkitchen::kCounterPlaces, &streetkitchen::FigureGrowth);
 }
 
 // --- Release ----------------------------------------------------------------------------------
@@ -302,7 +287,7 @@ void WaffleKitchenManager::OnMouseDragCustom() {
 void WaffleKitchenManager::OnMouseUpCustom() {
   // Once the time is over, a release always sends the held item home.
   Release release(*this);
-  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, kDropRayLength,
+  streetkitchen::ReleaseOverPlates(*this, flyBackRoutine_, release, streetkitchen::kReleaseRayLength,
                                    [this] { wafflekitchen::ShowRefillWhenOut(*this); });
 }
 

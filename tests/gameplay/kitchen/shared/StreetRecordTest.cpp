@@ -203,5 +203,60 @@ TEST_F(StreetRecordTest, EveryDishLayerIsDrawnAtItsEntrysLevel) {
   }
 }
 
+// A kitchen whose layers carry a first child (a shadow, a bun's top) and
+// whose bowl is drawn at an appliance's level.
+struct LayeredKeeper {
+  std::vector<engine::SpritePtr> bun = kitchenkit::SpriteTable("bun");
+  std::vector<engine::SpritePtr> bunTop = kitchenkit::SpriteTable("bunTop");
+  std::vector<engine::SpritePtr> cod = kitchenkit::SpriteTable("cod");
+  std::vector<engine::SpritePtr> bowl = kitchenkit::SpriteTable("bowl");
+  engine::SpritePtr codShadow = kitchenkit::SpriteTable("codShadow").front();
+  // Ingredient entry e is at level e, appliance entry e at level e + 2.
+  static int IngredientLevel(int entry) { return entry; }
+  static int ApplianceLevel(int entry) { return entry + 2; }
+};
+
+const streetkitchen::LayerPictures<LayeredKeeper> kLayeredRows[] = {
+    {40, &LayeredKeeper::bun, 1, nullptr, &LayeredKeeper::bunTop},
+    {41, &LayeredKeeper::cod, 0, &LayeredKeeper::codShadow},
+    {-1, &LayeredKeeper::bowl, 1, nullptr, nullptr, streetkitchen::UnlockTable::Appliance},
+};
+
+// A bun's top follows its bottom's level, a cod keeps its shadow under it
+// (none drawn where the cod has no child), a bowl follows its appliance's
+// level, and a layer the record does not name is handed to the kitchen.
+TEST_F(StreetRecordTest, ALayersChildAndAnAppliancesLayerAreDrawnFromTheRecord) {
+  engine::GameObject* dish = scene.Object("Item");
+  auto layer = [&](const std::string& name, int id, engine::GameObject* parent) {
+    engine::GameObject* go = scene.Object(name, {}, parent);
+    kitchenkit::Drawn(go, "scene");
+    if (id != -100) go->AddComponent<IngredientDetails>()->ID = id;
+    return go;
+  };
+  engine::GameObject* bun = layer("Bun", 40, dish);
+  engine::GameObject* top = layer("Top", -100, bun);
+  engine::GameObject* cod = layer("Cod", 41, dish);
+  engine::GameObject* shadow = layer("Shadow", -100, cod);
+  engine::GameObject* bareCod = layer("Cod", 41, dish);
+  engine::GameObject* bowl = layer("Bowl", -1, dish);
+  engine::GameObject* chips = layer("Chips", 42, dish);
+
+  const LayeredKeeper kitchen;
+  std::vector<int> handedOver;
+  streetkitchen::DrawLayerPictures(kitchen, dish, kLayeredRows, streetkitchen::KitchenLevels<LayeredKeeper>{},
+                                   [&](engine::GameObject* other, int id) {
+                                     EXPECT_EQ(other, chips);
+                                     handedOver.push_back(id);
+                                   });
+  EXPECT_EQ(PictureOf(bun), "bun_1");
+  EXPECT_EQ(PictureOf(top), "bunTop_1");
+  EXPECT_EQ(PictureOf(cod), "cod_0");
+  EXPECT_EQ(PictureOf(shadow), "codShadow_0");
+  EXPECT_EQ(PictureOf(bareCod), "cod_0");
+  EXPECT_EQ(PictureOf(bowl), "bowl_3");
+  EXPECT_EQ(PictureOf(chips), "scene");
+  EXPECT_EQ(handedOver, (std::vector<int>{42}));
+}
+
 }  // namespace
 }  // namespace sharedtest

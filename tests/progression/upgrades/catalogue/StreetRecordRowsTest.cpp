@@ -1,7 +1,9 @@
 // Every street record's unlock rows against the packaged game data: each
 // names an upgrade row the street's data holds, opening at a level the
 // street plays. A row the data lacks keeps its item locked for good (the
-// kitchen then logs the missing row at each level start).
+// kitchen then logs the missing row at each level start). And every row of
+// the records' dish-layer pictures names an upgrade row the data holds: a
+// layer drawn at a missing row's level would show no picture at all.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,14 @@ class StreetRecordRowsTest : public UpgradeTest {
       EXPECT_LE(*level, 40) << "row " << i;
     }
   }
+
+  template <class Rows>
+  void ExpectPictureRowsInData(const char* name, int street, const Rows& rows) {
+    SCOPED_TRACE(name);
+    for (size_t i = 0; i < std::size(rows); ++i)
+      EXPECT_TRUE(UnlockLevelInData(street, rows[i].table, rows[i].entry).has_value())
+          << "row " << i << ": entry " << rows[i].entry << " is not in the data";
+  }
 };
 
 TEST_F(StreetRecordRowsTest, EveryRecordRowOpensAtALevelItsStreetPlays) {
@@ -95,6 +105,29 @@ TEST_F(StreetRecordRowsTest, EveryRecordRowOpensAtALevelItsStreetPlays) {
   ExpectRowsInData("Brazil", BrazilKitchenManager::kStreet, brazilstreet::kUnlocks);
   ExpectRowsInData("popcorn", PopcornKitchenManager::kStreet, popcornstreet::kUnlocks);
   ExpectRowsInData("donut", DonutStreetKitchenManager::kStreet, donutstreet::kUnlocks);
+}
+
+TEST_F(StreetRecordRowsTest, EveryPictureRowReadsALevelItsStreetHas) {
+  UpgradeManager::ParseUpgradeData(PackagedGameData());
+  ExpectPictureRowsInData("breakfast", BreakfastKitchenManager::kStreet, breakfaststreet::kPlateLayers);
+  ExpectPictureRowsInData("sandwich", SandwichKitchenManager::kStreet, sandwichstreet::kPlateLayers);
+  ExpectPictureRowsInData("tex-mex", MaxiconKitchenManager::kStreet, maxiconstreet::kPlateLayers);
+  ExpectPictureRowsInData("oriental", AsianKitchenManager::kStreet, asianstreet::kPlateLayers);
+  ExpectPictureRowsInData("space", SpaceStreetKitchenManager::kStreet, spacestreet::kPlateLayers);
+  ExpectPictureRowsInData("tapas", TapasKitchenManager::kStreet, tapasstreet::kPlateLayers);
+  ExpectPictureRowsInData("alpine plates", AlpineKitchenManager::kStreet, alpinestreet::kPlateLayers);
+  ExpectPictureRowsInData("alpine potato plates", AlpineKitchenManager::kStreet, alpinestreet::kPotatoPlateLayers);
+  ExpectPictureRowsInData("Brazil", BrazilKitchenManager::kStreet, brazilstreet::kPlateLayers);
+  ExpectPictureRowsInData("bubble-tea", BubbleTeaKitchenManager::kStreet, bubbleteastreet::kGlassLayers);
+  ExpectPictureRowsInData("donut", DonutStreetKitchenManager::kStreet, donutstreet::kPlateLayers);
+  ExpectPictureRowsInData("fish-and-chips", FishAndChipsKitchenManager::kStreet, fishandchipsstreet::kPlateLayers);
+  ExpectPictureRowsInData("ramen bowls", RamenStreetKitchenManager::kStreet, ramenstreet::kBowlLayers);
+  ExpectPictureRowsInData("ramen trays", RamenStreetKitchenManager::kStreet, ramenstreet::kTrayLayers);
+  ExpectPictureRowsInData("barbecue plates", BBQKitchenManager::kStreet, bbqstreet::kPlateLayers);
+  ExpectPictureRowsInData("barbecue trays", BBQKitchenManager::kStreet, bbqstreet::kTrayLayers);
+  ExpectPictureRowsInData("tandoor", TandoorKitchenManager::kStreet, tandoorstreet::kPlateLayers);
+  ExpectPictureRowsInData("taco plates", TacoKitchenManager::kStreet, tacostreet::kPlateLayers);
+  ExpectPictureRowsInData("taco chips plates", TacoKitchenManager::kStreet, tacostreet::kChipsPlateLayers);
 }
 
 }  // namespace
