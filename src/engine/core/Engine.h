@@ -175,7 +175,10 @@ class Engine {
   bool constructing() const { return constructionDepth_ > 0; }
 
   void RegisterPrefab(std::string name, std::function<GameObject*()> builder);
+  // The template, built by its builder on this first ask.
   GameObject* PrefabTemplate(std::string_view name);
+  // Whether a prefab of that name is registered; its template is not built.
+  bool HasPrefab(std::string_view name) const;
   bool buildingAsset() const { return assetDepth_ > 0; }
 
   void AdoptRoot(std::shared_ptr<GameObject> go, Scene* scene);
