@@ -2,15 +2,14 @@
 // first opened: a returning player reaches the menus with no level map,
 // kitchen-upgrade, exterior-upgrade or achievements screen made (the delivery popup, which the popup queue
 // gathers as the scene loads, is there), and each opens from the level map
-// with its rows filled, made once; the upgrade catalogue is read as the menu
-// is built, not by the start-up scenes. The level map's "!" on its upgrade
+// with its rows filled, made once; the upgrade catalogue is read at its first
+// ask, not by the start-up scenes or the menus. The level map's "!" on its upgrade
 // button counts the kitchen screen's rows, so it still shows, before that
 // screen was ever opened, when the player can afford an upgrade.
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
@@ -20,7 +19,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiDriver.h"
 #include "program/ProgramInProcess.h"
-#include "program/Scenes.h"
 #include "progression/achievements/AchievementsState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "progression/upgrades/exterior_screen/ExteriorUpgradeState.h"
@@ -29,7 +27,6 @@
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/maps/LevelMapView.h"
-#include "scenes/startup/StartupViews.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/KitchenScreenRows.h"
@@ -117,26 +114,28 @@ TEST_F(MainMenuScreensWhenOpened, TheMenuStartsWithoutTheScreensItDoesNotShowAnd
   }
 }
 
-// The start-up scenes show nothing of the upgrade catalogue, so it is read
-// as the main menu is built: through the agreement and the splash with its
-// login choice it is still to be read, and the menus have it, with the
-// player's saved kitchen levels.
-TEST_F(MainMenuScreensWhenOpened, TheUpgradeCatalogueIsReadByTheMenusNotByTheStartUpScenes) {
+// The start-up scenes and the menus show nothing of the upgrade catalogue
+// but the player's level, so only its experience table is read at start-up
+// and the rest on its first ask: the menus are up with it still to be read,
+// and the first lookup reads it with the player's saved kitchen levels and
+// counts the speakers the player owns anew (a count saved wrong stays wrong
+// no longer than that).
+TEST_F(MainMenuScreensWhenOpened, TheUpgradeCatalogueIsReadAtItsFirstAskNotByTheStartUpOrTheMenus) {
   programtest::ReturningPastaPlayer(3, 4, 3);
   Global::set_IsDemoLevelCompleted(true);
+  Global::set_totalNooFSpeakersOwned(4);
   engine::PlayerPrefs::SetString(UpgradeManager::LevelKey(UpgradeManager::KitchenKind::Product, 0, 1),
                                  Global::ScrambledText(2));
-  std::set<std::string> scenesBeforeTheRead;
-  engine_.AddSystem(engine::FramePhase::EarlyUpdate, [&scenesBeforeTheRead] {
-    if (UpgradeManager::loadPending()) scenesBeforeTheRead.insert(engine::SceneManager::GetActiveScene().name());
-  });
   ASSERT_TRUE(ReachTheMenus()) << "stuck on screen " << static_cast<int>(Screen());
+  for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
 
-  // "" is the empty stage of the first frame, before the first scene loads.
-  EXPECT_EQ(scenesBeforeTheRead, (std::set<std::string>{"", program::kFirstScene, startup::kSplashSceneName}));
-  EXPECT_FALSE(UpgradeManager::loadPending()) << "the menus are up without the catalogue";
+  EXPECT_TRUE(UpgradeManager::loadPending()) << "the menus read the catalogue";
+  ASSERT_TRUE(UpgradeManager::playerXP.has_value()) << "no experience table for the player's level";
+  EXPECT_FALSE(UpgradeManager::playerXP->target.empty());
   ASSERT_NE(UpgradeManager::Product(0, 1), nullptr);
+  EXPECT_FALSE(UpgradeManager::loadPending());
   EXPECT_EQ(UpgradeManager::Product(0, 1)->upgradeLevel, 2);
+  EXPECT_EQ(Global::totalNooFSpeakersOwned(), 0) << "the speakers were not counted as the catalogue was read";
 }
 
 // A player who can afford an upgrade sees the "!" on the level map's upgrade

@@ -1,11 +1,11 @@
 #include "app/localisation/Localization.h"
 
 #include <algorithm>
-#include <deque>
-#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/i18n/DevanagariText.h"
@@ -17,17 +17,18 @@
 
 namespace {
 
-// The table keeps the text as read and an index of where each key's row is;
-// a row's cells are read the first time the row is asked for. Reading every
-// cell of the whole table up front cost more than the rest of the start-up's
-// text work together, for the few dozen rows a run shows.
+// The table keeps, for each key, only the text a lookup gives in the
+// selected language (the first language's where that cell is empty), keys
+// and texts in one block; a change of language reads the table again. The
+// whole table's text (every language, about a megabyte) is let go once read.
 struct Table {
   bool loaded = false;
-  std::string text;
-  std::vector<std::string> languages;                                   // column headers after "KEY"
-  std::deque<std::string> quotedKeys;                                   // keys written in quotes, unquoted
-  std::unordered_map<std::string_view, std::string_view> rowText;       // key -> its record's text
-  std::unordered_map<std::string_view, std::vector<std::string>> rows;  // key -> cells per language, once read
+  // The CSV a caller handed in (LoadCsv), read again on a change of language;
+  // without it the packaged resource is.
+  std::optional<std::string> given;
+  std::vector<std::string> languages;  // column headers after "KEY"
+  std::string texts;                   // every key and its text, one after the other
+  std::unordered_map<std::string_view, std::string_view> byKey;
   int selected = 0;
 };
 
@@ -36,52 +37,117 @@ Table& table() {
   return t;
 }
 
-void Fill(Table& t, std::string text) {
-  t.text = std::move(text);
+// The first `count` fields of one record, read as engine::ParseCsv reads
+// them (quoted fields, doubled quotes, text after a closing quote kept),
+// into fields[0] onwards, whose room is used again from record to record;
+// gives how many were read (fewer when the record has fewer).
+size_t LeadingFields(std::string_view record, size_t count, std::vector<std::string>& fields) {
+  size_t read = 0;
+  const auto slot = [&fields](size_t k) -> std::string& {
+    if (fields.size() <= k) fields.resize(k + 1);
+    fields[k].clear();
+    return fields[k];
+  };
+  std::string* field = &slot(0);
+  size_t i = 0;
+  const size_t n = record.size();
+  while (i < n) {
+    const char c = record[i];
+    if (c == '"' && field->empty()) {
+      ++i;
+      while (i < n) {
+        const size_t quote = std::min(record.find('"', i), n);
+        field->append(record.substr(i, quote - i));
+        i = quote;
+        if (i == n) break;
+        if (i + 1 < n && record[i + 1] == '"') {
+          *field += '"';
+          i += 2;
+          continue;
+        }
+        ++i;
+        break;
+      }
+      continue;
+    }
+    if (c == ',') {
+      if (++read == count) return read;
+      field = &slot(read);
+      ++i;
+      continue;
+    }
+    const size_t end = std::min(record.find(',', i), n);
+    field->append(record.substr(i, end - i));
+    i = end;
+  }
+  return read + 1;
+}
+
+int ColumnOf(const std::vector<std::string>& languages, std::string_view name) {
+  for (size_t i = 0; i < languages.size(); ++i)
+    if (languages[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+// Fills the table from the CSV text in the language named, or the first
+// when the table has no such column.
+void Fill(Table& t, std::string_view text, std::string_view language) {
   t.languages.clear();
-  t.quotedKeys.clear();
-  t.rowText.clear();
-  t.rows.clear();
+  t.texts.clear();
+  t.byKey.clear();
   t.selected = 0;
-  const std::vector<std::string_view> records = engine::SplitCsvRecords(t.text);
+  const std::vector<std::string_view> records = engine::SplitCsvRecords(text);
   if (records.empty()) return;
   std::vector<engine::CsvRecord> header = engine::ParseCsv(records.front());
   if (header.empty() || header.front().size() < 2) return;
   t.languages.assign(header.front().begin() + 1, header.front().end());
-  t.rowText.reserve(records.size());
+  const int column = ColumnOf(t.languages, language);
+  t.selected = column < 0 ? 0 : column;
+  const size_t wanted = static_cast<size_t>(t.selected) + 2;  // the key, then the languages up to the selected one
+
+  struct Entry {
+    size_t key, keyLength, text, textLength;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(records.size());
+  std::vector<std::string> fields;
   for (size_t i = 1; i < records.size(); ++i) {
-    const std::string_view record = records[i];
-    std::string_view key = record.substr(0, std::min(record.find(','), record.size()));
-    if (!key.empty() && key.front() == '"') {
-      // Only a quoted key needs the quoting rules; it is kept apart, as the
-      // index holds views.
-      std::vector<engine::CsvRecord> parsed = engine::ParseCsv(record);
-      t.quotedKeys.push_back(parsed.empty() || parsed.front().empty() ? std::string() : parsed.front().front());
-      key = t.quotedKeys.back();
-    }
-    if (key.empty()) continue;
-    // The first row of a key wins, as a later duplicate is most likely a slip.
-    t.rowText.emplace(key, record);
+    const size_t read = LeadingFields(records[i], wanted, fields);
+    if (fields.front().empty()) continue;
+    // The selected language's cell; the first language's where it is empty
+    // or the row ends before it.
+    std::string_view shown;
+    if (read == wanted && !fields[wanted - 1].empty())
+      shown = fields[wanted - 1];
+    else if (read >= 2)
+      shown = fields[1];
+    Entry e{t.texts.size(), fields.front().size(), 0, shown.size()};
+    t.texts += fields.front();
+    e.text = t.texts.size();
+    t.texts += shown;
+    entries.push_back(e);
   }
+  t.texts.shrink_to_fit();
+  t.byKey.reserve(entries.size());
+  const std::string_view all = t.texts;
+  // The first row of a key wins, as a later duplicate is most likely a slip.
+  for (const Entry& e : entries) t.byKey.emplace(all.substr(e.key, e.keyLength), all.substr(e.text, e.textLength));
 }
 
-// The cells of a key's row, read from the text the first time; null when the
-// table has no such key.
-const std::vector<std::string>* CellsOf(Table& t, std::string_view key) {
-  if (auto found = t.rows.find(key); found != t.rows.end()) return &found->second;
-  auto at = t.rowText.find(key);
-  if (at == t.rowText.end()) return nullptr;
-  std::vector<engine::CsvRecord> parsed = engine::ParseCsv(at->second);
-  std::vector<std::string> cells;
-  if (!parsed.empty() && !parsed.front().empty())
-    cells.assign(std::make_move_iterator(parsed.front().begin() + 1), std::make_move_iterator(parsed.front().end()));
-  return &t.rows.emplace(at->first, std::move(cells)).first->second;
-}
-
-int ColumnOf(const Table& t, std::string_view name) {
-  for (size_t i = 0; i < t.languages.size(); ++i)
-    if (t.languages[i] == name) return static_cast<int>(i);
-  return -1;
+// Reads the table's text again, for the language named; false when there
+// is none to read.
+bool Refill(Table& t, std::string_view language) {
+  if (t.given) {
+    Fill(t, *t.given, language);
+    return true;
+  }
+  const std::optional<std::string> text = engine::Resources::LoadText(Localization::kResourceName);
+  if (!text) {
+    engine::Log::Error("Localization: the text table \"Localization\" is missing; keys show as they are");
+    return false;
+  }
+  Fill(t, *text, language);
+  return true;
 }
 
 }  // namespace
@@ -100,23 +166,15 @@ void Localization::EnsureLoaded() {
   Table& t = table();
   if (t.loaded) return;
   t.loaded = true;
-  auto text = engine::Resources::LoadText(kResourceName);
-  if (!text) {
-    engine::Log::Error("Localization: the text table \"Localization\" is missing; keys show as they are");
-  } else {
-    Fill(t, std::move(*text));
-    if (t.languages.empty()) engine::Log::Error("Localization: the text table has no header row");
-  }
-  int col = ColumnOf(t, Global::oldLanguageSelected());
-  t.selected = col < 0 ? 0 : col;
+  if (Refill(t, Global::oldLanguageSelected()) && t.languages.empty())
+    engine::Log::Error("Localization: the text table has no header row");
 }
 
 bool Localization::LoadCsv(std::string_view csv) {
   Table& t = table();
   t.loaded = true;
-  Fill(t, std::string(csv));
-  int col = ColumnOf(t, Global::oldLanguageSelected());
-  t.selected = col < 0 ? 0 : col;
+  t.given = std::string(csv);
+  Fill(t, *t.given, Global::oldLanguageSelected());
   return !t.languages.empty();
 }
 
@@ -128,26 +186,16 @@ void Localization::ResetForTests() {
 std::string Localization::Get(std::string_view key) {
   if (key.empty()) return {};
   EnsureLoaded();
-  Table& t = table();
-  std::string result;
-  const std::vector<std::string>* row = CellsOf(t, key);
-  if (!row) {
-    result = std::string(key);
-  } else {
-    const auto& cells = *row;
-    size_t col = static_cast<size_t>(t.selected);
-    if (col < cells.size() && !cells[col].empty())
-      result = cells[col];
-    else if (!cells.empty())
-      result = cells[0];
-  }
+  const Table& t = table();
+  const auto found = t.byKey.find(key);
+  std::string result(found == t.byKey.end() ? key : found->second);
   if (Global::oldLanguageSelected() == "Hindi") result = engine::DevanagariText::Fix(result);
   return result;
 }
 
 bool Localization::Exists(std::string_view key) {
   EnsureLoaded();
-  return table().rowText.count(key) != 0;
+  return table().byKey.count(key) != 0;
 }
 
 std::string Localization::language() {
@@ -164,9 +212,9 @@ std::vector<std::string> Localization::knownLanguages() {
 
 bool Localization::Select(std::string_view name) {
   Table& t = table();
-  int col = ColumnOf(t, name);
+  const int col = ColumnOf(t.languages, name);
   if (col < 0) return false;
-  t.selected = col;
+  if (col != t.selected) Refill(t, name);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "core/storage/EncryptDecryptData.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/crypto/CipherSettings.h"
 #include "core/crypto/CryptoUtils.h"
@@ -44,6 +46,25 @@ crypto::Bytes DesKey(std::string_view password, const std::vector<uint8_t>& salt
     lastSalt = salt;
   }
   return lastKey;
+}
+
+// One DES round trip under a fixed key of its own: whether the provider
+// that loaded can encipher at all. Not the saved data's key, whose
+// derivation costs the start-up more than the probe and waits for the first
+// value enciphered or read; the derivation is the default provider's, which
+// OpenSSL always has.
+bool DesRoundTrips() {
+  static constexpr uint8_t kProbeKey[8] = {0x3b, 0x5d, 0x71, 0x0e, 0xa4, 0x96, 0xc2, 0x1f};
+  constexpr std::string_view kProbe = "probe";
+  try {
+    crypto::SymmetricAlgorithm des = crypto::SymmetricAlgorithm::CreateDes();
+    des.set_Key(crypto::ByteView(kProbeKey));
+    des.set_IV(crypto::ByteView(kProbeKey));
+    return crypto::ToString(des.Decrypt(des.Encrypt(crypto::AsBytes(kProbe)))) == kProbe;
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("Encrypt Exception: ") + e.what());
+    return false;
+  }
 }
 
 void LogEncryptedPreferenceNotWritten(std::string_view key) {
@@ -155,8 +176,7 @@ void EncryptDecryptData::EnsureReady() {
     throw std::runtime_error(std::string("The saved-data cipher cannot start: ") + e.what());
   }
   // A provider can load and still lack DES; only a real round trip tells.
-  std::optional<std::string> probe = TryEncryptData("probe", strPassword());
-  if (!probe || DecryptData(*probe, strPassword()) != "probe") {
+  if (!DesRoundTrips()) {
     throw std::runtime_error("The saved-data cipher cannot start: DES does not encipher (see the log)");
   }
 }

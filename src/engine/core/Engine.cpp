@@ -664,6 +664,10 @@ void Engine::RegisterPrefab(std::string name, std::function<GameObject*()> build
   impl_->prefabs.push_back({std::move(name), std::move(builder), nullptr});
 }
 
+bool Engine::HasPrefab(std::string_view name) const {
+  return std::any_of(impl_->prefabs.begin(), impl_->prefabs.end(), [&](const auto& p) { return p.name == name; });
+}
+
 GameObject* Engine::PrefabTemplate(std::string_view name) {
   auto it = std::find_if(impl_->prefabs.begin(), impl_->prefabs.end(), [&](auto& p) { return p.name == name; });
   if (it == impl_->prefabs.end()) return nullptr;

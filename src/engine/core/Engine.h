@@ -175,7 +175,10 @@ class Engine {
   bool constructing() const { return constructionDepth_ > 0; }
 
   void RegisterPrefab(std::string name, std::function<GameObject*()> builder);
+  // The template, built by its builder on this first ask.
   GameObject* PrefabTemplate(std::string_view name);
+  // Whether a prefab of that name is registered; its template is not built.
+  bool HasPrefab(std::string_view name) const;
   bool buildingAsset() const { return assetDepth_ > 0; }
 
   void AdoptRoot(std::shared_ptr<GameObject> go, Scene* scene);
@@ -277,27 +280,37 @@ GameObject* LoadPrefab(std::string_view name);
 // Every scene object of the loaded scenes, roots in scene order, depth-first.
 std::vector<GameObject*> AllSceneObjects(bool includeInactive);
 
+// The searches test each object's components without adding the type to
+// every object's lookup table (GameObject::AppendComponents).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  for (GameObject* g : AllSceneObjects(includeInactive))
-    for (auto* c : g->GetComponents<T>()) {
+  std::vector<T*> found;
+  for (GameObject* g : AllSceneObjects(includeInactive)) {
+    found.clear();
+    g->AppendComponents(found);
+    for (T* c : found) {
       if constexpr (std::is_base_of_v<Behaviour, T>) {
         if (!includeInactive && !static_cast<Behaviour*>(c)->enabled()) continue;
       }
       return c;
     }
+  }
   return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  for (GameObject* g : AllSceneObjects(includeInactive))
-    for (auto* c : g->GetComponents<T>()) {
+  std::vector<T*> found;
+  for (GameObject* g : AllSceneObjects(includeInactive)) {
+    found.clear();
+    g->AppendComponents(found);
+    for (T* c : found) {
       if constexpr (std::is_base_of_v<Behaviour, T>) {
         if (!includeInactive && !static_cast<Behaviour*>(c)->enabled()) continue;
       }
       out.push_back(c);
     }
+  }
   return out;
 }
 

@@ -59,6 +59,12 @@ void GameObject::ComponentsChanged() {
   NoteLayoutChange();
 }
 
+const std::vector<void*>* GameObject::KnownLookup(const std::type_info& type) const {
+  for (const LookupEntry& e : lookups_)
+    if (e.type == &type) return &e.found;
+  return nullptr;
+}
+
 const std::vector<void*>& GameObject::Lookup(const std::type_info& type, void* (*cast)(Component*)) const {
   // Pointer identity of the type_info is enough for a key: a second
   // type_info object for the same type only costs a second entry.

@@ -3,12 +3,14 @@
 // Instantiate (a copy of a live object or a registered prefab) or a scene
 // builder. Hold on to them with Ref<GameObject>.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -80,6 +82,19 @@ class GameObject : public Object {
       if (i >= found.size()) return;
       fn(static_cast<T*>(found[i]));
     }
+  }
+  // Appends the live components that are a T, in component order, to out,
+  // from the table when it holds T and else without adding T to it: a
+  // search of every scene object (FindObjectsOfType) would otherwise leave
+  // an entry for T on each object, most of which have none.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    if (const std::vector<void*>* found = KnownLookup(typeid(T))) {
+      for (void* p : *found) out.push_back(static_cast<T*>(p));
+      return;
+    }
+    for (const auto& c : components_)
+      if (void* p = CastTo<T>(c.get()); p && c->alive()) out.push_back(static_cast<T*>(p));
   }
   template <class T>
   bool HasComponent() const {
@@ -166,12 +181,30 @@ class GameObject : public Object {
       return typeid(*c) == typeid(T) ? static_cast<void*>(static_cast<T*>(c)) : nullptr;
     } else if constexpr (std::is_base_of_v<Behaviour, T>) {
       Behaviour* b = c->AsBehaviour();
-      return b ? const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(b))) : nullptr;
+      return b ? CastByConcreteType<T>(b) : nullptr;
     } else {
-      return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(c)));
+      return CastByConcreteType<T>(c);
     }
   }
+  // dynamic_cast<T*>(from), cast once per concrete type: in every object of
+  // one concrete type T sits at the same distance from its From part, or is
+  // not there at all. A scene's first look-ups ask the same few hundred
+  // types of thousands of components, and a cast through a deep hierarchy
+  // costs several hundred instructions.
+  template <class T, class From>
+  static void* CastByConcreteType(From* from) {
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t kNotAT = PTRDIFF_MIN;
+    const auto [at, fresh] = offsets.try_emplace(&typeid(*from), kNotAT);
+    const char* base = reinterpret_cast<const char*>(static_cast<const void*>(from));
+    if (fresh)
+      if (const void* t = static_cast<const void*>(dynamic_cast<T*>(from)))
+        at->second = reinterpret_cast<const char*>(t) - base;
+    return at->second == kNotAT ? nullptr : const_cast<char*>(base) + at->second;
+  }
   const std::vector<void*>& Lookup(const std::type_info& type, void* (*cast)(Component*)) const;
+  // The table's entry for the type; null when it has none yet.
+  const std::vector<void*>* KnownLookup(const std::type_info& type) const;
 
   struct LookupEntry {
     const std::type_info* type;

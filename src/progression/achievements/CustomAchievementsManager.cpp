@@ -182,6 +182,7 @@ int WonLevels() {
 }
 
 bool BoughtA500XpLevel() {
+  UpgradeManager::EnsureLoaded();
   const auto& table = UpgradeManager::exteriorUpgradePerCity;
   for (int s = 0; s < static_cast<int>(table.size()) && s <= Global::totalCitiesImplemented; ++s) {
     const auto& items = table[static_cast<size_t>(s)].interiorUpgrade;
@@ -369,6 +370,7 @@ const std::vector<AchievementCase>& CustomAchievementsManager::Cases() {
 }
 
 bool CustomAchievementsManager::StreetFullyUpgraded(int street) {
+  UpgradeManager::EnsureLoaded();
   bool any = false;
   bool full = true;
   if (const auto* s = Slot(UpgradeManager::ingredientUpgardePerCity, street))

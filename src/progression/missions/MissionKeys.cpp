@@ -1,5 +1,6 @@
 #include "progression/missions/MissionKeys.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -44,6 +45,21 @@ const std::map<std::string, std::vector<std::pair<int, int>>>& LegacyOwners() {
 }  // namespace
 
 std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) {
+  // Asked for every mission value the start-up reads: the partners of the
+  // missions in the lists are worked out once.
+  using Partners = std::array<std::array<std::optional<std::pair<int, int>>, kMissionSlots>, kMissionStreets>;
+  static const Partners partners = [] {
+    Partners table{};
+    for (const auto& [tail, owners] : LegacyOwners())
+      for (const auto& owner : owners)
+        for (const auto& other : owners)
+          if (auto& partner = table[static_cast<size_t>(owner.first)][static_cast<size_t>(owner.second)];
+              other != owner && !partner)
+            partner = other;
+    return table;
+  }();
+  if (street >= 0 && street < kMissionStreets && slot >= 0 && slot < kMissionSlots)
+    return partners[static_cast<size_t>(street)][static_cast<size_t>(slot)];
   const auto found = LegacyOwners().find(LegacyTail(street, slot));
   if (found == LegacyOwners().end()) return std::nullopt;
   for (const auto& owner : found->second)

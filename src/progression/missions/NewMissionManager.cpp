@@ -97,10 +97,12 @@ void NewMissionManager::ParsingJsonMissionData(std::string_view jsonText) {
 void NewMissionManager::ReadSaved(int street, int slot, MissionUI& m) {
   auto read = [&](MissionValue value) -> int {
     const std::string key = missions::MissionKey(value, street, slot);
-    const std::string legacy = missions::LegacyMissionKey(value, street, slot);
     const SavedKeyName saved = Global::CatalogueKey(key);
+    // Most missions keep the game's key: nothing else to look at.
+    const std::string legacy = missions::LegacyMissionKey(value, street, slot);
+    if (key == legacy) return saved.GetInt(0);
     const SavedKeyName old = Global::CatalogueKey(legacy);
-    if (key == legacy || saved.Has() || !old.Has()) return saved.GetInt(0);
+    if (saved.Has() || !old.Has()) return saved.GetInt(0);
     // An old save: the shared key is this mission's only when the other
     // mission under it cannot have written it.
     const auto partner = missions::SharedLegacyKeyPartner(street, slot);

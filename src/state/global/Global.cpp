@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <unordered_map>
@@ -143,8 +144,12 @@ int32_t Global::GetSecureInt(std::string_view key, int32_t defaultValue) {
 int32_t Global::GetSecureInt2(std::string_view key, int32_t defaultValue) { return GetSecureInt(key, defaultValue); }
 
 std::string Global::IndexedKey(std::string_view base, int index) {
-  std::string key(base);
-  key += std::to_string(index);
+  // Built in one allocation: the start-up reads some ten thousand of these.
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  std::string key;
+  key.reserve(base.size() + static_cast<size_t>(end - digits));
+  key.append(base).append(digits, static_cast<size_t>(end - digits));
   return key;
 }
 
@@ -553,7 +558,9 @@ bool Global::IsSavedKey(std::string_view key) {
     }
     return index;
   }();
-  const auto [from, to] = families.byPrefix.equal_range(key.substr(0, key.find_first_of(kDigits)));
+  // The text before the first digit (find_first_of asks the digit set once a character).
+  const auto digit = std::find_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto [from, to] = families.byPrefix.equal_range(key.substr(0, static_cast<size_t>(digit - key.begin())));
   for (auto it = from; it != to; ++it)
     if (it->second->Matches(key)) return true;
   for (const GlobalFamilyEntry* entry : families.withDigits)

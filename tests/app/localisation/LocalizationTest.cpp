@@ -114,6 +114,17 @@ TEST_F(LocalizationTest, FirstUseSelectsTheSavedLanguageFromThePackagedTable) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "Klingon");
 }
 
+// The table keeps the selected language's texts only, so a change of
+// language reads the packaged table again.
+TEST_F(LocalizationTest, AChangeOfLanguageReadsThePackagedTableAgain) {
+  EXPECT_EQ(Localization::Get("settings"), "Settings");
+  Localization::set_language("German");
+  EXPECT_EQ(Localization::Get("settings"), "Einstellungen");
+  EXPECT_TRUE(Localization::Exists("settings"));
+  Localization::set_language("English");
+  EXPECT_EQ(Localization::Get("settings"), "Settings");
+}
+
 TEST_F(LocalizationTest, SelectingALanguageStoresItAndNotifiesOncePerChange) {
   UseFixture();
   int notified = 0;

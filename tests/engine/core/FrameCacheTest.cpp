@@ -46,6 +46,15 @@ class Tag : public Component, public Named {
   std::string Label() const override { return "tag"; }
 };
 
+// A behaviour with the interface behind its behaviour part, so the two sit
+// apart in the object.
+class LabelledCircle : public Circle, public Named {
+  TRV_COMPONENT(LabelledCircle, "Test.LabelledCircle")
+ public:
+  std::string Label() const override { return "circle " + std::to_string(number); }
+  int number = 0;
+};
+
 // Adds a Circle to its own object in Start, after others looked it up.
 class AddsCircleInStart : public Behaviour {
   TRV_COMPONENT(AddsCircleInStart, "Test.AddsCircleInStart")
@@ -103,6 +112,38 @@ TEST_F(FrameCacheTest, LookupsByTypeFollowAddsRemovesAndDestroys) {
   Destroy(go);
   Step();
   EXPECT_FALSE(ref);
+}
+
+// A type test is answered once for each concrete type and its answer used
+// for every object of that type: each object must still get its own
+// component, found where it sits, and the types that are no T none.
+TEST_F(FrameCacheTest, ATypeTestAnsweredOnceForAConcreteTypeFindsEachObjectsOwnComponent) {
+  std::vector<LabelledCircle*> circles;
+  std::vector<Tag*> tags;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* go = GameObject::Create("Holder" + std::to_string(i));
+    tags.push_back(go->AddComponent<Tag>());
+    circles.push_back(go->AddComponent<LabelledCircle>());
+    circles.back()->number = i;
+    objects.push_back(go);
+  }
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const GameObject* go = objects[static_cast<size_t>(i)];
+    const std::vector<Named*> named = go->GetComponents<Named>();
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[0], static_cast<Named*>(tags[static_cast<size_t>(i)]));
+    EXPECT_EQ(named[1], static_cast<Named*>(circles[static_cast<size_t>(i)]));
+    EXPECT_EQ(named[1]->Label(), "circle " + std::to_string(i));
+    EXPECT_EQ(go->GetComponent<Shape>(), circles[static_cast<size_t>(i)]);
+    EXPECT_EQ(go->GetComponent<Square>(), nullptr);
+  }
+  std::vector<std::string> labels;
+  for (Named* n : FindObjectsOfType<Named>()) labels.push_back(n->Label());
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"tag", "circle 0", "tag", "circle 1", "tag", "circle 2", "tag", "circle 3"}));
+  EXPECT_EQ(FindObjectOfType<Square>(), nullptr);
 }
 
 TEST_F(FrameCacheTest, AComponentAddedInStartIsFoundByTheNextLookup) {

@@ -92,6 +92,9 @@ TEST_F(InstantiateTest, PrefabTemplatesNeverWakeAndCopiesDo) {
     GameObject::Create("Callout", root->transform());
     return root;
   });
+  EXPECT_TRUE(Engine::Current().HasPrefab("Customer"));
+  EXPECT_FALSE(Engine::Current().HasPrefab("Nobody"));
+  EXPECT_EQ(built, 0) << "asking whether it is registered built the template";
   journal().clear();
   GameObject* a = Instantiate("Customer");
   GameObject* b = Instantiate("Customer");

@@ -236,7 +236,7 @@ void RegisterCustomerCharacterPrefabs() {
   for (int own : {kBaseOwnChildren, 10, kFestivalOwnChildren}) {
     const std::string name =
         own == kBaseOwnChildren ? std::string(kPrefabBase) : std::string(kPrefabBase) + std::to_string(own);
-    if (engine.PrefabTemplate(name)) continue;
+    if (engine.HasPrefab(name)) continue;
     // Only the festival street's characters have 11 own children.
     engine.RegisterPrefab(name, [own] { return BuildCustomerCharacter(own, own == kFestivalOwnChildren); });
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "core/storage/BasicUtilities.h"
@@ -458,6 +459,7 @@ bool UpgradeManager::AnySavedInstall(int street) {
 void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   // Read now, so a first ask later does not read it again over what follows.
   loadPendingFor_ = 0;
+  startDocumentWaiting_ = false;
   // The text is parsed once and each kind read from the one tree, which the
   // missions and the achievements reading the same text share.
   std::string error;
@@ -479,6 +481,22 @@ void UpgradeManager::ParseUpgradeData(const std::string& jsonString) {
   UpdateUpgradeLevelIngredients();
   CalculateProgressForAll();
   CalculateUpgradeAffected();
+}
+
+void UpgradeManager::ReadGameDataAtStart(const std::string& jsonString) {
+  if (!loadPending()) {
+    ParseUpgradeData(jsonString);
+    return;
+  }
+  // The start-up scenes and the menus show only the player's level of all
+  // the catalogue, so only its experience table is read here, from the tree
+  // the missions and the achievements read next; the rest waits for its
+  // first ask (a kitchen, an upgrade screen, a save).
+  std::string error;
+  const std::shared_ptr<const engine::JsonNode> tree = Utilities::ReadGameDataTree(jsonString, &error);
+  if (!tree) throw engine::JsonParseError(error);
+  ReadPlayerTable(*tree, false);
+  startDocumentWaiting_ = true;
 }
 
 void UpgradeManager::ParseProductData(const std::string& jsonString) {
@@ -708,8 +726,12 @@ void UpgradeManager::LoadPendingCatalogue() {
   loadPendingFor_ = 0;
   // Armed by an engine that has ended: nothing of that run is asked for.
   if (!thisRun) return;
-  LoadGameData();
+  // The start-up's document, which every other owner was handed, when it
+  // was left unread; else the copy on disk or the packaged one.
+  const bool fromDocument = std::exchange(startDocumentWaiting_, false) && !Global::gameData.empty();
+  if (!fromDocument || !TryParseUpgradeData(Global::gameData)) LoadGameData();
   if (UpgradeManager* live = _instance.get()) live->ResumeInstalls();
+  catalogueRead.Invoke();
 }
 
 void UpgradeManager::Awake() {
@@ -770,6 +792,7 @@ void UpgradeManager::ResetForTests() {
   }
   _instance = nullptr;
   loadPendingFor_ = 0;
+  startDocumentWaiting_ = false;
 }
 
 void InstallUpgradeManagerForRun() {

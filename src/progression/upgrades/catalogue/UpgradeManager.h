@@ -41,6 +41,7 @@
 
 #include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -134,6 +135,10 @@ class UpgradeManager : public engine::Behaviour {
   // JSON) on the first bad value: what was built stays, the kinds not yet
   // read keep their previous tables, and nothing is merged.
   static void ParseUpgradeData(const std::string& jsonString);
+  // The start-up's read of the game data: while the run's catalogue is
+  // still to be read (EnsureLoaded), only the experience table is taken and
+  // the rest stays to be read on its first ask; else as ParseUpgradeData.
+  static void ReadGameDataAtStart(const std::string& jsonString);
   static void ParseProductData(const std::string& jsonString);
   static void ParseIngredientData(const std::string& jsonString);
   static void ParseApplianceData(const std::string& jsonString);
@@ -152,6 +157,9 @@ class UpgradeManager : public engine::Behaviour {
     if (loadPendingFor_ != 0) LoadPendingCatalogue();
   }
   static bool loadPending() { return loadPendingFor_ != 0; }
+  // Called just after the run's catalogue is read on its first ask, for
+  // what a screen built before then works out from it.
+  static inline engine::Event<> catalogueRead;
 
   // The game data of this run: the downloaded copy in the persistent data
   // folder when there is one, else the packaged text; a copy that fails to
@@ -382,6 +390,9 @@ class UpgradeManager : public engine::Behaviour {
 
   // The engine (its serial) whose first ask loads the catalogue; 0 for none.
   static inline unsigned long long loadPendingFor_ = 0;
+  // The start-up's document (Global::gameData) was handed over and left
+  // unread: the first ask reads that text rather than the file again.
+  static inline bool startDocumentWaiting_ = false;
   static inline engine::Ref<UpgradeManager> _instance;
   std::shared_ptr<UpgradeManagerLinks> links_;
   engine::ComponentServices services_;

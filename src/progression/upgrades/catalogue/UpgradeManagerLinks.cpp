@@ -117,7 +117,9 @@ int UpgradeManagerLinks::tapasClipLength() { return contracts::Get<contracts::Ta
 // --- Experience table and table sizes ---------------------------------------------------------------
 
 const contracts::PlayerXP* UpgradeManagerLinks::playerXP() {
-  UpgradeManager::EnsureLoaded();
+  // The first table read in a run stays, and the start-up reads it ahead of
+  // the rest of the catalogue.
+  if (!UpgradeManager::playerXP) UpgradeManager::EnsureLoaded();
   return UpgradeManager::playerXP ? &*UpgradeManager::playerXP : nullptr;
 }
 int UpgradeManagerLinks::applianceUpgradeLevelCount() {

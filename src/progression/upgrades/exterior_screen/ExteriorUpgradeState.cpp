@@ -190,7 +190,13 @@ void ExteriorUpgradeState::Awake() {
   if (!_instance) _instance = this;
   set_enabled(false);
   stateID = StateID::ExteriorUpgradeState;
-  CheckForSpeakersUnlocked();
+  // The speakers are counted from the catalogue's records, which the menus
+  // leave unread until something asks for them: counted then.
+  UpgradeManager::catalogueRead.Remove(&CheckForSpeakersUnlocked);
+  if (UpgradeManager::loadPending())
+    UpgradeManager::catalogueRead.Add(&CheckForSpeakersUnlocked);
+  else
+    CheckForSpeakersUnlocked();
 }
 
 void ExteriorUpgradeState::OnEnable() {
@@ -201,6 +207,7 @@ void ExteriorUpgradeState::OnEnable() {
 void ExteriorUpgradeState::OnDisable() { services_.RemoveAll(); }
 
 void ExteriorUpgradeState::OnDestroy() {
+  UpgradeManager::catalogueRead.Remove(&CheckForSpeakersUnlocked);
   services_.RemoveAll();
   if (_instance.get() == this) _instance = nullptr;
 }

@@ -86,7 +86,7 @@ void ConfigResponse::ParseGameDataResult(const std::string& json) {
   LoadingRVFOfflineGameData();
   LoadingDailyRewardData();
   const std::string& data = Global::gameData;
-  Step("100 ", [&] { UpgradeManager::ParseUpgradeData(data); });
+  Step("100 ", [&] { UpgradeManager::ReadGameDataAtStart(data); });
   // The daily-reward table goes to its owner; the store packs wait in Global.
   Step("200 ", [] { contracts::Get<contracts::DailyReward>().ParseDailyRewardData(Global::dailyRewardData); });
   Step("300 ", [] {});

@@ -311,6 +311,35 @@ TEST_F(UpgradeManagerLinksTest, TheRunsCatalogueIsReadForItsFirstReaderNotOnTheF
   }
 }
 
+// The start-up reads the game-data document for every owner. While the run's
+// catalogue waits for its first ask, the document gives it only the
+// experience table the menus show, and the first ask reads the rest; once
+// read, a document read later (a downloaded copy) reads the whole catalogue
+// again over the saved levels.
+TEST_F(UpgradeManagerLinksTest, TheStartUpsDocumentLeavesAWaitingCatalogueUnreadButItsExperienceTable) {
+  SaveInt("PUL1", 2);
+  InstallUpgradeManagerForRun();
+  Step();
+  ASSERT_TRUE(UpgradeManager::loadPending());
+
+  Global::gameData = PackagedGameData();
+  UpgradeManager::ReadGameDataAtStart(Global::gameData);
+  EXPECT_TRUE(UpgradeManager::loadPending());
+  EXPECT_TRUE(UpgradeManager::productUpgradePerCity.empty()) << "the kitchen tables were read at start-up";
+  const contracts::PlayerXP* xp = Find<contracts::UpgradeCatalogue>()->playerXP();
+  ASSERT_NE(xp, nullptr);
+  EXPECT_FALSE(xp->target.empty());
+  EXPECT_TRUE(UpgradeManager::loadPending()) << "the player's level read the whole catalogue";
+
+  EXPECT_EQ(PriceOf(Find<contracts::UpgradeCatalogue>()->productUpgrade(0, 1)), 8);
+  EXPECT_FALSE(UpgradeManager::loadPending());
+  EXPECT_EQ(UpgradeManager::productUpgradeLevel[1], 2);
+
+  SaveInt("PUL1", 3);
+  UpgradeManager::ReadGameDataAtStart(Global::gameData);
+  EXPECT_EQ(UpgradeManager::productUpgradeLevel[1], 3) << "a document read after the first ask left the catalogue";
+}
+
 // An exterior install under way on the current street resumes as the
 // catalogue is read, not before (there is no record to time before).
 TEST_F(UpgradeManagerLinksTest, AnInstallUnderWayResumesWhenTheRunsCatalogueIsRead) {
