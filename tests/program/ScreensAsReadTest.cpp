@@ -3,18 +3,19 @@
 // the platform store's stand-in: the store's short and full views (down to
 // its free section), the server's offer tiles, the limited-time deal's
 // popup, the rewarded and the interstitial ad screens, the kitchen upgrade
-// screen, the decor screen, the city map with a locked street's popup and a
-// street's stat screen, the splash's login choice, the main menu's tip, a
-// level's goal popup and a won level's result. On each, every text and
-// picture a player sees is read (ScreenTexts.h): none is a raw id, a key or
-// an art name's label, and none of the screen's own labels is cut or drawn
-// over another, on a desktop's and a phone's shape, in English, German and
-// Arabic; the store's, the ad screens', the deal's, the decor screen's, the
+// screen, the decor screen, the achievements screen's two tabs, the city map
+// with a locked street's popup and a street's stat screen, the splash's
+// login choice, the main menu's tip, a level's goal popup and a won level's
+// result. On each, every text and picture a player sees is read
+// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
+// of the screen's own labels is cut or drawn over another, on a desktop's and
+// a phone's shape, in English, German and Arabic; the store's, the ad
+// screens', the deal's, the decor screen's, the achievements screen's, the
 // city map's, the stat screen's, the splash's, the main menu's and the
 // result's texts read at 12 pixels or more at both shapes. Each screen is
 // shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots);
-// the result and a level's goal popup at a phone's short landscape (700x320)
-// too.
+// the result, the achievements screen and a level's goal popup at a phone's
+// short landscape (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     while (top->parentObject()) top = top->parentObject();
     for (const char* name :
          {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
-          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas"})
+          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_Achievements"})
       if (top->name() == name) return true;
     return false;
   }
@@ -352,6 +353,27 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Tap("UpgradeButton");
   ASSERT_TRUE(Reach("InstantInstallButton"));
   Read("decor-installing", decor, {"InstantInstallButton"});
+}
+
+// The achievements screen the level map's trophy opens, its achievements and
+// then its missions tab, down to the phone's short landscape, where its
+// rows of 1 020 units drew their texts at 7 to 9 pixels and ran past the
+// window's sides.
+TEST_P(ScreensAsRead, TheAchievementsScreenShowsNoRawIdAndNothingCut) {
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isMissionOnBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  Open(StateID::AchievementState);
+  ASSERT_EQ(programtest::Screen(), StateID::AchievementState);
+  engine::GameObject* screen = engine::GameObject::Find("AchievementScreen");
+  const std::vector<std::pair<int, int>> sizes{{1280, 720}, {600, 800}, {700, 320}};
+  Read("achievements", screen, {"CloseButton"}, sizes);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_Missions/Unselected"));
+  Frames(4);
+  ASSERT_TRUE(programtest::Shown("MissionGrid")) << "the missions tab does not show";
+  Read("achievements-missions", screen, {"CloseButton"}, sizes);
 }
 
 // The city map with its streets' buttons, names and counters, a locked
