@@ -54,8 +54,9 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // its stat screen and the loading tips (the main menu's and the
     // curtain's) show whole on a phone's short landscape, too short for them
     // at a readable size.
-    looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",    "Canvas_OnBoarding",
-                            "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas", "Canvas_Achievements"};
+    looker_.sizedScreens = {"StoreScreen",       "StoreSheet",          "LTDPopupCanvas",
+                            "Canvas_OnBoarding", "Canvas_LevelGoal",    "Canvas_LevelResult",
+                            "StarterPackCanvas", "Canvas_Achievements", "Canvas_KitchenUpgrade"};
     if (GetParam().height >= 600)
       for (const char* screen :
            {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash", "Canvas_CityMap",

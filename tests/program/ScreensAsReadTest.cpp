@@ -151,9 +151,9 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
-          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_Achievements"})
+    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
+                             "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding",
+                             "StarterPackCanvas", "Canvas_Achievements", "Canvas_KitchenUpgrade"})
       if (top->name() == name) return true;
     return false;
   }
@@ -332,13 +332,16 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Open(StateID::UpgradeMenuState);
   ASSERT_EQ(programtest::Screen(), StateID::UpgradeMenuState);
   engine::GameObject* kitchen = engine::GameObject::Find(kitchenupgradescene::kKitchenUpgradeCanvasName);
-  Read("kitchen-upgrades", kitchen);
+  // Down to a phone's short landscape, where its cards drew their texts at 8
+  // to 10 pixels.
+  const std::vector<std::pair<int, int>> sizes{{1280, 720}, {600, 800}, {700, 320}};
+  Read("kitchen-upgrades", kitchen, {"BackButton", "NextButton", "IngredientsTabButton"}, sizes);
   // A level bought: its install counts down beside the gems that finish it
   // now, and the next level's price shows.
   ASSERT_TRUE(Reach("BuyButton"));
   Tap("BuyButton");
   Frames(10);
-  Read("kitchen-upgrades-installing", kitchen);
+  Read("kitchen-upgrades-installing", kitchen, {"BackButton", "NextButton"}, sizes);
   Open(StateID::LevelSelectionState);
   Open(StateID::ExteriorUpgradeState);
   ASSERT_EQ(programtest::Screen(), StateID::ExteriorUpgradeState);
