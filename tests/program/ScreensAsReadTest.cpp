@@ -4,18 +4,18 @@
 // its free section), the server's offer tiles, the limited-time deal's
 // popup, the rewarded and the interstitial ad screens, the kitchen upgrade
 // screen, the decor screen, the achievements screen's two tabs, the city map
-// with a locked street's popup and a street's stat screen, the splash's
-// login choice, the main menu's tip, a level's goal popup and a won level's
+// with Zuze's introduction, a locked street's popup and a street's stat
+// screen, the splash's login choice, the main menu's tip, a level's goal popup and a won level's
 // result. On each, every text and picture a player sees is read
 // (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
 // of the screen's own labels is cut or drawn over another, on a desktop's and
 // a phone's shape, in English, German and Arabic; the store's, the ad
-// screens', the deal's, the decor screen's, the achievements screen's, the
-// city map's, the stat screen's, the splash's, the main menu's and the
+// screens', the deal's, the decor screen's, the achievements screen's,
+// Zuze's, the city map's, the stat screen's, the splash's, the main menu's and the
 // result's texts read at 12 pixels or more at both shapes. Each screen is
 // shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots);
-// the result, the achievements screen and a level's goal popup at a phone's
-// short landscape (700x320) too.
+// the result, the achievements and kitchen screens, Zuze's introduction and
+// a level's goal popup at a phone's short landscape (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     while (top->parentObject()) top = top->parentObject();
     for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
                              "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding",
-                             "StarterPackCanvas", "Canvas_Achievements", "Canvas_KitchenUpgrade"})
+                             "StarterPackCanvas", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup"})
       if (top->name() == name) return true;
     return false;
   }
@@ -385,7 +385,12 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
   ASSERT_EQ(programtest::Screen(), StateID::CitySelectionState);
-  // The map's first popup, Zuze's introduction, closed.
+  // The map's first popup, Zuze's introduction, read (its line drew at 11
+  // pixels on a portrait window) and closed.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("ZuzePopup"); }, 120, kFrame, true))
+      << "Zuze's introduction did not show";
+  Frames(10);
+  Read("zuze", engine::GameObject::Find("ZuzePopup"), {"OkButton"}, {{1280, 720}, {600, 800}, {700, 320}});
   StepUntil(
       [] {
         if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
