@@ -3,19 +3,21 @@
 // the platform store's stand-in: the store's short and full views (down to
 // its free section), the server's offer tiles, the limited-time deal's
 // popup, the rewarded and the interstitial ad screens, the kitchen upgrade
-// screen, the decor screen, the achievements screen's two tabs, the city map
-// with Zuze's introduction, a locked street's popup and a street's stat
-// screen, the splash's login choice, the main menu's tip, a level's goal popup and a won level's
-// result. On each, every text and picture a player sees is read
-// (ScreenTexts.h): none is a raw id, a key or an art name's label, and none
-// of the screen's own labels is cut or drawn over another, on a desktop's and
-// a phone's shape, in English, German and Arabic; the store's, the ad
-// screens', the deal's, the decor screen's, the achievements screen's,
-// Zuze's, the city map's, the stat screen's, the splash's, the main menu's and the
-// result's texts read at 12 pixels or more at both shapes. Each screen is
-// shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots);
-// the result, the achievements and kitchen screens, Zuze's introduction and
-// a level's goal popup at a phone's short landscape (700x320) too.
+// screen, the decor screen, the achievements screen's two tabs, the level-up
+// screen, the city map with Zuze's introduction, a locked street's popup and
+// a street's stat screen, the splash's login choice, the main menu's tip, a
+// level's goal popup and a won level's result. On each, every text and
+// picture a player sees is read (ScreenTexts.h): none is a raw id, a key or
+// an art name's label, and none of the screen's own labels is cut or drawn
+// over another, on a desktop's and a phone's shape, in English, German and
+// Arabic; the store's, the ad screens', the deal's, the decor screen's, the
+// kitchen screen's, the achievements screen's, the level-up screen's,
+// Zuze's, the city map's, the stat screen's, the splash's, the main menu's
+// and the result's texts read at 12 pixels or more at both shapes. Each
+// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
+// shots); the result, the achievements, kitchen and level-up screens, Zuze's
+// introduction and a level's goal popup at a phone's short landscape
+// (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@
 #include "autoplay/LevelRun.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
@@ -151,9 +154,10 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
-                             "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding",
-                             "StarterPackCanvas", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup"})
+    for (const char* name :
+         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
+          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_Achievements",
+          "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp"})
       if (top->name() == name) return true;
     return false;
   }
@@ -377,6 +381,30 @@ TEST_P(ScreensAsRead, TheAchievementsScreenShowsNoRawIdAndNothingCut) {
   Frames(4);
   ASSERT_TRUE(programtest::Shown("MissionGrid")) << "the missions tab does not show";
   Read("achievements-missions", screen, {"CloseButton"}, sizes);
+}
+
+// The level-up screen over the level map, grown in: its rewards' caption
+// drew at 11 pixels on a portrait window, and on a phone's short landscape
+// the panel took the window's height.
+TEST_P(ScreensAsRead, TheLevelUpScreenShowsNoRawIdAndNothingCut) {
+  // Its lessons, whose dark screen holds Collect until tapped, are behind
+  // this player (the journeys read them).
+  Global::set_isLevelUpOnBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  contracts::Get<contracts::MainMenu>().ShowPlayerLevelUp();
+  engine::GameObject* panel = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&panel] {
+        for (const char* screen : {"PlayerLevelUpScreen/Panel", "NewCityUnlockLevelUpScreen/Panel"})
+          if (programtest::Shown(screen)) panel = engine::GameObject::Find(screen);
+        return panel != nullptr;
+      },
+      300, kFrame, true))
+      << "no level-up screen showed";
+  Frames(30);
+  Read("level-up", panel, {"CollectButton"}, {{1280, 720}, {600, 800}, {700, 320}});
 }
 
 // The city map with its streets' buttons, names and counters, a locked
