@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/localisation/Localization.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -298,6 +300,36 @@ TEST_F(MissionLessonJourney, AfterTheFirstAchievementsClaimTheMissionsTabEndsThe
   EXPECT_TRUE(Global::isAchievementOnBoardingDone());
   MissionsTabEndsTheLessonAndTheMapTakesTheNextTap();
 }
+
+// The same lesson on the smaller windows, where the achievements screen is
+// laid out again for the room there is: the missions tab's hand stood where
+// the desktop's layout puts the tab, beside the tab or off it.
+class MissionLessonAtASize : public MissionLessonJourney, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    MissionLessonJourney::SetUp();
+    engine::Screen::SetSize(GetParam().first, GetParam().second);
+  }
+  void TearDown() override {
+    engine::Screen::SetSize(1280, 720);
+    MissionLessonJourney::TearDown();
+  }
+};
+
+TEST_P(MissionLessonAtASize, TheTrophyThenTheMissionsTabEndTheLesson) {
+  MissionDone(true);
+  ASSERT_TRUE(OpenPastaStreetLevelMap());
+  TapWhereTheHandPoints(Step::missionTapHereMsg1, GameObject::Find("QuestsButton"));
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(Screen(), StateID::AchievementState);
+  MissionsTabEndsTheLessonAndTheMapTakesTheNextTap();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MissionLessonAtASize,
+                         ::testing::Values(std::pair{800, 600}, std::pair{600, 800}, std::pair{700, 320}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
 
 // A player whose saved game, restored on a new device, brings the first
 // achievement claimed but not its lesson's end (the restore keeps no lesson

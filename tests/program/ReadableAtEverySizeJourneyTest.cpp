@@ -54,8 +54,14 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // its stat screen and the loading tips (the main menu's and the
     // curtain's) show whole on a phone's short landscape, too short for them
     // at a readable size; so does the maps' HUD, over the city map there.
-    looker_.sizedScreens = {"StoreScreen",      "StoreSheet",         "LTDPopupCanvas",    "Canvas_OnBoarding",
-                            "Canvas_LevelGoal", "Canvas_LevelResult", "StarterPackCanvas", "Canvas_InGameHUD"};
+    looker_.sizedScreens = {"StoreScreen",         "StoreSheet",           "LTDPopupCanvas",    "Canvas_OnBoarding",
+                            "Canvas_LevelGoal",    "Canvas_LevelResult",   "StarterPackCanvas", "Canvas_InGameHUD",
+                            "Canvas_Achievements", "Canvas_KitchenUpgrade"};
+    // The level-up screens' panels; the experience bar's copy over the
+    // dimmed screen is the HUD's.
+    for (const char* panel :
+         {"Canvas_LevelUp/PlayerLevelUpParent/PlayerLevelUpScreen/Panel", "Canvas_LevelUp/NewCityUnlockParent"})
+      looker_.sizedScreens.push_back(panel);
     if (GetParam().height >= 600)
       for (const char* screen :
            {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_Splash", "Canvas_CityMap",
@@ -95,8 +101,9 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
   }
 
   // While the level-up screen's lessons show, their box and the guide leave
-  // the screen's Collect button in sight: the box stood over it for two
-  // seconds.
+  // the screen's Collect button and its "Level Up!" title in sight: the box
+  // stood over Collect for two seconds, and over the title on a phone's short
+  // landscape.
   static std::optional<engine::Rect> Shown(const char* path) {
     engine::GameObject* go = engine::GameObject::Find(path);
     return go && go->activeInHierarchy() ? engine::ui::ScreenRectOf(go) : std::nullopt;
@@ -104,11 +111,13 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
   void LookAtTheLevelUpLesson() {
     const std::optional<engine::Rect> collect = Shown("PlayerLevelUpScreen/Panel/CollectButton");
     if (!collect) return;
+    const std::optional<engine::Rect> title = Shown("PlayerLevelUpScreen/Panel/Title");
     for (const char* part : {"levelUpMsg1/Message Box", "levelUpMsg2/Message Box", "Girl"}) {
       const std::optional<engine::Rect> covering = Shown(part);
       if (!covering) continue;
       if (part[0] != 'G') ++levelUpLessonFrames_;
       if (covering->Overlaps(*collect)) ++collectCovered_;
+      if (title && covering->Overlaps(*title)) ++titleCovered_;
     }
   }
 
@@ -122,7 +131,7 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
 
   readable::Looker looker_;
   streetshots::Shots shots_;
-  int levelUpLessonFrames_ = 0, collectCovered_ = 0;
+  int levelUpLessonFrames_ = 0, collectCovered_ = 0, titleCovered_ = 0;
 };
 
 // A new player's way through levels 1 to 5 and on to the level map.
@@ -135,6 +144,7 @@ TEST_P(ReadableAtEverySize, ANewPlayersFirstFiveLevelsAndTheirScreens) {
   EXPECT_GT(looker_.kitchenLooked(), 0) << "no kitchen was looked at";
   EXPECT_GT(levelUpLessonFrames_, 0) << "no level-up lesson showed";
   EXPECT_EQ(collectCovered_, 0) << "frames the level-up lesson covered the Collect button";
+  EXPECT_EQ(titleCovered_, 0) << "frames the level-up lesson covered the level-up title";
   ExpectNoFaults();
 }
 

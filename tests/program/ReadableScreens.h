@@ -208,8 +208,9 @@ class Looker {
  public:
   // Whether a text drawn under 12 pixels counts as a fault.
   bool checkTextSize = true;
-  // The screens (their root objects' names) whose texts are held to 12
-  // pixels; none named holds every screen.
+  // The screens (their root objects' names, or the path of a part of one:
+  // that part's texts alone) whose texts are held to 12 pixels; none named
+  // holds every screen.
   std::vector<std::string> sizedScreens;
 
   // `where` names the screen for the faults' lines (a stop of a journey).
@@ -266,8 +267,8 @@ class Looker {
   };
   bool Sized(const std::string& path) const {
     if (sizedScreens.empty()) return true;
-    const std::string root = path.substr(0, path.find('/'));
-    return std::find(sizedScreens.begin(), sizedScreens.end(), root) != sizedScreens.end();
+    return std::any_of(sizedScreens.begin(), sizedScreens.end(),
+                       [&path](const std::string& s) { return path.rfind(s + "/", 0) == 0; });
   }
 
   std::map<std::string, Lasting> running_;

@@ -3,18 +3,21 @@
 // the platform store's stand-in: the store's short and full views (down to
 // its free section), the server's offer tiles, the limited-time deal's
 // popup, the rewarded and the interstitial ad screens, the kitchen upgrade
-// screen, the decor screen, the city map with a locked street's popup and a
-// street's stat screen, the splash's login choice, the main menu's tip, a
+// screen, the decor screen, the achievements screen's two tabs, the level-up
+// screen, the city map with Zuze's introduction, a locked street's popup and
+// a street's stat screen, the splash's login choice, the main menu's tip, a
 // level's goal popup and a won level's result. On each, every text and
 // picture a player sees is read (ScreenTexts.h): none is a raw id, a key or
 // an art name's label, and none of the screen's own labels is cut or drawn
 // over another, on a desktop's and a phone's shape, in English, German and
 // Arabic; the store's, the ad screens', the deal's, the decor screen's, the
-// city map's, the stat screen's, the splash's, the main menu's and the
-// result's texts read at 12 pixels or more at both shapes. Each screen is
-// shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the shots);
-// the result and a level's goal popup at a phone's short landscape (700x320)
-// too.
+// kitchen screen's, the achievements screen's, the level-up screen's,
+// Zuze's, the city map's, the stat screen's, the splash's, the main menu's
+// and the result's texts read at 12 pixels or more at both shapes. Each
+// screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
+// shots); the result, the achievements, kitchen and level-up screens, Zuze's
+// introduction and a level's goal popup at a phone's short landscape
+// (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@
 #include "autoplay/LevelRun.h"
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
@@ -153,9 +157,10 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name : {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade",
-                             "Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding",
-                             "StarterPackCanvas", "Canvas_MenuHUD", "Canvas_InGameHUD"})
+    for (const char* name :
+         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
+          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_MenuHUD",
+          "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp"})
       if (top->name() == name) return true;
     return false;
   }
@@ -335,13 +340,16 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Open(StateID::UpgradeMenuState);
   ASSERT_EQ(programtest::Screen(), StateID::UpgradeMenuState);
   engine::GameObject* kitchen = engine::GameObject::Find(kitchenupgradescene::kKitchenUpgradeCanvasName);
-  Read("kitchen-upgrades", kitchen);
+  // Down to a phone's short landscape, where its cards drew their texts at 8
+  // to 10 pixels.
+  const std::vector<std::pair<int, int>> sizes{{1280, 720}, {600, 800}, {700, 320}};
+  Read("kitchen-upgrades", kitchen, {"BackButton", "NextButton", "IngredientsTabButton"}, sizes);
   // A level bought: its install counts down beside the gems that finish it
   // now, and the next level's price shows.
   ASSERT_TRUE(Reach("BuyButton"));
   Tap("BuyButton");
   Frames(10);
-  Read("kitchen-upgrades-installing", kitchen);
+  Read("kitchen-upgrades-installing", kitchen, {"BackButton", "NextButton"}, sizes);
   Open(StateID::LevelSelectionState);
   Open(StateID::ExteriorUpgradeState);
   ASSERT_EQ(programtest::Screen(), StateID::ExteriorUpgradeState);
@@ -358,13 +366,63 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Read("decor-installing", decor, {"InstantInstallButton"});
 }
 
+// The achievements screen the level map's trophy opens, its achievements and
+// then its missions tab, down to the phone's short landscape, where its
+// rows of 1 020 units drew their texts at 7 to 9 pixels and ran past the
+// window's sides.
+TEST_P(ScreensAsRead, TheAchievementsScreenShowsNoRawIdAndNothingCut) {
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isMissionOnBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  Open(StateID::AchievementState);
+  ASSERT_EQ(programtest::Screen(), StateID::AchievementState);
+  engine::GameObject* screen = engine::GameObject::Find("AchievementScreen");
+  const std::vector<std::pair<int, int>> sizes{{1280, 720}, {600, 800}, {700, 320}};
+  Read("achievements", screen, {"CloseButton"}, sizes);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_Missions/Unselected"));
+  Frames(4);
+  ASSERT_TRUE(programtest::Shown("MissionGrid")) << "the missions tab does not show";
+  Read("achievements-missions", screen, {"CloseButton"}, sizes);
+}
+
+// The level-up screen over the level map, grown in: its rewards' caption
+// drew at 11 pixels on a portrait window, and on a phone's short landscape
+// the panel took the window's height.
+TEST_P(ScreensAsRead, TheLevelUpScreenShowsNoRawIdAndNothingCut) {
+  // Its lessons, whose dark screen holds Collect until tapped, are behind
+  // this player (the journeys read them).
+  Global::set_isLevelUpOnBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  Global::cityID = 0;
+  Open(StateID::LevelSelectionState);
+  contracts::Get<contracts::MainMenu>().ShowPlayerLevelUp();
+  engine::GameObject* panel = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&panel] {
+        for (const char* screen : {"PlayerLevelUpScreen/Panel", "NewCityUnlockLevelUpScreen/Panel"})
+          if (programtest::Shown(screen)) panel = engine::GameObject::Find(screen);
+        return panel != nullptr;
+      },
+      300, kFrame, true))
+      << "no level-up screen showed";
+  Frames(30);
+  Read("level-up", panel, {"CollectButton"}, {{1280, 720}, {600, 800}, {700, 320}});
+}
+
 // The city map with its streets' buttons, names and counters, a locked
 // street's popup and a street's stat screen.
 TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
   ASSERT_EQ(programtest::Screen(), StateID::CitySelectionState);
-  // The map's first popup, Zuze's introduction, closed.
+  // The map's first popup, Zuze's introduction, read (its line drew at 11
+  // pixels on a portrait window) and closed.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("ZuzePopup"); }, 120, kFrame, true))
+      << "Zuze's introduction did not show";
+  Frames(10);
+  Read("zuze", engine::GameObject::Find("ZuzePopup"), {"OkButton"}, {{1280, 720}, {600, 800}, {700, 320}});
   StepUntil(
       [] {
         if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");

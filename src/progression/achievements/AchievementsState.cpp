@@ -424,12 +424,12 @@ void AchievementsState::LayOut(GameObject* grid) {
     GameObject* slot = t->GetChild(i)->gameObject();
     if (!slot->activeSelf()) continue;
     if (auto* rect = engine::ui::RectTransform::Of(slot))
-      rect->set_anchoredPosition({0.0f, -kRowHeight * static_cast<float>(shown)});
+      rect->set_anchoredPosition({0.0f, -rowHeight * static_cast<float>(shown)});
     ++shown;
   }
   if (auto* rect = engine::ui::RectTransform::Of(grid)) {
     const engine::Vector2 size = rect->sizeDelta();
-    rect->set_sizeDelta({size.x, kRowHeight * static_cast<float>(shown)});
+    rect->set_sizeDelta({size.x, rowHeight * static_cast<float>(shown)});
   }
 }
 

@@ -56,6 +56,9 @@ class AchievementsState : public MenuState {
   TRV_COMPONENT(AchievementsState, "AchievementsState")
 
   static constexpr float kRowHeight = 75.5f;
+  // A list row's height, each row's step from the one above: a screen laid
+  // out again for a narrower window stacks a row's parts in a taller row.
+  float rowHeight = kRowHeight;
   static constexpr const char* kQuestsTab = "QuestsTab";
   static constexpr const char* kAchievementsTab = "AchievementsTab";
   static constexpr const char* kMissionsTab = "MissionsTab";
@@ -101,6 +104,8 @@ class AchievementsState : public MenuState {
   // Where the grids stand and scroll back to, from their objects: on waking,
   // and again once objects made after it exist.
   void TakeGridPlaces();
+  // The grid's shown rows one under the other from its top, in slot order.
+  void LayOut(engine::GameObject* grid);
 
   // --- Refresh ---
   void UpdateUI();
@@ -137,7 +142,6 @@ class AchievementsState : public MenuState {
  private:
   void ShowTimeLeft(const std::string& text);
   void PayPeriodEnd(int coins, int gems);
-  void LayOut(engine::GameObject* grid);
   bool OpenedOnAStreet() const;
   bool Refused();
   static inline engine::Ref<AchievementsState> _instance;

@@ -1458,6 +1458,7 @@ GameObject* LevelMapDecorButton() { return Found("LevelSelectScreen/ExteriorUpgr
 GameObject* LevelMapKitchenButton() { return Found("LevelSelectScreen/UpgradeButton"); }
 GameObject* LevelTwo() { return Found("Level_2/Button"); }
 GameObject* Trophy() { return Found("QuestsButton"); }
+GameObject* MissionsTab() { return Found("Tab_Missions/Unselected"); }
 GameObject* Claim() {
   GameObject* claim = contracts::Get<contracts::Achievements>().achievementClaimButton(0);
   return engine::ShownInHierarchy(claim) ? claim : nullptr;
@@ -1550,6 +1551,9 @@ constexpr NamedObject kNamedObjects[] = {
     // The level map's prompt to the kitchen screen (prompt-hud).
     {79, Hint::Tap, LevelMapKitchenButton, None},
     {66, Hint::Tap, Claim, None, {}, kEveryStreet},
+    // The achievements screen's missions tab, wherever the screen's layout
+    // for the window puts it.
+    {68, Hint::Tap, MissionsTab, None, {}, kEveryStreet},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},

@@ -1,8 +1,11 @@
 #include "scenes/achievements/AchievementsView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayPCOptions.h"
@@ -27,6 +30,18 @@ constexpr float kListWidth = 1040.0f;
 constexpr float kListHeight = 470.0f;
 constexpr float kRowWidth = 1020.0f;
 constexpr float kRowHeight = AchievementsState::kRowHeight;
+constexpr Vector2 kPanelSize{1120, 640};
+
+// The least scale the screen is drawn at: its rows' smallest texts (16
+// units) at 12 pixels. On a window with less room than the desktop's at that
+// scale the panel is laid out again for the room there is, its rows this
+// tall.
+constexpr float kSmallestFactor = 0.75f;
+constexpr float kCompactRowHeight = 120.0f;
+// The room the menu HUD's bar takes along the top of the desktop's screen,
+// in canvas units; on a smaller window the bar shrinks with the window.
+constexpr float kHudRoom = 134.0f;
+constexpr float kTallestPanel = 940.0f;
 
 LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false,
                  ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
@@ -158,16 +173,213 @@ void BuildHelpPopup(Transform* root, AchievementsState& screen) {
   screen.giftBoxHelpPopup = popup.root;
 }
 
+// Lays the screen out for its canvas's room each time it shows and each
+// time the window's size changes it. Where the canvas has the desktop's room
+// the screen stands as it was made; where it has less (a portrait window, a
+// 4:3 one, a phone's short landscape, drawn at the readable scale), the
+// panel takes the window's width and the height under the HUD, the header
+// shares that width among the game services' button, the tabs and the
+// close cross, the lists fill the page from under the tabs, and each row
+// keeps its parts within its narrower width.
+class AchievementsRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(AchievementsRoomFitter, "Tarvello.Achievements.AchievementsRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<AchievementsState> screen;
+  engine::Ref<ui::RectTransform> panel, services, close, hide;
+  std::vector<engine::Ref<ui::RectTransform>> tabs, pages, lists, quests;
+  engine::Ref<ui::RectTransform> questTimer, giftBox;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0) || !(units.y > 0)) return;
+    const bool compact = units.x < 1280 - 0.5f || units.y < 720 - 0.5f;
+    // The HUD's bar as the window draws it, in this canvas's units.
+    const float screenW = static_cast<float>(engine::Screen::width());
+    const float screenH = static_cast<float>(engine::Screen::height());
+    const float hudFactor = std::min(screenW / 1280, screenH / 720);
+    const float hud = kHudRoom * hudFactor / (screenW / units.x);
+    // A portrait window's panel grows down the window: more rows show.
+    const Vector2 size = compact
+                             ? Vector2{std::min(kPanelSize.x, units.x - 16), std::min(kTallestPanel, units.y - hud - 8)}
+                             : kPanelSize;
+    if (applied_ && size == size_ && compact == compact_) return;
+    applied_ = true;
+    size_ = size;
+    compact_ = compact;
+    if (compact)
+      LayOutCompact(size, units, hud);
+    else
+      LayOutDesktop();
+    // The rows one under the other at their height, and the lists back at
+    // their top, which moved with their views.
+    if (AchievementsState* state = screen.get()) {
+      state->rowHeight = compact ? kCompactRowHeight : kRowHeight;
+      for (GameObject* grid : {state->achievementGrid.get(), state->missionGrid.get()}) {
+        state->LayOut(grid);
+        if (ui::RectTransform* g = ui::RectTransform::Of(grid)) g->set_anchoredPosition({0, 0});
+      }
+      if (ui::RectTransform* view = ui::RectTransform::Of(engine::ParentOf(state->missionGrid.get())))
+        state->missionGridYPosition = view->sizeDelta().y / 2;
+      state->TakeGridPlaces();
+    }
+  }
+
+ private:
+  // The layout the screen was made with.
+  void LayOutDesktop() {
+    if (ui::RectTransform* p = panel.get()) {
+      PlaceRect(p, kPanelSize, kPanelAt);
+      p->transform()->set_localScale({kPanelScale, kPanelScale, 1});
+    }
+    for (size_t t = 0; t < tabs.size(); ++t)
+      PlaceTab(tabs[t].get(), 220, {kFirstTabX + kTabStep * static_cast<float>(t), kTabY});
+    PlaceRect(services.get(), {120, 60}, {-470, 275});
+    PlaceRect(close.get(), {64, 64}, {kPanelSize.x / 2 - 18, kPanelSize.y / 2 - 18});
+    for (auto& page : pages) PlaceRect(page.get(), {1120, 560}, {0, -40});
+    for (auto& list : lists) PlaceList(list.get(), {kListWidth, kListHeight}, {0, -30});
+    PlaceRect(hide.get(), {kListWidth, kListHeight}, {0, -30});
+    for (size_t i = 0; i < quests.size(); ++i)
+      if (ui::RectTransform* q = quests[i].get()) {
+        PlaceRect(q, {kRowWidth, 80}, {0, 110 - 92.0f * static_cast<float>(i)});
+        PlaceRowParts(q, kRowWidth, false);
+      }
+    PlaceRect(questTimer.get(), {400, 40}, {0, 190});
+    PlaceRect(giftBox.get(), {520, 70}, {0, -200});
+  }
+
+  void LayOutCompact(Vector2 size, Vector2 units, float hud) {
+    // The panel in the middle of the room under the HUD's bar.
+    const float top = units.y / 2 - hud - 4, bottom = -units.y / 2 + 4;
+    if (ui::RectTransform* p = panel.get()) {
+      PlaceRect(p, size, {0, (top + bottom) / 2});
+      p->transform()->set_localScale({1, 1, 1});
+    }
+    const float half = size.x / 2, tabY = size.y / 2 - 42;
+    PlaceRect(services.get(), {120, 60}, {-half + 76, tabY});
+    PlaceRect(close.get(), {64, 64}, {half - 18, size.y / 2 - 18});
+    const float first = -half + 146, step = (size.x - 146 - 56) / 3;
+    for (size_t t = 0; t < tabs.size(); ++t)
+      PlaceTab(tabs[t].get(), std::min(220.0f, step - 10), {first + step * (static_cast<float>(t) + 0.5f), tabY});
+    // The pages under the tab row; the lists fill them.
+    const float pageHeight = size.y - 80;
+    for (auto& page : pages) PlaceRect(page.get(), {size.x, pageHeight}, {0, -40});
+    const Vector2 list{size.x - 24, pageHeight - 16};
+    for (auto& l : lists) PlaceList(l.get(), list, {0, 0});
+    PlaceRect(hide.get(), list, {0, 0});
+    const float row = list.x - 20;
+    // The quest rows, their countdown above them and the gift box under
+    // them, spread over the page's height.
+    const float pageTop = pageHeight / 2;
+    PlaceRect(questTimer.get(), {std::min(400.0f, row), 36}, {0, pageTop - 22});
+    const float rowsTop = pageTop - 44, rowsBottom = -pageTop + 80;
+    const float rowStep = std::min(kCompactRowHeight + 12,
+                                   (rowsTop - rowsBottom) / static_cast<float>(std::max<size_t>(quests.size(), 1)));
+    for (size_t i = 0; i < quests.size(); ++i)
+      if (ui::RectTransform* q = quests[i].get()) {
+        PlaceRect(q, {row, std::min(kCompactRowHeight, rowStep - 4)},
+                  {0, rowsTop - rowStep * (static_cast<float>(i) + 0.5f)});
+        PlaceRowParts(q, row, true);
+      }
+    PlaceRect(giftBox.get(), {std::min(520.0f, row), 70}, {0, -pageTop + 42});
+  }
+
+  // A tab's holder, its two looks and its "!" badges at its top corners.
+  static void PlaceTab(ui::RectTransform* holder, float width, Vector2 at) {
+    if (!holder) return;
+    PlaceRect(holder, {width, 60}, at);
+    for (const auto& child : holder->transform()->childObjects()) {
+      ui::RectTransform* rect = ui::RectTransform::Of(child.get());
+      if (!rect) continue;
+      if (child->name() == "ClaimIndicator") {
+        const float x = rect->anchoredPosition().x < 0 ? -(width / 2 - 10) : width / 2 - 10;
+        rect->set_anchoredPosition({x, rect->anchoredPosition().y});
+        continue;
+      }
+      rect->set_sizeDelta({width, 60});
+      if (ui::Text* label = child->GetComponentInChildren<ui::Text>(true))
+        label->rectTransform()->set_sizeDelta({width - 8, 60});
+    }
+  }
+
+  // A list's view, its grid as wide as the view, and every row of the grid.
+  void PlaceList(ui::RectTransform* view, Vector2 size, Vector2 at) {
+    if (!view) return;
+    PlaceRect(view, size, at);
+    const bool desktop = !compact_;
+    const float row = desktop ? kRowWidth : size.x - 20, height = desktop ? kRowHeight : kCompactRowHeight;
+    for (const auto& grid : view->transform()->childObjects()) {
+      ui::RectTransform* g = ui::RectTransform::Of(grid.get());
+      if (!g) continue;
+      g->set_sizeDelta({size.x, g->sizeDelta().y});
+      for (const auto& slot : grid->transform()->childObjects()) {
+        ui::RectTransform* r = ui::RectTransform::Of(slot.get());
+        if (!r) continue;
+        r->set_sizeDelta({row, height});
+        if (engine::Transform* face = slot->transform()->Find("Row")) {
+          ui::RectTransform::Of(face->gameObject())->set_sizeDelta({row, height - 6});
+          PlaceRowParts(ui::RectTransform::Of(face->gameObject()), row, !desktop);
+        }
+      }
+    }
+  }
+
+  // A row's parts: on the desktop's row as made; on a narrower, taller row
+  // the title, the description (on two lines where one is too short for it)
+  // and the progress stacked at the left, the reward and the claim at the
+  // right.
+  static void PlaceRowParts(ui::RectTransform* face, float width, bool compact) {
+    engine::Transform* t = face->transform();
+    auto part = [t](const char* name) -> ui::RectTransform* {
+      engine::Transform* p = t->Find(name);
+      return p ? ui::RectTransform::Of(p->gameObject()) : nullptr;
+    };
+    const bool quest = part("ClaimInfo/Status") != nullptr;
+    const float half = width / 2;
+    if (!compact) {
+      const float textX = quest ? -240 : -280, textW = quest ? 500 : 430, barX = quest ? 110 : 80;
+      PlaceRect(part("Title"), {textW, 30}, {textX, quest ? 16.0f : 14.0f});
+      PlaceRect(part("Description"), {textW, 26}, {textX, -14});
+      for (const char* bar : {"ProgressTrack", "ProgressBar"}) PlaceRect(part(bar), {200, 18}, {barX, -14});
+      PlaceRect(part("Progress"), {200, 26}, {barX, quest ? 14.0f : 12.0f});
+      PlaceRect(part("ClaimInfo"), {quest ? 150.0f : 180.0f, 60}, {quest ? 300.0f : 270.0f, 0});
+      if (!quest) PlaceRect(part("Status"), {140, 24}, {270, 22});
+      PlaceRect(part("Tick"), {48, 48}, {440, 0});
+      PlaceRect(part("ClaimButton"), {130, 52}, {440, 0});
+      return;
+    }
+    const float left = -half + 12, textW = width - 352;
+    const float claimX = half - 75, infoX = half - 240;
+    PlaceRect(part("Title"), {textW, 30}, {left + textW / 2, 40});
+    PlaceRect(part("Description"), {textW, 52}, {left + textW / 2, 0});
+    for (const char* bar : {"ProgressTrack", "ProgressBar"}) PlaceRect(part(bar), {150, 12}, {left + 75, -42});
+    PlaceRect(part("Progress"), {std::max(60.0f, textW - 160), 26}, {left + 160 + (textW - 160) / 2, -42});
+    PlaceRect(part("ClaimInfo"), {quest ? 150.0f : 180.0f, 60}, {infoX, 0});
+    if (!quest) PlaceRect(part("Status"), {140, 24}, {infoX, 22});
+    PlaceRect(part("Tick"), {48, 48}, {claimX, 0});
+    PlaceRect(part("ClaimButton"), {130, 52}, {claimX, 0});
+  }
+
+  Vector2 size_{};
+  bool compact_ = false, applied_ = false;
+};
+
 }  // namespace
 
 AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrder) {
   AchievementsView v;
-  ui::Canvas* canvas = RootCanvas(kAchievementsCanvasName, sortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas(kAchievementsCanvasName, sortingOrder, &scaler);
+  scaler->smallestScaleFactor = kSmallestFactor;
   Transform* root = T(canvas);
   GameObject* parent = Fill("AchievementScreenParent", root)->gameObject();
   v.root = parent;
   ui::Image* dim = Dimmer("Dimmer", T(parent));
-  ui::Image* panel = Panel("AchievementScreen", T(dim), {1120, 640}, kPanelAt, palette::kPanel);
+  ui::Image* panel = Panel("AchievementScreen", T(dim), kPanelSize, kPanelAt, palette::kPanel);
   panel->transform()->set_localScale({kPanelScale, kPanelScale, 1});
   screen.achievementScreen = dim->gameObject();
   Transform* at = T(panel);
@@ -239,6 +451,23 @@ AchievementsView BuildAchievementsView(AchievementsState& screen, int sortingOrd
   handler->gpsLoginBtn = login->gameObject();
   handler->achievementBtn = Hidden(list->gameObject());
   v.gameServices = handler;
+
+  auto* fitter = dim->gameObject()->AddComponent<AchievementsRoomFitter>();
+  fitter->scaler = scaler;
+  fitter->screen = &screen;
+  fitter->panel = panel->rectTransform();
+  fitter->services = services;
+  fitter->close = ui::RectTransform::Of(v.closeButton->gameObject());
+  fitter->hide = ui::RectTransform::Of(screen.missionHideObject.get());
+  for (const auto& on : screen.enableButtons)
+    fitter->tabs.emplace_back(ui::RectTransform::Of(engine::ParentOf(on.get())));
+  for (const auto& page : screen.categories) fitter->pages.emplace_back(ui::RectTransform::Of(page.get()));
+  for (GameObject* grid : {screen.achievementGrid.get(), screen.missionGrid.get()})
+    fitter->lists.emplace_back(ui::RectTransform::Of(engine::ParentOf(grid)));
+  for (const achievements::QuestUIItems& q : screen.questUI)
+    fitter->quests.emplace_back(ui::RectTransform::Of(q.questUIObject.get()));
+  fitter->questTimer = screen.questTimerText->rectTransform();
+  fitter->giftBox = ui::RectTransform::Of(engine::ParentOf(screen.giftBoxProgressParent.get()));
 
   BuildHelpPopup(root, screen);
   parent->SetActive(false);

@@ -1,5 +1,6 @@
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -11,8 +12,10 @@
 #include "app/popups/PopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -40,6 +43,17 @@ constexpr float kCardWidth = 200.0f;
 constexpr float kCardHeight = 300.0f;
 constexpr float kCardStep = 210.0f;
 constexpr float kHolderWidth = 1240.0f;
+
+// The least scale the screen is drawn at: its cards' smallest texts (16
+// units) at 12 pixels. Where the window has less room than the desktop's at
+// that scale the screen is laid out again for the room there is.
+constexpr float kSmallestFactor = 0.75f;
+// The room the menu HUD's bar takes along the top of the desktop's screen,
+// in canvas units; on a smaller window the bar shrinks with the window.
+constexpr float kHudRoom = 100.0f;
+// A short window's side columns: the tabs and the way back on the left,
+// Next and the store on the right.
+constexpr float kColumnWidth = 200.0f;
 
 // The picture of every street's rows, read once from the game's table.
 struct RowKey {
@@ -297,6 +311,108 @@ void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers)
   }
 }
 
+// Lays the screen out for its canvas's room, each time the window's size
+// changes it. With the desktop's room the screen stands as it was made. On a
+// narrower window the cards' strip takes the window's width and scrolls to
+// the cards past its edges; on a window too short for the desktop's column
+// (a phone's short landscape) the tabs and the way back stand in a column
+// left of the strip and Next and the store in one right of it, the strip
+// under the HUD between them, and the heading gives way.
+class KitchenRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(KitchenRoomFitter, "Tarvello.KitchenUpgrade.KitchenRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler;
+  engine::Ref<UpgradeMenuState> screen;
+  engine::Ref<ui::RectTransform> heading, timer, back, next, store, lesson;
+  std::vector<engine::Ref<ui::RectTransform>> tabs, pages, holders;
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const Vector2 units = s->ScreenInCanvasUnits();
+    if (!(units.x > 0) || !(units.y > 0)) return;
+    const bool short_ = units.y < 720 - 0.5f;
+    const float screenW = static_cast<float>(engine::Screen::width());
+    const float screenH = static_cast<float>(engine::Screen::height());
+    const float hud = kHudRoom * std::min(screenW / 1280, screenH / 720) / (screenW / units.x);
+    const float holder =
+        short_ ? std::min(kHolderWidth, units.x - 2 * (kColumnWidth + 20) - 20) : std::min(kHolderWidth, units.x - 40);
+    const float top = units.y / 2 - hud, bottom = -units.y / 2;
+    const float holderY = short_ ? (top + bottom) / 2 : 0.0f;
+    if (applied_ && holder == holder_ && short_ == short__ && holderY == holderY_) return;
+    const float shift = (holder_ - holder) / 2;
+    applied_ = true;
+    holder_ = holder;
+    short__ = short_;
+    holderY_ = holderY;
+    // The strip's width about its middle: the places its grids start from
+    // keep their distance from its left edge, and the grids go back there,
+    // scrolled to their first cards (the equipment grid half a card left
+    // for each hidden card, as the screen lays it out).
+    for (auto& h : holders) PlaceRect(h.get(), {holder, kCardHeight + 20}, {0, -10});
+    for (auto& page : pages) PlaceRect(page.get(), {std::min(1280.0f, units.x), kCardHeight + 20}, {0, holderY + 10});
+    if (UpgradeMenuState* state = screen.get()) {
+      state->appliancesGridPos.x += shift;
+      state->ingredientsGridPos.x += shift;
+      if (AutoCookerOffers* offers = state->autoCookers()) offers->appliancesGridPos = state->appliancesGridPos;
+      if (GameObject* grid = state->appliancesGrid.get(); engine::IsAlive(grid)) {
+        int hidden = 0;
+        for (const auto& card : grid->transform()->childObjects())
+          if (!card->activeSelf()) ++hidden;
+        engine::Vector3 at = grid->transform()->localPosition();
+        at.x = state->appliancesGridPos.x - static_cast<float>(hidden) * (kCardStep / 2);
+        grid->transform()->set_localPosition(at);
+      }
+      if (GameObject* grid = state->ingredientsGrid.get(); engine::IsAlive(grid)) {
+        engine::Vector3 at = grid->transform()->localPosition();
+        at.x = state->ingredientsGridPos.x;
+        grid->transform()->set_localPosition(at);
+      }
+    }
+    PlaceRect(lesson.get(), {kCardWidth, kCardHeight}, {0, holderY - 10});
+    if (GameObject* h = heading ? heading->gameObject() : nullptr) h->SetActive(!short_);
+    if (!short_) {
+      PlaceRect(timer.get(), {300, 40}, {480, 310});
+      for (size_t i = 0; i < tabs.size(); ++i) PlaceTab(tabs[i].get(), {240, 60}, {-130.0f + i * 260.0f, 240});
+      PlaceRect(back.get(), {220, 70}, {140, 60});
+      PlaceRect(next.get(), {200, 70}, {-130, 60});
+      PlaceRect(store.get(), {200, 70}, {-350, 60});
+      return;
+    }
+    const float left = -units.x / 2 + 10 + kColumnWidth / 2, right = units.x / 2 - 10 - kColumnWidth / 2;
+    PlaceRect(timer.get(), {kColumnWidth, 40}, {right, top - 30});
+    for (size_t i = 0; i < tabs.size(); ++i)
+      PlaceTab(tabs[i].get(), {kColumnWidth, 56}, {left, top - 36 - 66.0f * static_cast<float>(i)});
+    // The buttons anchored at the bottom corners.
+    PlaceRect(back.get(), {kColumnWidth, 64}, {10 + kColumnWidth / 2, 42});
+    PlaceRect(next.get(), {kColumnWidth, 64}, {-10 - kColumnWidth / 2, 42});
+    PlaceRect(store.get(), {kColumnWidth, 64}, {-10 - kColumnWidth / 2, 116});
+  }
+
+ private:
+  // A tab button, its lit and dim looks with their words, and its "!".
+  static void PlaceTab(ui::RectTransform* tab, Vector2 size, Vector2 at) {
+    if (!tab) return;
+    PlaceRect(tab, size, at);
+    for (const auto& child : tab->transform()->childObjects()) {
+      ui::RectTransform* rect = ui::RectTransform::Of(child.get());
+      if (!rect) continue;
+      if (child->name() == "Indicator") {
+        rect->set_anchoredPosition({size.x / 2 - 10, size.y / 2 - 6});
+        continue;
+      }
+      rect->set_sizeDelta(size);
+      if (ui::Text* text = child->GetComponentInChildren<ui::Text>(true))
+        text->rectTransform()->set_sizeDelta({size.x - 10, size.y - 10});
+    }
+  }
+
+  float holder_ = kHolderWidth, holderY_ = 0;
+  bool short__ = false, applied_ = false;
+};
+
 }  // namespace
 
 UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder) {
@@ -334,7 +450,9 @@ UpgradeItemDeliveryPopUp* BuildItemDeliveryPopup(int sortingOrder) {
 }
 
 void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
-  ui::Canvas* canvas = RootCanvas(kKitchenUpgradeCanvasName, sortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas(kKitchenUpgradeCanvasName, sortingOrder, &scaler);
+  scaler->smallestScaleFactor = kSmallestFactor;
   Transform* root = T(canvas);
   GameObject* parent = Fill("UpgradeScreenParent", root)->gameObject();
   ui::RectTransform* page = Fill("UpgradeScreen", T(parent));
@@ -342,7 +460,8 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   page->gameObject()->AddComponent<ui::Image>()->set_color(kKitchen);
   // The heading stays in the gap the menu bar leaves between its experience
   // bar (top left) and its coins (top right); a longer word shrinks to it.
-  LocalisedLabel("Heading", T(page), "kitchenUpgrades", {220, 60}, {0, 310}, Style(40, palette::kText, true));
+  ui::Text* heading =
+      LocalisedLabel("Heading", T(page), "kitchenUpgrades", {220, 60}, {0, 310}, Style(40, palette::kText, true));
   // The carnival's countdown, written while the street's carnival runs.
   screen.upgradeStateChallangerTimer =
       Label("ChallengeTimer", T(page), {300, 40}, {480, 310}, Style(26, palette::kText, true), "");
@@ -354,10 +473,12 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
 
   // The two tabs: a button each with its lit and dim looks and its "!".
   const char* keys[] = {"equipmentsTab", "ingredientsTab"};
+  std::vector<ui::RectTransform*> tabs;
   for (int i = 0; i < 2; ++i) {
     ui::Button* tab = TextButton(std::string(i == 0 ? "Equipment" : "Ingredients") + "TabButton", T(page), "",
                                  {240, 60}, {-130.0f + i * 260.0f, 240}, palette::kClear, 26);
     tab->onClick.AddPersistentListener(&screen, &UpgradeMenuState::OnClickUpgradeType, i);
+    tabs.push_back(ui::RectTransform::Of(tab->gameObject()));
     ui::Image* lit = Panel("Enabled", T(tab), {240, 60}, {}, palette::kGreen);
     LocalisedLabel("Text", T(lit), keys[i], {230, 50}, {}, Style(26, palette::kText, true));
     ui::Image* dim = Panel("Disabled", T(tab), {240, 60}, {}, palette::kGrey);
@@ -422,6 +543,21 @@ void BuildKitchenUpgradeView(UpgradeMenuState& screen, int sortingOrder) {
   screen.storeOkButton = Hidden(store->gameObject());
 
   BuildTutorialPanel(T(page), screen);
+
+  auto* fitter = canvas->gameObject()->AddComponent<KitchenRoomFitter>();
+  fitter->scaler = scaler;
+  fitter->screen = &screen;
+  fitter->heading = heading->rectTransform();
+  fitter->timer = screen.upgradeStateChallangerTimer->rectTransform();
+  fitter->back = backRect;
+  fitter->next = nextRect;
+  fitter->store = storeRect;
+  fitter->lesson = ui::RectTransform::Of(engine::ParentOf(screen.tutorialForUpgrade.itemImage->gameObject()));
+  for (ui::RectTransform* tab : tabs) fitter->tabs.emplace_back(tab);
+  for (ui::RectTransform* tab : {equipment, ingredients}) fitter->pages.emplace_back(tab);
+  for (GameObject* grid : {appliances, ingredientsGrid})
+    fitter->holders.emplace_back(ui::RectTransform::Of(engine::ParentOf(grid)));
+  fitter->Fit();
   parent->SetActive(false);
 }
 

@@ -38,6 +38,10 @@ constexpr Vector2 kPanelSize{1000, 620};
 // narrows to the window down to the width of its row of three cards.
 constexpr float kSmallestFactor = 2.0f / 3;
 constexpr float kNarrowestPanel = 860;
+// On a window too short for the panel at that scale (a phone's short
+// landscape) the panel is this high: the countdown beside the title in a
+// thinner band over the row of cards.
+constexpr float kShortPanelHeight = 460;
 // The "most popular" tag's words: 13 units on the desktop; on a smaller
 // window as large as they must be to read at 12 pixels, up to 18, in a
 // wider tag.
@@ -55,12 +59,14 @@ struct PopupLook {
 
 // Lays an offer popup out for its canvas's room, each time it shows and each
 // time the window's size changes it: the panel keeps its desktop width where
-// the canvas holds it and narrows to the window otherwise, and the cards'
-// "most popular" tag grows where the canvas is drawn smaller than the desktop's.
+// the canvas holds it and narrows to the window otherwise, its height where
+// the canvas holds it and the short panel's otherwise (the countdown then
+// beside the title), and the cards' "most popular" tag grows where the
+// canvas is drawn smaller than the desktop's.
 class StarterPackRoomFitter : public engine::Behaviour {
   TRV_COMPONENT(StarterPackRoomFitter, "Tarvello.StarterPack.StarterPackRoomFitter")
  public:
-  engine::Ref<ui::RectTransform> panel, band, title, slots, close;
+  engine::Ref<ui::RectTransform> panel, band, title, slots, close, timer, timerPlate;
 
   void OnEnable() override { Fit(); }
   void OnRectTransformDimensionsChange() override { Fit(); }
@@ -83,13 +89,30 @@ class StarterPackRoomFitter : public engine::Behaviour {
       text->set_fontSize(tag);
       text->set_resizeTextMaxSize(tag);
     }
-    if (applied_ && width == width_) return;
+    const bool short_ = units.y < kPanelSize.y + 40 - 0.5f;
+    if (applied_ && width == width_ && short_ == short__) return;
     applied_ = true;
     width_ = width;
+    short__ = short_;
+    if (short_) {
+      const float top = kShortPanelHeight / 2, bandY = top - 35;
+      const float titleWidth = std::min(560.0f, width - 420);
+      PlaceRect(panel.get(), {width, kShortPanelHeight}, {});
+      PlaceRect(band.get(), {width, 70}, {0, bandY});
+      PlaceRect(title.get(), {titleWidth, 60}, {-width / 2 + 30 + titleWidth / 2, bandY});
+      PlaceRect(timerPlate.get(), {300, 52}, {width / 2 - 230, bandY});
+      PlaceRect(timer.get(), {280, 48}, {width / 2 - 230, bandY});
+      PlaceRect(slots.get(), {width - 80, 380}, {0, -35});
+      // Inside the panel's top: the window has no room above it.
+      PlaceRect(close.get(), {64, 64}, {width / 2 - 24, top - 34});
+      return;
+    }
     const float top = kPanelSize.y / 2;
     PlaceRect(panel.get(), {width, kPanelSize.y}, {});
     PlaceRect(band.get(), {width, 110}, {0, 255});
     PlaceRect(title.get(), {std::min(760.0f, width - 140), 70}, {0, 262});
+    PlaceRect(timerPlate.get(), {300, 52}, {0, 176});
+    PlaceRect(timer.get(), {280, 48}, {0, 176});
     PlaceRect(slots.get(), {width - 80, 380}, {0, -70});
     PlaceRect(close.get(), {64, 64}, {width / 2 - 18, top - 18});
   }
@@ -102,7 +125,7 @@ class StarterPackRoomFitter : public engine::Behaviour {
     return found;
   }
   float width_ = 0;
-  bool applied_ = false;
+  bool applied_ = false, short__ = false;
 };
 
 // One offer popup: the title band, the countdown, the row the slots fill and
@@ -114,7 +137,7 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   ui::Image* band = Panel("TitleBand", T(panel), {kPanelSize.x, 110}, {0, 255}, look.band);
   view->titleText =
       Label("StarterPackTitle", T(panel), {760, 70}, {0, 262}, Style(44, palette::kText, true), look.title);
-  Panel("TimerPlate", T(panel), {300, 52}, {0, 176}, palette::kTrack);
+  ui::Image* timerPlate = Panel("TimerPlate", T(panel), {300, 52}, {0, 176}, palette::kTrack);
   view->timerText = Label("StarterPackTimer", T(panel), {280, 48}, {0, 176}, Style(30, palette::kLink, true));
   // The call-to-action variants the bundle lays out go here once the popup is made.
   view->slotRow = Node("StarterPackSlots", T(panel), {920, 380}, {0, -70})->gameObject();
@@ -129,6 +152,8 @@ GameObject* BuildPopup(const std::string& name, const PopupLook& look) {
   fitter->title = view->titleText->rectTransform();
   fitter->slots = ui::RectTransform::Of(view->slotRow.get());
   fitter->close = ui::RectTransform::Of(close->gameObject());
+  fitter->timer = view->timerText->rectTransform();
+  fitter->timerPlate = timerPlate->rectTransform();
   root->SetActive(false);
   return root;
 }
@@ -216,7 +241,7 @@ void AddStarterPackToMenuScene(GameObject*, MenuSystem*, GameObject* menuHUD) {
   ui::CanvasScaler* scaler = nullptr;
   ui::Canvas* canvas = RootCanvas("StarterPackCanvas", kStarterPackSortingOrder, &scaler);
   scaler->smallestScaleFactor = kSmallestFactor;
-  scaler->floorKeepsWhole = {kNarrowestPanel + 40, kPanelSize.y + 40};
+  scaler->floorKeepsWhole = {kNarrowestPanel + 40, kShortPanelHeight + 20};
   GameObject* host = canvas->gameObject();
   auto* handler = host->AddComponent<sp::StarterPackPopupHandler>();
   // In the starter pack's slot of the menu HUD's offer row, clear of the street cards, so the

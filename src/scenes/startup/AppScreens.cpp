@@ -77,7 +77,13 @@ void AddRunWatchers() {
 }
 
 void AddZuzePopup() {
-  ui::Canvas* canvas = RootCanvas(kZuzePopupCanvasName, kZuzePopupSortingOrder);
+  // Drawn at 0.6 at the least, its line (24 units) at 14 pixels with room for
+  // a longer translation to shrink, where a portrait window drew it at 11;
+  // the panel still shows whole on a phone's short landscape.
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas(kZuzePopupCanvasName, kZuzePopupSortingOrder, &scaler);
+  scaler->smallestScaleFactor = 0.6f;
+  scaler->floorKeepsWhole = {680, 500};
   Popup popup = MakePopup("ZuzePopup", T(canvas), {640, 460});
   // The guide introduces Zuze until Zuze's own art exists; the title and the
   // line under the picture say who she is.

@@ -1,6 +1,9 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/TipsRoom.h"
@@ -203,6 +206,65 @@ void RewardRow(Transform* panel, float y, ui::Text** coins, ui::Text** gems) {
   *gems = Label("GemReward", panel, {130, 50}, {160, y}, amount);
 }
 
+// The level-up screens' least scale: the rewards' caption (24 units) at 12
+// pixels, both panels whole on the window.
+constexpr float kLevelUpSmallestFactor = 0.5f;
+constexpr Vector2 kLevelUpWhole{980, 640};
+
+// Lays the player's level-up panel out for the window, each time the
+// window's size changes: as made where the canvas has the desktop's height;
+// on a window too short for it (a phone's short landscape) the panel is
+// shorter, the star at its left and the rewards with Collect at its right,
+// so the lesson's box finds room over or under it, where it stood over the
+// title. The experience bar's copy over the dimmed screen keeps the size and
+// place of the HUD's own, whose canvas scales otherwise.
+class LevelUpRoomFitter : public engine::Behaviour {
+  TRV_COMPONENT(LevelUpRoomFitter, "Tarvello.Startup.LevelUpRoomFitter")
+ public:
+  engine::Ref<ui::CanvasScaler> scaler, hud;
+  engine::Ref<ui::RectTransform> xpCopy, panel;
+  Vector2 xpCopyAt{};
+
+  void OnEnable() override { Fit(); }
+  void OnRectTransformDimensionsChange() override { Fit(); }
+  void Fit() {
+    ui::CanvasScaler* s = scaler.get();
+    if (!s) return;
+    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const float own = s->ComputeScaleFactor(screen);
+    if (!(own > 0)) return;
+    if (ui::RectTransform* copy = xpCopy.get(); copy && hud) {
+      const float k = hud->ComputeScaleFactor(screen) / own;
+      copy->transform()->set_localScale({k, k, 1});
+      copy->set_anchoredPosition({xpCopyAt.x * k, xpCopyAt.y * k});
+    }
+    const bool short_ = screen.y / own < 720 - 0.5f;
+    if (applied_ && short_ == short__) return;
+    applied_ = true;
+    short__ = short_;
+    ui::RectTransform* p = panel.get();
+    if (!p) return;
+    auto part = [p](const char* name) -> ui::RectTransform* {
+      engine::Transform* t = p->transform()->Find(name);
+      return t ? ui::RectTransform::Of(t->gameObject()) : nullptr;
+    };
+    // The panel's parts as made, or moved over for the short panel.
+    const float dx = short_ ? 150.0f : 0.0f, dy = short_ ? 80.0f : 0.0f;
+    PlaceRect(p, {760, short_ ? 340.0f : 520.0f}, {});
+    PlaceRect(part("Title"), {880, 64}, {0, short_ ? 120.0f : 200.0f});
+    PlaceRect(part("Star"), {170, 170}, short_ ? Vector2{-200, -30} : Vector2{0, 70});
+    PlaceRect(part("RewardsLabel"), {short_ ? 400.0f : 600.0f, 36}, {dx, -40 + dy});
+    PlaceRect(part("CoinIcon"), {52, 52}, {-150 + dx, -95 + dy});
+    PlaceRect(part("CoinReward"), {130, 50}, {-50 + dx, -95 + dy});
+    PlaceRect(part("GemIcon"), {52, 52}, {60 + dx, -95 + dy});
+    PlaceRect(part("GemReward"), {130, 50}, {160 + dx, -95 + dy});
+    PlaceRect(part("CollectButton"), {300, 80}, {dx, short_ ? -100.0f : -195.0f});
+  }
+
+ private:
+  bool short__ = false, applied_ = false;
+};
+
 void BuildPlayerLevelUp(MainMenuView& v, Transform* root) {
   v.playerLevelUpScreenParent = Fill("PlayerLevelUpParent", root)->gameObject();
   ui::Image* screen = Dimmer("PlayerLevelUpScreen", T(v.playerLevelUpScreenParent));
@@ -227,6 +289,20 @@ void BuildPlayerLevelUp(MainMenuView& v, Transform* root) {
   v.onBoardingPlayerXpLevel = copy.level;
   v.onBoardingPlayerXpCurrentProgress = copy.progress;
   v.playerLevelUpScreenParent->SetActive(false);
+}
+
+void KeepLevelUpReadable(ui::Canvas* canvas, ui::CanvasScaler* scaler, ui::CanvasScaler* hud, GameObject* screen) {
+  scaler->smallestScaleFactor = kLevelUpSmallestFactor;
+  scaler->floorKeepsWhole = kLevelUpWhole;
+  auto* fitter = canvas->gameObject()->AddComponent<LevelUpRoomFitter>();
+  fitter->scaler = scaler;
+  fitter->hud = hud;
+  engine::Transform* copy = screen->transform()->Find("OnBoardingXPBar");
+  fitter->xpCopy = copy ? ui::RectTransform::Of(copy->gameObject()) : nullptr;
+  if (fitter->xpCopy) fitter->xpCopyAt = fitter->xpCopy->anchoredPosition();
+  engine::Transform* panel = screen->transform()->Find("Panel");
+  fitter->panel = panel ? ui::RectTransform::Of(panel->gameObject()) : nullptr;
+  fitter->Fit();
 }
 
 // A second street picture with its badge as first child, both hidden.
@@ -327,6 +403,7 @@ MainMenuView BuildMainMenuView() {
     KeepHudReadable(scaler, parts);
   }
   v.canvasScalers.push_back(scaler);
+  ui::CanvasScaler* hudScaler = scaler;
   BuildPopups(v, T(RootCanvas("Canvas_Popups", 50, &scaler)));
   v.canvasScalers.push_back(scaler);
 
@@ -335,6 +412,7 @@ MainMenuView BuildMainMenuView() {
   v.canvasScalers.push_back(scaler);
   BuildPlayerLevelUp(v, T(levelUp));
   BuildNewCityLevelUp(v, T(levelUp));
+  KeepLevelUpReadable(levelUp, scaler, hudScaler, v.playerLevelUpScreen);
 
   BuildRateUs(v);
   BuildNotification(v);

@@ -1256,12 +1256,37 @@ void UpgradeMenuState::InvokeOnBoarding() {
         StartCoroutine(tutorial.DisplayOnBoardingAfterDelay(InGameBoardingIDs::tapOnTheUpgradeBtn, 1.0f));
         tutorial.set_onBoardingPlaying(true);
         FillTutorialUpgradeDetails();
+        ShowLessonRow();
       }
     }
   }
   if (TutorialPlaying()) return;
   contracts::Get<contracts::Offers>().CheckPersistentOfferTrigger(1.0f);
   contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
+}
+
+// A short window's strip shows two cards and a part of the third: the
+// lesson's row (the third) stood past its edge, and the hand pointed at a
+// buy button the strip hid, under the Next button beside it.
+void UpgradeMenuState::ShowLessonRow() {
+  UpgradeDetailsRow* row = RowOf(Kind::Appliance, kTutorialAppliance);
+  GameObject* grid = appliancesGrid.get();
+  const engine::ui::RectTransform* gridRect = engine::ui::RectTransform::Of(grid);
+  const engine::ui::RectTransform* strip = engine::ui::RectTransform::Of(ParentOf(grid));
+  if (!row || !row->itemTransform || !gridRect || !strip) return;
+  // The row's left edge in the strip, from the grid's: the shown rows stand
+  // one row apart from the grid's left edge.
+  float left = grid->transform()->localPosition().x - gridRect->sizeDelta().x / 2;
+  for (int i = 0; i < grid->transform()->childCount(); ++i) {
+    GameObject* child = Child(grid, i);
+    if (child == row->itemTransform.get()) break;
+    if (child->activeSelf()) left += kRowWidth;
+  }
+  const float half = strip->sizeDelta().x / 2;
+  if (left >= -half - 0.5f && left + kRowWidth <= half + 0.5f) return;
+  toBeFocused = row->itemTransform;
+  focusOnKitchen = true;
+  LayOutGrid(grid, true, appliancesGridPos);
 }
 
 void UpgradeMenuState::FillTutorialUpgradeDetails() {

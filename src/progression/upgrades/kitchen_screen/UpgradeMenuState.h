@@ -304,6 +304,9 @@ class UpgradeMenuState : public MenuState {
   // Scrolls a grid to toBeFocused (when its tab asked) and plays the effects
   // of the tab's delivered items.
   void FocusOnItem(engine::GameObject* grid, bool kitchenTab, const engine::Vector3& home, float width);
+  // Scrolls the equipment strip to the lesson's row where the strip shows it
+  // in part or not at all.
+  void ShowLessonRow();
   KitchenTimerRow* TimerRowOf(KitchenTimerKind kind, int id);
   KitchenTimerRow timerRows_[3][UpgradeManager::kNewCitiesItems];
   engine::Ref<engine::GameObject> levelMapPanel_;  // the map's panel this entry showed

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LiftCase{"NoPlaceRecord", -2, true, true, false}),
     [](const testing::TestParamInfo<LiftCase>& p) { return std::string(p.param.what); });
 
-TEST_F(PlaceLiftTest, AMissingDishIsNotLiftable) { EXPECT_FALSE(streetkitchen::CanLiftFromPlace(nullptr, {0, 3}, {4, 5})); }
+TEST_F(PlaceLiftTest, AMissingDishIsNotLiftable) {
+  EXPECT_FALSE(streetkitchen::CanLiftFromPlace(nullptr, {0, 3}, {4, 5}));
+}
 
 }  // namespace
 }  // namespace sharedtest

@@ -220,7 +220,7 @@ TEST_P(StarterPackInProgram, TheRunsFirstCityMapVisitOpensTheStarterPack) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StarterPackInProgram,
                          ::testing::Values(Size{1280, 720, "1280x720"}, Size{600, 800, "600x800"},
-                                           Size{800, 600, "800x600"}),
+                                           Size{800, 600, "800x600"}, Size{700, 320, "700x320"}),
                          [](const ::testing::TestParamInfo<Size>& size) { return std::string(size.param.name); });
 
 }  // namespace
