@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/ovens/PotatoOven.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -514,20 +512,17 @@ class KitchenBuilder {
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<AlpineStreet> kScene(kStreet, kSceneName, "Black forest cake_Oncallout_0",
+                                                   &AlpineStreet::refillSpecialItem, &AttachAlpineKitchen,
+                                                   &RegisterFryingPanMethods);
+
 }  // namespace
 
-AlpineStreet BuildAlpineStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, AlpineStreet>(
-      options, kStreet, "[AlpineStreet] ", "Black forest cake_Oncallout_0", &AlpineStreet::refillSpecialItem,
-      &AttachAlpineKitchen);
-}
+AlpineStreet BuildAlpineStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterAlpineStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildAlpineStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildAlpineStreet(); });
 }
 
 }  // namespace alpinestreet

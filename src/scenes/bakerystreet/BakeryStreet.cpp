@@ -17,12 +17,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -365,19 +363,16 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BakeryStreet> kScene(kStreet, kSceneName, "donut_0", &BakeryStreet::refillSpecialItem2,
+                                                   &AttachBakeryKitchen, &RegisterPizzaOvenMethods);
+
 }  // namespace
 
-BakeryStreet BuildBakeryStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BakeryStreet>(
-      options, kStreet, "[BakeryStreet] ", "donut_0", &BakeryStreet::refillSpecialItem2, &AttachBakeryKitchen);
-}
+BakeryStreet BuildBakeryStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterBakeryStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the oven slots run by name after a delay.
-  RegisterPizzaOvenMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBakeryStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBakeryStreet(); });
 }
 
 }  // namespace bakerystreet

@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -433,19 +431,17 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BBQStreet> kScene(kStreet, kSceneName, "KeyLimePie_Delivery_0",
+                                                &BBQStreet::refillSpecialItem, &AttachBBQKitchen,
+                                                &RegisterFryingPanMethods);
+
 }  // namespace
 
-BBQStreet BuildBBQStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BBQStreet>(options, kStreet, "[BBQStreet] ", "KeyLimePie_Delivery_0",
-                                                              &BBQStreet::refillSpecialItem, &AttachBBQKitchen);
-}
+BBQStreet BuildBBQStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterBBQStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the grills run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBBQStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBBQStreet(); });
 }
 
 }  // namespace bbqstreet

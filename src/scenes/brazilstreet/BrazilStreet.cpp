@@ -15,12 +15,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -436,20 +434,17 @@ class KitchenBuilder {
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BrazilStreet> kScene(kStreet, kSceneName, "PapayaCream_Delivery_0",
+                                                   &BrazilStreet::refillSpecialItem, &AttachBrazilKitchen,
+                                                   &RegisterFryingPanMethods);
+
 }  // namespace
 
-BrazilStreet BuildBrazilStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BrazilStreet>(
-      options, kStreet, "[BrazilStreet] ", "PapayaCream_Delivery_0", &BrazilStreet::refillSpecialItem,
-      &AttachBrazilKitchen);
-}
+BrazilStreet BuildBrazilStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterBrazilStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pots run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBrazilStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBrazilStreet(); });
 }
 
 }  // namespace brazilstreet

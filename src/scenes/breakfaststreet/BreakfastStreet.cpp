@@ -18,14 +18,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -280,20 +278,19 @@ class KitchenBuilder {
   std::vector<stations::LayerSpec> layers_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BreakfastStreet> kScene(kStreet, kSceneName, "DanishPastry_Delivery_0",
+                                                      &BreakfastStreet::refillSpecialItem, &AttachBreakfastKitchen,
+                                                      &RegisterFryingPanMethods);
+
 }  // namespace
 
 BreakfastStreet BuildBreakfastStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BreakfastStreet>(
-      options, kStreet, "[BreakfastStreet] ", "DanishPastry_Delivery_0", &BreakfastStreet::refillSpecialItem,
-      &AttachBreakfastKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterBreakfastStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBreakfastStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBreakfastStreet(); });
 }
 
 }  // namespace breakfaststreet

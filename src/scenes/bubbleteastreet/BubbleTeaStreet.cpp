@@ -18,12 +18,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/ovens/PretzelOvenMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -505,6 +503,10 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BubbleTeaStreet> kScene(kStreet, kSceneName, "FortuneCookies_Delivery_0",
+                                                      &BubbleTeaStreet::refillSpecialItem, &AttachBubbleTeaKitchen);
+
 }  // namespace
 
 std::vector<std::string> ArtNames(const char* field, const char* prefix) {
@@ -512,15 +514,11 @@ std::vector<std::string> ArtNames(const char* field, const char* prefix) {
 }
 
 BubbleTeaStreet BuildBubbleTeaStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BubbleTeaStreet>(
-      options, kStreet, "[BubbleTeaStreet] ", "FortuneCookies_Delivery_0", &BubbleTeaStreet::refillSpecialItem,
-      &AttachBubbleTeaKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterBubbleTeaStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBubbleTeaStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBubbleTeaStreet(); });
 }
 
 }  // namespace bubbleteastreet

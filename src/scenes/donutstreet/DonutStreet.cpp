@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -455,19 +453,16 @@ class KitchenBuilder {
   engine::SpritePtr dish_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<DonutStreet> kScene(kStreet, kSceneName, "CheeseCake_0", &DonutStreet::refillSpecialItem,
+                                                  &AttachDonutKitchen, &RegisterFryingPanMethods);
+
 }  // namespace
 
-DonutStreet BuildDonutStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, DonutStreet>(options, kStreet, "[DonutStreet] ", "CheeseCake_0",
-                                                                &DonutStreet::refillSpecialItem, &AttachDonutKitchen);
-}
+DonutStreet BuildDonutStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterDonutStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildDonutStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildDonutStreet(); });
 }
 
 }  // namespace donutstreet

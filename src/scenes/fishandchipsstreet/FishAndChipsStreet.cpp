@@ -19,12 +19,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -447,20 +445,19 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<FishAndChipsStreet> kScene(kStreet, kSceneName, "CherryTart_0",
+                                                         &FishAndChipsStreet::refillSpecialItem,
+                                                         &AttachFishAndChipsKitchen, &RegisterFryingPanMethods);
+
 }  // namespace
 
 FishAndChipsStreet BuildFishAndChipsStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, FishAndChipsStreet>(
-      options, kStreet, "[FishAndChipsStreet] ", "CherryTart_0", &FishAndChipsStreet::refillSpecialItem,
-      &AttachFishAndChipsKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterFishAndChipsStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the fryers run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildFishAndChipsStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildFishAndChipsStreet(); });
 }
 
 }  // namespace fishandchipsstreet

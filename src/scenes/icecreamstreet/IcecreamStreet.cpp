@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/ItemRecords.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
@@ -502,18 +500,18 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<IcecreamStreet> kScene(kStreet, kSceneName, "FantasyCakePops_0",
+                                                     &IcecreamStreet::refillSpecialItem, &AttachIcecreamKitchen);
+
 }  // namespace
 
 IcecreamStreet BuildIcecreamStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, IcecreamStreet>(
-      options, kStreet, "[IcecreamStreet] ", "FantasyCakePops_0", &IcecreamStreet::refillSpecialItem,
-      &AttachIcecreamKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterIcecreamStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildIcecreamStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildIcecreamStreet(); });
 }
 
 }  // namespace icecreamstreet

@@ -18,13 +18,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -303,20 +301,19 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<MaxiconStreet> kScene(kStreet, kSceneName, "Churros_Delivery_0",
+                                                    &MaxiconStreet::refillSpecialItem, &AttachMaxiconKitchen,
+                                                    &RegisterFryingPanMethods);
+
 }  // namespace
 
 MaxiconStreet BuildMaxiconStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, MaxiconStreet>(
-      options, kStreet, "[MaxiconStreet] ", "Churros_Delivery_0", &MaxiconStreet::refillSpecialItem,
-      &AttachMaxiconKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterMaxiconStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildMaxiconStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildMaxiconStreet(); });
 }
 
 }  // namespace maxiconstreet

@@ -18,13 +18,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -277,20 +275,19 @@ class KitchenBuilder {
   std::vector<street::stations::LayerSpec> layers_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<OrientalStreet> kScene(kStreet, kSceneName, "PuddingUpgrade_0",
+                                                     &OrientalStreet::refillSpecialItem, &AttachAsianKitchen,
+                                                     &RegisterFryingPanMethods);
+
 }  // namespace
 
 OrientalStreet BuildOrientalStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, OrientalStreet>(
-      options, kStreet, "[OrientalStreet] ", "PuddingUpgrade_0", &OrientalStreet::refillSpecialItem,
-      &AttachAsianKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterOrientalStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildOrientalStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildOrientalStreet(); });
 }
 
 }  // namespace orientalstreet

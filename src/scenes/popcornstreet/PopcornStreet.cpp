@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/PopcornMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -445,18 +443,18 @@ class KitchenBuilder {
   engine::SpritePtr bag_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<PopcornStreet> kScene(kStreet, kSceneName, "CaramelPopcornBrownie_0",
+                                                    &PopcornStreet::refillSpecialItem, &AttachPopcornKitchen);
+
 }  // namespace
 
 PopcornStreet BuildPopcornStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, PopcornStreet>(
-      options, kStreet, "[PopcornStreet] ", "CaramelPopcornBrownie_0", &PopcornStreet::refillSpecialItem,
-      &AttachPopcornKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterPopcornStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildPopcornStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildPopcornStreet(); });
 }
 
 }  // namespace popcornstreet

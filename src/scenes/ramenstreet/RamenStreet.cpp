@@ -16,12 +16,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -455,19 +453,17 @@ class KitchenBuilder {
   engine::SpritePtr bowl_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<RamenStreet> kScene(kStreet, kSceneName, "Mochi_Delivery_0",
+                                                  &RamenStreet::refillSpecialItem, &AttachRamenKitchen,
+                                                  &RegisterFryingPanMethods);
+
 }  // namespace
 
-RamenStreet BuildRamenStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, RamenStreet>(options, kStreet, "[RamenStreet] ", "Mochi_Delivery_0",
-                                                                &RamenStreet::refillSpecialItem, &AttachRamenKitchen);
-}
+RamenStreet BuildRamenStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterRamenStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildRamenStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildRamenStreet(); });
 }
 
 }  // namespace ramenstreet

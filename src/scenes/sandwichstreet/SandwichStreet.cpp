@@ -19,12 +19,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -343,19 +341,19 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<SandwichStreet> kScene(kStreet, kSceneName, "Cookie_0",
+                                                     &SandwichStreet::refillSpecialItem, &AttachSandwichKitchen,
+                                                     &RegisterFryingPanMethods);
+
 }  // namespace
 
 SandwichStreet BuildSandwichStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, SandwichStreet>(
-      options, kStreet, "[SandwichStreet] ", "Cookie_0", &SandwichStreet::refillSpecialItem, &AttachSandwichKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterSandwichStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the grill slots run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildSandwichStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildSandwichStreet(); });
 }
 
 }  // namespace sandwichstreet

@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -313,20 +311,17 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<SpaceStreet> kScene(kStreet, kSceneName, "TessaractChurros_Delivery_0",
+                                                  &SpaceStreet::refillSpecialItem, &AttachSpaceStreetKitchen,
+                                                  &RegisterFryingPanMethods);
+
 }  // namespace
 
-SpaceStreet BuildSpaceStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, SpaceStreet>(
-      options, kStreet, "[SpaceStreet] ", "TessaractChurros_Delivery_0", &SpaceStreet::refillSpecialItem,
-      &AttachSpaceStreetKitchen);
-}
+SpaceStreet BuildSpaceStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterSpaceStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildSpaceStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildSpaceStreet(); });
 }
 
 }  // namespace spacestreet

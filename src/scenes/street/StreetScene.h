@@ -25,6 +25,7 @@
 //   under "Customers"; "CustomerHandler", "GameManager", "MenuSystem".
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,27 @@ std::vector<Chunk> Chunks(const std::vector<std::vector<engine::GameObject*>>& l
   return out;
 }
 
+// One field of a kitchen from the record's field of the same meaning, in the
+// kitchen's form: a list of objects as its references (Refs), each upgrade
+// level's pieces as its chunk records (Chunks), a list of objects as their
+// transforms where the kitchen keeps those, and anything else as it is.
+template <class To, class From>
+void Hand(To& to, const From& from) {
+  to = from;
+}
+template <class T>
+void Hand(std::vector<engine::Ref<T>>& to, const std::vector<T*>& from) {
+  to = Refs(from);
+}
+inline void Hand(std::vector<engine::Ref<engine::Transform>>& to, const std::vector<engine::GameObject*>& from) {
+  to.clear();
+  for (engine::GameObject* go : from) to.emplace_back(go ? go->transform() : nullptr);
+}
+template <class Chunk>
+void Hand(std::vector<Chunk>& to, const std::vector<std::vector<engine::GameObject*>>& from) {
+  to = Chunks<Chunk>(from);
+}
+
 // Hands a street kitchen what the shared part built for it, under the
 // kitchen's field names: the customers' figures it enlarges under a dragged
 // item with their normal sizes (scaleCustomers), where collected coins fly,
@@ -259,6 +281,52 @@ Record BuildRoutedStreet(const Own& options, int streetId, std::string tag, cons
   scene.Host(s.*refill, s.kitchenFloor, s.layout.PlayBounds());
   attach(s);
   return s;
+}
+
+// What sets one street's scene apart to the shared build and the scene
+// manager; each street's builder holds one and its KitchenBuilder.
+template <class Record>
+struct SceneDefinition {
+  SceneDefinition(int street, const char* sceneName, const char* refillPicture, engine::GameObject* Record::*refill,
+                  void (*attach)(Record&), void (*registerMethods)() = nullptr)
+      : street(street),
+        sceneName(sceneName),
+        refillPicture(refillPicture),
+        refill(refill),
+        attach(attach),
+        registerMethods(registerMethods) {}
+
+  int street;             // Global::cityID
+  const char* sceneName;  // as "City7"
+  // The special item's picture on its refill popup.
+  const char* refillPicture;
+  // The record's refill button of the special item.
+  engine::GameObject* Record::*refill;
+  // Puts the street's kitchen on the scene and hands it the record's lists.
+  void (*attach)(Record&);
+  // Registers what the street's appliances run by name after a delay
+  // (the pans', the oven slots'); null for none.
+  void (*registerMethods)();
+};
+
+// The street of `definition` built as BuildRoutedStreet builds it, its log
+// lines tagged as its layout's warnings.
+template <class KitchenBuilder, class Record, class Own>
+Record BuildStreet(const SceneDefinition<Record>& definition, const Own& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return BuildRoutedStreet<KitchenBuilder, Record>(options, definition.street,
+                                                   std::string(decltype(Record::layout)::kTag),
+                                                   definition.refillPicture, definition.refill, definition.attach);
+}
+
+// Registers the customer prefabs the street places, its appliances' methods
+// (`registerMethods`, may be null) and its scene `sceneName`, which `build`
+// makes with the default options.
+void RegisterStreetScene(const char* sceneName, void (*registerMethods)(), void (*build)());
+
+template <class Record>
+void RegisterStreetScene(const SceneDefinition<Record>& definition, void (*build)()) {
+  RegisterStreetScene(definition.sceneName, definition.registerMethods, build);
 }
 
 }  // namespace street

@@ -16,11 +16,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/makers/TacoCooking.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -569,17 +567,16 @@ class KitchenBuilder {
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<TacoStreet> kScene(kStreet, kSceneName, "Flan_Delivery_0", &TacoStreet::refillSpecialItem,
+                                                 &AttachTacoKitchen);
+
 }  // namespace
 
-TacoStreet BuildTacoStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TacoStreet>(options, kStreet, "[TacoStreet] ", "Flan_Delivery_0",
-                                                               &TacoStreet::refillSpecialItem, &AttachTacoKitchen);
-}
+TacoStreet BuildTacoStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterTacoStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildTacoStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildTacoStreet(); });
 }
 
 }  // namespace tacostreet

@@ -17,12 +17,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -403,20 +401,19 @@ class KitchenBuilder {
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<TandoorStreet> kScene(kStreet, kSceneName, "Halwa_Delivery_0",
+                                                    &TandoorStreet::refillSpecialItem2, &AttachTandoorKitchen,
+                                                    &RegisterPizzaOvenMethods);
+
 }  // namespace
 
 TandoorStreet BuildTandoorStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TandoorStreet>(
-      options, kStreet, "[TandoorStreet] ", "Halwa_Delivery_0", &TandoorStreet::refillSpecialItem2,
-      &AttachTandoorKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterTandoorStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the oven slots run by name after a delay.
-  RegisterPizzaOvenMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildTandoorStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildTandoorStreet(); });
 }
 
 }  // namespace tandoorstreet

@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -305,19 +303,16 @@ class KitchenBuilder {
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<TapasStreet> kScene(kStreet, kSceneName, "CakeToServe_0", &TapasStreet::refillSpecialItem,
+                                                  &AttachTapasKitchen, &RegisterFryingPanMethods);
+
 }  // namespace
 
-TapasStreet BuildTapasStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TapasStreet>(options, kStreet, "[TapasStreet] ", "CakeToServe_0",
-                                                                &TapasStreet::refillSpecialItem, &AttachTapasKitchen);
-}
+TapasStreet BuildTapasStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterTapasStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildTapasStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildTapasStreet(); });
 }
 
 }  // namespace tapasstreet

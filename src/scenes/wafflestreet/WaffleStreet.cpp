@@ -16,11 +16,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -520,17 +518,16 @@ class KitchenBuilder {
   GameObject* root_ = nullptr;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<WaffleStreet> kScene(kStreet, kSceneName, "Cupcake_0", &WaffleStreet::refillSpecialItem,
+                                                   &AttachWaffleKitchen);
+
 }  // namespace
 
-WaffleStreet BuildWaffleStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, WaffleStreet>(
-      options, kStreet, "[WaffleStreet] ", "Cupcake_0", &WaffleStreet::refillSpecialItem, &AttachWaffleKitchen);
-}
+WaffleStreet BuildWaffleStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterWaffleStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildWaffleStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildWaffleStreet(); });
 }
 
 }  // namespace wafflestreet

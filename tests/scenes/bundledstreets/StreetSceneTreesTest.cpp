@@ -60,8 +60,8 @@ void DumpComponent(const engine::Component& c, std::string& out) {
 
 void DumpTree(const engine::GameObject& go, const std::string& path, std::string& out) {
   const engine::Transform* t = go.transform();
-  out += path + (go.activeSelf() ? "" : " (off)") + " @" + TreeVec(t->localPosition()) + " x" + TreeVec(t->localScale()) +
-         " r" + TreeVec(t->localEulerAngles());
+  out += path + (go.activeSelf() ? "" : " (off)") + " @" + TreeVec(t->localPosition()) + " x" +
+         TreeVec(t->localScale()) + " r" + TreeVec(t->localEulerAngles());
   for (const auto& c : go.components())
     if (c) DumpComponent(*c, out);
   out += "\n";
@@ -75,8 +75,8 @@ uint64_t TreeDigest(const std::string& text) {
 }
 
 struct RecordedTree {
-  streetscenes::StreetScene street;
-  size_t lines;
+  int street;
+  size_t objects;
   uint64_t digest;
 };
 
@@ -84,39 +84,36 @@ struct RecordedTree {
 // were drawn together; every street's own stations, as the kitchen placed
 // them at its start.
 const RecordedTree kRecorded[] = {
-    {{0, pastastreet::kSceneName, pastastreet::RegisterPastaStreetScene}, 301, 0xe7bfb45f5e30340cull},
-    {{pizzastreet::kStreet, pizzastreet::kSceneName, pizzastreet::RegisterPizzaStreetScene}, 491, 0x73dfff75ec6711ecull},
-    {{maxiconstreet::kStreet, maxiconstreet::kSceneName, maxiconstreet::RegisterMaxiconStreetScene}, 417, 0x8524ada5bd24bd3cull},
-    {{bakerystreet::kStreet, bakerystreet::kSceneName, bakerystreet::RegisterBakeryStreetScene}, 792, 0xf36d9888427aed62ull},
-    {{sandwichstreet::kStreet, sandwichstreet::kSceneName, sandwichstreet::RegisterSandwichStreetScene}, 681, 0xa1c7a0f88fbd57bbull},
-    {{orientalstreet::kStreet, orientalstreet::kSceneName, orientalstreet::RegisterOrientalStreetScene}, 454, 0xd0c7922d8aab3f41ull},
-    {{bbqstreet::kStreet, bbqstreet::kSceneName, bbqstreet::RegisterBBQStreetScene}, 538, 0xc7a9be1b7b8d3ce0ull},
-    {{breakfaststreet::kStreet, breakfaststreet::kSceneName, breakfaststreet::RegisterBreakfastStreetScene}, 450, 0x4c6d80b4722ca55full},
-    {{wafflestreet::kStreet, wafflestreet::kSceneName, wafflestreet::RegisterWaffleStreetScene}, 946, 0x5e31e1bd17a141eeull},
-    {{icecreamstreet::kStreet, icecreamstreet::kSceneName, icecreamstreet::RegisterIcecreamStreetScene}, 862, 0x82465de7472d6c04ull},
-    {{bubbleteastreet::kStreet, bubbleteastreet::kSceneName, bubbleteastreet::RegisterBubbleTeaStreetScene}, 491, 0x355e20ed4fbe701full},
-    {{fishandchipsstreet::kStreet, fishandchipsstreet::kSceneName, fishandchipsstreet::RegisterFishAndChipsStreetScene}, 305, 0x02c900a56dcd1b90ull},
-    {{alpinestreet::kStreet, alpinestreet::kSceneName, alpinestreet::RegisterAlpineStreetScene}, 481, 0xd70cee5a0b8dd2e3ull},
-    {{tapasstreet::kStreet, tapasstreet::kSceneName, tapasstreet::RegisterTapasStreetScene}, 594, 0x7b02f7dea0e3ce68ull},
-    {{spacestreet::kStreet, spacestreet::kSceneName, spacestreet::RegisterSpaceStreetScene}, 451, 0xd1fd0038e979496cull},
-    {{ramenstreet::kStreet, ramenstreet::kSceneName, ramenstreet::RegisterRamenStreetScene}, 530, 0x6086b6345daaf85cull},
-    {{tacostreet::kStreet, tacostreet::kSceneName, tacostreet::RegisterTacoStreetScene}, 429, 0x018b630a11b28f65ull},
-    {{tandoorstreet::kStreet, tandoorstreet::kSceneName, tandoorstreet::RegisterTandoorStreetScene}, 338, 0xf1d039c4606b94deull},
-    {{brazilstreet::kStreet, brazilstreet::kSceneName, brazilstreet::RegisterBrazilStreetScene}, 299, 0xa0b28e5fe293149cull},
-    {{popcornstreet::kStreet, popcornstreet::kSceneName, popcornstreet::RegisterPopcornStreetScene}, 684, 0x250d1794ea9ef5daull},
-    {{donutstreet::kStreet, donutstreet::kSceneName, donutstreet::RegisterDonutStreetScene}, 338, 0x9b1723accf509c3aull},
+    {0, 301, 0xe7bfb45f5e30340cull},  {1, 491, 0x73dfff75ec6711ecull},  {2, 417, 0x8524ada5bd24bd3cull},
+    {3, 792, 0xf36d9888427aed62ull},  {4, 681, 0xa1c7a0f88fbd57bbull},  {5, 454, 0xd0c7922d8aab3f41ull},
+    {6, 538, 0xc7a9be1b7b8d3ce0ull},  {7, 450, 0x4c6d80b4722ca55full},  {8, 946, 0x5e31e1bd17a141eeull},
+    {9, 862, 0x82465de7472d6c04ull},  {10, 491, 0x355e20ed4fbe701full}, {11, 305, 0x02c900a56dcd1b90ull},
+    {12, 481, 0xd70cee5a0b8dd2e3ull}, {13, 594, 0x7b02f7dea0e3ce68ull}, {14, 451, 0xd1fd0038e979496cull},
+    {15, 530, 0x6086b6345daaf85cull}, {16, 429, 0x018b630a11b28f65ull}, {17, 338, 0xf1d039c4606b94deull},
+    {18, 299, 0xa0b28e5fe293149cull}, {19, 684, 0x250d1794ea9ef5daull}, {20, 338, 0x9b1723accf509c3aull},
 };
 
-void PrintTo(const RecordedTree& c, std::ostream* os) { *os << "street " << c.street.street; }
+// The street's scene as the program registers it.
+streetscenes::StreetScene SceneOf(int street) {
+  if (street == 0) return {0, pastastreet::kSceneName, pastastreet::RegisterPastaStreetScene};
+  if (street == pizzastreet::kStreet) return {street, pizzastreet::kSceneName, pizzastreet::RegisterPizzaStreetScene};
+  for (const streetscenes::StreetScene& scene : streetscenes::kBundledStreetScenes)
+    if (scene.street == street) return scene;
+  return {street, "", nullptr};
+}
+
+void PrintTo(const RecordedTree& c, std::ostream* os) { *os << "street " << c.street; }
 
 class StreetSceneTreesTest : public BundledStreetTest, public testing::WithParamInterface<RecordedTree> {};
 
 TEST_P(StreetSceneTreesTest, TheKitchenStandsAsRecorded) {
   const RecordedTree c = GetParam();
-  c.street.registerScene();
-  Global::cityID = c.street.street;
+  const streetscenes::StreetScene scene = SceneOf(c.street);
+  ASSERT_NE(scene.registerScene, nullptr) << "street " << c.street;
+  scene.registerScene();
+  Global::cityID = c.street;
   Global::isGamePlayState = true;
-  engine::SceneManager::LoadScene(c.street.scene);
+  engine::SceneManager::LoadScene(scene.scene);
   Step(2, kFrame);
 
   std::string tree;
@@ -125,15 +122,15 @@ TEST_P(StreetSceneTreesTest, TheKitchenStandsAsRecorded) {
   size_t lines = 0;
   for (char ch : tree) lines += ch == '\n';
   if (const char* folder = std::getenv("TARVELLO_SCENE_TREES"))
-    std::ofstream(std::string(folder) + "/street" + std::to_string(c.street.street) + ".txt") << tree;
+    std::ofstream(std::string(folder) + "/street" + std::to_string(c.street) + ".txt") << tree;
 
-  EXPECT_EQ(lines, c.lines) << "street " << c.street.street;
-  EXPECT_EQ(TreeDigest(tree), c.digest) << "street " << c.street.street << " (objects " << lines << ")";
+  EXPECT_EQ(lines, c.objects) << "street " << c.street;
+  EXPECT_EQ(TreeDigest(tree), c.digest) << "street " << c.street << " (objects " << lines << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStreet, StreetSceneTreesTest, testing::ValuesIn(kRecorded),
                          [](const testing::TestParamInfo<RecordedTree>& param) {
-                           return std::string("Street") + std::to_string(param.param.street.street);
+                           return std::string("Street") + std::to_string(param.param.street);
                          });
 
 }  // namespace
