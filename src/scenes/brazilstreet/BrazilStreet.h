@@ -52,12 +52,8 @@
 #include "scenes/brazilstreet/BrazilStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class CrumpetPanmaker;
-class FryingPanDetails;
 class HandCutChipsFryer;
-class ProductManager;
-class SpecialItem2;
 
 namespace brazilstreet {
 
@@ -68,13 +64,8 @@ using Options = street::BuildOptions<BrazilStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BrazilStreet : street::StreetScene {
-  BrazilStreetLayout layout;
-
-  // --- The kitchen's object
-  // "BrazilKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout> {
+  // kitchenObject: "BrazilKitchenManager", where the kitchen's component goes.
 
   // --- Plates
   std::vector<engine::Transform*> slab;
@@ -125,10 +116,8 @@ struct BrazilStreet : street::StreetScene {
   engine::BoxCollider* papyaCreamTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CDPRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 lemonade, 2 shrimp
-  // bowl, 3 papaya cream.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
+  // 1 lemonade, 2 shrimp bowl, 3 papaya cream.
 };
 
 BrazilStreet BuildBrazilStreet(const Options& options = {});

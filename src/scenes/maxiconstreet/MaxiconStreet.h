@@ -48,13 +48,6 @@
 #include "scenes/maxiconstreet/MaxiconStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace maxiconstreet {
 
 inline constexpr const char* kSceneName = "City3";
@@ -75,13 +68,9 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct MaxiconStreet : street::StreetScene {
-  MaxiconStreetLayout layout;
-
+struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout> {
   // --- The kitchen's object and its stations
-  // "MaxiconKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+  // kitchenObject: "MaxiconKitchenManager", where the kitchen's component goes.
   std::vector<engine::Transform*> slab;     // the plates
   std::vector<ProductManager*> plateItems;  // each plate's "Item"
   std::vector<engine::GameObject*> slabLock;
@@ -90,7 +79,8 @@ struct MaxiconStreet : street::StreetScene {
   std::vector<std::vector<engine::GameObject*>> plateChunk, quesadillaChunk, chickenSteakChunk, chimichangaChunk,
       sourCreamChunk, saladChunk, riceChunk;
   std::vector<engine::GameObject*> sourCream, salad, rice;  // topping sources by level
-  // The raw main items: quesadilla, chicken steak, chimichanga by level, in that order.
+  // The raw main items: quesadilla, chicken steak, chimichanga by level, in
+  // that order.
   std::vector<engine::GameObject*> ingredientCookable;
   std::vector<engine::Transform*> fryingPan;  // twelve
   std::vector<FryingPanDetails*> panDetails;
@@ -110,9 +100,8 @@ struct MaxiconStreet : street::StreetScene {
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* churrosTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "ChurrosRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 dish plates, 1 smoothie, 2 corn, 3 churros.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 dish plates, 1
+  // smoothie, 2 corn, 3 churros.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

@@ -52,13 +52,6 @@
 #include "scenes/orientalstreet/OrientalStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace orientalstreet {
 
 inline constexpr const char* kSceneName = "City6";
@@ -68,13 +61,9 @@ using Options = street::BuildOptions<OrientalStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct OrientalStreet : street::StreetScene {
-  OrientalStreetLayout layout;
-
+struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout> {
   // --- The kitchen's object and its stations
-  // "AsianKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+  // kitchenObject: "AsianKitchenManager", where the kitchen's component goes.
   std::vector<engine::Transform*> slab;     // the plate places
   std::vector<ProductManager*> plateItems;  // each place's "Item"
   std::vector<engine::GameObject*> slabLock;
@@ -104,10 +93,8 @@ struct OrientalStreet : street::StreetScene {
   std::vector<engine::GameObject*> puddingPieces;
   engine::BoxCollider* puddingTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillPuddingButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 green tea, 2
-  // dumplings, 3 pudding.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
+  // 1 green tea, 2 dumplings, 3 pudding.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

@@ -48,10 +48,6 @@
 #include "scenes/pizzastreet/PizzaStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
-class SpecialItem2;
-class PotatoWedgesManager;
-class ProductManager;
 class PizzaOven;
 
 namespace pizzastreet {
@@ -74,13 +70,9 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct PizzaStreet : street::StreetScene {
-  PizzaStreetLayout layout;
-
+struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout> {
   // --- The kitchen's object and its stations
-  // "PizzaKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+  // kitchenObject: "PizzaKitchenManager", where the kitchen's component goes.
   std::vector<engine::Transform*> slab;                  // the plates
   std::vector<ProductManager*> plateItems;               // each plate's "Item"
   std::vector<engine::GameObject*> slabLock;             // each plate's lock
@@ -102,10 +94,8 @@ struct PizzaStreet : street::StreetScene {
   SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> trufflePieces;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "TruffleRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales by element (0 pizza, 1 iced tea,
-  // 2 chicken wings, 5 chocolate truffle).
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales by element (0
+  // pizza, 1 iced tea, 2 chicken wings, 5 chocolate truffle).
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

@@ -65,6 +65,13 @@ class PauseMenuState;
 class LevelRefillPopup;
 class SettingScript;
 class TimeRemainingNotification;
+// What the street kitchens' records point at.
+class AutoCookerManager;
+class BeverageManager;
+class FryingPanDetails;
+class PotatoWedgesManager;
+class ProductManager;
+class SpecialItem2;
 
 namespace street {
 
@@ -162,6 +169,22 @@ struct StreetScene {
   PauseMenuState* pause = nullptr;
   pausescene::PauseView pauseView;
   SettingScript* settings = nullptr;
+};
+
+// Each upgrade level's objects of a station (a kitchen's chunk records' `obj`).
+using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+
+// What every street kitchen's record holds beside the shared part, under the
+// kitchen's field names: its layout, the object the kitchen's component goes
+// on and the floor the level screen tints, the dust bin, and the order
+// callouts' rest scales by kind (the street's record says which kind is which).
+template <class Layout>
+struct KitchenRecord : StreetScene {
+  Layout layout;
+  engine::GameObject* kitchenObject = nullptr;
+  engine::SpriteRenderer* kitchenFloor = nullptr;
+  engine::GameObject* dustbin = nullptr;
+  std::vector<float> deliveryItemOrignalScale;
 };
 
 class StreetSceneBuilder {
