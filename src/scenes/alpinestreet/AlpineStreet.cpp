@@ -131,9 +131,9 @@ const std::vector<pans::PanGroup> kPanGroups = {
 };
 constexpr int kSausagePans = 4;
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
  public:
-  KitchenBuilder(const AlpineStreetLayout& layout, AlpineStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -506,9 +506,6 @@ class KitchenBuilder {
     out_.refillSpecialItem = cake.refill;
   }
 
-  const AlpineStreetLayout& L_;
-  AlpineStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 

@@ -81,9 +81,9 @@ constexpr int kToppingCount = 6;
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
  public:
-  KitchenBuilder(const BakeryStreetLayout& layout, BakeryStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -357,10 +357,6 @@ class KitchenBuilder {
     // The kitchen switches the tray's collider on once donuts are unlocked and stocked.
     if (out_.donutTray) out_.donutTray->set_enabled(false);
   }
-
-  const BakeryStreetLayout& L_;
-  BakeryStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

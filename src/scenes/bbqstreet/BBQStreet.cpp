@@ -113,9 +113,9 @@ LevelObjects Undrawn(LevelObjects pieces) {
   return pieces;
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
  public:
-  KitchenBuilder(const BBQStreetLayout& layout, BBQStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -418,17 +418,9 @@ class KitchenBuilder {
     const stations::SpecialTray pie = stations::SpecialItemTray(
         root_->transform(), L_, {"KeyLimePie", "keyLimePie", "KeyLimePie_Delivery_", Products::MiniKeyLimePie}, nullptr,
         "SpecialItem Parent", "RefillKeyLimePieButton");
-    out_.specialItem2 = pie.tray;
-    out_.keyLimePiePieces = pie.pieces;
-    out_.refillSpecialItem = pie.refill;
-    out_.KeyLimePieTray = pie.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once the pie is unlocked and stocked.
-    if (out_.KeyLimePieTray) out_.KeyLimePieTray->set_enabled(false);
+    stations::HandSpecialTray(out_, pie, &BBQStreet::keyLimePiePieces, &BBQStreet::refillSpecialItem,
+                              &BBQStreet::KeyLimePieTray);
   }
-
-  const BBQStreetLayout& L_;
-  BBQStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

@@ -115,9 +115,9 @@ const Topping kToppings[] = {
      "Chard_OnPlate_", &BrazilStreet::chardChunk},
 };
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
  public:
-  KitchenBuilder(const BrazilStreetLayout& layout, BrazilStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -420,17 +420,10 @@ class KitchenBuilder {
     const stations::SpecialTray tray = stations::SpecialItemTray(
         root_->transform(), L_, {"PapayaCream", "papaya", "PapayaCream_Delivery_", Products::Brazil_PCr, kPapayaLevels},
         nullptr, "SpecialItem Parent", "CDPRefillButton");
-    out_.specialItem2 = tray.tray;
-    out_.papayaPieces = tray.pieces;
-    out_.refillSpecialItem = tray.refill;
-    out_.papyaCreamTray = tray.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once papaya cream is unlocked and stocked.
-    if (out_.papyaCreamTray) out_.papyaCreamTray->set_enabled(false);
+    stations::HandSpecialTray(out_, tray, &BrazilStreet::papayaPieces, &BrazilStreet::refillSpecialItem,
+                              &BrazilStreet::papyaCreamTray);
   }
 
-  const BrazilStreetLayout& L_;
-  BrazilStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 

@@ -95,9 +95,9 @@ engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStr
 
 engine::SpritePtr First(const std::vector<engine::SpritePtr>& table) { return table.empty() ? nullptr : table[0]; }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
  public:
-  KitchenBuilder(const BreakfastStreetLayout& layout, BreakfastStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -263,17 +263,10 @@ class KitchenBuilder {
     const stations::SpecialTray pastry = stations::SpecialItemTray(
         root_->transform(), L_, {"DanishPastry", "danishPastry", "DanishPastry_Delivery_", Products::DanishPastry},
         nullptr, "SpecialItem Parent", "DanishPastryRefillButton");
-    out_.specialItem2 = pastry.tray;
-    out_.danishPastryPieces = pastry.pieces;
-    out_.refillSpecialItem = pastry.refill;
-    out_.danishPastryTray = pastry.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once pastries are unlocked and stocked.
-    if (out_.danishPastryTray) out_.danishPastryTray->set_enabled(false);
+    stations::HandSpecialTray(out_, pastry, &BreakfastStreet::danishPastryPieces, &BreakfastStreet::refillSpecialItem,
+                              &BreakfastStreet::danishPastryTray);
   }
 
-  const BreakfastStreetLayout& L_;
-  BreakfastStreet& out_;
-  GameObject* root_ = nullptr;
   // The plates' layers with their pictures of level 0.
   std::vector<stations::LayerSpec> layers_;
 };

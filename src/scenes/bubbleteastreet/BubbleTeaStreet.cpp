@@ -128,9 +128,9 @@ Pictures Own(const std::string& prefix, Vector2 size) {
   return out;
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BubbleTeaStreet> {
  public:
-  KitchenBuilder(const BubbleTeaStreetLayout& layout, BubbleTeaStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -497,10 +497,6 @@ class KitchenBuilder {
         return out_.art.fortuneCakeDeliverySprite[0];
     }
   }
-
-  const BubbleTeaStreetLayout& L_;
-  BubbleTeaStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

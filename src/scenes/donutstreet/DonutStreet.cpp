@@ -101,9 +101,9 @@ const Topping kToppings[] = {
      &DonutStreet::macaronChunk, &DonutStreet::macaronShadow},
 };
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
  public:
-  KitchenBuilder(const DonutStreetLayout& layout, DonutStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -438,17 +438,10 @@ class KitchenBuilder {
         root_->transform(), L_,
         {"CheeseCake", "cheeseCake", "CheeseCake_", Products::Donut_CheesecakeBars, kCheesecakeLevels}, nullptr,
         "SpecialItem Parent", "CheeseCakeRefillButton");
-    out_.specialItem2 = tray.tray;
-    out_.cheesecakePieces = tray.pieces;
-    out_.refillSpecialItem = tray.refill;
-    out_.cheesecakeBarsTray = tray.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once the bars are unlocked and stocked.
-    if (out_.cheesecakeBarsTray) out_.cheesecakeBarsTray->set_enabled(false);
+    stations::HandSpecialTray(out_, tray, &DonutStreet::cheesecakePieces, &DonutStreet::refillSpecialItem,
+                              &DonutStreet::cheesecakeBarsTray);
   }
 
-  const DonutStreetLayout& L_;
-  DonutStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
   engine::SpritePtr dish_;
 };

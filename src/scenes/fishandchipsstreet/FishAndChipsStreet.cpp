@@ -141,9 +141,9 @@ std::string CrumpetPicture() {
   return street::parts::ArtName(kStreet, "CrumpetPanmaker.crumpetSprite", 0, "Crumpet_Delivery_0");
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
  public:
-  KitchenBuilder(const FishAndChipsStreetLayout& layout, FishAndChipsStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -432,17 +432,9 @@ class KitchenBuilder {
     const stations::SpecialTray tart = stations::SpecialItemTray(
         root_->transform(), L_, {"CherryTart", "cherryTart", "CherryTart_", Products::CherryTrat, kTartLevels}, nullptr,
         "SpecialItem Parent", "CherryTartRefillButton");
-    out_.specialItem2 = tart.tray;
-    out_.cherryTartPieces = tart.pieces;
-    out_.refillSpecialItem = tart.refill;
-    out_.cherryTratTray = tart.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once tarts are unlocked and stocked.
-    if (out_.cherryTratTray) out_.cherryTratTray->set_enabled(false);
+    stations::HandSpecialTray(out_, tart, &FishAndChipsStreet::cherryTartPieces, &FishAndChipsStreet::refillSpecialItem,
+                              &FishAndChipsStreet::cherryTratTray);
   }
-
-  const FishAndChipsStreetLayout& L_;
-  FishAndChipsStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

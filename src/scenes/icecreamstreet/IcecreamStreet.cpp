@@ -162,9 +162,9 @@ std::vector<engine::SpritePtr> Same(const std::string& name, Vector2 size) {
   return std::vector<engine::SpritePtr>(kLevels, BundleArt(kStreet, name, size));
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<IcecreamStreet> {
  public:
-  KitchenBuilder(const IcecreamStreetLayout& layout, IcecreamStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -494,10 +494,6 @@ class KitchenBuilder {
         return LevelTable(kStreet, s.calloutField, s.calloutPicture, L_.WorldSize("smoothieGlasses"))[0];
     return LevelTable(kStreet, "cakepopDeliverySprite", "Cakepop_Delivery_", L_.WorldSize("cakePopPieces"))[0];
   }
-
-  const IcecreamStreetLayout& L_;
-  IcecreamStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

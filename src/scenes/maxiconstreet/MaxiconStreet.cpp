@@ -106,9 +106,9 @@ std::vector<engine::SpritePtr> LevelTable(const char* field, const std::string& 
   return street::parts::LevelTable(kStreet, field, prefix, size, levels);
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
  public:
-  KitchenBuilder(const MaxiconStreetLayout& layout, MaxiconStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -288,17 +288,9 @@ class KitchenBuilder {
   void Churros() {
     const street::stations::SpecialTray churros = street::stations::SpecialItemTray(
         root_->transform(), L_, {"Churros", "churros", "Churros_", Products::churros}, nullptr, "SpecialItem Parent");
-    out_.specialItem2 = churros.tray;
-    out_.churrosPieces = churros.pieces;
-    out_.refillSpecialItem = churros.refill;
-    out_.churrosTray = churros.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once churros are unlocked and stocked.
-    if (out_.churrosTray) out_.churrosTray->set_enabled(false);
+    street::stations::HandSpecialTray(out_, churros, &MaxiconStreet::churrosPieces, &MaxiconStreet::refillSpecialItem,
+                                      &MaxiconStreet::churrosTray);
   }
-
-  const MaxiconStreetLayout& L_;
-  MaxiconStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

@@ -86,9 +86,9 @@ const street::stations::LevelSourceNames kSides[] = {
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
  public:
-  KitchenBuilder(const OrientalStreetLayout& layout, OrientalStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -251,12 +251,8 @@ class KitchenBuilder {
     const street::stations::SpecialTray pudding =
         street::stations::SpecialItemTray(root_->transform(), L_, {"Pudding", "pudding", "Pudding_", Products::Pudding},
                                           nullptr, "SpecialItem Parent", "RefillPuddingButton");
-    out_.specialItem2 = pudding.tray;
-    out_.puddingPieces = pudding.pieces;
-    out_.refillSpecialItem = pudding.refill;
-    out_.puddingTray = pudding.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once pudding is unlocked and stocked.
-    if (out_.puddingTray) out_.puddingTray->set_enabled(false);
+    street::stations::HandSpecialTray(out_, pudding, &OrientalStreet::puddingPieces, &OrientalStreet::refillSpecialItem,
+                                      &OrientalStreet::puddingTray);
   }
 
   void DustBin() {
@@ -268,9 +264,6 @@ class KitchenBuilder {
     Touchable(rim, size, nullptr);
   }
 
-  const OrientalStreetLayout& L_;
-  OrientalStreet& out_;
-  GameObject* root_ = nullptr;
   // The plates' layers with their pictures of level 0.
   std::vector<street::stations::LayerSpec> layers_;
 };

@@ -139,9 +139,9 @@ const Source kIceCreams[] = {
      &PopcornStreet::cassisIceCreamChunk, &PopcornStreet::cassisIceCreamLock},
 };
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
  public:
-  KitchenBuilder(const PopcornStreetLayout& layout, PopcornStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -437,9 +437,6 @@ class KitchenBuilder {
     out_.caramelPopcornBrownieTray = tray.tray->GetComponent<engine::BoxCollider>();
   }
 
-  const PopcornStreetLayout& L_;
-  PopcornStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr bag_;
 };
 

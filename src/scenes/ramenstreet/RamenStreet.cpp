@@ -129,9 +129,9 @@ void PortionLooks(PotatoWedgesManager& cooker, std::string_view field, const std
   }
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
  public:
-  KitchenBuilder(const RamenStreetLayout& layout, RamenStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -439,17 +439,10 @@ class KitchenBuilder {
     const stations::SpecialTray mochi = stations::SpecialItemTray(
         root_->transform(), L_, {"Mochi", "mochi", "Mochi_Delivery_", Products::Ramen_Mochi, kMochiLevels}, nullptr,
         "SpecialItem Parent", "RefillMochiButton");
-    out_.specialItem2 = mochi.tray;
-    out_.mochiPieces = mochi.pieces;
-    out_.refillSpecialItem = mochi.refill;
-    out_.mochiTray = mochi.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once mochi is unlocked and stocked.
-    if (out_.mochiTray) out_.mochiTray->set_enabled(false);
+    stations::HandSpecialTray(out_, mochi, &RamenStreet::mochiPieces, &RamenStreet::refillSpecialItem,
+                              &RamenStreet::mochiTray);
   }
 
-  const RamenStreetLayout& L_;
-  RamenStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr bowl_;
 };
 

@@ -115,9 +115,9 @@ engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStr
 
 std::string Named(const std::string& word, bool levelled, int level) { return levelled ? Level(word, level) : word; }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
  public:
-  KitchenBuilder(const SandwichStreetLayout& layout, SandwichStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -328,17 +328,9 @@ class KitchenBuilder {
     const street::stations::SpecialTray cookies =
         street::stations::SpecialItemTray(root_->transform(), L_, {"Cookies", "cookies", "Cookie_", Products::Cookies},
                                           nullptr, "SpecialItem Parent", "RefillCookiesButton");
-    out_.specialItem2 = cookies.tray;
-    out_.cookiePieces = cookies.pieces;
-    out_.refillSpecialItem = cookies.refill;
-    out_.cookiesTray = cookies.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once cookies are unlocked and stocked.
-    if (out_.cookiesTray) out_.cookiesTray->set_enabled(false);
+    street::stations::HandSpecialTray(out_, cookies, &SandwichStreet::cookiePieces, &SandwichStreet::refillSpecialItem,
+                                      &SandwichStreet::cookiesTray);
   }
-
-  const SandwichStreetLayout& L_;
-  SandwichStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

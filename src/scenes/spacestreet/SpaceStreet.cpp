@@ -115,9 +115,9 @@ const stations::LevelSourceNames kToppings[] = {
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
  public:
-  KitchenBuilder(const SpaceStreetLayout& layout, SpaceStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -299,16 +299,9 @@ class KitchenBuilder {
         root_->transform(), L_,
         {"TessaractChurros", "churros", "TessaractChurros_Delivery_", Products::Space_tessaractChurros, kChurrosLevels},
         nullptr, "SpecialItem Parent", "TessaractChurrosRefillButton");
-    out_.specialItem2 = churros.tray;
-    out_.churrosPieces = churros.pieces;
-    out_.refillSpecialItem = churros.refill;
-    out_.tessaractChurrosTray = churros.tray->GetComponent<engine::BoxCollider>();
-    if (out_.tessaractChurrosTray) out_.tessaractChurrosTray->set_enabled(false);
+    stations::HandSpecialTray(out_, churros, &SpaceStreet::churrosPieces, &SpaceStreet::refillSpecialItem,
+                              &SpaceStreet::tessaractChurrosTray);
   }
-
-  const SpaceStreetLayout& L_;
-  SpaceStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.

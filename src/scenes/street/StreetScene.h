@@ -280,6 +280,20 @@ void HandOverTheCounter(Kitchen& k, const StreetScene& s) {
   k.resultScreenObject = s.resultScreen;
 }
 
+// The base of a street's KitchenBuilder (BuildRoutedStreet makes one over the
+// record and its layout): the layout it places by, the record it fills and
+// the scene's "Kitchen" root its Build makes first.
+template <class Record>
+class KitchenBuilderBase {
+ public:
+  KitchenBuilderBase(const decltype(Record::layout)& layout, Record& out) : L_(layout), out_(out) {}
+
+ protected:
+  const decltype(Record::layout)& L_;
+  Record& out_;
+  engine::GameObject* root_ = nullptr;
+};
+
 // A street whose stations send their touches to the kitchen the touch router
 // finds for the street, built in the order StreetSceneBuilder asks for: the
 // record's layout from `options.layoutResource`, the shared part's opening,

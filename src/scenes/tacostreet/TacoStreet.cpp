@@ -137,9 +137,9 @@ const MakerKind kBowl{
     false, "BowlTacoMaker_", "bowlMakers", "BowlTaco_Cooked", "BowlTaco_Burned", Ingredients::Ingredient_Taco_BowlTaco,
     4};
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
  public:
-  KitchenBuilder(const TacoStreetLayout& layout, TacoStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -553,17 +553,10 @@ class KitchenBuilder {
     const stations::SpecialTray flan = stations::SpecialItemTray(
         root_->transform(), L_, {"Flan", "flan", "Flan_Tray_", Products::Taco_Flan, kFlanLevels}, nullptr,
         "SpecialItem Parent", "RefillFlanButton");
-    out_.specialItem2 = flan.tray;
-    out_.flanPieces = flan.pieces;
-    out_.refillSpecialItem = flan.refill;
-    out_.flanTray = flan.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once flan is unlocked and stocked.
-    if (out_.flanTray) out_.flanTray->set_enabled(false);
+    stations::HandSpecialTray(out_, flan, &TacoStreet::flanPieces, &TacoStreet::refillSpecialItem,
+                              &TacoStreet::flanTray);
   }
 
-  const TacoStreetLayout& L_;
-  TacoStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 

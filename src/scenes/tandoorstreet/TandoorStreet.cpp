@@ -110,9 +110,9 @@ GameObject* Food(const std::string& name, engine::Transform* parent, Vector3 wor
   return go;
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
  public:
-  KitchenBuilder(const TandoorStreetLayout& layout, TandoorStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -387,17 +387,10 @@ class KitchenBuilder {
     const stations::SpecialTray halwa = stations::SpecialItemTray(
         root_->transform(), L_, {"Halwa", "halwa", "Halwa_Piece_", Products::Tandoor_Ch, kHalwaLevels}, nullptr,
         "Halwa Parent", "HalwaRefillButton");
-    out_.specialItem2 = halwa.tray;
-    out_.halwaPieces = halwa.pieces;
-    out_.refillSpecialItem2 = halwa.refill;
-    out_.halwaTray = halwa.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once halwa is unlocked and stocked.
-    if (out_.halwaTray) out_.halwaTray->set_enabled(false);
+    stations::HandSpecialTray(out_, halwa, &TandoorStreet::halwaPieces, &TandoorStreet::refillSpecialItem2,
+                              &TandoorStreet::halwaTray);
   }
 
-  const TandoorStreetLayout& L_;
-  TandoorStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 

@@ -115,9 +115,9 @@ const FrescaNames kFrescas[] = {
 const char* const kFrescaFields[] = {"cucumberFrescaManager.colaSprites", "pineappleFrescaManager.colaSprites",
                                      "tamarindFrescaManager.colaSprites", "watermelonFrescaManager.colaSprites"};
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
  public:
-  KitchenBuilder(const TapasStreetLayout& layout, TapasStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -289,17 +289,10 @@ class KitchenBuilder {
     const stations::SpecialTray cake = stations::SpecialItemTray(
         root_->transform(), L_, {"TresLechesCake", "cake", "CakeToServe_", Products::Tapas_TresLechesCake, kCakeLevels},
         nullptr, "SpecialItem Parent", "TresLechesCakeRefillButton");
-    out_.specialItem2 = cake.tray;
-    out_.cakePieces = cake.pieces;
-    out_.refillSpecialItem = cake.refill;
-    out_.tresLechesCakeTray = cake.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once the cake is unlocked and stocked.
-    if (out_.tresLechesCakeTray) out_.tresLechesCakeTray->set_enabled(false);
+    stations::HandSpecialTray(out_, cake, &TapasStreet::cakePieces, &TapasStreet::refillSpecialItem,
+                              &TapasStreet::tresLechesCakeTray);
   }
 
-  const TapasStreetLayout& L_;
-  TapasStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 

@@ -141,9 +141,9 @@ void RaiseOrders(engine::Transform* t, int by) {
   }
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
  public:
-  KitchenBuilder(const WaffleStreetLayout& layout, WaffleStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
     root_ = Place("Kitchen", nullptr, {});
@@ -512,10 +512,6 @@ class KitchenBuilder {
     out_.refillSpecialItem = tray.refill;
     out_.cupcakeTray = tray.tray->GetComponent<engine::BoxCollider>();
   }
-
-  const WaffleStreetLayout& L_;
-  WaffleStreet& out_;
-  GameObject* root_ = nullptr;
 };
 
 // What sets the street's scene apart to the shared build.
