@@ -136,11 +136,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("AlpineKitchenManager", root_->transform(), {});
+    OpenKitchen("AlpineKitchenManager", "AlpineStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, kPotatoCalloutScale, kDrinkCalloutScale, kDrinkCalloutScale,
                                      kDrinkCalloutScale};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "AlpineStreet", kColors);
     Plates();
     Pans();
     Maker();

@@ -86,11 +86,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BakeryKitchenManager", root_->transform(), {});
+    OpenKitchen("BakeryKitchenManager", "BakeryStreet", kColors);
     out_.deliveryItemOrignalScale = {kCakeCalloutScale, 0.6f, 0.5f, 0.75f, 1.0f, kCakeCalloutScale};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BakeryStreet", kColors);
     Worktops();
     Bases();
     Dressings();

@@ -118,15 +118,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BBQKitchenManager", root_->transform(), {});
+    OpenKitchen("BBQKitchenManager", "BBQStreet", kColors);
     // The callouts' rest scales by kind: pork-chop plates, root beer, mac and
     // cheese, key lime pie, side trays, corn dogs, lollipop, mugs, cotton
     // candy, caps.
     out_.deliveryItemOrignalScale = {
         kDishCalloutScale, 0.6f, 0.6f, 0.75f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BBQStreet", kColors);
     SpriteTables();
     Plates();
     SideTrays();

@@ -120,12 +120,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BrazilKitchenManager", root_->transform(), {});
+    OpenKitchen("BrazilKitchenManager", "BrazilStreet", kColors);
     // The callouts' rest scales by kind: plate dishes, lemonade, shrimp
     // bowls, papaya cream.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BrazilStreet", kColors);
     Plates();
     PrepTable();
     Stove();

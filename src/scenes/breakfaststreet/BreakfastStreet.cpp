@@ -100,14 +100,12 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BreakfastKitchenManager", root_->transform(), {});
+    OpenKitchen("BreakfastKitchenManager", "BreakfastStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
     // What the hot plate keeps lies at its own size on every place.
     out_.storageItemScale.assign(4, {1.0f, 1.0f});
     out_.storageItemTargetScale.assign(4, {1.0f, 1.0f});
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BreakfastStreet", kColors);
     SpriteTables();
     Plates();
     Sides();

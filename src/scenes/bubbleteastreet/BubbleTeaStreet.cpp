@@ -133,11 +133,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<BubbleTeaStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BubbleTeaKitchenManager", root_->transform(), {});
+    OpenKitchen("BubbleTeaKitchenManager", "BubbleTeaStreet", kColors);
     out_.deliveryItemOrignalScale = {kTeaCalloutScale, kCookieCalloutScale, kGoodsCalloutScale, kGoodsCalloutScale,
                                      kGoodsCalloutScale};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BubbleTeaStreet", kColors);
     for (const art::Table& t : art::kTables) out_.art.*t.record = LevelTable(kStreet, t.field, t.prefix, t.size);
     Glasses();
     JuiceMakers();

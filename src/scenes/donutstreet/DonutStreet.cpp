@@ -106,12 +106,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("DonutStreetKitchenManager", root_->transform(), {});
+    OpenKitchen("DonutStreetKitchenManager", "DonutStreet", kColors);
     // The callouts' rest scales by kind: plates, smoothie, donut holes,
     // cheesecake bars.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "DonutStreet", kColors);
     Plates();
     DonutMaker();
     Cutters();

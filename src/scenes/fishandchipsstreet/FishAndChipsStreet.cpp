@@ -146,11 +146,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("FishAndChipsKitchenManager", root_->transform(), {});
+    OpenKitchen("FishAndChipsKitchenManager", "FishAndChipsStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "FishAndChipsStreet", kColors);
     SpriteTables();
     Plates();
     CodBoxAndBowls();

@@ -167,10 +167,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<IcecreamStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("IcecreamKitchenManager", root_->transform(), {});
+    OpenKitchen("IcecreamKitchenManager", "IcecreamStreet", kColors);
     out_.deliveryItemOrignalScale = {kIceCreamCalloutScale, kSmoothieCalloutScale, kCakePopCalloutScale};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "IcecreamStreet", kColors);
     SpriteTables();
     IceCreamMachine();
     CandyFloss();

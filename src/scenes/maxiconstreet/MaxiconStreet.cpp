@@ -111,11 +111,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("MaxiconKitchenManager", root_->transform(), {});
+    OpenKitchen("MaxiconKitchenManager", "MaxiconStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "MaxiconStreet", kColors);
     SpriteTables();
     Plates();
     Toppings();

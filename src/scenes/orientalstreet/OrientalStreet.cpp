@@ -91,11 +91,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("AsianKitchenManager", root_->transform(), {});
+    OpenKitchen("AsianKitchenManager", "OrientalStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "OrientalStreet", kColors);
     SpriteTables();
     Plates();
     Sides();

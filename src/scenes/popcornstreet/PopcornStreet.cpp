@@ -144,11 +144,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("PopcornKitchenManager", root_->transform(), {});
+    OpenKitchen("PopcornKitchenManager", "PopcornStreet", kColors);
     // The callouts' rest scales by kind: buckets, cola, menthe, cassis.
     out_.deliveryItemOrignalScale = {kBucketCalloutScale, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "PopcornStreet", kColors);
     Plates();
     out_.plateChunk = stations::PlateStack(root_->transform(), L_,
                                            LevelTable(kStreet, "", "PopcornBagChunk_", L_.WorldSize("plateStack")));

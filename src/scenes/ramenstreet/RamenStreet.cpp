@@ -134,13 +134,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("RamenStreetKitchenManager", root_->transform(), {});
+    OpenKitchen("RamenStreetKitchenManager", "RamenStreet", kColors);
     // The callouts' rest scales by kind: bowls, kombucha tea, gyoza, mochi,
     // trays, takoyaki, chocolate sticks, kitsune masks, kawaii plushies, fans.
     out_.deliveryItemOrignalScale = {
         kDishCalloutScale, 0.6f, 0.6f, 0.6f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "RamenStreet", kColors);
     Bowls();
     Trays();
     NoodlePans();

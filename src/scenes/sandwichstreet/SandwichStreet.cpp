@@ -120,13 +120,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("SandwichKitchenManager", root_->transform(), {});
+    OpenKitchen("SandwichKitchenManager", "SandwichStreet", kColors);
     out_.deliveryItemOrignalScale = {kSandwichCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.deleiverItemOrginalScaleBottol = 0.65f;
     out_.platesOrignalScale = kPlateScale;
     out_.platesOrignalScale1 = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "SandwichStreet", kColors);
     SpriteTables();
     LayerPlaces();
     Plates();

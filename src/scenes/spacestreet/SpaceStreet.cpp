@@ -120,11 +120,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("SpaceStreetKitchenManager", root_->transform(), {});
+    OpenKitchen("SpaceStreetKitchenManager", "SpaceStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.55f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "SpaceStreet", kColors);
     SpriteTables();
     Plates();
     Toppings();

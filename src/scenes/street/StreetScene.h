@@ -41,6 +41,7 @@
 #include "scenes/pause/PauseView.h"
 #include "scenes/result/ResultView.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/street/StreetParts.h"
 
 namespace engine {
 class Animator;
@@ -289,6 +290,15 @@ class KitchenBuilderBase {
   KitchenBuilderBase(const decltype(Record::layout)& layout, Record& out) : L_(layout), out_(out) {}
 
  protected:
+  // The scene's "Kitchen" root, first the object the kitchen's component goes
+  // on (`kitchen`, as "BBQKitchenManager") and then the street's backdrops,
+  // drawn as "<word>_Street" and so on (parts::Backdrops) in `colors`.
+  void OpenKitchen(const std::string& kitchen, const std::string& word, const parts::BackdropColors& colors) {
+    root_ = parts::Place("Kitchen", nullptr, {});
+    out_.kitchenObject = parts::Place(kitchen, root_->transform(), {});
+    out_.kitchenFloor = parts::Backdrops(root_->transform(), L_, word, colors);
+  }
+
   const decltype(Record::layout)& L_;
   Record& out_;
   engine::GameObject* root_ = nullptr;

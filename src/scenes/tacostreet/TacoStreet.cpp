@@ -142,11 +142,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("TacoKitchenManager", root_->transform(), {});
+    OpenKitchen("TacoKitchenManager", "TacoStreet", kColors);
     // The callouts' rest scales by kind: plated tacos, empanadas, chips, flan, the rest.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "TacoStreet", kColors);
     Plates();
     PlateStack();
     Makers();

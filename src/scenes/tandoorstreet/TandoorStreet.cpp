@@ -115,12 +115,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("TandoorKitchenManager", root_->transform(), {});
+    OpenKitchen("TandoorKitchenManager", "TandoorStreet", kColors);
     // The callouts' rest scales by kind: plated dishes, an item picked out of
     // the oven, lassi, a raw skewer, (unused), halwa.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.8f, 0.6f, 0.8f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "TandoorStreet", kColors);
     Plates();
     PlateStack();
     ClayOven();

@@ -120,11 +120,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("TapasKitchenManager", root_->transform(), {});
+    OpenKitchen("TapasKitchenManager", "TapasStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, kFrescaCalloutScale, kCroquetteCalloutScale, kCakeCalloutScale};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "TapasStreet", kColors);
     Plates();
     Toppings();
     Pans();

@@ -146,11 +146,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
   using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("WaffleKitchenManager", root_->transform(), {});
+    OpenKitchen("WaffleKitchenManager", "WaffleStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "WaffleStreet", kColors);
     SpriteTables();
     Plates();
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);
