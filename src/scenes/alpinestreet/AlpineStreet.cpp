@@ -177,9 +177,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
       layers.push_back({l.id, l.name, Pic(*l.pictures, 0, Scaled(plate, 0.7f)), l.order});
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     // This kitchen opens a place by hiding its lock only: the place itself
     // is drawn untinted from the start.
     for (engine::Transform* place : plates.slab)

@@ -66,13 +66,10 @@ using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout> {
+struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout>, street::PlatePlaces {
   // kitchenObject: "AlpineKitchenManager", where the kitchen's component goes.
 
   // --- Plates
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;
 
   // --- Sausage maker and auto-cooker

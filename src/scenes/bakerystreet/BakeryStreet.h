@@ -72,13 +72,10 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout> {
+struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "BakeryKitchenManager", where the kitchen's component goes.
-  engine::GameObject* platform = nullptr;   // "Platform", the worktops' table
-  std::vector<engine::Transform*> slab;     // the worktops
-  std::vector<ProductManager*> plateItems;  // each worktop's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  engine::GameObject* platform = nullptr;  // "Platform", the worktops' table
   std::vector<engine::GameObject*> plateParticleObject;
   std::vector<engine::ParticleSystem*> pastaReadyParticleObject;
   std::vector<engine::Transform*> pizzaOven;  // the oven slots

@@ -215,9 +215,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
     };
     const stations::DishPlateRow plates = stations::DishPlates(
         root_->transform(), L_, kPlateScale, out_.plateSprites[0], foods, kPlateOrder, {.plate = "plate"});
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     for (ProductManager* record : plates.items) {
       GameObject* chop = record->gameObject()->transform()->Find("PorkChops")->gameObject();
       GameObject* bone = Local("Bone", chop->transform(), {0, 0, 0});

@@ -68,7 +68,7 @@ using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BBQStreet : street::KitchenRecord<BBQStreetLayout> {
+struct BBQStreet : street::KitchenRecord<BBQStreetLayout>, street::PlatePlaces {
   // kitchenObject: "BBQKitchenManager", where the kitchen's component goes.
 
   // --- Grills and plates
@@ -76,10 +76,7 @@ struct BBQStreet : street::KitchenRecord<BBQStreetLayout> {
   std::vector<FryingPanDetails*> grillDetails;
   std::vector<engine::GameObject*> fryingPanLock;
   std::vector<engine::GameObject*> porkChopsRaw;  // the raw pork chops by level
-  std::vector<engine::Transform*> slab;           // the plate places
-  std::vector<ProductManager*> plateItems;        // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
-  engine::GameObject* mainPlate = nullptr;  // "PorkChopsPlatesChunk"
+  engine::GameObject* mainPlate = nullptr;        // "PorkChopsPlatesChunk"
   std::vector<engine::GameObject*> grilledCorn, grilledZuchhini, bread;
 
   // --- Side trays

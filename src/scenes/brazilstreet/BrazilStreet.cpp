@@ -167,9 +167,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plate_"});
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     // This kitchen lays its plates out by their lock covers alone and never
     // tints a place opaque at the level's start, so the places are drawn
     // untinted; a place past the bought capacity shows its lock.

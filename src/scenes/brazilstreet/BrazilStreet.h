@@ -64,13 +64,10 @@ using Options = street::BuildOptions<BrazilStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout> {
+struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout>, street::PlatePlaces {
   // kitchenObject: "BrazilKitchenManager", where the kitchen's component goes.
 
   // --- Plates
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
 
   // --- Prep table and stove
   std::vector<engine::GameObject*> preparationPan;

@@ -164,9 +164,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
   void Plates() {
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers_, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
 

@@ -66,13 +66,10 @@ using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout> {
+struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "BreakfastKitchenManager", where the kitchen's component
   // goes.
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   // The plate stack by level, and each stock's pieces by level (its source
   // of that level among them).
   LevelObjects plateChunk, eggChunk, baconChunk, sausageChunk, friedTomatoesChunk, toastChunk, bakedbeanChunk;

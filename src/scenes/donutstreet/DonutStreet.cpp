@@ -154,9 +154,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plate_"});
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     for (ProductManager* item : row.items) {
       // The donut's shadow on the plate, which the kitchen draws by level.
       if (engine::Transform* donut = item->transform()->Find("Donut"))

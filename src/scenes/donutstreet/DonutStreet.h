@@ -83,14 +83,11 @@ struct FridgeLevel {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct DonutStreet : street::KitchenRecord<DonutStreetLayout> {
+struct DonutStreet : street::KitchenRecord<DonutStreetLayout>, street::PlatePlaces {
   // kitchenObject: "DonutStreetKitchenManager", where the kitchen's component
   // goes.
 
   // --- Plates
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   std::vector<LevelStock> plateChunk;  // the stack, by level
 
   // --- Donut maker

@@ -233,9 +233,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
     }
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     for (ProductManager* item : plates.items) {
       engine::Transform* cod = item ? item->transform()->Find("Cod") : nullptr;
       if (!cod) continue;

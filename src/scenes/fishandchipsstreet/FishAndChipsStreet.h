@@ -73,13 +73,10 @@ using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct FishAndChipsStreet : street::KitchenRecord<FishAndChipsStreetLayout> {
+struct FishAndChipsStreet : street::KitchenRecord<FishAndChipsStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "FishAndChipsKitchenManager", where the kitchen's component
   // goes.
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk, codChunk;
   std::vector<engine::GameObject*> beerBatter, beerBatterlock, beerBatterCodRaw;
   std::vector<engine::Transform*> fryingPan;  // four

@@ -186,9 +186,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
       layers.push_back({kPieces[p].id, kPieces[p].name, (*PieceTable(p))[0], p < 3 ? kDishOrder : kToppingOrder});
     const street::stations::DishPlateRow plates =
         street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    street::stations::HandPlates(out_, plates);
   }
 
   const std::vector<engine::SpritePtr>* PieceTable(int p) const {

@@ -68,12 +68,9 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout> {
+struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "MaxiconKitchenManager", where the kitchen's component goes.
-  std::vector<engine::Transform*> slab;     // the plates
-  std::vector<ProductManager*> plateItems;  // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;
   // The plate stack by level (each level's `obj`), and the tray pieces of
   // every ingredient by level.
   std::vector<std::vector<engine::GameObject*>> plateChunk, quesadillaChunk, chickenSteakChunk, chimichangaChunk,

@@ -152,9 +152,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   void Plates() {
     const street::stations::DishPlateRow plates =
         street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers_, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    street::stations::HandPlates(out_, plates);
   }
 
   void Sides() {

@@ -61,12 +61,9 @@ using Options = street::BuildOptions<OrientalStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout> {
+struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "AsianKitchenManager", where the kitchen's component goes.
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   // The plate stock by level (each level's `obj`), and each stock's pieces
   // by level.
   std::vector<std::vector<engine::GameObject*>> plateChunk, tofuChunk, fishChunk, steakChunk, bokChoyChunk,

@@ -70,12 +70,9 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout> {
+struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "PizzaKitchenManager", where the kitchen's component goes.
-  std::vector<engine::Transform*> slab;                  // the plates
-  std::vector<ProductManager*> plateItems;               // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;             // each plate's lock
   std::vector<engine::GameObject*> plateParticleObject;  // each plate's ready sparkle
   std::vector<engine::ParticleSystem*> pastaReadyParticleObject;
   std::vector<engine::Transform*> pizzaOven;  // the oven slots

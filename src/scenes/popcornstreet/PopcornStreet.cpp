@@ -204,9 +204,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
     bag_ = First("plateSprites", "PaperPopcornBag_", plate);
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, A("PopcornBagPlace", plate), {}, kPlateOrder);
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     for (ProductManager* item : row.items) {
       if (auto* r = item->gameObject()->GetComponent<engine::SpriteRenderer>()) r->set_sprite(bag_);
       Layers(item->gameObject()->transform(), Scaled(plate, 0.7f), false);

@@ -75,13 +75,10 @@ using street::LevelObjects;
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's
 // (and the popcorn maker's).
-struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout> {
+struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout>, street::PlatePlaces {
   // kitchenObject: "PopcornKitchenManager", where the kitchen's component goes.
 
   // --- Bag places, the bag stack and the mixing slab
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;
   engine::GameObject* popcornMixSlab = nullptr;
   ProductManager* mixSlabDish = nullptr;

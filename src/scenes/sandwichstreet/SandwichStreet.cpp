@@ -233,9 +233,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
     // The layers are the plate's own: DishPlates lays no pieces.
     const street::stations::DishPlateRow plates =
         street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.basePlateSprite, {}, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    street::stations::HandPlates(out_, plates);
     for (ProductManager* record : plates.items) {
       GameObject* item = record->gameObject();
       Layers(item);

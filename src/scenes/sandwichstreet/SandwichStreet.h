@@ -65,13 +65,10 @@ struct LayerArt {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout> {
+struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "SandwichKitchenManager", where the kitchen's component
   // goes.
-  std::vector<engine::Transform*> slab;     // the plates
-  std::vector<ProductManager*> plateItems;  // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;
   float platesOrignalScale = 1.0f;   // plates 0 to 2
   float platesOrignalScale1 = 1.0f;  // plates 3 and later
   // Per layer slot 0 (top) to 7 (the bottom slice): offset and height.

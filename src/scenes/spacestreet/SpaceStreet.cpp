@@ -198,9 +198,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
     }
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plate_R.sprites[0], layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     const PictureTable* byPlace[] = {&out_.plate_R, &out_.plate_M, &out_.plate_L};
     for (size_t i = 0; i < plates.slab.size(); ++i)
       if (auto* r = plates.slab[i]->gameObject()->GetComponent<engine::SpriteRenderer>())

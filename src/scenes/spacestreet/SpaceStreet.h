@@ -72,13 +72,10 @@ struct PictureTable {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout> {
+struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
   // kitchenObject: "SpaceStreetKitchenManager", where the kitchen's component
   // goes.
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   // The plate stack by level (each level's `obj`; the kitchen's
   // spacePlateChunk), and each station's pieces by level.
   LevelObjects plateChunk, starSteakChunk, GrilledSpaceCrabChunk, astroBurritoChunk, ranceSauceChunk, spaceSaladChunk,

@@ -188,6 +188,15 @@ struct KitchenRecord : StreetScene {
   std::vector<float> deliveryItemOrignalScale;
 };
 
+// The plate places of a street that serves on plates, under the kitchen's
+// field names: the places (slab), each place's "Item" (plateItems) and each
+// place's lock (slabLock), as stations::DishPlates builds them.
+struct PlatePlaces {
+  std::vector<engine::Transform*> slab;
+  std::vector<ProductManager*> plateItems;
+  std::vector<engine::GameObject*> slabLock;
+};
+
 class StreetSceneBuilder {
  public:
   StreetSceneBuilder(StreetScene& scene, const StreetLayout& layout, StreetOptions options)

@@ -216,6 +216,13 @@ struct DishPlateRow {
   std::vector<ProductManager*> items;
   std::vector<engine::GameObject*> locks;
 };
+// A row of plate places handed to the record's slab, plateItems and slabLock.
+template <class Record>
+void HandPlates(Record& out, const DishPlateRow& row) {
+  out.slab = row.slab;
+  out.plateItems = row.items;
+  out.slabLock = row.locks;
+}
 struct DishPlateNames {
   std::string station = "plates";
   std::string parent = "Plates";

@@ -199,9 +199,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
         stations::DishPlates(root_->transform(), L_, 1.0f, A("TacoPlatePlace", size),
                              Layers(std::begin(kPlateLayers), std::end(kPlateLayers), Scaled(size, 0.8f)), kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plates_"});
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     // The taco kitchen tells a locked place by its cover alone: the place
     // itself is drawn as it is.
     for (engine::Transform* place : plates.slab)

@@ -82,13 +82,10 @@ using Options = street::BuildOptions<TacoStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct TacoStreet : street::KitchenRecord<TacoStreetLayout> {
+struct TacoStreet : street::KitchenRecord<TacoStreetLayout>, street::PlatePlaces {
   // kitchenObject: "TacoKitchenManager", where the kitchen's component goes.
 
   // --- Counter plates and the plate stack
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   engine::GameObject* ingredient_Plate_Chunk = nullptr;
 
   // --- Taco makers and the auto-cooker

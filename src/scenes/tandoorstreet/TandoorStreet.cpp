@@ -156,9 +156,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plate_"});
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     // The kitchen finds a place's dish by this name, and lays a plate out by
     // showing it with the serving plate's picture.
     for (ProductManager* item : row.items) {

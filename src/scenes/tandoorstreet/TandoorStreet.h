@@ -64,13 +64,10 @@ using Options = street::BuildOptions<TandoorStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct TandoorStreet : street::KitchenRecord<TandoorStreetLayout> {
+struct TandoorStreet : street::KitchenRecord<TandoorStreetLayout>, street::PlatePlaces {
   // kitchenObject: "TandoorKitchenManager", where the kitchen's component goes.
 
   // --- Plate places and the plate stack
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "PlateItem"
-  std::vector<engine::GameObject*> slabLock;
   std::vector<engine::GameObject*> tandoorPlateChunk;  // by plate level
 
   // --- Clay oven

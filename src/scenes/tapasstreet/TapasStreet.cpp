@@ -169,9 +169,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
       layers.push_back({l.id, l.name, LevelTable(kStreet, l.field, l.art, Scaled(plate, 0.7f))[0], l.order});
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder);
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     std::vector<engine::SpritePtr> stacks;
     for (int l = 0; l < kLevels; ++l) stacks.push_back(A(Level("PlateStack_", l), L_.WorldSize("plateStack")));
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, stacks);

@@ -69,13 +69,10 @@ using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct TapasStreet : street::KitchenRecord<TapasStreetLayout> {
+struct TapasStreet : street::KitchenRecord<TapasStreetLayout>, street::PlatePlaces {
   // kitchenObject: "TapasKitchenManager", where the kitchen's component goes.
 
   // --- Serving slabs and the plate stack
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each slab's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;
 
   // --- Pans and the raw boxes beside them

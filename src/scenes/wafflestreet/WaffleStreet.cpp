@@ -275,9 +275,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
   void Plates() {
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], {}, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     for (ProductManager* item : plates.items)
       DishLayers(item->gameObject()->transform(), out_.wafflesOverM_PlateSprite[0], true);
   }

@@ -73,13 +73,10 @@ using Sprites = std::vector<engine::SpritePtr>;
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's
 // (and the waffle maker's).
-struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout> {
+struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout>, street::PlatePlaces {
   // kitchenObject: "WaffleKitchenManager", where the kitchen's component goes.
 
   // --- Plates and the waffle slab
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;  // the plate stack by level
   engine::GameObject* WaffleSlab = nullptr;
   ProductManager* waffleSlabDish = nullptr;
