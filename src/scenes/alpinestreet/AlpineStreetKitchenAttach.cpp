@@ -105,8 +105,6 @@ void AttachAlpineKitchen(AlpineStreet& street) {
   Hand(k->greenLightForRostiPan, street.greenLightForRostiPan);
 
   // --- Plates, the potato plates and the stocks
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->appetizerPlates, street.appetizerPlates);
   Hand(k->pretzelBunChunk, street.pretzelBunChunk);
@@ -124,11 +122,9 @@ void AttachAlpineKitchen(AlpineStreet& street) {
   Hand(k->schorleChunk, street.schorleChunk);
   Hand(k->chocolateFondueChunk, street.chocolateFondueChunk);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace alpinestreet

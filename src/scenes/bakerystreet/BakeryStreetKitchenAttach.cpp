@@ -75,8 +75,6 @@ void AttachBakeryKitchen(BakeryStreet& street) {
   auto* k = street.kitchenObject->AddComponent<BakeryKitchenManager>();
 
   // --- Stations
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateParticleObject, street.plateParticleObject);
   Hand(k->pastaReadyParticleObject, street.pastaReadyParticleObject);
   Hand(k->pizzaOven, street.pizzaOven);
@@ -108,16 +106,14 @@ void AttachBakeryKitchen(BakeryStreet& street) {
     if (art.Has(t.field)) *t.names = street::parts::LevelNames(kStreet, t.field, "", art.Count(t.field));
     (*k).*t.sprites = street::parts::BundlePictures(kStreet, *t.names, street.layout.WorldSize("plates"));
   }
-  Hand(k->dustbin, street.dustbin);
   Hand(k->hotChocolateForCheckMission, street.hotChocolateCups);
   Hand(k->waffleForCheckMission, street.wafflePieces);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
   // The cup shadow under a hot-chocolate callout, by product level.
   k->hotChocklateShadowPos.assign(4, engine::Vector3{0.0f, -0.25f, 0.0f});
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace bakerystreet

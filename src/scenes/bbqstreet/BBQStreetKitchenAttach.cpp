@@ -48,8 +48,6 @@ void AttachBBQKitchen(BBQStreet& street) {
   // --- Grills, plates and trays
   Hand(k->fryingPan, street.fryingPan);
   Hand(k->fryingPanLock, street.fryingPanLock);
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->mainPlate, street.mainPlate);
   Hand(k->grilledCorn, street.grilledCorn);
   Hand(k->grilledZuchhini, street.grilledZuchhini);
@@ -90,12 +88,10 @@ void AttachBBQKitchen(BBQStreet& street) {
   Hand(k->lollipop, street.lollipop);
   Hand(k->mugs, street.mugs);
   Hand(k->caps, street.caps);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace bbqstreet

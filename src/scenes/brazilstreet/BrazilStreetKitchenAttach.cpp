@@ -77,8 +77,6 @@ void AttachBrazilKitchen(BrazilStreet& street) {
   SpriteTables(*k);
 
   // --- Plates, prep table and stove
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->preparationPan, street.preparationPan);
   Hand(k->prepPanLock, street.prepPanLock);
   Hand(k->brothChunk, street.brothChunk);
@@ -103,11 +101,9 @@ void AttachBrazilKitchen(BrazilStreet& street) {
   Hand(k->onePotShrimpPan, street.onePotShrimpPan);
   Hand(k->papyaCreamTray, street.papyaCreamTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace brazilstreet

@@ -72,8 +72,6 @@ void AttachBreakfastKitchen(BreakfastStreet& street) {
   Hand(k->fryingPanSausageCombination, street.fryingPanSausageCombination);
 
   // --- Plates, pans and sides
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->eggChunk, street.eggChunk);
   Hand(k->baconChunk, street.baconChunk);
@@ -99,16 +97,14 @@ void AttachBreakfastKitchen(BreakfastStreet& street) {
   Hand(k->appetizerPlates, street.appetizerPlates);
   Hand(k->danishPastryTray, street.danishPastryTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
   // What may be left at the level's end besides plates, pans and the hot
   // plate: juice in a glass, a pancake on its plate.
   Hand(k->smoothiesForCheckMission, street.juiceGlasses);
   Hand(k->cornForCheckMission, street.pancakePieces);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace breakfaststreet

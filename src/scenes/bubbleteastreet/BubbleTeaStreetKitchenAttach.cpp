@@ -56,11 +56,9 @@ void AttachBubbleTeaKitchen(BubbleTeaStreet& street) {
 
   // --- Fortune cookies, the dust bin, the callouts
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace bubbleteastreet

@@ -136,8 +136,6 @@ void AttachDonutKitchen(DonutStreet& street) {
   k->nobOffBeverage = One("nobOffBeverage", "HotChocolateNobOff");
 
   // --- Plates and the donut maker
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   k->plateChunk = Chunks(street.plateChunk);
   Hand(k->fryingPan, street.fryingPan);
   Hand(k->fryingPanLock, street.fryingPanLock);
@@ -178,11 +176,9 @@ void AttachDonutKitchen(DonutStreet& street) {
   // --- Cheesecake bars and the bin
   Hand(k->cheesecakeBarsTray, street.cheesecakeBarsTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace donutstreet

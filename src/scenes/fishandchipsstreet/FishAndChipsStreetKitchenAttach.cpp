@@ -43,8 +43,6 @@ void AttachFishAndChipsKitchen(FishAndChipsStreet& street) {
   Hand(k->fryingPanCodCombination, street.fryingPanCodCombination);
 
   // --- Plates, the cod's way from the box to the fryers, the sauces
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->codChunk, street.codChunk);
   Hand(k->beerBatter, street.beerBatter);
@@ -68,12 +66,10 @@ void AttachFishAndChipsKitchen(FishAndChipsStreet& street) {
   Hand(k->foodWarmerSprites, street.foodWarmerSprites);
   Hand(k->cherryTratTray, street.cherryTratTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace fishandchipsstreet

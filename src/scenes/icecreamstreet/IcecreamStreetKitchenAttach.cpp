@@ -81,11 +81,9 @@ void AttachIcecreamKitchen(IcecreamStreet& street) {
   Hand(k->storageUnlock, street.storageUnlock);
   Hand(k->smothitransform, street.smothitransform);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace icecreamstreet

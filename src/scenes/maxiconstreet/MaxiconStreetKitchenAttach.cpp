@@ -46,8 +46,6 @@ void AttachMaxiconKitchen(MaxiconStreet& street) {
   Hand(k->fryingPanChickenChimichangaCombination, street.fryingPanChickenChimichangaCombination);
 
   // --- Stations
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->quesadillaChunk, street.quesadillaChunk);
   Hand(k->chickenSteakChunk, street.chickenSteakChunk);
@@ -69,14 +67,12 @@ void AttachMaxiconKitchen(MaxiconStreet& street) {
   Hand(k->appetizerPlates, street.appetizerPlates);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
   Hand(k->churrosTray, street.churrosTray);
-  Hand(k->dustbin, street.dustbin);
   Hand(k->smoothiesForCheckMission, street.smoothieGlasses);
   Hand(k->cornForCheckMission, street.cornPieces);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace maxiconstreet

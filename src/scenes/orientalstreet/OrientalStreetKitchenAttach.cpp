@@ -42,8 +42,6 @@ void AttachAsianKitchen(OrientalStreet& street) {
   Hand(k->foodWarmerSprites, street.foodWarmerSprites);
 
   // --- Stations
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->tofuChunk, street.tofuChunk);
   Hand(k->fishChunk, street.fishChunk);
@@ -66,14 +64,12 @@ void AttachAsianKitchen(OrientalStreet& street) {
   Hand(k->appetizerPlates, street.appetizerPlates);
   Hand(k->puddingTray, street.puddingTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
   Hand(k->greenTeaForCheckMission, street.greenTeaGlasses);
   Hand(k->dumplingForCheckMission, street.dumplingPieces);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace orientalstreet

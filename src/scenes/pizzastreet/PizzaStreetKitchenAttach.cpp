@@ -34,8 +34,6 @@ void AttachPizzaKitchen(PizzaStreet& street) {
   Hand(k->greenlightSprite, street.greenlightSprite);
 
   // --- Stations
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateParticleObject, street.plateParticleObject);
   Hand(k->pastaReadyParticleObject, street.pastaReadyParticleObject);
   Hand(k->pizzaOven, street.pizzaOven);
@@ -53,12 +51,10 @@ void AttachPizzaKitchen(PizzaStreet& street) {
   Hand(k->appetizerRaw, street.appetizerRaw);
   Hand(k->appetizerPlates, street.appetizerPlates);
   Hand(k->refillSpecialItem2, street.refillSpecialItem2);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace pizzastreet

@@ -73,8 +73,6 @@ void AttachPopcornKitchen(PopcornStreet& street) {
   SpriteTables(*k);
 
   // --- Bag places, the bag stack and the mixing slab
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->popcornMixSlab, street.popcornMixSlab);
 
@@ -121,11 +119,9 @@ void AttachPopcornKitchen(PopcornStreet& street) {
   // --- Brownies, the bin and the callouts
   Hand(k->refillSpecialItem, street.refillSpecialItem);
   Hand(k->caramelPopcornBrownieTray, street.caramelPopcornBrownieTray);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace popcornstreet

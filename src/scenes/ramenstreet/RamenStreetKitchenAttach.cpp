@@ -137,11 +137,9 @@ void AttachRamenKitchen(RamenStreet& street) {
   // --- Mochi and the bin
   Hand(k->mochiTray, street.mochiTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace ramenstreet

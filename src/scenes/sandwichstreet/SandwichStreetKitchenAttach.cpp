@@ -52,8 +52,6 @@ void AttachSandwichKitchen(SandwichStreet& street) {
   Hand(k->colaCupShadow, street.colaCupShadow);
 
   // --- Plates and the sandwich layout
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
   Hand(k->platesOrignalScale1, street.platesOrignalScale1);
   Hand(k->sandwich_Item_OffsetForX, street.sandwich_Item_OffsetForX);
@@ -83,12 +81,10 @@ void AttachSandwichKitchen(SandwichStreet& street) {
   Hand(k->appetizerPlates, street.appetizerPlates);
   Hand(k->cookiesTray, street.cookiesTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
   Hand(k->deleiverItemOrginalScaleBottol, street.deleiverItemOrginalScaleBottol);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace sandwichstreet

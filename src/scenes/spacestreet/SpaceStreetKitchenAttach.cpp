@@ -60,8 +60,6 @@ void AttachSpaceStreetKitchen(SpaceStreet& street) {
   SpriteTables(*k, street);
 
   // --- Plates and the stations' dressing
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
   Hand(k->spacePlateChunk, street.plateChunk);
   Hand(k->starSteakChunk, street.starSteakChunk);
@@ -88,13 +86,11 @@ void AttachSpaceStreetKitchen(SpaceStreet& street) {
   Hand(k->refillSpecialItem, street.refillSpecialItem);
   Hand(k->storage, street.storage);
   Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
-  Hand(k->dustbin, street.dustbin);
   // Food left at the level's end: a kabab portion still on its plate.
   Hand(k->cornForCheckMission, street.kababPieces);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace spacestreet

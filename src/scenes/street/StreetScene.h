@@ -26,6 +26,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -312,6 +313,21 @@ class KitchenBuilderBase {
   Record& out_;
   engine::GameObject* root_ = nullptr;
 };
+
+// Hands a street kitchen what every street's record holds for it, under the
+// kitchen's field names: the dust bin, the order callouts' rest scales, the
+// plate places and their locks where the street serves on plates, and what
+// the shared part built (HandOverTheCounter).
+template <class Kitchen, class Record>
+void HandOverTheRecord(Kitchen& k, const Record& s) {
+  Hand(k.dustbin, s.dustbin);
+  Hand(k.deliveryItemOrignalScale, s.deliveryItemOrignalScale);
+  if constexpr (std::is_base_of_v<PlatePlaces, Record>) {
+    Hand(k.slab, s.slab);
+    Hand(k.slabLock, s.slabLock);
+  }
+  HandOverTheCounter(k, s);
+}
 
 // A street whose stations send their touches to the kitchen the touch router
 // finds for the street, built in the order StreetSceneBuilder asks for: the

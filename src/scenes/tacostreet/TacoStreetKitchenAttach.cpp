@@ -128,8 +128,6 @@ void AttachTacoKitchen(TacoStreet& street) {
   SpriteTables(*k, static_cast<int>(street.flanPieces.size()));
 
   // --- Counter plates and the plate stack
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->ingredient_Plate_Chunk, street.ingredient_Plate_Chunk);
 
   // --- Taco makers and the auto-cooker
@@ -164,11 +162,9 @@ void AttachTacoKitchen(TacoStreet& street) {
   // --- Flan and the bin
   Hand(k->flanTray, street.flanTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace tacostreet

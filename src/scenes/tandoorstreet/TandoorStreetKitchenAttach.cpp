@@ -86,8 +86,6 @@ void AttachTandoorKitchen(TandoorStreet& street) {
   SpriteTables(*k);
 
   // --- Plate places and the plate stack
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->tandoorPlateChunk, street.tandoorPlateChunk);
 
   // --- Clay oven
@@ -115,12 +113,10 @@ void AttachTandoorKitchen(TandoorStreet& street) {
   Hand(k->MangoLassiObject, street.MangoLassiObject);
   Hand(k->halwaTray, street.halwaTray);
   Hand(k->refillSpecialItem2, street.refillSpecialItem2);
-  Hand(k->dustbin, street.dustbin);
   if (street.levelView.pauseButton) k->pauseBtn = street.levelView.pauseButton->gameObject();
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace tandoorstreet

@@ -87,8 +87,6 @@ void AttachTapasKitchen(TapasStreet& street) {
   Hand(k->padronPepperChunk, street.padronPepperChunk);
 
   // --- Slabs, plates and toppings
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->lemonSlice, street.lemonSlice);
   Hand(k->marinatedOlive, street.marinatedOlive);
@@ -112,11 +110,9 @@ void AttachTapasKitchen(TapasStreet& street) {
   Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
   Hand(k->tresLechesCakeTray, street.tresLechesCakeTray);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace tapasstreet

@@ -52,8 +52,6 @@ void AttachWaffleKitchen(WaffleStreet& street) {
   Hand(k->storageTopSprite, street.storageTopSprite);
 
   // --- Plates and the waffle slab
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
   Hand(k->plateChunk, street.plateChunk);
   Hand(k->WaffleSlab, street.WaffleSlab);
   Hand(k->platesOrignalScale, street.platesOrignalScale);
@@ -87,8 +85,6 @@ void AttachWaffleKitchen(WaffleStreet& street) {
   Hand(k->vanilaMilkShakeChunk, street.vanilaMilkShakeChunk);
   Hand(k->cholateMilkShakeChunk, street.cholateMilkShakeChunk);
   Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->dustbin, street.dustbin);
-  Hand(k->deliveryItemOrignalScale, street.deliveryItemOrignalScale);
 
   // --- The dome plates
   Hand(k->storageContainerBase, street.storageContainerBase);
@@ -98,8 +94,8 @@ void AttachWaffleKitchen(WaffleStreet& street) {
   Hand(k->StorageCookedingridients, street.StorageCookedingridients);
   Hand(k->storageContainerTopYPos, street.storageContainerTopYPos);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace wafflestreet
