@@ -63,15 +63,7 @@ engine::SpritePtr First(std::string_view field, const std::string& prefix, Vecto
 }
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-// A layer of a plate's "Item": its name (the kitchen orders a carried dish's
-// layers by it), ingredient, art field and fallback prefix, drawing order.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-  int order;
-};
+using Layer = stations::ArtLayer;
 const Layer kPlateLayers[] = {
     {"Donut", Ingredients::Ingredient_DonutBatter, "donutBatterCookedSprites", "OnPlateDonut_", kFoodOrder},
     {"Sprinkles", Ingredients::Ingredient_Sprinkles, "sprinklesSprite", "OnPlateSprinkle_", kFoodOrder + 1},

@@ -90,14 +90,7 @@ const SupplySpec kMerchandise[] = {
      &RamenStreet::japaneseFanChunk},
 };
 
-// A layer of a bowl's or tray's "Item": its name (the kitchen orders a
-// carried dish's layers by it), ingredient, art field and fallback prefix.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-};
+using Layer = stations::ArtLayer;
 const Layer kBowlLayers[] = {
     {"BowlImage", -1, "ramenPotSprites", "RamenBowl_"},
     {"Noodles", Ingredients::Ingredient_Ramen_Noodles, "noodlesSpritesCooked", "RamenNoodles_Cooked_"},

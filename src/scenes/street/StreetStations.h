@@ -216,6 +216,19 @@ struct DishPlateRow {
   std::vector<ProductManager*> items;
   std::vector<engine::GameObject*> locks;
 };
+// A layer of a plate's (a bowl's, a tray's) "Item" as a street lists it: its
+// object name (the kitchen orders a carried dish's layers by it), its
+// ingredient (-1: a picture only), the street's art table field it is drawn
+// from, the fallback prefix + level, and its drawing order where the street
+// gives one.
+struct ArtLayer {
+  const char* name;
+  int id;
+  const char* field;
+  const char* prefix;
+  int order = 0;
+};
+
 // A row of plate places handed to the record's slab, plateItems and slabLock.
 template <class Record>
 void HandPlates(Record& out, const DishPlateRow& row) {

@@ -60,14 +60,7 @@ engine::SpritePtr First(std::string_view field, const std::string& prefix, Vecto
   return FirstPicture(kStreet, field, prefix, size);
 }
 
-// A dish's layer: its object name (the kitchen tests these), its ingredient,
-// the art table it is drawn from and the fallback prefix.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-};
+using Layer = stations::ArtLayer;
 // A plate place's layers, in the kitchen's drawing order.
 const Layer kPlateLayers[] = {
     {"HardShellTaco", Ingredients::Ingredient_Taco_HardShellTaco, "ingredient_HardShellTaco_SpriteDetails",

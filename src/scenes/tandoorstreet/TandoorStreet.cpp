@@ -54,14 +54,7 @@ constexpr int kHalwaLevels = 3;
 // Two cut naan per slicer.
 constexpr int kCutNaan = 4;
 
-// A layer of a plate's "PlateItem": its name (the kitchen orders a carried
-// dish's layers by it), ingredient, art field and fallback prefix.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-};
+using Layer = stations::ArtLayer;
 const Layer kPlateLayers[] = {
     {"Plate", -1, "tandoorServingPlateSprite", "TandoorServingPlate_"},
     {"Naan", Ingredients::Ingredient_Tandoor_Naan, "tandoorNanOnPlateSprite", "Naan_OnPlate_"},
