@@ -19,6 +19,14 @@
 // coins fly (coinTarget), the coins-lost label and its animator, and the
 // result screen that stops its touches (resultScreen, final after Host).
 //
+// Most streets do all of this through BuildStreet over their SceneDefinition
+// (the street, its scene name, its special item's refill picture and button,
+// its attach call and its appliances' delayed methods), their record a
+// KitchenRecord and their KitchenBuilder a KitchenBuilderBase: a street's
+// folder then holds only what is its own, the stations it places (its
+// KitchenBuilder), its record's fields and their hand-over to its kitchen
+// (its attach file).
+//
 // Object names every street shares (the kitchens and the bot rely on them):
 //   counter places "C1".."C4" under "CustomerPlaces", each with its
 //   "Coin_Gold" (a CoinValue) and "TipMarker<i>"; customers "Customer1" on
