@@ -106,7 +106,6 @@ struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout>, street::PlatePl
   std::vector<engine::GameObject*> chocolateFondueChunk;  // one per level
 
   // --- Black-forest cake
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cakePieces;
   engine::GameObject* refillSpecialItem = nullptr;  // "BlackForestRefillButton"
 

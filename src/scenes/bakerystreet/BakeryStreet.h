@@ -92,7 +92,6 @@ struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout>, street::PlatePl
   PotatoWedgesManager* waffleMaker = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> hotChocolateCups;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> donutPieces;
   // A held donut's picture by the donut's level (the street's art table).
   std::vector<engine::SpritePtr> donutDeliverySprite;

@@ -102,7 +102,6 @@ struct BBQStreet : street::KitchenRecord<BBQStreetLayout>, street::PlatePlaces {
   PotatoWedgesManager* cornDogManager = nullptr;
 
   // --- Key lime pie and merchandise
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> keyLimePiePieces;
   engine::BoxCollider* KeyLimePieTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillKeyLimePieButton"

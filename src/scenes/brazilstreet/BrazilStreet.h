@@ -108,7 +108,6 @@ struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout>, street::PlatePl
   std::vector<engine::GameObject*> juicers;  // by level
 
   // --- Papaya cream
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> papayaPieces;
   engine::BoxCollider* papyaCreamTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CDPRefillButton"

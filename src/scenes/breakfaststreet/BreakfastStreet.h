@@ -66,7 +66,7 @@ using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::PlatePlaces {
+struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
   // kitchenObject: "BreakfastKitchenManager", where the kitchen's component
   // goes.
@@ -75,23 +75,14 @@ struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::P
   LevelObjects plateChunk, eggChunk, baconChunk, sausageChunk, friedTomatoesChunk, toastChunk, bakedbeanChunk;
   // The sides' sources by level: what a touch copies.
   std::vector<engine::GameObject*> tomatoesFry, toast, bakedBeans;
-  // The raw items: eggs, bacon, sausages by level, in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the hot plate's places
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw items: eggs, bacon,
+  // sausages by level, in that order.
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> juiceGlasses;
-  engine::GameObject* stewPot = nullptr;
   std::vector<engine::GameObject*> appetizerRaw;     // the raw pancakes by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the pancake plates
   std::vector<engine::GameObject*> pancakePieces;    // each plate's pancake
   PotatoWedgesManager* pancakePot = nullptr;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> danishPastryPieces;
   engine::BoxCollider* danishPastryTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "DanishPastryRefillButton"

@@ -128,7 +128,6 @@ struct BubbleTeaStreet : street::KitchenRecord<BubbleTeaStreetLayout> {
   engine::GameObject* pretzelOvenMaker = nullptr;
   PretzelOvenMaker* oven = nullptr;
   std::vector<engine::GameObject*> pretzel;  // the oven's slots
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> fortuneCookies;
   engine::GameObject* refillSpecialItem = nullptr;  // "FortuneCookiesRefillButton"
 

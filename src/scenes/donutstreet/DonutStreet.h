@@ -136,7 +136,6 @@ struct DonutStreet : street::KitchenRecord<DonutStreetLayout>, street::PlatePlac
   std::vector<engine::GameObject*> smoothieMachines;  // by level
 
   // --- Cheesecake bars
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cheesecakePieces;
   engine::BoxCollider* cheesecakeBarsTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CheeseCakeRefillButton"

@@ -98,7 +98,6 @@ struct FishAndChipsStreet : street::KitchenRecord<FishAndChipsStreetLayout>, str
   std::vector<engine::GameObject*> foodWarmerSprites;  // its body for 1 to 4 places
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> ciderGlasses;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cherryTartPieces;
   engine::BoxCollider* cherryTratTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CherryTartRefillButton"

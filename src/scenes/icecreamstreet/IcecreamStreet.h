@@ -115,7 +115,6 @@ struct IcecreamStreet : street::KitchenRecord<IcecreamStreetLayout> {
   std::vector<engine::GameObject*> smoothieGlasses;
 
   // --- Cake pops
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cakePops;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillCakePopButton"
 

@@ -68,7 +68,7 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::PlatePlaces {
+struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
   // kitchenObject: "MaxiconKitchenManager", where the kitchen's component goes.
   // The plate stack by level (each level's `obj`), and the tray pieces of
@@ -76,24 +76,14 @@ struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::Plate
   std::vector<std::vector<engine::GameObject*>> plateChunk, quesadillaChunk, chickenSteakChunk, chimichangaChunk,
       sourCreamChunk, saladChunk, riceChunk;
   std::vector<engine::GameObject*> sourCream, salad, rice;  // topping sources by level
-  // The raw main items: quesadilla, chicken steak, chimichanga by level, in
-  // that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the food warmer's slots
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
-  engine::GameObject* stewPot = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw main items:
+  // quesadilla, chicken steak, chimichanga by level, in that order.
   std::vector<engine::GameObject*> appetizerRaw;     // the raw corn by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the corn plates
   std::vector<engine::GameObject*> cornPieces;       // each plate's portion
   PotatoWedgesManager* cornPot = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> smoothieGlasses;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* churrosTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "ChurrosRefillButton"

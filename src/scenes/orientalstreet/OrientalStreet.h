@@ -61,7 +61,7 @@ using Options = street::BuildOptions<OrientalStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::PlatePlaces {
+struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
   // kitchenObject: "AsianKitchenManager", where the kitchen's component goes.
   // The plate stock by level (each level's `obj`), and each stock's pieces
@@ -69,24 +69,15 @@ struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::Pla
   std::vector<std::vector<engine::GameObject*>> plateChunk, tofuChunk, fishChunk, steakChunk, bokChoyChunk,
       soyGravyChunk, noodlesChunk;
   std::vector<engine::GameObject*> bokChoy, soyGravy, noodles;  // the side stocks by level
-  // The raw proteins: tofu, fish, steak by level, in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the food warmer's places
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw proteins: tofu, fish,
+  // steak by level, in that order.
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> teaPotObj;  // each dispenser's teapot
   std::vector<engine::GameObject*> greenTeaGlasses;
-  engine::GameObject* stewPot = nullptr;
   std::vector<engine::GameObject*> appetizerRaw;     // the raw dumplings by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the dumpling plates
   std::vector<engine::GameObject*> dumplingPieces;   // each plate's portion
   PotatoWedgesManager* dumplingPot = nullptr;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> puddingPieces;
   engine::BoxCollider* puddingTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillPuddingButton"

@@ -88,7 +88,6 @@ struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout>, street::PlatePlac
   PotatoWedgesManager* wingsFryer = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> teaGlasses;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> trufflePieces;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "TruffleRefillButton"
   // deliveryItemOrignalScale, the order callouts' rest scales by element (0

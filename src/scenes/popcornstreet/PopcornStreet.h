@@ -115,7 +115,6 @@ struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout>, street::Plate
   float storageContainerTopYPos = 0.0f;
 
   // --- Brownies and the dust bin
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> browniePieces;
   engine::BoxCollider* caramelPopcornBrownieTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CupCakeRefillButton"

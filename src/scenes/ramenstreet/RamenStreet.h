@@ -118,7 +118,6 @@ struct RamenStreet : street::KitchenRecord<RamenStreetLayout> {
   std::vector<engine::GameObject*> kombuchaTeaGlasses;
 
   // --- Mochi
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> mochiPieces;
   engine::BoxCollider* mochiTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillMochiButton"

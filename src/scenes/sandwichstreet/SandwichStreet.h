@@ -92,7 +92,6 @@ struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout>, street::Pla
   PotatoWedgesManager* soupCooker = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> colaCups;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cookiePieces;
   engine::BoxCollider* cookiesTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillCookiesButton"

@@ -72,7 +72,7 @@ struct PictureTable {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlaces {
+struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
   // kitchenObject: "SpaceStreetKitchenManager", where the kitchen's component
   // goes.
@@ -82,24 +82,14 @@ struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlac
       whiteRiceChunk;
   // The toppings' sources by level.
   std::vector<engine::GameObject*> ranceSauce, spaceSalad, whiteRiceWithChopstick;
-  // The raw trays: star steak, grilled space crab, astro burrito by level,
-  // in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the food warmer's places
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw trays: star steak,
+  // grilled space crab, astro burrito by level, in that order.
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> neutronZingCups;
-  engine::GameObject* stewPot = nullptr;
   std::vector<engine::GameObject*> appetizerRaw;     // the raw kabab by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the kabab plates
   std::vector<engine::GameObject*> kababPieces;      // each plate's portion
   PotatoWedgesManager* kababPot = nullptr;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* tessaractChurrosTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "TessaractChurrosRefillButton"

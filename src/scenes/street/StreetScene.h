@@ -195,6 +195,8 @@ struct KitchenRecord : StreetScene {
   engine::SpriteRenderer* kitchenFloor = nullptr;
   engine::GameObject* dustbin = nullptr;
   std::vector<float> deliveryItemOrignalScale;
+  // The special item's tray (stations::HandSpecialTray).
+  SpecialItem2* specialItem2 = nullptr;
 };
 
 // The plate places of a street that serves on plates, under the kitchen's
@@ -204,6 +206,23 @@ struct PlatePlaces {
   std::vector<engine::Transform*> slab;
   std::vector<ProductManager*> plateItems;
   std::vector<engine::GameObject*> slabLock;
+};
+
+// The pans, the auto-cooker, the food warmer and the stew pot of a street
+// whose dishes cook in pans (street::pans), under the kitchen's field names:
+// the raw items by kind and level (ingredientCookable), the pans and their
+// records in the kitchen's order with their parent, the auto-cooker's object
+// and component, the food warmer's places and its renderer, and the pot.
+struct PanKitchen {
+  std::vector<engine::GameObject*> ingredientCookable;
+  std::vector<engine::Transform*> fryingPan;
+  std::vector<FryingPanDetails*> panDetails;
+  engine::Transform* fryingPanParentObj = nullptr;
+  engine::GameObject* autoCookerObject = nullptr;
+  AutoCookerManager* autoCooker = nullptr;
+  std::vector<engine::Transform*> storage;
+  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  engine::GameObject* stewPot = nullptr;
 };
 
 class StreetSceneBuilder {

@@ -124,7 +124,6 @@ struct TacoStreet : street::KitchenRecord<TacoStreetLayout>, street::PlatePlaces
   engine::GameObject* ingredient_Refriedbeans_Picker = nullptr;
 
   // --- Flan
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> flanPieces;
   engine::BoxCollider* flanTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillFlanButton"

@@ -95,7 +95,6 @@ struct TandoorStreet : street::KitchenRecord<TandoorStreetLayout>, street::Plate
   std::vector<engine::GameObject*> MangoLassiObject;  // by maker level
 
   // --- Halwa
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> halwaPieces;
   engine::BoxCollider* halwaTray = nullptr;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "HalwaRefillButton"

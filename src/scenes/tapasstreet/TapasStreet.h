@@ -102,7 +102,6 @@ struct TapasStreet : street::KitchenRecord<TapasStreetLayout>, street::PlatePlac
   std::vector<engine::GameObject*> frescaCups;
 
   // --- Tres leches cake
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cakePieces;
   engine::BoxCollider* tresLechesCakeTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "TresLechesCakeRefillButton"

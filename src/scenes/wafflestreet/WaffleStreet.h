@@ -109,7 +109,6 @@ struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout>, street::PlatePl
   float storageContainerTopYPos = 0.0f;
 
   // --- Cupcakes and the dust bin
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cupcakePieces;
   engine::BoxCollider* cupcakeTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CupCakeRefillButton"
