@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/makers/SausageMaker.h"
 #include "gameplay/appliances/ovens/PotatoOven.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -133,16 +131,14 @@ const std::vector<pans::PanGroup> kPanGroups = {
 };
 constexpr int kSausagePans = 4;
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
  public:
-  KitchenBuilder(const AlpineStreetLayout& layout, AlpineStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("AlpineKitchenManager", root_->transform(), {});
+    OpenKitchen("AlpineKitchenManager", "AlpineStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, kPotatoCalloutScale, kDrinkCalloutScale, kDrinkCalloutScale,
                                      kDrinkCalloutScale};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "AlpineStreet", kColors);
     Plates();
     Pans();
     Maker();
@@ -181,9 +177,7 @@ class KitchenBuilder {
       layers.push_back({l.id, l.name, Pic(*l.pictures, 0, Scaled(plate, 0.7f)), l.order});
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     // This kitchen opens a place by hiding its lock only: the place itself
     // is drawn untinted from the start.
     for (engine::Transform* place : plates.slab)
@@ -508,26 +502,20 @@ class KitchenBuilder {
     out_.refillSpecialItem = cake.refill;
   }
 
-  const AlpineStreetLayout& L_;
-  AlpineStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<AlpineStreet> kScene(kStreet, kSceneName, "Black forest cake_Oncallout_0",
+                                                   &AlpineStreet::refillSpecialItem, &AttachAlpineKitchen,
+                                                   &RegisterFryingPanMethods);
+
 }  // namespace
 
-AlpineStreet BuildAlpineStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, AlpineStreet>(
-      options, kStreet, "[AlpineStreet] ", "Black forest cake_Oncallout_0", &AlpineStreet::refillSpecialItem,
-      &AttachAlpineKitchen);
-}
+AlpineStreet BuildAlpineStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterAlpineStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildAlpineStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildAlpineStreet(); });
 }
 
 }  // namespace alpinestreet

@@ -52,12 +52,8 @@
 #include "scenes/alpinestreet/AlpineStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class FryingPanDetails;
 class PotatoOven;
-class ProductManager;
 class SausageMaker;
-class SpecialItem2;
 
 namespace alpinestreet {
 
@@ -66,23 +62,14 @@ inline constexpr int kStreet = 12;
 
 using Options = street::BuildOptions<AlpineStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's IngredientChunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct AlpineStreet : street::StreetScene {
-  AlpineStreetLayout layout;
-
-  // --- The kitchen's object
-  // "AlpineKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "AlpineKitchenManager", where the kitchen's component goes.
 
   // --- Plates
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;
 
   // --- Sausage maker and auto-cooker
@@ -119,14 +106,11 @@ struct AlpineStreet : street::StreetScene {
   std::vector<engine::GameObject*> chocolateFondueChunk;  // one per level
 
   // --- Black-forest cake
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cakePieces;
   engine::GameObject* refillSpecialItem = nullptr;  // "BlackForestRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 rosti and pretzel dishes, 1 potato
-  // dishes, 2 Schorle, 3 fondue, 4 the cake.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 rosti and
+  // pretzel dishes, 1 potato dishes, 2 Schorle, 3 fondue, 4 the cake.
 
   // What a sausage and a rosti show in a pan as they cook, are done (a rosti
   // also with melted cheese) and burn, by level.

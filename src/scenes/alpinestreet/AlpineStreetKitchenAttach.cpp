@@ -20,8 +20,7 @@
 
 namespace alpinestreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 using K = AlpineKitchenManagerSprites;
 
 namespace {
@@ -88,48 +87,44 @@ void AttachAlpineKitchen(AlpineStreet& street) {
 
   // The sprite tables first: the kitchen's set-up reads them.
   SpriteTables(*k);
-  k->fryingPanSausageCombination = street.fryingPanSausageCombination;
-  k->fryingPanRostiCombination = street.fryingPanRostiCombination;
+  Hand(k->fryingPanSausageCombination, street.fryingPanSausageCombination);
+  Hand(k->fryingPanRostiCombination, street.fryingPanRostiCombination);
 
   // --- Sausage maker, auto-cooker and pans
-  k->sausageMaker = street.sausageMaker;
-  k->autoCooker = street.autoCooker;
-  k->autoCookerImage = street.autoCookerImage;
-  k->sausageRaw = Refs(street.sausageRaw);
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->redLightForBratwusrtPan = street.redLightForBratwusrtPan;
-  k->greenLightForBratwusrtPan = street.greenLightForBratwusrtPan;
-  k->rostiPan = Refs(street.rostiPan);
-  k->rostiPanParentObj = street.rostiPanParentObj;
-  k->redLightForRostiPan = street.redLightForRostiPan;
-  k->greenLightForRostiPan = street.greenLightForRostiPan;
+  Hand(k->sausageMaker, street.sausageMaker);
+  Hand(k->autoCooker, street.autoCooker);
+  Hand(k->autoCookerImage, street.autoCookerImage);
+  Hand(k->sausageRaw, street.sausageRaw);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->redLightForBratwusrtPan, street.redLightForBratwusrtPan);
+  Hand(k->greenLightForBratwusrtPan, street.greenLightForBratwusrtPan);
+  Hand(k->rostiPan, street.rostiPan);
+  Hand(k->rostiPanParentObj, street.rostiPanParentObj);
+  Hand(k->redLightForRostiPan, street.redLightForRostiPan);
+  Hand(k->greenLightForRostiPan, street.greenLightForRostiPan);
 
   // --- Plates, the potato plates and the stocks
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->pretzelBunChunk = Chunks(street.pretzelBunChunk);
-  k->rostiChunk = Chunks(street.rostiChunk);
-  k->ketchupChunk = Chunks(street.ketchupChunk);
-  k->mustardChunk = Chunks(street.mustardChunk);
-  k->curryChunk = Chunks(street.curryChunk);
-  k->cheeseChunk = Chunks(street.cheeseChunk);
-  k->sauerkrautChunk = Chunks(street.sauerkrautChunk);
-  k->ketchupShadow = street.ketchupShadow;
-  k->mustardsauceShadow = street.mustardsauceShadow;
-  k->currysauceShadow = street.currysauceShadow;
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->pretzelBunChunk, street.pretzelBunChunk);
+  Hand(k->rostiChunk, street.rostiChunk);
+  Hand(k->ketchupChunk, street.ketchupChunk);
+  Hand(k->mustardChunk, street.mustardChunk);
+  Hand(k->curryChunk, street.curryChunk);
+  Hand(k->cheeseChunk, street.cheeseChunk);
+  Hand(k->sauerkrautChunk, street.sauerkrautChunk);
+  Hand(k->ketchupShadow, street.ketchupShadow);
+  Hand(k->mustardsauceShadow, street.mustardsauceShadow);
+  Hand(k->currysauceShadow, street.currysauceShadow);
 
   // --- Schorle, fondue, the cake and the bin
-  k->schorleChunk = Refs(street.schorleChunk);
-  k->chocolateFondueChunk = Refs(street.chocolateFondueChunk);
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->schorleChunk, street.schorleChunk);
+  Hand(k->chocolateFondueChunk, street.chocolateFondueChunk);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace alpinestreet

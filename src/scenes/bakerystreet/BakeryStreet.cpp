@@ -17,12 +17,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -83,16 +81,14 @@ constexpr int kToppingCount = 6;
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
  public:
-  KitchenBuilder(const BakeryStreetLayout& layout, BakeryStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BakeryKitchenManager", root_->transform(), {});
+    OpenKitchen("BakeryKitchenManager", "BakeryStreet", kColors);
     out_.deliveryItemOrignalScale = {kCakeCalloutScale, 0.6f, 0.5f, 0.75f, 1.0f, kCakeCalloutScale};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BakeryStreet", kColors);
     Worktops();
     Bases();
     Dressings();
@@ -359,25 +355,18 @@ class KitchenBuilder {
     // The kitchen switches the tray's collider on once donuts are unlocked and stocked.
     if (out_.donutTray) out_.donutTray->set_enabled(false);
   }
-
-  const BakeryStreetLayout& L_;
-  BakeryStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BakeryStreet> kScene(kStreet, kSceneName, "donut_0", &BakeryStreet::refillSpecialItem2,
+                                                   &AttachBakeryKitchen, &RegisterPizzaOvenMethods);
 
 }  // namespace
 
-BakeryStreet BuildBakeryStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BakeryStreet>(
-      options, kStreet, "[BakeryStreet] ", "donut_0", &BakeryStreet::refillSpecialItem2, &AttachBakeryKitchen);
-}
+BakeryStreet BuildBakeryStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterBakeryStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the oven slots run by name after a delay.
-  RegisterPizzaOvenMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBakeryStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBakeryStreet(); });
 }
 
 }  // namespace bakerystreet

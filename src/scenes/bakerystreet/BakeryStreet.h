@@ -51,11 +51,7 @@
 #include "scenes/bakerystreet/BakeryStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class PizzaOven;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
 
 namespace bakerystreet {
 
@@ -76,17 +72,10 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BakeryStreet : street::StreetScene {
-  BakeryStreetLayout layout;
-
+struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
-  // "BakeryKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  engine::GameObject* platform = nullptr;   // "Platform", the worktops' table
-  std::vector<engine::Transform*> slab;     // the worktops
-  std::vector<ProductManager*> plateItems;  // each worktop's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "BakeryKitchenManager", where the kitchen's component goes.
+  engine::GameObject* platform = nullptr;  // "Platform", the worktops' table
   std::vector<engine::GameObject*> plateParticleObject;
   std::vector<engine::ParticleSystem*> pastaReadyParticleObject;
   std::vector<engine::Transform*> pizzaOven;  // the oven slots
@@ -103,16 +92,13 @@ struct BakeryStreet : street::StreetScene {
   PotatoWedgesManager* waffleMaker = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> hotChocolateCups;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> donutPieces;
   // A held donut's picture by the donut's level (the street's art table).
   std::vector<engine::SpritePtr> donutDeliverySprite;
   engine::BoxCollider* donutTray = nullptr;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "RefillDonutButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales by element (0 square cakes, 1 hot
-  // chocolate, 2 waffle, 3 donut, 5 round cakes).
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales by element (0
+  // square cakes, 1 hot chocolate, 2 waffle, 3 donut, 5 round cakes).
   float platesOrignalScale = 1.0f;
 };
 

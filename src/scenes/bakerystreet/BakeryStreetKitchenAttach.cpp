@@ -22,8 +22,7 @@
 
 namespace bakerystreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 namespace {
 
@@ -76,32 +75,30 @@ void AttachBakeryKitchen(BakeryStreet& street) {
   auto* k = street.kitchenObject->AddComponent<BakeryKitchenManager>();
 
   // --- Stations
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateParticleObject = Refs(street.plateParticleObject);
-  k->pastaReadyParticleObject = Refs(street.pastaReadyParticleObject);
-  k->pizzaOven = Refs(street.pizzaOven);
-  k->ovenRedLight = Refs(street.ovenRedLight);
-  k->ovenGreenLight = Refs(street.ovenGreenLight);
-  k->squareCakeBase = Refs(street.squareCakeBase);
-  k->roundCakeBase = Refs(street.roundCakeBase);
-  k->butterCream = Refs(street.butterCream);
-  k->glaze = Refs(street.glaze);
-  k->strawberry = Refs(street.strawberry);
-  k->pineapple = Refs(street.pineapple);
-  k->cherry = Refs(street.cherry);
-  k->kiwi = Refs(street.kiwi);
-  k->butterCreamChunk = Chunks(street.butterCreamChunk);
-  k->glazeChunk = Chunks(street.glazeChunk);
-  k->strawberryChunk = Chunks(street.strawberryChunk);
-  k->pineappleChunk = Chunks(street.pineappleChunk);
-  k->cherryChunk = Chunks(street.cherryChunk);
-  k->kiwiChunk = Chunks(street.kiwiChunk);
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->refillSpecialItem2 = street.refillSpecialItem2;
-  k->donutTray = street.donutTray;
-  k->donutDeliverySprite = street.donutDeliverySprite;
+  Hand(k->plateParticleObject, street.plateParticleObject);
+  Hand(k->pastaReadyParticleObject, street.pastaReadyParticleObject);
+  Hand(k->pizzaOven, street.pizzaOven);
+  Hand(k->ovenRedLight, street.ovenRedLight);
+  Hand(k->ovenGreenLight, street.ovenGreenLight);
+  Hand(k->squareCakeBase, street.squareCakeBase);
+  Hand(k->roundCakeBase, street.roundCakeBase);
+  Hand(k->butterCream, street.butterCream);
+  Hand(k->glaze, street.glaze);
+  Hand(k->strawberry, street.strawberry);
+  Hand(k->pineapple, street.pineapple);
+  Hand(k->cherry, street.cherry);
+  Hand(k->kiwi, street.kiwi);
+  Hand(k->butterCreamChunk, street.butterCreamChunk);
+  Hand(k->glazeChunk, street.glazeChunk);
+  Hand(k->strawberryChunk, street.strawberryChunk);
+  Hand(k->pineappleChunk, street.pineappleChunk);
+  Hand(k->cherryChunk, street.cherryChunk);
+  Hand(k->kiwiChunk, street.kiwiChunk);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->refillSpecialItem2, street.refillSpecialItem2);
+  Hand(k->donutTray, street.donutTray);
+  Hand(k->donutDeliverySprite, street.donutDeliverySprite);
   // A cake's pictures, drawn over a plate's cake at the plate's size.
   // Under the names the street's art table gives them, else the kitchen's own.
   const KitchenArt& art = KitchenArt::ForStreet(kStreet);
@@ -109,16 +106,14 @@ void AttachBakeryKitchen(BakeryStreet& street) {
     if (art.Has(t.field)) *t.names = street::parts::LevelNames(kStreet, t.field, "", art.Count(t.field));
     (*k).*t.sprites = street::parts::BundlePictures(kStreet, *t.names, street.layout.WorldSize("plates"));
   }
-  k->dustbin = street.dustbin;
-  k->hotChocolateForCheckMission = Refs(street.hotChocolateCups);
-  k->waffleForCheckMission = Refs(street.wafflePieces);
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->hotChocolateForCheckMission, street.hotChocolateCups);
+  Hand(k->waffleForCheckMission, street.wafflePieces);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
   // The cup shadow under a hot-chocolate callout, by product level.
   k->hotChocklateShadowPos.assign(4, engine::Vector3{0.0f, -0.25f, 0.0f});
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace bakerystreet

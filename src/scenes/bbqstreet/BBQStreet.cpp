@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -115,20 +113,18 @@ LevelObjects Undrawn(LevelObjects pieces) {
   return pieces;
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
  public:
-  KitchenBuilder(const BBQStreetLayout& layout, BBQStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BBQKitchenManager", root_->transform(), {});
+    OpenKitchen("BBQKitchenManager", "BBQStreet", kColors);
     // The callouts' rest scales by kind: pork-chop plates, root beer, mac and
     // cheese, key lime pie, side trays, corn dogs, lollipop, mugs, cotton
     // candy, caps.
     out_.deliveryItemOrignalScale = {
         kDishCalloutScale, 0.6f, 0.6f, 0.75f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BBQStreet", kColors);
     SpriteTables();
     Plates();
     SideTrays();
@@ -219,9 +215,7 @@ class KitchenBuilder {
     };
     const stations::DishPlateRow plates = stations::DishPlates(
         root_->transform(), L_, kPlateScale, out_.plateSprites[0], foods, kPlateOrder, {.plate = "plate"});
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     for (ProductManager* record : plates.items) {
       GameObject* chop = record->gameObject()->transform()->Find("PorkChops")->gameObject();
       GameObject* bone = Local("Bone", chop->transform(), {0, 0, 0});
@@ -420,32 +414,22 @@ class KitchenBuilder {
     const stations::SpecialTray pie = stations::SpecialItemTray(
         root_->transform(), L_, {"KeyLimePie", "keyLimePie", "KeyLimePie_Delivery_", Products::MiniKeyLimePie}, nullptr,
         "SpecialItem Parent", "RefillKeyLimePieButton");
-    out_.specialItem2 = pie.tray;
-    out_.keyLimePiePieces = pie.pieces;
-    out_.refillSpecialItem = pie.refill;
-    out_.KeyLimePieTray = pie.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once the pie is unlocked and stocked.
-    if (out_.KeyLimePieTray) out_.KeyLimePieTray->set_enabled(false);
+    stations::HandSpecialTray(out_, pie, &BBQStreet::keyLimePiePieces, &BBQStreet::refillSpecialItem,
+                              &BBQStreet::KeyLimePieTray);
   }
-
-  const BBQStreetLayout& L_;
-  BBQStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BBQStreet> kScene(kStreet, kSceneName, "KeyLimePie_Delivery_0",
+                                                &BBQStreet::refillSpecialItem, &AttachBBQKitchen,
+                                                &RegisterFryingPanMethods);
 
 }  // namespace
 
-BBQStreet BuildBBQStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BBQStreet>(options, kStreet, "[BBQStreet] ", "KeyLimePie_Delivery_0",
-                                                              &BBQStreet::refillSpecialItem, &AttachBBQKitchen);
-}
+BBQStreet BuildBBQStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterBBQStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the grills run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBBQStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBBQStreet(); });
 }
 
 }  // namespace bbqstreet

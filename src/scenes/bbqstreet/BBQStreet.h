@@ -57,12 +57,6 @@
 #include "scenes/bbqstreet/BBQStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace bbqstreet {
 
 inline constexpr const char* kSceneName = "City7";
@@ -70,28 +64,19 @@ inline constexpr int kStreet = 6;
 
 using Options = street::BuildOptions<BBQStreetLayout>;
 
-// Each upgrade level's objects of a decoration (the kitchen's IngredientChunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BBQStreet : street::StreetScene {
-  BBQStreetLayout layout;
-
-  // --- The kitchen's object
-  // "BBQKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct BBQStreet : street::KitchenRecord<BBQStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "BBQKitchenManager", where the kitchen's component goes.
 
   // --- Grills and plates
   std::vector<engine::Transform*> fryingPan;  // the grills
   std::vector<FryingPanDetails*> grillDetails;
   std::vector<engine::GameObject*> fryingPanLock;
   std::vector<engine::GameObject*> porkChopsRaw;  // the raw pork chops by level
-  std::vector<engine::Transform*> slab;           // the plate places
-  std::vector<ProductManager*> plateItems;        // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
-  engine::GameObject* mainPlate = nullptr;  // "PorkChopsPlatesChunk"
+  engine::GameObject* mainPlate = nullptr;        // "PorkChopsPlatesChunk"
   std::vector<engine::GameObject*> grilledCorn, grilledZuchhini, bread;
 
   // --- Side trays
@@ -117,17 +102,14 @@ struct BBQStreet : street::StreetScene {
   PotatoWedgesManager* cornDogManager = nullptr;
 
   // --- Key lime pie and merchandise
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> keyLimePiePieces;
   engine::BoxCollider* KeyLimePieTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillKeyLimePieButton"
   std::vector<engine::GameObject*> cottonCandy, lollipop, mugs, caps;
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 pork-chop plates, 1 root beer, 2 mac
-  // and cheese, 3 key lime pie, 4 side trays, 5 corn dogs, 6 lollipop, 7
-  // mugs, 8 cotton candy, 9 caps.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 pork-chop
+  // plates, 1 root beer, 2 mac and cheese, 3 key lime pie, 4 side trays, 5 corn
+  // dogs, 6 lollipop, 7 mugs, 8 cotton candy, 9 caps.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

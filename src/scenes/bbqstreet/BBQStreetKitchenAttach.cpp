@@ -15,98 +15,83 @@
 
 namespace bbqstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
-
-namespace {
-
-std::vector<engine::Ref<engine::Transform>> Transforms(const std::vector<engine::GameObject*>& list) {
-  std::vector<engine::Ref<engine::Transform>> out;
-  for (engine::GameObject* go : list) out.emplace_back(go ? go->transform() : nullptr);
-  return out;
-}
-
-}  // namespace
+using street::Hand;
 
 void AttachBBQKitchen(BBQStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<BBQKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  k->porkChopsSpritesRaw = street.porkChopsSpritesRaw;
-  k->porkChopsSpritesCooked = street.porkChopsSpritesCooked;
-  k->porkChopsSpritesBurnt = street.porkChopsSpritesBurnt;
-  k->plateSprites = street.plateSprites;
-  k->plateLeftSprites = street.plateLeftSprites;
-  k->plateStackSprites = street.plateStackSprites;
-  k->grilledCornSprites = street.grilledCornSprites;
-  k->grilledZucchiniSprites = street.grilledZucchiniSprites;
-  k->breadSprites = street.breadSprites;
-  k->traySprites = street.traySprites;
-  k->mashedPotatoSprites = street.mashedPotatoSprites;
-  k->hushPuppiesSprites = street.hushPuppiesSprites;
-  k->bakedBeansSprites = street.bakedBeansSprites;
-  k->rootBeerDeliverySprite = street.rootBeerDeliverySprite;
-  k->macNCheeseSprites = street.macNCheeseSprites;
-  k->cornDogSprites = street.cornDogSprites;
-  k->grilledZucchiniSpritesForCornDog = street.grilledZucchiniSpritesForCornDog;
-  k->keyLimePieDeliverySprite = street.keyLimePieDeliverySprite;
-  k->cottonCandyDeliverySprite = street.cottonCandyDeliverySprite;
-  k->lollipopDeliverySprite = street.lollipopDeliverySprite;
-  k->mugDeliverySprite = street.mugDeliverySprite;
-  k->capDeliverySprite = street.capDeliverySprite;
+  Hand(k->porkChopsSpritesRaw, street.porkChopsSpritesRaw);
+  Hand(k->porkChopsSpritesCooked, street.porkChopsSpritesCooked);
+  Hand(k->porkChopsSpritesBurnt, street.porkChopsSpritesBurnt);
+  Hand(k->plateSprites, street.plateSprites);
+  Hand(k->plateLeftSprites, street.plateLeftSprites);
+  Hand(k->plateStackSprites, street.plateStackSprites);
+  Hand(k->grilledCornSprites, street.grilledCornSprites);
+  Hand(k->grilledZucchiniSprites, street.grilledZucchiniSprites);
+  Hand(k->breadSprites, street.breadSprites);
+  Hand(k->traySprites, street.traySprites);
+  Hand(k->mashedPotatoSprites, street.mashedPotatoSprites);
+  Hand(k->hushPuppiesSprites, street.hushPuppiesSprites);
+  Hand(k->bakedBeansSprites, street.bakedBeansSprites);
+  Hand(k->rootBeerDeliverySprite, street.rootBeerDeliverySprite);
+  Hand(k->macNCheeseSprites, street.macNCheeseSprites);
+  Hand(k->cornDogSprites, street.cornDogSprites);
+  Hand(k->grilledZucchiniSpritesForCornDog, street.grilledZucchiniSpritesForCornDog);
+  Hand(k->keyLimePieDeliverySprite, street.keyLimePieDeliverySprite);
+  Hand(k->cottonCandyDeliverySprite, street.cottonCandyDeliverySprite);
+  Hand(k->lollipopDeliverySprite, street.lollipopDeliverySprite);
+  Hand(k->mugDeliverySprite, street.mugDeliverySprite);
+  Hand(k->capDeliverySprite, street.capDeliverySprite);
 
   // --- Grills, plates and trays
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanLock = Refs(street.fryingPanLock);
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->mainPlate = street.mainPlate;
-  k->grilledCorn = Refs(street.grilledCorn);
-  k->grilledZuchhini = Refs(street.grilledZuchhini);
-  k->bread = Refs(street.bread);
-  k->tray = Refs(street.tray);
-  k->trayLock = Refs(street.trayLock);
-  k->mashedPotato = Refs(street.mashedPotato);
-  k->hushPuppies = Refs(street.hushPuppies);
-  k->bakedBeans = Refs(street.bakedBeans);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanLock, street.fryingPanLock);
+  Hand(k->mainPlate, street.mainPlate);
+  Hand(k->grilledCorn, street.grilledCorn);
+  Hand(k->grilledZuchhini, street.grilledZuchhini);
+  Hand(k->bread, street.bread);
+  Hand(k->tray, street.tray);
+  Hand(k->trayLock, street.trayLock);
+  Hand(k->mashedPotato, street.mashedPotato);
+  Hand(k->hushPuppies, street.hushPuppies);
+  Hand(k->bakedBeans, street.bakedBeans);
 
   // --- Decorations, each with its level's supply
-  k->plateChunk = Chunks(street.plateChunk);
-  k->trayChunk = Chunks(street.trayChunk);
-  k->porkChopChunk = Chunks(street.porkChopChunk);
-  k->mashedPotatoChunk = Chunks(street.mashedPotatoChunk);
-  k->hushPuppiesChunk = Chunks(street.hushPuppiesChunk);
-  k->GrilledCornChunk = Chunks(street.GrilledCornChunk);
-  k->grilledZucchiniChunk = Chunks(street.grilledZucchiniChunk);
-  k->bakedBeansChunk = Chunks(street.bakedBeansChunk);
-  k->breadChunk = Chunks(street.breadChunk);
-  k->lollipopChunk = Chunks(street.lollipopChunk);
-  k->mugsChunk = Chunks(street.mugsChunk);
-  k->cottonCandyChunk = Chunks(street.cottonCandyChunk);
-  k->capsChunk = Chunks(street.capsChunk);
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->trayChunk, street.trayChunk);
+  Hand(k->porkChopChunk, street.porkChopChunk);
+  Hand(k->mashedPotatoChunk, street.mashedPotatoChunk);
+  Hand(k->hushPuppiesChunk, street.hushPuppiesChunk);
+  Hand(k->GrilledCornChunk, street.GrilledCornChunk);
+  Hand(k->grilledZucchiniChunk, street.grilledZucchiniChunk);
+  Hand(k->bakedBeansChunk, street.bakedBeansChunk);
+  Hand(k->breadChunk, street.breadChunk);
+  Hand(k->lollipopChunk, street.lollipopChunk);
+  Hand(k->mugsChunk, street.mugsChunk);
+  Hand(k->cottonCandyChunk, street.cottonCandyChunk);
+  Hand(k->capsChunk, street.capsChunk);
 
   // --- The oven, the fryer, the pie and the merchandise
-  k->macNCheeseOven = street.macNCheeseOven;
-  k->macNCheeseAutoOven = street.macNCheeseAutoOven;
-  k->macCheesePlate = Transforms(street.macCheesePlate);
-  k->MacNCheeseManager = street.MacNCheeseManager;
-  k->cornDogFryer = street.cornDogFryer;
-  k->cornDogFryerIdle = Refs(street.cornDogFryerIdle);
-  k->cornDogPlate = Transforms(street.cornDogPlate);
-  k->cornDogManager = street.cornDogManager;
-  k->KeyLimePieTray = street.KeyLimePieTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->cottonCandy = Refs(street.cottonCandy);
-  k->lollipop = Refs(street.lollipop);
-  k->mugs = Refs(street.mugs);
-  k->caps = Refs(street.caps);
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->macNCheeseOven, street.macNCheeseOven);
+  Hand(k->macNCheeseAutoOven, street.macNCheeseAutoOven);
+  Hand(k->macCheesePlate, street.macCheesePlate);
+  Hand(k->MacNCheeseManager, street.MacNCheeseManager);
+  Hand(k->cornDogFryer, street.cornDogFryer);
+  Hand(k->cornDogFryerIdle, street.cornDogFryerIdle);
+  Hand(k->cornDogPlate, street.cornDogPlate);
+  Hand(k->cornDogManager, street.cornDogManager);
+  Hand(k->KeyLimePieTray, street.KeyLimePieTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->cottonCandy, street.cottonCandy);
+  Hand(k->lollipop, street.lollipop);
+  Hand(k->mugs, street.mugs);
+  Hand(k->caps, street.caps);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace bbqstreet

@@ -15,12 +15,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -63,15 +61,7 @@ engine::SpritePtr First(std::string_view field, const std::string& prefix, Vecto
 }
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-// A layer of a plate's "Item": its name (the kitchen orders a carried dish's
-// layers by it), ingredient, art field and fallback prefix, drawing order.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-  int order;
-};
+using Layer = stations::ArtLayer;
 const Layer kPlateLayers[] = {
     {"Feijoada", Ingredients::Ingredient_Brazil_Fejioda, "porkDishSprite.fejioadaServing", "Feijoada_Serving_",
      kFoodOrder},
@@ -117,17 +107,15 @@ const Topping kToppings[] = {
      "Chard_OnPlate_", &BrazilStreet::chardChunk},
 };
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
  public:
-  KitchenBuilder(const BrazilStreetLayout& layout, BrazilStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BrazilKitchenManager", root_->transform(), {});
+    OpenKitchen("BrazilKitchenManager", "BrazilStreet", kColors);
     // The callouts' rest scales by kind: plate dishes, lemonade, shrimp
     // bowls, papaya cream.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BrazilStreet", kColors);
     Plates();
     PrepTable();
     Stove();
@@ -171,9 +159,7 @@ class KitchenBuilder {
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plate_"});
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     // This kitchen lays its plates out by their lock covers alone and never
     // tints a place opaque at the level's start, so the places are drawn
     // untinted; a place past the bought capacity shows its lock.
@@ -422,34 +408,24 @@ class KitchenBuilder {
     const stations::SpecialTray tray = stations::SpecialItemTray(
         root_->transform(), L_, {"PapayaCream", "papaya", "PapayaCream_Delivery_", Products::Brazil_PCr, kPapayaLevels},
         nullptr, "SpecialItem Parent", "CDPRefillButton");
-    out_.specialItem2 = tray.tray;
-    out_.papayaPieces = tray.pieces;
-    out_.refillSpecialItem = tray.refill;
-    out_.papyaCreamTray = tray.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once papaya cream is unlocked and stocked.
-    if (out_.papyaCreamTray) out_.papyaCreamTray->set_enabled(false);
+    stations::HandSpecialTray(out_, tray, &BrazilStreet::papayaPieces, &BrazilStreet::refillSpecialItem,
+                              &BrazilStreet::papyaCreamTray);
   }
 
-  const BrazilStreetLayout& L_;
-  BrazilStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BrazilStreet> kScene(kStreet, kSceneName, "PapayaCream_Delivery_0",
+                                                   &BrazilStreet::refillSpecialItem, &AttachBrazilKitchen,
+                                                   &RegisterFryingPanMethods);
+
 }  // namespace
 
-BrazilStreet BuildBrazilStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BrazilStreet>(
-      options, kStreet, "[BrazilStreet] ", "PapayaCream_Delivery_0", &BrazilStreet::refillSpecialItem,
-      &AttachBrazilKitchen);
-}
+BrazilStreet BuildBrazilStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterBrazilStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pots run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBrazilStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBrazilStreet(); });
 }
 
 }  // namespace brazilstreet

@@ -52,12 +52,8 @@
 #include "scenes/brazilstreet/BrazilStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class CrumpetPanmaker;
-class FryingPanDetails;
 class HandCutChipsFryer;
-class ProductManager;
-class SpecialItem2;
 
 namespace brazilstreet {
 
@@ -68,18 +64,10 @@ using Options = street::BuildOptions<BrazilStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BrazilStreet : street::StreetScene {
-  BrazilStreetLayout layout;
-
-  // --- The kitchen's object
-  // "BrazilKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "BrazilKitchenManager", where the kitchen's component goes.
 
   // --- Plates
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
 
   // --- Prep table and stove
   std::vector<engine::GameObject*> preparationPan;
@@ -120,15 +108,12 @@ struct BrazilStreet : street::StreetScene {
   std::vector<engine::GameObject*> juicers;  // by level
 
   // --- Papaya cream
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> papayaPieces;
   engine::BoxCollider* papyaCreamTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CDPRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 lemonade, 2 shrimp
-  // bowl, 3 papaya cream.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
+  // 1 lemonade, 2 shrimp bowl, 3 papaya cream.
 };
 
 BrazilStreet BuildBrazilStreet(const Options& options = {});

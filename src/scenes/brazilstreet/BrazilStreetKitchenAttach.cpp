@@ -21,7 +21,7 @@
 
 namespace brazilstreet {
 
-using street::Refs;
+using street::Hand;
 using K = BrazilKitchenManagerSprites;
 using P = BrazilKitchenManagerSprites::PorkingSprite;
 
@@ -77,37 +77,33 @@ void AttachBrazilKitchen(BrazilStreet& street) {
   SpriteTables(*k);
 
   // --- Plates, prep table and stove
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->preparationPan = Refs(street.preparationPan);
-  k->prepPanLock = Refs(street.prepPanLock);
-  k->brothChunk = street.brothChunk;
-  k->porkChunk = street.porkChunk;
-  k->beansChunk = street.beansChunk;
-  k->stove = street.stove;
-  k->fryingPan = Refs(street.fryingPan);
+  Hand(k->preparationPan, street.preparationPan);
+  Hand(k->prepPanLock, street.prepPanLock);
+  Hand(k->brothChunk, street.brothChunk);
+  Hand(k->porkChunk, street.porkChunk);
+  Hand(k->beansChunk, street.beansChunk);
+  Hand(k->stove, street.stove);
+  Hand(k->fryingPan, street.fryingPan);
   k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
 
   // --- Food warmer, acaraje and toppings
-  k->storage = Refs(street.storage);
-  k->deepFryer = street.deepFryer;
-  k->cookedAcarajeObject = Refs(street.cookedAcarajeObject);
-  k->AcarajePlates = Refs(street.AcarajePlates);
-  k->AcarajePlatesLock = Refs(street.AcarajePlatesLock);
-  k->vatapaChunk = Refs(street.vatapaChunk);
-  k->orangesChunk = street.orangesChunk;
-  k->salsaChunk = street.salsaChunk;
-  k->chardChunk = street.chardChunk;
+  Hand(k->storage, street.storage);
+  Hand(k->deepFryer, street.deepFryer);
+  Hand(k->cookedAcarajeObject, street.cookedAcarajeObject);
+  Hand(k->AcarajePlates, street.AcarajePlates);
+  Hand(k->AcarajePlatesLock, street.AcarajePlatesLock);
+  Hand(k->vatapaChunk, street.vatapaChunk);
+  Hand(k->orangesChunk, street.orangesChunk);
+  Hand(k->salsaChunk, street.salsaChunk);
+  Hand(k->chardChunk, street.chardChunk);
 
   // --- One-pot shrimp, papaya cream and the bin
-  k->onePotShrimpPan = street.onePotShrimpPan;
-  k->papyaCreamTray = street.papyaCreamTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->onePotShrimpPan, street.onePotShrimpPan);
+  Hand(k->papyaCreamTray, street.papyaCreamTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace brazilstreet

@@ -18,14 +18,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -97,19 +95,17 @@ engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStr
 
 engine::SpritePtr First(const std::vector<engine::SpritePtr>& table) { return table.empty() ? nullptr : table[0]; }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
  public:
-  KitchenBuilder(const BreakfastStreetLayout& layout, BreakfastStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BreakfastKitchenManager", root_->transform(), {});
+    OpenKitchen("BreakfastKitchenManager", "BreakfastStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
     // What the hot plate keeps lies at its own size on every place.
     out_.storageItemScale.assign(4, {1.0f, 1.0f});
     out_.storageItemTargetScale.assign(4, {1.0f, 1.0f});
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BreakfastStreet", kColors);
     SpriteTables();
     Plates();
     Sides();
@@ -168,9 +164,7 @@ class KitchenBuilder {
   void Plates() {
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers_, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
 
@@ -265,35 +259,27 @@ class KitchenBuilder {
     const stations::SpecialTray pastry = stations::SpecialItemTray(
         root_->transform(), L_, {"DanishPastry", "danishPastry", "DanishPastry_Delivery_", Products::DanishPastry},
         nullptr, "SpecialItem Parent", "DanishPastryRefillButton");
-    out_.specialItem2 = pastry.tray;
-    out_.danishPastryPieces = pastry.pieces;
-    out_.refillSpecialItem = pastry.refill;
-    out_.danishPastryTray = pastry.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once pastries are unlocked and stocked.
-    if (out_.danishPastryTray) out_.danishPastryTray->set_enabled(false);
+    stations::HandSpecialTray(out_, pastry, &BreakfastStreet::danishPastryPieces, &BreakfastStreet::refillSpecialItem,
+                              &BreakfastStreet::danishPastryTray);
   }
 
-  const BreakfastStreetLayout& L_;
-  BreakfastStreet& out_;
-  GameObject* root_ = nullptr;
   // The plates' layers with their pictures of level 0.
   std::vector<stations::LayerSpec> layers_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BreakfastStreet> kScene(kStreet, kSceneName, "DanishPastry_Delivery_0",
+                                                      &BreakfastStreet::refillSpecialItem, &AttachBreakfastKitchen,
+                                                      &RegisterFryingPanMethods);
+
 }  // namespace
 
 BreakfastStreet BuildBreakfastStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BreakfastStreet>(
-      options, kStreet, "[BreakfastStreet] ", "DanishPastry_Delivery_0", &BreakfastStreet::refillSpecialItem,
-      &AttachBreakfastKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterBreakfastStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBreakfastStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBreakfastStreet(); });
 }
 
 }  // namespace breakfaststreet

@@ -55,13 +55,6 @@
 #include "scenes/breakfaststreet/BreakfastStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace breakfaststreet {
 
 inline constexpr const char* kSceneName = "City8";
@@ -69,50 +62,32 @@ inline constexpr int kStreet = 7;
 
 using Options = street::BuildOptions<BreakfastStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's IngredientChunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BreakfastStreet : street::StreetScene {
-  BreakfastStreetLayout layout;
-
+struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
-  // "BreakfastKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "BreakfastKitchenManager", where the kitchen's component
+  // goes.
   // The plate stack by level, and each stock's pieces by level (its source
   // of that level among them).
   LevelObjects plateChunk, eggChunk, baconChunk, sausageChunk, friedTomatoesChunk, toastChunk, bakedbeanChunk;
   // The sides' sources by level: what a touch copies.
   std::vector<engine::GameObject*> tomatoesFry, toast, bakedBeans;
-  // The raw items: eggs, bacon, sausages by level, in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the hot plate's places
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw items: eggs, bacon,
+  // sausages by level, in that order.
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> juiceGlasses;
-  engine::GameObject* stewPot = nullptr;
   std::vector<engine::GameObject*> appetizerRaw;     // the raw pancakes by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the pancake plates
   std::vector<engine::GameObject*> pancakePieces;    // each plate's pancake
   PotatoWedgesManager* pancakePot = nullptr;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> danishPastryPieces;
   engine::BoxCollider* danishPastryTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "DanishPastryRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 orange juice, 2
-  // pancake, 3 danish pastry.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
+  // 1 orange juice, 2 pancake, 3 danish pastry.
   float platesOrignalScale = 1.0f;
   // Per hot-plate place 1 to 4: the size of bacon or a sausage kept there,
   // and of an egg.

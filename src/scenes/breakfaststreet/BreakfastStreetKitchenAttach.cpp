@@ -21,8 +21,7 @@
 
 namespace breakfaststreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 namespace {
 
@@ -68,48 +67,44 @@ void AttachBreakfastKitchen(BreakfastStreet& street) {
   Table(k->fryingPanSprites, k->fryingPanSpritesName, street.fryingPanSprites);
   Single(k->shadowGlassSprites, k->shadowGlassSpritesName, street.shadowGlassSprites);
   Single(k->storageEggSprites, k->storageEggSpritesName, street.storageEggSprites);
-  k->fryingPanEggCombination = street.fryingPanEggCombination;
-  k->fryingPanBaconCombination = street.fryingPanBaconCombination;
-  k->fryingPanSausageCombination = street.fryingPanSausageCombination;
+  Hand(k->fryingPanEggCombination, street.fryingPanEggCombination);
+  Hand(k->fryingPanBaconCombination, street.fryingPanBaconCombination);
+  Hand(k->fryingPanSausageCombination, street.fryingPanSausageCombination);
 
   // --- Plates, pans and sides
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->eggChunk = Chunks(street.eggChunk);
-  k->baconChunk = Chunks(street.baconChunk);
-  k->sausageChunk = Chunks(street.sausageChunk);
-  k->friedTomatoesChunk = Chunks(street.friedTomatoesChunk);
-  k->toastChunk = Chunks(street.toastChunk);
-  k->bakedbeanChunk = Chunks(street.bakedbeanChunk);
-  k->tomatoesFry = Refs(street.tomatoesFry);
-  k->toast = Refs(street.toast);
-  k->bakedBeans = Refs(street.bakedBeans);
-  k->fryingPan = Refs(street.fryingPan);
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->eggChunk, street.eggChunk);
+  Hand(k->baconChunk, street.baconChunk);
+  Hand(k->sausageChunk, street.sausageChunk);
+  Hand(k->friedTomatoesChunk, street.friedTomatoesChunk);
+  Hand(k->toastChunk, street.toastChunk);
+  Hand(k->bakedbeanChunk, street.bakedbeanChunk);
+  Hand(k->tomatoesFry, street.tomatoesFry);
+  Hand(k->toast, street.toast);
+  Hand(k->bakedBeans, street.bakedBeans);
+  Hand(k->fryingPan, street.fryingPan);
   if (street.fryingPanParentObj) k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
-  k->ingredientCookable = Refs(street.ingredientCookable);
-  k->autoCooker = street.autoCookerObject;
+  Hand(k->ingredientCookable, street.ingredientCookable);
+  Hand(k->autoCooker, street.autoCookerObject);
 
   // --- The hot plate, the pancakes, the pastry and the bin
-  k->storage = Refs(street.storage);
-  k->foodWarmerSpriteRendrer = street.foodWarmerSpriteRendrer;
+  Hand(k->storage, street.storage);
+  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
   k->storageItemScale = PerPlace(street.storageItemScale);
   k->storageItemTargetScale = PerPlace(street.storageItemTargetScale);
-  k->stewPot = street.stewPot;
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->danishPastryTray = street.danishPastryTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
+  Hand(k->stewPot, street.stewPot);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->danishPastryTray, street.danishPastryTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
   // What may be left at the level's end besides plates, pans and the hot
   // plate: juice in a glass, a pancake on its plate.
-  k->smoothiesForCheckMission = Refs(street.juiceGlasses);
-  k->cornForCheckMission = Refs(street.pancakePieces);
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->smoothiesForCheckMission, street.juiceGlasses);
+  Hand(k->cornForCheckMission, street.pancakePieces);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace breakfaststreet

@@ -18,12 +18,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/makers/BobaSteamer.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/ovens/PretzelOvenMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/bubbletea/BubbleTeaKitchenManager.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -130,16 +128,14 @@ Pictures Own(const std::string& prefix, Vector2 size) {
   return out;
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<BubbleTeaStreet> {
  public:
-  KitchenBuilder(const BubbleTeaStreetLayout& layout, BubbleTeaStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("BubbleTeaKitchenManager", root_->transform(), {});
+    OpenKitchen("BubbleTeaKitchenManager", "BubbleTeaStreet", kColors);
     out_.deliveryItemOrignalScale = {kTeaCalloutScale, kCookieCalloutScale, kGoodsCalloutScale, kGoodsCalloutScale,
                                      kGoodsCalloutScale};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "BubbleTeaStreet", kColors);
     for (const art::Table& t : art::kTables) out_.art.*t.record = LevelTable(kStreet, t.field, t.prefix, t.size);
     Glasses();
     JuiceMakers();
@@ -499,11 +495,11 @@ class KitchenBuilder {
         return out_.art.fortuneCakeDeliverySprite[0];
     }
   }
-
-  const BubbleTeaStreetLayout& L_;
-  BubbleTeaStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<BubbleTeaStreet> kScene(kStreet, kSceneName, "FortuneCookies_Delivery_0",
+                                                      &BubbleTeaStreet::refillSpecialItem, &AttachBubbleTeaKitchen);
 
 }  // namespace
 
@@ -512,15 +508,11 @@ std::vector<std::string> ArtNames(const char* field, const char* prefix) {
 }
 
 BubbleTeaStreet BuildBubbleTeaStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, BubbleTeaStreet>(
-      options, kStreet, "[BubbleTeaStreet] ", "FortuneCookies_Delivery_0", &BubbleTeaStreet::refillSpecialItem,
-      &AttachBubbleTeaKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterBubbleTeaStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildBubbleTeaStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildBubbleTeaStreet(); });
 }
 
 }  // namespace bubbleteastreet

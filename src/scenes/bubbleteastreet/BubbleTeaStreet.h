@@ -70,8 +70,6 @@
 class BobaSteamer;
 class JuiceMaker;
 class PretzelOvenMaker;
-class ProductManager;
-class SpecialItem2;
 
 namespace bubbleteastreet {
 
@@ -80,8 +78,7 @@ inline constexpr int kStreet = 10;
 
 using Options = street::BuildOptions<BubbleTeaStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's chunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 using Pictures = std::vector<engine::SpritePtr>;
 
 // The kitchen's sprite tables by upgrade level, under its field names; the
@@ -98,13 +95,9 @@ struct KitchenArt {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct BubbleTeaStreet : street::StreetScene {
-  BubbleTeaStreetLayout layout;
-
-  // --- The kitchen's object
-  // "BubbleTeaKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct BubbleTeaStreet : street::KitchenRecord<BubbleTeaStreetLayout> {
+  // kitchenObject: "BubbleTeaKitchenManager", where the kitchen's component
+  // goes.
 
   // --- Glass places
   std::vector<engine::Transform*> glass;
@@ -118,7 +111,8 @@ struct BubbleTeaStreet : street::StreetScene {
   std::vector<engine::GameObject*> juiceJugs;  // by blender
   std::vector<engine::GameObject*> blueberry_BlackberryChunk, coconut_VanilaChunk, strawberry_RaspberryChunk,
       taro_LavenderChunk, lime_MatchaChunk, mango_PassionFruitChunk;
-  // Lock covers: 0, 1, 2 and 5 by blender (3 and 4 are always open), 6 the fruit garnish.
+  // Lock covers: 0, 1, 2 and 5 by blender (3 and 4 are always open), 6 the
+  // fruit garnish.
   std::vector<engine::GameObject*> ingredientlockobj;
 
   // --- Toppings
@@ -134,14 +128,11 @@ struct BubbleTeaStreet : street::StreetScene {
   engine::GameObject* pretzelOvenMaker = nullptr;
   PretzelOvenMaker* oven = nullptr;
   std::vector<engine::GameObject*> pretzel;  // the oven's slots
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> fortuneCookies;
   engine::GameObject* refillSpecialItem = nullptr;  // "FortuneCookiesRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: teas, the fortune cookie, lollipops,
-  // balloons, popcorn.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: teas, the
+  // fortune cookie, lollipops, balloons, popcorn.
 
   KitchenArt art;
 };

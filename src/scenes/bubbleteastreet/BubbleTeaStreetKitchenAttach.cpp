@@ -19,8 +19,7 @@
 
 namespace bubbleteastreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 void AttachBubbleTeaKitchen(BubbleTeaStreet& street) {
   if (!street.kitchenObject) return;
@@ -31,37 +30,35 @@ void AttachBubbleTeaKitchen(BubbleTeaStreet& street) {
     k->*t.sprites = street.art.*t.record;
     k->*t.names = ArtNames(t.field, t.prefix);
   }
-  k->pretzelOvenMaker = street.pretzelOvenMaker;
+  Hand(k->pretzelOvenMaker, street.pretzelOvenMaker);
 
   // --- Glass places and the glass stack
-  k->glass = Refs(street.glass);
-  k->glassShadow = Refs(street.glassShadow);
-  k->glassChunk = Chunks(street.glassChunk);
-  k->tableTopLockobj = Refs(street.tableTopLockobj);
+  Hand(k->glass, street.glass);
+  Hand(k->glassShadow, street.glassShadow);
+  Hand(k->glassChunk, street.glassChunk);
+  Hand(k->tableTopLockobj, street.tableTopLockobj);
 
   // --- Juices, toppings, merchandise
-  k->blueberry_BlackberryChunk = Refs(street.blueberry_BlackberryChunk);
-  k->coconut_VanilaChunk = Refs(street.coconut_VanilaChunk);
-  k->strawberry_RaspberryChunk = Refs(street.strawberry_RaspberryChunk);
-  k->taro_LavenderChunk = Refs(street.taro_LavenderChunk);
-  k->lime_MatchaChunk = Refs(street.lime_MatchaChunk);
-  k->mango_PassionFruitChunk = Refs(street.mango_PassionFruitChunk);
-  k->ingredientlockobj = Refs(street.ingredientlockobj);
-  k->whippedCreameChunk = Chunks(street.whippedCreameChunk);
-  k->fruit_GarnishChunk = Chunks(street.fruit_GarnishChunk);
-  k->whipperedcreamSpoonOnIcecream = street.whipperedcreamSpoonOnIcecream;
-  k->cupChunk = Chunks(street.cupChunk);
-  k->lolipopChunk = Chunks(street.lolipopChunk);
-  k->popcornChunk = Chunks(street.popcornChunk);
-  k->baloonChunk = Chunks(street.baloonChunk);
+  Hand(k->blueberry_BlackberryChunk, street.blueberry_BlackberryChunk);
+  Hand(k->coconut_VanilaChunk, street.coconut_VanilaChunk);
+  Hand(k->strawberry_RaspberryChunk, street.strawberry_RaspberryChunk);
+  Hand(k->taro_LavenderChunk, street.taro_LavenderChunk);
+  Hand(k->lime_MatchaChunk, street.lime_MatchaChunk);
+  Hand(k->mango_PassionFruitChunk, street.mango_PassionFruitChunk);
+  Hand(k->ingredientlockobj, street.ingredientlockobj);
+  Hand(k->whippedCreameChunk, street.whippedCreameChunk);
+  Hand(k->fruit_GarnishChunk, street.fruit_GarnishChunk);
+  Hand(k->whipperedcreamSpoonOnIcecream, street.whipperedcreamSpoonOnIcecream);
+  Hand(k->cupChunk, street.cupChunk);
+  Hand(k->lolipopChunk, street.lolipopChunk);
+  Hand(k->popcornChunk, street.popcornChunk);
+  Hand(k->baloonChunk, street.baloonChunk);
 
   // --- Fortune cookies, the dust bin, the callouts
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace bubbleteastreet

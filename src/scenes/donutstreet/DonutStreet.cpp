@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -65,15 +63,7 @@ engine::SpritePtr First(std::string_view field, const std::string& prefix, Vecto
 }
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-// A layer of a plate's "Item": its name (the kitchen orders a carried dish's
-// layers by it), ingredient, art field and fallback prefix, drawing order.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-  int order;
-};
+using Layer = stations::ArtLayer;
 const Layer kPlateLayers[] = {
     {"Donut", Ingredients::Ingredient_DonutBatter, "donutBatterCookedSprites", "OnPlateDonut_", kFoodOrder},
     {"Sprinkles", Ingredients::Ingredient_Sprinkles, "sprinklesSprite", "OnPlateSprinkle_", kFoodOrder + 1},
@@ -103,17 +93,15 @@ const Topping kToppings[] = {
      &DonutStreet::macaronChunk, &DonutStreet::macaronShadow},
 };
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
  public:
-  KitchenBuilder(const DonutStreetLayout& layout, DonutStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("DonutStreetKitchenManager", root_->transform(), {});
+    OpenKitchen("DonutStreetKitchenManager", "DonutStreet", kColors);
     // The callouts' rest scales by kind: plates, smoothie, donut holes,
     // cheesecake bars.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "DonutStreet", kColors);
     Plates();
     DonutMaker();
     Cutters();
@@ -158,9 +146,7 @@ class KitchenBuilder {
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plate_"});
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     for (ProductManager* item : row.items) {
       // The donut's shadow on the plate, which the kitchen draws by level.
       if (engine::Transform* donut = item->transform()->Find("Donut"))
@@ -440,34 +426,24 @@ class KitchenBuilder {
         root_->transform(), L_,
         {"CheeseCake", "cheeseCake", "CheeseCake_", Products::Donut_CheesecakeBars, kCheesecakeLevels}, nullptr,
         "SpecialItem Parent", "CheeseCakeRefillButton");
-    out_.specialItem2 = tray.tray;
-    out_.cheesecakePieces = tray.pieces;
-    out_.refillSpecialItem = tray.refill;
-    out_.cheesecakeBarsTray = tray.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once the bars are unlocked and stocked.
-    if (out_.cheesecakeBarsTray) out_.cheesecakeBarsTray->set_enabled(false);
+    stations::HandSpecialTray(out_, tray, &DonutStreet::cheesecakePieces, &DonutStreet::refillSpecialItem,
+                              &DonutStreet::cheesecakeBarsTray);
   }
 
-  const DonutStreetLayout& L_;
-  DonutStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
   engine::SpritePtr dish_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<DonutStreet> kScene(kStreet, kSceneName, "CheeseCake_0", &DonutStreet::refillSpecialItem,
+                                                  &AttachDonutKitchen, &RegisterFryingPanMethods);
+
 }  // namespace
 
-DonutStreet BuildDonutStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, DonutStreet>(options, kStreet, "[DonutStreet] ", "CheeseCake_0",
-                                                                &DonutStreet::refillSpecialItem, &AttachDonutKitchen);
-}
+DonutStreet BuildDonutStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterDonutStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildDonutStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildDonutStreet(); });
 }
 
 }  // namespace donutstreet

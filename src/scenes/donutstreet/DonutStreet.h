@@ -57,12 +57,8 @@
 #include "scenes/donutstreet/DonutStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class DonutHoleFryer;
-class FryingPanDetails;
 class HotChocolateDispenser;
-class ProductManager;
-class SpecialItem2;
 
 namespace donutstreet {
 
@@ -87,18 +83,11 @@ struct FridgeLevel {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct DonutStreet : street::StreetScene {
-  DonutStreetLayout layout;
-
-  // --- The kitchen's object
-  // "DonutStreetKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct DonutStreet : street::KitchenRecord<DonutStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "DonutStreetKitchenManager", where the kitchen's component
+  // goes.
 
   // --- Plates
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   std::vector<LevelStock> plateChunk;  // the stack, by level
 
   // --- Donut maker
@@ -147,15 +136,12 @@ struct DonutStreet : street::StreetScene {
   std::vector<engine::GameObject*> smoothieMachines;  // by level
 
   // --- Cheesecake bars
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cheesecakePieces;
   engine::BoxCollider* cheesecakeBarsTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CheeseCakeRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plates, 1 smoothie, 2 donut holes, 3
-  // cheesecake bars.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plates, 1
+  // smoothie, 2 donut holes, 3 cheesecake bars.
 };
 
 DonutStreet BuildDonutStreet(const Options& options = {});

@@ -25,7 +25,7 @@
 
 namespace donutstreet {
 
-using street::Refs;
+using street::Hand;
 using namespace street::parts;
 using K = DonutStreetKitchenManagerSprites;
 
@@ -136,33 +136,31 @@ void AttachDonutKitchen(DonutStreet& street) {
   k->nobOffBeverage = One("nobOffBeverage", "HotChocolateNobOff");
 
   // --- Plates and the donut maker
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
   k->plateChunk = Chunks(street.plateChunk);
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanLock = Refs(street.fryingPanLock);
-  k->fryingPanOpenLid = Refs(street.fryingPanOpenLid);
-  k->fryingPanCloseLid = Refs(street.fryingPanCloseLid);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->ingredientCookable = Refs(street.ingredientCookable);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanLock, street.fryingPanLock);
+  Hand(k->fryingPanOpenLid, street.fryingPanOpenLid);
+  Hand(k->fryingPanCloseLid, street.fryingPanCloseLid);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->ingredientCookable, street.ingredientCookable);
 
   // --- Cutters, batter and toppings
-  k->donutCutterObj = Refs(street.donutCutterObj);
-  k->donutCutterLock = Refs(street.donutCutterLock);
-  k->donutCutterBatterRaw = Refs(street.donutCutterBatterRaw);
+  Hand(k->donutCutterObj, street.donutCutterObj);
+  Hand(k->donutCutterLock, street.donutCutterLock);
+  Hand(k->donutCutterBatterRaw, street.donutCutterBatterRaw);
   k->donutBatterChunk = Chunks(street.donutBatterChunk);
   k->sprinklesChunk = Chunks(street.sprinklesChunk);
-  k->sprinklesChunkShadow = street.sprinklesChunkShadow;
+  Hand(k->sprinklesChunkShadow, street.sprinklesChunkShadow);
   k->marshmallowChunk = Chunks(street.marshmallowChunk);
-  k->marshmallowChunkShadow = street.marshmallowChunkShadow;
+  Hand(k->marshmallowChunkShadow, street.marshmallowChunkShadow);
   k->macaronChunk = Chunks(street.macaronChunk);
-  k->macaronShadow = street.macaronShadow;
-  k->macaronOnBowlSpoon = street.macaronOnBowlSpoon;
+  Hand(k->macaronShadow, street.macaronShadow);
+  Hand(k->macaronOnBowlSpoon, street.macaronOnBowlSpoon);
 
   // --- Hot chocolate, donut holes and the fridge
-  k->deepFryer = street.deepFryer;
-  k->hotChocolate = Refs(street.hotChocolate);
-  k->donutHolesPan = street.donutHolesPan;
+  Hand(k->deepFryer, street.deepFryer);
+  Hand(k->hotChocolate, street.hotChocolate);
+  Hand(k->donutHolesPan, street.donutHolesPan);
   for (const FridgeLevel& level : street.donutFridgeObjs) {
     DonutFridge fridge;
     fridge.mainObject = level.mainObject;
@@ -172,17 +170,15 @@ void AttachDonutKitchen(DonutStreet& street) {
   }
   for (engine::Transform* place : street.storage)
     k->storage.emplace_back(place->gameObject()->GetComponent<engine::BoxCollider>());
-  k->storageLock = Refs(street.storageLock);
-  k->storageParticle = Refs(street.storageParticle);
+  Hand(k->storageLock, street.storageLock);
+  Hand(k->storageParticle, street.storageParticle);
 
   // --- Cheesecake bars and the bin
-  k->cheesecakeBarsTray = street.cheesecakeBarsTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->cheesecakeBarsTray, street.cheesecakeBarsTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace donutstreet

@@ -19,12 +19,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/StreetMakers.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -143,16 +141,14 @@ std::string CrumpetPicture() {
   return street::parts::ArtName(kStreet, "CrumpetPanmaker.crumpetSprite", 0, "Crumpet_Delivery_0");
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
  public:
-  KitchenBuilder(const FishAndChipsStreetLayout& layout, FishAndChipsStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("FishAndChipsKitchenManager", root_->transform(), {});
+    OpenKitchen("FishAndChipsKitchenManager", "FishAndChipsStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "FishAndChipsStreet", kColors);
     SpriteTables();
     Plates();
     CodBoxAndBowls();
@@ -237,9 +233,7 @@ class KitchenBuilder {
     }
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, First(out_.plateSprites), layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     for (ProductManager* item : plates.items) {
       engine::Transform* cod = item ? item->transform()->Find("Cod") : nullptr;
       if (!cod) continue;
@@ -434,33 +428,24 @@ class KitchenBuilder {
     const stations::SpecialTray tart = stations::SpecialItemTray(
         root_->transform(), L_, {"CherryTart", "cherryTart", "CherryTart_", Products::CherryTrat, kTartLevels}, nullptr,
         "SpecialItem Parent", "CherryTartRefillButton");
-    out_.specialItem2 = tart.tray;
-    out_.cherryTartPieces = tart.pieces;
-    out_.refillSpecialItem = tart.refill;
-    out_.cherryTratTray = tart.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once tarts are unlocked and stocked.
-    if (out_.cherryTratTray) out_.cherryTratTray->set_enabled(false);
+    stations::HandSpecialTray(out_, tart, &FishAndChipsStreet::cherryTartPieces, &FishAndChipsStreet::refillSpecialItem,
+                              &FishAndChipsStreet::cherryTratTray);
   }
-
-  const FishAndChipsStreetLayout& L_;
-  FishAndChipsStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<FishAndChipsStreet> kScene(kStreet, kSceneName, "CherryTart_0",
+                                                         &FishAndChipsStreet::refillSpecialItem,
+                                                         &AttachFishAndChipsKitchen, &RegisterFryingPanMethods);
 
 }  // namespace
 
 FishAndChipsStreet BuildFishAndChipsStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, FishAndChipsStreet>(
-      options, kStreet, "[FishAndChipsStreet] ", "CherryTart_0", &FishAndChipsStreet::refillSpecialItem,
-      &AttachFishAndChipsKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterFishAndChipsStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the fryers run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildFishAndChipsStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildFishAndChipsStreet(); });
 }
 
 }  // namespace fishandchipsstreet

@@ -59,12 +59,8 @@
 #include "scenes/fishandchipsstreet/FishAndChipsStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class CrumpetPanmaker;
-class FryingPanDetails;
 class HandCutChipsFryer;
-class ProductManager;
-class SpecialItem2;
 
 namespace fishandchipsstreet {
 
@@ -73,21 +69,14 @@ inline constexpr int kStreet = 11;
 
 using Options = street::BuildOptions<FishAndChipsStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's IngredientChunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct FishAndChipsStreet : street::StreetScene {
-  FishAndChipsStreetLayout layout;
-
+struct FishAndChipsStreet : street::KitchenRecord<FishAndChipsStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
-  // "FishAndChipsKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "FishAndChipsKitchenManager", where the kitchen's component
+  // goes.
   LevelObjects plateChunk, codChunk;
   std::vector<engine::GameObject*> beerBatter, beerBatterlock, beerBatterCodRaw;
   std::vector<engine::Transform*> fryingPan;  // four
@@ -109,14 +98,11 @@ struct FishAndChipsStreet : street::StreetScene {
   std::vector<engine::GameObject*> foodWarmerSprites;  // its body for 1 to 4 places
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> ciderGlasses;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cherryTartPieces;
   engine::BoxCollider* cherryTratTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CherryTartRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 cod dishes, 1 cider, 2 crumpet, 3
-  // cherry tart.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 cod dishes, 1
+  // cider, 2 crumpet, 3 cherry tart.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables by upgrade level, drawn under the names

@@ -17,64 +17,59 @@
 
 namespace fishandchipsstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 void AttachFishAndChipsKitchen(FishAndChipsStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<FishAndChipsKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  k->fryingPanSprites = street.fryingPanSprites;
-  k->plateSprites = street.plateSprites;
-  k->codCookedSprites = street.codCookedSprites;
-  k->ketchupSprite = street.ketchupSprite;
-  k->ketchupDeliverySprite = street.ketchupDeliverySprite;
-  k->mustaredSprites = street.mustaredSprites;
-  k->mustaredDeliverySprites = street.mustaredDeliverySprites;
-  k->mushyBeansDeliverySprites = street.mushyBeansDeliverySprites;
-  k->ciderDeliverySprites = street.ciderDeliverySprites;
-  k->cherryTratDeliverySprite = street.cherryTratDeliverySprite;
-  k->crumpetShadow = street.crumpetShadow;
-  k->ciderShadow = street.ciderShadow;
-  k->ciderShadowCallout = street.ciderShadowCallout;
-  k->CodOnPlateShadow = street.CodOnPlateShadow;
-  k->cherryTartShadow = street.cherryTartShadow;
-  k->beerbatter = street.beerbatter;
-  k->fryingPanCodCombination = street.fryingPanCodCombination;
+  Hand(k->fryingPanSprites, street.fryingPanSprites);
+  Hand(k->plateSprites, street.plateSprites);
+  Hand(k->codCookedSprites, street.codCookedSprites);
+  Hand(k->ketchupSprite, street.ketchupSprite);
+  Hand(k->ketchupDeliverySprite, street.ketchupDeliverySprite);
+  Hand(k->mustaredSprites, street.mustaredSprites);
+  Hand(k->mustaredDeliverySprites, street.mustaredDeliverySprites);
+  Hand(k->mushyBeansDeliverySprites, street.mushyBeansDeliverySprites);
+  Hand(k->ciderDeliverySprites, street.ciderDeliverySprites);
+  Hand(k->cherryTratDeliverySprite, street.cherryTratDeliverySprite);
+  Hand(k->crumpetShadow, street.crumpetShadow);
+  Hand(k->ciderShadow, street.ciderShadow);
+  Hand(k->ciderShadowCallout, street.ciderShadowCallout);
+  Hand(k->CodOnPlateShadow, street.CodOnPlateShadow);
+  Hand(k->cherryTartShadow, street.cherryTartShadow);
+  Hand(k->beerbatter, street.beerbatter);
+  Hand(k->fryingPanCodCombination, street.fryingPanCodCombination);
 
   // --- Plates, the cod's way from the box to the fryers, the sauces
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->codChunk = Chunks(street.codChunk);
-  k->beerBatter = Refs(street.beerBatter);
-  k->beerBatterlock = Refs(street.beerBatterlock);
-  k->beerBatterCodRaw = Refs(street.beerBatterCodRaw);
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->ketchupChunk = Chunks(street.ketchupChunk);
-  k->mustardChunk = Chunks(street.mustardChunk);
-  k->mushyBeansChunk = Chunks(street.mushyBeansChunk);
-  k->kechupChunkShadow = street.kechupChunkShadow;
-  k->mustardChunkShadow = street.mustardChunkShadow;
-  k->mushybeansOnBowlSpoon = street.mushybeansOnBowlSpoon;
-  k->mushybeansShadow = street.mushybeansShadow;
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->codChunk, street.codChunk);
+  Hand(k->beerBatter, street.beerBatter);
+  Hand(k->beerBatterlock, street.beerBatterlock);
+  Hand(k->beerBatterCodRaw, street.beerBatterCodRaw);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->ketchupChunk, street.ketchupChunk);
+  Hand(k->mustardChunk, street.mustardChunk);
+  Hand(k->mushyBeansChunk, street.mushyBeansChunk);
+  Hand(k->kechupChunkShadow, street.kechupChunkShadow);
+  Hand(k->mustardChunkShadow, street.mustardChunkShadow);
+  Hand(k->mushybeansOnBowlSpoon, street.mushybeansOnBowlSpoon);
+  Hand(k->mushybeansShadow, street.mushybeansShadow);
 
   // --- The chips, the crumpets, the food warmer, the tart and the bin
-  k->deepFryer = street.deepFryer;
-  k->handCutChipsTissue = Refs(street.handCutChipsTissue);
-  k->crumpetPan = street.crumpetPan;
-  k->storage = Refs(street.storage);
-  k->foodWarmerSprites = Refs(street.foodWarmerSprites);
-  k->cherryTratTray = street.cherryTratTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->deepFryer, street.deepFryer);
+  Hand(k->handCutChipsTissue, street.handCutChipsTissue);
+  Hand(k->crumpetPan, street.crumpetPan);
+  Hand(k->storage, street.storage);
+  Hand(k->foodWarmerSprites, street.foodWarmerSprites);
+  Hand(k->cherryTratTray, street.cherryTratTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace fishandchipsstreet

@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/items/ItemRecords.h"
 #include "gameplay/appliances/makers/DessertMakers.h"
 #include "gameplay/appliances/makers/IceCreamMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
@@ -164,15 +162,13 @@ std::vector<engine::SpritePtr> Same(const std::string& name, Vector2 size) {
   return std::vector<engine::SpritePtr>(kLevels, BundleArt(kStreet, name, size));
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<IcecreamStreet> {
  public:
-  KitchenBuilder(const IcecreamStreetLayout& layout, IcecreamStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("IcecreamKitchenManager", root_->transform(), {});
+    OpenKitchen("IcecreamKitchenManager", "IcecreamStreet", kColors);
     out_.deliveryItemOrignalScale = {kIceCreamCalloutScale, kSmoothieCalloutScale, kCakePopCalloutScale};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "IcecreamStreet", kColors);
     SpriteTables();
     IceCreamMachine();
     CandyFloss();
@@ -496,24 +492,20 @@ class KitchenBuilder {
         return LevelTable(kStreet, s.calloutField, s.calloutPicture, L_.WorldSize("smoothieGlasses"))[0];
     return LevelTable(kStreet, "cakepopDeliverySprite", "Cakepop_Delivery_", L_.WorldSize("cakePopPieces"))[0];
   }
-
-  const IcecreamStreetLayout& L_;
-  IcecreamStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<IcecreamStreet> kScene(kStreet, kSceneName, "FantasyCakePops_0",
+                                                     &IcecreamStreet::refillSpecialItem, &AttachIcecreamKitchen);
 
 }  // namespace
 
 IcecreamStreet BuildIcecreamStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, IcecreamStreet>(
-      options, kStreet, "[IcecreamStreet] ", "FantasyCakePops_0", &IcecreamStreet::refillSpecialItem,
-      &AttachIcecreamKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterIcecreamStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildIcecreamStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildIcecreamStreet(); });
 }
 
 }  // namespace icecreamstreet

@@ -60,11 +60,8 @@
 #include "scenes/icecreamstreet/IcecreamStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class CandyFlossMaker;
 class IceCreamMaker;
-class ProductManager;
-class SpecialItem2;
 
 namespace icecreamstreet {
 
@@ -73,19 +70,14 @@ inline constexpr int kStreet = 9;
 
 using Options = street::BuildOptions<IcecreamStreetLayout>;
 
-// Each upgrade level's objects of a topping (the kitchen's chunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's
 // and the ice-cream maker's.
-struct IcecreamStreet : street::StreetScene {
-  IcecreamStreetLayout layout;
-
-  // --- The kitchen's object
-  // "IcecreamKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct IcecreamStreet : street::KitchenRecord<IcecreamStreetLayout> {
+  // kitchenObject: "IcecreamKitchenManager", where the kitchen's component
+  // goes.
 
   // --- The ice-cream maker, by slot 0 to 3
   IceCreamMaker* maker = nullptr;
@@ -123,13 +115,11 @@ struct IcecreamStreet : street::StreetScene {
   std::vector<engine::GameObject*> smoothieGlasses;
 
   // --- Cake pops
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cakePops;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillCakePopButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 ice creams, 1 smoothies, 2 the cake pop.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 ice creams, 1
+  // smoothies, 2 the cake pop.
 
   // --- The kitchen's sprite tables (by upgrade level unless noted), under
   // the names its own name tables bind them by

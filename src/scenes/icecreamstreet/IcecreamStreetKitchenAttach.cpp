@@ -19,8 +19,8 @@
 
 namespace icecreamstreet {
 
+using street::Hand;
 using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
 
 namespace {
 
@@ -42,50 +42,48 @@ void AttachIcecreamKitchen(IcecreamStreet& street) {
   auto* k = street.kitchenObject->AddComponent<IcecreamKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  k->flossOnConeSprite = street.flossOnConeSprite;
-  k->candyFlossmakerAutocooker = street.candyFlossmakerAutocooker;
-  k->candyFlossMakerSprite = street.candyFlossMakerSprite;
-  k->candyFlossConeSprite = street.candyFlossConeSprite;
-  k->IcecreamMakerTwoUnlockUpgradeSprite = street.IcecreamMakerTwoUnlockUpgradeSprite;
-  k->IcecreamMakerThreeUnlockUpgradeSprite = street.IcecreamMakerThreeUnlockUpgradeSprite;
-  k->IcecreamMakerFourUnlockUpgradeSprite = street.IcecreamMakerFourUnlockUpgradeSprite;
-  k->overflowIcecreamSprites = street.overflowIcecreamSprites;
-  k->lavenderIcecreamSprite = street.lavenderIcecreamSprite;
-  k->raspberryIcecreamSprite = street.raspberryIcecreamSprite;
-  k->matchaIcecreamSprite = street.matchaIcecreamSprite;
-  k->caramelIcecreamSprite = street.caramelIcecreamSprite;
-  k->sourPatchSprite = street.sourPatchSprite;
-  k->toffeePopcornSprite = street.toffeePopcornSprite;
-  k->waferCigarSprite = street.waferCigarSprite;
-  k->crystalizedFlowerSprite = street.crystalizedFlowerSprite;
-  k->chocotaleCandySprite = street.chocotaleCandySprite;
-  k->spearmintSmoothieSprite = street.spearmintSmoothieSprite;
-  k->forestBerrySmoothieSprite = street.forestBerrySmoothieSprite;
-  k->roseSmoothieSprite = street.roseSmoothieSprite;
-  k->cakepopDeliverySprite = street.cakepopDeliverySprite;
-  k->smoothiDispneser = street.smoothiDispneser;
+  Hand(k->flossOnConeSprite, street.flossOnConeSprite);
+  Hand(k->candyFlossmakerAutocooker, street.candyFlossmakerAutocooker);
+  Hand(k->candyFlossMakerSprite, street.candyFlossMakerSprite);
+  Hand(k->candyFlossConeSprite, street.candyFlossConeSprite);
+  Hand(k->IcecreamMakerTwoUnlockUpgradeSprite, street.IcecreamMakerTwoUnlockUpgradeSprite);
+  Hand(k->IcecreamMakerThreeUnlockUpgradeSprite, street.IcecreamMakerThreeUnlockUpgradeSprite);
+  Hand(k->IcecreamMakerFourUnlockUpgradeSprite, street.IcecreamMakerFourUnlockUpgradeSprite);
+  Hand(k->overflowIcecreamSprites, street.overflowIcecreamSprites);
+  Hand(k->lavenderIcecreamSprite, street.lavenderIcecreamSprite);
+  Hand(k->raspberryIcecreamSprite, street.raspberryIcecreamSprite);
+  Hand(k->matchaIcecreamSprite, street.matchaIcecreamSprite);
+  Hand(k->caramelIcecreamSprite, street.caramelIcecreamSprite);
+  Hand(k->sourPatchSprite, street.sourPatchSprite);
+  Hand(k->toffeePopcornSprite, street.toffeePopcornSprite);
+  Hand(k->waferCigarSprite, street.waferCigarSprite);
+  Hand(k->crystalizedFlowerSprite, street.crystalizedFlowerSprite);
+  Hand(k->chocotaleCandySprite, street.chocotaleCandySprite);
+  Hand(k->spearmintSmoothieSprite, street.spearmintSmoothieSprite);
+  Hand(k->forestBerrySmoothieSprite, street.forestBerrySmoothieSprite);
+  Hand(k->roseSmoothieSprite, street.roseSmoothieSprite);
+  Hand(k->cakepopDeliverySprite, street.cakepopDeliverySprite);
+  Hand(k->smoothiDispneser, street.smoothiDispneser);
 
   // --- The ice-cream maker's body and its streams' lifetimes
-  k->icecreaMaker = street.icecreaMaker;
-  k->icecreamPouringParticle_WithoutIcecream = street.icecreamPouringParticle_WithoutIcecream;
-  k->icecreamPouringParticle_WithIcecream = street.icecreamPouringParticle_WithIcecream;
+  Hand(k->icecreaMaker, street.icecreaMaker);
+  Hand(k->icecreamPouringParticle_WithoutIcecream, street.icecreamPouringParticle_WithoutIcecream);
+  Hand(k->icecreamPouringParticle_WithIcecream, street.icecreamPouringParticle_WithIcecream);
 
   // --- Toppings, the fridge, smoothies, cake pops
-  k->sourPatchChunk = Chunks(street.sourPatchChunk);
-  k->toffeePopcornChunk = Chunks(street.toffeePopcornChunk);
-  k->waferCigarChunk = Chunks(street.waferCigarChunk);
-  k->crystalizedFlowerChunk = Chunks(street.crystalizedFlowerChunk);
-  k->chocotaleCandyChunk = Chunks(street.chocotaleCandyChunk);
-  k->storageSlot = Refs(street.storageSlot);
-  k->StorageLock = street.StorageLock;
-  k->storageUnlock = street.storageUnlock;
-  k->smothitransform = Refs(street.smothitransform);
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->sourPatchChunk, street.sourPatchChunk);
+  Hand(k->toffeePopcornChunk, street.toffeePopcornChunk);
+  Hand(k->waferCigarChunk, street.waferCigarChunk);
+  Hand(k->crystalizedFlowerChunk, street.crystalizedFlowerChunk);
+  Hand(k->chocotaleCandyChunk, street.chocotaleCandyChunk);
+  Hand(k->storageSlot, street.storageSlot);
+  Hand(k->StorageLock, street.StorageLock);
+  Hand(k->storageUnlock, street.storageUnlock);
+  Hand(k->smothitransform, street.smothitransform);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace icecreamstreet

@@ -18,13 +18,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -108,16 +106,14 @@ std::vector<engine::SpritePtr> LevelTable(const char* field, const std::string& 
   return street::parts::LevelTable(kStreet, field, prefix, size, levels);
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
  public:
-  KitchenBuilder(const MaxiconStreetLayout& layout, MaxiconStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("MaxiconKitchenManager", root_->transform(), {});
+    OpenKitchen("MaxiconKitchenManager", "MaxiconStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "MaxiconStreet", kColors);
     SpriteTables();
     Plates();
     Toppings();
@@ -190,9 +186,7 @@ class KitchenBuilder {
       layers.push_back({kPieces[p].id, kPieces[p].name, (*PieceTable(p))[0], p < 3 ? kDishOrder : kToppingOrder});
     const street::stations::DishPlateRow plates =
         street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    street::stations::HandPlates(out_, plates);
   }
 
   const std::vector<engine::SpritePtr>* PieceTable(int p) const {
@@ -290,33 +284,24 @@ class KitchenBuilder {
   void Churros() {
     const street::stations::SpecialTray churros = street::stations::SpecialItemTray(
         root_->transform(), L_, {"Churros", "churros", "Churros_", Products::churros}, nullptr, "SpecialItem Parent");
-    out_.specialItem2 = churros.tray;
-    out_.churrosPieces = churros.pieces;
-    out_.refillSpecialItem = churros.refill;
-    out_.churrosTray = churros.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once churros are unlocked and stocked.
-    if (out_.churrosTray) out_.churrosTray->set_enabled(false);
+    street::stations::HandSpecialTray(out_, churros, &MaxiconStreet::churrosPieces, &MaxiconStreet::refillSpecialItem,
+                                      &MaxiconStreet::churrosTray);
   }
-
-  const MaxiconStreetLayout& L_;
-  MaxiconStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<MaxiconStreet> kScene(kStreet, kSceneName, "Churros_Delivery_0",
+                                                    &MaxiconStreet::refillSpecialItem, &AttachMaxiconKitchen,
+                                                    &RegisterFryingPanMethods);
 
 }  // namespace
 
 MaxiconStreet BuildMaxiconStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, MaxiconStreet>(
-      options, kStreet, "[MaxiconStreet] ", "Churros_Delivery_0", &MaxiconStreet::refillSpecialItem,
-      &AttachMaxiconKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterMaxiconStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildMaxiconStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildMaxiconStreet(); });
 }
 
 }  // namespace maxiconstreet

@@ -48,13 +48,6 @@
 #include "scenes/maxiconstreet/MaxiconStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace maxiconstreet {
 
 inline constexpr const char* kSceneName = "City3";
@@ -75,44 +68,27 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct MaxiconStreet : street::StreetScene {
-  MaxiconStreetLayout layout;
-
+struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
-  // "MaxiconKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;     // the plates
-  std::vector<ProductManager*> plateItems;  // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "MaxiconKitchenManager", where the kitchen's component goes.
   // The plate stack by level (each level's `obj`), and the tray pieces of
   // every ingredient by level.
   std::vector<std::vector<engine::GameObject*>> plateChunk, quesadillaChunk, chickenSteakChunk, chimichangaChunk,
       sourCreamChunk, saladChunk, riceChunk;
   std::vector<engine::GameObject*> sourCream, salad, rice;  // topping sources by level
-  // The raw main items: quesadilla, chicken steak, chimichanga by level, in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the food warmer's slots
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
-  engine::GameObject* stewPot = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw main items:
+  // quesadilla, chicken steak, chimichanga by level, in that order.
   std::vector<engine::GameObject*> appetizerRaw;     // the raw corn by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the corn plates
   std::vector<engine::GameObject*> cornPieces;       // each plate's portion
   PotatoWedgesManager* cornPot = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> smoothieGlasses;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* churrosTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "ChurrosRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 dish plates, 1 smoothie, 2 corn, 3 churros.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 dish plates, 1
+  // smoothie, 2 corn, 3 churros.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

@@ -17,67 +17,62 @@
 
 namespace maxiconstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 void AttachMaxiconKitchen(MaxiconStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<MaxiconKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  k->plateSprites = street.plateSprites;
-  k->quesadillaSprites = street.quesadillaSprites;
-  k->chickensteakSprites = street.chickensteakSprites;
-  k->chimichangaSprites = street.chimichangaSprites;
-  k->sourcreamSprites = street.sourcreamSprites;
-  k->saladSprites = street.saladSprites;
-  k->riceSprites = street.riceSprites;
-  k->smoothieDeliverySprite = street.smoothieDeliverySprite;
-  k->cornDelivarySprite = street.cornDelivarySprite;
-  k->churrosDeliverySprite = street.churrosDeliverySprite;
-  k->foodWarmerSprites = street.foodWarmerSprites;
-  k->fryingPanSprites = street.fryingPanSprites;
-  k->shadowGlassSprites = street.shadowGlassSprites;
-  k->churrosShadowSprites = street.churrosShadowSprites;
-  k->churrosDeliverySpriteNames = street.churrosDeliverySpriteNames;
-  k->shadowGlassSpritesName = street.shadowGlassSpritesName;
-  k->churrosShadowSpritesName = street.churrosShadowSpritesName;
-  k->fryingPanQuesadillaCombination = street.fryingPanQuesadillaCombination;
-  k->fryingPanChickenSteakCombination = street.fryingPanChickenSteakCombination;
-  k->fryingPanChickenChimichangaCombination = street.fryingPanChickenChimichangaCombination;
+  Hand(k->plateSprites, street.plateSprites);
+  Hand(k->quesadillaSprites, street.quesadillaSprites);
+  Hand(k->chickensteakSprites, street.chickensteakSprites);
+  Hand(k->chimichangaSprites, street.chimichangaSprites);
+  Hand(k->sourcreamSprites, street.sourcreamSprites);
+  Hand(k->saladSprites, street.saladSprites);
+  Hand(k->riceSprites, street.riceSprites);
+  Hand(k->smoothieDeliverySprite, street.smoothieDeliverySprite);
+  Hand(k->cornDelivarySprite, street.cornDelivarySprite);
+  Hand(k->churrosDeliverySprite, street.churrosDeliverySprite);
+  Hand(k->foodWarmerSprites, street.foodWarmerSprites);
+  Hand(k->fryingPanSprites, street.fryingPanSprites);
+  Hand(k->shadowGlassSprites, street.shadowGlassSprites);
+  Hand(k->churrosShadowSprites, street.churrosShadowSprites);
+  Hand(k->churrosDeliverySpriteNames, street.churrosDeliverySpriteNames);
+  Hand(k->shadowGlassSpritesName, street.shadowGlassSpritesName);
+  Hand(k->churrosShadowSpritesName, street.churrosShadowSpritesName);
+  Hand(k->fryingPanQuesadillaCombination, street.fryingPanQuesadillaCombination);
+  Hand(k->fryingPanChickenSteakCombination, street.fryingPanChickenSteakCombination);
+  Hand(k->fryingPanChickenChimichangaCombination, street.fryingPanChickenChimichangaCombination);
 
   // --- Stations
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->quesadillaChunk = Chunks(street.quesadillaChunk);
-  k->chickenSteakChunk = Chunks(street.chickenSteakChunk);
-  k->chimichangaChunk = Chunks(street.chimichangaChunk);
-  k->sourCreamChunk = Chunks(street.sourCreamChunk);
-  k->saladChunk = Chunks(street.saladChunk);
-  k->riceChunk = Chunks(street.riceChunk);
-  k->sourCream = Refs(street.sourCream);
-  k->salad = Refs(street.salad);
-  k->rice = Refs(street.rice);
-  k->ingredientCookable = Refs(street.ingredientCookable);
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->autoCooker = street.autoCookerObject;
-  k->storage = Refs(street.storage);
-  k->foodWarmerSpriteRendrer = street.foodWarmerSpriteRendrer;
-  k->stewPot = street.stewPot;
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->churrosTray = street.churrosTray;
-  k->dustbin = street.dustbin;
-  k->smoothiesForCheckMission = Refs(street.smoothieGlasses);
-  k->cornForCheckMission = Refs(street.cornPieces);
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->quesadillaChunk, street.quesadillaChunk);
+  Hand(k->chickenSteakChunk, street.chickenSteakChunk);
+  Hand(k->chimichangaChunk, street.chimichangaChunk);
+  Hand(k->sourCreamChunk, street.sourCreamChunk);
+  Hand(k->saladChunk, street.saladChunk);
+  Hand(k->riceChunk, street.riceChunk);
+  Hand(k->sourCream, street.sourCream);
+  Hand(k->salad, street.salad);
+  Hand(k->rice, street.rice);
+  Hand(k->ingredientCookable, street.ingredientCookable);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->autoCooker, street.autoCookerObject);
+  Hand(k->storage, street.storage);
+  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
+  Hand(k->stewPot, street.stewPot);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->churrosTray, street.churrosTray);
+  Hand(k->smoothiesForCheckMission, street.smoothieGlasses);
+  Hand(k->cornForCheckMission, street.cornPieces);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace maxiconstreet

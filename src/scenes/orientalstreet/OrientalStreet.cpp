@@ -18,13 +18,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -88,16 +86,14 @@ const street::stations::LevelSourceNames kSides[] = {
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
  public:
-  KitchenBuilder(const OrientalStreetLayout& layout, OrientalStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("AsianKitchenManager", root_->transform(), {});
+    OpenKitchen("AsianKitchenManager", "OrientalStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "OrientalStreet", kColors);
     SpriteTables();
     Plates();
     Sides();
@@ -156,9 +152,7 @@ class KitchenBuilder {
   void Plates() {
     const street::stations::DishPlateRow plates =
         street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], layers_, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    street::stations::HandPlates(out_, plates);
   }
 
   void Sides() {
@@ -253,12 +247,8 @@ class KitchenBuilder {
     const street::stations::SpecialTray pudding =
         street::stations::SpecialItemTray(root_->transform(), L_, {"Pudding", "pudding", "Pudding_", Products::Pudding},
                                           nullptr, "SpecialItem Parent", "RefillPuddingButton");
-    out_.specialItem2 = pudding.tray;
-    out_.puddingPieces = pudding.pieces;
-    out_.refillSpecialItem = pudding.refill;
-    out_.puddingTray = pudding.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once pudding is unlocked and stocked.
-    if (out_.puddingTray) out_.puddingTray->set_enabled(false);
+    street::stations::HandSpecialTray(out_, pudding, &OrientalStreet::puddingPieces, &OrientalStreet::refillSpecialItem,
+                                      &OrientalStreet::puddingTray);
   }
 
   void DustBin() {
@@ -270,27 +260,23 @@ class KitchenBuilder {
     Touchable(rim, size, nullptr);
   }
 
-  const OrientalStreetLayout& L_;
-  OrientalStreet& out_;
-  GameObject* root_ = nullptr;
   // The plates' layers with their pictures of level 0.
   std::vector<street::stations::LayerSpec> layers_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<OrientalStreet> kScene(kStreet, kSceneName, "PuddingUpgrade_0",
+                                                     &OrientalStreet::refillSpecialItem, &AttachAsianKitchen,
+                                                     &RegisterFryingPanMethods);
+
 }  // namespace
 
 OrientalStreet BuildOrientalStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, OrientalStreet>(
-      options, kStreet, "[OrientalStreet] ", "PuddingUpgrade_0", &OrientalStreet::refillSpecialItem,
-      &AttachAsianKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterOrientalStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildOrientalStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildOrientalStreet(); });
 }
 
 }  // namespace orientalstreet

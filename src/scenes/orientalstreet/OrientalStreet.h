@@ -52,13 +52,6 @@
 #include "scenes/orientalstreet/OrientalStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace orientalstreet {
 
 inline constexpr const char* kSceneName = "City6";
@@ -68,46 +61,28 @@ using Options = street::BuildOptions<OrientalStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct OrientalStreet : street::StreetScene {
-  OrientalStreetLayout layout;
-
+struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
-  // "AsianKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "AsianKitchenManager", where the kitchen's component goes.
   // The plate stock by level (each level's `obj`), and each stock's pieces
   // by level.
   std::vector<std::vector<engine::GameObject*>> plateChunk, tofuChunk, fishChunk, steakChunk, bokChoyChunk,
       soyGravyChunk, noodlesChunk;
   std::vector<engine::GameObject*> bokChoy, soyGravy, noodles;  // the side stocks by level
-  // The raw proteins: tofu, fish, steak by level, in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the food warmer's places
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw proteins: tofu, fish,
+  // steak by level, in that order.
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> teaPotObj;  // each dispenser's teapot
   std::vector<engine::GameObject*> greenTeaGlasses;
-  engine::GameObject* stewPot = nullptr;
   std::vector<engine::GameObject*> appetizerRaw;     // the raw dumplings by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the dumpling plates
   std::vector<engine::GameObject*> dumplingPieces;   // each plate's portion
   PotatoWedgesManager* dumplingPot = nullptr;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> puddingPieces;
   engine::BoxCollider* puddingTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillPuddingButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 green tea, 2
-  // dumplings, 3 pudding.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
+  // 1 green tea, 2 dumplings, 3 pudding.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

@@ -16,65 +16,60 @@
 
 namespace orientalstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 void AttachAsianKitchen(OrientalStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<AsianKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  k->plateSprites = street.plateSprites;
-  k->tofuSprites = street.tofuSprites;
-  k->fishSprites = street.fishSprites;
-  k->steakSprites = street.steakSprites;
-  k->bokchoySprites = street.bokchoySprites;
-  k->soygravySprites = street.soygravySprites;
-  k->noodlesSprites = street.noodlesSprites;
-  k->greenTeaDeliverySprite = street.greenTeaDeliverySprite;
-  k->dumplingDelivarySprite = street.dumplingDelivarySprite;
-  k->puddingDeliverySprite = street.puddingDeliverySprite;
-  k->teaPotSprites = street.teaPotSprites;
-  k->fryingPanSprites = street.fryingPanSprites;
-  k->shadow = street.shadow;
-  k->fryingPanTofuCombination = street.fryingPanTofuCombination;
-  k->fryingPanFishCombination = street.fryingPanFishCombination;
-  k->fryingPanSteakCombination = street.fryingPanSteakCombination;
-  k->foodWarmerSprites = street.foodWarmerSprites;
+  Hand(k->plateSprites, street.plateSprites);
+  Hand(k->tofuSprites, street.tofuSprites);
+  Hand(k->fishSprites, street.fishSprites);
+  Hand(k->steakSprites, street.steakSprites);
+  Hand(k->bokchoySprites, street.bokchoySprites);
+  Hand(k->soygravySprites, street.soygravySprites);
+  Hand(k->noodlesSprites, street.noodlesSprites);
+  Hand(k->greenTeaDeliverySprite, street.greenTeaDeliverySprite);
+  Hand(k->dumplingDelivarySprite, street.dumplingDelivarySprite);
+  Hand(k->puddingDeliverySprite, street.puddingDeliverySprite);
+  Hand(k->teaPotSprites, street.teaPotSprites);
+  Hand(k->fryingPanSprites, street.fryingPanSprites);
+  Hand(k->shadow, street.shadow);
+  Hand(k->fryingPanTofuCombination, street.fryingPanTofuCombination);
+  Hand(k->fryingPanFishCombination, street.fryingPanFishCombination);
+  Hand(k->fryingPanSteakCombination, street.fryingPanSteakCombination);
+  Hand(k->foodWarmerSprites, street.foodWarmerSprites);
 
   // --- Stations
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->tofuChunk = Chunks(street.tofuChunk);
-  k->fishChunk = Chunks(street.fishChunk);
-  k->steakChunk = Chunks(street.steakChunk);
-  k->bokChoyChunk = Chunks(street.bokChoyChunk);
-  k->soyGravyChunk = Chunks(street.soyGravyChunk);
-  k->noodlesChunk = Chunks(street.noodlesChunk);
-  k->bokChoy = Refs(street.bokChoy);
-  k->soyGravy = Refs(street.soyGravy);
-  k->noodles = Refs(street.noodles);
-  k->fryingPan = Refs(street.fryingPan);
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->tofuChunk, street.tofuChunk);
+  Hand(k->fishChunk, street.fishChunk);
+  Hand(k->steakChunk, street.steakChunk);
+  Hand(k->bokChoyChunk, street.bokChoyChunk);
+  Hand(k->soyGravyChunk, street.soyGravyChunk);
+  Hand(k->noodlesChunk, street.noodlesChunk);
+  Hand(k->bokChoy, street.bokChoy);
+  Hand(k->soyGravy, street.soyGravy);
+  Hand(k->noodles, street.noodles);
+  Hand(k->fryingPan, street.fryingPan);
   if (street.fryingPanParentObj) k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
-  k->ingredientCookable = Refs(street.ingredientCookable);
-  k->autoCooker = street.autoCookerObject;
-  k->storage = Refs(street.storage);
-  k->foodWarmerSpriteRendrer = street.foodWarmerSpriteRendrer;
-  k->teaPotObj = Refs(street.teaPotObj);
-  k->stewPot = street.stewPot;
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->puddingTray = street.puddingTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->greenTeaForCheckMission = Refs(street.greenTeaGlasses);
-  k->dumplingForCheckMission = Refs(street.dumplingPieces);
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->ingredientCookable, street.ingredientCookable);
+  Hand(k->autoCooker, street.autoCookerObject);
+  Hand(k->storage, street.storage);
+  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
+  Hand(k->teaPotObj, street.teaPotObj);
+  Hand(k->stewPot, street.stewPot);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->puddingTray, street.puddingTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->greenTeaForCheckMission, street.greenTeaGlasses);
+  Hand(k->dumplingForCheckMission, street.dumplingPieces);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace orientalstreet

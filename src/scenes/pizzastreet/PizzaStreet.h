@@ -48,10 +48,6 @@
 #include "scenes/pizzastreet/PizzaStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
-class SpecialItem2;
-class PotatoWedgesManager;
-class ProductManager;
 class PizzaOven;
 
 namespace pizzastreet {
@@ -74,16 +70,9 @@ struct Options {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct PizzaStreet : street::StreetScene {
-  PizzaStreetLayout layout;
-
+struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
-  // "PizzaKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;                  // the plates
-  std::vector<ProductManager*> plateItems;               // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;             // each plate's lock
+  // kitchenObject: "PizzaKitchenManager", where the kitchen's component goes.
   std::vector<engine::GameObject*> plateParticleObject;  // each plate's ready sparkle
   std::vector<engine::ParticleSystem*> pastaReadyParticleObject;
   std::vector<engine::Transform*> pizzaOven;  // the oven slots
@@ -99,13 +88,10 @@ struct PizzaStreet : street::StreetScene {
   PotatoWedgesManager* wingsFryer = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> teaGlasses;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> trufflePieces;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "TruffleRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales by element (0 pizza, 1 iced tea,
-  // 2 chicken wings, 5 chocolate truffle).
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales by element (0
+  // pizza, 1 iced tea, 2 chicken wings, 5 chocolate truffle).
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

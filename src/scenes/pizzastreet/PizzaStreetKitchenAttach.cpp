@@ -17,8 +17,7 @@
 
 namespace pizzastreet {
 
-using street::Chunks;
-using street::Refs;
+using street::Hand;
 
 void AttachPizzaKitchen(PizzaStreet& street) {
   if (!street.kitchenObject) return;
@@ -27,39 +26,35 @@ void AttachPizzaKitchen(PizzaStreet& street) {
   // The sprite tables first: the kitchen's Awake reads them for the plates.
   static_cast<PizzaPlateSprites&>(*k) = street.plateSprites;
   static_cast<PizzaOvenSprites&>(*k) = street.ovenSprites;
-  k->squarePizzaBaseCookedSprites = street.squarePizzaBaseCookedSprites;
-  k->squarePizzaCheeseCookedSprites = street.squarePizzaCheeseCookedSprites;
-  k->coffeeDeliverySprite = street.coffeeDeliverySprite;
-  k->cheeseCakeDeliverySprite = street.cheeseCakeDeliverySprite;
-  k->redlightSprite = street.redlightSprite;
-  k->greenlightSprite = street.greenlightSprite;
+  Hand(k->squarePizzaBaseCookedSprites, street.squarePizzaBaseCookedSprites);
+  Hand(k->squarePizzaCheeseCookedSprites, street.squarePizzaCheeseCookedSprites);
+  Hand(k->coffeeDeliverySprite, street.coffeeDeliverySprite);
+  Hand(k->cheeseCakeDeliverySprite, street.cheeseCakeDeliverySprite);
+  Hand(k->redlightSprite, street.redlightSprite);
+  Hand(k->greenlightSprite, street.greenlightSprite);
 
   // --- Stations
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateParticleObject = Refs(street.plateParticleObject);
-  k->pastaReadyParticleObject = Refs(street.pastaReadyParticleObject);
-  k->pizzaOven = Refs(street.pizzaOven);
-  k->roundPizzaBase = Refs(street.roundPizzaBase);
-  k->suqarePizzaBase = Refs(street.suqarePizzaBase);
-  k->trianglePizzaBase = Refs(street.trianglePizzaBase);
-  k->pizzaCheese = Refs(street.pizzaCheese);
-  k->pizzaOlive = Refs(street.pizzaOlive);
-  k->pizzaPepperoni = Refs(street.pizzaPepperoni);
-  k->pizzaJalapeno = Refs(street.pizzaJalapeno);
-  k->pizzaCheeseChunk = Chunks<PizzaCheeseChunk>(street.pizzaCheeseChunk);
-  k->pizzaOliveChunk = Chunks<PizzaOliveChunk>(street.pizzaOliveChunk);
-  k->pizzaPepperoniChunk = Chunks<PizzaPepperoniChunk>(street.pizzaPepperoniChunk);
-  k->pizzaJalapenoChunk = Chunks<PizzaJalapenoChunk>(street.pizzaJalapenoChunk);
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->refillSpecialItem2 = street.refillSpecialItem2;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->plateParticleObject, street.plateParticleObject);
+  Hand(k->pastaReadyParticleObject, street.pastaReadyParticleObject);
+  Hand(k->pizzaOven, street.pizzaOven);
+  Hand(k->roundPizzaBase, street.roundPizzaBase);
+  Hand(k->suqarePizzaBase, street.suqarePizzaBase);
+  Hand(k->trianglePizzaBase, street.trianglePizzaBase);
+  Hand(k->pizzaCheese, street.pizzaCheese);
+  Hand(k->pizzaOlive, street.pizzaOlive);
+  Hand(k->pizzaPepperoni, street.pizzaPepperoni);
+  Hand(k->pizzaJalapeno, street.pizzaJalapeno);
+  Hand(k->pizzaCheeseChunk, street.pizzaCheeseChunk);
+  Hand(k->pizzaOliveChunk, street.pizzaOliveChunk);
+  Hand(k->pizzaPepperoniChunk, street.pizzaPepperoniChunk);
+  Hand(k->pizzaJalapenoChunk, street.pizzaJalapenoChunk);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->refillSpecialItem2, street.refillSpecialItem2);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace pizzastreet

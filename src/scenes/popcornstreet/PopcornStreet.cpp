@@ -17,11 +17,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/PopcornMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -141,16 +139,14 @@ const Source kIceCreams[] = {
      &PopcornStreet::cassisIceCreamChunk, &PopcornStreet::cassisIceCreamLock},
 };
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
  public:
-  KitchenBuilder(const PopcornStreetLayout& layout, PopcornStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("PopcornKitchenManager", root_->transform(), {});
+    OpenKitchen("PopcornKitchenManager", "PopcornStreet", kColors);
     // The callouts' rest scales by kind: buckets, cola, menthe, cassis.
     out_.deliveryItemOrignalScale = {kBucketCalloutScale, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "PopcornStreet", kColors);
     Plates();
     out_.plateChunk = stations::PlateStack(root_->transform(), L_,
                                            LevelTable(kStreet, "", "PopcornBagChunk_", L_.WorldSize("plateStack")));
@@ -208,9 +204,7 @@ class KitchenBuilder {
     bag_ = First("plateSprites", "PaperPopcornBag_", plate);
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, A("PopcornBagPlace", plate), {}, kPlateOrder);
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     for (ProductManager* item : row.items) {
       if (auto* r = item->gameObject()->GetComponent<engine::SpriteRenderer>()) r->set_sprite(bag_);
       Layers(item->gameObject()->transform(), Scaled(plate, 0.7f), false);
@@ -439,24 +433,21 @@ class KitchenBuilder {
     out_.caramelPopcornBrownieTray = tray.tray->GetComponent<engine::BoxCollider>();
   }
 
-  const PopcornStreetLayout& L_;
-  PopcornStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr bag_;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<PopcornStreet> kScene(kStreet, kSceneName, "CaramelPopcornBrownie_0",
+                                                    &PopcornStreet::refillSpecialItem, &AttachPopcornKitchen);
 
 }  // namespace
 
 PopcornStreet BuildPopcornStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, PopcornStreet>(
-      options, kStreet, "[PopcornStreet] ", "CaramelPopcornBrownie_0", &PopcornStreet::refillSpecialItem,
-      &AttachPopcornKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterPopcornStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildPopcornStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildPopcornStreet(); });
 }
 
 }  // namespace popcornstreet

@@ -59,10 +59,7 @@
 #include "scenes/popcornstreet/PopcornStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
 class PopcornMaker;
-class ProductManager;
-class SpecialItem2;
 
 namespace popcornstreet {
 
@@ -73,24 +70,15 @@ inline constexpr int kBowls = 3;
 
 using Options = street::BuildOptions<PopcornStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's chunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's
 // (and the popcorn maker's).
-struct PopcornStreet : street::StreetScene {
-  PopcornStreetLayout layout;
-
-  // --- The kitchen's object
-  // "PopcornKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "PopcornKitchenManager", where the kitchen's component goes.
 
   // --- Bag places, the bag stack and the mixing slab
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;
   engine::GameObject* popcornMixSlab = nullptr;
   ProductManager* mixSlabDish = nullptr;
@@ -127,15 +115,12 @@ struct PopcornStreet : street::StreetScene {
   float storageContainerTopYPos = 0.0f;
 
   // --- Brownies and the dust bin
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> browniePieces;
   engine::BoxCollider* caramelPopcornBrownieTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CupCakeRefillButton"
-  engine::GameObject* dustbin = nullptr;
 
-  // The order callouts' rest scales: 0 buckets, 1 cola, 2 menthe ice cream,
-  // 3 cassis ice cream.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 buckets, 1
+  // cola, 2 menthe ice cream, 3 cassis ice cream.
 };
 
 PopcornStreet BuildPopcornStreet(const Options& options = {});

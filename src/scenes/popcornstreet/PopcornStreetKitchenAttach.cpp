@@ -22,8 +22,7 @@
 
 namespace popcornstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 using K = PopcornKitchenManagerSprites;
 
 namespace {
@@ -74,59 +73,55 @@ void AttachPopcornKitchen(PopcornStreet& street) {
   SpriteTables(*k);
 
   // --- Bag places, the bag stack and the mixing slab
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->popcornMixSlab = street.popcornMixSlab;
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->popcornMixSlab, street.popcornMixSlab);
 
   // --- Syrups, toppings and ice creams, each shown with its level's pieces
-  k->limeSugarPicker = Refs(street.limeSugarPicker);
-  k->limeSugarChunk = Chunks(street.limeSugarChunk);
-  k->strawberrySugarPicker = Refs(street.strawberrySugarPicker);
-  k->strawberrySugarChunk = Chunks(street.strawberrySugarChunk);
-  k->strawberrySugarLock = street.strawberrySugarLock;
-  k->pineappleSugarPicker = Refs(street.pineappleSugarPicker);
-  k->pineappleSugarChunk = Chunks(street.pineappleSugarChunk);
-  k->pineappleSugarLock = street.pineappleSugarLock;
-  k->blueberrySugarPicker = Refs(street.blueberrySugarPicker);
-  k->blueberrySugarChunk = Chunks(street.blueberrySugarChunk);
-  k->blueberrySugarLock = street.blueberrySugarLock;
-  k->pretzelPicker = Refs(street.pretzelPicker);
-  k->pretzelChunk = Chunks(street.pretzelChunk);
-  k->oreoPicker = Refs(street.oreoPicker);
-  k->oreoChunk = Chunks(street.oreoChunk);
-  k->oreoLock = street.oreoLock;
-  k->umbrellaPicker = Refs(street.umbrellaPicker);
-  k->umbrellaChunk = Chunks(street.umbrellaChunk);
-  k->umbrellaLock = street.umbrellaLock;
-  k->chocolatePicker = Refs(street.chocolatePicker);
-  k->chocolateChunk = Chunks(street.chocolateChunk);
-  k->chocolateGanacheLock = street.chocolateGanacheLock;
-  k->mentheIceCreamPicker = Refs(street.mentheIceCreamPicker);
-  k->mentheIceCreamChunk = Chunks(street.mentheIceCreamChunk);
-  k->mentheIceCreamLock = street.mentheIceCreamLock;
-  k->cassisIceCreamPicker = Refs(street.cassisIceCreamPicker);
-  k->cassisIceCreamChunk = Chunks(street.cassisIceCreamChunk);
-  k->cassisIceCreamLock = street.cassisIceCreamLock;
+  Hand(k->limeSugarPicker, street.limeSugarPicker);
+  Hand(k->limeSugarChunk, street.limeSugarChunk);
+  Hand(k->strawberrySugarPicker, street.strawberrySugarPicker);
+  Hand(k->strawberrySugarChunk, street.strawberrySugarChunk);
+  Hand(k->strawberrySugarLock, street.strawberrySugarLock);
+  Hand(k->pineappleSugarPicker, street.pineappleSugarPicker);
+  Hand(k->pineappleSugarChunk, street.pineappleSugarChunk);
+  Hand(k->pineappleSugarLock, street.pineappleSugarLock);
+  Hand(k->blueberrySugarPicker, street.blueberrySugarPicker);
+  Hand(k->blueberrySugarChunk, street.blueberrySugarChunk);
+  Hand(k->blueberrySugarLock, street.blueberrySugarLock);
+  Hand(k->pretzelPicker, street.pretzelPicker);
+  Hand(k->pretzelChunk, street.pretzelChunk);
+  Hand(k->oreoPicker, street.oreoPicker);
+  Hand(k->oreoChunk, street.oreoChunk);
+  Hand(k->oreoLock, street.oreoLock);
+  Hand(k->umbrellaPicker, street.umbrellaPicker);
+  Hand(k->umbrellaChunk, street.umbrellaChunk);
+  Hand(k->umbrellaLock, street.umbrellaLock);
+  Hand(k->chocolatePicker, street.chocolatePicker);
+  Hand(k->chocolateChunk, street.chocolateChunk);
+  Hand(k->chocolateGanacheLock, street.chocolateGanacheLock);
+  Hand(k->mentheIceCreamPicker, street.mentheIceCreamPicker);
+  Hand(k->mentheIceCreamChunk, street.mentheIceCreamChunk);
+  Hand(k->mentheIceCreamLock, street.mentheIceCreamLock);
+  Hand(k->cassisIceCreamPicker, street.cassisIceCreamPicker);
+  Hand(k->cassisIceCreamChunk, street.cassisIceCreamChunk);
+  Hand(k->cassisIceCreamLock, street.cassisIceCreamLock);
 
   // --- The food freezer
-  k->storageContainerBase = Refs(street.storageContainerBase);
-  k->storageContainerTop = Refs(street.storageContainerTop);
-  k->storagePanelOpen = Refs(street.storagePanelOpen);
-  k->storagePanelClose = Refs(street.storagePanelClose);
-  k->StorageItems = Refs(street.StorageItems);
-  k->StorageLock = Refs(street.StorageLock);
-  k->StorageCookedingridients = Refs(street.StorageCookedingridients);
-  k->storageContainerTopYPos = street.storageContainerTopYPos;
+  Hand(k->storageContainerBase, street.storageContainerBase);
+  Hand(k->storageContainerTop, street.storageContainerTop);
+  Hand(k->storagePanelOpen, street.storagePanelOpen);
+  Hand(k->storagePanelClose, street.storagePanelClose);
+  Hand(k->StorageItems, street.StorageItems);
+  Hand(k->StorageLock, street.StorageLock);
+  Hand(k->StorageCookedingridients, street.StorageCookedingridients);
+  Hand(k->storageContainerTopYPos, street.storageContainerTopYPos);
 
   // --- Brownies, the bin and the callouts
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->caramelPopcornBrownieTray = street.caramelPopcornBrownieTray;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->caramelPopcornBrownieTray, street.caramelPopcornBrownieTray);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace popcornstreet

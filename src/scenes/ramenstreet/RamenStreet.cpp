@@ -16,12 +16,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -92,14 +90,7 @@ const SupplySpec kMerchandise[] = {
      &RamenStreet::japaneseFanChunk},
 };
 
-// A layer of a bowl's or tray's "Item": its name (the kitchen orders a
-// carried dish's layers by it), ingredient, art field and fallback prefix.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-};
+using Layer = stations::ArtLayer;
 const Layer kBowlLayers[] = {
     {"BowlImage", -1, "ramenPotSprites", "RamenBowl_"},
     {"Noodles", Ingredients::Ingredient_Ramen_Noodles, "noodlesSpritesCooked", "RamenNoodles_Cooked_"},
@@ -131,18 +122,16 @@ void PortionLooks(PotatoWedgesManager& cooker, std::string_view field, const std
   }
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
  public:
-  KitchenBuilder(const RamenStreetLayout& layout, RamenStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("RamenStreetKitchenManager", root_->transform(), {});
+    OpenKitchen("RamenStreetKitchenManager", "RamenStreet", kColors);
     // The callouts' rest scales by kind: bowls, kombucha tea, gyoza, mochi,
     // trays, takoyaki, chocolate sticks, kitsune masks, kawaii plushies, fans.
     out_.deliveryItemOrignalScale = {
         kDishCalloutScale, 0.6f, 0.6f, 0.6f, kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "RamenStreet", kColors);
     Bowls();
     Trays();
     NoodlePans();
@@ -441,33 +430,24 @@ class KitchenBuilder {
     const stations::SpecialTray mochi = stations::SpecialItemTray(
         root_->transform(), L_, {"Mochi", "mochi", "Mochi_Delivery_", Products::Ramen_Mochi, kMochiLevels}, nullptr,
         "SpecialItem Parent", "RefillMochiButton");
-    out_.specialItem2 = mochi.tray;
-    out_.mochiPieces = mochi.pieces;
-    out_.refillSpecialItem = mochi.refill;
-    out_.mochiTray = mochi.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once mochi is unlocked and stocked.
-    if (out_.mochiTray) out_.mochiTray->set_enabled(false);
+    stations::HandSpecialTray(out_, mochi, &RamenStreet::mochiPieces, &RamenStreet::refillSpecialItem,
+                              &RamenStreet::mochiTray);
   }
 
-  const RamenStreetLayout& L_;
-  RamenStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr bowl_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<RamenStreet> kScene(kStreet, kSceneName, "Mochi_Delivery_0",
+                                                  &RamenStreet::refillSpecialItem, &AttachRamenKitchen,
+                                                  &RegisterFryingPanMethods);
+
 }  // namespace
 
-RamenStreet BuildRamenStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, RamenStreet>(options, kStreet, "[RamenStreet] ", "Mochi_Delivery_0",
-                                                                &RamenStreet::refillSpecialItem, &AttachRamenKitchen);
-}
+RamenStreet BuildRamenStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterRamenStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildRamenStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildRamenStreet(); });
 }
 
 }  // namespace ramenstreet

@@ -55,12 +55,6 @@
 #include "scenes/ramenstreet/RamenStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace ramenstreet {
 
 inline constexpr const char* kSceneName = "City16";
@@ -70,18 +64,13 @@ inline constexpr int kMochiLevels = 3;
 
 using Options = street::BuildOptions<RamenStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's IngredientChunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct RamenStreet : street::StreetScene {
-  RamenStreetLayout layout;
-
-  // --- The kitchen's object
-  // "RamenStreetKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct RamenStreet : street::KitchenRecord<RamenStreetLayout> {
+  // kitchenObject: "RamenStreetKitchenManager", where the kitchen's component
+  // goes.
 
   // --- Noodle pans and the broth pot
   std::vector<engine::Transform*> fryingPan;
@@ -129,16 +118,13 @@ struct RamenStreet : street::StreetScene {
   std::vector<engine::GameObject*> kombuchaTeaGlasses;
 
   // --- Mochi
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> mochiPieces;
   engine::BoxCollider* mochiTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillMochiButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 ramen bowl, 1 kombucha tea, 2 gyoza
-  // plate, 3 mochi, 4 tray dish, 5 takoyaki plate, 6 chocolate sticks, 7
-  // kitsune mask, 8 kawaii plushies, 9 japanese fan.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 ramen bowl, 1
+  // kombucha tea, 2 gyoza plate, 3 mochi, 4 tray dish, 5 takoyaki plate, 6
+  // chocolate sticks, 7 kitsune mask, 8 kawaii plushies, 9 japanese fan.
 };
 
 RamenStreet BuildRamenStreet(const Options& options = {});

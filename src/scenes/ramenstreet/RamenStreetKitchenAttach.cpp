@@ -22,8 +22,7 @@
 
 namespace ramenstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 using K = RamenStreetKitchenManagerSprites;
 
 namespace {
@@ -89,60 +88,58 @@ void AttachRamenKitchen(RamenStreet& street) {
   SpriteTables(*k);
 
   // --- Noodle pans, the broth pot, bowls and trays
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanLock = Refs(street.fryingPanLock);
-  k->ramenChunk = Chunks(street.ramenChunk);
-  k->BrothPotSprite = street.BrothPotSprite;
-  k->mainPlate = street.mainPlate;
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->tray = Refs(street.tray);
-  k->trayLock = Refs(street.trayLock);
-  k->platesChunk = Chunks(street.platesChunk);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanLock, street.fryingPanLock);
+  Hand(k->ramenChunk, street.ramenChunk);
+  Hand(k->BrothPotSprite, street.BrothPotSprite);
+  Hand(k->mainPlate, street.mainPlate);
+  Hand(k->slab, street.slab);
+  Hand(k->slabLock, street.slabLock);
+  Hand(k->tray, street.tray);
+  Hand(k->trayLock, street.trayLock);
+  Hand(k->platesChunk, street.platesChunk);
 
   // --- Side dishes, toppings and merchandise
-  k->onigiriPicker = Refs(street.onigiriPicker);
-  k->eggRollsPicker = Refs(street.eggRollsPicker);
-  k->boiledEggPicker = Refs(street.boiledEggPicker);
-  k->noriPicker = Refs(street.noriPicker);
-  k->katsuPicker = Refs(street.katsuPicker);
-  k->soySaucePicker = Refs(street.soySaucePicker);
-  k->onigiriChunk = Chunks(street.onigiriChunk);
-  k->eggRollsChunk = Chunks(street.eggRollsChunk);
-  k->boiledEggChunk = Chunks(street.boiledEggChunk);
-  k->noriChunk = Chunks(street.noriChunk);
-  k->katsuChunk = Chunks(street.katsuChunk);
-  k->soySauceChunk = Chunks(street.soySauceChunk);
-  k->kawaiiPlushiesPicker = Refs(street.kawaiiPlushiesPicker);
-  k->chocolateSticksPicker = Refs(street.chocolateSticksPicker);
-  k->kitsuneMaskPicker = Refs(street.kitsuneMaskPicker);
-  k->japaneseFanPicker = Refs(street.japaneseFanPicker);
-  k->kawaiiPlushiesChunk = Chunks(street.kawaiiPlushiesChunk);
-  k->chocolateSticksChunk = Chunks(street.chocolateSticksChunk);
-  k->kitsuneMaskChunk = Chunks(street.kitsuneMaskChunk);
-  k->japaneseFanChunk = Chunks(street.japaneseFanChunk);
+  Hand(k->onigiriPicker, street.onigiriPicker);
+  Hand(k->eggRollsPicker, street.eggRollsPicker);
+  Hand(k->boiledEggPicker, street.boiledEggPicker);
+  Hand(k->noriPicker, street.noriPicker);
+  Hand(k->katsuPicker, street.katsuPicker);
+  Hand(k->soySaucePicker, street.soySaucePicker);
+  Hand(k->onigiriChunk, street.onigiriChunk);
+  Hand(k->eggRollsChunk, street.eggRollsChunk);
+  Hand(k->boiledEggChunk, street.boiledEggChunk);
+  Hand(k->noriChunk, street.noriChunk);
+  Hand(k->katsuChunk, street.katsuChunk);
+  Hand(k->soySauceChunk, street.soySauceChunk);
+  Hand(k->kawaiiPlushiesPicker, street.kawaiiPlushiesPicker);
+  Hand(k->chocolateSticksPicker, street.chocolateSticksPicker);
+  Hand(k->kitsuneMaskPicker, street.kitsuneMaskPicker);
+  Hand(k->japaneseFanPicker, street.japaneseFanPicker);
+  Hand(k->kawaiiPlushiesChunk, street.kawaiiPlushiesChunk);
+  Hand(k->chocolateSticksChunk, street.chocolateSticksChunk);
+  Hand(k->kitsuneMaskChunk, street.kitsuneMaskChunk);
+  Hand(k->japaneseFanChunk, street.japaneseFanChunk);
 
   // --- Gyoza oven and takoyaki fryer
-  k->gyozaOven = street.gyozaOven;
-  k->gyozaAutoOven = street.gyozaAutoOven;
-  k->gyozaPan = Refs(street.gyozaPan);
+  Hand(k->gyozaOven, street.gyozaOven);
+  Hand(k->gyozaAutoOven, street.gyozaAutoOven);
+  Hand(k->gyozaPan, street.gyozaPan);
   for (engine::GameObject* plate : street.gyozaPlate) k->gyozaPlate.emplace_back(plate->transform());
-  k->gyozaManager = street.gyozaManager;
-  k->GyozaAutoCookerFryParticle = street.GyozaAutoCookerFryParticle;
-  k->takoyakiFryer = street.takoyakiFryer;
-  k->takoyakiMakerObject = Refs(street.takoyakiMakerObject);
-  k->takoyakiPan = Refs(street.takoyakiPan);
+  Hand(k->gyozaManager, street.gyozaManager);
+  Hand(k->GyozaAutoCookerFryParticle, street.GyozaAutoCookerFryParticle);
+  Hand(k->takoyakiFryer, street.takoyakiFryer);
+  Hand(k->takoyakiMakerObject, street.takoyakiMakerObject);
+  Hand(k->takoyakiPan, street.takoyakiPan);
   for (engine::GameObject* plate : street.takoyakiPlate) k->takoyakiPlate.emplace_back(plate->transform());
-  k->takoyakiManager = street.takoyakiManager;
+  Hand(k->takoyakiManager, street.takoyakiManager);
 
   // --- Mochi and the bin
-  k->mochiTray = street.mochiTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->mochiTray, street.mochiTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace ramenstreet

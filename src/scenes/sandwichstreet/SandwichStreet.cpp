@@ -19,12 +19,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/customers/orders/KitchenArt.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -117,18 +115,16 @@ engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStr
 
 std::string Named(const std::string& word, bool levelled, int level) { return levelled ? Level(word, level) : word; }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
  public:
-  KitchenBuilder(const SandwichStreetLayout& layout, SandwichStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("SandwichKitchenManager", root_->transform(), {});
+    OpenKitchen("SandwichKitchenManager", "SandwichStreet", kColors);
     out_.deliveryItemOrignalScale = {kSandwichCalloutScale, 0.6f, 0.5f, 0.75f};
     out_.deleiverItemOrginalScaleBottol = 0.65f;
     out_.platesOrignalScale = kPlateScale;
     out_.platesOrignalScale1 = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "SandwichStreet", kColors);
     SpriteTables();
     LayerPlaces();
     Plates();
@@ -237,9 +233,7 @@ class KitchenBuilder {
     // The layers are the plate's own: DishPlates lays no pieces.
     const street::stations::DishPlateRow plates =
         street::stations::DishPlates(root_->transform(), L_, kPlateScale, out_.basePlateSprite, {}, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    street::stations::HandPlates(out_, plates);
     for (ProductManager* record : plates.items) {
       GameObject* item = record->gameObject();
       Layers(item);
@@ -330,32 +324,24 @@ class KitchenBuilder {
     const street::stations::SpecialTray cookies =
         street::stations::SpecialItemTray(root_->transform(), L_, {"Cookies", "cookies", "Cookie_", Products::Cookies},
                                           nullptr, "SpecialItem Parent", "RefillCookiesButton");
-    out_.specialItem2 = cookies.tray;
-    out_.cookiePieces = cookies.pieces;
-    out_.refillSpecialItem = cookies.refill;
-    out_.cookiesTray = cookies.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once cookies are unlocked and stocked.
-    if (out_.cookiesTray) out_.cookiesTray->set_enabled(false);
+    street::stations::HandSpecialTray(out_, cookies, &SandwichStreet::cookiePieces, &SandwichStreet::refillSpecialItem,
+                                      &SandwichStreet::cookiesTray);
   }
-
-  const SandwichStreetLayout& L_;
-  SandwichStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<SandwichStreet> kScene(kStreet, kSceneName, "Cookie_0",
+                                                     &SandwichStreet::refillSpecialItem, &AttachSandwichKitchen,
+                                                     &RegisterFryingPanMethods);
 
 }  // namespace
 
 SandwichStreet BuildSandwichStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, SandwichStreet>(
-      options, kStreet, "[SandwichStreet] ", "Cookie_0", &SandwichStreet::refillSpecialItem, &AttachSandwichKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterSandwichStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the grill slots run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildSandwichStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildSandwichStreet(); });
 }
 
 }  // namespace sandwichstreet

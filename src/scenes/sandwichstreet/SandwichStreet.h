@@ -51,12 +51,6 @@
 #include "scenes/sandwichstreet/SandwichStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace sandwichstreet {
 
 inline constexpr const char* kSceneName = "City5";
@@ -71,16 +65,10 @@ struct LayerArt {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct SandwichStreet : street::StreetScene {
-  SandwichStreetLayout layout;
-
+struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout>, street::PlatePlaces {
   // --- The kitchen's object and its stations
-  // "SandwichKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;     // the plates
-  std::vector<ProductManager*> plateItems;  // each plate's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "SandwichKitchenManager", where the kitchen's component
+  // goes.
   float platesOrignalScale = 1.0f;   // plates 0 to 2
   float platesOrignalScale1 = 1.0f;  // plates 3 and later
   // Per layer slot 0 (top) to 7 (the bottom slice): offset and height.
@@ -104,14 +92,11 @@ struct SandwichStreet : street::StreetScene {
   PotatoWedgesManager* soupCooker = nullptr;
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> colaCups;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cookiePieces;
   engine::BoxCollider* cookiesTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillCookiesButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 sandwich, 1 cola cup, 2 soup, 3
-  // cookies; the cola's at its top level.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 sandwich, 1
+  // cola cup, 2 soup, 3 cookies; the cola's at its top level.
   float deleiverItemOrginalScaleBottol = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

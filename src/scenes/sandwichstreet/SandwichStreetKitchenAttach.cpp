@@ -16,8 +16,7 @@
 
 namespace sandwichstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 namespace {
 
@@ -45,51 +44,47 @@ void AttachSandwichKitchen(SandwichStreet& street) {
   HandLayer(*k, street.lettuceArt, &S::lettuceSprites, &S::lettuceSpritesCooked, &S::lettuceSpritesBurnt);
   HandLayer(*k, street.hamArt, &S::hamSprites, &S::hamSpritesCooked, &S::hamSpritesBurnt);
   HandLayer(*k, street.onionArt, &S::onionSprites, &S::onionSpritesCooked, &S::onionSpritesBurnt);
-  k->grillSprites = street.grillSprites;
-  k->colaDeliverySprite = street.colaDeliverySprite;
-  k->soupDeliverySprite = street.soupDeliverySprite;
-  k->cookiesDeliverySprite = street.cookiesDeliverySprite;
-  k->basePlateSprite = street.basePlateSprite;
-  k->colaCupShadow = street.colaCupShadow;
+  Hand(k->grillSprites, street.grillSprites);
+  Hand(k->colaDeliverySprite, street.colaDeliverySprite);
+  Hand(k->soupDeliverySprite, street.soupDeliverySprite);
+  Hand(k->cookiesDeliverySprite, street.cookiesDeliverySprite);
+  Hand(k->basePlateSprite, street.basePlateSprite);
+  Hand(k->colaCupShadow, street.colaCupShadow);
 
   // --- Plates and the sandwich layout
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->platesOrignalScale = street.platesOrignalScale;
-  k->platesOrignalScale1 = street.platesOrignalScale1;
-  k->sandwich_Item_OffsetForX = street.sandwich_Item_OffsetForX;
-  k->sandwich_Item_OffsetForY = street.sandwich_Item_OffsetForY;
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
+  Hand(k->platesOrignalScale1, street.platesOrignalScale1);
+  Hand(k->sandwich_Item_OffsetForX, street.sandwich_Item_OffsetForX);
+  Hand(k->sandwich_Item_OffsetForY, street.sandwich_Item_OffsetForY);
   k->itemPosition.layer1 = {street.breadPlace};
-  k->basePlateObj = street.basePlateObj;
+  Hand(k->basePlateObj, street.basePlateObj);
 
   // --- Stations
-  k->breadChunk = Chunks(street.breadChunk);
-  k->cheeseChunk = Chunks(street.cheeseChunk);
-  k->avocadoChunk = Chunks(street.avocadoChunk);
-  k->tomatoChunk = Chunks(street.tomatoChunk);
-  k->lettuceChunk = Chunks(street.lettuceChunk);
-  k->hamChunk = Chunks(street.hamChunk);
-  k->onionChunk = Chunks(street.onionChunk);
-  k->cheese = Refs(street.cheese);
-  k->avocado = Refs(street.avocado);
-  k->tomato = Refs(street.tomato);
-  k->lettuce = Refs(street.lettuce);
-  k->ham = Refs(street.ham);
-  k->onion = Refs(street.onion);
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanLock = Refs(street.fryingPanLock);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->soupPot = street.soupPot;
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->cookiesTray = street.cookiesTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
-  k->deleiverItemOrginalScaleBottol = street.deleiverItemOrginalScaleBottol;
+  Hand(k->breadChunk, street.breadChunk);
+  Hand(k->cheeseChunk, street.cheeseChunk);
+  Hand(k->avocadoChunk, street.avocadoChunk);
+  Hand(k->tomatoChunk, street.tomatoChunk);
+  Hand(k->lettuceChunk, street.lettuceChunk);
+  Hand(k->hamChunk, street.hamChunk);
+  Hand(k->onionChunk, street.onionChunk);
+  Hand(k->cheese, street.cheese);
+  Hand(k->avocado, street.avocado);
+  Hand(k->tomato, street.tomato);
+  Hand(k->lettuce, street.lettuce);
+  Hand(k->ham, street.ham);
+  Hand(k->onion, street.onion);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanLock, street.fryingPanLock);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->soupPot, street.soupPot);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->cookiesTray, street.cookiesTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->deleiverItemOrginalScaleBottol, street.deleiverItemOrginalScaleBottol);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace sandwichstreet

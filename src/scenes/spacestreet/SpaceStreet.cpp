@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/autocooker/AutoCookerManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -117,16 +115,14 @@ const stations::LevelSourceNames kToppings[] = {
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
  public:
-  KitchenBuilder(const SpaceStreetLayout& layout, SpaceStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("SpaceStreetKitchenManager", root_->transform(), {});
+    OpenKitchen("SpaceStreetKitchenManager", "SpaceStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.55f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "SpaceStreet", kColors);
     SpriteTables();
     Plates();
     Toppings();
@@ -202,9 +198,7 @@ class KitchenBuilder {
     }
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plate_R.sprites[0], layers, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     const PictureTable* byPlace[] = {&out_.plate_R, &out_.plate_M, &out_.plate_L};
     for (size_t i = 0; i < plates.slab.size(); ++i)
       if (auto* r = plates.slab[i]->gameObject()->GetComponent<engine::SpriteRenderer>())
@@ -301,32 +295,22 @@ class KitchenBuilder {
         root_->transform(), L_,
         {"TessaractChurros", "churros", "TessaractChurros_Delivery_", Products::Space_tessaractChurros, kChurrosLevels},
         nullptr, "SpecialItem Parent", "TessaractChurrosRefillButton");
-    out_.specialItem2 = churros.tray;
-    out_.churrosPieces = churros.pieces;
-    out_.refillSpecialItem = churros.refill;
-    out_.tessaractChurrosTray = churros.tray->GetComponent<engine::BoxCollider>();
-    if (out_.tessaractChurrosTray) out_.tessaractChurrosTray->set_enabled(false);
+    stations::HandSpecialTray(out_, churros, &SpaceStreet::churrosPieces, &SpaceStreet::refillSpecialItem,
+                              &SpaceStreet::tessaractChurrosTray);
   }
-
-  const SpaceStreetLayout& L_;
-  SpaceStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<SpaceStreet> kScene(kStreet, kSceneName, "TessaractChurros_Delivery_0",
+                                                  &SpaceStreet::refillSpecialItem, &AttachSpaceStreetKitchen,
+                                                  &RegisterFryingPanMethods);
 
 }  // namespace
 
-SpaceStreet BuildSpaceStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, SpaceStreet>(
-      options, kStreet, "[SpaceStreet] ", "TessaractChurros_Delivery_0", &SpaceStreet::refillSpecialItem,
-      &AttachSpaceStreetKitchen);
-}
+SpaceStreet BuildSpaceStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterSpaceStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildSpaceStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildSpaceStreet(); });
 }
 
 }  // namespace spacestreet

@@ -54,13 +54,6 @@
 #include "scenes/spacestreet/SpaceStreetLayout.h"
 #include "scenes/street/StreetScene.h"
 
-class AutoCookerManager;
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace spacestreet {
 
 inline constexpr const char* kSceneName = "City15";
@@ -68,8 +61,7 @@ inline constexpr int kStreet = 14;
 
 using Options = street::BuildOptions<SpaceStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's IngredientChunk1 obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 using Names = std::vector<std::string>;
 
 // A picture table by level with the names the level's binding finds it by.
@@ -80,47 +72,29 @@ struct PictureTable {
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct SpaceStreet : street::StreetScene {
-  SpaceStreetLayout layout;
-
+struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlaces, street::PanKitchen {
   // --- The kitchen's object and its stations
-  // "SpaceStreetKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
+  // kitchenObject: "SpaceStreetKitchenManager", where the kitchen's component
+  // goes.
   // The plate stack by level (each level's `obj`; the kitchen's
   // spacePlateChunk), and each station's pieces by level.
   LevelObjects plateChunk, starSteakChunk, GrilledSpaceCrabChunk, astroBurritoChunk, ranceSauceChunk, spaceSaladChunk,
       whiteRiceChunk;
   // The toppings' sources by level.
   std::vector<engine::GameObject*> ranceSauce, spaceSalad, whiteRiceWithChopstick;
-  // The raw trays: star steak, grilled space crab, astro burrito by level,
-  // in that order.
-  std::vector<engine::GameObject*> ingredientCookable;
-  std::vector<engine::Transform*> fryingPan;  // twelve
-  std::vector<FryingPanDetails*> panDetails;
-  engine::Transform* fryingPanParentObj = nullptr;
-  engine::GameObject* autoCookerObject = nullptr;
-  AutoCookerManager* autoCooker = nullptr;
-  std::vector<engine::Transform*> storage;  // the food warmer's places
-  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  // ingredientCookable (street::PanKitchen) holds the raw trays: star steak,
+  // grilled space crab, astro burrito by level, in that order.
   BeverageManager* beverages = nullptr;
   std::vector<engine::GameObject*> neutronZingCups;
-  engine::GameObject* stewPot = nullptr;
   std::vector<engine::GameObject*> appetizerRaw;     // the raw kabab by product level
   std::vector<engine::GameObject*> appetizerPlates;  // the kabab plates
   std::vector<engine::GameObject*> kababPieces;      // each plate's portion
   PotatoWedgesManager* kababPot = nullptr;
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> churrosPieces;
   engine::BoxCollider* tessaractChurrosTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "TessaractChurrosRefillButton"
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plate dishes, 1 neutron zing, 2
-  // space kabab, 3 tessaract churros.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plate dishes,
+  // 1 neutron zing, 2 space kabab, 3 tessaract churros.
   float platesOrignalScale = 0.9f;
 
   // --- The kitchen's sprite tables (by upgrade level unless said) with
@@ -133,7 +107,8 @@ struct SpaceStreet : street::StreetScene {
   PictureTable fryingPanSprites;   // twelve: [kind * 4 + level]
   engine::SpritePtr shadowGlassSprites, churrosShadowSprites;
   std::string shadowGlassSpritesName, churrosShadowSpritesName;
-  // What a grilled dish shows on a pan as it cooks, is done and burns, by level.
+  // What a grilled dish shows on a pan as it cooks, is done and burns, by
+  // level.
   std::vector<FryingPanIngredientsCombinations> fryingPanStarSteakCombination, fryingPanGrilledSpaceCrabCombination,
       fryingPanAstroBurritoCombination;
 };

@@ -16,8 +16,7 @@
 
 namespace spacestreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk1>;
+using street::Hand;
 
 namespace {
 
@@ -61,41 +60,37 @@ void AttachSpaceStreetKitchen(SpaceStreet& street) {
   SpriteTables(*k, street);
 
   // --- Plates and the stations' dressing
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->platesOrignalScale = street.platesOrignalScale;
-  k->spacePlateChunk = Chunks(street.plateChunk);
-  k->starSteakChunk = Chunks(street.starSteakChunk);
-  k->GrilledSpaceCrabChunk = Chunks(street.GrilledSpaceCrabChunk);
-  k->astroBurritoChunk = Chunks(street.astroBurritoChunk);
-  k->ranceSauceChunk = Chunks(street.ranceSauceChunk);
-  k->spaceSaladChunk = Chunks(street.spaceSaladChunk);
-  k->whiteRiceChunk = Chunks(street.whiteRiceChunk);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
+  Hand(k->spacePlateChunk, street.plateChunk);
+  Hand(k->starSteakChunk, street.starSteakChunk);
+  Hand(k->GrilledSpaceCrabChunk, street.GrilledSpaceCrabChunk);
+  Hand(k->astroBurritoChunk, street.astroBurritoChunk);
+  Hand(k->ranceSauceChunk, street.ranceSauceChunk);
+  Hand(k->spaceSaladChunk, street.spaceSaladChunk);
+  Hand(k->whiteRiceChunk, street.whiteRiceChunk);
 
   // --- Grill, auto-cooker and toppings
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->ingredientCookable = Refs(street.ingredientCookable);
-  k->autoCooker = street.autoCookerObject;
-  k->ranceSauce = Refs(street.ranceSauce);
-  k->spaceSalad = Refs(street.spaceSalad);
-  k->whiteRiceWithChopstick = Refs(street.whiteRiceWithChopstick);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->ingredientCookable, street.ingredientCookable);
+  Hand(k->autoCooker, street.autoCookerObject);
+  Hand(k->ranceSauce, street.ranceSauce);
+  Hand(k->spaceSalad, street.spaceSalad);
+  Hand(k->whiteRiceWithChopstick, street.whiteRiceWithChopstick);
 
   // --- Space kabab, churros, food warmer and the bin
-  k->stewPot = street.stewPot;
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
-  k->tessaractChurrosTray = street.tessaractChurrosTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->storage = Refs(street.storage);
-  k->foodWarmerSpriteRendrer = street.foodWarmerSpriteRendrer;
-  k->dustbin = street.dustbin;
+  Hand(k->stewPot, street.stewPot);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
+  Hand(k->tessaractChurrosTray, street.tessaractChurrosTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  Hand(k->storage, street.storage);
+  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
   // Food left at the level's end: a kabab portion still on its plate.
-  k->cornForCheckMission = Refs(street.kababPieces);
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->cornForCheckMission, street.kababPieces);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace spacestreet

@@ -111,6 +111,7 @@ template <class Street>
 class LayoutOf : public StreetLayout {
  public:
   static constexpr std::string_view kResource = Street::kResource;
+  static constexpr std::string_view kTag = Street::kTag;
 
   LayoutOf() = default;
 

@@ -452,4 +452,10 @@ void StreetSceneBuilder::Host(engine::GameObject* refillButton, engine::SpriteRe
   LeadTheDemoToItsResult();
 }
 
+void RegisterStreetScene(const char* sceneName, void (*registerMethods)(), void (*build)()) {
+  RegisterCustomerCharacterPrefabs();
+  if (registerMethods) registerMethods();
+  engine::SceneManager::RegisterScene(sceneName, build);
+}
+
 }  // namespace street

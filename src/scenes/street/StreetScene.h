@@ -19,12 +19,22 @@
 // coins fly (coinTarget), the coins-lost label and its animator, and the
 // result screen that stops its touches (resultScreen, final after Host).
 //
+// Most streets do all of this through BuildStreet over their SceneDefinition
+// (the street, its scene name, its special item's refill picture and button,
+// its attach call and its appliances' delayed methods), their record a
+// KitchenRecord and their KitchenBuilder a KitchenBuilderBase: a street's
+// folder then holds only what is its own, the stations it places (its
+// KitchenBuilder), its record's fields and their hand-over to its kitchen
+// (its attach file).
+//
 // Object names every street shares (the kitchens and the bot rely on them):
 //   counter places "C1".."C4" under "CustomerPlaces", each with its
 //   "Coin_Gold" (a CoinValue) and "TipMarker<i>"; customers "Customer1" on
 //   under "Customers"; "CustomerHandler", "GameManager", "MenuSystem".
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +50,7 @@
 #include "scenes/pause/PauseView.h"
 #include "scenes/result/ResultView.h"
 #include "scenes/street/StreetLayout.h"
+#include "scenes/street/StreetParts.h"
 
 namespace engine {
 class Animator;
@@ -64,6 +75,13 @@ class PauseMenuState;
 class LevelRefillPopup;
 class SettingScript;
 class TimeRemainingNotification;
+// What the street kitchens' records point at.
+class AutoCookerManager;
+class BeverageManager;
+class FryingPanDetails;
+class PotatoWedgesManager;
+class ProductManager;
+class SpecialItem2;
 
 namespace street {
 
@@ -163,6 +181,50 @@ struct StreetScene {
   SettingScript* settings = nullptr;
 };
 
+// Each upgrade level's objects of a station (a kitchen's chunk records' `obj`).
+using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+
+// What every street kitchen's record holds beside the shared part, under the
+// kitchen's field names: its layout, the object the kitchen's component goes
+// on and the floor the level screen tints, the dust bin, and the order
+// callouts' rest scales by kind (the street's record says which kind is which).
+template <class Layout>
+struct KitchenRecord : StreetScene {
+  Layout layout;
+  engine::GameObject* kitchenObject = nullptr;
+  engine::SpriteRenderer* kitchenFloor = nullptr;
+  engine::GameObject* dustbin = nullptr;
+  std::vector<float> deliveryItemOrignalScale;
+  // The special item's tray (stations::HandSpecialTray).
+  SpecialItem2* specialItem2 = nullptr;
+};
+
+// The plate places of a street that serves on plates, under the kitchen's
+// field names: the places (slab), each place's "Item" (plateItems) and each
+// place's lock (slabLock), as stations::DishPlates builds them.
+struct PlatePlaces {
+  std::vector<engine::Transform*> slab;
+  std::vector<ProductManager*> plateItems;
+  std::vector<engine::GameObject*> slabLock;
+};
+
+// The pans, the auto-cooker, the food warmer and the stew pot of a street
+// whose dishes cook in pans (street::pans), under the kitchen's field names:
+// the raw items by kind and level (ingredientCookable), the pans and their
+// records in the kitchen's order with their parent, the auto-cooker's object
+// and component, the food warmer's places and its renderer, and the pot.
+struct PanKitchen {
+  std::vector<engine::GameObject*> ingredientCookable;
+  std::vector<engine::Transform*> fryingPan;
+  std::vector<FryingPanDetails*> panDetails;
+  engine::Transform* fryingPanParentObj = nullptr;
+  engine::GameObject* autoCookerObject = nullptr;
+  AutoCookerManager* autoCooker = nullptr;
+  std::vector<engine::Transform*> storage;
+  engine::SpriteRenderer* foodWarmerSpriteRendrer = nullptr;
+  engine::GameObject* stewPot = nullptr;
+};
+
 class StreetSceneBuilder {
  public:
   StreetSceneBuilder(StreetScene& scene, const StreetLayout& layout, StreetOptions options)
@@ -214,6 +276,27 @@ std::vector<Chunk> Chunks(const std::vector<std::vector<engine::GameObject*>>& l
   return out;
 }
 
+// One field of a kitchen from the record's field of the same meaning, in the
+// kitchen's form: a list of objects as its references (Refs), each upgrade
+// level's pieces as its chunk records (Chunks), a list of objects as their
+// transforms where the kitchen keeps those, and anything else as it is.
+template <class To, class From>
+void Hand(To& to, const From& from) {
+  to = from;
+}
+template <class T>
+void Hand(std::vector<engine::Ref<T>>& to, const std::vector<T*>& from) {
+  to = Refs(from);
+}
+inline void Hand(std::vector<engine::Ref<engine::Transform>>& to, const std::vector<engine::GameObject*>& from) {
+  to.clear();
+  for (engine::GameObject* go : from) to.emplace_back(go ? go->transform() : nullptr);
+}
+template <class Chunk>
+void Hand(std::vector<Chunk>& to, const std::vector<std::vector<engine::GameObject*>>& from) {
+  to = Chunks<Chunk>(from);
+}
+
 // Hands a street kitchen what the shared part built for it, under the
 // kitchen's field names: the customers' figures it enlarges under a dragged
 // item with their normal sizes (scaleCustomers), where collected coins fly,
@@ -233,6 +316,44 @@ void HandOverTheCounter(Kitchen& k, const StreetScene& s) {
   k.scoreDeduction = s.scoreDeduction;
   k.scoreDeductionAnimator = s.scoreDeductionAnimator;
   k.resultScreenObject = s.resultScreen;
+}
+
+// The base of a street's KitchenBuilder (BuildRoutedStreet makes one over the
+// record and its layout): the layout it places by, the record it fills and
+// the scene's "Kitchen" root its Build makes first.
+template <class Record>
+class KitchenBuilderBase {
+ public:
+  KitchenBuilderBase(const decltype(Record::layout)& layout, Record& out) : L_(layout), out_(out) {}
+
+ protected:
+  // The scene's "Kitchen" root, first the object the kitchen's component goes
+  // on (`kitchen`, as "BBQKitchenManager") and then the street's backdrops,
+  // drawn as "<word>_Street" and so on (parts::Backdrops) in `colors`.
+  void OpenKitchen(const std::string& kitchen, const std::string& word, const parts::BackdropColors& colors) {
+    root_ = parts::Place("Kitchen", nullptr, {});
+    out_.kitchenObject = parts::Place(kitchen, root_->transform(), {});
+    out_.kitchenFloor = parts::Backdrops(root_->transform(), L_, word, colors);
+  }
+
+  const decltype(Record::layout)& L_;
+  Record& out_;
+  engine::GameObject* root_ = nullptr;
+};
+
+// Hands a street kitchen what every street's record holds for it, under the
+// kitchen's field names: the dust bin, the order callouts' rest scales, the
+// plate places and their locks where the street serves on plates, and what
+// the shared part built (HandOverTheCounter).
+template <class Kitchen, class Record>
+void HandOverTheRecord(Kitchen& k, const Record& s) {
+  Hand(k.dustbin, s.dustbin);
+  Hand(k.deliveryItemOrignalScale, s.deliveryItemOrignalScale);
+  if constexpr (std::is_base_of_v<PlatePlaces, Record>) {
+    Hand(k.slab, s.slab);
+    Hand(k.slabLock, s.slabLock);
+  }
+  HandOverTheCounter(k, s);
 }
 
 // A street whose stations send their touches to the kitchen the touch router
@@ -259,6 +380,52 @@ Record BuildRoutedStreet(const Own& options, int streetId, std::string tag, cons
   scene.Host(s.*refill, s.kitchenFloor, s.layout.PlayBounds());
   attach(s);
   return s;
+}
+
+// What sets one street's scene apart to the shared build and the scene
+// manager; each street's builder holds one and its KitchenBuilder.
+template <class Record>
+struct SceneDefinition {
+  SceneDefinition(int street, const char* sceneName, const char* refillPicture, engine::GameObject* Record::*refill,
+                  void (*attach)(Record&), void (*registerMethods)() = nullptr)
+      : street(street),
+        sceneName(sceneName),
+        refillPicture(refillPicture),
+        refill(refill),
+        attach(attach),
+        registerMethods(registerMethods) {}
+
+  int street;             // Global::cityID
+  const char* sceneName;  // as "City7"
+  // The special item's picture on its refill popup.
+  const char* refillPicture;
+  // The record's refill button of the special item.
+  engine::GameObject* Record::*refill;
+  // Puts the street's kitchen on the scene and hands it the record's lists.
+  void (*attach)(Record&);
+  // Registers what the street's appliances run by name after a delay
+  // (the pans', the oven slots'); null for none.
+  void (*registerMethods)();
+};
+
+// The street of `definition` built as BuildRoutedStreet builds it, its log
+// lines tagged as its layout's warnings.
+template <class KitchenBuilder, class Record, class Own>
+Record BuildStreet(const SceneDefinition<Record>& definition, const Own& options) {
+  // Touches on the counter's coins reach the street's kitchen through the router.
+  return BuildRoutedStreet<KitchenBuilder, Record>(options, definition.street,
+                                                   std::string(decltype(Record::layout)::kTag),
+                                                   definition.refillPicture, definition.refill, definition.attach);
+}
+
+// Registers the customer prefabs the street places, its appliances' methods
+// (`registerMethods`, may be null) and its scene `sceneName`, which `build`
+// makes with the default options.
+void RegisterStreetScene(const char* sceneName, void (*registerMethods)(), void (*build)());
+
+template <class Record>
+void RegisterStreetScene(const SceneDefinition<Record>& definition, void (*build)()) {
+  RegisterStreetScene(definition.sceneName, definition.registerMethods, build);
 }
 
 }  // namespace street

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/street/StreetParts.h"
@@ -97,6 +98,18 @@ struct SpecialTray {
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
                             engine::Behaviour* kitchen, const std::string& trayName = {},
                             const std::string& refillName = {});
+// A special tray handed to the street's record: the tray (specialItem2), its
+// pieces, its refill button and the tray's touch area, which stays off until
+// the kitchen has unlocked and stocked the item.
+template <class Record, class Tray>
+void HandSpecialTray(Record& out, const Tray& tray, std::vector<engine::GameObject*> Record::*pieces,
+                     engine::GameObject* Record::*refill, engine::BoxCollider* Record::*area) {
+  out.specialItem2 = tray.tray;
+  out.*pieces = tray.pieces;
+  out.*refill = tray.refill;
+  out.*area = tray.tray->template GetComponent<engine::BoxCollider>();
+  if (out.*area) (out.*area)->set_enabled(false);
+}
 
 // The appetizer's cooker "<station>" (a PotatoWedgesManager, what super-chef
 // levels and the kitchen's unlocks show) at layout station `at`, drawn as
@@ -203,6 +216,26 @@ struct DishPlateRow {
   std::vector<ProductManager*> items;
   std::vector<engine::GameObject*> locks;
 };
+// A layer of a plate's (a bowl's, a tray's) "Item" as a street lists it: its
+// object name (the kitchen orders a carried dish's layers by it), its
+// ingredient (-1: a picture only), the street's art table field it is drawn
+// from, the fallback prefix + level, and its drawing order where the street
+// gives one.
+struct ArtLayer {
+  const char* name;
+  int id;
+  const char* field;
+  const char* prefix;
+  int order = 0;
+};
+
+// A row of plate places handed to the record's slab, plateItems and slabLock.
+template <class Record>
+void HandPlates(Record& out, const DishPlateRow& row) {
+  out.slab = row.slab;
+  out.plateItems = row.items;
+  out.slabLock = row.locks;
+}
 struct DishPlateNames {
   std::string station = "plates";
   std::string parent = "Plates";

@@ -16,11 +16,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/makers/TacoCooking.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -62,14 +60,7 @@ engine::SpritePtr First(std::string_view field, const std::string& prefix, Vecto
   return FirstPicture(kStreet, field, prefix, size);
 }
 
-// A dish's layer: its object name (the kitchen tests these), its ingredient,
-// the art table it is drawn from and the fallback prefix.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-};
+using Layer = stations::ArtLayer;
 // A plate place's layers, in the kitchen's drawing order.
 const Layer kPlateLayers[] = {
     {"HardShellTaco", Ingredients::Ingredient_Taco_HardShellTaco, "ingredient_HardShellTaco_SpriteDetails",
@@ -139,16 +130,14 @@ const MakerKind kBowl{
     false, "BowlTacoMaker_", "bowlMakers", "BowlTaco_Cooked", "BowlTaco_Burned", Ingredients::Ingredient_Taco_BowlTaco,
     4};
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
  public:
-  KitchenBuilder(const TacoStreetLayout& layout, TacoStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("TacoKitchenManager", root_->transform(), {});
+    OpenKitchen("TacoKitchenManager", "TacoStreet", kColors);
     // The callouts' rest scales by kind: plated tacos, empanadas, chips, flan, the rest.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "TacoStreet", kColors);
     Plates();
     PlateStack();
     Makers();
@@ -203,9 +192,7 @@ class KitchenBuilder {
         stations::DishPlates(root_->transform(), L_, 1.0f, A("TacoPlatePlace", size),
                              Layers(std::begin(kPlateLayers), std::end(kPlateLayers), Scaled(size, 0.8f)), kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plates_"});
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     // The taco kitchen tells a locked place by its cover alone: the place
     // itself is drawn as it is.
     for (engine::Transform* place : plates.slab)
@@ -555,31 +542,23 @@ class KitchenBuilder {
     const stations::SpecialTray flan = stations::SpecialItemTray(
         root_->transform(), L_, {"Flan", "flan", "Flan_Tray_", Products::Taco_Flan, kFlanLevels}, nullptr,
         "SpecialItem Parent", "RefillFlanButton");
-    out_.specialItem2 = flan.tray;
-    out_.flanPieces = flan.pieces;
-    out_.refillSpecialItem = flan.refill;
-    out_.flanTray = flan.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once flan is unlocked and stocked.
-    if (out_.flanTray) out_.flanTray->set_enabled(false);
+    stations::HandSpecialTray(out_, flan, &TacoStreet::flanPieces, &TacoStreet::refillSpecialItem,
+                              &TacoStreet::flanTray);
   }
 
-  const TacoStreetLayout& L_;
-  TacoStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<TacoStreet> kScene(kStreet, kSceneName, "Flan_Delivery_0", &TacoStreet::refillSpecialItem,
+                                                 &AttachTacoKitchen);
+
 }  // namespace
 
-TacoStreet BuildTacoStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TacoStreet>(options, kStreet, "[TacoStreet] ", "Flan_Delivery_0",
-                                                               &TacoStreet::refillSpecialItem, &AttachTacoKitchen);
-}
+TacoStreet BuildTacoStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterTacoStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildTacoStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildTacoStreet(); });
 }
 
 }  // namespace tacostreet

@@ -69,9 +69,6 @@ namespace engine {
 class Animator;
 }
 class GamePlayTimer;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
 class TacoCooking;
 
 namespace tacostreet {
@@ -85,18 +82,10 @@ using Options = street::BuildOptions<TacoStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct TacoStreet : street::StreetScene {
-  TacoStreetLayout layout;
-
-  // --- The kitchen's object
-  // "TacoKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct TacoStreet : street::KitchenRecord<TacoStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "TacoKitchenManager", where the kitchen's component goes.
 
   // --- Counter plates and the plate stack
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   engine::GameObject* ingredient_Plate_Chunk = nullptr;
 
   // --- Taco makers and the auto-cooker
@@ -135,17 +124,14 @@ struct TacoStreet : street::StreetScene {
   engine::GameObject* ingredient_Refriedbeans_Picker = nullptr;
 
   // --- Flan
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> flanPieces;
   engine::BoxCollider* flanTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "RefillFlanButton"
 
-  engine::GameObject* dustbin = nullptr;
   // Ticks the taco makers' cooking and burning, once a second of game time.
   GamePlayTimer* playTimer = nullptr;
-  // The order callouts' rest scales: 0 a taco plate, 1 an empanada, 2
-  // chips, 3 flan, 4 any other product.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 a taco plate,
+  // 1 an empanada, 2 chips, 3 flan, 4 any other product.
 };
 
 TacoStreet BuildTacoStreet(const Options& options = {});

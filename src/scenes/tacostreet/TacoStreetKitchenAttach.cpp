@@ -22,7 +22,7 @@
 
 namespace tacostreet {
 
-using street::Refs;
+using street::Hand;
 using K = TacoKitchenManagerSprites;
 
 namespace {
@@ -128,47 +128,43 @@ void AttachTacoKitchen(TacoStreet& street) {
   SpriteTables(*k, static_cast<int>(street.flanPieces.size()));
 
   // --- Counter plates and the plate stack
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->ingredient_Plate_Chunk = street.ingredient_Plate_Chunk;
+  Hand(k->ingredient_Plate_Chunk, street.ingredient_Plate_Chunk);
 
   // --- Taco makers and the auto-cooker
-  k->tacoMaker_FryingPanParentObj = street.tacoMaker_FryingPanParentObj;
-  k->appliance_HardShellTacoMaker = Refs(street.appliance_HardShellTacoMaker);
-  k->appliance_BowlTacoMaker = Refs(street.appliance_BowlTacoMaker);
-  k->autoCooker = street.autoCooker;
-  k->autocookerAnimatorBowl = street.autocookerAnimatorBowl;
-  k->autocookerAnimatorHardShell = street.autocookerAnimatorHardShell;
+  Hand(k->tacoMaker_FryingPanParentObj, street.tacoMaker_FryingPanParentObj);
+  Hand(k->appliance_HardShellTacoMaker, street.appliance_HardShellTacoMaker);
+  Hand(k->appliance_BowlTacoMaker, street.appliance_BowlTacoMaker);
+  Hand(k->autoCooker, street.autoCooker);
+  Hand(k->autocookerAnimatorBowl, street.autocookerAnimatorBowl);
+  Hand(k->autocookerAnimatorHardShell, street.autocookerAnimatorHardShell);
 
   // --- Chips, rice and empanadas
-  k->appliance_ChipsMaker = Refs(street.appliance_ChipsMaker);
+  Hand(k->appliance_ChipsMaker, street.appliance_ChipsMaker);
   for (engine::GameObject* plate : street.chips_Appatizer_Plates)
     k->chips_Appatizer_Plates.emplace_back(plate->transform());
-  k->chipsManager = street.chipsManager;
-  k->appliance_MexicanaRiceMaker = Refs(street.appliance_MexicanaRiceMaker);
-  k->mexicanaRice_Bowl = Refs(street.mexicanaRice_Bowl);
-  k->mexicanRiceManager = street.mexicanRiceManager;
-  k->appliance_EmpanadaOven = Refs(street.appliance_EmpanadaOven);
-  k->empanadaManager = street.empanadaManager;
+  Hand(k->chipsManager, street.chipsManager);
+  Hand(k->appliance_MexicanaRiceMaker, street.appliance_MexicanaRiceMaker);
+  Hand(k->mexicanaRice_Bowl, street.mexicanaRice_Bowl);
+  Hand(k->mexicanRiceManager, street.mexicanRiceManager);
+  Hand(k->appliance_EmpanadaOven, street.appliance_EmpanadaOven);
+  Hand(k->empanadaManager, street.empanadaManager);
 
   // --- Tortilla and toppings
-  k->ingredient_PlainTortilla_Chunk = street.ingredient_PlainTortilla_Chunk;
-  k->ingredient_Guacamole_Chunk = street.ingredient_Guacamole_Chunk;
-  k->ingredient_Guacamole_Picker = street.ingredient_Guacamole_Picker;
-  k->ingredient_Cheese_Chunk = Refs(street.ingredient_Cheese_Chunk);
-  k->ingredient_Salsa_Chunk = street.ingredient_Salsa_Chunk;
-  k->ingredient_Salsa_Picker = street.ingredient_Salsa_Picker;
-  k->ingredient_RefriedBeans_Chunk = street.ingredient_RefriedBeans_Chunk;
-  k->ingredient_Refriedbeans_Picker = street.ingredient_Refriedbeans_Picker;
+  Hand(k->ingredient_PlainTortilla_Chunk, street.ingredient_PlainTortilla_Chunk);
+  Hand(k->ingredient_Guacamole_Chunk, street.ingredient_Guacamole_Chunk);
+  Hand(k->ingredient_Guacamole_Picker, street.ingredient_Guacamole_Picker);
+  Hand(k->ingredient_Cheese_Chunk, street.ingredient_Cheese_Chunk);
+  Hand(k->ingredient_Salsa_Chunk, street.ingredient_Salsa_Chunk);
+  Hand(k->ingredient_Salsa_Picker, street.ingredient_Salsa_Picker);
+  Hand(k->ingredient_RefriedBeans_Chunk, street.ingredient_RefriedBeans_Chunk);
+  Hand(k->ingredient_Refriedbeans_Picker, street.ingredient_Refriedbeans_Picker);
 
   // --- Flan and the bin
-  k->flanTray = street.flanTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->flanTray, street.flanTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace tacostreet

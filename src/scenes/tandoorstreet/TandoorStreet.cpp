@@ -17,12 +17,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/ovens/PizzaOven.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -56,14 +54,7 @@ constexpr int kHalwaLevels = 3;
 // Two cut naan per slicer.
 constexpr int kCutNaan = 4;
 
-// A layer of a plate's "PlateItem": its name (the kitchen orders a carried
-// dish's layers by it), ingredient, art field and fallback prefix.
-struct Layer {
-  const char* name;
-  int id;
-  const char* field;
-  const char* prefix;
-};
+using Layer = stations::ArtLayer;
 const Layer kPlateLayers[] = {
     {"Plate", -1, "tandoorServingPlateSprite", "TandoorServingPlate_"},
     {"Naan", Ingredients::Ingredient_Tandoor_Naan, "tandoorNanOnPlateSprite", "Naan_OnPlate_"},
@@ -112,17 +103,15 @@ GameObject* Food(const std::string& name, engine::Transform* parent, Vector3 wor
   return go;
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
  public:
-  KitchenBuilder(const TandoorStreetLayout& layout, TandoorStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("TandoorKitchenManager", root_->transform(), {});
+    OpenKitchen("TandoorKitchenManager", "TandoorStreet", kColors);
     // The callouts' rest scales by kind: plated dishes, an item picked out of
     // the oven, lassi, a raw skewer, (unused), halwa.
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.8f, 0.6f, 0.8f, 0.6f, 0.6f};
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "TandoorStreet", kColors);
     Plates();
     PlateStack();
     ClayOven();
@@ -160,9 +149,7 @@ class KitchenBuilder {
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder,
                              {.station = "plates", .parent = "Plates", .plate = "Plate_"});
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     // The kitchen finds a place's dish by this name, and lays a plate out by
     // showing it with the serving plate's picture.
     for (ProductManager* item : row.items) {
@@ -389,34 +376,26 @@ class KitchenBuilder {
     const stations::SpecialTray halwa = stations::SpecialItemTray(
         root_->transform(), L_, {"Halwa", "halwa", "Halwa_Piece_", Products::Tandoor_Ch, kHalwaLevels}, nullptr,
         "Halwa Parent", "HalwaRefillButton");
-    out_.specialItem2 = halwa.tray;
-    out_.halwaPieces = halwa.pieces;
-    out_.refillSpecialItem2 = halwa.refill;
-    out_.halwaTray = halwa.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's touch area on once halwa is unlocked and stocked.
-    if (out_.halwaTray) out_.halwaTray->set_enabled(false);
+    stations::HandSpecialTray(out_, halwa, &TandoorStreet::halwaPieces, &TandoorStreet::refillSpecialItem2,
+                              &TandoorStreet::halwaTray);
   }
 
-  const TandoorStreetLayout& L_;
-  TandoorStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<TandoorStreet> kScene(kStreet, kSceneName, "Halwa_Delivery_0",
+                                                    &TandoorStreet::refillSpecialItem2, &AttachTandoorKitchen,
+                                                    &RegisterPizzaOvenMethods);
 
 }  // namespace
 
 TandoorStreet BuildTandoorStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TandoorStreet>(
-      options, kStreet, "[TandoorStreet] ", "Halwa_Delivery_0", &TandoorStreet::refillSpecialItem2,
-      &AttachTandoorKitchen);
+  return street::BuildStreet<KitchenBuilder>(kScene, options);
 }
 
 void RegisterTandoorStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the oven slots run by name after a delay.
-  RegisterPizzaOvenMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildTandoorStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildTandoorStreet(); });
 }
 
 }  // namespace tandoorstreet

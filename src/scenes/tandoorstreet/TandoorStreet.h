@@ -53,11 +53,7 @@
 #include "scenes/street/StreetScene.h"
 #include "scenes/tandoorstreet/TandoorStreetLayout.h"
 
-class BeverageManager;
 class PizzaOven;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
 
 namespace tandoorstreet {
 
@@ -68,18 +64,10 @@ using Options = street::BuildOptions<TandoorStreetLayout>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct TandoorStreet : street::StreetScene {
-  TandoorStreetLayout layout;
-
-  // --- The kitchen's object
-  // "TandoorKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct TandoorStreet : street::KitchenRecord<TandoorStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "TandoorKitchenManager", where the kitchen's component goes.
 
   // --- Plate places and the plate stack
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each place's "PlateItem"
-  std::vector<engine::GameObject*> slabLock;
   std::vector<engine::GameObject*> tandoorPlateChunk;  // by plate level
 
   // --- Clay oven
@@ -107,15 +95,13 @@ struct TandoorStreet : street::StreetScene {
   std::vector<engine::GameObject*> MangoLassiObject;  // by maker level
 
   // --- Halwa
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> halwaPieces;
   engine::BoxCollider* halwaTray = nullptr;
   engine::GameObject* refillSpecialItem2 = nullptr;  // "HalwaRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plated dish, 1 an item picked out of
-  // an oven slot, 2 lassi, 3 a raw skewer, 4 unused, 5 halwa.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plated dish, 1
+  // an item picked out of an oven slot, 2 lassi, 3 a raw skewer, 4 unused, 5
+  // halwa.
 };
 
 TandoorStreet BuildTandoorStreet(const Options& options = {});

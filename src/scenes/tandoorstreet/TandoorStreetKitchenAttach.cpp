@@ -22,7 +22,7 @@
 
 namespace tandoorstreet {
 
-using street::Refs;
+using street::Hand;
 using K = TandoorKitchenManagerSprites;
 
 namespace {
@@ -86,41 +86,37 @@ void AttachTandoorKitchen(TandoorStreet& street) {
   SpriteTables(*k);
 
   // --- Plate places and the plate stack
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->tandoorPlateChunk = Refs(street.tandoorPlateChunk);
+  Hand(k->tandoorPlateChunk, street.tandoorPlateChunk);
 
   // --- Clay oven
-  k->tandoorOven = Refs(street.tandoorOven);
-  k->tandoorOvenLock = Refs(street.tandoorOvenLock);
-  k->chickenBase = Refs(street.chickenBase);
-  k->nanBase = Refs(street.nanBase);
+  Hand(k->tandoorOven, street.tandoorOven);
+  Hand(k->tandoorOvenLock, street.tandoorOvenLock);
+  Hand(k->chickenBase, street.chickenBase);
+  Hand(k->nanBase, street.nanBase);
 
   // --- Naan slicers
-  k->NanSlicerObject = Refs(street.NanSlicerObject);
-  k->nanSlicerPrepObject = Refs(street.nanSlicerPrepObject);
-  k->nanSlicerPrepObject2 = Refs(street.nanSlicerPrepObject2);
-  k->AppatizerObject = street.AppatizerObject;
-  k->appetizerPlates = Refs(street.appetizerPlates);
+  Hand(k->NanSlicerObject, street.NanSlicerObject);
+  Hand(k->nanSlicerPrepObject, street.nanSlicerPrepObject);
+  Hand(k->nanSlicerPrepObject2, street.nanSlicerPrepObject2);
+  Hand(k->AppatizerObject, street.AppatizerObject);
+  Hand(k->appetizerPlates, street.appetizerPlates);
 
   // --- Side dishes
-  k->tandoorButterChickenChunk = Refs(street.tandoorButterChickenChunk);
-  k->tandoorRaitaChunk = Refs(street.tandoorRaitaChunk);
-  k->tandoorBiriyaniChunk = Refs(street.tandoorBiriyaniChunk);
-  k->tandoorButterChicken = Refs(street.tandoorButterChicken);
-  k->tandoorRaita = Refs(street.tandoorRaita);
-  k->tandoorBiriyani = Refs(street.tandoorBiriyani);
+  Hand(k->tandoorButterChickenChunk, street.tandoorButterChickenChunk);
+  Hand(k->tandoorRaitaChunk, street.tandoorRaitaChunk);
+  Hand(k->tandoorBiriyaniChunk, street.tandoorBiriyaniChunk);
+  Hand(k->tandoorButterChicken, street.tandoorButterChicken);
+  Hand(k->tandoorRaita, street.tandoorRaita);
+  Hand(k->tandoorBiriyani, street.tandoorBiriyani);
 
   // --- Mango lassi, halwa and the bin
-  k->MangoLassiObject = Refs(street.MangoLassiObject);
-  k->halwaTray = street.halwaTray;
-  k->refillSpecialItem2 = street.refillSpecialItem2;
-  k->dustbin = street.dustbin;
+  Hand(k->MangoLassiObject, street.MangoLassiObject);
+  Hand(k->halwaTray, street.halwaTray);
+  Hand(k->refillSpecialItem2, street.refillSpecialItem2);
   if (street.levelView.pauseButton) k->pauseBtn = street.levelView.pauseButton->gameObject();
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace tandoorstreet

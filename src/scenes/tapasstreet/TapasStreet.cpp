@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -117,16 +115,14 @@ const FrescaNames kFrescas[] = {
 const char* const kFrescaFields[] = {"cucumberFrescaManager.colaSprites", "pineappleFrescaManager.colaSprites",
                                      "tamarindFrescaManager.colaSprites", "watermelonFrescaManager.colaSprites"};
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
  public:
-  KitchenBuilder(const TapasStreetLayout& layout, TapasStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("TapasKitchenManager", root_->transform(), {});
+    OpenKitchen("TapasKitchenManager", "TapasStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, kFrescaCalloutScale, kCroquetteCalloutScale, kCakeCalloutScale};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "TapasStreet", kColors);
     Plates();
     Toppings();
     Pans();
@@ -173,9 +169,7 @@ class KitchenBuilder {
       layers.push_back({l.id, l.name, LevelTable(kStreet, l.field, l.art, Scaled(plate, 0.7f))[0], l.order});
     const stations::DishPlateRow row =
         stations::DishPlates(root_->transform(), L_, kPlateScale, plate_, layers, kPlateOrder);
-    out_.slab = row.slab;
-    out_.plateItems = row.items;
-    out_.slabLock = row.locks;
+    stations::HandPlates(out_, row);
     std::vector<engine::SpritePtr> stacks;
     for (int l = 0; l < kLevels; ++l) stacks.push_back(A(Level("PlateStack_", l), L_.WorldSize("plateStack")));
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, stacks);
@@ -291,33 +285,23 @@ class KitchenBuilder {
     const stations::SpecialTray cake = stations::SpecialItemTray(
         root_->transform(), L_, {"TresLechesCake", "cake", "CakeToServe_", Products::Tapas_TresLechesCake, kCakeLevels},
         nullptr, "SpecialItem Parent", "TresLechesCakeRefillButton");
-    out_.specialItem2 = cake.tray;
-    out_.cakePieces = cake.pieces;
-    out_.refillSpecialItem = cake.refill;
-    out_.tresLechesCakeTray = cake.tray->GetComponent<engine::BoxCollider>();
-    // The kitchen switches the tray's collider on once the cake is unlocked and stocked.
-    if (out_.tresLechesCakeTray) out_.tresLechesCakeTray->set_enabled(false);
+    stations::HandSpecialTray(out_, cake, &TapasStreet::cakePieces, &TapasStreet::refillSpecialItem,
+                              &TapasStreet::tresLechesCakeTray);
   }
 
-  const TapasStreetLayout& L_;
-  TapasStreet& out_;
-  GameObject* root_ = nullptr;
   engine::SpritePtr plate_;
 };
 
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<TapasStreet> kScene(kStreet, kSceneName, "CakeToServe_0", &TapasStreet::refillSpecialItem,
+                                                  &AttachTapasKitchen, &RegisterFryingPanMethods);
+
 }  // namespace
 
-TapasStreet BuildTapasStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, TapasStreet>(options, kStreet, "[TapasStreet] ", "CakeToServe_0",
-                                                                &TapasStreet::refillSpecialItem, &AttachTapasKitchen);
-}
+TapasStreet BuildTapasStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterTapasStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  // What the pans run by name after a delay.
-  RegisterFryingPanMethods();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildTapasStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildTapasStreet(); });
 }
 
 }  // namespace tapasstreet

@@ -58,12 +58,6 @@
 #include "scenes/street/StreetScene.h"
 #include "scenes/tapasstreet/TapasStreetLayout.h"
 
-class BeverageManager;
-class FryingPanDetails;
-class PotatoWedgesManager;
-class ProductManager;
-class SpecialItem2;
-
 namespace tapasstreet {
 
 inline constexpr const char* kSceneName = "City14";
@@ -71,23 +65,14 @@ inline constexpr int kStreet = 13;
 
 using Options = street::BuildOptions<TapasStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's IngredientChunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's.
-struct TapasStreet : street::StreetScene {
-  TapasStreetLayout layout;
-
-  // --- The kitchen's object
-  // "TapasKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct TapasStreet : street::KitchenRecord<TapasStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "TapasKitchenManager", where the kitchen's component goes.
 
   // --- Serving slabs and the plate stack
-  std::vector<engine::Transform*> slab;
-  std::vector<ProductManager*> plateItems;  // each slab's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;
 
   // --- Pans and the raw boxes beside them
@@ -117,15 +102,12 @@ struct TapasStreet : street::StreetScene {
   std::vector<engine::GameObject*> frescaCups;
 
   // --- Tres leches cake
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cakePieces;
   engine::BoxCollider* tresLechesCakeTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "TresLechesCakeRefillButton"
 
-  engine::GameObject* dustbin = nullptr;
-  // The order callouts' rest scales: 0 plates of calamari or chorizo, 1
-  // Frescas, 2 croquettes, 3 the cake.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plates of
+  // calamari or chorizo, 1 Frescas, 2 croquettes, 3 the cake.
   float platesOrignalScale = 1.0f;
 
   // What each pan group's item shows in a pan as it cooks, is done and

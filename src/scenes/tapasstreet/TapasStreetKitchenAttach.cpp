@@ -22,8 +22,7 @@
 
 namespace tapasstreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 using K = TapasKitchenManagerSprites;
 
 namespace {
@@ -69,10 +68,10 @@ void AttachTapasKitchen(TapasStreet& street) {
 
   // The sprite tables first: the kitchen's set-up reads them.
   SpriteTables(*k);
-  k->fryingPanCalamariCombination = street.fryingPanCalamariCombination;
-  k->fryingPanPatatasBravasCombination = street.fryingPanPatatasBravasCombination;
-  k->fryingPanChickenChorizoCombination = street.fryingPanChickenChorizoCombination;
-  k->fryingPanPadronPepperCombination = street.fryingPanPadronPepperCombination;
+  Hand(k->fryingPanCalamariCombination, street.fryingPanCalamariCombination);
+  Hand(k->fryingPanPatatasBravasCombination, street.fryingPanPatatasBravasCombination);
+  Hand(k->fryingPanChickenChorizoCombination, street.fryingPanChickenChorizoCombination);
+  Hand(k->fryingPanPadronPepperCombination, street.fryingPanPadronPepperCombination);
 
   // --- Frescas, each its own dispenser
   engine::Ref<BeverageManagerSprites>* frescas[] = {&k->cucumberFrescaManager, &k->pineappleFrescaManager,
@@ -80,44 +79,40 @@ void AttachTapasKitchen(TapasStreet& street) {
   for (size_t i = 0; i < std::size(frescas) && i < street.frescas.size(); ++i) *frescas[i] = street.frescas[i];
 
   // --- Pans and their raw boxes
-  k->fryingPan = Refs(street.fryingPan);
-  k->fryingPanParentObj = street.fryingPanParentObj;
-  k->calamariChunk = Chunks(street.calamariChunk);
-  k->patatasBravasChunk = Chunks(street.patatasBravasChunk);
-  k->chorizoChunk = Chunks(street.chorizoChunk);
-  k->padronPepperChunk = Chunks(street.padronPepperChunk);
+  Hand(k->fryingPan, street.fryingPan);
+  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
+  Hand(k->calamariChunk, street.calamariChunk);
+  Hand(k->patatasBravasChunk, street.patatasBravasChunk);
+  Hand(k->chorizoChunk, street.chorizoChunk);
+  Hand(k->padronPepperChunk, street.padronPepperChunk);
 
   // --- Slabs, plates and toppings
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->lemonSlice = Refs(street.lemonSlice);
-  k->marinatedOlive = Refs(street.marinatedOlive);
-  k->chilliAioli = Refs(street.chilliAioli);
-  k->bechamelSauce = Refs(street.bechamelSauce);
-  k->lemonSliceChunk = Chunks(street.lemonSliceChunk);
-  k->marinatedOliveChunk = Chunks(street.marinatedOliveChunk);
-  k->chilliAioliChunk = Chunks(street.chilliAioliChunk);
-  k->bechamelSauceChunk = Chunks(street.bechamelSauceChunk);
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->lemonSlice, street.lemonSlice);
+  Hand(k->marinatedOlive, street.marinatedOlive);
+  Hand(k->chilliAioli, street.chilliAioli);
+  Hand(k->bechamelSauce, street.bechamelSauce);
+  Hand(k->lemonSliceChunk, street.lemonSliceChunk);
+  Hand(k->marinatedOliveChunk, street.marinatedOliveChunk);
+  Hand(k->chilliAioliChunk, street.chilliAioliChunk);
+  Hand(k->bechamelSauceChunk, street.bechamelSauceChunk);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
   // --- Croquettes
-  k->croquetteFyerManager = street.croquetteFyerManager;
-  k->croquetteFryer = street.croquetteFryer;
-  k->croquetteAutoFryer = street.croquetteAutoFryer;
-  k->appetizerRaw = Refs(street.appetizerRaw);
-  k->appetizerPlates = Refs(street.appetizerPlates);
+  Hand(k->croquetteFyerManager, street.croquetteFyerManager);
+  Hand(k->croquetteFryer, street.croquetteFryer);
+  Hand(k->croquetteAutoFryer, street.croquetteAutoFryer);
+  Hand(k->appetizerRaw, street.appetizerRaw);
+  Hand(k->appetizerPlates, street.appetizerPlates);
 
   // --- Food warmer, the cake and the bin
-  k->storage = Refs(street.storage);
-  k->foodWarmerSpriteRendrer = street.foodWarmerSpriteRendrer;
-  k->tresLechesCakeTray = street.tresLechesCakeTray;
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->storage, street.storage);
+  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
+  Hand(k->tresLechesCakeTray, street.tresLechesCakeTray);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace tapasstreet

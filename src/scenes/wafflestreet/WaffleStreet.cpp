@@ -16,11 +16,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
 #include "gameplay/appliances/makers/WaffleMaker.h"
-#include "gameplay/customers/character/CustomerCharacterPrefab.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -143,16 +141,14 @@ void RaiseOrders(engine::Transform* t, int by) {
   }
 }
 
-class KitchenBuilder {
+class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
  public:
-  KitchenBuilder(const WaffleStreetLayout& layout, WaffleStreet& out) : L_(layout), out_(out) {}
+  using KitchenBuilderBase::KitchenBuilderBase;
 
   void Build() {
-    root_ = Place("Kitchen", nullptr, {});
-    out_.kitchenObject = Place("WaffleKitchenManager", root_->transform(), {});
+    OpenKitchen("WaffleKitchenManager", "WaffleStreet", kColors);
     out_.deliveryItemOrignalScale = {kDishCalloutScale, 0.6f, 0.6f, 0.6f, 0.75f};
     out_.platesOrignalScale = kPlateScale;
-    out_.kitchenFloor = Backdrops(root_->transform(), L_, "WaffleStreet", kColors);
     SpriteTables();
     Plates();
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);
@@ -279,9 +275,7 @@ class KitchenBuilder {
   void Plates() {
     const stations::DishPlateRow plates =
         stations::DishPlates(root_->transform(), L_, kPlateScale, out_.plateSprites[0], {}, kPlateOrder);
-    out_.slab = plates.slab;
-    out_.plateItems = plates.items;
-    out_.slabLock = plates.locks;
+    stations::HandPlates(out_, plates);
     for (ProductManager* item : plates.items)
       DishLayers(item->gameObject()->transform(), out_.wafflesOverM_PlateSprite[0], true);
   }
@@ -514,23 +508,18 @@ class KitchenBuilder {
     out_.refillSpecialItem = tray.refill;
     out_.cupcakeTray = tray.tray->GetComponent<engine::BoxCollider>();
   }
-
-  const WaffleStreetLayout& L_;
-  WaffleStreet& out_;
-  GameObject* root_ = nullptr;
 };
+
+// What sets the street's scene apart to the shared build.
+const street::SceneDefinition<WaffleStreet> kScene(kStreet, kSceneName, "Cupcake_0", &WaffleStreet::refillSpecialItem,
+                                                   &AttachWaffleKitchen);
 
 }  // namespace
 
-WaffleStreet BuildWaffleStreet(const Options& options) {
-  // Touches on the counter's coins reach the street's kitchen through the router.
-  return street::BuildRoutedStreet<KitchenBuilder, WaffleStreet>(
-      options, kStreet, "[WaffleStreet] ", "Cupcake_0", &WaffleStreet::refillSpecialItem, &AttachWaffleKitchen);
-}
+WaffleStreet BuildWaffleStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
 
 void RegisterWaffleStreetScene() {
-  RegisterCustomerCharacterPrefabs();
-  engine::SceneManager::RegisterScene(kSceneName, [] { BuildWaffleStreet(); });
+  street::RegisterStreetScene(kScene, [] { BuildWaffleStreet(); });
 }
 
 }  // namespace wafflestreet

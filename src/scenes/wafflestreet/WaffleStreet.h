@@ -56,9 +56,6 @@
 #include "scenes/street/StreetScene.h"
 #include "scenes/wafflestreet/WaffleStreetLayout.h"
 
-class BeverageManager;
-class ProductManager;
-class SpecialItem2;
 class WaffleMaker;
 
 namespace wafflestreet {
@@ -70,25 +67,16 @@ inline constexpr int kStackSlots = 4;  // the largest batch, at maker levels 2 a
 
 using Options = street::BuildOptions<WaffleStreetLayout>;
 
-// Each upgrade level's objects of a station (the kitchen's chunk obj).
-using LevelObjects = std::vector<std::vector<engine::GameObject*>>;
+using street::LevelObjects;
 using Sprites = std::vector<engine::SpritePtr>;
 
 // What was built. Lists are in the kitchen's index order; per-level lists
 // have one entry per upgrade level 0 to 3. The field names are the kitchen's
 // (and the waffle maker's).
-struct WaffleStreet : street::StreetScene {
-  WaffleStreetLayout layout;
-
-  // --- The kitchen's object
-  // "WaffleKitchenManager": where the kitchen's component goes.
-  engine::GameObject* kitchenObject = nullptr;
-  engine::SpriteRenderer* kitchenFloor = nullptr;
+struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout>, street::PlatePlaces {
+  // kitchenObject: "WaffleKitchenManager", where the kitchen's component goes.
 
   // --- Plates and the waffle slab
-  std::vector<engine::Transform*> slab;     // the plate places
-  std::vector<ProductManager*> plateItems;  // each place's "Item"
-  std::vector<engine::GameObject*> slabLock;
   LevelObjects plateChunk;  // the plate stack by level
   engine::GameObject* WaffleSlab = nullptr;
   ProductManager* waffleSlabDish = nullptr;
@@ -121,15 +109,13 @@ struct WaffleStreet : street::StreetScene {
   float storageContainerTopYPos = 0.0f;
 
   // --- Cupcakes and the dust bin
-  SpecialItem2* specialItem2 = nullptr;
   std::vector<engine::GameObject*> cupcakePieces;
   engine::BoxCollider* cupcakeTray = nullptr;
   engine::GameObject* refillSpecialItem = nullptr;  // "CupCakeRefillButton"
-  engine::GameObject* dustbin = nullptr;
 
-  // The order callouts' rest scales: 0 plated dishes, 1 red-velvet hot
-  // chocolate, 2 vanilla milkshake, 3 chocolate milkshake, 4 cupcake.
-  std::vector<float> deliveryItemOrignalScale;
+  // deliveryItemOrignalScale, the order callouts' rest scales: 0 plated dishes,
+  // 1 red-velvet hot chocolate, 2 vanilla milkshake, 3 chocolate milkshake, 4
+  // cupcake.
   float platesOrignalScale = 1.0f;
 
   // --- The kitchen's sprite tables, by upgrade level

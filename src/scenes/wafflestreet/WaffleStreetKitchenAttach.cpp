@@ -15,92 +15,87 @@
 
 namespace wafflestreet {
 
-using street::Refs;
-constexpr auto Chunks = street::Chunks<IngredientChunk>;
+using street::Hand;
 
 void AttachWaffleKitchen(WaffleStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<WaffleKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  k->plateSprites = street.plateSprites;
-  k->redVelvetChocolateDeliverySprite = street.redVelvetChocolateDeliverySprite;
-  k->vanilaDeliverySprite = street.vanilaDeliverySprite;
-  k->chocolateDeliverySprite = street.chocolateDeliverySprite;
-  k->cupCakeDeliverySprite = street.cupCakeDeliverySprite;
-  k->wafflecupcakeShadow = street.wafflecupcakeShadow;
-  k->wafflegalassShade = street.wafflegalassShade;
-  k->strawberrySprite = street.strawberrySprite;
-  k->bananaSprite = street.bananaSprite;
-  k->blackberrySprite = street.blackberrySprite;
-  k->strawberryOverPlateSprite = street.strawberryOverPlateSprite;
-  k->bananaOverPlateSprite = street.bananaOverPlateSprite;
-  k->blackberryOverPlateSprite = street.blackberryOverPlateSprite;
-  k->icecreamSprite = street.icecreamSprite;
-  k->chocolateSyrupSpriteOnWaffle = street.chocolateSyrupSpriteOnWaffle;
-  k->chocolateSyrupSpriteOniceceam = street.chocolateSyrupSpriteOniceceam;
-  k->chocolateSyrupPickerSprite = street.chocolateSyrupPickerSprite;
-  k->strawberrySyrupSpriteOnWaffle = street.strawberrySyrupSpriteOnWaffle;
-  k->strawberrySyrupSpriteOnIcecream = street.strawberrySyrupSpriteOnIcecream;
-  k->strawberrySyrupPickerSprite = street.strawberrySyrupPickerSprite;
-  k->mappleSyrupSpriteOnWaffle = street.mappleSyrupSpriteOnWaffle;
-  k->mappleSyrupSpriteOnIcecream = street.mappleSyrupSpriteOnIcecream;
-  k->mappleSyrupPickerSprite = street.mappleSyrupPickerSprite;
-  k->blueberrySyrupSpriteOnWaffle = street.blueberrySyrupSpriteOnWaffle;
-  k->blueberrySyrupSpriteOnIcecream = street.blueberrySyrupSpriteOnIcecream;
-  k->blueberrySyrupPickerSprite = street.blueberrySyrupPickerSprite;
-  k->storageBaseSprite = street.storageBaseSprite;
-  k->storageTopSprite = street.storageTopSprite;
+  Hand(k->plateSprites, street.plateSprites);
+  Hand(k->redVelvetChocolateDeliverySprite, street.redVelvetChocolateDeliverySprite);
+  Hand(k->vanilaDeliverySprite, street.vanilaDeliverySprite);
+  Hand(k->chocolateDeliverySprite, street.chocolateDeliverySprite);
+  Hand(k->cupCakeDeliverySprite, street.cupCakeDeliverySprite);
+  Hand(k->wafflecupcakeShadow, street.wafflecupcakeShadow);
+  Hand(k->wafflegalassShade, street.wafflegalassShade);
+  Hand(k->strawberrySprite, street.strawberrySprite);
+  Hand(k->bananaSprite, street.bananaSprite);
+  Hand(k->blackberrySprite, street.blackberrySprite);
+  Hand(k->strawberryOverPlateSprite, street.strawberryOverPlateSprite);
+  Hand(k->bananaOverPlateSprite, street.bananaOverPlateSprite);
+  Hand(k->blackberryOverPlateSprite, street.blackberryOverPlateSprite);
+  Hand(k->icecreamSprite, street.icecreamSprite);
+  Hand(k->chocolateSyrupSpriteOnWaffle, street.chocolateSyrupSpriteOnWaffle);
+  Hand(k->chocolateSyrupSpriteOniceceam, street.chocolateSyrupSpriteOniceceam);
+  Hand(k->chocolateSyrupPickerSprite, street.chocolateSyrupPickerSprite);
+  Hand(k->strawberrySyrupSpriteOnWaffle, street.strawberrySyrupSpriteOnWaffle);
+  Hand(k->strawberrySyrupSpriteOnIcecream, street.strawberrySyrupSpriteOnIcecream);
+  Hand(k->strawberrySyrupPickerSprite, street.strawberrySyrupPickerSprite);
+  Hand(k->mappleSyrupSpriteOnWaffle, street.mappleSyrupSpriteOnWaffle);
+  Hand(k->mappleSyrupSpriteOnIcecream, street.mappleSyrupSpriteOnIcecream);
+  Hand(k->mappleSyrupPickerSprite, street.mappleSyrupPickerSprite);
+  Hand(k->blueberrySyrupSpriteOnWaffle, street.blueberrySyrupSpriteOnWaffle);
+  Hand(k->blueberrySyrupSpriteOnIcecream, street.blueberrySyrupSpriteOnIcecream);
+  Hand(k->blueberrySyrupPickerSprite, street.blueberrySyrupPickerSprite);
+  Hand(k->storageBaseSprite, street.storageBaseSprite);
+  Hand(k->storageTopSprite, street.storageTopSprite);
 
   // --- Plates and the waffle slab
-  k->slab = Refs(street.slab);
-  k->slabLock = Refs(street.slabLock);
-  k->plateChunk = Chunks(street.plateChunk);
-  k->WaffleSlab = street.WaffleSlab;
-  k->platesOrignalScale = street.platesOrignalScale;
+  Hand(k->plateChunk, street.plateChunk);
+  Hand(k->WaffleSlab, street.WaffleSlab);
+  Hand(k->platesOrignalScale, street.platesOrignalScale);
 
   // --- Toppings, syrups and ice cream, each shown with its level's pieces
-  k->strawberry = Refs(street.strawberry);
-  k->banana = Refs(street.banana);
-  k->blackberry = Refs(street.blackberry);
-  k->strawberryChunk = Chunks(street.strawberryChunk);
-  k->bananaChunk = Chunks(street.bananaChunk);
-  k->blackberryChunk = Chunks(street.blackberryChunk);
-  k->chocolateSyrup = Refs(street.chocolateSyrup);
-  k->strawberrySyrup = Refs(street.strawberrySyrup);
-  k->mappleSyrup = Refs(street.mappleSyrup);
-  k->blueberrySyrup = Refs(street.blueberrySyrup);
-  k->chocolateSyrupChunk = Chunks(street.chocolateSyrupChunk);
-  k->strawberrySyrupChunk = Chunks(street.strawberrySyrupChunk);
-  k->mappleSyrupChunk = Chunks(street.mappleSyrupChunk);
-  k->blueberrySyrupChunk = Chunks(street.blueberrySyrupChunk);
-  k->chocolateSyrupPickerOn_Syrup = Refs(street.chocolateSyrupPickerOn_Syrup);
-  k->strawberrySyrupPickerOn_Syrup = Refs(street.strawberrySyrupPickerOn_Syrup);
-  k->mappleSyrupPickerOn_Syrup = Refs(street.mappleSyrupPickerOn_Syrup);
-  k->blueberrySyrupPickerOn_Syrup = Refs(street.blueberrySyrupPickerOn_Syrup);
-  k->icecream = Refs(street.icecream);
-  k->icecreamChunk = Chunks(street.icecreamChunk);
-  k->icecreamPickerOn_icecream = Refs(street.icecreamPickerOn_icecream);
+  Hand(k->strawberry, street.strawberry);
+  Hand(k->banana, street.banana);
+  Hand(k->blackberry, street.blackberry);
+  Hand(k->strawberryChunk, street.strawberryChunk);
+  Hand(k->bananaChunk, street.bananaChunk);
+  Hand(k->blackberryChunk, street.blackberryChunk);
+  Hand(k->chocolateSyrup, street.chocolateSyrup);
+  Hand(k->strawberrySyrup, street.strawberrySyrup);
+  Hand(k->mappleSyrup, street.mappleSyrup);
+  Hand(k->blueberrySyrup, street.blueberrySyrup);
+  Hand(k->chocolateSyrupChunk, street.chocolateSyrupChunk);
+  Hand(k->strawberrySyrupChunk, street.strawberrySyrupChunk);
+  Hand(k->mappleSyrupChunk, street.mappleSyrupChunk);
+  Hand(k->blueberrySyrupChunk, street.blueberrySyrupChunk);
+  Hand(k->chocolateSyrupPickerOn_Syrup, street.chocolateSyrupPickerOn_Syrup);
+  Hand(k->strawberrySyrupPickerOn_Syrup, street.strawberrySyrupPickerOn_Syrup);
+  Hand(k->mappleSyrupPickerOn_Syrup, street.mappleSyrupPickerOn_Syrup);
+  Hand(k->blueberrySyrupPickerOn_Syrup, street.blueberrySyrupPickerOn_Syrup);
+  Hand(k->icecream, street.icecream);
+  Hand(k->icecreamChunk, street.icecreamChunk);
+  Hand(k->icecreamPickerOn_icecream, street.icecreamPickerOn_icecream);
 
   // --- Milkshakes, cupcakes and the dust bin
-  k->vanilaMilkShake = Refs(street.vanilaMilkShake);
-  k->chocolateMilkShake = Refs(street.chocolateMilkShake);
-  k->vanilaMilkShakeChunk = Chunks(street.vanilaMilkShakeChunk);
-  k->cholateMilkShakeChunk = Chunks(street.cholateMilkShakeChunk);
-  k->refillSpecialItem = street.refillSpecialItem;
-  k->dustbin = street.dustbin;
-  k->deliveryItemOrignalScale = street.deliveryItemOrignalScale;
+  Hand(k->vanilaMilkShake, street.vanilaMilkShake);
+  Hand(k->chocolateMilkShake, street.chocolateMilkShake);
+  Hand(k->vanilaMilkShakeChunk, street.vanilaMilkShakeChunk);
+  Hand(k->cholateMilkShakeChunk, street.cholateMilkShakeChunk);
+  Hand(k->refillSpecialItem, street.refillSpecialItem);
 
   // --- The dome plates
-  k->storageContainerBase = Refs(street.storageContainerBase);
-  k->storageContainerTop = Refs(street.storageContainerTop);
-  k->StorageItems = Refs(street.StorageItems);
-  k->StorageLock = Refs(street.StorageLock);
-  k->StorageCookedingridients = Refs(street.StorageCookedingridients);
-  k->storageContainerTopYPos = street.storageContainerTopYPos;
+  Hand(k->storageContainerBase, street.storageContainerBase);
+  Hand(k->storageContainerTop, street.storageContainerTop);
+  Hand(k->StorageItems, street.StorageItems);
+  Hand(k->StorageLock, street.StorageLock);
+  Hand(k->StorageCookedingridients, street.StorageCookedingridients);
+  Hand(k->storageContainerTopYPos, street.storageContainerTopYPos);
 
-  // --- The customers and the HUD the shared part built
-  street::HandOverTheCounter(*k, street);
+  // --- What every street hands its kitchen
+  street::HandOverTheRecord(*k, street);
 }
 
 }  // namespace wafflestreet
