@@ -86,6 +86,53 @@ TEST(CanvasScalerTest, TheSmallestFactorHoldsOnlyWhereTheScreenWouldShrinkPastIt
   EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor({700, 320}), 320.0f / 720.0f);
 }
 
+// The factor is kept between asks while nothing it is computed from moves;
+// a setting changed between two asks (they are plain fields, set by screens
+// at any time) gives the factor a scaler set so from the start gives.
+TEST(CanvasScalerTest, ASettingChangedBetweenTwoAsksGivesItsOwnFactor) {
+  using Change = void (*)(CanvasScaler&);
+  const struct {
+    const char* what;
+    Change change;
+  } cases[] = {
+      {"the weight", [](CanvasScaler& s) { s.matchWidthOrHeight = 1.0f; }},
+      {"the reference",
+       [](CanvasScaler& s) {
+         s.referenceResolution = {1280, 720};
+       }},
+      {"the match mode", [](CanvasScaler& s) { s.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink; }},
+      {"the floor", [](CanvasScaler& s) { s.smallestScaleFactor = 2.0f; }},
+      {"the whole panel",
+       [](CanvasScaler& s) {
+         s.smallestScaleFactor = 2.0f;
+         s.floorKeepsWhole = {1000, 0};
+       }},
+      {"the mode", [](CanvasScaler& s) { s.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize; }},
+  };
+  auto made = [] {
+    CanvasScaler s;
+    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    s.referenceResolution = {1920, 1080};
+    s.matchWidthOrHeight = 0.35f;
+    return s;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CanvasScaler asked = made();
+    const float before = asked.ComputeScaleFactor({2340, 1080});
+    EXPECT_FLOAT_EQ(asked.ComputeScaleFactor({2340, 1080}), before) << "asked again, nothing changed";
+    c.change(asked);
+    CanvasScaler fresh = made();
+    c.change(fresh);
+    const float expected = fresh.ComputeScaleFactor({2340, 1080});
+    EXPECT_NE(expected, before) << "the case changes the factor";
+    EXPECT_FLOAT_EQ(asked.ComputeScaleFactor({2340, 1080}), expected);
+    // And another screen after it, then the first again.
+    EXPECT_FLOAT_EQ(asked.ComputeScaleFactor({1080, 2340}), fresh.ComputeScaleFactor({1080, 2340}));
+    EXPECT_FLOAT_EQ(asked.ComputeScaleFactor({2340, 1080}), expected);
+  }
+}
+
 TEST_F(CanvasTest, OverlayRootCoversTheScreenAndFollowsItsSize) {
   Screen::SetSize(2340, 1080);
   GameObject* go = GameObject::Create("Canvas");

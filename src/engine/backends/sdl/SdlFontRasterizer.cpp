@@ -22,6 +22,8 @@ constexpr int kMaxPixelSize = 512;
 // Lines worth keeping: a label or a sentence at UI sizes (pixels of the mask).
 constexpr size_t kMaxCachedLinePixels = 64 * 1024;
 constexpr size_t kLineCacheCapacity = 512;
+// Measured pieces kept (words and short lines: a few hundred bytes each).
+constexpr size_t kWidthCacheCapacity = 4096;
 
 bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
@@ -318,12 +320,15 @@ int SdlFontRasterizer::MeasureLine(const std::string& utf8, int pixelSize, bool 
   const int style = (bold ? kBold : 0) | (italic ? kItalic : 0);
   std::string key = std::to_string(pixelSize) + '|' + static_cast<char>('0' + style) + '|' + utf8;
   if (auto it = lines_.find(key); it != lines_.end()) return it->second.bitmap.mask.width();
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   int width = 0;
   for (const Run& run : SplitRuns(utf8, pixelSize, bold, italic)) {
     TTF_Font* font = Font(run.face, pixelSize, style);
     int w = 0, h = 0;
     if (font && TTF_SizeUTF8(font, run.utf8.c_str(), &w, &h) == 0) width += w;
   }
+  if (widths_.size() >= kWidthCacheCapacity) widths_.clear();
+  widths_.emplace(std::move(key), width);
   return width;
 }
 

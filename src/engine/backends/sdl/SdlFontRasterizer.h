@@ -121,6 +121,10 @@ class SdlFontRasterizer final : public FontRasterizer {
 
   std::unordered_map<std::string, CachedLine> lines_;
   std::list<std::string> lineLru_;
+  // Widths of pieces measured and not drawn: a wrapping layout measures
+  // each word and space of its text again at every place it tries, and
+  // shaping a piece is far dearer than finding it here. Emptied when full.
+  std::unordered_map<std::string, int> widths_;
 };
 
 }  // namespace engine

@@ -180,6 +180,40 @@ TEST_F(FontTest, ManySizesStillRenderAfterFontsAreEvicted) {
   EXPECT_EQ(font.RenderLine(text, 12, false, false).mask.width(), first.mask.width());
 }
 
+// A wrapping layout measures the same pieces again and again, and their
+// widths are kept: each kept width is that of its own size and style, the
+// same as a first measure by a rasterizer that never saw the text, and stays
+// so once more pieces were measured than are kept.
+TEST_F(FontTest, AMeasuredWidthIsThatOfItsOwnSizeAndStyleAndOutlivesAFullStore) {
+  SdlFontRasterizer font(SdlFontRasterizer::DefaultFaces());
+  const struct {
+    std::string text;
+    int size;
+    bool bold, italic;
+  } cases[] = {
+      {"Serve", 20, false, false}, {"Serve", 28, false, false}, {"Serve", 20, true, false},
+      {"Serve", 20, false, true},  {" ", 20, false, false},     {"Hi " + kChinese, 24, false, false},
+  };
+  auto firstMeasure = [](const std::string& text, int size, bool bold, bool italic) {
+    SdlFontRasterizer fresh(SdlFontRasterizer::DefaultFaces());
+    return fresh.MeasureLine(text, size, bold, italic);
+  };
+  std::vector<int> expected;
+  for (const auto& c : cases) expected.push_back(firstMeasure(c.text, c.size, c.bold, c.italic));
+  EXPECT_NE(expected[0], expected[1]) << "sizes differ";
+  EXPECT_NE(expected[0], expected[2]) << "bold differs";
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(font.MeasureLine(cases[i].text, cases[i].size, cases[i].bold, cases[i].italic), expected[i])
+          << cases[i].text << " at " << cases[i].size << ", round " << round;
+  // More distinct pieces than the store keeps.
+  for (int i = 0; i < 5000; ++i) font.MeasureLine("w" + std::to_string(i), 20, false, false);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(font.MeasureLine(cases[i].text, cases[i].size, cases[i].bold, cases[i].italic), expected[i])
+        << cases[i].text << " after a full store";
+  EXPECT_EQ(font.MeasureLine("w4999", 20, false, false), firstMeasure("w4999", 20, false, false));
+}
+
 TEST_F(FontTest, MissingFontFilesAreSkippedWithAWarning) {
   engine::LogCapture log;
   auto faces = SdlFontRasterizer::DefaultFaces();
