@@ -469,6 +469,7 @@ bool MissionSystemManager::ClaimMissionReward(int missionSetID, engine::Vector3 
   // more.
   const bool claimable = m && m->isUnlocked && !m->isClaimed;
   if (claimable) {
+    // The first claim on the first street is the missions lesson's, reported once.
     if (street == 0 && !Global::IsFTUENonLinear_MissionFTUE()) {
       Global::set_IsFTUENonLinear_MissionFTUE(true);
       contracts::Get<contracts::Analytics>().SendAnalyticsEvent(

@@ -326,6 +326,7 @@ void CustomerHandler::ChooseSpecialItemCustomers() {
     if (demand->bothPastaDesserts) product = LevelRandom::Range(0, 2) == 0 ? kSpecialItem1 : kSpecialItem2;
     record->isOrderedSpecialItem = true;
     record->specialItemID = product;
+    // The pasta street's cheesecake and the pizza street's truffle orders are counted for their end-of-level checks.
     if (Global::cityID == 0 && product == kSpecialItem2) ++Global::noOfCheeseCakeOrderedInALevel;
     if (Global::cityID == 1) ++Global::noOfChocolateTruffleOrderedInALevel;
   }

@@ -328,6 +328,7 @@ void InGameState::OnEnter() {
     }
   }
 
+  // The event is played on the bakery street alone; its lessons hold play there.
   if (Global::isPelbinEventGameMode && street == 3) {
     if (!Global::PelbinEventHeartLossBoardingDone()) MarkTutorialPlaying();
     if (Global::PelbinEventLevelNo() == 2 && !Global::isPelbinSecondOrderOnBoardingDone()) MarkTutorialPlaying();
