@@ -75,10 +75,14 @@ std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, 
 }
 
 float GridXFor(int latestPlayedCityID) {
-  if (latestPlayedCityID <= 7) return 800.0f;
-  if (latestPlayedCityID <= 12) return 86.0f;
-  if (latestPlayedCityID == 14) return 170.0f;
-  return -800.0f;
+  // The grid's x by street: the first eight streets' page, the next five's,
+  // the space street's own place and the last page for the others.
+  static constexpr std::array<float, 21> kGridX = {800.0f, 800.0f,  800.0f,  800.0f,  800.0f,  800.0f,  800.0f,
+                                                   800.0f, 86.0f,   86.0f,   86.0f,   86.0f,   86.0f,   -800.0f,
+                                                   170.0f, -800.0f, -800.0f, -800.0f, -800.0f, -800.0f, -800.0f};
+  if (latestPlayedCityID < 0) return 800.0f;
+  if (latestPlayedCityID >= static_cast<int>(kGridX.size())) return -800.0f;
+  return kGridX[static_cast<size_t>(latestPlayedCityID)];
 }
 
 float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth) {

@@ -333,6 +333,17 @@ TEST_F(CityMapTest, EachModeOpensItsOwnLockedStreets) {
   }
 }
 
+// Where the street grid starts for the last played street: the first
+// eight streets' page, the next five's, the space street's own place, and
+// the last page for every later or unknown street.
+TEST_F(CityMapTest, TheGridOpensOnThePageOfTheLastPlayedStreet) {
+  for (int street = -2; street <= 25; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    const float expected = street <= 7 ? 800.0f : street <= 12 ? 86.0f : street == 14 ? 170.0f : -800.0f;
+    EXPECT_FLOAT_EQ(citymap::GridXFor(street), expected);
+  }
+}
+
 TEST_F(CityMapTest, TacoStreetDownloadSizeFollowsTheLanguage) {
   EXPECT_EQ(citymap::DownloadSizeOf(16, false), "2.5 MB");
   EXPECT_EQ(citymap::DownloadSizeOf(16, true), "3.8 MB");
