@@ -349,11 +349,7 @@ void PauseMenuState::OnClickPauseScreenEvents(int buttonIndex) {
     case kResume:
       OnBack();
       if (isGamePause) break;  // the level did not resume: no ambient loop yet
-      if (Global::cityID == kBarbecueStreet) {
-        if (SoundManager* sound = Sound()) sound->PlayBGSound(SoundState::SFX_BBQ_BG);
-      } else if (Global::cityID == kRamenStreet) {
-        PlaySfx(SoundState::SFX_BROTHPOT_HEATING);
-      }
+      if (SoundManager* sound = Sound()) sound->PlayStreetPlayLoop(Global::cityID);
       break;
     case kRestart:
       Restart();

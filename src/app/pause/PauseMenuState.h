@@ -58,8 +58,6 @@ class PauseMenuState : public MenuState {
   static constexpr int kLeaveStreet = 5;
 
   // Streets with something of their own on the pause screen.
-  static constexpr int kBarbecueStreet = 6;
-  static constexpr int kRamenStreet = 15;
   static constexpr int kTacoStreet = 16;
   static constexpr int kFestivalStreet = 24;
   // The last street id with the attempt event and the limited-level rules.

@@ -119,6 +119,15 @@ void SoundManager::PlayMusic(AudioSource* source, float volume, int slot) {
   if (!source->isPlaying()) source->Play();
 }
 
+void SoundManager::PlayStreetPlayLoop(int street) {
+  const std::optional<StreetPlayLoop>& loop = StreetSoundsOf(street).playLoop;
+  if (!loop) return;
+  if (loop->music)
+    PlayBGSound(loop->state);
+  else
+    PlaySFX(loop->state, false);
+}
+
 void SoundManager::PlayBGSound(SoundState state) {
   switch (state) {
     case SoundState::BG_MUSIC_MAIN:

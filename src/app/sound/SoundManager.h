@@ -88,6 +88,9 @@ class SoundManager : public engine::Behaviour {
 
   // --- Effects -----------------------------------------------------------------------
   void PlaySFX(SoundState state, bool useCustomFtueTime);
+  // The street's own loop of a level in play (the barbecue's grill, the ramen
+  // broth pot); nothing on a street without one.
+  void PlayStreetPlayLoop(int street);
   void PlayCustomerVoice(engine::AudioClipPtr audio);
   void PlayIcecreamPouring(int index);
   void StopIcecreamPouring(int index);

@@ -51,6 +51,13 @@ struct StreetLoop {
   float pitch = 1.0f;
 };
 
+// The loop a street's level keeps asking for while play runs (it starts only
+// when not already playing), as a music track or as an effect.
+struct StreetPlayLoop {
+  SoundState state;
+  bool music = false;
+};
+
 struct StreetSounds {
   int street = -1;
   std::string_view kitchen;           // for the reader; the kitchen folder's name
@@ -58,6 +65,7 @@ struct StreetSounds {
   float negativeCookerVolume = 1.0f;  // SFX_NEGATIVECOOKER_TACO
   float negativeCookerPitch = 1.0f;
   std::vector<StreetLoop> loops;
+  std::optional<StreetPlayLoop> playLoop{};  // none: the level plays no loop of the street's own
 };
 
 // The row of `street`; an empty row (catalogue sounds only) for an id without one.

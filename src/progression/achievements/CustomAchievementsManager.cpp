@@ -107,18 +107,27 @@ const CounterCase* CounterCaseOf(ID id) {
 }
 
 // The computed cases: street of the three-star ones, N of the upgraded ones.
+// `progress`: how the case's progress is shown: following the street's stars
+// (pasta), from the street's stars while its list is short of the target
+// (StreetStars), or not at all (the oriental street's).
 struct StarStreet {
   ID id;
   int street;
   GP storePlatform;
+  ProgressRule progress;
 };
 constexpr std::array<StarStreet, 6> kStarStreets = {{
-    {ID::completeEveryLevelInPastaStreetWith3Stars, 0, GP::completeEveryLevelInPastaStreetWith3Stars},
-    {ID::completeAllLevelInPizzaStreetWith3Stars, 1, GP::completeAllLevelInPizzaStreetWith3Stars},
-    {ID::CompleteAllLevelsInTexMexStreetWith3Stars, 2, GP::CompleteAllLevelsInTexMexStreetWith3Stars},
-    {ID::CompleteAllLevelsInBakerStreetWith3Stars, 3, GP::CompleteAllLevelsInBakerStreetWith3Stars},
-    {ID::CompleteAllLevelsinSandwichStreetWith3Stars, 4, GP::CompleteAllLevelsinSandwichStreetWith3Stars},
-    {ID::CompleteAllLevelsInAsianStreetWith3Stars, 5, GP::CompleteAllLevelsInAsianStreetWith3Stars},
+    {ID::completeEveryLevelInPastaStreetWith3Stars, 0, GP::completeEveryLevelInPastaStreetWith3Stars,
+     ProgressRule::Follow},
+    {ID::completeAllLevelInPizzaStreetWith3Stars, 1, GP::completeAllLevelInPizzaStreetWith3Stars,
+     ProgressRule::StreetStars},
+    {ID::CompleteAllLevelsInTexMexStreetWith3Stars, 2, GP::CompleteAllLevelsInTexMexStreetWith3Stars,
+     ProgressRule::StreetStars},
+    {ID::CompleteAllLevelsInBakerStreetWith3Stars, 3, GP::CompleteAllLevelsInBakerStreetWith3Stars,
+     ProgressRule::StreetStars},
+    {ID::CompleteAllLevelsinSandwichStreetWith3Stars, 4, GP::CompleteAllLevelsinSandwichStreetWith3Stars,
+     ProgressRule::StreetStars},
+    {ID::CompleteAllLevelsInAsianStreetWith3Stars, 5, GP::CompleteAllLevelsInAsianStreetWith3Stars, ProgressRule::None},
 }};
 struct UpgradedStreets {
   ID id;
@@ -349,8 +358,7 @@ const std::vector<AchievementCase>& CustomAchievementsManager::Cases() {
     using R = ProgressRule;
     std::vector<AchievementCase> all;
     for (const CounterCase& c : CounterCases()) all.push_back({c.id, c.storePlatform, c.progress});
-    for (const StarStreet& s : kStarStreets)
-      all.push_back({s.id, s.storePlatform, s.street == 0 ? R::Follow : s.street == 5 ? R::None : R::StreetStars});
+    for (const StarStreet& s : kStarStreets) all.push_back({s.id, s.storePlatform, s.progress});
     for (const UpgradedStreets& u : kUpgradedStreets) all.push_back({u.id, u.storePlatform, R::UpgradedStreets});
     all.push_back({ID::Complete250LevelsWith3Stars, GP::Complete250LevelsWith3Stars, R::None});
     all.push_back({ID::fullyUpgradeYourRuvane, std::nullopt, R::Reset});
@@ -445,9 +453,9 @@ bool CustomAchievementsManager::CheckComputed(CustomAchievements& r) {
     if (!HasStarList(s.street)) return true;
     const int d = CalculateStarsPerCity(s.street);
     if (d >= r.targetProgress && !r.isUnlocked) Unlock(r, s.storePlatform);
-    if (s.street == 0) {
+    if (s.progress == ProgressRule::Follow) {
       ApplyProgress(r, ProgressRule::Follow, d, false);
-    } else if (s.street != 5 && !r.isUnlocked &&
+    } else if (s.progress == ProgressRule::StreetStars && !r.isUnlocked &&
                static_cast<int>(Global::levelAllStars[s.street].size()) < r.targetProgress) {
       r.currentProgress = d;
     }

@@ -417,6 +417,7 @@ void CitySelectionState::SetUpgradeButtons(int street) {
   const bool exteriorMax = all(upgrades.exteriorUpgrades(street));
 
   bool hideAll = false;
+  // The first street alone holds its buttons back until its upgrade lesson.
   if (street == 0 && !Global::isUpgradeScreenOnBoardingDone()) {
     const std::optional<contracts::CityMapUpgradeItem> third = appliances.size() > 2 ? appliances[2] : std::nullopt;
     const bool priceKnown = third && third->upgradeCostCoins.size() > 1;

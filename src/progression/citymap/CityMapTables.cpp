@@ -1,6 +1,7 @@
 #include "progression/citymap/CityMapTables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "state/global/Global.h"
 
@@ -11,54 +12,46 @@ std::string SceneNameOf(int cityIndex) {
   return "City" + std::to_string(cityIndex + 1);
 }
 
+namespace {
+
+// The download size each street's card tells, by street; the packaged
+// streets have none.
+constexpr std::array<std::string_view, 21> kDownloadSizes = {
+    "",       "",       "5.6 MB", "3.5 MB", "3.0 MB", "3.2 MB", "",       "2.7 MB",  "2.8 MB",  "4.3 MB", "3.5 MB",
+    "3.2 MB", "3.1 MB", "2.5 MB", "2.5 MB", "3.8 MB", "2.5 MB", "2.5 MB", "12.5 MB", "13.5 MB", "2.5 MB"};
+
+// The taco street's Arabic art is the larger set.
+constexpr int kTacoStreet = 16;
+constexpr std::string_view kTacoArabicSize = "3.8 MB";
+
+// The locked streets the super-chef mode opens.
+constexpr std::array<bool, 21> kSuperChefStreets = {false, true, true, false, true,  true,  true,
+                                                    true,  true, true, true,  true,  true,  true,
+                                                    true,  true, true, false, false, false, false};
+
+// The locked street the event mode opens: the event is played on the bakery street.
+constexpr int kEventStreet = 3;
+
+}  // namespace
+
 std::string_view DownloadSizeOf(int street, bool arabic) {
-  switch (street) {
-    case 2:
-      return "5.6 MB";
-    case 3:
-    case 10:
-      return "3.5 MB";
-    case 4:
-      return "3.0 MB";
-    case 5:
-    case 11:
-      return "3.2 MB";
-    case 7:
-      return "2.7 MB";
-    case 8:
-      return "2.8 MB";
-    case 9:
-      return "4.3 MB";
-    case 12:
-      return "3.1 MB";
-    case 13:
-    case 14:
-    case 17:
-    case 20:
-      return "2.5 MB";
-    case 15:
-      return "3.8 MB";
-    case 16:
-      // The taco street's Arabic art is the larger set.
-      return arabic ? "3.8 MB" : "2.5 MB";
-    case 18:
-      return "12.5 MB";
-    case 19:
-      return "13.5 MB";
-    default:
-      return {};
-  }
+  if (street < 0 || street >= static_cast<int>(kDownloadSizes.size())) return {};
+  if (street == kTacoStreet && arabic) return kTacoArabicSize;
+  return kDownloadSizes[static_cast<size_t>(street)];
 }
 
 bool HasStreetBundle(int street) { return (street >= 2 && street <= 5) || (street >= 7 && street <= 20); }
 
 bool MayEnterStreet(int street) {
+  // The first street is open from the first start.
   if (street == 0) return true;
   if (street < 0 || street >= kStreetCount) return false;
   if (street < static_cast<int>(Global::citiesUnlocked.size()) && Global::citiesUnlocked[static_cast<size_t>(street)])
     return true;
-  if (Global::isSuperChefGameMode && (street == 1 || street == 2 || (street >= 4 && street <= 16))) return true;
-  return Global::isPelbinEventGameMode && street == 3;
+  if (Global::isSuperChefGameMode && street < static_cast<int>(kSuperChefStreets.size()) &&
+      kSuperChefStreets[static_cast<size_t>(street)])
+    return true;
+  return Global::isPelbinEventGameMode && street == kEventStreet;
 }
 
 std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, int priceGems) {
@@ -82,10 +75,14 @@ std::optional<UnlockShortfall> ShortfallOf(int coins, int gems, int priceCoins, 
 }
 
 float GridXFor(int latestPlayedCityID) {
-  if (latestPlayedCityID <= 7) return 800.0f;
-  if (latestPlayedCityID <= 12) return 86.0f;
-  if (latestPlayedCityID == 14) return 170.0f;
-  return -800.0f;
+  // The grid's x by street: the first eight streets' page, the next five's,
+  // the space street's own place and the last page for the others.
+  static constexpr std::array<float, 21> kGridX = {800.0f, 800.0f,  800.0f,  800.0f,  800.0f,  800.0f,  800.0f,
+                                                   800.0f, 86.0f,   86.0f,   86.0f,   86.0f,   86.0f,   -800.0f,
+                                                   170.0f, -800.0f, -800.0f, -800.0f, -800.0f, -800.0f, -800.0f};
+  if (latestPlayedCityID < 0) return 800.0f;
+  if (latestPlayedCityID >= static_cast<int>(kGridX.size())) return -800.0f;
+  return kGridX[static_cast<size_t>(latestPlayedCityID)];
 }
 
 float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth) {

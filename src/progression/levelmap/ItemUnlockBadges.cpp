@@ -5,6 +5,9 @@
 #include "progression/levelmap/ItemUnlockBadges.h"
 
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "content/bundles/Game.h"
 #include "engine/ui/RectTransform.h"
@@ -134,115 +137,121 @@ class BadgePictures {
   void Prepare(int street);
 
  private:
-  // How one item's art fits its callout: its scale, and its turn when it has one.
-  struct Fit {
-    Vector3 scale;
-    bool turned;
-    Vector3 euler;
-  };
-  static Vector3 Same(float s) { return {s, s, s}; }
-  // Loads every item's picture and fits those the street's table names.
-  void LoadAndFit(const std::map<int, Fit>& fits) {
-    for (int k = 0; k < Names(); ++k) {
-      Load(k);
-      if (auto it = fits.find(k); it != fits.end()) {
-        Scale(k, it->second.scale);
-        if (it->second.turned) Turn(k, it->second.euler);
-      }
-    }
-  }
-
   ItemUnlockDetails& d_;
   const SpriteDict* art_;
 };
 
-void BadgePictures::Prepare(int street) {
+// How one item's art fits its callout: its scale and its turn, each only
+// where the street sets it.
+struct SlotFit {
+  int slot;
+  std::optional<Vector3> scale;
+  std::optional<Vector3> turn;
+};
+
+// Which downloaded pictures a street puts in its badges.
+enum class BadgeArt : unsigned char {
+  None,     // the scene's pictures stay
+  Load,     // the street's art replaces each picture it has
+  ShowOwn,  // each badge shows the picture already held for its slot
+};
+
+// A street's badge pictures. The fits are applied to the item slots the
+// street's scene names (`beforeSlots`: to the slots given, whether named or
+// not, before the slots are gone through), only to those its art has a
+// picture for when `onlyWithArt`; `allAtScaleOne` sets every named slot's
+// scale to 1 as it is gone through, over a fit applied before.
+struct StreetBadgeFits {
+  std::vector<SlotFit> fits;
+  BadgeArt art = BadgeArt::Load;
+  bool onlyWithArt = false;
+  bool beforeSlots = false;
+  bool allAtScaleOne = false;
+  // Badges hung at a place of their own on their level button, at scale one.
+  std::vector<std::pair<int, Vector3>> placed = {};
+};
+
+const std::map<int, StreetBadgeFits>& BadgeFitsByStreet() {
   const Vector3 flat{0, 0, 0};
-  switch (street) {
-    case 0:
-      Scale(0, {1, 1.4f, 1});
-      Turn(0, flat);
-      return;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      for (int k = 0; k < Names(); ++k) {
-        if (!Present(k)) continue;
-        if (street == 2 && k == 0) Scale(0, 1), Turn(0, flat);
-        if (street == 3 && k == 6) Scale(6, {1, 0.7f, 1}), Turn(6, flat);
-        if (street == 3 && k == 0) Scale(0, {1, 1.4f, 1}), Turn(0, flat);
-        if (street == 4 && k == 0) Scale(0, 1), Turn(0, {0, 0, -26});
-        if (street == 5 && k == 5) Scale(5, {0.65f, 1, 1});
-        if (street == 5 && k == 0) Scale(0, 1);
-        Load(k);
-      }
-      return;
-    case 6:
-      for (int k = 0; k < Names(); ++k) {
-        if (k == 5) Scale(5, {1, 0.7f, 1});
-        if (k == 0) Scale(0, 1);
-        ShowOwn(k);
-      }
-      return;
-    case 7:
-    case 8:
-      for (int k = 0; k < Names(); ++k) {
-        if (k == 0) Scale(0, 1);
-        if (street == 7 && k == 0) Turn(0, flat);
-        Load(k);
-      }
-      return;
-    case 9:
-      for (int k = 0; k < Names(); ++k) {
-        Load(k);
-        if (k == 0 || k == 3 || k == 7) Scale(k, 1), Turn(k, {0, 0, -17});
-        if (k == 5) Scale(5, 1), Turn(5, {0, 0, -45});
-      }
-      return;
-    case 10:
-      Scale(10, 1.34f);
-      Turn(10, {0, -7, -17.5f});
-      Turn(5, {0, 0, -30});
-      for (int k = 0; k < Names(); ++k) {
-        Scale(k, 1);
-        Load(k);
-      }
-      return;
-    case 11: {
-      const std::map<int, Vector3> turns = {
-          {1, {0, 0, -7.43f}}, {2, {0, 0, 12}}, {3, {26, -15, -1}}, {4, {0, 0, -20.5f}}, {5, {0, 0, -26.61f}}};
-      for (int k = 0; k < Names(); ++k) {
-        Scale(k, 1);
-        Load(k);
-        if (auto it = turns.find(k); it != turns.end()) Turn(k, it->second);
-      }
-      return;
-    }
-    case 12:
-      LoadAndFit({{0, {Same(1.12f), true, {0, 0, -15.026f}}},
-                  {1, {Same(1.08f), true, {0, 0, 4.629f}}},
-                  {2, {Same(1.26f), true, {0, 0, 10}}},
-                  {3, {Same(1.28f), true, {0, 0, -2}}},
-                  {4, {Same(1.08f), true, {0, 0, -4.629f}}},
-                  {5, {Same(1.15f), true, {0, 0, -32}}},
-                  {6, {Same(1.15f), false, {}}},
-                  {7, {Same(1.16f), false, {}}}});
-      return;
-    case 13:
-      LoadAndFit({{1, {Same(1.1f), true, {0, 0, -14}}},
-                  {2, {Same(1.2f), false, {}}},
-                  {3, {Same(1.4f), true, {0, 0, -13}}},
-                  {4, {Same(1.12f), true, {0, 0, -13}}},
-                  {5, {Same(1.18f), true, {0, 0, 0}}},
-                  {6, {Same(0.92f), true, {0, 0, 0}}},
-                  {7, {Same(1.15f), true, {0, 0, 0}}},
-                  {8, {{-1.12f, 1.15f, 1}, true, {20, -38, -1.2f}}}});
-      return;
-    default:
-      if (street >= 14 && street <= 20)
-        for (int k = 0; k < Names(); ++k) Load(k);
-      return;
+  const Vector3 one{1, 1, 1};
+  auto same = [](float s) { return Vector3{s, s, s}; };
+  auto tilt = [](float z) { return Vector3{0, 0, z}; };
+  static const std::map<int, StreetBadgeFits> streets = {
+      {0, {{{0, Vector3{1, 1.4f, 1}, flat}}, BadgeArt::None, false, true}},
+      {2, {{{0, one, flat}}, BadgeArt::Load, true}},
+      {3, {{{0, Vector3{1, 1.4f, 1}, flat}, {6, Vector3{1, 0.7f, 1}, flat}}, BadgeArt::Load, true}},
+      {4, {{{0, one, tilt(-26)}}, BadgeArt::Load, true}},
+      {5, {{{0, one, {}}, {5, Vector3{0.65f, 1, 1}, {}}}, BadgeArt::Load, true}},
+      {6, {{{0, one, {}}, {5, Vector3{1, 0.7f, 1}, {}}}, BadgeArt::ShowOwn}},
+      {7, {{{0, one, flat}}}},
+      {8, {{{0, one, {}}}}},
+      {9, {{{0, one, tilt(-17)}, {3, one, tilt(-17)}, {5, one, tilt(-45)}, {7, one, tilt(-17)}}}},
+      // The last picture's enlargement is set first and then undone by the
+      // scale of one every named slot takes; its turn stays.
+      {10,
+       {{{10, same(1.34f), Vector3{0, -7, -17.5f}}, {5, {}, tilt(-30)}},
+        BadgeArt::Load,
+        false,
+        true,
+        true,
+        {{3, Vector3{55, 25, 0}}, {7, Vector3{55, 25, 0}}}}},
+      {11,
+       {{{1, {}, tilt(-7.43f)},
+         {2, {}, tilt(12)},
+         {3, {}, Vector3{26, -15, -1}},
+         {4, {}, tilt(-20.5f)},
+         {5, {}, tilt(-26.61f)}},
+        BadgeArt::Load,
+        false,
+        false,
+        true}},
+      {12,
+       {{{0, same(1.12f), tilt(-15.026f)},
+         {1, same(1.08f), tilt(4.629f)},
+         {2, same(1.26f), tilt(10)},
+         {3, same(1.28f), tilt(-2)},
+         {4, same(1.08f), tilt(-4.629f)},
+         {5, same(1.15f), tilt(-32)},
+         {6, same(1.15f), {}},
+         {7, same(1.16f), {}}}}},
+      {13,
+       {{{1, same(1.1f), tilt(-14)},
+         {2, same(1.2f), {}},
+         {3, same(1.4f), tilt(-13)},
+         {4, same(1.12f), tilt(-13)},
+         {5, same(1.18f), tilt(0)},
+         {6, same(0.92f), tilt(0)},
+         {7, same(1.15f), tilt(0)},
+         {8, Vector3{-1.12f, 1.15f, 1}, Vector3{20, -38, -1.2f}}}}},
+      {14, {}},
+      {15, {}},
+      {16, {}},
+      {17, {}},
+      {18, {}},
+      {19, {}},
+      {20, {}},
+  };
+  return streets;
+}
+
+void BadgePictures::Prepare(int street) {
+  const auto& streets = BadgeFitsByStreet();
+  auto found = streets.find(street);
+  if (found == streets.end()) return;
+  const StreetBadgeFits& own = found->second;
+  auto apply = [this](const SlotFit& fit) {
+    if (fit.scale) Scale(fit.slot, *fit.scale);
+    if (fit.turn) Turn(fit.slot, *fit.turn);
+  };
+  if (own.beforeSlots)
+    for (const SlotFit& fit : own.fits) apply(fit);
+  for (int k = 0; k < Names(); ++k) {
+    if (own.allAtScaleOne) Scale(k, 1);
+    if (!own.beforeSlots && (!own.onlyWithArt || Present(k)))
+      for (const SlotFit& fit : own.fits)
+        if (fit.slot == k) apply(fit);
+    if (own.art == BadgeArt::Load) Load(k);
+    if (own.art == BadgeArt::ShowOwn) ShowOwn(k);
   }
 }
 
@@ -285,10 +294,10 @@ void LevelSelection::SetItemUnlockUI(int cityID) {
     if (auto* rect = engine::ui::RectTransform::Of(EntryAt(d.itemUnlockParent, 8))) rect->set_sizeDelta({72, 60});
     if (GameObject* root = EntryAt(d.itemUnlockParent, 5)) root->transform()->set_localPosition({57, 27, 0});
   }
-  if (cityID == 10) {
-    for (int k : {3, 7}) {
+  if (auto own = BadgeFitsByStreet().find(cityID); own != BadgeFitsByStreet().end()) {
+    for (const auto& [k, at] : own->second.placed) {
       if (GameObject* root = EntryAt(d.itemUnlockParent, k)) {
-        root->transform()->set_localPosition({55, 25, 0});
+        root->transform()->set_localPosition(at);
         root->transform()->set_localScale({1, 1, 1});
       }
     }

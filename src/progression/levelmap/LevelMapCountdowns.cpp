@@ -38,6 +38,7 @@ auto Entry(const Table& table, int index, typename Table::value_type fallback) {
 void LevelSelection::ShowLocationDiscountPopUp(int locationIndex) {
   if (Entry(Global::citiesUnlocked, locationIndex, true)) return;
   if (PlayerExperience::PL() < Entry(Global::unlockCityExperienceLevel, locationIndex, INT_MAX)) return;
+  // The discount on the next street is offered from the first street's map alone.
   if (Global::IsLocationDiscountShown() || Global::cityID != 0 || !Global::isDiscountAvailableForCity) return;
   Global::set_LocationDiscountStartTime(engine::DateTime::Now().ToString());
   StartCoroutine(LocationDiscountTimer());

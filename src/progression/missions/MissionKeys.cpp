@@ -24,10 +24,27 @@ const char* Prefix(MissionValue value) {
 std::string Plain(int street, int slot) { return std::to_string(street + 1) + std::to_string(slot + 1); }
 std::string Separated(int street, int slot) { return std::to_string(street + 1) + "_" + std::to_string(slot + 1); }
 
+// How the game wrote a street's part after the prefix: the street and slot
+// numbers run together, on one street after a "_", on two with a "_" between.
+enum class TailForm { Plain, Underscored, Separated };
+
+TailForm TailFormOf(int street) {
+  static const std::map<int, TailForm> forms = {
+      {10, TailForm::Underscored}, {13, TailForm::Separated}, {14, TailForm::Separated}};
+  auto found = forms.find(street);
+  return found != forms.end() ? found->second : TailForm::Plain;
+}
+
 // The game's part after the prefix.
 std::string LegacyTail(int street, int slot) {
-  if (street == 10) return "_" + Plain(street, slot);
-  if (street == 13 || street == 14) return Separated(street, slot);
+  switch (TailFormOf(street)) {
+    case TailForm::Underscored:
+      return "_" + Plain(street, slot);
+    case TailForm::Separated:
+      return Separated(street, slot);
+    case TailForm::Plain:
+      break;
+  }
   return Plain(street, slot);
 }
 

@@ -113,15 +113,22 @@ void MissionSystemManager::CheckMissions() {
     Complete(*m, mission);
     core_.SaveMissions(Global::cityID, mission);
   };
-  if (street == 6) {
-    reached(6, Global::noOfBBQPork_N_ZucchiniServedIn10Seconds);
-    reached(11, Global::noOfBBQRootBeersServe3In6Seconds);
-    reached(16, Global::noOfBBQCornDogsServe3In6Seconds);
-    reached(17, Global::noOfBBQMac_N_CheeseServe3In6Seconds);
-  } else if (street == 0) {
-    reached(11, Global::noOfCoffeeServedIn3Seconds);
-    reached(12, Global::noOfCoffeeServedIn5Seconds);
-  }
+  // The streets' window missions (by index) and the counters they are judged on.
+  struct WindowMission {
+    int street;
+    int mission;
+    int* counter;
+  };
+  static const WindowMission kWindowMissions[] = {
+      {6, 6, &Global::noOfBBQPork_N_ZucchiniServedIn10Seconds},
+      {6, 11, &Global::noOfBBQRootBeersServe3In6Seconds},
+      {6, 16, &Global::noOfBBQCornDogsServe3In6Seconds},
+      {6, 17, &Global::noOfBBQMac_N_CheeseServe3In6Seconds},
+      {0, 11, &Global::noOfCoffeeServedIn3Seconds},
+      {0, 12, &Global::noOfCoffeeServedIn5Seconds},
+  };
+  for (const WindowMission& window : kWindowMissions)
+    if (window.street == street) reached(window.mission, *window.counter);
 }
 
 void MissionSystemManager::CheckForMission(int missionId, int cityId) {
@@ -462,6 +469,7 @@ bool MissionSystemManager::ClaimMissionReward(int missionSetID, engine::Vector3 
   // more.
   const bool claimable = m && m->isUnlocked && !m->isClaimed;
   if (claimable) {
+    // The first claim on the first street is the missions lesson's, reported once.
     if (street == 0 && !Global::IsFTUENonLinear_MissionFTUE()) {
       Global::set_IsFTUENonLinear_MissionFTUE(true);
       contracts::Get<contracts::Analytics>().SendAnalyticsEvent(

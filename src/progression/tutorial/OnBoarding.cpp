@@ -1,7 +1,10 @@
 #include "progression/tutorial/OnBoarding.h"
 
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
@@ -860,7 +863,7 @@ void OnBoarding::EndStep(int id) {
       return;
     case EndGroup::pizzaHandParked:
       HideMessage(id);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       return;
     case EndGroup::questExplained:
       HideMessage(id);
@@ -1051,7 +1054,7 @@ void OnBoarding::EndStep(int id) {
       break;
     case 92:
       HideMessage(id);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       if (!Global::IsFTUE029_L2_FTUETapOnPizzaBase_Done()) {
         Global::set_IsFTUE029_L2_FTUETapOnPizzaBase_Done(true);
         if (Global::ftue_temp_container.size() > 2) Global::ftue_temp_container[2] = true;
@@ -1066,11 +1069,11 @@ void OnBoarding::EndStep(int id) {
     case 101:
       HideMessage(id);
       HideMessage(100);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       break;
     case 103:
       HideMessage(id);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       if (!Global::IsFTUE038_L2_FTUETapOnPizzaBase2_Done()) {
         Global::set_IsFTUE038_L2_FTUETapOnPizzaBase2_Done(true);
         SendEvent(contracts::AnalyticsEventName::ftue_l2_tap_on_pizzaBase2_done);
@@ -1080,16 +1083,16 @@ void OnBoarding::EndStep(int id) {
       hideDrag();
       HideMessage(id);
       HideMessage(102);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       break;
     case 119:
       HideMessage(id);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       break;
     case 120:
       hideDrag();
       HideMessage(id);
-      if (Global::cityID == 1) ParkCity1HandTapObject();
+      ParkPizzaStreetHand();
       if (auto& pizza = contracts::Get<contracts::PizzaKitchen>(); pizza.isPizzaWithOliveServedToCustomer()) {
         pizza.set_isPizzaWithOliveServedToCustomer(false);
         HideMessage(111);
@@ -1492,51 +1495,38 @@ bool OnBoarding::RefreshFirstActiveChild(GameObject* parent) {
   return false;
 }
 
+namespace {
+
+// The steps whose text a street refreshes after a change of language: the
+// first entries of its list, and whether every shown one is refreshed
+// (`allActive`) or only the first shown message or group.
+struct RefreshList {
+  std::span<const int> steps;
+  bool allActive = false;
+};
+
+}  // namespace
+
 void OnBoarding::LocalizeAgainOnboarding() {
   const int street = Global::cityID;
-  std::vector<int> list;
-  bool allActive = false;
-  const auto take = [&](const auto& source, int count) { list.assign(source.begin(), source.begin() + count); };
-  switch (street) {
-    case 0:
-      take(onboardingObjectNum[0], 9);
-      break;
-    case 1:
-      take(onboardingObjectNum[1], 5);
-      break;
-    case 2:
-      take(onboardingObjectNum[2], 1);
-      break;
-    case 3:
-      take(onboardingObjectNum[3], 22), allActive = true;
-      break;
-    case 4:
-      take(onboardingObjectNum[4], 1);
-      break;
-    case 5:
-      take(onboardingObjectNum[5], 1);
-      break;
-    case 6:
-      take(onboardingObjectNum[6], 4);
-      break;
-    case 8:
-      take(onboardingObjectNum[7], 31), allActive = true;
-      break;
-    case 9:
-      take(onboardingObjectNum[8], 15), allActive = true;
-      break;
-    case 10:
-      take(city11OnboardingObjectNum, 16), allActive = true;
-      break;
-    case 11:
-      take(city12OnboardingObjectNum, 7), allActive = true;
-      break;
-    case 12:
-      take(city13OnboardingObjectNum, 21), allActive = true;
-      break;
-    default:
-      return;
-  }
+  static const std::map<int, RefreshList> lists = {
+      {0, {std::span<const int>(onboardingObjectNum[0]).first(9)}},
+      {1, {std::span<const int>(onboardingObjectNum[1]).first(5)}},
+      {2, {std::span<const int>(onboardingObjectNum[2]).first(1)}},
+      {3, {std::span<const int>(onboardingObjectNum[3]).first(22), true}},
+      {4, {std::span<const int>(onboardingObjectNum[4]).first(1)}},
+      {5, {std::span<const int>(onboardingObjectNum[5]).first(1)}},
+      {6, {std::span<const int>(onboardingObjectNum[6]).first(4)}},
+      {8, {std::span<const int>(onboardingObjectNum[7]).first(31), true}},
+      {9, {std::span<const int>(onboardingObjectNum[8]).first(15), true}},
+      {10, {std::span<const int>(city11OnboardingObjectNum), true}},
+      {11, {std::span<const int>(city12OnboardingObjectNum), true}},
+      {12, {std::span<const int>(city13OnboardingObjectNum), true}},
+  };
+  auto found = lists.find(street);
+  if (found == lists.end()) return;
+  const std::vector<int> list(found->second.steps.begin(), found->second.steps.end());
+  const bool allActive = found->second.allActive;
   // The single messages of the first-active streets; the rest are groups
   // whose first shown message is the one on screen.
   const auto isSingle = [street](int index) {

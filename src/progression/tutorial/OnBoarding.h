@@ -131,6 +131,9 @@ class OnBoarding : public engine::Behaviour, public contracts::Tutorial {
   void SetHandTapPosition(InGameBoardingIDs id);
   void HideHandOnBording();
   void ParkCity1HandTapObject();
+  // Parks the tapping hand as a step ends, on the pizza street only: its
+  // lessons alone hand the hand from one tap target to the next.
+  void ParkPizzaStreetHand();
   engine::Routine RetryCity0GarlicBreadHandPlacement(InGameBoardingIDs id);
   void EnableCookbookIcon();
   // Tap-serving switches and tap-hand visuals.

@@ -842,6 +842,10 @@ void OnBoarding::PlaceGarlicBreadHand(InGameBoardingIDs step) {
 
 void OnBoarding::HideHandOnBording() { engine::SetShown(handTapObject.get(), false); }
 
+void OnBoarding::ParkPizzaStreetHand() {
+  if (Global::cityID == 1) ParkCity1HandTapObject();
+}
+
 void OnBoarding::ParkCity1HandTapObject() {
   HideHandTapObjectFully();
   HideCity1WorldTapHandObject2();

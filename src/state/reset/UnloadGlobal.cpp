@@ -303,6 +303,7 @@ void UnloadGlobal::DeleteObject() {
   for (int street = 0; street <= lastStreet; ++street) {
     const std::optional<int> entries = upgrades.exteriorUpgradeCount(street);
     for (int j = 0; j < entries.value_or(0); ++j) {
+      // The first street saved its exterior under keys of its own.
       if (street == 0) {
         Delete(Global::IndexedKey("interior", j));
       } else {

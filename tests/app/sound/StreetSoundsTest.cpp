@@ -137,5 +137,21 @@ TEST_F(StreetSoundsTest, EveryStreetPlaysTheSoundsItPlayedBefore) {
     }
 }
 
+// The loop a level keeps playing on its street: the barbecue's grill and the
+// ramen broth pot, both on the grill's source; every other street none.
+TEST_F(StreetSoundsTest, OnlyTheBarbecueAndRamenStreetsPlayALoopOfTheirOwn) {
+  Global::set_isSfxOn(true);
+  for (int street = 0; street <= kLastStreet; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    manager_->StopBBQBG();
+    manager_->bbqGrillingSound->set_clip(nullptr);
+    manager_->PlayStreetPlayLoop(street);
+    const int slot = street == 6 ? 96 : street == 15 ? 136 : -1;
+    EXPECT_EQ(manager_->bbqGrillingSound->isPlaying(), slot >= 0);
+    EXPECT_EQ(manager_->bbqGrillingSound->clip(), slot >= 0 ? manager_->ClipAt(slot) : nullptr);
+    EXPECT_FALSE(manager_->bgMusicSource->isPlaying()) << "the level's music is left alone";
+  }
+}
+
 }  // namespace
 }  // namespace soundtest

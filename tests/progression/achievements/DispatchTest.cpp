@@ -163,6 +163,39 @@ TEST_F(DispatchTest, ThreeStarStreetsUnlockOnTheirOwnSlotsOnly) {
   EXPECT_TRUE(service->isUnlocked(ID::completeAllLevelInPizzaStreetWith3Stars));
 }
 
+// Each three-star street's case on a short star list: the pasta and the
+// later streets show the stars won so far, the oriental street's shows none.
+TEST_F(DispatchTest, EachThreeStarStreetShowsItsProgressItsOwnWay) {
+  const struct {
+    ID id;
+    int street;
+    achievements::ProgressRule rule;
+    int progress;
+  } rows[] = {
+      {ID::completeEveryLevelInPastaStreetWith3Stars, 0, achievements::ProgressRule::Follow, 5},
+      {ID::completeAllLevelInPizzaStreetWith3Stars, 1, achievements::ProgressRule::StreetStars, 5},
+      {ID::CompleteAllLevelsInTexMexStreetWith3Stars, 2, achievements::ProgressRule::StreetStars, 5},
+      {ID::CompleteAllLevelsInBakerStreetWith3Stars, 3, achievements::ProgressRule::StreetStars, 5},
+      {ID::CompleteAllLevelsinSandwichStreetWith3Stars, 4, achievements::ProgressRule::StreetStars, 5},
+      {ID::CompleteAllLevelsInAsianStreetWith3Stars, 5, achievements::ProgressRule::None, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("street " + std::to_string(row.street));
+    bool listed = false;
+    for (const achievements::AchievementCase& c : achievements::CustomAchievementsManager::Cases())
+      if (c.id == row.id) {
+        listed = true;
+        EXPECT_EQ(c.progress, row.rule);
+      }
+    EXPECT_TRUE(listed);
+    Install({{row.id, 40}});
+    ThreeStars(row.street, 5);
+    service->CheckAchievements(row.id);
+    EXPECT_FALSE(service->isUnlocked(row.id));
+    EXPECT_EQ(Record(row.id).currentProgress, row.progress);
+  }
+}
+
 // A street's four kinds of records: `full` says whether each kind is at its maximum.
 void Street(int s, bool ingredients, bool products, bool appliances, bool exterior) {
   IngredientUpgrade i;

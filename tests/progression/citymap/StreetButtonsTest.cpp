@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
 #include "CityMapTestSupport.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
@@ -289,6 +294,54 @@ TEST_F(CityMapTest, LockedStreetPopupShowsPricesLevelAndDownloadSize) {
   EXPECT_TRUE(p.downloadingText->gameObject()->activeInHierarchy());
   EXPECT_EQ(p.downloadingText->text(), "stored text") << "the packaged streets show their line as stored";
   EXPECT_FALSE(p.dishImages[2]->activeSelf()) << "only the street on display keeps its pictures";
+}
+
+// The size each street's card tells before its art is downloaded, in every
+// language; the packaged streets (0, 1 and 6) and those beyond tell none.
+TEST_F(CityMapTest, EveryStreetTellsTheDownloadSizeOfItsOwnArt) {
+  const std::map<int, std::string> sizes = {
+      {2, "5.6 MB"},  {3, "3.5 MB"},  {4, "3.0 MB"},  {5, "3.2 MB"},   {7, "2.7 MB"},   {8, "2.8 MB"},
+      {9, "4.3 MB"},  {10, "3.5 MB"}, {11, "3.2 MB"}, {12, "3.1 MB"},  {13, "2.5 MB"},  {14, "2.5 MB"},
+      {15, "3.8 MB"}, {16, "2.5 MB"}, {17, "2.5 MB"}, {18, "12.5 MB"}, {19, "13.5 MB"}, {20, "2.5 MB"}};
+  for (int street = -1; street <= 24; ++street) {
+    for (bool arabic : {false, true}) {
+      SCOPED_TRACE("street " + std::to_string(street) + (arabic ? " in Arabic" : ""));
+      auto found = sizes.find(street);
+      std::string expected = found != sizes.end() ? found->second : "";
+      if (street == 16 && arabic) expected = "3.8 MB";
+      EXPECT_EQ(citymap::DownloadSizeOf(street, arabic), expected);
+    }
+  }
+}
+
+// Which locked street each game mode lets the player into: the first street
+// always, the super-chef streets in that mode, the bakery in the event's.
+TEST_F(CityMapTest, EachModeOpensItsOwnLockedStreets) {
+  const std::set<int> superChef = {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  for (int street = -1; street <= 24; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    std::fill(Global::citiesUnlocked.begin(), Global::citiesUnlocked.end(), false);
+    Global::isSuperChefGameMode = false;
+    Global::isPelbinEventGameMode = false;
+    EXPECT_EQ(citymap::MayEnterStreet(street), street == 0);
+    Global::isSuperChefGameMode = true;
+    EXPECT_EQ(citymap::MayEnterStreet(street), superChef.contains(street));
+    Global::isSuperChefGameMode = false;
+    Global::isPelbinEventGameMode = true;
+    EXPECT_EQ(citymap::MayEnterStreet(street), street == 0 || street == 3);
+    Global::isPelbinEventGameMode = false;
+  }
+}
+
+// Where the street grid starts for the last played street: the first
+// eight streets' page, the next five's, the space street's own place, and
+// the last page for every later or unknown street.
+TEST_F(CityMapTest, TheGridOpensOnThePageOfTheLastPlayedStreet) {
+  for (int street = -2; street <= 25; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    const float expected = street <= 7 ? 800.0f : street <= 12 ? 86.0f : street == 14 ? 170.0f : -800.0f;
+    EXPECT_FLOAT_EQ(citymap::GridXFor(street), expected);
+  }
 }
 
 TEST_F(CityMapTest, TacoStreetDownloadSizeFollowsTheLanguage) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,207 @@ TEST_F(ItemUnlockBadgesTest, EachStreetFitsItsPicturesIntoTheirCallouts) {
     EXPECT_NEAR(t->localScale().y, f.scale.y, 1e-4);
     EXPECT_NEAR(t->localScale().z, f.scale.z, 1e-4);
     EXPECT_NEAR(engine::Quaternion::Angle(t->localRotation(), engine::Quaternion::Euler(f.turn)), 0, 0.05);
+  }
+}
+
+// Every slot's picture as each street leaves it when its art has the even
+// slots' pictures only: the slots whose scale, turn or picture is not the
+// scene's, street by street (a street not named leaves all twelve alone).
+TEST_F(ItemUnlockBadgesTest, EveryStreetLeavesEachSlotsPictureAsItAlwaysHas) {
+  struct Slot {
+    int slot;
+    engine::Vector3 scale;
+    engine::Vector3 turn;
+    std::string picture;  // the badge's own picture
+    std::string held;     // the picture kept for the slot
+  };
+  const std::map<int, std::vector<Slot>> recorded = {
+      {0, {{0, {1, 1.4f, 1}, {0, 0, 0}, "", "Held0"}}},
+      {2,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {3,
+       {{0, {1, 1.4f, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 0.7f, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {4,
+       {{0, {1, 1, 1}, {0, 0, 334}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {5,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {6,
+       {{0, {1, 1, 1}, {0, 0, 0}, "Held0", "Held0"},
+        {1, {1, 1, 1}, {0, 0, 0}, "Held1", "Held1"},
+        {2, {1, 1, 1}, {0, 0, 0}, "Held2", "Held2"},
+        {3, {1, 1, 1}, {0, 0, 0}, "Held3", "Held3"},
+        {4, {1, 1, 1}, {0, 0, 0}, "Held4", "Held4"},
+        {5, {1, 0.7f, 1}, {0, 0, 0}, "Held5", "Held5"},
+        {6, {1, 1, 1}, {0, 0, 0}, "Held6", "Held6"},
+        {7, {1, 1, 1}, {0, 0, 0}, "Held7", "Held7"},
+        {8, {1, 1, 1}, {0, 0, 0}, "Held8", "Held8"},
+        {9, {1, 1, 1}, {0, 0, 0}, "Held9", "Held9"},
+        {10, {1, 1, 1}, {0, 0, 0}, "Held10", "Held10"},
+        {11, {1, 1, 1}, {0, 0, 0}, "Held11", "Held11"}}},
+      {7,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {8,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {9,
+       {{0, {1, 1, 1}, {0, 0, 343}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {3, {1, 1, 1}, {0, 0, 343}, "", "Held3"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {5, {1, 1, 1}, {0, 0, 315}, "", "Held5"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {7, {1, 1, 1}, {0, 0, 343}, "", "Held7"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {10,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {5, {1, 1, 1}, {0, 0, 330}, "", "Held5"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 353, 342.5f}, "", "Art10"}}},
+      {11,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {1, {1, 1, 1}, {0, 0, 352.57f}, "", "Held1"},
+        {2, {1, 1, 1}, {0, 0, 12}, "", "Art2"},
+        {3, {1, 1, 1}, {26, 345, 359}, "", "Held3"},
+        {4, {1, 1, 1}, {0, 0, 339.5f}, "", "Art4"},
+        {5, {1, 1, 1}, {0, 0, 333.39f}, "", "Held5"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {12,
+       {{0, {1.12f, 1.12f, 1.12f}, {0, 0, 344.974f}, "", "Art0"},
+        {1, {1.08f, 1.08f, 1.08f}, {0, 0, 4.629f}, "", "Held1"},
+        {2, {1.26f, 1.26f, 1.26f}, {0, 0, 10}, "", "Art2"},
+        {3, {1.28f, 1.28f, 1.28f}, {0, 0, 358}, "", "Held3"},
+        {4, {1.08f, 1.08f, 1.08f}, {0, 0, 355.371f}, "", "Art4"},
+        {5, {1.15f, 1.15f, 1.15f}, {0, 0, 328}, "", "Held5"},
+        {6, {1.15f, 1.15f, 1.15f}, {0, 0, 0}, "", "Art6"},
+        {7, {1.16f, 1.16f, 1.16f}, {0, 0, 0}, "", "Held7"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {13,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {1, {1.1f, 1.1f, 1.1f}, {0, 0, 346}, "", "Held1"},
+        {2, {1.2f, 1.2f, 1.2f}, {0, 0, 0}, "", "Art2"},
+        {3, {1.4f, 1.4f, 1.4f}, {0, 0, 347}, "", "Held3"},
+        {4, {1.12f, 1.12f, 1.12f}, {0, 0, 347}, "", "Art4"},
+        {5, {1.18f, 1.18f, 1.18f}, {0, 0, 0}, "", "Held5"},
+        {6, {0.92f, 0.92f, 0.92f}, {0, 0, 0}, "", "Art6"},
+        {7, {1.15f, 1.15f, 1.15f}, {0, 0, 0}, "", "Held7"},
+        {8, {-1.12f, 1.15f, 1}, {20, 322, 358.8f}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {14,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {15,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {16,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {17,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {18,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {19,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+      {20,
+       {{0, {1, 1, 1}, {0, 0, 0}, "", "Art0"},
+        {2, {1, 1, 1}, {0, 0, 0}, "", "Art2"},
+        {4, {1, 1, 1}, {0, 0, 0}, "", "Art4"},
+        {6, {1, 1, 1}, {0, 0, 0}, "", "Art6"},
+        {8, {1, 1, 1}, {0, 0, 0}, "", "Art8"},
+        {10, {1, 1, 1}, {0, 0, 0}, "", "Art10"}}},
+  };
+  for (int street : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24}) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    Fresh();
+    BuildWithBadges();
+    for (int k = 0; k < kSlots && street < static_cast<int>(Game::spriteDict.size()); k += 2)
+      Game::spriteDict[street]["ItemArt" + std::to_string(k)] = engine::Sprites::Get("Art" + std::to_string(k));
+    // A slot's picture as it was before this street's turn; street 6 shows these.
+    for (int k = 0; k < kSlots; ++k)
+      map->itemUnlockDetails.itemSprites[k] = engine::Sprites::Get("Held" + std::to_string(k));
+    Global::cityID = street;
+    Redraw(street);
+    std::vector<Slot> expected;
+    if (auto it = recorded.find(street); it != recorded.end()) expected = it->second;
+    for (int k = 0; k < kSlots; ++k) {
+      SCOPED_TRACE("slot " + std::to_string(k));
+      engine::Transform* t = Picture(k)->transform();
+      const engine::SpritePtr& shown = Picture(k)->sprite();
+      const std::string picture = shown ? shown->name() : "";
+      const std::string held =
+          map->itemUnlockDetails.itemSprites[k] ? map->itemUnlockDetails.itemSprites[k]->name() : "";
+      Slot want{k, {1, 1, 1}, {0, 0, 0}, "", "Held" + std::to_string(k)};
+      for (const Slot& e : expected)
+        if (e.slot == k) want = e;
+      EXPECT_NEAR(t->localScale().x, want.scale.x, 1e-4);
+      EXPECT_NEAR(t->localScale().y, want.scale.y, 1e-4);
+      EXPECT_NEAR(t->localScale().z, want.scale.z, 1e-4);
+      EXPECT_NEAR(engine::Quaternion::Angle(t->localRotation(), engine::Quaternion::Euler(want.turn)), 0, 0.05);
+      EXPECT_EQ(picture, want.picture);
+      EXPECT_EQ(held, want.held);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // schedule, the end-of-level checks, the one-event completions, and the claim
 // (once, paid on arrival, saved only once paid, the first claim reported once).
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,30 @@ TEST_F(MissionsTest, CheckingTheStreetRunsTheCoffeeWindowsOnlyWhileALevelIsPlaye
   Global::isGamePlayState = true;
   missions->CheckMissions();
   EXPECT_TRUE(Mission(0, 12).isUnlocked);
+}
+
+// The window missions a check of the street completes once their counters
+// reach the target, street by street: the barbecue street's four and the
+// pasta street's two coffees; no other street has any.
+TEST_F(MissionsTest, EachStreetsCheckCompletesOnlyItsOwnWindowMissions) {
+  const std::map<int, std::set<int>> completed = {{0, {12, 13}}, {6, {7, 12, 17, 18}}};
+  for (int street : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24}) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    Start(FullCatalogueText(3));
+    Global::isGamePlayState = true;
+    Global::cityID = street;
+    for (int* counter : {&Global::noOfBBQPork_N_ZucchiniServedIn10Seconds, &Global::noOfBBQRootBeersServe3In6Seconds,
+                         &Global::noOfBBQCornDogsServe3In6Seconds, &Global::noOfBBQMac_N_CheeseServe3In6Seconds,
+                         &Global::noOfCoffeeServedIn3Seconds, &Global::noOfCoffeeServedIn5Seconds})
+      *counter = 3;
+    missions->CheckMissions();
+    std::set<int> got;
+    if (street <= 20)
+      for (int n = 1; n <= 24; ++n)
+        if (missions->core().Find(street, n - 1) && Mission(street, n).isUnlocked) got.insert(n);
+    auto it = completed.find(street);
+    EXPECT_EQ(got, it != completed.end() ? it->second : std::set<int>{});
+  }
 }
 
 // The fault: a plate filled between two coffees checked the street, which

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include "OnBoardingTestSupport.h"
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
@@ -143,6 +147,55 @@ TEST_F(OnBoardingTextRefreshTest, StreetsWithoutAListRefreshNothing) {
     EXPECT_FALSE(Fresh(coins)) << street;
     engine::DestroyImmediate(coins->gameObject()->GetComponent<UiLocalize>());
     engine::DestroyImmediate(coins);
+  }
+}
+
+// Which message each street refreshes when it is the only one on screen,
+// for every step: a street's list names its own steps, and a street without
+// a list refreshes none.
+TEST_F(OnBoardingTextRefreshTest, EachStreetRefreshesTheStepsOfItsOwnListAlone) {
+  const std::map<int, std::set<int>> refreshed = {
+      {0, {1, 11, 15, 19, 24, 25, 31, 35, 45}},
+      {1, {45, 91, 100, 102, 111}},
+      {2, {45}},
+      {3,
+       {45, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167}},
+      {4, {45}},
+      {5, {45}},
+      {6, {0, 11, 15, 45}},
+      {8, {45,  168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181,
+           182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196}},
+      {9, {45, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217}},
+      {10, {45, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232}},
+      {11, {45, 233, 234, 235, 236, 237, 238}},
+      {12, {45, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258}},
+  };
+  std::vector<engine::ui::Text*> labels;
+  std::vector<GameObject*> shown;
+  for (int i = 0; i < InGameBoarding::kCount; ++i) {
+    const auto id = static_cast<Id>(i);
+    if (Msg(id)->transform()->Find("Text")) {
+      labels.push_back(Label(Msg(id)));
+      shown.push_back(Msg(id));
+    } else {
+      labels.push_back(Child(id, "Message", true));
+      shown.push_back(Msg(id));
+    }
+  }
+  for (int street : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24}) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    Global::cityID = street;
+    std::set<int> got;
+    for (int i = 0; i < InGameBoarding::kCount; ++i) {
+      for (int k = 0; k < InGameBoarding::kCount; ++k) {
+        shown[k]->SetActive(k == i);
+        labels[k]->set_text("stale");
+      }
+      tutorial->LocalizeAgainOnboarding();
+      if (Fresh(labels[i])) got.insert(i);
+    }
+    auto it = refreshed.find(street);
+    EXPECT_EQ(got, it != refreshed.end() ? it->second : std::set<int>{});
   }
 }
 

@@ -3,6 +3,7 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -194,24 +195,17 @@ void CustomerHandler::ResetForTests() {
   _tapServeReservations.clear();
 }
 
+namespace {
+
+// The parts a street's customers are built of, by street (the festival
+// truck's after the streets); an id beyond uses nine.
+constexpr std::array<int, 25> kChildCounts = {9, 9, 9,  10, 10, 9,  10, 9,  9, 10, 10, 10, 9,
+                                              9, 9, 10, 10, 9,  10, 9,  10, 9, 9,  9,  11};
+
+}  // namespace
+
 int CustomerHandler::DefaultChildCountForStreet(int street) {
-  switch (street) {
-    case 3:
-    case 4:
-    case 6:
-    case 9:
-    case 10:
-    case 11:
-    case 15:
-    case 16:
-    case 18:
-    case 20:
-      return 10;
-    case 24:
-      return 11;
-    default:
-      return 9;
-  }
+  return street >= 0 && street < static_cast<int>(kChildCounts.size()) ? kChildCounts[static_cast<size_t>(street)] : 9;
 }
 
 void CustomerHandler::Awake() {
@@ -332,6 +326,7 @@ void CustomerHandler::ChooseSpecialItemCustomers() {
     if (demand->bothPastaDesserts) product = LevelRandom::Range(0, 2) == 0 ? kSpecialItem1 : kSpecialItem2;
     record->isOrderedSpecialItem = true;
     record->specialItemID = product;
+    // The pasta street's cheesecake and the pizza street's truffle orders are counted for their end-of-level checks.
     if (Global::cityID == 0 && product == kSpecialItem2) ++Global::noOfCheeseCakeOrderedInALevel;
     if (Global::cityID == 1) ++Global::noOfChocolateTruffleOrderedInALevel;
   }

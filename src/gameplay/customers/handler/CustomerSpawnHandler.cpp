@@ -1,6 +1,7 @@
 #include "gameplay/customers/handler/CustomerSpawnHandler.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
@@ -23,22 +24,12 @@ namespace {
 
 using spawning::TutorialPlaying;
 
-// The place a tutorial step always uses: place 1 on these streets, else place 0.
+// The place a tutorial step always uses, by street; an id beyond uses place 0.
+constexpr std::array<int, 21> kTutorialPlaces = {0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 1, 1};
+
 int TutorialPlace(int street) {
-  switch (street) {
-    case 1:
-    case 3:
-    case 8:
-    case 9:
-    case 11:
-    case 14:
-    case 17:
-    case 19:
-    case 20:
-      return 1;
-    default:
-      return 0;
-  }
+  return street >= 0 && street < static_cast<int>(kTutorialPlaces.size()) ? kTutorialPlaces[static_cast<size_t>(street)]
+                                                                          : 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/level/ingame/InGameState.h"
 
+#include <map>
 #include <string>
 
 #include "app/mainmenu/MainMenuLinks.h"
@@ -139,49 +140,56 @@ bool ChefEventsRefusePause() {
   return !allowed;
 }
 
-// A dessert stock that has run out: the unlock condition of the street holds
-// and its count is below 1. Nothing for a street without a refillable dessert.
+// Each street's refillable dessert: its stock and, where the dessert must be
+// unlocked first, whether it is (the breakfast street's counts only when
+// saved as 1, the others' when saved as anything but 0).
+struct StreetDessert {
+  int (*stock)();
+  bool (*unlocked)() = nullptr;  // none: the dessert is always on the street
+};
+
+const std::map<int, StreetDessert>& StreetDesserts() {
+  static const std::map<int, StreetDessert> desserts = {
+      {0, {[] { return Global::SI_2_Count(); }}},
+      {1, {[] { return Global::ChocolateTruffleCount(); }}},
+      {2, {[] { return Global::ChurrosCount(); }}},
+      {3, {[] { return Global::DonutCount(); }}},
+      {4, {[] { return Global::CookiesCount(); }}},
+      {5, {[] { return Global::AsianPuddingCount(); }}},
+      {6, {[] { return Global::BBQKeyLimePieCount(); }}},
+      {7,
+       {[] { return Global::BreakfastDanishPastryCount(); },
+        [] { return Global::BreakfastDanishPastryUnlock() == 1; }}},
+      {9, {[] { return Global::CakePopCount(); }, [] { return Global::CakePopUnlock() != 0; }}},
+      {10,
+       {[] { return Global::BubbleTeaFortuneCookiesCount(); },
+        [] { return Global::BubbleTeaFortuneCookiesUnlock() != 0; }}},
+      {11,
+       {[] { return Global::FishAndChipsCherryTratCount(); },
+        [] { return Global::FishAndChipsCherryTratUnlock() != 0; }}},
+      {12,
+       {[] { return Global::AlpineBlackForestCakeCount(); },
+        [] { return Global::AlpineBlackForestCakeUnlocked() != 0; }}},
+      {13,
+       {[] { return Global::TapasTresLechesCakeCount(); }, [] { return Global::IsTapasTresLechesCakeUnlock() != 0; }}},
+      {14, {[] { return Global::TessaractChurrosCount(); }, [] { return Global::TessaractChurrosUnlocked() != 0; }}},
+      {15, {[] { return Global::RamenMochiCount(); }, [] { return Global::RamenMochiUnlock() != 0; }}},
+      {16, {[] { return Global::TacoFlanCount(); }}},
+      {17, {[] { return Global::TandoorHalwaCount(); }}},
+      {20,
+       {[] { return Global::DonutStCheesecakeBarsCount(); },
+        [] { return Global::DonutStCheesecakeBarsUnlock() != 0; }}},
+  };
+  return desserts;
+}
+
+// A dessert stock that has run out: the street's dessert is unlocked and its
+// count is below 1. Nothing for a street without a refillable dessert.
 bool DessertRunOut(int street) {
-  switch (street) {
-    case 0:
-      return Global::SI_2_Count() < 1;
-    case 1:
-      return Global::ChocolateTruffleCount() < 1;
-    case 2:
-      return Global::ChurrosCount() < 1;
-    case 3:
-      return Global::DonutCount() < 1;
-    case 4:
-      return Global::CookiesCount() < 1;
-    case 5:
-      return Global::AsianPuddingCount() < 1;
-    case 6:
-      return Global::BBQKeyLimePieCount() < 1;
-    case 7:
-      return Global::BreakfastDanishPastryUnlock() == 1 && Global::BreakfastDanishPastryCount() < 1;
-    case 9:
-      return Global::CakePopUnlock() != 0 && Global::CakePopCount() < 1;
-    case 10:
-      return Global::BubbleTeaFortuneCookiesUnlock() != 0 && Global::BubbleTeaFortuneCookiesCount() < 1;
-    case 11:
-      return Global::FishAndChipsCherryTratUnlock() != 0 && Global::FishAndChipsCherryTratCount() < 1;
-    case 12:
-      return Global::AlpineBlackForestCakeUnlocked() != 0 && Global::AlpineBlackForestCakeCount() < 1;
-    case 13:
-      return Global::IsTapasTresLechesCakeUnlock() != 0 && Global::TapasTresLechesCakeCount() < 1;
-    case 14:
-      return Global::TessaractChurrosUnlocked() != 0 && Global::TessaractChurrosCount() < 1;
-    case 15:
-      return Global::RamenMochiUnlock() != 0 && Global::RamenMochiCount() < 1;
-    case 16:
-      return Global::TacoFlanCount() < 1;
-    case 17:
-      return Global::TandoorHalwaCount() < 1;
-    case 20:
-      return Global::DonutStCheesecakeBarsUnlock() != 0 && Global::DonutStCheesecakeBarsCount() < 1;
-    default:
-      return false;
-  }
+  auto found = StreetDesserts().find(street);
+  if (found == StreetDesserts().end()) return false;
+  const StreetDessert& dessert = found->second;
+  return (!dessert.unlocked || dessert.unlocked()) && dessert.stock() < 1;
 }
 
 void UnmuteEffectsWhenOn() {
@@ -320,6 +328,7 @@ void InGameState::OnEnter() {
     }
   }
 
+  // The event is played on the bakery street alone; its lessons hold play there.
   if (Global::isPelbinEventGameMode && street == 3) {
     if (!Global::PelbinEventHeartLossBoardingDone()) MarkTutorialPlaying();
     if (Global::PelbinEventLevelNo() == 2 && !Global::isPelbinSecondOrderOnBoardingDone()) MarkTutorialPlaying();

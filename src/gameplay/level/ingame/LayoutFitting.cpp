@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,104 +46,112 @@ std::string RatioKey(float width, float height) {
 
 namespace {
 
-bool In(int street, std::initializer_list<int> streets) {
-  for (int s : streets)
-    if (s == street) return true;
-  return false;
+using Sizes = std::map<std::string, float, std::less<>>;
+
+// The size every street takes at a key, unless its own table below says
+// otherwise; a key neither names leaves the camera as the scene has it.
+const Sizes& CommonSizes() {
+  static const Sizes sizes = {{"1.5", 5.9f},  {"1.50", 5.9f},  {"1.59", 5.6f}, {"1.60", 5.6f},  {"1.6", 5.6f},
+                              {"1.77", 5.3f}, {"1.33", 6.65f}, {"1.70", 5.2f}, {"1.66", 5.3f},  {"1.42", 6.5f},
+                              {"1.52", 6.1f}, {"1.19", 6.8f},  {"1.24", 6.8f}, {"2.45", 4.64f}, {"1.16", 7.22f}};
+  return sizes;
 }
 
-// Street 20 has a table of its own; a key it lacks gives 5.
-float Street20Size(const std::string& key) {
-  static const std::map<std::string, float> table = {{"1.5", 7.0f},  {"1.60", 6.5f},  {"1.33", 7.9f}, {"1.70", 6.2f},
-                                                     {"1.66", 6.4f}, {"1.6", 6.5f},   {"1.77", 5.9f}, {"2.05", 5.2f},
-                                                     {"1.52", 7.0f}, {"1.19", 8.8f},  {"1.24", 8.4f}, {"1.20", 8.6f},
-                                                     {"2", 5.4f},    {"2.45", 4.64f}, {"1.16", 8.25f}};
-  auto found = table.find(key);
-  return found != table.end() ? found->second : 5.0f;
-}
-
-struct Fit {
-  std::optional<float> size;
-  bool lift = false;
+// A street whose kitchen is drawn wider or taller than the others. `otherKeys`
+// is the size at every key its table lacks (the space and donut streets fit
+// every screen themselves), else the common table decides; `lifted` are the
+// keys at which the play field is raised to clear the screen's lower edge.
+struct StreetFit {
+  Sizes sizes;
+  std::optional<float> otherKeys;
+  std::set<std::string, std::less<>> lifted;
 };
 
-// The rules in the game's order; each later one overrides an earlier one.
-Fit Rules(const std::string& k, int street) {
-  Fit fit;
-  auto set = [&fit](float v) { fit.size = v; };
+const std::map<int, StreetFit>& StreetFits() {
+  static const std::map<int, StreetFit> fits = {
+      {5, {{{"2.05", 5.5f}, {"2.16", 5.0f}, {"2.22", 5.1f}, {"2.09", 5.2f}, {"1.16", 7.5f}, {"2.14", 5.0f}}, {}, {}}},
+      {11, {{{"1.19", 7.3f}, {"1.24", 7.3f}, {"1.16", 7.8f}}, {}, {}}},
+      {12,
+       {{{"1.5", 6.3f},
+         {"1.50", 6.3f},
+         {"1.59", 6.0f},
+         {"1.60", 6.0f},
+         {"1.6", 6.0f},
+         {"1.66", 5.6f},
+         {"2.05", 5.55f},
+         {"2.16", 5.1f},
+         {"2.22", 5.1f},
+         {"2.09", 5.4f},
+         {"1.19", 7.3f},
+         {"1.24", 7.3f},
+         {"1.16", 7.8f}},
+        {},
+        {}}},
+      {14,
+       {{{"1.5", 6.5f},
+         {"1.60", 6.3f},
+         {"1.77", 6.0f},
+         {"1.33", 7.5f},
+         {"1.70", 5.8f},
+         {"1.66", 6.0f},
+         {"1.6", 6.2f},
+         {"1.42", 6.9f},
+         {"2.05", 5.5f},
+         {"2.16", 5.22f},
+         {"2.22", 5.1f},
+         {"2.09", 5.22f},
+         {"1.52", 6.1f},
+         {"2.45", 4.64f},
+         {"1.19", 7.3f},
+         {"1.24", 7.3f},
+         {"1.16", 7.8f}},
+        5.6f,
+        {"2.16", "2.09"}}},
+      {16, {{{"1.6", 6.0f}, {"1.16", 7.8f}}, {}, {}}},
+      {19, {{{"1.66", 6.5f}, {"1.19", 7.3f}, {"1.24", 7.3f}}, {}, {}}},
+      {20,
+       {{{"1.5", 7.0f},
+         {"1.60", 6.5f},
+         {"1.33", 7.9f},
+         {"1.70", 6.2f},
+         {"1.66", 6.4f},
+         {"1.6", 6.5f},
+         {"1.77", 5.9f},
+         {"2.05", 5.2f},
+         {"1.52", 7.0f},
+         {"1.19", 8.8f},
+         {"1.24", 8.4f},
+         {"1.20", 8.6f},
+         {"2", 5.4f},
+         {"2.45", 4.64f},
+         {"1.16", 8.25f}},
+        5.0f,
+        {}}},
+  };
+  return fits;
+}
 
-  // 1. The space street's own sizes.
-  if (street == 14) {
-    static const std::map<std::string, float> space = {{"1.5", 6.5f},  {"1.60", 6.3f}, {"1.77", 6.0f}, {"1.33", 7.5f},
-                                                       {"1.70", 5.8f}, {"1.66", 6.0f}, {"1.6", 6.2f},  {"1.42", 6.9f},
-                                                       {"2.05", 5.5f}, {"2.16", 5.2f}, {"2.22", 5.1f}};
-    auto found = space.find(k);
-    set(found != space.end() ? found->second : 5.6f);
-  }
-
-  // 2. The first key group that matches; the space street only where named.
-  const bool space = street == 14;
-  if (k == "1.5" || k == "1.50") {
-    if (!space) set(street == 12 ? 6.3f : 5.9f);
-  } else if (k == "1.60" || k == "1.59") {
-    if (!space) set(street == 12 ? 6.0f : 5.6f);
-  } else if (k == "1.77") {
-    if (!space) set(5.3f);
-  } else if (k == "1.33") {
-    if (!space) set(6.65f);
-  } else if (k == "1.70") {
-    if (!space) set(5.2f);
-  } else if (k == "1.66") {
-    if (!space) set(street == 12 ? 5.6f : 5.3f);
-  } else if (k == "1.6") {
-    if (!space) set(In(street, {12, 16}) ? 6.0f : 5.6f);
-  } else if (k == "1.42") {
-    if (!space) set(6.5f);
-  } else if (k == "2.05") {
-    if (street == 5) set(5.5f);
-    if (street == 12) set(5.55f);
-  } else if (k == "2.16") {
-    if (street == 5) set(5.0f);
-    if (street == 12) set(5.1f);
-    if (space) {
-      set(5.22f);
-      fit.lift = true;
-    }
-  } else if (k == "2.22") {
-    if (In(street, {5, 12})) set(5.1f);
-  } else if (k == "2.09") {
-    if (street == 12) set(5.4f);
-  }
-
-  // 3. Rules for every street.
-  if (k == "2.09") {
-    if (space) {
-      set(5.22f);
-      fit.lift = true;
-    }
-    if (street == 5) set(5.2f);
-  }
-  if (k == "1.52") set(6.1f);
-  if (k == "1.66" && street == 19) set(6.5f);
-  if (k == "1.19" || k == "1.24") set(In(street, {11, 12, 14, 19}) ? 7.3f : 6.8f);
-  if (k == "2.45") {
-    set(4.64f);
-  } else if (k == "1.16") {
-    set(street == 5 ? 7.5f : In(street, {14, 11, 12, 16}) ? 7.8f : 7.22f);
-  }
-
-  // 4. The donut street's own table decides.
-  if (street == 20) set(Street20Size(k));
-
-  // 5. Last, one key of the oriental street.
-  if (k == "2.14" && street == 5) set(5.0f);
-  return fit;
+const StreetFit* FitOf(int street) {
+  auto found = StreetFits().find(street);
+  return found != StreetFits().end() ? &found->second : nullptr;
 }
 
 }  // namespace
 
-std::optional<float> CameraSize(const std::string& key, int street) { return Rules(key, street).size; }
-bool LiftsPlayField(const std::string& key, int street) { return Rules(key, street).lift; }
+std::optional<float> CameraSize(const std::string& key, int street) {
+  if (const StreetFit* fit = FitOf(street)) {
+    if (auto own = fit->sizes.find(key); own != fit->sizes.end()) return own->second;
+    if (fit->otherKeys) return fit->otherKeys;
+  }
+  auto common = CommonSizes().find(key);
+  if (common != CommonSizes().end()) return common->second;
+  return std::nullopt;
+}
+
+bool LiftsPlayField(const std::string& key, int street) {
+  const StreetFit* fit = FitOf(street);
+  return fit && fit->lifted.contains(key);
+}
 
 namespace {
 

@@ -126,6 +126,7 @@ void InGameState::Start() {
   }
 
   const int street = Street();
+  // The space street alone starts the gameplay music as its level starts.
   if (street == 14) {
     if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
   }
@@ -144,6 +145,7 @@ void InGameState::Start() {
   }
   displayGoal = StartCoroutine(DisplayLevelGoals(true, goalWait));
 
+  // The pizza street alone dresses its kitchen for the seasonal event.
   if (street == 1 && SeasonalMode() && KitchenImage) {
     contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
     KitchenImage->set_sprite(sprites.spriteDictForEvent(SeasonalKitchenSpriteName));
@@ -349,10 +351,7 @@ engine::Routine InGameState::PlayDisableLevelGoalAnimation(float delay) {
   }
 
   // The loops start only when not already playing, so asking every frame is harmless.
-  if (SoundManager* sound = SoundManager::instance()) {
-    if (Street() == 6) sound->PlayBGSound(SoundState::SFX_BBQ_BG);
-    if (Street() == 15) sound->PlaySFX(SoundState::SFX_BROTHPOT_HEATING, false);
-  }
+  if (SoundManager* sound = SoundManager::instance()) sound->PlayStreetPlayLoop(Street());
 }
 
 // ------------------------------------------------------------------ start of play

@@ -379,6 +379,7 @@ void GameManager::CheckLevelEndScenario() {
   if (!data.featureEnabled) return;
   engine::Log::Info(
       engine::Format("[Forced Win] Current City - {0} and current level number - {1}", Street(), Global::levelNumber));
+  // The forced win covers the first street's first levels only.
   if (Street() == 0 && data.levelCount >= Global::levelNumber) canEndLevel = true;
 }
 

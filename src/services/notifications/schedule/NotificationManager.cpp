@@ -243,6 +243,7 @@ void NotificationManager::SetNudgeNotification() {
       Send(entries[i].notificationName, entries[i].notificationTitle, entries[i].notificationMessage, delay, ids[i]);
     }
   };
+  // Only the first street's lessons send the onboarding nudges.
   if (contracts::Get<contracts::Tutorial>().onBoardingPlaying() && Global::cityID == 0 &&
       !Global::latestLevelUnlocked.empty() && Global::latestLevelUnlocked[0] <= 4) {
     walk(nudgeOnboardingNotification, Global::nudgeOnboardingIDs);
@@ -362,6 +363,7 @@ void NotificationManager::SetNotificationAccordingToOverallPriority() {
   if (challengeDate > engine::TimeSpan::FromDays(1) || city == -1) SetDailyRewardNotification();
 
   const bool tutorial = contracts::Get<contracts::Tutorial>().onBoardingPlaying();
+  // A player still in the first street's lessons is reminded to finish them.
   if (tutorial && Global::cityID == 0 && !Global::latestLevelUnlocked.empty() && Global::latestLevelUnlocked[0] < 5) {
     SetIncompleteOnboardingNotification();
   } else {

@@ -343,6 +343,16 @@ TEST_F(CustomersTest, RowCellsAreReadLikeTheLevelFilesWriteThem) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }
 
+// The parts every street builds its customers of: ten on some streets,
+// eleven for the festival truck, nine elsewhere and for an unknown id.
+TEST(CustomerChildCountTest, EveryStreetBuildsItsCustomersOfTheirOwnParts) {
+  const std::set<int> ten = {3, 4, 6, 9, 10, 11, 15, 16, 18, 20};
+  for (int street = -1; street <= 25; ++street) {
+    const int expected = street == 24 ? 11 : ten.contains(street) ? 10 : 9;
+    EXPECT_EQ(CustomerHandler::DefaultChildCountForStreet(street), expected) << "street " << street;
+  }
+}
+
 TEST_F(CustomersTest, OneHandlerPerSceneWithTheStreetsChildCount) {
   EXPECT_EQ(CustomerHandler::customerDefaultChildCount, 8) << "before any handler";
   const std::pair<int, int> streets[] = {{0, 9}, {3, 10}, {6, 10}, {20, 10}, {14, 9}, {24, 11}, {21, 9}};

@@ -48,6 +48,23 @@ TEST_F(CustomersTest, FreePlaceSearchStartsAtTheDrawnPlace) {
   }
 }
 
+// The fixed tutorial place of every street: place 1 on some streets, place 0
+// on the others and the festival truck.
+TEST_F(CustomersTest, EveryStreetsTutorialSeatsItsCustomerWhereItAlwaysHas) {
+  auto tutorial = std::make_shared<FakeTutorial>();
+  tutorial->playing = true;
+  Install<contracts::Tutorial>(tutorial);
+  const std::set<int> secondPlace = {1, 3, 8, 9, 11, 14, 17, 19, 20};
+  for (int street : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24}) {
+    Global::cityID = street;
+    BuildStreet(1, 4);
+    EXPECT_EQ(spawner->GetEmptySpawnPlace(), secondPlace.contains(street) ? 1 : 0) << "street " << street;
+    engine::Destroy(handler->gameObject());
+    engine::Destroy(spawner->gameObject());
+    Step();
+  }
+}
+
 TEST_F(CustomersTest, TutorialUsesTheStreetsFixedPlace) {
   auto tutorial = std::make_shared<FakeTutorial>();
   tutorial->playing = true;

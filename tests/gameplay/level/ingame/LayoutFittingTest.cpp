@@ -83,6 +83,20 @@ TEST(CameraSizeTest, EveryKeyAndStreetGetsTheTablesSize) {
   }
 }
 
+// Only the space street raises its play field, and only at its two widest
+// keys; every other street and key keeps it where the scene has it.
+TEST(CameraSizeTest, OnlyTheSpaceStreetsWidestKeysLiftThePlayField) {
+  const char* keys[] = {"1.5",  "1.50", "1.59", "1.60", "1.6",  "1.77", "1.33", "1.70", "1.66", "1.42", "2.05", "2.16",
+                        "2.22", "2.09", "1.52", "1.19", "1.24", "1.20", "2",    "2.45", "1.16", "2.14", "1.8",  ""};
+  for (const char* key : keys) {
+    for (int street = 0; street <= 24; ++street) {
+      SCOPED_TRACE(std::string(key) + " on street " + std::to_string(street));
+      const bool lifts = street == 14 && (std::string(key) == "2.16" || std::string(key) == "2.09");
+      EXPECT_EQ(ingame_layout::LiftsPlayField(key, street), lifts);
+    }
+  }
+}
+
 class LayoutTest : public InGameTest {
  protected:
   float Fit(int width, int height, int street) {

@@ -60,6 +60,29 @@ TEST_F(LevelStartTest, TheFirstFrameLabelsTheLevelAndPutsUpTheOverlay) {
   EXPECT_FALSE(host->cloudObject->parentObject()->activeSelf()) << "no curtain to open";
 }
 
+// As the goals hide and play starts, the barbecue street's grill and the
+// ramen street's broth pot start their loops; a street without one stays quiet.
+TEST_F(LevelStartTest, TheBarbecueAndRamenStreetsStartTheirOwnLoopAsPlayStarts) {
+  const struct {
+    int street;
+    bool grill;
+    bool broth;
+  } rows[] = {{3, false, false}, {6, true, false}, {15, false, true}, {0, false, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE("street " + std::to_string(row.street));
+    if (row.street != 3) {
+      TearDown();
+      SetUp();
+    }
+    Global::cityID = row.street;
+    WriteLevel(row.street, 2, 4, 90, 120);
+    EnterLevel();
+    StepTo(kPlayStarts);
+    EXPECT_EQ(Plays(SoundState::SFX_BBQ_BG) > 0, row.grill);
+    EXPECT_EQ(Plays(SoundState::SFX_BROTHPOT_HEATING) > 0, row.broth);
+  }
+}
+
 TEST_F(LevelStartTest, TheGoalTimelineRunsOnGameTimeAroundARealTimeStay) {
   EnterLevel();
   StepTo(kGoalsShown - 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "InGameTestSupport.h"
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
@@ -196,6 +198,50 @@ TEST_F(InGameTest, TheRefillPlusButtonShowsWhenTheStreetsDessertRanOut) {
     row.arrange();
     Enter();
     EXPECT_EQ(screen->refillSpecialItem2->activeSelf(), row.shown);
+  }
+}
+
+// Every street's refill button against every dessert stock emptied: with the
+// desserts locked, unlocked (saved as 1) and saved as 2; a stock left keeps it hidden.
+TEST_F(InGameTest, EachStreetShowsTheRefillButtonForItsOwnDessertAlone) {
+  const auto stocks = [](int n) {
+    for (void (*set)(const int&) :
+         {&Global::set_SI_2_Count, &Global::set_ChocolateTruffleCount, &Global::set_ChurrosCount,
+          &Global::set_DonutCount, &Global::set_CookiesCount, &Global::set_AsianPuddingCount,
+          &Global::set_BBQKeyLimePieCount, &Global::set_BreakfastDanishPastryCount, &Global::set_CakePopCount,
+          &Global::set_BubbleTeaFortuneCookiesCount, &Global::set_FishAndChipsCherryTratCount,
+          &Global::set_AlpineBlackForestCakeCount, &Global::set_TapasTresLechesCakeCount,
+          &Global::set_TessaractChurrosCount, &Global::set_RamenMochiCount, &Global::set_TacoFlanCount,
+          &Global::set_TandoorHalwaCount, &Global::set_DonutStCheesecakeBarsCount})
+      set(n);
+  };
+  const auto unlocks = [](int n) {
+    for (void (*set)(const int&) :
+         {&Global::set_BreakfastDanishPastryUnlock, &Global::set_CakePopUnlock,
+          &Global::set_BubbleTeaFortuneCookiesUnlock, &Global::set_FishAndChipsCherryTratUnlock,
+          &Global::set_AlpineBlackForestCakeUnlocked, &Global::set_IsTapasTresLechesCakeUnlock,
+          &Global::set_TessaractChurrosUnlocked, &Global::set_RamenMochiUnlock,
+          &Global::set_DonutStCheesecakeBarsUnlock})
+      set(n);
+  };
+  const std::set<int> always = {0, 1, 2, 3, 4, 5, 6, 16, 17};
+  const std::set<int> unlocked = {7, 9, 10, 11, 12, 13, 14, 15, 20};
+  Enter();
+  for (int street : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24}) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    Global::cityID = street;
+    for (int saved : {0, 1, 2}) {
+      for (int stock : {0, 1}) {
+        SCOPED_TRACE("unlock " + std::to_string(saved) + ", stock " + std::to_string(stock));
+        unlocks(saved);
+        stocks(stock);
+        screen->refillSpecialItem2->SetActive(false);
+        screen->EnableRefillPlusButton();
+        const bool runOut =
+            always.contains(street) || (unlocked.contains(street) && saved != 0 && (street != 7 || saved == 1));
+        EXPECT_EQ(screen->refillSpecialItem2->activeSelf(), stock == 0 && runOut);
+      }
+    }
   }
 }
 
