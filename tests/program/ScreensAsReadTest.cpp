@@ -380,7 +380,10 @@ TEST_P(ScreensAsRead, TheAchievementsScreenShowsNoRawIdAndNothingCut) {
   ASSERT_EQ(programtest::Screen(), StateID::AchievementState);
   engine::GameObject* screen = engine::GameObject::Find("AchievementScreen");
   const std::vector<std::pair<int, int>> sizes{{1280, 720}, {600, 800}, {700, 320}};
-  Read("achievements", screen, {"CloseButton"}, sizes);
+  // The HUD stands over the screen: at its readable scale on a portrait
+  // window its counters covered the close button and the missions tab (the
+  // one tab showing its "Unselected" button).
+  Read("achievements", screen, {"CloseButton", "Unselected"}, sizes);
   ASSERT_TRUE(engine::ui::UiDriver::Tap("Tab_Missions/Unselected"));
   Frames(4);
   ASSERT_TRUE(programtest::Shown("MissionGrid")) << "the missions tab does not show";

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayPCOptions.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace achievementsscene {
 
@@ -198,10 +199,12 @@ class AchievementsRoomFitter : public engine::Behaviour {
     const Vector2 units = s->ScreenInCanvasUnits();
     if (!(units.x > 0) || !(units.y > 0)) return;
     const bool compact = units.x < 1280 - 0.5f || units.y < 720 - 0.5f;
-    // The HUD's bar as the window draws it, in this canvas's units.
+    // The HUD's bar as the window draws it (at its readable scale on a small
+    // window, where its counters stand over the panel's tabs otherwise), in
+    // this canvas's units.
     const float screenW = static_cast<float>(engine::Screen::width());
     const float screenH = static_cast<float>(engine::Screen::height());
-    const float hudFactor = std::min(screenW / 1280, screenH / 720);
+    const float hudFactor = HUDScaleFor({screenW, screenH}, std::min(screenW / 1280, screenH / 720));
     const float hud = kHudRoom * hudFactor / (screenW / units.x);
     // A portrait window's panel grows down the window: more rows show.
     const Vector2 size = compact

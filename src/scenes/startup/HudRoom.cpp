@@ -10,8 +10,6 @@ namespace startup {
 
 namespace {
 
-constexpr float kHudSmallestFactor = 0.92f;
-
 // The tall shape's counters, one under the other at the right edge (their
 // pluses stand 17 units past the boxes), beside the level bar.
 constexpr HudSpot kTallCoins{{1, 1}, {-30, -12}};
@@ -34,12 +32,6 @@ constexpr HudSpot kShortXpProgress{{0.5f, 0.5f}, {0, 0}, 1, {180, 30}};
 constexpr HudSpot kSmallXpNext{{0.5f, 0.5f}, {-20, -7}};
 constexpr HudSpot kShortCoins{{1, 1}, {-173, -8}, 0.62f};
 constexpr HudSpot kShortGems{{1, 1}, {-18, -8}, 0.62f};
-
-// A window whose height at the floor's scale is less than this (a phone's
-// short landscape, 700x320: 348 units) has no room for the HUD drawn at a
-// readable size beside the city map, which shows its desktop height whole
-// there, and the offers' row: the HUD keeps the desktop's shape and scale.
-constexpr float kHudLeastFlooredHeight = 500;
 
 void Apply(engine::ui::RectTransform* part, const HudSpot& spot) {
   part->set_anchorMin(spot.anchor);
@@ -64,9 +56,11 @@ void HudRoomFitter::Fit() {
   if (!s) return;
   const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
                                static_cast<float>(engine::Screen::height())};
+  // The floor holds only where the window has the height for it
+  // (HUDScaleFor): a phone's short landscape keeps the desktop's scale.
   s->smallestScaleFactor = 0;
-  const float floored = std::max(s->ComputeScaleFactor(screen), kHudSmallestFactor);
-  s->smallestScaleFactor = screen.y / floored >= kHudLeastFlooredHeight ? kHudSmallestFactor : 0;
+  const float factor = s->ComputeScaleFactor(screen);
+  s->smallestScaleFactor = HUDScaleFor(screen, factor) > factor ? kHUDSmallestFactor : 0;
   const engine::Vector2 units = s->ScreenInCanvasUnits();
   if (!(units.x > 0)) return;
   const HUDShape shape = HUDShapeFor(units);

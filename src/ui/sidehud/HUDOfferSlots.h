@@ -63,6 +63,20 @@ inline constexpr float kHUDWideRoom = 1100;
 inline constexpr float kHUDShortRoom = 860;
 inline constexpr float kHUDTallRoom = 800;
 
+// The menu HUD's canvas is drawn at 0.92 at the least, so its smallest texts
+// keep 12 pixels; a window whose height at that scale is under 500 units (a
+// phone's short landscape, 700x320) keeps the desktop's scale, where the
+// city map fills the height below a thin band.
+inline constexpr float kHUDSmallestFactor = 0.92f;
+inline constexpr float kHUDLeastFlooredHeight = 500;
+
+// The scale the menu HUD is drawn at on a window of `screen` pixels, from the
+// factor its scaler gives there without a floor.
+inline constexpr float HUDScaleFor(engine::Vector2 screen, float factor) {
+  const float floored = factor > kHUDSmallestFactor ? factor : kHUDSmallestFactor;
+  return screen.y / floored >= kHUDLeastFlooredHeight ? floored : factor;
+}
+
 inline constexpr HUDShape HUDShapeFor(engine::Vector2 room) {
   if (!(room.x > 0) || room.x >= kHUDWideRoom) return HUDShape::Wide;
   return room.y >= kHUDTallRoom || room.x < kHUDShortRoom ? HUDShape::Tall : HUDShape::Short;
