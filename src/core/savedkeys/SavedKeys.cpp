@@ -88,19 +88,6 @@ std::vector<const SavedKeyTable*>& InstalledTables() {
   return tables;
 }
 
-// The scope found for each key asked about, while the installed tables stay
-// as they are: the cloud snapshot asks it of every stored key at every save,
-// and each answer is a walk over every table's keys and families.
-struct KeyHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-using ScopeMemo = std::unordered_map<std::string, std::optional<SavedKeyScope>, KeyHash, std::equal_to<>>;
-ScopeMemo& ScopesFound() {
-  static ScopeMemo scopes;
-  return scopes;
-}
-
 // The store's progress keys in key order, under the store's key-set version:
 // while no key comes or goes a snapshot reads their values only, and when
 // some do, only those are looked up in the tables (the store is listed
@@ -119,7 +106,8 @@ ProgressKeys& ProgressKeysFound() {
 // keys before its families, then the families in their order): a key never
 // asked about is found with a few look-ups, where the walk compared it with
 // every key and family of every table (some ten thousand instructions a key,
-// and a new player's second save meets about a thousand new keys).
+// and a new player's second save meets about two thousand new keys). A
+// look-up costs about what remembering its answer would, so none is kept.
 struct Claim {
   size_t order = 0;
   SavedKeyScope scope = SavedKeyScope::Progress;
@@ -168,7 +156,6 @@ std::optional<SavedKeyScope> FirstClaim(const TableIndex& index, std::string_vie
 }
 
 void ForgetWhatWasFound() {
-  ScopesFound().clear();
   ProgressKeysFound() = ProgressKeys{};
   IndexOfTables() = TableIndex{};
 }
@@ -186,11 +173,7 @@ void SavedKeyTables::Install(std::span<const SavedKeyTable* const> tables) {
 std::span<const SavedKeyTable* const> SavedKeyTables::All() { return InstalledTables(); }
 
 std::optional<SavedKeyScope> SavedKeyTables::ScopeOf(std::string_view key) {
-  ScopeMemo& found = ScopesFound();
-  if (const auto at = found.find(key); at != found.end()) return at->second;
-  const std::optional<SavedKeyScope> scope = FirstClaim(BuiltIndex(All()), key);
-  found.emplace(std::string(key), scope);
-  return scope;
+  return FirstClaim(BuiltIndex(All()), key);
 }
 
 bool SavedKeyTables::IsProgress(std::string_view key) { return ScopeOf(key) == SavedKeyScope::Progress; }
