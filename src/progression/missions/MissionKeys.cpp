@@ -1,5 +1,6 @@
 #include "progression/missions/MissionKeys.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -41,14 +42,34 @@ const std::map<std::string, std::vector<std::pair<int, int>>>& LegacyOwners() {
   return owners;
 }
 
-}  // namespace
-
-std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) {
+std::optional<std::pair<int, int>> PartnerByTail(int street, int slot) {
   const auto found = LegacyOwners().find(LegacyTail(street, slot));
   if (found == LegacyOwners().end()) return std::nullopt;
   for (const auto& owner : found->second)
     if (owner != std::pair<int, int>{street, slot}) return owner;
   return std::nullopt;
+}
+
+// Each mission's partner, found once: every key of every mission asks for it
+// (a cloud save's first capture names some three thousand keys).
+using PartnerTable = std::array<std::array<std::optional<std::pair<int, int>>, kMissionSlots>, kMissionStreets>;
+const PartnerTable& Partners() {
+  static const PartnerTable partners = [] {
+    PartnerTable t;
+    for (int street = 0; street < kMissionStreets; ++street)
+      for (int slot = 0; slot < kMissionSlots; ++slot)
+        t[static_cast<size_t>(street)][static_cast<size_t>(slot)] = PartnerByTail(street, slot);
+    return t;
+  }();
+  return partners;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) {
+  if (street >= 0 && street < kMissionStreets && slot >= 0 && slot < kMissionSlots)
+    return Partners()[static_cast<size_t>(street)][static_cast<size_t>(slot)];
+  return PartnerByTail(street, slot);
 }
 
 std::string LegacyMissionKey(MissionValue value, int street, int slot) {
