@@ -3,7 +3,8 @@
 // on one machine, so the ratio between the two holds however loaded the
 // machine is. How to run it and the figures: docs/PERFORMANCE.md.
 //
-//   tarvello_backend_bench [--content assets/content] [--seconds 2] [--clients 1,8,64]
+//   tarvello_backend_bench [--content assets/content] [--seconds 2] [--clients 1,8,64] [--routes download,...]
+//       (--routes: only the routes whose names hold one of the words)
 //   tarvello_backend_bench --handle upload --count 20   one route's requests
 //       in-process, for callgrind (see BenchHandled); also download, config,
 //       products, time
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
   std::vector<int> counts{1, 8, 64};
   std::string handle;
   int count = 20;
+  std::vector<std::string> only;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     const std::string value = argv[i + 1];
@@ -254,6 +256,9 @@ int main(int argc, char** argv) {
       handle = value;
     } else if (option == "--count") {
       count = std::atoi(value.c_str());
+    } else if (option == "--routes") {
+      std::stringstream list(value);
+      for (std::string word; std::getline(list, word, ',');) only.push_back(word);
     } else if (option == "--clients") {
       counts.clear();
       std::stringstream list(value);
@@ -337,6 +342,10 @@ int main(int argc, char** argv) {
   std::printf("%-22s %4s %8s %10s %10s %7s %8s %8s %10s %9s %6s\n", "route", "N", "bytes", "req/s", "file req/s",
               "ratio", "p50 ms", "p99 ms", "file p99", "CPU us", "fails");
   for (const Route& route : routes) {
+    if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& word) {
+          return route.name.find(word) != std::string::npos;
+        }))
+      continue;
     // The reply's size (the upload's body's), and a plain file of that size.
     std::size_t bytes = CommitBody(save).size();
     if (route.name != "cloud-save upload") {

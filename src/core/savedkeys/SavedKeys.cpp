@@ -88,19 +88,6 @@ std::vector<const SavedKeyTable*>& InstalledTables() {
   return tables;
 }
 
-// The scope found for each key asked about, while the installed tables stay
-// as they are: the cloud snapshot asks it of every stored key at every save,
-// and each answer is a walk over every table's keys and families.
-struct KeyHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-using ScopeMemo = std::unordered_map<std::string, std::optional<SavedKeyScope>, KeyHash, std::equal_to<>>;
-ScopeMemo& ScopesFound() {
-  static ScopeMemo scopes;
-  return scopes;
-}
-
 // The store's progress keys in key order, under the store's key-set version:
 // while no key comes or goes a snapshot reads their values only, and when
 // some do, only those are looked up in the tables (the store is listed
@@ -114,9 +101,63 @@ ProgressKeys& ProgressKeysFound() {
   return found;
 }
 
+// Every installed table's keys and family prefixes, each with the first
+// claim on it in the order a walk over the tables meets them (table, then its
+// keys before its families, then the families in their order): a key never
+// asked about is found with a few look-ups, where the walk compared it with
+// every key and family of every table (some ten thousand instructions a key,
+// and a new player's second save meets about two thousand new keys). A
+// look-up costs about what remembering its answer would, so none is kept.
+struct Claim {
+  size_t order = 0;
+  SavedKeyScope scope = SavedKeyScope::Progress;
+};
+using ClaimIndex = std::unordered_map<std::string_view, Claim>;
+struct TableIndex {
+  bool built = false;
+  ClaimIndex keys;
+  ClaimIndex prefixes;
+};
+TableIndex& IndexOfTables() {
+  static TableIndex index;
+  return index;
+}
+
+const TableIndex& BuiltIndex(std::span<const SavedKeyTable* const> tables) {
+  TableIndex& index = IndexOfTables();
+  if (index.built) return index;
+  size_t order = 0;
+  for (const SavedKeyTable* table : tables) {
+    for (const SavedKey& k : table->keys) index.keys.emplace(k.name, Claim{order++, k.scope});
+    for (const SavedKeyFamily& f : table->families) index.prefixes.emplace(f.prefix, Claim{order++, f.scope});
+  }
+  index.built = true;
+  return index;
+}
+
+bool IsIndexCharacter(char c) { return (c >= '0' && c <= '9') || c == '_'; }
+
+// What the walk over the tables would answer: the earliest claim among the
+// key's own name and each prefix it could be a family's member of (a prefix
+// followed by a digit and then only digits and underscores).
+std::optional<SavedKeyScope> FirstClaim(const TableIndex& index, std::string_view key) {
+  std::optional<Claim> first;
+  auto consider = [&first](const ClaimIndex& claims, std::string_view name) {
+    if (const auto at = claims.find(name); at != claims.end() && (!first || at->second.order < first->order))
+      first = at->second;
+  };
+  consider(index.keys, key);
+  size_t tail = key.size();
+  while (tail > 0 && IsIndexCharacter(key[tail - 1])) --tail;
+  for (size_t p = tail; p < key.size(); ++p)
+    if (key[p] >= '0' && key[p] <= '9') consider(index.prefixes, key.substr(0, p));
+  if (!first) return std::nullopt;
+  return first->scope;
+}
+
 void ForgetWhatWasFound() {
-  ScopesFound().clear();
   ProgressKeysFound() = ProgressKeys{};
+  IndexOfTables() = TableIndex{};
 }
 
 }  // namespace
@@ -132,14 +173,7 @@ void SavedKeyTables::Install(std::span<const SavedKeyTable* const> tables) {
 std::span<const SavedKeyTable* const> SavedKeyTables::All() { return InstalledTables(); }
 
 std::optional<SavedKeyScope> SavedKeyTables::ScopeOf(std::string_view key) {
-  ScopeMemo& found = ScopesFound();
-  if (const auto at = found.find(key); at != found.end()) return at->second;
-  std::optional<SavedKeyScope> scope;
-  for (const SavedKeyTable* table : All()) {
-    if ((scope = table->ScopeOf(key))) break;
-  }
-  found.emplace(std::string(key), scope);
-  return scope;
+  return FirstClaim(BuiltIndex(All()), key);
 }
 
 bool SavedKeyTables::IsProgress(std::string_view key) { return ScopeOf(key) == SavedKeyScope::Progress; }

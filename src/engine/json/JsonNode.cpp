@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -826,11 +828,34 @@ void AppendEscape(std::string& out, char letter) {
 
 void AppendJsonString(std::string& out, std::string_view s) {
   static const char* const kHex = "0123456789abcdef";
-  out.reserve(out.size() + s.size() + 2);
-  out.push_back('"');
   const char* const data = s.data();
   const size_t size = s.size();
-  for (size_t i = 0; i < size;) {
+  size_t i = 0;
+  // Eight characters a step while none needs an escape (no control, quote,
+  // backslash or byte past ASCII).
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word;
+    const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
+    const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
+    if (((control | quote | backslash | word) & kHighs) != 0) break;
+  }
+  while (i < size && kPlainInString[static_cast<unsigned char>(data[i])]) ++i;
+  // Most texts (names, keys, numbers as text) need no escape: they go down
+  // in one piece with their quotes.
+  if (i == size) {
+    const size_t at = out.size();
+    out.append(size + 2, '"');
+    if (size > 0) std::memcpy(out.data() + at + 1, data, size);
+    return;
+  }
+  out.reserve(out.size() + s.size() + 2);
+  out.push_back('"');
+  out.append(data, i);
+  while (i < size) {
     // A run of characters written as they are goes down at once.
     size_t plain = i;
     while (plain < size && kPlainInString[static_cast<unsigned char>(data[plain])]) ++plain;

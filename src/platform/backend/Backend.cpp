@@ -1,5 +1,6 @@
 #include "platform/backend/Backend.h"
 
+#include <malloc.h>
 #include <openssl/rand.h>
 
 #include <cctype>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -20,6 +22,27 @@
 
 namespace platform::backend {
 namespace {
+
+// Every cloud save that comes in or goes out is a few hundred kilobytes in
+// several buffers (the body, the row's text, the reply), and the C library
+// gives a buffer that large pages of its own and hands them back when it is
+// freed, or hands back the top of a worker's heap once that much is free: so
+// each request faulted its buffers' pages in again (each page zeroed by the
+// kernel), and each unmap stopped every core running one of the process's
+// threads to drop the pages from its view, which with a worker per kept
+// connection made the requests wait on one another (the download's time at
+// 64 clients). Buffers of that size stay in the heaps, and the heaps keep what
+// they grew to; what the process holds is what the busiest moment needed.
+constexpr int kLargeBufferBytes = 32 << 20;
+constexpr int kKeptHeapBytes = 256 << 20;
+
+void KeepLargeBuffersInTheHeaps() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+  });
+}
 
 std::int64_t NowUnixSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -195,6 +218,7 @@ void Backend::Log(const std::string& line) {
 int Backend::Start(int port) {
   if (server_.running()) return server_.port();
   if (!OpenData()) return 0;
+  KeepLargeBuffersInTheHeaps();
 
   server_.SetHost(settings_.host);
   server_.SetBodyLimit(settings_.bodyLimit);

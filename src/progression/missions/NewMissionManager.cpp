@@ -172,9 +172,13 @@ const NewMissionManager::SaveKeys& NewMissionManager::SaveKeysOf(MissionValue va
   std::optional<SaveKeys>& keys = slots[static_cast<size_t>(slot)][static_cast<size_t>(value)];
   if (!keys) {
     const std::string key = missions::MissionKey(value, street, slot);
-    const std::string legacy = missions::LegacyMissionKey(value, street, slot);
     SaveKeys found{Global::CatalogueKey(key), std::nullopt};
-    if (key != legacy) found.legacy = Global::CatalogueKey(legacy);
+    // Only a mission that shares its old key with another is saved under a
+    // key of its own.
+    if (missions::SharedLegacyKeyPartner(street, slot)) {
+      const std::string legacy = missions::LegacyMissionKey(value, street, slot);
+      if (key != legacy) found.legacy = Global::CatalogueKey(legacy);
+    }
     keys = std::move(found);
   }
   return *keys;

@@ -391,8 +391,6 @@ bool Global::HasSaved(std::string_view name) {
 
 namespace {
 
-constexpr std::string_view kDigits = "0123456789";
-
 bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -541,30 +539,23 @@ bool Global::IsSavedKey(std::string_view key) {
     return all;
   }();
   if (keys.contains(key)) return true;
-  // A family's key is its prefix and then a digit, so the only families a key
-  // may belong to are those whose prefix is the key's text before its first
-  // digit; a prefix with a digit of its own would be tried whatever the key.
-  struct FamilyIndex {
-    std::unordered_multimap<std::string_view, const GlobalFamilyEntry*> byPrefix;
-    std::vector<const GlobalFamilyEntry*> withDigits;
+  // A family's key is its prefix and then a digit, so the text before a
+  // key's first digit is the text before its family's prefix's first digit
+  // (the whole prefix when it has none): the only families a key may belong
+  // to are those filed under that text.
+  auto beforeFirstDigit = [](std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] < '0' || text[i] > '9')) ++i;
+    return text.substr(0, i);
   };
-  static const FamilyIndex families = [] {
-    FamilyIndex index;
-    for (const GlobalFamilyEntry& entry : Families()) {
-      if (entry.prefix.find_first_of(kDigits) == std::string_view::npos)
-        index.byPrefix.emplace(entry.prefix, &entry);
-      else
-        index.withDigits.push_back(&entry);
-    }
+  static const std::unordered_multimap<std::string_view, const GlobalFamilyEntry*> families = [&] {
+    std::unordered_multimap<std::string_view, const GlobalFamilyEntry*> index;
+    for (const GlobalFamilyEntry& entry : Families()) index.emplace(beforeFirstDigit(entry.prefix), &entry);
     return index;
   }();
-  // The text before the first digit (find_first_of asks the digit set once a character).
-  const auto digit = std::find_if(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const auto [from, to] = families.byPrefix.equal_range(key.substr(0, static_cast<size_t>(digit - key.begin())));
+  const auto [from, to] = families.equal_range(beforeFirstDigit(key));
   for (auto it = from; it != to; ++it)
     if (it->second->Matches(key)) return true;
-  for (const GlobalFamilyEntry* entry : families.withDigits)
-    if (entry->Matches(key)) return true;
   return false;
 }
 

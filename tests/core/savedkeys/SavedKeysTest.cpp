@@ -158,6 +158,55 @@ TEST_F(SavedKeyTablesTest, AKeyAskedAboutBeforeItsTableIsInstalledIsItsTablesOnc
   EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureLevelStars7"), std::nullopt) << "no table is installed any more";
 }
 
+// Tables that claim the same names: a later table's key under an earlier
+// table's family, a family whose prefix ends in digits and an underscore
+// beside a shorter one, a key that is also a family's prefix.
+constexpr SavedKey kOverlapKeyList[] = {{"overlapStars"}, {"overlapStars2", SavedKeyScope::DeviceOnly}};
+constexpr SavedKeyFamily kOverlapFamilies[] = {{"overlapStars1_", SavedKeyScope::DeviceOnly}, {"overlapStars"}};
+constexpr SavedKeyTable kOverlapKeys{"Overlap", kOverlapKeyList, kOverlapFamilies};
+constexpr SavedKey kShadowedKeyList[] = {{"fixtureLevelStars5", SavedKeyScope::DeviceOnly}, {"overlapStars1_9"}};
+constexpr SavedKeyFamily kShadowedFamilies[] = {{"overlapStars1", SavedKeyScope::DeviceOnly}, {"fixtureBundle"}};
+constexpr SavedKeyTable kShadowedKeys{"Shadowed", kShadowedKeyList, kShadowedFamilies};
+
+// Every key gets the scope of the first table, in installation order, that
+// lists it or one of whose families it belongs to, and within a table a
+// listed key before a family: the answer a walk over each table gives.
+TEST_F(SavedKeyTablesTest, AKeysScopeIsTheFirstTableThatClaimsIt) {
+  const SavedKeyTable* more[] = {&kOverlapKeys, &kShadowedKeys};
+  SavedKeyTables::Install(more);
+  const char* keys[] = {"fixtureLevelStars5",
+                        "fixtureLevelStars5_1",
+                        "fixtureLevelStars",
+                        "fixtureLevelStarsX1",
+                        "fixtureLevelStars1a",
+                        "fixtureBundle2",
+                        "fixtureBundle_2",
+                        "overlapStars",
+                        "overlapStars2",
+                        "overlapStars2_0",
+                        "overlapStars1_9",
+                        "overlapStars1_",
+                        "overlapStars17",
+                        "overlapStars1_2_3",
+                        "otherFeatureFlag",
+                        "otherFeatureFlag1",
+                        "somethingNobodyDeclared",
+                        "",
+                        "7",
+                        "fixtureCoinsBonus"};
+  for (const char* key : keys) {
+    std::optional<SavedKeyScope> walked;
+    for (const SavedKeyTable* table : SavedKeyTables::All())
+      if ((walked = table->ScopeOf(key))) break;
+    EXPECT_EQ(SavedKeyTables::ScopeOf(key), walked) << key;
+  }
+  EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureLevelStars5"), SavedKeyScope::Progress) << "the first table's family";
+  EXPECT_EQ(SavedKeyTables::ScopeOf("overlapStars2"), SavedKeyScope::DeviceOnly) << "the listed key before a family";
+  EXPECT_EQ(SavedKeyTables::ScopeOf("overlapStars1_9"), SavedKeyScope::DeviceOnly) << "its own table's family";
+  EXPECT_EQ(SavedKeyTables::ScopeOf("overlapStars17"), SavedKeyScope::Progress);
+  EXPECT_EQ(SavedKeyTables::ScopeOf("fixtureLevelStars"), std::nullopt) << "a prefix alone is no member";
+}
+
 // The store as a player's profile holds it: progress of two features, one
 // device-only cache, and keys no table lists (Global's, say).
 void FillProfile() {

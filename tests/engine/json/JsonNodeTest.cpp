@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/LogQuote.h"
@@ -148,6 +149,42 @@ TEST(JsonNodeTest, StringEscapesReadAndWrite) {
   EXPECT_EQ(n.Dump(), "[\"caf\xC3\xA9\",\"\xF0\x9F\x8D\x95\",\"\xEF\xBF\xBDx\",\"a\\\"b\\\\c\\n\\t\\u0001\"]");
   // Bytes that are not UTF-8 never reach the output.
   EXPECT_EQ(JsonNode(std::string("ok\xFF\xC0")).Dump(), "\"ok\xEF\xBF\xBD\xEF\xBF\xBD\"");
+}
+
+// The writer takes plain text several characters at a time: a character
+// that must be escaped, or a byte past ASCII, is found wherever it stands in
+// the text, and the text goes after what the output already holds.
+TEST(JsonNodeTest, EveryCharacterNeedingAnEscapeIsFoundWhereverItStands) {
+  const std::pair<std::string, std::string> cases[] = {{"\"", "\\\""},
+                                                       {"\\", "\\\\"},
+                                                       {"\n", "\\n"},
+                                                       {"\t", "\\t"},
+                                                       {"\b", "\\b"},
+                                                       {"\f", "\\f"},
+                                                       {"\r", "\\r"},
+                                                       {std::string(1, '\0'), "\\u0000"},
+                                                       {"\x1f", "\\u001f"},
+                                                       {"\xC3\xA9", "\xC3\xA9"},
+                                                       {"\xFF", "\xEF\xBF\xBD"},
+                                                       {"\x7f", "\x7f"},
+                                                       {" ", " "},
+                                                       {"~", "~"}};
+  for (const auto& [raw, written] : cases) {
+    for (size_t length = 1; length <= 17; ++length) {
+      for (size_t at = 0; at < length; ++at) {
+        const std::string before(at, 'a');
+        const std::string after(length - at - 1, 'z');
+        std::string out = "[1,";
+        engine::AppendJsonString(out, before + raw + after);
+        EXPECT_EQ(out, "[1,\"" + before + written + after + "\"") << "length " << length << " at " << at;
+      }
+    }
+  }
+  std::string out = "x";
+  engine::AppendJsonString(out, "");
+  EXPECT_EQ(out, "x\"\"");
+  engine::AppendJsonString(out, "sixteen plain ch");
+  EXPECT_EQ(out, "x\"\"\"sixteen plain ch\"");
 }
 
 TEST(JsonNodeTest, BadTextIsReportedNotCrashed) {
