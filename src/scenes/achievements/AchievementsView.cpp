@@ -264,7 +264,9 @@ class AchievementsRoomFitter : public engine::Behaviour {
     }
     const float half = size.x / 2, tabY = size.y / 2 - 42;
     PlaceRect(services.get(), {120, 60}, {-half + 76, tabY});
-    PlaceRect(close.get(), {64, 64}, {half - 18, size.y / 2 - 18});
+    // Within the window, clear of the missions tab: the panel takes the
+    // window's width there.
+    PlaceRect(close.get(), {64, 64}, {half - 26, size.y / 2 - 18});
     const float first = -half + 146, step = (size.x - 146 - 56) / 3;
     for (size_t t = 0; t < tabs.size(); ++t)
       PlaceTab(tabs[t].get(), std::min(220.0f, step - 10), {first + step * (static_cast<float>(t) + 0.5f), tabY});

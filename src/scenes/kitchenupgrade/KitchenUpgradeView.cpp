@@ -400,7 +400,9 @@ class KitchenRoomFitter : public engine::Behaviour {
       ui::RectTransform* rect = ui::RectTransform::Of(child.get());
       if (!rect) continue;
       if (child->name() == "Indicator") {
-        rect->set_anchoredPosition({size.x / 2 - 10, size.y / 2 - 6});
+        // Inside the tab's top corner: standing over its edge it took taps
+        // meant for the tab above and, at the top, for the HUD's level bar.
+        rect->set_anchoredPosition({size.x / 2 - 10, size.y / 2 - 18});
         continue;
       }
       rect->set_sizeDelta(size);
