@@ -71,7 +71,7 @@ class AsianKitchenManager
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set to -1 by the class set-up and by the reset; nothing on this street
   // reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
@@ -86,9 +86,8 @@ class AsianKitchenManager
   // The plate places, each with a PlateDetails and its own sprite; child 0,
   // "Item", is the plate (ProductManager, plate sprite) with the layers "T",
   // "F", "S", "B", "Sg" and "N". The first capacity of appliance 1 are usable.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;  // per place, hidden on usable ones
-  std::vector<IngredientChunk> plateChunk;                // the plate stock, by the plates' level
+  // slab and slabLock: the street-kitchen behaviour's (per place, hidden on usable ones)
+  std::vector<IngredientChunk> plateChunk;  // the plate stock, by the plates' level
   float platesOrignalScale = 1.0f;
   // Dish pictures by level; read only after a hit in productIDsDictionary.
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
@@ -140,7 +139,7 @@ class AsianKitchenManager
   // pieces are left, and its refill button, shown by every release while the
   // tray is empty
   engine::Ref<engine::BoxCollider> puddingTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Touch state
   engine::Vector3 itemPos{};  // a protein's position before it was picked
@@ -150,7 +149,7 @@ class AsianKitchenManager
   int coinIndex = -1;
 
   // --- Scene objects no running operation of this street reads
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
   std::vector<engine::Ref<engine::GameObject>> storageParticle;
@@ -239,9 +238,9 @@ class AsianKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [AsianKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   void InstallServices();
   void RemoveServices();
   // [AsianKitchenServe.cpp]
@@ -259,6 +258,5 @@ class AsianKitchenManager
   // [AsianKitchenDustBin.cpp]
   // [AsianKitchenDrag.cpp]
   // [AsianKitchenRelease.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [AsianKitchenFlyBack.cpp]
 };

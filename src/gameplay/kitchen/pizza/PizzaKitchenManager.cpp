@@ -122,8 +122,9 @@ class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKit
   }
 
  private:
-  template <class T>
-  std::vector<T*> Plain(std::vector<Ref<T>> PizzaKitchenManager::*list) {
+  // `Owner` is the kitchen or the street-kitchen behaviour that declares the list.
+  template <class T, class Owner>
+  std::vector<T*> Plain(std::vector<Ref<T>> Owner::*list) {
     std::vector<T*> out;
     if (auto* k = kitchen_.get())
       for (const auto& item : k->*list) out.push_back(item.get());
