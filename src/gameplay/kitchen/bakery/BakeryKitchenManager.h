@@ -77,7 +77,7 @@ class BakeryKitchenManager
   // Where the cup shadow sits in a hot-chocolate callout, by product level.
   std::vector<engine::Vector3> hotChocklateShadowPos;
   // How far a hot-chocolate callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.5f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   // The pieces decorating each bowl; piece 2 of a butter-cream or glaze
@@ -111,7 +111,7 @@ class BakeryKitchenManager
   engine::Ref<engine::GameObject> refillSpecialItem2;  // the donut refill button
 
   // --- Touch state
-  float platesOrignalScale = 1.05f;
+  // platesOrignalScale: the street-kitchen behaviour's
   // Per oven: the busy and the free light.
   std::vector<engine::Ref<engine::GameObject>> ovenRedLight;
   std::vector<engine::Ref<engine::GameObject>> ovenGreenLight;

@@ -82,8 +82,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
 
   // --- Orders and delivery
   // How far a drink, pie or merchandise callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
-  float platesOrignalScale = 1.0f;
+  // maxScaledSizeOfDeliveryItem and platesOrignalScale: the street-kitchen behaviour's
 
   // --- Tips (coins), by what completed the order
   int porkChopTipAmount = 21;
@@ -102,8 +101,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   int merchandiseTipAmount = 10;
 
   // --- Touch state beyond every kitchen's hand
-  engine::Vector3 itemPos{};  // where a pork chop was taken off its grill
-  bool playPlatePutDownSound = false;
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's (where a pork chop was taken off its grill)
   // Set when a served finished plate was reset; the next EnableItem leaves
   // that plate hidden and clears it.
   bool dontCheckForAppetizer = false;

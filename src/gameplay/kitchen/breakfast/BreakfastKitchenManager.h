@@ -115,7 +115,7 @@ class BreakfastKitchenManager
   // first capacity of appliance 2 are usable.
   // slab and slabLock: the street-kitchen behaviour's (per place, hidden on usable ones)
   std::vector<IngredientChunk> plateChunk;  // the plate stock, by the plate look's level
-  float platesOrignalScale = 1.0f;
+  // platesOrignalScale: the street-kitchen behaviour's
   // Carried-plate pictures by level; read only after a hit in productIDsDictionary.
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
   // Plate keys (ProductManager::spriteName) the touch-down looks a taken
@@ -173,7 +173,7 @@ class BreakfastKitchenManager
   // --- Orders and delivery
   // How far a pancake, juice or pastry callout may grow above its rest
   // scale; 0.12 once a pastry callout was met.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Level end: objects whose ProductDetails id tells whether food is
   // left on them
@@ -181,9 +181,8 @@ class BreakfastKitchenManager
   std::vector<engine::Ref<engine::GameObject>> cornForCheckMission;
 
   // --- Touch state
-  engine::Vector3 itemPos{};  // a cooked or burnt item's home before it was picked
-  bool playPlatePutDownSound = false;
-  // Coins collected in the current five-second coin window.
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's (a cooked or burnt item's home before it was
+  // picked) Coins collected in the current five-second coin window.
   int coinIndex = -1;
 
   BreakfastKitchenManager();

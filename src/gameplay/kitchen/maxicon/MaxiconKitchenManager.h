@@ -87,7 +87,7 @@ class MaxiconKitchenManager
   // the number of slots in use (the pictures are the holder's).
   std::vector<engine::Ref<engine::Transform>> storage;
   engine::Ref<engine::SpriteRenderer> foodWarmerSpriteRendrer;
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
   // The level-indexed stations, by upgrade level 0 to 3.
   std::vector<IngredientChunk> plateChunk;
   std::vector<IngredientChunk> riceChunk;
@@ -114,16 +114,16 @@ class MaxiconKitchenManager
   engine::Ref<engine::GameObject> stewPot;  // the corn pot
 
   // --- Touch state
-  engine::Vector3 itemPos{};  // where a main item held itself came from
-  float platesOrignalScale = 0.9f;
+  // itemPos and platesOrignalScale: the street-kitchen behaviour's (where a main item held itself came from)
   engine::Ref<engine::BoxCollider> churrosTray;
-  bool playPlatePutDownSound = false;
-  int coinIndex = -1;
+  // playPlatePutDownSound and coinIndex: the street-kitchen behaviour's
   // What the end-of-level check looks at besides the plates, pans and warmer.
   std::vector<engine::Ref<engine::GameObject>> smoothiesForCheckMission;
   std::vector<engine::Ref<engine::GameObject>> cornForCheckMission;
 
   // --- Life cycle and set-up (MaxiconKitchenManager.cpp)
+  MaxiconKitchenManager();
+
   void CheckForItemUnlocking(int levelNo);
   void StartGameplay();
   void ChangeItemSpriteAccordingToUpgradeLevel();

@@ -80,7 +80,7 @@ class AsianKitchenManager
 
   // --- Orders and delivery
   // How far a drink, dumpling or pudding callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Plates (scene data; the level-indexed lists by upgrade level 0 to 3)
   // The plate places, each with a PlateDetails and its own sprite; child 0,
@@ -88,7 +88,7 @@ class AsianKitchenManager
   // "F", "S", "B", "Sg" and "N". The first capacity of appliance 1 are usable.
   // slab and slabLock: the street-kitchen behaviour's (per place, hidden on usable ones)
   std::vector<IngredientChunk> plateChunk;  // the plate stock, by the plates' level
-  float platesOrignalScale = 1.0f;
+  // platesOrignalScale: the street-kitchen behaviour's
   // Dish pictures by level; read only after a hit in productIDsDictionary.
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
   // Plate keys (ProductManager::spriteName) the touch-down looks a taken
@@ -142,11 +142,10 @@ class AsianKitchenManager
   // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Touch state
-  engine::Vector3 itemPos{};  // a protein's position before it was picked
-  bool playPlatePutDownSound = false;
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's (a protein's position before it was picked)
   // The place number of the last counter coin picked in left-to-right
   // order; -1 when that order broke.
-  int coinIndex = -1;
+  // coinIndex: the street-kitchen behaviour's
 
   // --- Scene objects no running operation of this street reads
   // pauseBtn: the street-kitchen behaviour's

@@ -91,7 +91,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // --- Order callouts and scaling (the hold and the callouts' rest sizes,
   // deliveryItemOrignalScale, are every kitchen's: 0 pizza, 1 iced tea,
   // 2 chicken wings, 5 chocolate truffle)
-  float maxScaledSizeOfDeliveryItem = 0.5f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   std::vector<PizzaCheeseChunk> pizzaCheeseChunk;
@@ -124,7 +124,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   std::vector<engine::SpritePtr> squarePizzaCheeseCookedSprites;
 
   // --- Touch state
-  float platesOrignalScale = 1.5f;
+  // platesOrignalScale: the street-kitchen behaviour's
   engine::SpritePtr redlightSprite;
   engine::SpritePtr greenlightSprite;
 

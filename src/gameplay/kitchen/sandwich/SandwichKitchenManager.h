@@ -114,7 +114,7 @@ class SandwichKitchenManager
   // sandwich's ProductManager and its layers); the first `capacity` of the
   // plates entry are usable.
   // slab and slabLock: the street-kitchen behaviour's (per plate)
-  float platesOrignalScale = 1.0f;   // plates 0 to 2
+  // platesOrignalScale: the street-kitchen behaviour's (plates 0 to 2)
   float platesOrignalScale1 = 0.9f;  // plates 3 and later
   // Per layer slot (child k of "Item", 7 the lowest): horizontal offset and height.
   std::vector<float> sandwich_Item_OffsetForX;
@@ -175,16 +175,14 @@ class SandwichKitchenManager
   // The cola callout's rest scale once the cola is at its top level.
   float deleiverItemOrginalScaleBottol = 1.0f;
   // How far a soup, cola or cookie callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
   std::map<std::string, int> productIDsDictionary;
 
   // --- Touch state (the hand and the gesture's flags are every kitchen's)
-  engine::Vector3 itemPos{};
-  bool playPlatePutDownSound = false;
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's
 
   // --- Level, HUD and coins
-  int coinIndex = 0;
-  float coinPickStartTime = 0;
+  // coinIndex and coinPickStartTime: the street-kitchen behaviour's
   // pauseBtn: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
