@@ -152,8 +152,7 @@ class AlpineKitchenManager
   engine::Ref<engine::GameObject> greenLightForRostiPan;
 
   // --- Counter plates (PlateDetails; child "Item" with the ProductManager)
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   std::vector<IngredientChunk> plateChunk;                           // the plate stack, by plate level
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;  // not switched
 
@@ -179,7 +178,7 @@ class AlpineKitchenManager
   std::vector<engine::Ref<engine::GameObject>> chocolateFondueChunk;  // child 0 shows the fondue
 
   // --- Black-forest cake: the tray's refill button
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   AlpineKitchenManager();
 
@@ -258,9 +257,9 @@ class AlpineKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [AlpineKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   // [AlpineKitchenServe.cpp]
   void ServePlateDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
   void ServeDrink(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
@@ -270,5 +269,4 @@ class AlpineKitchenManager
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool plateDish, int price);
   // [AlpineKitchenTouchDown.cpp]
   // [AlpineKitchenTouch.cpp]
-  engine::Coroutine flyBackRoutine_;
 };

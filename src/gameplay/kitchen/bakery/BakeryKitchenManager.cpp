@@ -148,6 +148,9 @@ std::vector<std::string> Same(const std::string& name) { return streetkitchen::S
 }  // namespace
 
 BakeryKitchenManager::BakeryKitchenManager() {
+  // The street-kitchen behaviour's values this street starts otherwise.
+  maxScaledSizeOfDeliveryItem = 0.5f;
+  platesOrignalScale = 1.05f;
   // The names the street's sprite binding fills the pictures from, one per
   // upgrade level where the table has four.
   using S = BakeryKitchenManagerSprites;

@@ -77,7 +77,7 @@ class BakeryKitchenManager
   // Where the cup shadow sits in a hot-chocolate callout, by product level.
   std::vector<engine::Vector3> hotChocklateShadowPos;
   // How far a hot-chocolate callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.5f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   // The pieces decorating each bowl; piece 2 of a butter-cream or glaze
@@ -91,10 +91,10 @@ class BakeryKitchenManager
   // The worktops: child "Item" holds the cake (ProductManager) and its
   // layers; each carries a PlateDetails. Worktops 0 to 2 take square bases,
   // 3 and up round ones.
-  std::vector<engine::Ref<engine::Transform>> slab;
+  // slab: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;  // per worktop
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;         // per worktop
+  // slabLock: the street-kitchen behaviour's (per worktop)
   std::vector<engine::Ref<engine::GameObject>> appetizerPlates;  // waffle plates: child 0 the lock, 1 the waffle
   // The oven slots: each a PizzaOven with the baked cake's ProductManager on
   // its first child and "Locked", "CloseDoor" and "OpenDoor".
@@ -111,7 +111,7 @@ class BakeryKitchenManager
   engine::Ref<engine::GameObject> refillSpecialItem2;  // the donut refill button
 
   // --- Touch state
-  float platesOrignalScale = 1.05f;
+  // platesOrignalScale: the street-kitchen behaviour's
   // Per oven: the busy and the free light.
   std::vector<engine::Ref<engine::GameObject>> ovenRedLight;
   std::vector<engine::Ref<engine::GameObject>> ovenGreenLight;
@@ -226,9 +226,9 @@ class BakeryKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [BakeryKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::BakeryKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::BakeryKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   void InstallServices();
   void RemoveServices();
   engine::Coroutine waffleTiming_;
@@ -243,6 +243,5 @@ class BakeryKitchenManager
   // [BakeryKitchenDustBin.cpp]
   // [BakeryKitchenDrag.cpp]
   // [BakeryKitchenRelease.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [BakeryKitchenFlyBack.cpp]
 };

@@ -82,8 +82,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
 
   // --- Orders and delivery
   // How far a drink, pie or merchandise callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
-  float platesOrignalScale = 1.0f;
+  // maxScaledSizeOfDeliveryItem and platesOrignalScale: the street-kitchen behaviour's
 
   // --- Tips (coins), by what completed the order
   int porkChopTipAmount = 21;
@@ -102,8 +101,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   int merchandiseTipAmount = 10;
 
   // --- Touch state beyond every kitchen's hand
-  engine::Vector3 itemPos{};  // where a pork chop was taken off its grill
-  bool playPlatePutDownSound = false;
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's (where a pork chop was taken off its grill)
   // Set when a served finished plate was reset; the next EnableItem leaves
   // that plate hidden and clears it.
   bool dontCheckForAppetizer = false;
@@ -121,8 +119,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // is the plate (ProductManager, sprite) with the foods "PorkChops",
   // "GrilledCorn", "GrilledZucchini" and "Bread". The first capacity of
   // appliance 1 are usable.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   engine::Ref<engine::GameObject> mainPlate;         // the spare plates, one child each
   std::vector<engine::SpritePtr> plateSprites;       // slots 0 and 2
   std::vector<engine::SpritePtr> plateLeftSprites;   // slots 1 and 3
@@ -183,7 +180,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // The pie tray's touch area: on while the pie is unlocked and pieces are left.
   engine::Ref<engine::BoxCollider> KeyLimePieTray;
   std::vector<engine::SpritePtr> keyLimePieDeliverySprite;
-  engine::Ref<engine::GameObject> refillSpecialItem;  // shown when no pie is left
+  // refillSpecialItem: the street-kitchen behaviour's (shown when no pie is left)
   // The shelves by level; each carries a ProductDetails.
   std::vector<engine::Ref<engine::GameObject>> cottonCandy;
   std::vector<engine::Ref<engine::GameObject>> lollipop;
@@ -195,7 +192,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   std::vector<engine::SpritePtr> capDeliverySprite;
 
   // --- Scene objects no running operation of this street reads
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
   std::vector<engine::Ref<engine::GameObject>> macCheesePlateLock;
@@ -277,8 +274,8 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [BBQKitchenManager.cpp]
-  // The contracts this kitchen answers while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds the contracts this kitchen
+  // answers while it is the live one.
   void InstallServices();
   void RemoveServices();
   void HideFinishedPlate(engine::Transform* plate, engine::Color tint, const engine::SpritePtr& dish,
@@ -303,6 +300,5 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // [BBQKitchenDustBin.cpp]
   // [BBQKitchenDrag.cpp]
   // [BBQKitchenRelease.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [BBQKitchenFlyBack.cpp]
 };

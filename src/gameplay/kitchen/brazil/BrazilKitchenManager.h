@@ -126,7 +126,7 @@ class BrazilKitchenManager
 
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
   // Seconds of patience given to an order when one of its items is served,
   // by the number of items it still waits for afterwards; longer orders take
   // the last entry.
@@ -143,13 +143,12 @@ class BrazilKitchenManager
   static constexpr int kPapayaCreamCallout = 3;
 
   // The pause button (not read by the kitchen).
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
 
   // --- Plates: the counter's plate places (PlateDetails; child 0 "Item" with
   // the plate's ProductManager and its topping layers "Feijoada",
   // "Acaraje", "Salsa", "Chard", "Oranges") and their lock covers
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
 
   // --- Food warmer: the slots ("Storage"; StorageDetails, children 0 to 2)
   std::vector<engine::Ref<engine::Transform>> storage;
@@ -185,7 +184,7 @@ class BrazilKitchenManager
   // --- Papaya cream: the tray's touch area (its parent is the tray) and the
   // refill button shown when no piece is left
   engine::Ref<engine::BoxCollider> papyaCreamTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- One-pot shrimp: the induction pan
   engine::Ref<engine::GameObject> onePotShrimpPan;
@@ -304,9 +303,9 @@ class BrazilKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [BrazilKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::BrazilKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::BrazilKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   // [BrazilKitchenServe.cpp]
   // The order just became complete by `productId` (billed `price`): the
   // counters, the tip, the voice and the walk out (or the papaya cream asked
@@ -321,6 +320,5 @@ class BrazilKitchenManager
   // [BrazilKitchenTouchDown.cpp]
   // [BrazilKitchenTouch.cpp]
   // [BrazilKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [BrazilKitchenDustBin.cpp]
 };

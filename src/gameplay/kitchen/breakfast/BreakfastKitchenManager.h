@@ -113,10 +113,9 @@ class BreakfastKitchenManager
   // "Item", is the plate (ProductManager, plate sprite) whose children are
   // the layers of its items, each with an IngredientDetails (ids 51-56). The
   // first capacity of appliance 2 are usable.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;  // per place, hidden on usable ones
-  std::vector<IngredientChunk> plateChunk;                // the plate stock, by the plate look's level
-  float platesOrignalScale = 1.0f;
+  // slab and slabLock: the street-kitchen behaviour's (per place, hidden on usable ones)
+  std::vector<IngredientChunk> plateChunk;  // the plate stock, by the plate look's level
+  // platesOrignalScale: the street-kitchen behaviour's
   // Carried-plate pictures by level; read only after a hit in productIDsDictionary.
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
   // Plate keys (ProductManager::spriteName) the touch-down looks a taken
@@ -169,12 +168,12 @@ class BreakfastKitchenManager
   // --- Danish pastry: the tray's touch area, on while pastries are unlocked
   // and pieces are left, and its refill button
   engine::Ref<engine::BoxCollider> danishPastryTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Orders and delivery
   // How far a pancake, juice or pastry callout may grow above its rest
   // scale; 0.12 once a pastry callout was met.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Level end: objects whose ProductDetails id tells whether food is
   // left on them
@@ -182,9 +181,8 @@ class BreakfastKitchenManager
   std::vector<engine::Ref<engine::GameObject>> cornForCheckMission;
 
   // --- Touch state
-  engine::Vector3 itemPos{};  // a cooked or burnt item's home before it was picked
-  bool playPlatePutDownSound = false;
-  // Coins collected in the current five-second coin window.
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's (a cooked or burnt item's home before it was
+  // picked) Coins collected in the current five-second coin window.
   int coinIndex = -1;
 
   BreakfastKitchenManager();
@@ -271,9 +269,9 @@ class BreakfastKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [BreakfastKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   engine::Coroutine eggPanWatch_;
   // [BreakfastKitchenServe.cpp]
   enum class ServedKind { Plate, Pancake, OrangeJuice };
@@ -288,5 +286,4 @@ class BreakfastKitchenManager
   void ReleaseServedCopy();
   // [BreakfastKitchenDustBin.cpp]
   // [BreakfastKitchenTouch.cpp]
-  engine::Coroutine flyBackRoutine_;
 };

@@ -226,7 +226,7 @@ class BubbleTeaKitchenManager
   std::vector<IngredientChunk> baloonChunk;
 
   // --- Fortune cookies: the tray's refill button, shown when none is left
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   BubbleTeaKitchenManager();
 
@@ -313,9 +313,9 @@ class BubbleTeaKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [BubbleTeaKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   // [BubbleTeaKitchenServe.cpp]
   void ServeTea(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
   // Merchandise and pretzels (`id` the callout's).
@@ -325,5 +325,4 @@ class BubbleTeaKitchenManager
   // fortune cookies asked for).
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, bool tea);
   // [BubbleTeaKitchenTouch.cpp]
-  engine::Coroutine flyBackRoutine_;
 };

@@ -128,7 +128,7 @@ class DonutStreetKitchenManager
 
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
   // Seconds of patience given to an order when one of its items is served,
   // by the number of items it still waits for afterwards; longer orders take
   // the last entry.
@@ -155,8 +155,7 @@ class DonutStreetKitchenManager
   // --- Counter plates: the plate places (PlateDetails; child 0 "Item" with
   // the plate's ProductManager and the donut's layers), their lock covers and
   // the plate stack of each level
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   std::vector<IngredientChunk> plateChunk;
 
   // --- Donut maker: the pans (FryingPanDetails; child 0 the cooking donut),
@@ -199,7 +198,7 @@ class DonutStreetKitchenManager
   // --- Cheesecake bars: the tray's touch area (its parent is the tray) and
   // the refill button shown when no bar is left
   engine::Ref<engine::BoxCollider> cheesecakeBarsTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
   engine::SpritePtr cheesecakeBarsShadow;
 
   // --- Donut fridge: the fridge of each level, the places' touch areas,
@@ -335,9 +334,9 @@ class DonutStreetKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [DonutStreetKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered by
-  // this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   // [DonutKitchenServe.cpp]
   // The order just became complete by `productId` (billed `price`): the
   // counters, the tip, the voice and the walk out (or the cheesecake bars
@@ -351,6 +350,5 @@ class DonutStreetKitchenManager
   // [DonutKitchenTouchDown.cpp]
   // [DonutKitchenTouch.cpp]
   // [DonutKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [DonutKitchenDustBin.cpp]
 };

@@ -110,7 +110,7 @@ class FishAndChipsKitchenManager
   // than a copy, goes back to the behaviour's itemPos.
 
   // The cherry-tart tray's refill button.
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Cod fryers (each a FryingPanDetails; child 0 the cod in it)
   engine::Ref<engine::Transform> fryingPanParentObj;
@@ -127,8 +127,7 @@ class FishAndChipsKitchenManager
   // --- Plates: the places (PlateDetails; child 0 "Item" with the plate's
   // ProductManager and a child per ingredient "Kp", "Cod", "Hcp", "Md",
   // "Mbns"), their locks, the plate stack by plate level
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   std::vector<IngredientChunk> plateChunk;
 
   // --- Sauces: station objects by level ("Ketchup_", "Mustard_",
@@ -250,9 +249,9 @@ class FishAndChipsKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [FishAndChipsKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::FishAndChipsKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::FishAndChipsKitchen and the result screen's item unlock,
+  // answered by this kitchen while it is the live one.
   // The first warmer places the warmer's capacity holds shown, with the
   // body for that many places; the body alone.
   void ShowFoodWarmer();
@@ -264,5 +263,4 @@ class FishAndChipsKitchenManager
   void ServeCherryTart(engine::Transform* customer, engine::Transform* item);
   // [FishAndChipsKitchenTouchDown.cpp]
   // [FishAndChipsKitchenTouch.cpp]
-  engine::Coroutine flyBackRoutine_;
 };

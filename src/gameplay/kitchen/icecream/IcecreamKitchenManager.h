@@ -124,7 +124,7 @@ class IcecreamKitchenManager
   // The candy-floss maker's permission to start a batch; the kitchen sets it
   // right before each StartNow, the maker clears it when it starts.
   static inline bool startCandyFlossMaker = false;
-  static inline int selectedSlab = -1;  // cleared by the reset, read by nobody
+  // selectedSlab: the street-kitchen behaviour's (cleared by the reset, read by nobody)
   static inline bool ingredientSetOnPlate = false;
   static inline int Index = 0;
 
@@ -141,7 +141,7 @@ class IcecreamKitchenManager
   float storageContainerTopYTargetPos = 1.0f;
 
   // --- Screen objects
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
 
   // --- Ice-cream maker: the body and the stream's lifetimes (the slots
   // themselves are IceCreamMaker's)
@@ -149,7 +149,7 @@ class IcecreamKitchenManager
   float icecreamPouringParticle_WithoutIcecream = 0;
   float icecreamPouringParticle_WithIcecream = 0;
   // Not consulted; kept as the scene has them.
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slabLock: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
 
@@ -172,7 +172,7 @@ class IcecreamKitchenManager
   std::vector<engine::Ref<engine::Transform>> smothitransform;
 
   // --- Cake pop: the tray's refill button
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- The four-flavours mission: flavour served since the last check, by slot
   std::array<bool, kFlavours> icecreamFlavoursList{};
@@ -301,9 +301,9 @@ class IcecreamKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [IcecreamKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::IceCreamKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::IceCreamKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   // The looping pouring sound of the four nozzles stopped.
   static void StopPouringSounds();
   // [IcecreamKitchenServe.cpp]
@@ -321,5 +321,4 @@ class IcecreamKitchenManager
   // A nozzle's drip over an empty slot, pending for a second, by maker slot.
   std::array<engine::Coroutine, kFlavours> iceDrops_;
   // [IcecreamKitchenTouch.cpp]
-  engine::Coroutine flyBackRoutine_;
 };

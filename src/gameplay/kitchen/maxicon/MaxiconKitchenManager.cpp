@@ -134,6 +134,11 @@ void MaxiconKitchenManager::set_itemIDTexMex(const std::string& value) { Global:
 
 // --- Life cycle -------------------------------------------------------------------------------
 
+MaxiconKitchenManager::MaxiconKitchenManager() {
+  // The street-kitchen behaviour's value this street starts otherwise.
+  platesOrignalScale = 0.9f;
+}
+
 void MaxiconKitchenManager::OnClaimed() {
   streetkitchen::PlaceCookingStation(*this, Global::isAutoCookerEnabledForMaxicon());
   maxiconkitchen::RegisterTimedChecks();

@@ -87,7 +87,7 @@ class MaxiconKitchenManager
   // the number of slots in use (the pictures are the holder's).
   std::vector<engine::Ref<engine::Transform>> storage;
   engine::Ref<engine::SpriteRenderer> foodWarmerSpriteRendrer;
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
   // The level-indexed stations, by upgrade level 0 to 3.
   std::vector<IngredientChunk> plateChunk;
   std::vector<IngredientChunk> riceChunk;
@@ -98,8 +98,7 @@ class MaxiconKitchenManager
   std::vector<IngredientChunk> chimichangaChunk;
   // The plates: child 0 "Item" holds the dish (ProductManager) with its
   // topping children "Q", "Cs", "Cc", "Sc", "S", "R"; each has a PlateDetails.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;         // per plate
+  // slab and slabLock: the street-kitchen behaviour's (per plate)
   std::vector<engine::Ref<engine::GameObject>> appetizerPlates;  // corn: child 0 the lock, child 1 the portion
   // Twelve pans: 0-3 quesadilla, 4-7 chicken steak, 8-11 chimichanga; child 0
   // of a pan is the item on it, each has a FryingPanDetails.
@@ -111,20 +110,20 @@ class MaxiconKitchenManager
   std::vector<engine::Ref<engine::GameObject>> sourCream;     // topping sources, by level
   std::vector<engine::Ref<engine::GameObject>> salad;
   std::vector<engine::Ref<engine::GameObject>> rice;
-  engine::Ref<engine::GameObject> refillSpecialItem;  // the churros refill button
-  engine::Ref<engine::GameObject> stewPot;            // the corn pot
+  // refillSpecialItem: the street-kitchen behaviour's (the churros refill button)
+  engine::Ref<engine::GameObject> stewPot;  // the corn pot
 
   // --- Touch state
-  engine::Vector3 itemPos{};  // where a main item held itself came from
-  float platesOrignalScale = 0.9f;
+  // itemPos and platesOrignalScale: the street-kitchen behaviour's (where a main item held itself came from)
   engine::Ref<engine::BoxCollider> churrosTray;
-  bool playPlatePutDownSound = false;
-  int coinIndex = -1;
+  // playPlatePutDownSound and coinIndex: the street-kitchen behaviour's
   // What the end-of-level check looks at besides the plates, pans and warmer.
   std::vector<engine::Ref<engine::GameObject>> smoothiesForCheckMission;
   std::vector<engine::Ref<engine::GameObject>> cornForCheckMission;
 
   // --- Life cycle and set-up (MaxiconKitchenManager.cpp)
+  MaxiconKitchenManager();
+
   void CheckForItemUnlocking(int levelNo);
   void StartGameplay();
   void ChangeItemSpriteAccordingToUpgradeLevel();
@@ -189,9 +188,9 @@ class MaxiconKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [MaxiconKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   // [MaxiconKitchenServe.cpp]
   // A callout back at its rest size, by its name.
   void RestCallout(engine::Transform* callout);
@@ -205,6 +204,4 @@ class MaxiconKitchenManager
   bool ServeChurros(engine::Transform* customer, engine::Transform* item);
   // [MaxiconKitchenTouchDown.cpp]
   // [MaxiconKitchenRelease.cpp]
-  // The running flight home: a new one stops it first.
-  engine::Coroutine flyBackRoutine_;
 };

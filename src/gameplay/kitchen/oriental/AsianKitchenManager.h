@@ -71,7 +71,7 @@ class AsianKitchenManager
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set to -1 by the class set-up and by the reset; nothing on this street
   // reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
 
   // The hand, the scene objects and the sizes under a dragged item every
   // street kitchen keeps are the street-kitchen behaviour's
@@ -80,16 +80,15 @@ class AsianKitchenManager
 
   // --- Orders and delivery
   // How far a drink, dumpling or pudding callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Plates (scene data; the level-indexed lists by upgrade level 0 to 3)
   // The plate places, each with a PlateDetails and its own sprite; child 0,
   // "Item", is the plate (ProductManager, plate sprite) with the layers "T",
   // "F", "S", "B", "Sg" and "N". The first capacity of appliance 1 are usable.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;  // per place, hidden on usable ones
-  std::vector<IngredientChunk> plateChunk;                // the plate stock, by the plates' level
-  float platesOrignalScale = 1.0f;
+  // slab and slabLock: the street-kitchen behaviour's (per place, hidden on usable ones)
+  std::vector<IngredientChunk> plateChunk;  // the plate stock, by the plates' level
+  // platesOrignalScale: the street-kitchen behaviour's
   // Dish pictures by level; read only after a hit in productIDsDictionary.
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
   // Plate keys (ProductManager::spriteName) the touch-down looks a taken
@@ -140,17 +139,16 @@ class AsianKitchenManager
   // pieces are left, and its refill button, shown by every release while the
   // tray is empty
   engine::Ref<engine::BoxCollider> puddingTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Touch state
-  engine::Vector3 itemPos{};  // a protein's position before it was picked
-  bool playPlatePutDownSound = false;
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's (a protein's position before it was picked)
   // The place number of the last counter coin picked in left-to-right
   // order; -1 when that order broke.
-  int coinIndex = -1;
+  // coinIndex: the street-kitchen behaviour's
 
   // --- Scene objects no running operation of this street reads
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
   std::vector<engine::Ref<engine::GameObject>> storageParticle;
@@ -239,9 +237,9 @@ class AsianKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [AsianKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   void InstallServices();
   void RemoveServices();
   // [AsianKitchenServe.cpp]
@@ -259,6 +257,5 @@ class AsianKitchenManager
   // [AsianKitchenDustBin.cpp]
   // [AsianKitchenDrag.cpp]
   // [AsianKitchenRelease.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [AsianKitchenFlyBack.cpp]
 };

@@ -122,8 +122,9 @@ class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKit
   }
 
  private:
-  template <class T>
-  std::vector<T*> Plain(std::vector<Ref<T>> PizzaKitchenManager::*list) {
+  // `Owner` is the kitchen or the street-kitchen behaviour that declares the list.
+  template <class T, class Owner>
+  std::vector<T*> Plain(std::vector<Ref<T>> Owner::*list) {
     std::vector<T*> out;
     if (auto* k = kitchen_.get())
       for (const auto& item : k->*list) out.push_back(item.get());
@@ -136,6 +137,9 @@ class PizzaKitchenServices : public streetkitchen::StreetKitchenAnswers<PizzaKit
 // --- Construction -----------------------------------------------------------------------------
 
 PizzaKitchenManager::PizzaKitchenManager() {
+  // The street-kitchen behaviour's values this street starts otherwise.
+  maxScaledSizeOfDeliveryItem = 0.5f;
+  platesOrignalScale = 1.5f;
   // The plates spell a composition as its ingredient ids, each followed by a
   // comma: the base first, the toppings in rising order.
   static const char* const kToppings[] = {"",          "10,",       "11,",          "12,",      "13,",    "10,11,",

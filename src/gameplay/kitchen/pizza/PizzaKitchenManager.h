@@ -81,7 +81,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   static constexpr int kStreet = 1;
 
   // The plate index of the current selection; -1 for none.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
   // Seconds of patience given back to a customer whose order still has that
   // many items left after a serve (index = items left).
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
@@ -91,7 +91,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // --- Order callouts and scaling (the hold and the callouts' rest sizes,
   // deliveryItemOrignalScale, are every kitchen's: 0 pizza, 1 iced tea,
   // 2 chicken wings, 5 chocolate truffle)
-  float maxScaledSizeOfDeliveryItem = 0.5f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
 
   // --- Stations (scene data; the level-indexed ones by upgrade level 0 to 3)
   std::vector<PizzaCheeseChunk> pizzaCheeseChunk;
@@ -100,10 +100,10 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   std::vector<PizzaPepperoniChunk> pizzaPepperoniChunk;
   // The table-top plates: child "Item" holds the pizza (ProductManager), its
   // children 0, 1, 2 the round, square and triangle layer groups.
-  std::vector<engine::Ref<engine::Transform>> slab;
+  // slab: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;  // per plate
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;         // per plate
+  // slabLock: the street-kitchen behaviour's (per plate)
   std::vector<engine::Ref<engine::GameObject>> appetizerPlates;  // child 0 the lock, child 1 the portion
   // The oven slots: each a PizzaOven with "Locked", "CloseDoor" and "OpenDoor".
   std::vector<engine::Ref<engine::Transform>> pizzaOven;
@@ -124,7 +124,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   std::vector<engine::SpritePtr> squarePizzaCheeseCookedSprites;
 
   // --- Touch state
-  float platesOrignalScale = 1.5f;
+  // platesOrignalScale: the street-kitchen behaviour's
   engine::SpritePtr redlightSprite;
   engine::SpritePtr greenlightSprite;
 
@@ -260,9 +260,9 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [PizzaKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::PizzaKitchen and the result screen's
-  // item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::PizzaKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   void InstallServices();
   void RemoveServices();
   // [PizzaKitchenServe.cpp]
@@ -280,7 +280,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // [PizzaKitchenTouchDown.cpp]
   // [PizzaKitchenDrag.cpp]
   // [PizzaKitchenRelease.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [PizzaKitchenFlyBack.cpp]
   // [PizzaKitchenTapServe.cpp]
   // [PizzaKitchenDustBin.cpp]

@@ -126,7 +126,7 @@ class PopcornKitchenManager
   // Reset lower it.
   static inline bool startPopcornMaker = false;
   // -1 at set-up and after ResetProgress; nothing reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
   static inline bool ingredientSetOnPlate = false;
   // 1 when the last ingredient placed went onto the mixing slab, else 0.
   static inline int Index = 0;
@@ -158,8 +158,7 @@ class PopcornKitchenManager
   // ProductManager with its layers), their lock covers, the bag stack's
   // pieces by level, the mixing slab (its ProductManager; its children the
   // layers, IngredientDetails)
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   std::vector<IngredientChunk> plateChunk;
   engine::Ref<engine::GameObject> plateParticleObject;
   engine::Ref<engine::GameObject> pastaReadyParticleObject;
@@ -209,7 +208,7 @@ class PopcornKitchenManager
 
   // --- Brownie: the refill button shown when the tray is empty, and the
   // tray's touch area (its object holds the SpecialItem2)
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
   engine::Ref<engine::BoxCollider> caramelPopcornBrownieTray;
 
   // --- Food freezer: the container's top and base by level, the storage
@@ -244,7 +243,7 @@ class PopcornKitchenManager
 
   // --- HUD
   int merchandiseTipAmount = 10;
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
 
   PopcornKitchenManager();
 
@@ -370,9 +369,9 @@ class PopcornKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [PopcornKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   // [PopcornKitchenArt.cpp]
   // [PopcornKitchenServe.cpp]
   // The order just became complete by `productId`: the counters, the tip,
@@ -387,6 +386,5 @@ class PopcornKitchenManager
   // [PopcornKitchenTouchDown.cpp]
   // [PopcornKitchenTouch.cpp]
   // [PopcornKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [PopcornKitchenDustBin.cpp]
 };

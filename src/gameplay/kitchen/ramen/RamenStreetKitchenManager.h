@@ -173,7 +173,7 @@ class RamenStreetKitchenManager
   // check on release is skipped.
   bool dontCheckForAppetizer = false;
   // The pause button (not read by the kitchen).
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
 
   // --- Noodle pans (FryingPanDetails; child 0 the noodles in the pan)
   std::vector<engine::Ref<engine::Transform>> fryingPan;
@@ -185,8 +185,7 @@ class RamenStreetKitchenManager
   // ProductManager and a piece per ingredient, -1 the bowl picture)
   engine::Ref<engine::GameObject> BrothPotSprite;
   engine::Ref<engine::GameObject> mainPlate;  // its first child shows the broth pot too
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   // The serving-plate pictures by the number of trays in use, minus one.
   std::vector<IngredientChunk> platesChunk;
   std::vector<engine::SpritePtr> NoodleBowlSprite;  // not read
@@ -244,7 +243,7 @@ class RamenStreetKitchenManager
   std::vector<engine::Ref<engine::GameObject>> kawaiiPlushiesPicker;
   std::vector<engine::Ref<engine::GameObject>> japaneseFanPicker;
   engine::Ref<engine::BoxCollider> mochiTray;  // the dessert tray's touch area
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- The kitchen's copy of the street's unlock flags for this level (0 or 1)
   int ramenBoiledEggUnlock = 0;
@@ -359,9 +358,9 @@ class RamenStreetKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [RamenStreetKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::RamenKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::RamenKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   // A timed window was open when the kitchen went away: its counter back
   // to 0, so the next serve opens a new one.
   void CloseOpenWindows();
@@ -376,6 +375,5 @@ class RamenStreetKitchenManager
   // [RamenKitchenTouchDown.cpp]
   // [RamenKitchenTouch.cpp]
   // [RamenKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [RamenKitchenDustBin.cpp]
 };

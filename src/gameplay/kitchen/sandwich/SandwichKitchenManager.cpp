@@ -89,6 +89,8 @@ class SandwichKitchenServices
 // --- Construction -----------------------------------------------------------------------------
 
 SandwichKitchenManager::SandwichKitchenManager() {
+  // The street-kitchen behaviour's values this street starts otherwise.
+  coinIndex = 0;
   // The names the street's sprite binding fills the pictures from; only
   // bread, the down bread, the grill, soup, cola and cookies change with the
   // upgrade level.

@@ -107,16 +107,15 @@ class SandwichKitchenManager
   // served (index n - 1); longer orders take the last entry.
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // Set to -1 at set-up and by the reset; no operation of this street reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
 
   // --- Plates and the sandwich layout (scene data)
   // The plates in order, each with a PlateDetails and an "Item" child (the
   // sandwich's ProductManager and its layers); the first `capacity` of the
   // plates entry are usable.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;  // per plate
-  float platesOrignalScale = 1.0f;                        // plates 0 to 2
-  float platesOrignalScale1 = 0.9f;                       // plates 3 and later
+  // slab and slabLock: the street-kitchen behaviour's (per plate)
+  // platesOrignalScale: the street-kitchen behaviour's (plates 0 to 2)
+  float platesOrignalScale1 = 0.9f;  // plates 3 and later
   // Per layer slot (child k of "Item", 7 the lowest): horizontal offset and height.
   std::vector<float> sandwich_Item_OffsetForX;
   std::vector<float> sandwich_Item_OffsetForY;
@@ -167,8 +166,8 @@ class SandwichKitchenManager
   std::vector<engine::Ref<engine::GameObject>> appetizerPlates;
 
   // --- Cookies (scene data)
-  engine::Ref<engine::BoxCollider> cookiesTray;       // the tray's touch area
-  engine::Ref<engine::GameObject> refillSpecialItem;  // the tray's refill button
+  engine::Ref<engine::BoxCollider> cookiesTray;  // the tray's touch area
+  // refillSpecialItem: the street-kitchen behaviour's (the tray's refill button)
 
   // --- Orders and delivery (deliveryItemOrignalScale, scaleOnDrag, the
   // customers' sizes are every kitchen's; here 0 sandwich, 1 cola cup,
@@ -176,17 +175,15 @@ class SandwichKitchenManager
   // The cola callout's rest scale once the cola is at its top level.
   float deleiverItemOrginalScaleBottol = 1.0f;
   // How far a soup, cola or cookie callout may grow above its rest scale.
-  float maxScaledSizeOfDeliveryItem = 0.15f;
+  // maxScaledSizeOfDeliveryItem: the street-kitchen behaviour's
   std::map<std::string, int> productIDsDictionary;
 
   // --- Touch state (the hand and the gesture's flags are every kitchen's)
-  engine::Vector3 itemPos{};
-  bool playPlatePutDownSound = false;
+  // itemPos and playPlatePutDownSound: the street-kitchen behaviour's
 
   // --- Level, HUD and coins
-  int coinIndex = 0;
-  float coinPickStartTime = 0;
-  engine::Ref<engine::GameObject> pauseBtn;
+  // coinIndex and coinPickStartTime: the street-kitchen behaviour's
+  // pauseBtn: the street-kitchen behaviour's
   std::vector<engine::Ref<engine::GameObject>> plateParticleObject;
   std::vector<engine::Ref<engine::ParticleSystem>> pastaReadyParticleObject;
 
@@ -273,15 +270,14 @@ class SandwichKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [SandwichKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::SandwichKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::SandwichKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   engine::Coroutine emptyGrillWatch_;
   // [SandwichKitchenServe.cpp]
   // [SandwichKitchenTouchDown.cpp]
   // [SandwichKitchenDrag.cpp]
   // [SandwichKitchenRelease.cpp]
   // [SandwichKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [SandwichKitchenDustBin.cpp]
 };

@@ -25,10 +25,12 @@
 // quitting forgets the live kitchen.
 //
 // It also holds the fields every street kitchen keeps under the same names:
-// the hand (the held object, its source, its scale and the gesture's flags
-// and pointer positions), the customers and order callouts enlarged under a
+// the plate places and their locks, the special item's refill button, the
+// hand (the held object, its source, its scale and the gesture's flags and
+// pointer positions), the customers and order callouts enlarged under a
 // dragged item, the dust bin with its deduction label, the coin target and
-// run, the touch mode and the result screen. Values that differ by street
+// run, the touch mode, the result screen, the contracts the kitchen answers
+// and its running flight home. Values that differ by street
 // (the plates' rest scale, how far a callout grows) start at the common
 // value; a kitchen sets its own in its constructor.
 //
@@ -57,6 +59,7 @@
 #include "engine/core/MissingLookup.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Services.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
@@ -96,6 +99,19 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   engine::Ref<engine::Animator> scoreDeductionAnimator;
   engine::Ref<engine::GameObject> resultScreenObject;  // `resultScreen` of the scene data
   engine::Ref<engine::GameObject> dustbin;             // children "open" and "close", a box collider
+
+  // --- The plate places (child 0 "Item", a PlateDetails each) and their
+  // lock covers, hidden on the usable ones; a street without plate places
+  // leaves them empty
+  std::vector<engine::Ref<engine::Transform>> slab;
+  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // The plate place of the current selection on the streets that keep it;
+  // -1 for none (the others only clear it).
+  static inline int selectedSlab = -1;
+  // The special item's refill button, shown when its tray is empty.
+  engine::Ref<engine::GameObject> refillSpecialItem;
+  // The pause button of the scene data (no kitchen reads it).
+  engine::Ref<engine::GameObject> pauseBtn;
 
   // --- The hand
   engine::Ref<engine::GameObject> selectedObject;
@@ -240,6 +256,12 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   static void ForgetLiveKitchen() { _instance = nullptr; }
 
   static inline engine::Ref<Kitchen> _instance;
+
+  // The contracts the kitchen answers while it is the live one (installed
+  // and removed by the kitchen).
+  engine::ComponentServices services_;
+  // The running flight home, which a new one stops first.
+  engine::Coroutine flyBackRoutine_;
 
  private:
   Kitchen& Self() { return static_cast<Kitchen&>(*this); }

@@ -114,7 +114,7 @@ class SpaceStreetKitchenManager
   // entry.
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
   // The plate slot picked last; set back to -1 by the reset, read by nothing.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
 
   // The saved text "itemIDSpaceStreet": the product ids of the dishes ever
   // composed on this street's plates, each followed by "|".
@@ -128,8 +128,7 @@ class SpaceStreetKitchenManager
   // 3 tessaract churros. The plate slots rest at 0.9 here.
 
   // --- Plates (PlateDetails; child 0 "Item" with the plate's ProductManager)
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   std::vector<IngredientChunk1> spacePlateChunk;  // the plate stack, by plate level
 
   // --- Station dressing, by ingredient level
@@ -160,7 +159,7 @@ class SpaceStreetKitchenManager
 
   // --- Tessaract churros: the tray's collider and its refill button
   engine::Ref<engine::BoxCollider> tessaractChurrosTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Food warmer: the places and the body's renderer
   std::vector<engine::Ref<engine::Transform>> storage;
@@ -265,9 +264,9 @@ class SpaceStreetKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [SpaceStreetKitchenManager.cpp]
-  // contracts::StreetKitchen and the result screen's item unlock, answered
-  // by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen
+  // and the result screen's item unlock, answered by this kitchen while it is
+  // the live one.
   void ShowFoodWarmer();
   // [SpaceStreetKitchenServe.cpp]
   void ServeMainDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout, int id);
@@ -283,5 +282,4 @@ class SpaceStreetKitchenManager
   // [SpaceStreetKitchenTouchDown.cpp]
   // [SpaceStreetKitchenTouch.cpp]
   // [SpaceStreetKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
 };

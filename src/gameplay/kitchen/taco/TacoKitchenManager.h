@@ -132,7 +132,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
 
   // The plate place chosen by a press, -1 when none.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
 
   // --- One-shot start requests of the appetizer machines: the press sets
   // one before PotatoWedgesManager::StartNow, which clears it.
@@ -157,12 +157,11 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   bool dontCheckForAppetizer = false;
   // CheckProduct stops visiting callouts (an empanada was booked).
   bool shouldBreakLoop = false;
-  engine::Ref<engine::GameObject> pauseBtn;  // not read
+  // pauseBtn: the street-kitchen behaviour's (not read)
 
   // --- Counter plates (PlateDetails 0 to 5; child "Item" with the dish's
   // layers, child 0 the plate's ProductManager and picture)
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
 
   // --- Plate stack (children 0 and 1 the two plate pictures)
   engine::Ref<engine::GameObject> ingredient_Plate_Chunk;
@@ -207,7 +206,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
   // --- Flan
   engine::Ref<engine::BoxCollider> flanTray;  // the dessert tray's touch area
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- The kitchen's copy of the street's unlock flags for this level (0 or 1)
   int tacoFlanUnlocked = 0;
@@ -320,9 +319,9 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [TacoKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::TacoKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::TacoKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   // [TacoKitchenServe.cpp]
   // A timed window was open when the kitchen went away or the level was
   // reset: its counter back to 0, so the next serve opens a new one.
@@ -337,6 +336,5 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   // [TacoKitchenTouchDown.cpp]
   // [TacoKitchenTouch.cpp]
   // [TacoKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [TacoKitchenDustBin.cpp]
 };

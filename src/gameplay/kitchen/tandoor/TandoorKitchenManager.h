@@ -121,7 +121,7 @@ class TandoorKitchenManager
   static inline NanSlicer1State nanSlicer1State = NanSlicer1State::Locked;
   static inline NanSlicer2State nanSlicer2State = NanSlicer2State::Locked;
   // -1 at set-up and after ResetProgress; nothing reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
   // Seconds of patience given to an order when one of its items is served,
   // by the number of items it ordered minus one; longer orders take the
   // last entry.
@@ -140,10 +140,9 @@ class TandoorKitchenManager
   // 1.5.
 
   // --- Plate places (PlateDetails; child 0 "PlateItem") and their locks
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   // The pause button (not read by the kitchen).
-  engine::Ref<engine::GameObject> pauseBtn;
+  // pauseBtn: the street-kitchen behaviour's
 
   // --- Clay oven: the slots (PizzaOven in tandoor mode, a box collider,
   // the baked item as child "SlotItem"), their locks, the slot of the
@@ -280,13 +279,12 @@ class TandoorKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [TandoorKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::TandoorKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::TandoorKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   // [TandoorKitchenServe.cpp]
   // [TandoorKitchenTouchDown.cpp]
   // [TandoorKitchenTouch.cpp]
   // [TandoorKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [TandoorKitchenDustBin.cpp]
 };

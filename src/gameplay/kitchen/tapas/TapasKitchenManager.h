@@ -128,7 +128,7 @@ class TapasKitchenManager
 
   // --- Class-wide values
   // -1 at set-up and after ResetProgress; nothing reads it.
-  static inline int selectedSlab = -1;
+  // selectedSlab: the street-kitchen behaviour's
   // Seconds of patience given to an order when one of its items is served,
   // by the number of items still awaited; a longer order takes the last entry.
   static inline const std::array<float, 3> increaseWaitingTime{0.0f, 10.0f, 15.0f};
@@ -161,8 +161,7 @@ class TapasKitchenManager
 
   // --- Plates and serving slabs (PlateDetails; child "Item" with the
   // plate's ProductManager), their locks, the plate stack by plate level
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;
+  // slab and slabLock: the street-kitchen behaviour's
   std::vector<IngredientChunk> plateChunk;
 
   // --- Toppings: the bowls by level (touch-down copies entry [level]) and
@@ -194,7 +193,7 @@ class TapasKitchenManager
   // --- Tres leches cake: the tray's collider (its parent is the tray) and
   // the refill button shown when no piece is left
   engine::Ref<engine::BoxCollider> tresLechesCakeTray;
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Scene values the kitchen keeps but never switches
   std::vector<MainDishDeliverySprite> mainDishDeliverySprite;
@@ -322,9 +321,9 @@ class TapasKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [TapasKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::TapasKitchen and the result screen's
-  // item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::TapasKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   void LayOutFoodWarmer();
   // [TapasKitchenServe.cpp]
   void ServeMainDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
@@ -334,6 +333,5 @@ class TapasKitchenManager
   // [TapasKitchenTouchDown.cpp]
   // [TapasKitchenTouch.cpp]
   // [TapasKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
   // [TapasKitchenDustBin.cpp]
 };

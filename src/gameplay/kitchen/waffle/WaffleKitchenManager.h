@@ -129,7 +129,7 @@ class WaffleKitchenManager
   // --- Delivery, customers and money
   // The tip a customer pays whose order a milkshake completed in time.
   int merchandiseTipAmount = 10;
-  engine::Ref<engine::GameObject> pauseBtn;  // scene data, not read
+  // pauseBtn: the street-kitchen behaviour's (scene data, not read)
 
   // --- Touch and selection state beyond the hand
   engine::Ref<engine::GameObject> previousSelectedObject;  // written by the release, not read
@@ -147,9 +147,8 @@ class WaffleKitchenManager
   // sprite; child 0, "Item", is the dish (ProductManager, sprite) whose
   // children are its layers, each with an IngredientDetails. The first
   // capacity of appliance 3 are usable.
-  std::vector<engine::Ref<engine::Transform>> slab;
-  std::vector<engine::Ref<engine::GameObject>> slabLock;  // per place, hidden on usable ones
-  std::vector<IngredientChunk> plateChunk;                // the plate stock, by the plate look's level
+  // slab and slabLock: the street-kitchen behaviour's (per place, hidden on usable ones)
+  std::vector<IngredientChunk> plateChunk;  // the plate stock, by the plate look's level
   // The work table: a ProductManager (the dish being dressed) and one child
   // per layer, each with an IngredientDetails.
   engine::Ref<engine::GameObject> WaffleSlab;
@@ -165,7 +164,7 @@ class WaffleKitchenManager
   std::vector<IngredientChunk> vanilaMilkShakeChunk;
   std::vector<IngredientChunk> cholateMilkShakeChunk;
   // The cupcake refill button, shown when the cupcakes run out.
-  engine::Ref<engine::GameObject> refillSpecialItem;
+  // refillSpecialItem: the street-kitchen behaviour's
 
   // --- Fruit toppings: the topping of each level ("StrawBerry_", "Banana_",
   // "Blackberry_" and the level digit), copied when taken, and the pieces
@@ -229,7 +228,7 @@ class WaffleKitchenManager
   // The waffle maker's start permission: raised by the tap right before it
   // asks the maker to start; the maker clears it (contracts::WaffleKitchen).
   static inline bool startWafflemaker = false;
-  static inline int selectedSlab = -1;              // set, never read
+  // selectedSlab: the street-kitchen behaviour's (set, never read)
   static inline bool ingredientSetOnPlate = false;  // never read
   // 1 after an ingredient was put on the waffle slab, 0 after any other put.
   static inline int Index = 0;
@@ -328,9 +327,9 @@ class WaffleKitchenManager
   // Each file of the kitchen keeps its own private helpers in its section
   // below; keep them in the file's own section.
   // [WaffleKitchenManager.cpp]
-  // contracts::StreetKitchen, contracts::WaffleKitchen and the result
-  // screen's item unlock, answered by this kitchen while it is the live one.
-  engine::ComponentServices services_;
+  // services_ (the street-kitchen behaviour's) holds contracts::StreetKitchen,
+  // contracts::WaffleKitchen and the result screen's item unlock, answered by
+  // this kitchen while it is the live one.
   // [WaffleKitchenServe.cpp]
   enum class ServedKind { Dish, HotChocolate, Milkshake };
   void ServeDish(engine::Transform* customer, engine::Transform* item, engine::Transform* callout);
@@ -344,5 +343,4 @@ class WaffleKitchenManager
   // [WaffleKitchenTouchDown.cpp]
   // [WaffleKitchenTouch.cpp]
   // [WaffleKitchenFlyBack.cpp]
-  engine::Coroutine flyBackRoutine_;
 };
