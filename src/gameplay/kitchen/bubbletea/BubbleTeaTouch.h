@@ -18,19 +18,12 @@
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 
 namespace bubbleteatouch {
 
 using K = BubbleTeaKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // The drawing order of a carried item; a juice draws over its own first child.
 inline constexpr int kHeldOrder = 19;

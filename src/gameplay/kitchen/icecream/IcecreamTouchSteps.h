@@ -12,20 +12,13 @@
 #include "gameplay/kitchen/shared/HeldCopy.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "state/global/Global.h"
 
 namespace icecreamtouch {
 
 using K = IcecreamKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::ChildNamed;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // The drawing order of anything the finger holds.
 inline constexpr int kHeldOrder = 18;

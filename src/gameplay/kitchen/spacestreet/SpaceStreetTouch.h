@@ -13,21 +13,14 @@
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
+#include "gameplay/kitchen/shared/TouchNames.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "state/global/Global.h"
 
 namespace spacestreettouch {
 
 using K = SpaceStreetKitchenManager;
-using Step = InGameBoardingIDs;
-namespace lesson = streetkitchen::lesson;
-using streetkitchen::At;
-using streetkitchen::ChildAt;
-using streetkitchen::Contains;
-using streetkitchen::PlaySfx;
-using streetkitchen::SetSpriteOn;
-using streetkitchen::SpriteAt;
-using streetkitchen::SpriteOf;
+using namespace streetkitchen::touchnames;
 
 // The grilled dishes: cooked name, burnt name, ingredient entry, id and the
 // auto-cooker's pan. The star steak comes first: a drag of it looks at the
