@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/achievements/GooglePlayPCOptions.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
@@ -182,38 +183,48 @@ void BuildHelpPopup(Transform* root, AchievementsState& screen) {
 // shares that width among the game services' button, the tabs and the
 // close cross, the lists fill the page from under the tabs, and each row
 // keeps its parts within its narrower width.
-class AchievementsRoomFitter : public engine::Behaviour {
+// The panel's size and whether the screen is compact, with the window's
+// room and the HUD's band in this canvas's units that the compact layout
+// follows: the screen is laid out again when the first two change.
+struct AchievementsRoom {
+  Vector2 size;
+  bool compact = false;
+  Vector2 units;
+  float hud = 0;
+  bool operator==(const AchievementsRoom& o) const { return size == o.size && compact == o.compact; }
+};
+
+class AchievementsRoomFitter : public viewkit::RoomFitter<AchievementsRoom> {
   TRV_COMPONENT(AchievementsRoomFitter, "Tarvello.Achievements.AchievementsRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<AchievementsState> screen;
   engine::Ref<ui::RectTransform> panel, services, close, hide;
   std::vector<engine::Ref<ui::RectTransform>> tabs, pages, lists, quests;
   engine::Ref<ui::RectTransform> questTimer, giftBox;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
-    const Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0) || !(units.y > 0)) return;
-    const bool compact = units.x < 1280 - 0.5f || units.y < 720 - 0.5f;
+ protected:
+  std::optional<AchievementsRoom> Measure(ui::CanvasScaler& s) override {
+    const std::optional<Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    const bool compact = units->x < 1280 - 0.5f || units->y < 720 - 0.5f;
     // The HUD's bar as the window draws it (at its readable scale on a small
     // window, where its counters stand over the panel's tabs otherwise), in
     // this canvas's units.
     const float screenW = static_cast<float>(engine::Screen::width());
     const float screenH = static_cast<float>(engine::Screen::height());
     const float hudFactor = HUDScaleFor({screenW, screenH}, std::min(screenW / 1280, screenH / 720));
-    const float hud = kHudRoom * hudFactor / (screenW / units.x);
+    const float hud = kHudRoom * hudFactor / (screenW / units->x);
     // A portrait window's panel grows down the window: more rows show.
-    const Vector2 size = compact
-                             ? Vector2{std::min(kPanelSize.x, units.x - 16), std::min(kTallestPanel, units.y - hud - 8)}
-                             : kPanelSize;
-    if (applied_ && size == size_ && compact == compact_) return;
-    applied_ = true;
-    size_ = size;
-    compact_ = compact;
+    const Vector2 size =
+        compact ? Vector2{std::min(kPanelSize.x, units->x - 16), std::min(kTallestPanel, units->y - hud - 8)}
+                : kPanelSize;
+    return AchievementsRoom{size, compact, *units, hud};
+  }
+
+  void LayOut(const AchievementsRoom& room) override {
+    const Vector2 size = room.size, units = room.units;
+    const bool compact = room.compact;
+    const float hud = room.hud;
     if (compact)
       LayOutCompact(size, units, hud);
     else
@@ -315,7 +326,7 @@ class AchievementsRoomFitter : public engine::Behaviour {
   void PlaceList(ui::RectTransform* view, Vector2 size, Vector2 at) {
     if (!view) return;
     PlaceRect(view, size, at);
-    const bool desktop = !compact_;
+    const bool desktop = !laidOut()->compact;
     const float row = desktop ? kRowWidth : size.x - 20, height = desktop ? kRowHeight : kCompactRowHeight;
     for (const auto& grid : view->transform()->childObjects()) {
       ui::RectTransform* g = ui::RectTransform::Of(grid.get());
@@ -368,9 +379,6 @@ class AchievementsRoomFitter : public engine::Behaviour {
     PlaceRect(part("Tick"), {48, 48}, {claimX, 0});
     PlaceRect(part("ClaimButton"), {130, 52}, {claimX, 0});
   }
-
-  Vector2 size_{};
-  bool compact_ = false, applied_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace exteriorscene {
@@ -50,28 +51,22 @@ void ReadableFloor(ui::CanvasScaler* scaler) {
 // card, the canvas's width where that is narrower than the desktop's (a
 // portrait window at a readable scale): the strip scrolls to the cards past
 // the window's edge, where it stood cut at both sides.
-class DecorRoomFitter : public engine::Behaviour {
+class DecorRoomFitter : public viewkit::RoomFitter<float> {
   TRV_COMPONENT(DecorRoomFitter, "Tarvello.Exterior.DecorRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<ui::RectTransform> strip, lessonRow;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
-    const engine::Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0)) return;
-    const float width = std::min(1280.0f, units.x);
-    if (width == width_) return;
-    width_ = width;
+ protected:
+  // The strip's width.
+  std::optional<float> Measure(ui::CanvasScaler& s) override {
+    const std::optional<engine::Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    return std::min(1280.0f, units->x);
+  }
+  void LayOut(const float& width) override {
     for (ui::RectTransform* rect : {strip.get(), lessonRow.get()})
       if (rect) rect->set_sizeDelta({width, rect->sizeDelta().y});
   }
-
- private:
-  float width_ = 0;
 };
 
 float GridWidth() { return 2 * kMargin + (kRowCount - 1) * kCardStep + kCardWidth; }

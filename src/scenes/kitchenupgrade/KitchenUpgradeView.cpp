@@ -22,6 +22,7 @@
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
 #include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace kitchenupgradescene {
@@ -318,35 +319,50 @@ void BuildAutoCooker(Transform* grid, Transform* page, AutoCookerOffers& offers)
 // (a phone's short landscape) the tabs and the way back stand in a column
 // left of the strip and Next and the store in one right of it, the strip
 // under the HUD between them, and the heading gives way.
-class KitchenRoomFitter : public engine::Behaviour {
+// The window's room, with the strip's width and height and whether the
+// window is short: the screen is laid out again only when one of those three
+// changes.
+struct KitchenRoom {
+  Vector2 units;
+  float top = 0;  // under the HUD
+  float holder = 0, holderY = 0;
+  bool short_ = false;
+  bool operator==(const KitchenRoom& o) const {
+    return holder == o.holder && short_ == o.short_ && holderY == o.holderY;
+  }
+};
+
+class KitchenRoomFitter : public viewkit::RoomFitter<KitchenRoom> {
   TRV_COMPONENT(KitchenRoomFitter, "Tarvello.KitchenUpgrade.KitchenRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<UpgradeMenuState> screen;
   engine::Ref<ui::RectTransform> heading, timer, back, next, store, lesson;
   std::vector<engine::Ref<ui::RectTransform>> tabs, pages, holders;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
-    const Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0) || !(units.y > 0)) return;
-    const bool short_ = units.y < 720 - 0.5f;
+ protected:
+  std::optional<KitchenRoom> Measure(ui::CanvasScaler& s) override {
+    const std::optional<Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    KitchenRoom room;
+    room.units = *units;
+    room.short_ = units->y < 720 - 0.5f;
     const float screenW = static_cast<float>(engine::Screen::width());
     const float screenH = static_cast<float>(engine::Screen::height());
-    const float hud = kHudRoom * std::min(screenW / 1280, screenH / 720) / (screenW / units.x);
-    const float holder =
-        short_ ? std::min(kHolderWidth, units.x - 2 * (kColumnWidth + 20) - 20) : std::min(kHolderWidth, units.x - 40);
-    const float top = units.y / 2 - hud, bottom = -units.y / 2;
-    const float holderY = short_ ? (top + bottom) / 2 : 0.0f;
-    if (applied_ && holder == holder_ && short_ == short__ && holderY == holderY_) return;
+    const float hud = kHudRoom * std::min(screenW / 1280, screenH / 720) / (screenW / units->x);
+    room.holder = room.short_ ? std::min(kHolderWidth, units->x - 2 * (kColumnWidth + 20) - 20)
+                              : std::min(kHolderWidth, units->x - 40);
+    room.top = units->y / 2 - hud;
+    const float bottom = -units->y / 2;
+    room.holderY = room.short_ ? (room.top + bottom) / 2 : 0.0f;
+    return room;
+  }
+
+  void LayOut(const KitchenRoom& room) override {
+    const Vector2 units = room.units;
+    const float holder = room.holder, holderY = room.holderY, top = room.top;
+    const bool short_ = room.short_;
     const float shift = (holder_ - holder) / 2;
-    applied_ = true;
     holder_ = holder;
-    short__ = short_;
-    holderY_ = holderY;
     // The strip's width about its middle: the places its grids start from
     // keep their distance from its left edge, and the grids go back there,
     // scrolled to their first cards (the equipment grid half a card left
@@ -411,8 +427,8 @@ class KitchenRoomFitter : public engine::Behaviour {
     }
   }
 
-  float holder_ = kHolderWidth, holderY_ = 0;
-  bool short__ = false, applied_ = false;
+  // The strip's width the grids' places were last shifted for.
+  float holder_ = kHolderWidth;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "scenes/store/PackSlotViews.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/limitedtime/LTDScreens.h"
 #include "services/store/slots/PackSlots.h"
@@ -44,23 +45,19 @@ constexpr float kNarrowExtraHeight = 60;
 // readable size is wider than the window, the panel takes the window's width
 // and grows in height, and the description wraps onto a second line instead
 // of shrinking past what a player reads.
-class DealRoomFitter : public engine::Behaviour {
+class DealRoomFitter : public viewkit::RoomFitter<float> {
   TRV_COMPONENT(DealRoomFitter, "Tarvello.LimitedTime.DealRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<ui::RectTransform> panel, title, description, timer, slots, close, ribbon;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
-    const engine::Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0)) return;
-    const float width = std::min(kPanelSize.x, units.x - 40);
-    if (applied_ && width == width_) return;
-    applied_ = true;
-    width_ = width;
+ protected:
+  // The panel's width.
+  std::optional<float> Measure(ui::CanvasScaler& s) override {
+    const std::optional<engine::Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    return std::min(kPanelSize.x, units->x - 40);
+  }
+  void LayOut(const float& width) override {
     const bool narrow = width < kPanelSize.x;
     const float h = kPanelSize.y + (narrow ? kNarrowExtraHeight : 0), top = h / 2;
     const float text = std::min(800.0f, width - 160);
@@ -72,10 +69,6 @@ class DealRoomFitter : public engine::Behaviour {
     PlaceRect(close.get(), {64, 64}, {width / 2 - 18, top - 18});
     PlaceRect(ribbon.get(), {width - 240, 12}, {0, top - 6});
   }
-
- private:
-  float width_ = 0;
-  bool applied_ = false;
 };
 
 // The popup, made at its first opening: the dimmer behind it, and the panel

@@ -19,6 +19,7 @@
 #include "progression/achievements/GooglePlayAchievementButtonHandler.h"
 #include "progression/achievements/GooglePlayPCOptions.h"
 #include "progression/citymap/WelcomeBackRewardDescription.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/liveops/themes/ThemeSprites.h"
 #include "state/global/Global.h"
@@ -432,29 +433,24 @@ constexpr float kStatHeadingBand = 100;
 constexpr float kStatGap = 20;
 
 // Lays the stat screen out for the room its canvas has.
-class StatRoomFitter : public engine::Behaviour {
+// Its room is the window's room in its canvas's units.
+class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
   TRV_COMPONENT(StatRoomFitter, "Tarvello.CityMap.StatRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<ui::RectTransform> screen, heading, challenge;
   engine::Ref<ui::ScrollRect> scroll;
   // In the order the rows take them, with where the desktop has them.
   std::vector<engine::Ref<ui::RectTransform>> panels;
   std::vector<Vector2> desktopAt;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
+ protected:
+  std::optional<Vector2> Measure(ui::CanvasScaler& s) override {
+    if (!screen) return std::nullopt;
+    return viewkit::RoomInUnits(s);
+  }
+  void LayOut(const Vector2& units) override {
     ui::RectTransform* sheet = screen.get();
-    if (!s || !sheet) return;
-    const Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0)) return;
     const bool rows = units.x < kStatDesktopRoom.x || units.y < kStatDesktopRoom.y;
-    if (applied_ && rows == rows_ && units.x == units_.x && units.y == units_.y) return;
-    applied_ = true;
-    rows_ = rows;
-    units_ = units;
     if (!rows) {
       sheet->set_anchorMin({0, 0});
       sheet->set_anchorMax({1, 1});
@@ -513,13 +509,10 @@ class StatRoomFitter : public engine::Behaviour {
       h->set_anchoredPosition({0, headingY});
     }
     if (ui::RectTransform* c = challenge.get()) {
-      c->set_sizeDelta({std::min(800.0f, units_.x - 20), c->sizeDelta().y});
+      c->set_sizeDelta({std::min(800.0f, laidOut()->x - 20), c->sizeDelta().y});
       c->set_anchoredPosition({0, challengeY});
     }
   }
-
-  bool applied_ = false, rows_ = false;
-  Vector2 units_{0, 0};
 };
 
 // A labelled bar; `labelRoom` is kept free at the label's right end, before

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/results/LevelResultState.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/animevents/AnimationEvents.h"
 
@@ -311,11 +312,10 @@ void BuildSpaceStreetReward(ResultView& v, Transform* root) {
 // window's size changes it: the panel as it is built wherever it fits the
 // window's height drawn at the readable scale, the compact one where it does
 // not, with the canvas's floor kept to that shorter panel.
-class ResultRoomFitter : public engine::Behaviour {
+class ResultRoomFitter : public viewkit::RoomFitter<bool> {
   TRV_COMPONENT(ResultRoomFitter, "Tarvello.Result.ResultRoomFitter")
  public:
   enum PartName { kScreen, kBody, kRibbon, kStars, kTips, kCustomers, kCoins, kBonus, kButtons, kPartCount };
-  engine::Ref<ui::CanvasScaler> scaler;
 
   // The part with its place and size as built: the desktop's layout.
   void Keep(PartName name, ui::RectTransform* rect) {
@@ -323,18 +323,18 @@ class ResultRoomFitter : public engine::Behaviour {
     parts_[name] = {engine::Ref<ui::RectTransform>(rect), rect->sizeDelta(), rect->anchoredPosition()};
   }
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
-    const Vector2 full{kScreenSize.x + 40, kScreenSize.y + 60};
+  static constexpr Vector2 kFull{kScreenSize.x + 40, kScreenSize.y + 60};
+
+ protected:
+  // Whether the panel is the compact one.
+  std::optional<bool> Measure(ui::CanvasScaler&) override {
     // The panel whole at the readable scale needs this much of the window's
     // height; the canvas's own scale is never more than the height allows.
-    const bool compact = static_cast<float>(engine::Screen::height()) < kReadableFactor * full.y;
-    if (applied_ && compact == compact_) return;
-    applied_ = true;
-    compact_ = compact;
+    return static_cast<float>(engine::Screen::height()) < kReadableFactor * kFull.y;
+  }
+  void LayOut(const bool& compact) override {
+    ui::CanvasScaler* s = scaler.get();
+    const Vector2 full = kFull;
     s->floorKeepsWhole = compact ? Vector2{full.x, kCompactHeight + 40} : full;
     if (!compact) {
       for (int name = 0; name < kPartCount; ++name) Place(static_cast<PartName>(name), std::nullopt, std::nullopt);
@@ -376,7 +376,6 @@ class ResultRoomFitter : public engine::Behaviour {
     t->set_localScale({was.x < 0 ? -scale : scale, scale, was.z});
   }
   Part parts_[kPartCount];
-  bool compact_ = false, applied_ = false;
 };
 
 }  // namespace

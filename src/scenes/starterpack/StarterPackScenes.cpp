@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/starterpack/SlotViews.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/offers/starterpack/offer/StarterPackIcons.h"
 #include "services/offers/starterpack/popups/StarterPackPopupHandler.h"
@@ -63,18 +64,32 @@ struct PopupLook {
 // the canvas holds it and the short panel's otherwise (the countdown then
 // beside the title), and the cards' "most popular" tag grows where the
 // canvas is drawn smaller than the desktop's.
-class StarterPackRoomFitter : public engine::Behaviour {
+// The panel's width and whether it is the short one.
+struct StarterPackRoom {
+  float width = 0;
+  bool short_ = false;
+  bool operator==(const StarterPackRoom&) const = default;
+};
+
+class StarterPackRoomFitter : public viewkit::RoomFitter<StarterPackRoom> {
   TRV_COMPONENT(StarterPackRoomFitter, "Tarvello.StarterPack.StarterPackRoomFitter")
  public:
   engine::Ref<ui::RectTransform> panel, band, title, slots, close, timer, timerPlate;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    const ui::CanvasScaler* s = Scaler();
-    if (!s) return;
-    const Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0)) return;
+ protected:
+  // The outermost canvas over the popup: the one that scales it.
+  ui::CanvasScaler* ScalerToRead() override {
+    ui::CanvasScaler* found = nullptr;
+    for (engine::Transform* t = transform(); t; t = t->parent())
+      if (auto* s = t->gameObject()->GetComponent<ui::CanvasScaler>()) found = s;
+    return found;
+  }
+
+  // The cards' tag follows the canvas's scale on every size change.
+  std::optional<StarterPackRoom> Measure(ui::CanvasScaler& s) override {
+    const std::optional<Vector2> room = viewkit::RoomInUnits(s);
+    if (!room) return std::nullopt;
+    const Vector2 units = *room;
     const float factor = static_cast<float>(engine::Screen::width()) / units.x;
     const float width = std::clamp(units.x - 40, kNarrowestPanel, kPanelSize.x);
     const int tag = static_cast<float>(kTagFont) * factor >= kReadablePixels - 0.25f
@@ -89,11 +104,12 @@ class StarterPackRoomFitter : public engine::Behaviour {
       text->set_fontSize(tag);
       text->set_resizeTextMaxSize(tag);
     }
-    const bool short_ = units.y < kPanelSize.y + 40 - 0.5f;
-    if (applied_ && width == width_ && short_ == short__) return;
-    applied_ = true;
-    width_ = width;
-    short__ = short_;
+    return StarterPackRoom{width, units.y < kPanelSize.y + 40 - 0.5f};
+  }
+
+  void LayOut(const StarterPackRoom& room) override {
+    const float width = room.width;
+    const bool short_ = room.short_;
     if (short_) {
       const float top = kShortPanelHeight / 2, bandY = top - 35;
       const float titleWidth = std::min(560.0f, width - 420);
@@ -116,16 +132,6 @@ class StarterPackRoomFitter : public engine::Behaviour {
     PlaceRect(slots.get(), {width - 80, 380}, {0, -70});
     PlaceRect(close.get(), {64, 64}, {width / 2 - 18, top - 18});
   }
-
- private:
-  const ui::CanvasScaler* Scaler() const {
-    const ui::CanvasScaler* found = nullptr;
-    for (engine::Transform* t = transform(); t; t = t->parent())
-      if (const auto* s = t->gameObject()->GetComponent<ui::CanvasScaler>()) found = s;
-    return found;
-  }
-  float width_ = 0;
-  bool applied_ = false, short__ = false;
 };
 
 // One offer popup: the title band, the countdown, the row the slots fill and

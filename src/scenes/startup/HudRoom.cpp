@@ -48,25 +48,23 @@ void HudRoomFitter::Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot 
   if (!part) return;
   const HudSpot wide{part->anchorMin(), part->anchoredPosition(), part->transform()->localScale().x, part->sizeDelta()};
   kept.push_back({engine::Ref<engine::ui::RectTransform>(part), {wide, tall, shortBand}});
-  if (applied_) Apply(part, kept.back().spots[static_cast<size_t>(shape_)]);
+  if (laidOut()) Apply(part, kept.back().spots[static_cast<size_t>(*laidOut())]);
 }
 
-void HudRoomFitter::Fit() {
-  engine::ui::CanvasScaler* s = scaler.get();
-  if (!s) return;
+std::optional<HUDShape> HudRoomFitter::Measure(engine::ui::CanvasScaler& s) {
   const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
                                static_cast<float>(engine::Screen::height())};
   // The floor holds only where the window has the height for it
   // (HUDScaleFor): a phone's short landscape keeps the desktop's scale.
-  s->smallestScaleFactor = 0;
-  const float factor = s->ComputeScaleFactor(screen);
-  s->smallestScaleFactor = HUDScaleFor(screen, factor) > factor ? kHUDSmallestFactor : 0;
-  const engine::Vector2 units = s->ScreenInCanvasUnits();
-  if (!(units.x > 0)) return;
-  const HUDShape shape = HUDShapeFor(units);
-  if (applied_ && shape == shape_) return;
-  applied_ = true;
-  shape_ = shape;
+  s.smallestScaleFactor = 0;
+  const float factor = s.ComputeScaleFactor(screen);
+  s.smallestScaleFactor = HUDScaleFor(screen, factor) > factor ? kHUDSmallestFactor : 0;
+  const std::optional<engine::Vector2> units = viewkit::RoomInUnits(s);
+  if (!units) return std::nullopt;
+  return HUDShapeFor(*units);
+}
+
+void HudRoomFitter::LayOut(const HUDShape& shape) {
   for (const Kept& k : kept)
     if (engine::ui::RectTransform* part = k.part.get()) Apply(part, k.spots[static_cast<size_t>(shape)]);
   if (engine::ui::RectTransform* root = hud.get())

@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "ui/sidehud/HUDOfferSlots.h"
 
 namespace startup {
@@ -33,10 +34,9 @@ struct HudSpot {
 // Places each kept part for the shape the canvas's room gives, and the offers'
 // icons (their HUDOfferSlotKeeper) with them, at its making and each time the
 // window's size changes the shape.
-class HudRoomFitter : public engine::Behaviour {
+class HudRoomFitter : public viewkit::RoomFitter<HUDShape> {
   TRV_COMPONENT(HudRoomFitter, "Tarvello.Startup.HudRoomFitter")
  public:
-  engine::Ref<engine::ui::CanvasScaler> scaler;
   engine::Ref<engine::ui::RectTransform> hud;
 
   struct Kept {
@@ -47,14 +47,13 @@ class HudRoomFitter : public engine::Behaviour {
 
   // Keeps a part built in its wide spot, with its spots on the other shapes.
   void Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot shortBand);
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit();
-  HUDShape shape() const { return shape_; }
+  HUDShape shape() const { return laidOut().value_or(HUDShape::Wide); }
 
- private:
-  HUDShape shape_ = HUDShape::Wide;
-  bool applied_ = false;
+ protected:
+  // Sets the canvas's floor for the window first: the shape is read at the
+  // scale the HUD is drawn at.
+  std::optional<HUDShape> Measure(engine::ui::CanvasScaler& s) override;
+  void LayOut(const HUDShape& shape) override;
 };
 
 // The floor on the menu HUD canvas's scaler and the fitter on its object,

@@ -7,6 +7,7 @@
 #include "scenes/startup/HudRoom.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/TipsRoom.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/views/ScreenFit.h"
 
@@ -218,30 +219,28 @@ constexpr Vector2 kLevelUpWhole{980, 640};
 // so the lesson's box finds room over or under it, where it stood over the
 // title. The experience bar's copy over the dimmed screen keeps the size and
 // place of the HUD's own, whose canvas scales otherwise.
-class LevelUpRoomFitter : public engine::Behaviour {
+class LevelUpRoomFitter : public viewkit::RoomFitter<bool> {
   TRV_COMPONENT(LevelUpRoomFitter, "Tarvello.Startup.LevelUpRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler, hud;
+  engine::Ref<ui::CanvasScaler> hud;
   engine::Ref<ui::RectTransform> xpCopy, panel;
   Vector2 xpCopyAt{};
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
+ protected:
+  // Whether the window is short. The bar's copy follows the HUD's scale on
+  // every size change, the HUD's canvas changing its scale on its own.
+  std::optional<bool> Measure(ui::CanvasScaler& s) override {
     const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    const float own = s->ComputeScaleFactor(screen);
-    if (!(own > 0)) return;
+    const float own = s.ComputeScaleFactor(screen);
+    if (!(own > 0)) return std::nullopt;
     if (ui::RectTransform* copy = xpCopy.get(); copy && hud) {
       const float k = hud->ComputeScaleFactor(screen) / own;
       copy->transform()->set_localScale({k, k, 1});
       copy->set_anchoredPosition({xpCopyAt.x * k, xpCopyAt.y * k});
     }
-    const bool short_ = screen.y / own < 720 - 0.5f;
-    if (applied_ && short_ == short__) return;
-    applied_ = true;
-    short__ = short_;
+    return screen.y / own < 720 - 0.5f;
+  }
+  void LayOut(const bool& short_) override {
     ui::RectTransform* p = panel.get();
     if (!p) return;
     auto part = [p](const char* name) -> ui::RectTransform* {
@@ -260,9 +259,6 @@ class LevelUpRoomFitter : public engine::Behaviour {
     PlaceRect(part("GemReward"), {130, 50}, {160 + dx, -95 + dy});
     PlaceRect(part("CollectButton"), {300, 80}, {dx, short_ ? -100.0f : -195.0f});
   }
-
- private:
-  bool short__ = false, applied_ = false;
 };
 
 void BuildPlayerLevelUp(MainMenuView& v, Transform* root) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Layout.h"
 #include "scenes/startup/Curtain.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "services/accounts/cvlogin/CvLoginPorts.h"
 #include "ui/animevents/AnimationEvents.h"
@@ -44,25 +45,27 @@ constexpr Vector2 kGiftBelow{0, -200};
 // a readable scale the login row is narrower than the gift beside the
 // guest's button: the gift stands under the buttons and the terms line and
 // the loading tips under it, and the tips' strip takes the window's width.
-class SplashRoomFitter : public engine::Behaviour {
+struct SplashRoom {
+  bool below = false;  // the gift under the buttons
+  float tipsWidth = 0;
+  bool operator==(const SplashRoom&) const = default;
+};
+
+class SplashRoomFitter : public viewkit::RoomFitter<SplashRoom> {
   TRV_COMPONENT(SplashRoomFitter, "Tarvello.Startup.SplashRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<ui::RectTransform> gift, terms, tips, tipText;
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    ui::CanvasScaler* s = scaler.get();
-    if (!s) return;
-    const Vector2 units = s->ScreenInCanvasUnits();
-    if (!(units.x > 0)) return;
-    const bool below = units.x < kLoginRowWidth && units.y / 2 >= -kLowBottomLineY + 60;
-    const float tipsWidth = std::min(kTipsWidth, units.x - 40);
-    if (applied_ && below == below_ && tipsWidth == tipsWidth_) return;
-    applied_ = true;
-    below_ = below;
-    tipsWidth_ = tipsWidth;
+ protected:
+  std::optional<SplashRoom> Measure(ui::CanvasScaler& s) override {
+    const std::optional<Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    return SplashRoom{units->x < kLoginRowWidth && units->y / 2 >= -kLowBottomLineY + 60,
+                      std::min(kTipsWidth, units->x - 40)};
+  }
+  void LayOut(const SplashRoom& room) override {
+    const bool below = room.below;
+    const float tipsWidth = room.tipsWidth;
     const float bottom = below ? kLowBottomLineY : kBottomLineY;
     if (gift) gift->set_anchoredPosition(below ? kGiftBelow : kGiftBeside);
     if (terms) terms->set_anchoredPosition({0, bottom});
@@ -70,10 +73,6 @@ class SplashRoomFitter : public engine::Behaviour {
     if (tips) tips->set_anchoredPosition({0, bottom});
     if (tipText) tipText->set_sizeDelta({tipsWidth - 40, tipText->sizeDelta().y});
   }
-
- private:
-  bool applied_ = false, below_ = false;
-  float tipsWidth_ = 0;
 };
 
 // The gift beside the guest's way in: a picture of what signing in to an

@@ -15,14 +15,13 @@ constexpr float kTipsSideMargin = 20.0f;
 
 }  // namespace
 
-void TipsRoomFitter::Fit() {
-  engine::ui::CanvasScaler* s = scaler.get();
-  if (!s) return;
-  const engine::Vector2 units = s->ScreenInCanvasUnits();
-  if (!(units.x > 0)) return;
-  const float room = units.x - 2 * kTipsSideMargin;
-  if (room == room_) return;
-  room_ = room;
+std::optional<float> TipsRoomFitter::Measure(engine::ui::CanvasScaler& s) {
+  const std::optional<engine::Vector2> units = viewkit::RoomInUnits(s);
+  if (!units) return std::nullopt;
+  return units->x - 2 * kTipsSideMargin;
+}
+
+void TipsRoomFitter::LayOut(const float& room) {
   // Each box narrows by what the widest lacks, so a text keeps its margin
   // inside its strip.
   float widest = 0;

@@ -12,25 +12,23 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/viewkit/RoomFitter.h"
 
 namespace startup {
 
 // Gives each box its desktop width; on a window narrower at the canvas's
 // scale than the widest box (and a margin), each box narrows by as much as
 // the widest lacks.
-class TipsRoomFitter : public engine::Behaviour {
+class TipsRoomFitter : public viewkit::RoomFitter<float> {
   TRV_COMPONENT(TipsRoomFitter, "Tarvello.Startup.TipsRoomFitter")
  public:
-  engine::Ref<engine::ui::CanvasScaler> scaler;
   std::vector<engine::Ref<engine::ui::RectTransform>> boxes;
   std::vector<float> desktopWidths;  // one per box
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit();
-
- private:
-  float room_ = -1;
+ protected:
+  // The width a box may take.
+  std::optional<float> Measure(engine::ui::CanvasScaler& s) override;
+  void LayOut(const float& room) override;
 };
 
 // The floor on the canvas's scaler and the fitter on its object, which

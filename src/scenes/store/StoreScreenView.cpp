@@ -13,6 +13,7 @@
 #include "scenes/store/OfferViews.h"
 #include "scenes/store/OfferWallViews.h"
 #include "scenes/store/PackSlotViews.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "scenes/webshop/WebShopScenes.h"
 #include "services/store/screen/IAPMenuUIHandler.h"
@@ -197,23 +198,15 @@ struct ViewParts {
 
 // Lays the store out for the room its canvas has, at its making and each
 // time the window's size changes the room.
-class StoreRoomFitter : public engine::Behaviour {
+class StoreRoomFitter : public viewkit::RoomFitter<Room> {
   TRV_COMPONENT(StoreRoomFitter, "Tarvello.Store.StoreRoomFitter")
  public:
-  engine::Ref<ui::CanvasScaler> scaler;
   engine::Ref<ui::RectTransform> panel, title, balances, close, ribbon;
   ViewParts views[2];
 
-  void OnEnable() override { Fit(); }
-  void OnRectTransformDimensionsChange() override { Fit(); }
-  void Fit() {
-    if (ui::CanvasScaler* s = scaler.get()) Apply(RoomFor(*s));
-  }
-
-  void Apply(const Room& room) {
-    if (applied_ && room == room_) return;
-    applied_ = true;
-    room_ = room;
+ protected:
+  std::optional<Room> Measure(ui::CanvasScaler& s) override { return RoomFor(s); }
+  void LayOut(const Room& room) override {
     const float w = room.panelWidth, h = room.panelHeight;
     if (panel) panel->set_sizeDelta({w, h});
     // In a narrow header the title has the band's width but the close cross's.
@@ -261,9 +254,6 @@ class StoreRoomFitter : public engine::Behaviour {
       Centred(s.row.get(), {room.listWidth / scale, rowHeight / scale}, {0, -kTitleHeight / 2});
     }
   }
-
-  Room room_;
-  bool applied_ = false;
 };
 
 // One section: its title above a row of slots laid out side by side (from
