@@ -83,10 +83,13 @@ class AssetsTest : public testing_support::HttpEngineTest {
 
   // Frames of 0.25 s (exact in binary); against a real server frames of
   // 1/60 s, so a download's 3-second stall limit stays far above the time a
-  // local request takes.
+  // local request takes. Each frame waits 2 ms of wall time, so that limit
+  // is at least 0.36 s of the server's time even on a loaded machine, where
+  // a shorter wait let a slow local request count as stalled and be asked
+  // for again.
   void Frames(int n) { Step(n, frameDelta_); }
   bool FramesUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-    return StepUntil(done, maxFrames, frameDelta_, std::chrono::microseconds(300));
+    return StepUntil(done, maxFrames, frameDelta_, std::chrono::microseconds(2000));
   }
 
   // The sample picture the shipped bundle is built from.
