@@ -101,15 +101,7 @@ class CrossPromotionWiringTest : public programtest::ProgramInProcessTest {
     pastastreet::MarkLessonsDone();
     Global::set_IsDemoLevelCompleted(true);
     Global::set_isLetsStartCookingOnBoardingDone(true);
-    Global::set_isUpgradeScreenOnBoardingDone(true);
-    Global::set_isExteriorUpgradeOnBoardingDone(true);
-    Global::set_isAchievementOnBoardingDone(true);
-    Global::set_isMissionOnBoardingDone(true);
-    Global::set_isDailyQuestGeneralOnBoardingDone(true);
-    Global::set_isDailyQuestClaimOnBoardingDone(true);
-    Global::set_isDailyQuestAfterClaimInstructionOnBoardingDone(true);
-    Global::set_isDailyQuestClaimProgressReward(true);
-    Global::set_isDailyQuestGrandRewardInstruction(true);
+    programtest::MenuLessonsBehind();
   }
 
   bool ReachTheCityMap() {

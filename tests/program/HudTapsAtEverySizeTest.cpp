@@ -50,13 +50,7 @@ class HudTapsAtEverySize : public programtest::WithPlayerTaps<programtest::Progr
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     programtest::ReturningPastaPlayer(2, 3, 6);
     Global::set_IsDemoLevelCompleted(true);
-    Global::set_isAchievementOnBoardingDone(true);
-    Global::set_isMissionOnBoardingDone(true);
-    Global::set_isDailyQuestGeneralOnBoardingDone(true);
-    Global::set_isDailyQuestClaimOnBoardingDone(true);
-    Global::set_isDailyQuestAfterClaimInstructionOnBoardingDone(true);
-    Global::set_isDailyQuestClaimProgressReward(true);
-    Global::set_isDailyQuestGrandRewardInstruction(true);
+    programtest::MenuLessonsBehind();
     Global::set_canEnableDailyQuestIcon(true);
   }
   void TearDown() override {

@@ -152,6 +152,20 @@ inline void ReturningPastaPlayer(int levelsWon, int latestUnlocked, int playerLe
   PlayerExperience::set_PL(playerLevel);
 }
 
+// The menus' lessons behind the player: the kitchen and decor screens',
+// the achievements' and missions', and the daily quests' five.
+inline void MenuLessonsBehind() {
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  Global::set_isExteriorUpgradeOnBoardingDone(true);
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isMissionOnBoardingDone(true);
+  Global::set_isDailyQuestGeneralOnBoardingDone(true);
+  Global::set_isDailyQuestClaimOnBoardingDone(true);
+  Global::set_isDailyQuestAfterClaimInstructionOnBoardingDone(true);
+  Global::set_isDailyQuestClaimProgressReward(true);
+  Global::set_isDailyQuestGrandRewardInstruction(true);
+}
+
 // Whether the object of that name exists and shows.
 inline bool Shown(const char* name) {
   engine::GameObject* go = engine::GameObject::Find(name);
