@@ -54,9 +54,10 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     // its stat screen and the loading tips (the main menu's and the
     // curtain's) show whole on a phone's short landscape, too short for them
     // at a readable size; so does the maps' HUD, over the city map there.
-    looker_.sizedScreens = {"StoreScreen",         "StoreSheet",           "LTDPopupCanvas",    "Canvas_OnBoarding",
-                            "Canvas_LevelGoal",    "Canvas_LevelResult",   "StarterPackCanvas", "Canvas_InGameHUD",
-                            "Canvas_Achievements", "Canvas_KitchenUpgrade"};
+    looker_.sizedScreens = {"StoreScreen",           "StoreSheet",       "LTDPopupCanvas",
+                            "Canvas_OnBoarding",     "Canvas_LevelGoal", "Canvas_LevelResult",
+                            "StarterPackCanvas",     "Canvas_InGameHUD", "Canvas_Achievements",
+                            "Canvas_KitchenUpgrade", "Canvas_LevelMap"};
     // The level-up screens' panels; the experience bar's copy over the
     // dimmed screen is the HUD's.
     for (const char* panel :

@@ -1,16 +1,21 @@
 #include "scenes/maps/LevelMapView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
 #include "progression/levelmap/LevelSelection.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/views/MapInput.h"
 
@@ -85,6 +90,51 @@ LevelPlaceView MakeLevelPlace(Transform* row, int k, const LevelMapView& v) {
   return p;
 }
 
+// The kitchen and decor buttons' captions, in canvas units, and the
+// smallest size a player is asked to read, in screen pixels.
+constexpr int kCaptionFontSize = 18;
+constexpr float kReadablePixels = 12.0f;
+// The upgrade buttons' side, their margin from the screen's bottom-right
+// corner and the gap between them, in canvas units.
+constexpr float kUpgradeButtonSide = 96;
+constexpr float kUpgradeButtonMargin = 24;
+constexpr float kUpgradeButtonGap = 16;
+
+// Grows the kitchen and decor buttons, their captions and marks with them,
+// where the window draws the canvas too small for the captions to read: a
+// small window shrinks the whole map, and the captions' boxes hold no
+// larger font. The buttons grow out of the screen's corner, clear of each
+// other; the map's other buttons stand as they are, where the lessons and
+// the player find them. The room is the buttons' scale.
+class LevelMapRoomFitter : public viewkit::RoomFitter<float> {
+  TRV_COMPONENT(LevelMapRoomFitter, "Tarvello.LevelMap.LevelMapRoomFitter")
+ public:
+  engine::Ref<ui::RectTransform> kitchen, decor;
+
+ protected:
+  std::optional<float> Measure(ui::CanvasScaler& s) override {
+    const std::optional<Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    const float pixelsPerUnit = static_cast<float>(engine::Screen::width()) / units->x;
+    if (!(pixelsPerUnit > 0)) return std::nullopt;
+    // The text is drawn at the whole pixels nearest its size on the canvas,
+    // then scaled with its button: the scale makes up for that rounding too.
+    const long drawn = std::max(1L, std::lround(kCaptionFontSize * pixelsPerUnit));
+    return std::max(1.0f, kReadablePixels / static_cast<float>(drawn));
+  }
+  void LayOut(const float& scale) override {
+    const float side = kUpgradeButtonSide * scale;
+    if (ui::RectTransform* d = decor.get()) {
+      d->transform()->set_localScale({scale, scale, 1});
+      d->set_anchoredPosition({-kUpgradeButtonMargin, kUpgradeButtonMargin});
+    }
+    if (ui::RectTransform* k = kitchen.get()) {
+      k->transform()->set_localScale({scale, scale, 1});
+      k->set_anchoredPosition({-(kUpgradeButtonMargin + side + kUpgradeButtonGap), kUpgradeButtonMargin});
+    }
+  }
+};
+
 // A 96-unit icon button at `at` from the screen's corner `corner`.
 ui::Button* HudButton(const std::string& name, Transform* parent, const std::string& sprite, Vector2 at,
                       Vector2 corner = {0, 0}) {
@@ -142,15 +192,18 @@ void BuildButtons(LevelMapView& v, Transform* screen) {
   v.questsButton = HudButton("QuestsButton", screen, "Icon_Trophy", {248, 24});
   Node(kLessonHandPlace, T(v.questsButton), {10, 10}, kLessonHandPlaceAt);
   // The upgrade buttons keep to the bottom-right corner, whatever the screen's width.
-  v.upgradeButton = HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade", {-136, 24}, {1, 0});
-  v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade", {-24, 24}, {1, 0});
+  v.upgradeButton =
+      HudButton("UpgradeButton", screen, "Icon_KitchenUpgrade",
+                {-(kUpgradeButtonMargin + kUpgradeButtonSide + kUpgradeButtonGap), kUpgradeButtonMargin}, {1, 0});
+  v.exteriorUpgradeButton = HudButton("ExteriorUpgradeButton", screen, "Icon_ExteriorUpgrade",
+                                      {-kUpgradeButtonMargin, kUpgradeButtonMargin}, {1, 0});
   // Each upgrade button says which screen it opens, on a strip across its foot.
   for (auto [button, key] : {std::pair<ui::Button*, const char*>{v.upgradeButton, "kitchenUpgrades"},
                              {v.exteriorUpgradeButton, "exteriorUpgrade"}}) {
     ui::Image* strip = Panel("Caption", T(button), {96, 26}, {0, -35}, {0.11f, 0.12f, 0.16f, 0.85f});
     strip->set_raycastTarget(false);
     LabelStyle caption;
-    caption.fontSize = 18;
+    caption.fontSize = kCaptionFontSize;
     caption.style = ui::FontStyle::Bold;
     LocalisedLabel("Text", T(strip), key, {92, 24}, {}, caption);
   }
@@ -393,6 +446,10 @@ LevelMapView BuildLevelMapView() {
   screen->gameObject()->AddComponent<ui::Image>()->set_color(kSky);
   BuildRow(v, T(screen));
   BuildButtons(v, T(screen));
+  auto* fitter = screen->gameObject()->AddComponent<LevelMapRoomFitter>();
+  fitter->scaler = v.canvasScaler;
+  fitter->kitchen = ui::RectTransform::Of(v.upgradeButton->gameObject());
+  fitter->decor = ui::RectTransform::Of(v.exteriorUpgradeButton->gameObject());
   BuildItemUnlockBadges(v);
   v.leaderboardIcon = Picture("LeaderboardIcon", T(v.scrollGrid), "Icon_Trophy", {40, 40})->gameObject();
   v.leaderboardIcon->SetActive(false);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,10 +20,14 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
@@ -266,6 +271,58 @@ TEST_P(LevelMapDataTest, ALevelTheDataLacksIsShownUnavailableAndTheLevelsAfterIt
 INSTANTIATE_TEST_SUITE_P(LevelOne, LevelMapDataTest,
                          testing::Values(LevelOneFault{"Missing", false}, LevelOneFault{"NamesMeet", true}),
                          [](const testing::TestParamInfo<LevelOneFault>& fault) { return fault.param.name; });
+
+// The kitchen and decor buttons' captions were drawn at 8 pixels on a tall
+// phone and a low, wide window and at 11 on a 4:3 one, as the whole map
+// shrinks with the window. Resized through the sizes as a desktop player
+// does, the captions read at 12 pixels or more, the buttons stay whole on
+// the window and apart, and at 1280x720 they stand as the map was drawn.
+TEST_F(LevelMapSceneTest, TheKitchenAndDecorCaptionsReadAtEveryWindowSize) {
+  ReturningPlayer();
+  Global::set_isUpgradeScreenOnBoardingDone(true);
+  UseFonts();
+  LevelSelection* map = OpenPastaStreetLevelMap();
+  ASSERT_NE(map, nullptr);
+  engine::GameObject* kitchen = map->upgradeButton.get() ? map->upgradeButton->gameObject() : nullptr;
+  engine::GameObject* decor = map->exteriorUpgradeButton.get() ? map->exteriorUpgradeButton->gameObject() : nullptr;
+  ASSERT_TRUE(Shown(kitchen) && Shown(decor));
+  // The size in screen pixels the caption's letters are drawn at.
+  auto captionPixels = [](engine::GameObject* button) {
+    engine::Transform* caption = button->transform()->Find("Caption/Text");
+    auto* text = caption ? caption->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
+    const std::optional<engine::Rect> on = text ? engine::ui::ScreenRectOf(text->gameObject()) : std::nullopt;
+    if (!on) return 0.0f;
+    const engine::ui::TextLayout layout = text->ComputeLayout();
+    const float units = text->rectTransform()->rect().height;
+    if (layout.lines.empty() || layout.lines.front().segments.empty() || !(units > 0) || !(layout.pixelsPerUnit > 0))
+      return 0.0f;
+    return static_cast<float>(layout.lines.front().segments.front().pixelSize) * on->height /
+           (units * layout.pixelsPerUnit);
+  };
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{800, 600}, Size{600, 800}, Size{700, 320}, Size{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    engine::Screen::SetSize(size.width, size.height);
+    Step(2, kFrame);
+    engine::ui::UiModule::UpdateLayoutIfDue();
+    for (engine::GameObject* button : {kitchen, decor}) EXPECT_GE(captionPixels(button), 12.0f) << button->name();
+    const std::optional<engine::Rect> k = engine::ui::ScreenRectOf(kitchen), d = engine::ui::ScreenRectOf(decor);
+    ASSERT_TRUE(k && d);
+    EXPECT_LT(k->xMax(), d->xMin()) << "the kitchen button stands left of the decor button, apart";
+    EXPECT_GE(k->xMin(), 0.0f);
+    EXPECT_GE(k->yMin(), 0.0f);
+    EXPECT_LE(d->xMax(), static_cast<float>(size.width));
+  }
+  // Back at the desktop's size, the buttons as drawn.
+  for (auto [button, x] : {std::pair{kitchen, -136.0f}, std::pair{decor, -24.0f}}) {
+    auto* rect = engine::ui::RectTransform::Of(button);
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{x, 24})) << button->name();
+    EXPECT_EQ(rect->transform()->localScale().x, 1.0f) << button->name();
+  }
+  EXPECT_EQ(Escaped(), std::vector<std::string>{});
+}
 
 TEST_F(LevelMapSceneTest, TheBackKeyLeadsToTheCityMap) {
   ReturningPlayer();
