@@ -5,7 +5,7 @@
 #include "engine/storage/Paths.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 
-// Each street's lesson hooks (scenes/<folder>/<Scene>Level.h), from the
+// Each street's lesson hooks (scenes/<folder>/<builder>Level.h), from the
 // street list.
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
   namespace folder {                                                               \
