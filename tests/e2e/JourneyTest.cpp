@@ -817,23 +817,29 @@ class StallingServer {
 
 // A server that takes requests and never finishes them used to hold the
 // start on the splash (a request only ended below one byte a second), while
-// the bot gave up after 180 game seconds, a third of a real second.
-TEST_F(E2E, WithTheContentServerSilentOrDrippingTheJourneyStillWinsLevel1) {
-  for (StallingServer::Fault fault : {StallingServer::Fault::Silent, StallingServer::Fault::Dripping}) {
-    SCOPED_TRACE(fault == StallingServer::Fault::Silent ? "silent" : "dripping");
-    std::filesystem::remove_all(profile_);
-    std::filesystem::create_directories(profile_);
-    StallingServer server(fault);
-    ASSERT_GT(server.port(), 0);
-    UseContentUrl(LoopbackUrl(server.port()));
-    const Journey j = RunJourney();
-    ASSERT_EQ(j.exitCode, 0) << j.output;
-    EXPECT_GT(server.requests(), 0) << "the game never asked the server";
-    EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
-    ASSERT_TRUE(j.level1.has_value()) << j.output;
-    EXPECT_GE(j.level1->stars, 1);
-  }
+// the bot gave up after 180 game seconds, a third of a real second. Each
+// fault is a case of its own: the journey plays at a player's pace while the
+// downloads wait out their time-outs, about 100 s a fault, so the two run
+// side by side.
+class StallingContentJourney : public E2E, public ::testing::WithParamInterface<StallingServer::Fault> {};
+
+TEST_P(StallingContentJourney, TheJourneyStillWinsLevel1) {
+  StallingServer server(GetParam());
+  ASSERT_GT(server.port(), 0);
+  UseContentUrl(LoopbackUrl(server.port()));
+  const Journey j = RunJourney();
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_GT(server.requests(), 0) << "the game never asked the server";
+  EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
+  ASSERT_TRUE(j.level1.has_value()) << j.output;
+  EXPECT_GE(j.level1->stars, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(WithTheContentServer, StallingContentJourney,
+                         ::testing::Values(StallingServer::Fault::Silent, StallingServer::Fault::Dripping),
+                         [](const ::testing::TestParamInfo<StallingServer::Fault>& p) {
+                           return p.param == StallingServer::Fault::Silent ? "Silent" : "Dripping";
+                         });
 
 // Whatever the server does, a returning player is on the main menu within
 // 10 s of the launch: every wait of the start on the network is bounded. The
