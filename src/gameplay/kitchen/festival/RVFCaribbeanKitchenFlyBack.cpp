@@ -104,8 +104,8 @@ void RVFCaribbeanKitchenManager::OnMouseUpCustom1() {
         if (Contains(name, "Customer")) {
           auto* customer = hit->GetComponent<MoveCustomer>();
           GameObject* item = held;
-          const bool servable = item->GetComponent<ProductManager>() != nullptr ||
-                                item->GetComponent<ProductDetails>() != nullptr;
+          const bool servable =
+              item->GetComponent<ProductManager>() != nullptr || item->GetComponent<ProductDetails>() != nullptr;
           if (customer != nullptr && !customer->isComing && !customer->isGoing && canMatchWithCustomers && servable &&
               itemSelected)
             CheckProduct(hit->transform(), itemSelected->transform());

@@ -294,8 +294,8 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
   for (int i = 0; i < plates; ++i) {
     engine::Transform* place = At(slab, i);
     if (place == nullptr) continue;
-    if (auto* dish = ChildAt(place->gameObject(), 0) ? ChildAt(place->gameObject(), 0)->GetComponent<ProductManager>()
-                                                      : nullptr)
+    if (auto* dish =
+            ChildAt(place->gameObject(), 0) ? ChildAt(place->gameObject(), 0)->GetComponent<ProductManager>() : nullptr)
       dish->productPrice = platePrice;
     Show(At(slabLock, i), false);
     if (auto* details = place->GetComponent<PlateDetails>()) details->isUnlocked = true;

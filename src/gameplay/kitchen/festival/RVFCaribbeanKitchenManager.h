@@ -110,9 +110,9 @@ class RVFCaribbeanKitchenManager
   // slab and slabLock: the behaviour's; the main-dish plates "MainDishPlate_<i>".
   std::vector<engine::Ref<engine::Transform>> sideTray;  // bowls "SideDishPlate_<i>", child 0 the bowl's item
   std::vector<engine::Ref<engine::GameObject>> sideTrayLock;
-  std::vector<engine::Ref<engine::Transform>> fryingPan;  // child 0 the oxtail, child 1 the No-Burn icon
-  std::vector<engine::Ref<engine::GameObject>> topLid;    // lid j - 1 covers pan j
-  engine::Ref<engine::GameObject> barbieFry;              // "Appliance_1" (PotatoWedgesManager)
+  std::vector<engine::Ref<engine::Transform>> fryingPan;      // child 0 the oxtail, child 1 the No-Burn icon
+  std::vector<engine::Ref<engine::GameObject>> topLid;        // lid j - 1 covers pan j
+  engine::Ref<engine::GameObject> barbieFry;                  // "Appliance_1" (PotatoWedgesManager)
   std::vector<engine::Ref<engine::GameObject>> barbiePlates;  // "AppetizerPlate_0_<i>" (ProductManager)
   std::vector<engine::Ref<engine::GameObject>> barbieLock;
   engine::Ref<engine::GameObject> roastFish;                    // "Appliance_2" (PotatoWedgesManager)
@@ -129,8 +129,8 @@ class RVFCaribbeanKitchenManager
   // --- Unlocks (0 or 1), worked out again at every scene start
   int oxtailUnlocked = 0, mannishWaterUnlocked = 0, callalooUnlocked = 0, butterBeansUnlocked = 0,
       jerkSauceUnlocked = 0, riceUnlocked = 0, fishTeaUnlocked = 0;
-  int sorrelUnlocked = 0, jerkFishRoastUnlocked = 0, barbieFryUnlocked = 0, gummyFishUnlocked = 0,
-      ackeeUnlocked = 0, candySticksUnlocked = 0, cherrimoyaUnlocked = 0;
+  int sorrelUnlocked = 0, jerkFishRoastUnlocked = 0, barbieFryUnlocked = 0, gummyFishUnlocked = 0, ackeeUnlocked = 0,
+      candySticksUnlocked = 0, cherrimoyaUnlocked = 0;
 
   // --- The level's set-up and flags the appliances and the pause screen read
   int applianceUpgradeLevel = 0;

@@ -147,9 +147,7 @@ const char* ServedName(int id) {
 
 // --- Callout sizes ----------------------------------------------------------------------------
 
-void RVFCaribbeanKitchenManager::ResetCustomerOrderScale() {
-  streetkitchen::RestCallouts(*this, &Rest);
-}
+void RVFCaribbeanKitchenManager::ResetCustomerOrderScale() { streetkitchen::RestCallouts(*this, &Rest); }
 
 void RVFCaribbeanKitchenManager::ResetCustomerOrderScale(int customerID) {
   streetkitchen::RestCallouts(*this, customerID, &Rest);

@@ -271,8 +271,7 @@ void RVFCaribbeanKitchenManager::EnableItem() {
       source->SetActive(true);
       SetSpriteOn(source, true);
       ProductManager* record = DishRecord(source);
-      if (record != nullptr && (record->productID == BFJS || record->productID == SJFR))
-        Show(ChildAt(source, 0), true);
+      if (record != nullptr && (record->productID == BFJS || record->productID == SJFR)) Show(ChildAt(source, 0), true);
       appetizer = true;
     }
     if (name == "Main Beverage" && place != nullptr) {

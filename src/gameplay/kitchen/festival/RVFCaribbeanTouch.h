@@ -32,13 +32,11 @@ inline constexpr streetkitchen::PanItem kOxtail[] = {
 inline constexpr int kHeldOrder = 18;
 
 // The pickers of a plate's or bowl's ingredients (their copies keep the name).
-inline constexpr const char* kIngredientPickers[] = {"AddOnDishPicker_0_", "AddOnDishPicker_1_",
-                                                     "AddOnDishPicker_2_", "SideDishPicker_0_",
-                                                     "SideDishPicker_1_",  "SideDishPicker_2_"};
+inline constexpr const char* kIngredientPickers[] = {"AddOnDishPicker_0_", "AddOnDishPicker_1_", "AddOnDishPicker_2_",
+                                                     "SideDishPicker_0_",  "SideDishPicker_1_",  "SideDishPicker_2_"};
 // The ingredient each picker's copy carries, in kIngredientPickers' order.
-inline constexpr int kPickerIngredient[] = {K::Caribbean_JerkSauce,    K::Caribbean_ButterBean,
-                                            K::Caribbean_Rice,         K::Caribbean_FishTea,
-                                            K::Caribbean_Calloloo,     K::Caribbean_MannishWater};
+inline constexpr int kPickerIngredient[] = {K::Caribbean_JerkSauce, K::Caribbean_ButterBean, K::Caribbean_Rice,
+                                            K::Caribbean_FishTea,   K::Caribbean_Calloloo,   K::Caribbean_MannishWater};
 
 // The picked ingredient a copy's name shows; -1 for none.
 inline int PickedIngredient(const std::string& name) {
@@ -75,12 +73,17 @@ inline void DrawHeld(GameObject* held, bool bowl = false) {
     if (!part->activeSelf()) continue;
     const std::string& partName = part->name();
     if (!bowl) {
-      if (Contains(partName, "MainDish")) order = kHeldOrder + 2;
-      else if (Contains(partName, "AddOnDish_2")) order = kHeldOrder + 3;
-      else if (Contains(partName, "AddOnDish_0") || Contains(partName, "AddOnDish_1")) order = kHeldOrder + 4;
+      if (Contains(partName, "MainDish"))
+        order = kHeldOrder + 2;
+      else if (Contains(partName, "AddOnDish_2"))
+        order = kHeldOrder + 3;
+      else if (Contains(partName, "AddOnDish_0") || Contains(partName, "AddOnDish_1"))
+        order = kHeldOrder + 4;
     } else {
-      if (Contains(partName, "CookedOxtail")) order = kHeldOrder + 2;
-      else if (Contains(partName, "AddOnDishPicker_")) order = kHeldOrder + 3;
+      if (Contains(partName, "CookedOxtail"))
+        order = kHeldOrder + 2;
+      else if (Contains(partName, "AddOnDishPicker_"))
+        order = kHeldOrder + 3;
     }
     if (auto* sprite = SpriteOf(part)) sprite->set_sortingOrder(order);
   }
