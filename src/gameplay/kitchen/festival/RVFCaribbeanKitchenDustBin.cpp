@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
 #include "state/global/Global.h"
 
 using namespace rvftouch;
@@ -82,14 +83,7 @@ void RVFCaribbeanKitchenManager::HandleDustBin() {
   }
   if (name == "Main Beverage") {
     charge(ProductPriceOf(held));
-    if (GameObject* glass = itemSelected.get()) {
-      GameObject* tap = engine::ParentOf(engine::ParentOf(glass));
-      auto* dispenser = tap ? tap->GetComponent<BeverageDispenser>() : nullptr;
-      if (BeverageManager* drinks = BeverageManager::instance(); drinks && dispenser)
-        drinks->ResetAfterRightDelivery(dispenser->ID);
-      glass->SetActive(true);
-      SetSpriteOn(glass, true);
-    }
+    streetkitchen::PutBackServedGlass(itemSelected);
   } else if (Contains(name, "AppetizerPlate_0_") || Contains(name, "AppetizerPlate_1_")) {
     charge(DishPriceOf(held));
     if (GameObject* plate = itemSelected.get()) {

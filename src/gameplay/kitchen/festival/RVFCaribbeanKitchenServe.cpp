@@ -224,15 +224,7 @@ void RVFCaribbeanKitchenManager::ServeProduct(Transform* customer, Transform* it
     ResetCustomerOrderScale();
     streetkitchen::HideChildren(item->gameObject());
     engine::Destroy(callout->gameObject());
-    if (GameObject* glass = itemSelected.get()) {
-      GameObject* tap = engine::ParentOf(engine::ParentOf(glass));
-      auto* dispenser = tap ? tap->GetComponent<BeverageDispenser>() : nullptr;
-      if (BeverageManager* drinks = BeverageManager::instance(); drinks && dispenser)
-        drinks->ResetAfterRightDelivery(dispenser->ID);
-      glass->SetActive(true);
-      streetkitchen::SetSpriteOn(glass, true);
-      itemSelected = nullptr;
-    }
+    streetkitchen::PutBackServedGlass(itemSelected);
     isItemSelected = false;
     streetkitchen::UseUpServedCopy(*this);
     return;

@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/OrderServe.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/ReleaseSteps.h"
 #include "state/global/Global.h"
@@ -234,14 +235,7 @@ void RVFCaribbeanKitchenManager::PutSorrelOnJerkFishPlate(GameObject* plate) {
   ProductManager* record = DishRecord(plate);
   Show(ChildAt(plate, 0), true);
   // The glass back at its tap for the next pour.
-  if (GameObject* glass = itemSelected.get()) {
-    GameObject* tap = engine::ParentOf(engine::ParentOf(glass));
-    auto* dispenser = tap ? tap->GetComponent<BeverageDispenser>() : nullptr;
-    if (BeverageManager* drinks = BeverageManager::instance(); drinks && dispenser)
-      drinks->ResetAfterRightDelivery(dispenser->ID);
-    glass->SetActive(true);
-    SetSpriteOn(glass, true);
-  }
+  streetkitchen::PutBackServedGlass(itemSelected);
   itemSelected = nullptr;
   isItemSelected = false;
   streetkitchen::Hand::Of(*this).Drop();
