@@ -176,24 +176,25 @@ class FestivalKitchenTest : public kitchenkit::CounterKitchenTest<K> {
     K& k = *CreateKitchen("RVFCaribbeanKitchenManager");
 
     for (int i = 0; i < kPlates; ++i) {
-      engine::GameObject* place = CounterPlace(
-          i, {{"MainDish", K::Caribbean_Oxtail}, {"AddOnDish_1", K::Caribbean_ButterBean},
-              {"AddOnDish_0", K::Caribbean_JerkSauce}, {"AddOnDish_2", K::Caribbean_Rice}});
+      engine::GameObject* place = CounterPlace(i, {{"MainDish", K::Caribbean_Oxtail},
+                                                   {"AddOnDish_1", K::Caribbean_ButterBean},
+                                                   {"AddOnDish_0", K::Caribbean_JerkSauce},
+                                                   {"AddOnDish_2", K::Caribbean_Rice}});
       place->set_name("MainDishPlate_" + std::to_string(i));
       Hidden(PlateItem(i));
     }
     for (int i = 0; i < kBowls; ++i) {
-      auto* bowl = scene.Touchable("SideDishPlate_" + std::to_string(i), {-5.0f + 1.8f * i, -1.5f, 0}, nullptr,
-                                   nullptr, {1.4f, 1.0f, 1.0f});
+      auto* bowl = scene.Touchable("SideDishPlate_" + std::to_string(i), {-5.0f + 1.8f * i, -1.5f, 0}, nullptr, nullptr,
+                                   {1.4f, 1.0f, 1.0f});
       bowl->AddComponent<PlateDetails>()->ID = 4 + i;
       Drawn(bowl, "bowl");
       auto* item = scene.Object("Item", At(bowl), bowl);
       item->AddComponent<ProductManager>()->item = item;
       Drawn(item, "bowlPicture");
       for (auto [name, id] : std::vector<std::pair<const char*, int>>{{"MannishWater", K::Caribbean_MannishWater},
-                                                                       {"Callaloo", K::Caribbean_Calloloo},
-                                                                       {"Rice", K::Caribbean_Rice},
-                                                                       {"FishTea", K::Caribbean_FishTea}}) {
+                                                                      {"Callaloo", K::Caribbean_Calloloo},
+                                                                      {"Rice", K::Caribbean_Rice},
+                                                                      {"FishTea", K::Caribbean_FishTea}}) {
         auto* piece = Hidden(scene.Object(name, At(item), item));
         piece->AddComponent<IngredientDetails>()->ID = id;
         Drawn(piece);
@@ -248,8 +249,8 @@ class FestivalKitchenTest : public kitchenkit::CounterKitchenTest<K> {
       x += 0.9f;
     }
     for (int phase = 0; phase < 4; ++phase) {
-      auto* raw = Hidden(scene.Touchable("MainDishRaw_" + std::to_string(phase), {4.5f, 1, 0}, nullptr, nullptr,
-                                         {0.8f, 0.8f, 1.0f}));
+      auto* raw = Hidden(
+          scene.Touchable("MainDishRaw_" + std::to_string(phase), {4.5f, 1, 0}, nullptr, nullptr, {0.8f, 0.8f, 1.0f}));
       raw->AddComponent<IngredientDetails>()->ID = K::Caribbean_Oxtail;
       Drawn(raw);
       k.oxtailChunk.emplace_back(raw);
@@ -269,9 +270,9 @@ class FestivalKitchenTest : public kitchenkit::CounterKitchenTest<K> {
       Drawn(top);
       return std::pair{slot, portion};
     };
-    auto [barbieSlot, barbie] =
-        appetizer("AppetizerPlate_0_0", {2.5f, -1.5f, 0}, K::BF,
-                  [](engine::GameObject* top) { top->AddComponent<IngredientDetails>()->ID = K::Caribbean_JerkSauce; });
+    auto [barbieSlot, barbie] = appetizer("AppetizerPlate_0_0", {2.5f, -1.5f, 0}, K::BF, [](engine::GameObject* top) {
+      top->AddComponent<IngredientDetails>()->ID = K::Caribbean_JerkSauce;
+    });
     auto [fishSlot, fish] = appetizer("AppetizerPlate_1_0", {4.5f, -1.5f, 0}, K::JFR,
                                       [](engine::GameObject* top) { top->AddComponent<ProductDetails>()->ID = K::S; });
     barbiePortion = barbie;

@@ -21,8 +21,8 @@ namespace festivaltest {
 namespace {
 
 using kitchenkit::Guest;
-using streetkitchen::ChildAt;
 using kitchenkit::Serving;
+using streetkitchen::ChildAt;
 
 // --- Set-up by festival level and phase ---------------------------------------------------------
 
@@ -139,9 +139,9 @@ class FestivalServeTest : public FestivalKitchenTest {
     return HandOver(PlateItem(place % kPlates));
   }
   kitchenkit::ServeSteps Steps() {
-    return {[](Serving item) {
-              return item == Serving::kPlateDish ? K::OX : item == Serving::kDrink ? K::S : K::BF;
-            },
+    return {[](Serving item) { return item == Serving::kPlateDish ? K::OX
+                                      : item == Serving::kDrink   ? K::S
+                                                                  : K::BF; },
             [this](int product, int place) { return Ready(product, place); }};
   }
 };
