@@ -26,6 +26,15 @@ void FestivalService::SelectLevel(int phase, int levelNumber) {
   selectedPhase_ = phase;
   levelNumber_ = levelNumber;
   hearts_ = 0;
+  // The festival sells no upgrades: its records play at the level picked, so
+  // what reads a record at its own level (the pans', taps' and fryers' times
+  // and capacities, the plates' and the cooked oxtail's prices, the sounds)
+  // agrees with the truck's kitchen: the appliances at the truck's level, the
+  // ingredients and dishes at the phase.
+  const int applianceLevel = RVFUpgradeManager::ApplianceLevelFor(levelNumber);
+  for (ApplianceUpgrade& record : RVFUpgradeManager::rvfApplianceUpgrade) record.upgradeLevel = applianceLevel;
+  for (IngredientUpgrade& record : RVFUpgradeManager::rvfIngredientUpgrade) record.upgradeLevel = phase;
+  for (ProductUpgrade& record : RVFUpgradeManager::rvfProductUpgrade) record.upgradeLevel = phase;
 }
 
 const IngredientUpgrade* FestivalService::festivalIngredientUpgrade(int street, int entry) {
