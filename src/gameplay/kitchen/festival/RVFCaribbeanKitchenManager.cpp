@@ -291,13 +291,13 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
   // Main-dish plates, priced at the plate record's capacity.
   const int plates = Capacity(kMainPlatesEntry);
   const int platePrice = Capacity(kPlatePriceEntry);
+  streetkitchen::ShowUsableSlabs(slab, slabLock, plates);
   for (int i = 0; i < plates; ++i) {
     engine::Transform* place = At(slab, i);
     if (place == nullptr) continue;
     if (auto* dish =
             ChildAt(place->gameObject(), 0) ? ChildAt(place->gameObject(), 0)->GetComponent<ProductManager>() : nullptr)
       dish->productPrice = platePrice;
-    Show(At(slabLock, i), false);
     if (auto* details = place->GetComponent<PlateDetails>()) details->isUnlocked = true;
   }
 
@@ -308,6 +308,7 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
       engine::Transform* place = At(sideTray, i);
       if (place == nullptr) continue;
       Show(At(sideTrayLock, i), false);
+      streetkitchen::Tint(place->gameObject(), engine::Color::white());
       GameObject* bowl = ChildAt(place->gameObject(), 0);
       if (auto* dish = bowl ? bowl->GetComponent<ProductManager>() : nullptr) {
         dish->canPutIngredients = true;
