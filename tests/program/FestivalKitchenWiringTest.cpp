@@ -35,14 +35,15 @@
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
+#include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "scenes/festivalstreet/FestivalStreetLevel.h"
 #include "state/global/Global.h"
 #include "support/StreetShots.h"
 
 namespace {
 
-using programtest::kFrame;
 using engine::GameObject;
+using programtest::kFrame;
 using K = RVFCaribbeanKitchenManager;
 
 constexpr int kTruck = 24;
@@ -166,6 +167,22 @@ TEST_F(FestivalKitchenWiringTest, TheTruckPlaysAtItsCatalogueAndAnswersItsContra
   EXPECT_EQ(contracts::Get<contracts::FestivalKitchen>().BarbieFryXP(), 0);
   EXPECT_FALSE(contracts::Get<contracts::FestivalKitchen>().noBurnBooster());
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// A run that opens a truck level without the start-up's read of the game
+// data (as the bot's levels do) still finds the truck's catalogue, at the
+// level picked.
+TEST_F(FestivalKitchenWiringTest, ALevelPickedBeforeAnyCatalogueReadReadsThePackagedOne) {
+  ASSERT_TRUE(ReachTheMenus());
+  RVFUpgradeManager::Clear();
+  auto* festival = dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
+  ASSERT_NE(festival, nullptr);
+  festival->SelectLevel(2, 6);
+  ASSERT_TRUE(RVFUpgradeManager::IsRead());
+  const ApplianceUpgrade* pans = festival->festivalApplianceUpgrade(K::kPansEntry);
+  ASSERT_NE(pans, nullptr);
+  EXPECT_EQ(pans->upgradeLevel, 2) << "level 6 plays the truck's appliance level 2";
+  EXPECT_EQ(festival->festivalIngredientUpgrade(kTruck, K::Caribbean_Rice)->upgradeLevel, 2) << "phase 2";
 }
 
 // The truck in play on a headless shot: its first plate place open.
