@@ -336,6 +336,15 @@ TEST_F(FestivalReleaseTest, APlateRefusesASecondCopyOfAnIngredientItHolds) {
   EXPECT_EQ(PlateRecord(0)->ingredientIDs, std::vector<int>{K::Caribbean_Rice});
 }
 
+TEST_F(FestivalReleaseTest, RiceGoesOnAPlateThatHoldsTheOxtail) {
+  LayPlate();
+  PlateRecord(0)->ingredientIDs = {K::Caribbean_Oxtail};
+  engine::GameObject* rice = Picker("AddOnDishPicker_2");
+  rice->transform()->parent()->gameObject()->SetActive(true);
+  DragDrop(At(rice), At(Place(0)));
+  EXPECT_EQ(PlateRecord(0)->ingredientIDs, (std::vector<int>{K::Caribbean_Oxtail, K::Caribbean_Rice}));
+}
+
 TEST_F(FestivalReleaseTest, TheSorrelGoesOnAJerkFishPlateOnceAndPricesItAsTheRoast) {
   festival->phase = 1;
   glass->SetActive(true);
