@@ -72,6 +72,16 @@ TEST_F(FestivalKitchenTest, AnOutOfRangePhaseShowsTheNearestTrayInsteadOfReading
   EXPECT_TRUE(log->Contains("festival phase 9 is outside 0 to 3"));
 }
 
+TEST_F(FestivalKitchenTest, AShortPictureTableShowsItsLastPictureAtALaterPhase) {
+  Start(12, 3, [](K& k) {
+    k.butterBeanSprites = {Sprite("ButterBeans_0"), Sprite("ButterBeans_1")};
+    k.oxtailSprite.resize(2);
+    k.oxtailSprite[1].mainDishPlating = Sprite("Oxtail_1");
+  });
+  EXPECT_EQ(SpriteNameOf(Layer(0, "AddOnDish_1")), "ButterBeans_1");
+  EXPECT_EQ(SpriteNameOf(Layer(0, "MainDish")), "Oxtail_1");
+}
+
 TEST_F(FestivalKitchenTest, BowlsStayLockedUntilMannishWaterIsOnTheMenu) {
   festival->ingredients[K::Caribbean_MannishWater].unlockLevel = 8;
   Start(7);
