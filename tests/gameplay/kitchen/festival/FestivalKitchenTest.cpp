@@ -371,6 +371,17 @@ TEST_F(FestivalReleaseTest, TheSorrelGoesOnAJerkFishPlateOnceAndPricesItAsTheRoa
   EXPECT_EQ(record->productPrice, 69);
 }
 
+TEST_F(FestivalReleaseTest, TheSorrelLetGoOnAMainDishPlateFliesBackToItsTap) {
+  LayPlate();
+  glass->SetActive(true);
+  DragDrop(At(glass), At(Place(0)));
+  EXPECT_TRUE(RunUntilHandEmpty()) << "the sorrel stays in the hand";
+  EXPECT_TRUE(Shown(glass));
+  EXPECT_TRUE(glass->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_FALSE(kitchen->itemSelected);
+  EXPECT_TRUE(PlateRecord(0)->ingredientIDs.empty());
+}
+
 TEST_F(FestivalReleaseTest, AnItemLetGoOverNothingFliesHomeAndItsSourceStays) {
   engine::GameObject* ackee = Picker("MerchandisePicker_3");
   ackee->transform()->parent()->gameObject()->SetActive(true);
