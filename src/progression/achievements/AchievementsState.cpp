@@ -144,11 +144,7 @@ void AchievementsState::Awake() {
   if (!_instance) _instance = this;
   set_enabled(false);
   stateID = StateID::AchievementState;
-  // Opened from the menus after a festival visit, the screen is the last
-  // street's; the truck's own scene ("RVF<n>") keeps the truck as its street,
-  // or its level would be played as that street's.
-  const bool onTheTruck = engine::SceneManager::GetActiveScene().name().rfind("RVF", 0) == 0;
-  if (Global::cityID > 23 && !onTheTruck) Global::cityID = Global::TempCityID();
+  if (Global::cityID > 23) Global::cityID = Global::TempCityID();
   TakeGridPlaces();
   if (missionUI.empty()) missionUI.emplace_back();
 }
