@@ -75,9 +75,10 @@ class FestivalKitchenWiringTest : public programtest::ProgramInProcessTest {
     ASSERT_TRUE(ReachTheMenus());
     auto* festival = dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
     ASSERT_NE(festival, nullptr) << "the festival is not served by its one object";
-    festival->SelectLevel(kPhase, kLevel);
     std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << kLevelData;
     autoplay::PrepareLevel({false, kLevel}, false, kTruck);
+    // The phase this test plays, whatever the level's preparation picked.
+    festival->SelectLevel(kPhase, kLevel);
     festivalstreet::MarkLessonsDone();
     engine::SceneManager::LoadScene("RVF1");
     for (int i = 0; i < 300; ++i) {
