@@ -202,6 +202,36 @@ KITCHEN_CASES(Item, TruckBillTest,
                                 BillRow{"BarbieFry", K::BF, false, 8}, BillRow{"OxtailInSuperChef", K::OX, true, 0}),
               [](const testing::TestParamInfo<BillRow>& p) { return std::string(p.param.what); });
 
+// Hearts are the leaving customer's: booked by the walk out once the last
+// item is served, by the patience bar's height, and not after a partial serve.
+TEST_F(FestivalServeTest, AFullyServedCustomerLeavesWithTheHeartsOfItsBarAndAPartlyServedOneWithNone) {
+  struct Row {
+    float bar;
+    int hearts;
+  };
+  int place = 0;
+  for (const Row& r : {Row{0.1f, 0}, Row{0.5f, 2}, Row{1.0f, 4}}) {
+    SCOPED_TRACE(r.bar);
+    festival->hearts = 0;
+    Guest g = Order(place++, {K::OX, K::S});
+    engine::GameObject* bar = scene.Object("WaitingBar", At(g.figure), g.figure);
+    bar->transform()->set_localScale({1, r.bar, 1});
+    g.move->waitingBar = bar->transform();
+    Serve(g, Ready(K::OX, 0));
+    ASSERT_TRUE(kitchen->matched);
+    g.move->CheckCustomerGoingRVF();
+    EXPECT_EQ(festival->hearts, 0) << "one item is still open";
+    // The tap has poured its next sorrel.
+    glass->GetComponent<ProductDetails>()->ID = K::S;
+    Serve(g, Ready(K::S, 0));
+    ASSERT_TRUE(kitchen->matched);
+    ASSERT_TRUE(g.move->isGoing);
+    g.move->CheckCustomerGoingRVF();
+    g.move->CheckCustomerGoingRVF();
+    EXPECT_EQ(festival->hearts, r.hearts) << "booked once, by the bar";
+  }
+}
+
 TEST_F(FestivalServeTest, ServedSorrelFreesItsTapAndTheGlassShowsAgain) {
   Guest g = Order(0, {K::S});
   glass->SetActive(false);
