@@ -38,10 +38,12 @@
 #include "autoplay/Streets.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "events/festival/FestivalService.h"
 #include "program/ProgramInProcess.h"
 #include "state/global/Global.h"
 
@@ -324,6 +326,16 @@ TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsRe
     ++streets;
   }
   EXPECT_GT(streets, 1) << "the street scenes were not registered";
+  // The festival truck's scene, with its first level picked as the
+  // festival's level screen picks it.
+  ASSERT_TRUE(engine::SceneManager::HasScene("RVF1")) << "the festival truck's scene is not registered";
+  auto* festival = dynamic_cast<events::festival::FestivalService*>(engine::FindCurrentService<contracts::Festival>());
+  ASSERT_NE(festival, nullptr) << "the festival is not served by its one object";
+  festival->SelectLevel(0, 1);
+  autoplay::PrepareLevel({false, 1}, false, 24);
+  engine::SceneManager::LoadScene("RVF1");
+  Frames(60);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "RVF1");
   // The store's panel is made when the store first opens: opened over the
   // last street's level, then closed.
   contracts::Get<contracts::Store>().OnClickStoreState();
