@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "autoplay/Streets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -195,6 +196,8 @@ std::unique_ptr<StationReader> ReaderFor(int street) {
       return MakePopcornReader();
     case 20:
       return MakeDonutReader();
+    case kFestivalStreet:
+      return MakeFestivalReader();
     default:
       return nullptr;
   }

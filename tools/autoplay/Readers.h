@@ -110,6 +110,7 @@ std::unique_ptr<StationReader> MakeTandoorReader();
 std::unique_ptr<StationReader> MakeBrazilReader();
 std::unique_ptr<StationReader> MakePopcornReader();
 std::unique_ptr<StationReader> MakeDonutReader();
+std::unique_ptr<StationReader> MakeFestivalReader();
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

@@ -25,12 +25,34 @@
 #include "scenes/tandoorstreet/TandoorStreetLevel.h"
 #include "scenes/tapasstreet/TapasStreetLevel.h"
 #include "scenes/wafflestreet/WaffleStreetLevel.h"
+#include "state/global/Global.h"
 
 namespace autoplay {
 
 namespace {
 
 constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+constexpr const char* kFestivalLevelData = "RVFCityLevelData";
+
+// The truck's kitchen lessons (the oxtail, the rice, the mannish water, the
+// sorrel on the jerk fish, the barbie fry), its in-level notes (hearts,
+// impatient and indecisive customers, the No-Burn booster, the jukebox) and
+// those every street shares, done: no tutorial step holds a truck level up.
+void MarkFestivalLessonsDone() {
+  Global::set_CaribbeanLv1OnboardingDone(true);
+  Global::set_CaribbeanLv2OnboardingDone(true);
+  Global::set_CaribbeanLv1RiceOnboardingDone(true);
+  Global::set_CaribbeanLv3OnboardingDone(true);
+  Global::set_CaribbeanLv5OnboardingDone(true);
+  Global::set_CaribbeanInfoHeartCollectOnboardingDone(true);
+  Global::set_CaribbeanImpatientCustomerOnboardingDone(true);
+  Global::set_CaribbeanIndecisiveCustomerOnboardingDone(true);
+  Global::set_CaribbeanNoBurnOnboardingDone(true);
+  Global::set_CaribbeanJukeBoxOnboardingDone(true);
+  Global::set_isMissionOnBoardingDone(true);
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isCollectAllCoinsOnBoardingDone(true);
+}
 
 const StreetPlay kStreets[] = {
     {0, "pasta", "City1", &pastastreet::MarkLessonsDone},
@@ -57,10 +79,13 @@ const StreetPlay kStreets[] = {
     {18, "Brazil", "City19", &brazilstreet::MarkLessonsDone},
     {19, "popcorn", "City20", &popcornstreet::MarkLessonsDone},
     {20, "donut", "City21", &donutstreet::MarkLessonsDone},
+    // Its art is the labelled placeholders; its lessons are always marked
+    // done, the bot does not follow them.
+    {kFestivalStreet, "festival truck", "RVF1", &MarkFestivalLessonsDone},
 };
 
-// The streets whose art ships with the game.
-bool ArtShipsWithTheGame(int street) { return street == 0 || street == 1 || street == 6; }
+// The streets whose art ships with the game; the truck's is the labelled placeholders.
+bool ArtShipsWithTheGame(int street) { return street == 0 || street == 1 || street == 6 || IsFestivalStreet(street); }
 
 }  // namespace
 
@@ -81,6 +106,10 @@ std::string PlayableStreets() {
 
 int GeneratedLevels(int street) {
   int n = 0;
+  if (IsFestivalStreet(street)) {
+    while (n < kFestivalLevels && LevelDataFiles::HasLevel(kFestivalLevelData, "Level" + std::to_string(n + 1))) ++n;
+    return n;
+  }
   while (n < kLevelsPerStreet &&
          LevelDataFiles::HasLevel(kCityLevelData, "Level" + std::to_string(n + 1 + street * kLevelsPerStreet)))
     ++n;
