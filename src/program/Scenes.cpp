@@ -14,6 +14,7 @@
 #include "scenes/bubbleteastreet/BubbleTeaStreet.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/donutstreet/DonutStreet.h"
+#include "scenes/festivalstreet/FestivalStreet.h"
 #include "scenes/fishandchipsstreet/FishAndChipsStreet.h"
 #include "scenes/icecreamstreet/IcecreamStreet.h"
 #include "scenes/maxiconstreet/MaxiconStreet.h"
@@ -93,6 +94,8 @@ void RegisterScenes() {
   popcornstreet::RegisterPopcornStreetScene();
   // The donut street, whose art comes with its content bundle.
   donutstreet::RegisterDonutStreetScene();
+  // The festival truck, whose art is placeholders until it has a content bundle.
+  festivalstreet::RegisterFestivalStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the
