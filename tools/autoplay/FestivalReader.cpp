@@ -45,8 +45,10 @@ using namespace look;
 // are or from a cooker's plate (RVFProducts).
 enum Ingredient { kOxtail = 0, kMannishWater, kCallaloo, kButterBeans, kJerkSauce, kRice, kFishTea };
 constexpr int kBarbieFry = 3, kSorrel = 4, kJerkFish = 5, kBarbieFryJerkSauce = 19, kSorrelJerkFish = 20;
-// A cooker's portion as a piece of the dish its plate makes.
+// A cooker's portion and the sorrel poured on a jerk fish, as pieces of the
+// dish a cooker's plate makes (apart from the ingredients' ids).
 constexpr int kPortion = 100;
+constexpr int kSorrelOnTop = 101;
 
 // Where a dish is built and served from.
 enum class Holder { Plate, Bowl, Barbie, JerkFish };
@@ -80,7 +82,7 @@ const std::vector<Recipe>& Menu() {
     add(kBarbieFry, Holder::Barbie, {kPortion});
     add(kBarbieFryJerkSauce, Holder::Barbie, {kPortion, kJerkSauce});
     add(kJerkFish, Holder::JerkFish, {kPortion});
-    add(kSorrelJerkFish, Holder::JerkFish, {kPortion, kSorrel});
+    add(kSorrelJerkFish, Holder::JerkFish, {kPortion, kSorrelOnTop});
     return m;
   }();
   return menu;
@@ -91,9 +93,9 @@ struct Picker {
   const char* name;
   int id;
 };
-constexpr Picker kIngredientPickers[] = {{"AddOnDishPicker_0", kJerkSauce},  {"AddOnDishPicker_1", kButterBeans},
-                                         {"AddOnDishPicker_2", kRice},       {"SideDishPicker_0", kFishTea},
-                                         {"SideDishPicker_1", kCallaloo},    {"SideDishPicker_2", kMannishWater}};
+constexpr Picker kIngredientPickers[] = {{"AddOnDishPicker_0", kJerkSauce}, {"AddOnDishPicker_1", kButterBeans},
+                                         {"AddOnDishPicker_2", kRice},      {"SideDishPicker_0", kFishTea},
+                                         {"SideDishPicker_1", kCallaloo},   {"SideDishPicker_2", kMannishWater}};
 constexpr Picker kSweetPickers[] = {
     {"MerchandisePicker_0", 9}, {"MerchandisePicker_1", 7}, {"MerchandisePicker_2", 6}, {"MerchandisePicker_3", 8}};
 
@@ -158,11 +160,11 @@ void Collect(GameObject* go, View& v) {
     ReadPlace(go, Holder::Plate, v);
   } else if (StartsWith(name, "SideDishPlate_")) {
     ReadPlace(go, Holder::Bowl, v);
-  } else if (StartsWith(name, "AppetizerPlate_0_")) {
+  } else if (StartsWith(name, "AppetizerPlate_0_") && !Has(name, "Slot")) {
     ReadCookerPlate(go, Holder::Barbie, kJerkSauce, v);
     return;
-  } else if (StartsWith(name, "AppetizerPlate_1_")) {
-    ReadCookerPlate(go, Holder::JerkFish, kSorrel, v);
+  } else if (StartsWith(name, "AppetizerPlate_1_") && !Has(name, "Slot")) {
+    ReadCookerPlate(go, Holder::JerkFish, kSorrelOnTop, v);
     return;
   } else if (name == "PlateChunk") {
     if (Touchable(go)) v.stack = go;
@@ -252,7 +254,7 @@ Gesture Choose(const View& v, const Counter& c) {
     }
     for (int food : r.foods) {
       if (d.foods.count(food) || food == kPortion) continue;
-      if (food == kSorrel) {
+      if (food == kSorrelOnTop) {
         if (!v.sorrel.empty()) return DragTo(v.sorrel.front(), d.place, "sorrel on the jerk fish");
         continue;
       }
