@@ -4,11 +4,10 @@
 // journey from the first frame through the demo level, the main menu, the city
 // map, the pasta street's level map, level 1 and its result, the kitchen
 // upgrades, the level map again and the achievements screen; then every
-// street's scene with level 1 of the street, the store opened over the last
-// one, and the show-case and boot scenes. After every frame each object of the loaded scenes (shown or hidden,
-// those kept across scenes among them) is walked and the types of its
-// components are noted, so an object a screen makes for a moment (a popup, a
-// flying coin) counts as well.
+// street's scene with level 1 of the street and the festival truck's with its
+// level 1, the store opened over the last one, and the show-case and boot scenes. After every frame each object of the
+// loaded scenes (shown or hidden, those kept across scenes among them) is walked and the types of its components are
+// noted, so an object a screen makes for a moment (a popup, a flying coin) counts as well.
 //
 // The types the game defines are read from the source tree itself: each class
 // body that carries TRV_COMPONENT, with its dotted type name. A scan at run
@@ -324,6 +323,15 @@ TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsRe
     ++streets;
   }
   EXPECT_GT(streets, 1) << "the street scenes were not registered";
+  // The festival truck's scene, its level 1 under way.
+  {
+    const autoplay::StreetPlay* truck = autoplay::FindStreet(autoplay::kFestivalStreet);
+    ASSERT_NE(truck, nullptr);
+    autoplay::PrepareLevel({false, 1}, false, truck->id);
+    engine::SceneManager::LoadScene(truck->scene);
+    Frames(60);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), truck->scene);
+  }
   // The store's panel is made when the store first opens: opened over the
   // last street's level, then closed.
   contracts::Get<contracts::Store>().OnClickStoreState();
