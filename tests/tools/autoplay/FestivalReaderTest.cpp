@@ -101,13 +101,19 @@ TEST_F(FestivalReaderTest, ForEachOrderThePlayersNextGestureOnTheStationsItNames
          SorrelReady();
        },
        "drag AddOnDishPicker_0_0 (JerkSauceTray_0) -> MainDishPlate_1"},
-      {"a sorrel wanted and poured: served", {kSorrel}, [this] { SorrelReady(); },
+      {"a sorrel wanted and poured: served",
+       {kSorrel},
+       [this] { SorrelReady(); },
        "drag Main Beverage (" + SorrelTap() + ") -> Customer1"},
       {"the oxtail with jerk sauce on its plate: served",
        {kOxJs},
-       [this] { Lay({"MainDish", "AddOnDish_0"}); },
+       [this] {
+         Lay({"MainDish", "AddOnDish_0"});
+       },
        "drag MainDishPlate_1 (MainDishPlates) -> Customer1"},
-      {"a burnt oxtail on a pan: into the bin", {kOx}, [this] { InPan("BurntOxtail"); },
+      {"a burnt oxtail on a pan: into the bin",
+       {kOx},
+       [this] { InPan("BurntOxtail"); },
        "drag BurntOxtail (Pan0) -> DustBin"},
       {"a gummy fish wanted: handed over from its tray",
        {kGummyFish},
