@@ -95,6 +95,73 @@ struct AppetizerRow {
   bool oven;
 };
 
+// The truck's dishes (RVFProducts), by id: the ingredients a plate or bowl
+// holds (ascending), or an appetizer plate's portion and topping, or the
+// picture of a product handed over as it is.
+struct DishTemplate {
+  int id;
+  const char* name;
+  std::vector<int> ingredients;
+  bool bowl = false;
+  const char* portion = nullptr;
+  const char* topping = nullptr;
+  const char* picture = nullptr;
+};
+const std::vector<DishTemplate> kDishTemplates = {
+    {0, "OX", {0}},
+    {1, "MW", {1}, true},
+    {2, "C", {2}, true},
+    {3, "BF", {}, false, "BarbieFry_Delivery_0"},
+    {4, "S", {}, false, nullptr, nullptr, "Sorrel_Delivery_0"},
+    {5, "JFR", {}, false, "JerkFish_Delivery_0"},
+    {6, "GF", {}, false, nullptr, nullptr, "GummyFish_Picker_0"},
+    {7, "CS", {}, false, nullptr, nullptr, "CandyStick_Picker_0"},
+    {8, "AK", {}, false, nullptr, nullptr, "Ackee_Picker_0"},
+    {9, "CM", {}, false, nullptr, nullptr, "Cherriomayo_Picker_0"},
+    {10, "OXBB", {0, 3}},
+    {11, "OXJS", {0, 4}},
+    {12, "OXR", {0, 5}},
+    {13, "MWC", {1, 2}, true},
+    {14, "MWFT", {1, 6}, true},
+    {15, "MWR", {1, 5}, true},
+    {16, "CFT", {2, 6}, true},
+    {17, "CR", {2, 5}, true},
+    {18, "RFT", {5, 6}, true},
+    {19, "BFJS", {}, false, "BarbieFry_Delivery_0", "JerkSauce_OnBarbieFry_0"},
+    {20, "SJFR", {}, false, "JerkFish_Delivery_0", "Sorrel_Delivery_0"},
+    {21, "OXJSR", {0, 4, 5}},
+    {22, "OXBBR", {0, 3, 5}},
+    {23, "MWCFT", {1, 2, 6}, true},
+    {24, "MWCR", {1, 2, 5}, true},
+    {25, "MWFTR", {1, 5, 6}, true},
+    {26, "CFTR", {2, 5, 6}, true},
+    {27, "MWCFTR", {1, 2, 5, 6}, true},
+    {28, "GZ", {}, false, nullptr, nullptr, "Gizzada"},
+};
+// The callout's bubble draws at order 2: a dish above it, a product in front.
+constexpr int kCalloutDishOrder = 3;
+constexpr int kCalloutProductOrder = 9;
+
+// The picture of an ingredient's layer on a plate or in a bowl.
+std::string LayerPicture(int ingredient, bool bowl) {
+  switch (ingredient) {
+    case K::Caribbean_Oxtail:
+      return "Oxtail_Plating_0";
+    case K::Caribbean_MannishWater:
+      return "MannishWater_OnPlate_0";
+    case K::Caribbean_Calloloo:
+      return "Callaloo_OnPlate_0";
+    case K::Caribbean_ButterBean:
+      return "ButterBeans_OnPlate_0";
+    case K::Caribbean_JerkSauce:
+      return "JerkSauce_OnPlate_0";
+    case K::Caribbean_Rice:
+      return bowl ? "Rice_InBowl_0" : "Rice_OnPlate_0";
+    default:
+      return "FishTea_OnPlate_0";
+  }
+}
+
 class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
  public:
   using KitchenBuilderBase::KitchenBuilderBase;
@@ -119,27 +186,40 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
     out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
   }
 
-  // The truck's item templates (CustomerHandler::item), in item order.
+  // The truck's item templates (CustomerHandler::item), one per RVFProducts
+  // id in id order: a plated dish with one layer per ingredient (the callout
+  // paints them at the phase, and a plate is matched by their list), a barbie
+  // or jerk-fish plate with its portion and topping, the sorrel and the
+  // sweets as their picture.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
-                               A("CaribbeanPlate", L_.WorldSize("plates")), kDishCalloutScale,
-                               [&](int productId) -> engine::SpritePtr {
-                                 const Vector2 size = Scaled(L_.WorldSize("sweets"), 1.2f);
-                                 switch (productId) {
-                                   case K::S:
-                                     return A("Sorrel_Delivery_0", size);
-                                   case K::GF:
-                                     return A("GummyFish_Picker_0", size);
-                                   case K::CS:
-                                     return A("CandyStick_Picker_0", size);
-                                   case K::AK:
-                                     return A("Ackee_Picker_0", size);
-                                   case K::CM:
-                                     return A("Cherriomayo_Picker_0", size);
-                                   default:
-                                     return A("BarbieFry_Delivery_0", size);
-                                 }
-                               });
+    GameObject* parent = Place("ItemTemplates", root_->transform(), {0, 0, 0});
+    const Vector2 plate = L_.WorldSize("plates");
+    const Vector2 piece = Scaled(plate, 0.7f);
+    for (const DishTemplate& t : kDishTemplates) {
+      GameObject* go = Local(t.name, parent->transform(), {0, 0, 0});
+      auto* details = go->AddComponent<ProductDetails>();
+      details->ID = t.id;
+      details->ingredientsContains.assign(t.ingredients.begin(), t.ingredients.end());
+      if (!t.ingredients.empty()) {
+        Draw(go, A(t.bowl ? "CaribbeanBowl" : "CaribbeanPlate", plate), kCalloutDishOrder);
+        int order = kCalloutDishOrder + 1;
+        for (int ingredient : t.ingredients) {
+          GameObject* layer = Local("Ingredient_" + std::to_string(ingredient), go->transform(), {0, 0, 0});
+          Draw(layer, A(LayerPicture(ingredient, t.bowl), piece), order++);
+          layer->AddComponent<IngredientDetails>()->ID = ingredient;
+        }
+      } else if (t.portion != nullptr) {
+        Draw(go, A("AppetizerSlot", plate), kCalloutDishOrder);
+        Draw(Local("Portion", go->transform(), {0, 0, 0}), A(t.portion, piece), kCalloutDishOrder + 1);
+        if (t.topping != nullptr)
+          Draw(Local("Topping", go->transform(), {0, 0, 0}), A(t.topping, Scaled(piece, 0.6f)), kCalloutDishOrder + 2);
+      } else {
+        Draw(go, A(t.picture, piece), kCalloutProductOrder);
+      }
+      go->SetActive(false);
+      handler.item.emplace_back(go);
+      out_.itemTemplates.push_back(go);
+    }
   }
 
  private:
@@ -244,7 +324,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
   // The cooker "<name>" (a PotatoWedgesManager the touch starts) with its
   // cooking picture, effect, lamps and door, and its plate slots, each
   // holding the hidden portion "<portion><i>" and the portion's topping.
-  GameObject* Appetizer(const AppetizerRow& row, std::vector<GameObject*>& slots, int toppingId, bool toppingIsProduct) {
+  GameObject* Appetizer(const AppetizerRow& row, std::vector<GameObject*>& slots, int toppingId,
+                        bool toppingIsProduct) {
     const Vector2 size = L_.WorldSize(row.at);
     GameObject* station = Place(row.name, root_->transform(), L_.World(row.at));
     Draw(station, A(row.picture, size), kStationOrder);
@@ -252,8 +333,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
     auto* cooker = station->AddComponent<PotatoWedgesManager>();
     GameObject* frying = Local(std::string(row.picture) + "Cooking", station->transform(), {0, 0, kOnStation});
     cooker->fryer = Draw(frying, A(std::string(row.picture) + "_Cooking", size), kStationOrder + 1);
-    cooker->fryerParticle = Effect(row.oven ? "RoastParticle" : "FryingParticle", station->transform(),
-                                   {0, 0.3f * size.y, 0}, 0.3f);
+    cooker->fryerParticle =
+        Effect(row.oven ? "RoastParticle" : "FryingParticle", station->transform(), {0, 0.3f * size.y, 0}, 0.3f);
     const Vector2 lamp{size.y * 0.16f, size.y * 0.16f};
     GameObject* red = Local("LightRed", station->transform(), {-0.4f * size.x, 0.42f * size.y, kOnStation});
     Draw(red, A("Fryer_LightRed", lamp), stations::kLockOrder);
@@ -275,8 +356,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
     }
     const Vector2 plate = L_.WorldSize(row.plates);
     for (int i = 0; i < L_.Count(row.plates); ++i) {
-      GameObject* slot = Place(Level(std::string(row.portion) + "Slot", i), station->transform(),
-                               L_.World(row.plates, i));
+      GameObject* slot =
+          Place(Level(std::string(row.portion) + "Slot", i), station->transform(), L_.World(row.plates, i));
       Draw(slot, A("AppetizerSlot", plate), kStationOrder);
       GameObject* portion = Local(Level(row.portion, i), slot->transform(), {0, 0.05f, kOnStation});
       Draw(portion, A(row.portionPicture, Scaled(plate, 0.8f)), kStationOrder + 1);

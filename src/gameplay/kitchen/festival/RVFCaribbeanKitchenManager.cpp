@@ -16,6 +16,7 @@
 #include "contracts/kitchens/StreetKitchen.h"
 #include "engine/core/Log.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
@@ -40,7 +41,6 @@ using streetkitchen::ChildAt;
 using streetkitchen::Contains;
 using streetkitchen::SetSprite;
 using streetkitchen::Show;
-using streetkitchen::SpriteAt;
 using K = RVFCaribbeanKitchenManager;
 
 contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }
@@ -222,6 +222,11 @@ int RVFCaribbeanKitchenManager::Capacity(int entry) const {
   return std::max(0, ValueAtLevel(record->capacity, level));
 }
 
+const OxtailSprite* RVFCaribbeanKitchenManager::OxtailLooks(int phase) const {
+  if (oxtailSprite.empty()) return nullptr;
+  return &oxtailSprite[static_cast<size_t>(std::clamp(phase, 0, static_cast<int>(oxtailSprite.size()) - 1))];
+}
+
 int RVFCaribbeanKitchenManager::IngredientPrice(int entry) {
   const IngredientUpgrade* record = IngredientRecord(entry);
   return record != nullptr ? ValueAtLevel(record->price, Phase()) : 0;
@@ -286,18 +291,19 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
   const int taps = Capacity(kJuicerTapsEntry);
   streetkitchen::SetUpMainBeverages(taps);
   for (int i = 0; i < taps; ++i)
-    if (engine::SpriteRenderer* r = At(juicerTapSpriteRenderer, i)) r->set_sprite(SpriteAt(juicerTapSprite, level));
+    if (engine::SpriteRenderer* r = At(juicerTapSpriteRenderer, i))
+      r->set_sprite(appliances::SpriteAt(juicerTapSprite, level));
 
   // Main-dish plates, priced at the plate record's capacity.
   const int plates = Capacity(kMainPlatesEntry);
   const int platePrice = Capacity(kPlatePriceEntry);
+  streetkitchen::ShowUsableSlabs(slab, slabLock, plates);
   for (int i = 0; i < plates; ++i) {
     engine::Transform* place = At(slab, i);
     if (place == nullptr) continue;
     if (auto* dish =
             ChildAt(place->gameObject(), 0) ? ChildAt(place->gameObject(), 0)->GetComponent<ProductManager>() : nullptr)
       dish->productPrice = platePrice;
-    Show(At(slabLock, i), false);
     if (auto* details = place->GetComponent<PlateDetails>()) details->isUnlocked = true;
   }
 
@@ -308,6 +314,7 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
       engine::Transform* place = At(sideTray, i);
       if (place == nullptr) continue;
       Show(At(sideTrayLock, i), false);
+      streetkitchen::Tint(place->gameObject(), engine::Color::white());
       GameObject* bowl = ChildAt(place->gameObject(), 0);
       if (auto* dish = bowl ? bowl->GetComponent<ProductManager>() : nullptr) {
         dish->canPutIngredients = true;
@@ -329,9 +336,9 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
   }
 
   SetOutAppetizer(barbieFry.get(), barbieFryUnlocked == 1, barbiePlates, barbieLock, Capacity(kFryerEntry),
-                  SpriteAt(barbieFrySprites, phase), SpriteAt(jerkSauceBarbieSprites, phase));
+                  appliances::SpriteAt(barbieFrySprites, phase), appliances::SpriteAt(jerkSauceBarbieSprites, phase));
   SetOutAppetizer(roastFish.get(), jerkFishRoastUnlocked == 1, jerkFishPlates, jerkFishLock, Capacity(kRoasterEntry),
-                  SpriteAt(jerkFishSprite, phase), SpriteAt(SorrelDeliverySprites, phase));
+                  appliances::SpriteAt(jerkFishSprite, phase), appliances::SpriteAt(SorrelDeliverySprites, phase));
 
   // Trays of the phase, priced at the phase.
   for (const Tray& tray : kTrays) {
@@ -360,8 +367,7 @@ void RVFCaribbeanKitchenManager::StartGameplay() {
 
 void RVFCaribbeanKitchenManager::ChangeItemSpriteAccordingToPhase() {
   const int phase = Phase();
-  const OxtailSprite* oxtail =
-      phase < static_cast<int>(oxtailSprite.size()) ? &oxtailSprite[static_cast<size_t>(phase)] : nullptr;
+  const OxtailSprite* oxtail = OxtailLooks(phase);
   auto paint = [](GameObject* holder, auto pictureOf) {
     streetkitchen::PaintParts(holder, [&](GameObject* part, int id) {
       if (engine::SpritePtr picture = pictureOf(id)) SetSprite(part, picture);
@@ -374,11 +380,11 @@ void RVFCaribbeanKitchenManager::ChangeItemSpriteAccordingToPhase() {
         case Caribbean_Oxtail:
           return oxtail ? oxtail->mainDishPlating : nullptr;
         case Caribbean_ButterBean:
-          return SpriteAt(butterBeanSprites, phase);
+          return appliances::SpriteAt(butterBeanSprites, phase);
         case Caribbean_JerkSauce:
-          return SpriteAt(jerkSauceSprites, phase);
+          return appliances::SpriteAt(jerkSauceSprites, phase);
         case Caribbean_Rice:
-          return SpriteAt(riceSprites, phase);
+          return appliances::SpriteAt(riceSprites, phase);
         default:
           return nullptr;
       }
@@ -389,13 +395,13 @@ void RVFCaribbeanKitchenManager::ChangeItemSpriteAccordingToPhase() {
     paint(ChildAt(place->gameObject(), 0), [&](int id) -> engine::SpritePtr {
       switch (id) {
         case Caribbean_MannishWater:
-          return SpriteAt(mannishWaterSprites, phase);
+          return appliances::SpriteAt(mannishWaterSprites, phase);
         case Caribbean_Calloloo:
-          return SpriteAt(callalooSprites, phase);
+          return appliances::SpriteAt(callalooSprites, phase);
         case Caribbean_Rice:
-          return SpriteAt(riceSprites, phase);
+          return appliances::SpriteAt(riceSprites, phase);
         case Caribbean_FishTea:
-          return SpriteAt(fishTeaSprites, phase);
+          return appliances::SpriteAt(fishTeaSprites, phase);
         default:
           return nullptr;
       }

@@ -162,6 +162,9 @@ class RVFCaribbeanKitchenManager
   static int ProductPrice(int entry);
   // The record's price at its own level (what the dust bin charges).
   static int IngredientPriceAtItsLevel(int entry);
+  // The oxtail's looks at a phase; a short table gives its last record
+  // (every picture table of the truck is read so); null for none.
+  const OxtailSprite* OxtailLooks(int phase) const;
 
   // --- Life cycle and set-up (RVFCaribbeanKitchenManager.cpp)
   // Items whose unlock level `levelNumber` reached are opened; none is

@@ -73,7 +73,9 @@ void Release::Dragged(GameObject* hit) {
   TapHit(hit);
   const std::string name = hit->name();
   // The log line names what the drop found, as the game's release does.
-  engine::Log::Error("[RVFCaribbeanKitchenManager] released on " + name);
+  GameObject* heldNow = k_.selectedObject.get();
+  engine::Log::Error("[RVFCaribbeanKitchenManager] released " + (heldNow ? heldNow->name() : std::string("nothing")) +
+                     " on " + name);
   if (!Contains(name, "MainDishPlate_")) {
     if (Contains(name, "Customer")) {
       OnCustomer(hit);

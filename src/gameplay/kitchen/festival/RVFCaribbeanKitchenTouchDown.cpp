@@ -16,6 +16,7 @@
 #include "app/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
+#include "gameplay/appliances/items/ApplianceSupport.h"
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
@@ -169,7 +170,7 @@ void TouchDown::Tail() {
   streetkitchen::EndTouchDown(k_, kHeldOrder, [this](const std::string& name) -> engine::SpritePtr {
     GameObject* held = k_.selectedObject.get();
     if (held == nullptr || held->GetComponent<ProductManager>() != nullptr || name != "Main Beverage") return nullptr;
-    return SpriteAt(k_.SorrelDeliverySprites, K::Phase());
+    return appliances::SpriteAt(k_.SorrelDeliverySprites, K::Phase());
   });
   if (GameObject* held = k_.selectedObject.get()) DrawHeld(held);
 }
@@ -214,8 +215,7 @@ void TouchDown::PutNewPlate() {
 void TouchDown::StartOxtail() {
   const int pans = k_.Capacity(K::kPansEntry);
   const int phase = K::Phase();
-  const OxtailSprite* looks =
-      phase < static_cast<int>(k_.oxtailSprite.size()) ? &k_.oxtailSprite[static_cast<size_t>(phase)] : nullptr;
+  const OxtailSprite* looks = k_.OxtailLooks(phase);
   for (int j = 0; j < pans; ++j) {
     engine::Transform* pan = At(k_.fryingPan, j);
     auto* details = pan ? pan->GetComponent<FryingPanDetails>() : nullptr;

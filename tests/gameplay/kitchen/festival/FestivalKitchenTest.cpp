@@ -72,6 +72,16 @@ TEST_F(FestivalKitchenTest, AnOutOfRangePhaseShowsTheNearestTrayInsteadOfReading
   EXPECT_TRUE(log->Contains("festival phase 9 is outside 0 to 3"));
 }
 
+TEST_F(FestivalKitchenTest, AShortPictureTableShowsItsLastPictureAtALaterPhase) {
+  Start(12, 3, [](K& k) {
+    k.butterBeanSprites = {Sprite("ButterBeans_0"), Sprite("ButterBeans_1")};
+    k.oxtailSprite.resize(2);
+    k.oxtailSprite[1].mainDishPlating = Sprite("Oxtail_1");
+  });
+  EXPECT_EQ(SpriteNameOf(Layer(0, "AddOnDish_1")), "ButterBeans_1");
+  EXPECT_EQ(SpriteNameOf(Layer(0, "MainDish")), "Oxtail_1");
+}
+
 TEST_F(FestivalKitchenTest, BowlsStayLockedUntilMannishWaterIsOnTheMenu) {
   festival->ingredients[K::Caribbean_MannishWater].unlockLevel = 8;
   Start(7);
@@ -336,6 +346,15 @@ TEST_F(FestivalReleaseTest, APlateRefusesASecondCopyOfAnIngredientItHolds) {
   EXPECT_EQ(PlateRecord(0)->ingredientIDs, std::vector<int>{K::Caribbean_Rice});
 }
 
+TEST_F(FestivalReleaseTest, RiceGoesOnAPlateThatHoldsTheOxtail) {
+  LayPlate();
+  PlateRecord(0)->ingredientIDs = {K::Caribbean_Oxtail};
+  engine::GameObject* rice = Picker("AddOnDishPicker_2");
+  rice->transform()->parent()->gameObject()->SetActive(true);
+  DragDrop(At(rice), At(Place(0)));
+  EXPECT_EQ(PlateRecord(0)->ingredientIDs, (std::vector<int>{K::Caribbean_Oxtail, K::Caribbean_Rice}));
+}
+
 TEST_F(FestivalReleaseTest, TheSorrelGoesOnAJerkFishPlateOnceAndPricesItAsTheRoast) {
   festival->phase = 1;
   glass->SetActive(true);
@@ -350,6 +369,17 @@ TEST_F(FestivalReleaseTest, TheSorrelGoesOnAJerkFishPlateOnceAndPricesItAsTheRoa
   DragDrop(At(glass), At(jerkFishPortion));
   EXPECT_TRUE(RunUntilHandEmpty()) << "a second sorrel flies home";
   EXPECT_EQ(record->productPrice, 69);
+}
+
+TEST_F(FestivalReleaseTest, TheSorrelLetGoOnAMainDishPlateFliesBackToItsTap) {
+  LayPlate();
+  glass->SetActive(true);
+  DragDrop(At(glass), At(Place(0)));
+  EXPECT_TRUE(RunUntilHandEmpty()) << "the sorrel stays in the hand";
+  EXPECT_TRUE(Shown(glass));
+  EXPECT_TRUE(glass->GetComponent<engine::SpriteRenderer>()->enabled());
+  EXPECT_FALSE(kitchen->itemSelected);
+  EXPECT_TRUE(PlateRecord(0)->ingredientIDs.empty());
 }
 
 TEST_F(FestivalReleaseTest, AnItemLetGoOverNothingFliesHomeAndItsSourceStays) {
