@@ -26,8 +26,6 @@
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelEarnings.h"
 #include "gameplay/level/session/LevelRandom.h"
-#include "progression/upgrades/catalogue/RVFUpgradeManager.h"
-#include "services/liveops/serverdata/ConfigResponse.h"
 #include "state/global/Global.h"
 
 namespace autoplay {
@@ -99,9 +97,6 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
   if (IsFestivalStreet(street) && !level.demo) {
-    // The truck's catalogue, as the loading scene reads it at start-up, for a
-    // run that opens the level straight away.
-    if (!RVFUpgradeManager::IsRead()) liveops::ConfigResponse().LoadingRVFOfflineGameData();
     // The truck plays the festival's level, as its level card picks it: the
     // first phase's.
     if (events::festival::FestivalService* festival = FestivalSelection())
