@@ -7,7 +7,6 @@
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/demo/DemoScene.h"
-#include "scenes/festivalstreet/FestivalStreet.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
 
@@ -46,8 +45,6 @@ void RegisterScenes() {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) folder::Register##builder##Scene();
 #include "contracts/Streets.def"
 #undef TARVELLO_STREET
-  // The festival truck, whose art is placeholders until it has a content bundle.
-  festivalstreet::RegisterFestivalStreetScene();
 
   // A brand-new player's first level is the demo level on the first street;
   // its result screen's next button wipes the demo's progress and opens the

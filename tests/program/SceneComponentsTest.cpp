@@ -4,8 +4,9 @@
 // journey from the first frame through the demo level, the main menu, the city
 // map, the pasta street's level map, level 1 and its result, the kitchen
 // upgrades, the level map again and the achievements screen; then every
-// street's scene with level 1 of the street, the store opened over the last
-// one, and the show-case and boot scenes. After every frame each object of the loaded scenes (shown or hidden,
+// street's scene with level 1 of the street and the festival truck's with its
+// level 1, the store opened over the last one, and the show-case and boot
+// scenes. After every frame each object of the loaded scenes (shown or hidden,
 // those kept across scenes among them) is walked and the types of its
 // components are noted, so an object a screen makes for a moment (a popup, a
 // flying coin) counts as well.

@@ -19,6 +19,7 @@ namespace autoplay {
 namespace {
 
 constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+constexpr const char* kFestivalLevelData = "RVFCityLevelData";
 
 const StreetPlay kStreets[] = {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
@@ -27,8 +28,11 @@ const StreetPlay kStreets[] = {
 #undef TARVELLO_STREET
 };
 
-// The streets whose art ships with the game.
+// The streets whose art ships with the game. The truck's art is the labelled
+// placeholders, which the sprite binder binds as a bundled street's, with no
+// bundle to open.
 bool ArtShipsWithTheGame(int street) {
+  if (IsFestivalStreet(street)) return true;
   constexpr bool kShipped = true, kBundled = false;
   switch (street) {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
@@ -60,6 +64,10 @@ std::string PlayableStreets() {
 
 int GeneratedLevels(int street) {
   int n = 0;
+  if (IsFestivalStreet(street)) {
+    while (n < kFestivalLevels && LevelDataFiles::HasLevel(kFestivalLevelData, "Level" + std::to_string(n + 1))) ++n;
+    return n;
+  }
   while (n < kLevelsPerStreet &&
          LevelDataFiles::HasLevel(kCityLevelData, "Level" + std::to_string(n + 1 + street * kLevelsPerStreet)))
     ++n;

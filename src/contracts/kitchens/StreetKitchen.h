@@ -26,7 +26,6 @@ enum class StreetKitchenId {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) kitchen,
 #include "contracts/Streets.def"
 #undef TARVELLO_STREET
-  RVFCaribbeanKitchenManager,
 };
 
 class StreetKitchen {

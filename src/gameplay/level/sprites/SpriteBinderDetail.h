@@ -121,6 +121,5 @@ class Binder {
 #undef TARVELLO_STREET
 #undef TARVELLO_STREET_BINDS_Shipped
 #undef TARVELLO_STREET_BINDS_Bundled
-void BindStreet24(Binder& b);
 
 }  // namespace spritebinding

@@ -247,8 +247,8 @@ void Binder::StartSpriteSwap(int index) {
 namespace {
 
 // The streets whose art comes with their content bundles, as the street list
-// has them, and the festival truck; the others' art ships with the game and
-// nothing of theirs comes from a bundle.
+// has them; the others' art ships with the game and nothing of theirs comes
+// from a bundle.
 #define TARVELLO_STREET_BINDS_Shipped(id)
 #define TARVELLO_STREET_BINDS_Bundled(id) \
   case id:                                \
@@ -259,8 +259,6 @@ void BindStreet(Binder& b) {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_BINDS_##art(id)
 #include "contracts/Streets.def"
 #undef TARVELLO_STREET
-    case StreetSpriteBinder::kFestivalStreet:
-      return BindStreet24(b);
     default:
       return;
   }
@@ -276,8 +274,6 @@ bool StreetBinds(int street) {
 #define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_BINDS_##art(id)
 #include "contracts/Streets.def"
 #undef TARVELLO_STREET
-    case StreetSpriteBinder::kFestivalStreet:
-      return true;
     default:
       return false;
   }
