@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/slots/PackSlots.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
@@ -160,7 +162,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     for (const char* name :
          {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
           "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_MenuHUD",
-          "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp"})
+          "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp",
+          "StoreSheet"})
       if (top->name() == name) return true;
     return false;
   }
@@ -195,6 +198,93 @@ TEST_P(ScreensAsRead, TheStoresViewsShowNoRawIdAndNothingCut) {
   Read("store-full-end", engine::GameObject::Find("StoreScreen"), {"StoreCloseButton"});
   Tap("StoreCloseButton");
   EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 300, kFrame, true));
+}
+
+// The desktop's short view shows its coin and gem packs both under its
+// combo packs: the gems stood a scroll below the coins, out of sight.
+TEST_P(ScreensAsRead, TheStoresShortViewShowsItsCoinAndGemPacksAtOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  // Where the slots wrap (the smaller windows) the list scrolls on to the gems.
+  engine::GameObject* view = engine::GameObject::Find("StoreShortView/Viewport");
+  ASSERT_NE(view, nullptr);
+  const std::optional<engine::Rect> list = engine::ui::ScreenRectOf(view);
+  ASSERT_TRUE(list);
+  for (const char* section : {"StoreComboPacksRow", "StoreCoinPacksRow", "StoreGemPacksRow"}) {
+    engine::GameObject* row = engine::GameObject::Find(std::string("StoreShortView/Viewport/Sections/") + section);
+    if (!row) row = engine::GameObject::Find(std::string("StoreShortView/Viewport/Sections/StorePacksPair/") + section);
+    ASSERT_TRUE(row && row->activeInHierarchy()) << section << " does not show";
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(row);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(at->yMin() >= list->yMin() - 1 && at->yMax() <= list->yMax() + 1)
+        << section << " " << readable::Str(*at) << " is not whole in the list " << readable::Str(*list);
+  }
+}
+
+// The $2.99 combo pack is a non-payer's: bought, its card leaves the open
+// store, and the cards after it close up from the row's start, leaving no
+// hole where it stood.
+TEST_P(ScreensAsRead, ABoughtNonPayersComboLeavesNoHoleInTheRow) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  const std::string first = store::slots::BuyButtonName("com.corvane.tarvello.combo_pack_1");
+  ASSERT_TRUE(Reach(first)) << first << " does not show";
+  Tap(first);
+  ASSERT_TRUE(StepUntil([&first] { return !programtest::Shown(first.c_str()); }, 1200, kFrame, true))
+      << "the bought non-payer's combo still shows";
+  StepUntil([] { return false; }, 60, kFrame, true);
+  engine::GameObject* row =
+      engine::GameObject::Find("StoreShortView/Viewport/Sections/StoreComboPacksRow/StoreComboPacks");
+  ASSERT_NE(row, nullptr);
+  const std::optional<engine::Rect> line = engine::ui::ScreenRectOf(row);
+  ASSERT_TRUE(line);
+  std::vector<engine::Rect> cards;
+  for (int i = 0; i < row->transform()->childCount(); ++i) {
+    engine::GameObject* card = row->transform()->GetChild(i)->gameObject();
+    if (card->activeInHierarchy() && card->GetComponent<store::slots::IAPComboSlotData>())
+      if (const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(card)) cards.push_back(*at);
+  }
+  ASSERT_FALSE(cards.empty()) << "no combo pack shows after the purchase";
+  const bool arabic = std::string(GetParam()) == "Arabic";
+  std::sort(cards.begin(), cards.end(), [arabic](const engine::Rect& a, const engine::Rect& b) {
+    return arabic ? a.xMin() > b.xMin() : a.xMin() < b.xMin();
+  });
+  const float gap = arabic ? line->xMax() - cards.front().xMax() : cards.front().xMin() - line->xMin();
+  EXPECT_LT(gap, 20.0f) << "the row's first card stands " << gap << " px from the row's start";
+  for (size_t i = 1; i < cards.size(); ++i) {
+    const float between = arabic ? cards[i - 1].xMin() - cards[i].xMax() : cards[i].xMin() - cards[i - 1].xMax();
+    EXPECT_LT(between, 20.0f) << "a hole of " << between << " px before card " << i;
+  }
+}
+
+// The platform's purchase sheet a pack's buy button opens names the pack by
+// what it gives, in the player's language: it read the store's stand-in
+// name "Coin Pack 1".
+TEST_P(ScreensAsRead, ThePurchaseSheetNamesThePackInThePlayersLanguage) {
+  platform::store::SetScript(platform::store::ParseScript("init=ok;buy=sheet"));
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  const std::string buy = store::slots::BuyButtonName("com.corvane.tarvello.coin_pack_1");
+  ASSERT_TRUE(Reach(buy)) << buy << " does not show";
+  Tap(buy);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreSheetTitle"); }, 600, kFrame, true))
+      << "no purchase sheet opened";
+  const std::string title = engine::GameObject::Find("StoreSheetTitle")->GetComponent<engine::ui::Text>()->text();
+  EXPECT_EQ(title.find("Coin Pack"), std::string::npos) << title;
+  EXPECT_NE(title.find("1000"), std::string::npos) << title;
+  EXPECT_NE(title.find(Localization::Get("storeCoinPacks")), std::string::npos) << title;
+  Read("store-sheet", engine::GameObject::Find("StoreSheet"), {"StoreSheetCancel"});
+  Tap("StoreSheetCancel");
+  EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreSheetTitle"); }, 300, kFrame, true));
 }
 
 // A paying player's store: the combo packs with their amounts before the
