@@ -163,7 +163,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
          {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
           "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_MenuHUD",
           "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp",
-          "StoreSheet"})
+          "Canvas_Settings", "StoreSheet"})
       if (top->name() == name) return true;
     return false;
   }
@@ -602,6 +602,45 @@ TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
   // Also on a phone's short landscape, where the panel is laid out shorter.
   Read("level-result", engine::GameObject::Find("Canvas_LevelResult"), {"RetryButton", "HomeButton", "NextButton"},
        {{1280, 720}, {600, 800}, {700, 320}});
+}
+
+// The settings the city map's button opens: the player's id stood under the
+// panel, over the map, and the id line's 32 characters shrank to 9 pixels.
+TEST_P(ScreensAsRead, TheSettingsScreenShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, kFrame, true);
+  ASSERT_TRUE(Reach("MapSettingsButton"));
+  Tap("MapSettingsButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SettingScreen"); }, 300, kFrame, true));
+  Frames(10);
+  engine::GameObject* screen = engine::GameObject::Find("SettingScreen");
+  // Its player id drew at 7 to 9 pixels on the small windows.
+  Read("settings", screen, {"ResetButton", "DeleteProfileButton", "UserIdCopyButton"}, kThreeShapes);
+  const auto rect = [](const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    return go && go->activeInHierarchy() ? engine::ui::ScreenRectOf(go) : std::nullopt;
+  };
+  const std::optional<engine::Rect> panel = rect("SettingScreen/Panel");
+  ASSERT_TRUE(panel);
+  for (const char* part : {"UserIdText", "UserIdCopyButton", "PlayfabIdButton"}) {
+    const std::optional<engine::Rect> at = rect(part);
+    if (!at) continue;
+    EXPECT_TRUE(at->xMin() >= panel->xMin() && at->xMax() <= panel->xMax() && at->yMin() >= panel->yMin() &&
+                at->yMax() <= panel->yMax())
+        << part << " " << readable::Str(*at) << " stands outside the panel " << readable::Str(*panel);
+  }
+  // The language list, whose longest name ("Bahasa Indonesia") shrank under
+  // 12 pixels on a portrait window.
+  Tap("DropDownButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LanguageSelectionPopUp"); }, 120, kFrame, true));
+  Frames(10);
+  Read("settings-languages", engine::GameObject::Find("LanguageSelectionPopUp"), {}, kThreeShapes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),
