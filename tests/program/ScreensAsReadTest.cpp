@@ -37,6 +37,7 @@
 #include "contracts/Contract.h"
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -641,6 +642,57 @@ TEST_P(ScreensAsRead, TheSettingsScreenShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("LanguageSelectionPopUp"); }, 120, kFrame, true));
   Frames(10);
   Read("settings-languages", engine::GameObject::Find("LanguageSelectionPopUp"), {}, kThreeShapes);
+}
+
+// The career screen the city map's Facebook button opens, with its log-in
+// popup: a locked street's card drew its name three times (twice on the
+// lock, once through it), and the log-in's reward read 0 coins and 0 gems
+// where it pays the store's first free pack.
+TEST_P(ScreensAsRead, TheCareerScreenNamesEachStreetOnceAndItsLogInsReward) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  // The map's first popup, Zuze's introduction, closed first.
+  StepUntil([] { return programtest::Shown("ZuzePopup"); }, 120, kFrame, true);
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      60, kFrame, true);
+  ASSERT_FALSE(programtest::Shown("ZuzePopup"));
+  Open(StateID::CareerState);
+  ASSERT_EQ(programtest::Screen(), StateID::CareerState);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("fbLoginPopUp"); }, 120, kFrame, true));
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  ASSERT_TRUE(store.freePackCoinValue(0) && store.freePackGemValue(0));
+  ASSERT_GT(*store.freePackCoinValue(0), 0);
+  const auto shownText = [](const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    engine::ui::Text* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text && go->activeInHierarchy() ? text->text() : std::string("(not shown)");
+  };
+  EXPECT_EQ(shownText("fbLoginCoins"), std::to_string(*store.freePackCoinValue(0)));
+  EXPECT_EQ(shownText("fbLoginGems"), std::to_string(*store.freePackGemValue(0)));
+  // The pizza street's card, locked for this player.
+  engine::GameObject* card = engine::GameObject::Find("streetCardGrid/Card1");
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(programtest::Shown("streetCardGrid/Card1/lockImage"));
+  engine::GameObject* lock = engine::GameObject::Find("streetCardGrid/Card1/lockImage");
+  // What the card draws under an opaque lock is not seen.
+  const bool lockHidesTheCard = lock->GetComponent<engine::ui::Image>()->color().a > 0.99f;
+  // The name as the screen writes it (shaped in Arabic).
+  const std::string name = shownText("streetCardGrid/Card1/lockImage/lockImageCityName");
+  ASSERT_NE(name.find(Localization::IsArabicSelected() ? "" : Localization::Get("pizzaStreet1")), std::string::npos)
+      << name;
+  int drawn = 0;
+  for (const readable::ShownText& t : readable::ShownTexts())
+    if (Within(t.text->gameObject(), card) && t.text->text() == name &&
+        (Within(t.text->gameObject(), lock) || !lockHidesTheCard))
+      ++drawn;
+  EXPECT_EQ(drawn, 1) << "the locked card draws its street's name " << drawn << " times";
+  // The cards' row scrolls sideways past the screen's edges; the log-in
+  // popup over it is read whole.
+  Read("career", engine::GameObject::Find("fbLoginPopUp"), {"LoginButton"}, {{1280, 720}, {800, 600}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),
