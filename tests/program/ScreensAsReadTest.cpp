@@ -164,7 +164,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
          {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
           "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_MenuHUD",
           "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp",
-          "Canvas_Settings", "StoreSheet"})
+          "Canvas_Settings", "StoreSheet", "Canvas_Consent"})
       if (top->name() == name) return true;
     return false;
   }
@@ -542,10 +542,17 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"});
 }
 
-// The splash's way in: the login choice with the gift of an account's first
-// sign-in beside the guest's button, and the terms line under them.
+// The splash's way in: the consent form, then the login choice with the gift
+// of an account's first sign-in beside the guest's button, and the terms
+// line under them.
 TEST_P(ScreensAsRead, TheSplashsLoginChoiceShowsNoRawIdAndNothingCut) {
   engine::SceneManager::LoadScene(program::kFirstScene);
+  // The privacy consent form on the way, read at every shape.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("ConsentPopUp"); }, 600, kFrame, true))
+      << "the consent form did not show";
+  Frames(10);
+  Read("consent", engine::GameObject::Find("ConsentPopUp"), {"ConsentAcceptButton", "ConsentDeclineButton"},
+       {{1280, 720}, {600, 800}, {700, 320}});
   ASSERT_TRUE(StepUntil(
       [] {
         // The account login with its first-login gems on, as the live
