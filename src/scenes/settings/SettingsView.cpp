@@ -201,7 +201,9 @@ void BuildLanguageList(SettingsView& v, Transform* screen) {
     entry.button = entry.face->gameObject()->AddComponent<ui::Button>();
     entry.button->set_targetGraphic(entry.face);
     entry.flag = Picture("Flag", T(entry.face), kFlagSprites[i], {64, 44}, {-100, 0});
-    entry.name = LocalisedLabel("Name", T(entry.face), kLanguageKeys[i], {190, 60}, {40, 0},
+    // The name takes the button's width right of the flag, so the longest
+    // ("Bahasa Indonesia") keeps a size a player reads.
+    entry.name = LocalisedLabel("Name", T(entry.face), kLanguageKeys[i], {214, 60}, {42, 0},
                                 Style(26, ui::TextAnchor::MiddleCenter, true));
     v.languages.push_back(entry);
     v.languageSelectionSprites.push_back(entry.face);
