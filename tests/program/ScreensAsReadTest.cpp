@@ -160,11 +160,26 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
-          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_MenuHUD",
-          "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp",
-          "Canvas_Settings", "StoreSheet", "Canvas_Consent"})
+    for (const char* name : {"StoreScreen",
+                             "AdSheet",
+                             "Canvas_LevelResult",
+                             "LTDPopupCanvas",
+                             "Canvas_ExteriorUpgrade",
+                             "Canvas_CityMap",
+                             "Canvas_CityMapPopups",
+                             "Canvas_LevelGoal",
+                             "Canvas_OnBoarding",
+                             "StarterPackCanvas",
+                             "Canvas_MenuHUD",
+                             "Canvas_InGameHUD",
+                             "Canvas_Achievements",
+                             "Canvas_KitchenUpgrade",
+                             "Canvas_ZuzePopup",
+                             "Canvas_LevelUp",
+                             "Canvas_Settings",
+                             "StoreSheet",
+                             "Canvas_Consent",
+                             "Canvas_StatScreen"})
       if (top->name() == name) return true;
     return false;
   }
@@ -532,14 +547,14 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   Tap("Lock_City2");
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);
-  Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
+  Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"}, kThreeShapes);
   Tap("CloseButton");
   ASSERT_TRUE(StepUntil([] { return !programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   // The pasta street's stat screen, as the map's play shortcut opens it.
   contracts::Get<contracts::CityMapLive>().SetStatScreen(0);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
   Frames(10);
-  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"});
+  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kThreeShapes);
 }
 
 // The splash's way in: the consent form, then the login choice with the gift
