@@ -128,11 +128,13 @@ void SetCoffeeCount(int count) {
   ASSERT_NE(coffee, nullptr);
   coffee->currentProgress = count;
   service->custom().SaveCustomAchievements();
+  Global::set_totalNoOfCoffeeServed(count);
 }
 
 // Another device served 23 coffees of the 75; this one served 4 (or none).
-// A copy with the counts gives this device the other's 23, kept over a
-// restart; a copy an older build wrote, without counts, keeps this device's.
+// A copy with the counts gives this device the other's 23, kept by the next
+// check of the achievement and over a restart; a copy an older build wrote,
+// without counts, keeps this device's.
 TEST_F(CloudSaveRecordsWiringTest, AnAchievementsCountComesWithTheCopyAndAnOlderCopyKeepsTheDevicesOwn) {
   struct Case {
     const char* copy;
@@ -153,6 +155,8 @@ TEST_F(CloudSaveRecordsWiringTest, AnAchievementsCountComesWithTheCopyAndAnOlder
       GoogleCloudSave* manager = GoogleCloudSave::instance();
       ASSERT_NE(manager, nullptr);
       ASSERT_TRUE(GameData::instance);
+      // A player past the demo level, whose achievements the game checks.
+      Global::set_IsDemoLevelCompleted(true);
       SetCoffeeCount(23);
       manager->CaptureLiveState();
       std::string snapshot = engine::ToJson(GameData::instance->pBGameData);
@@ -162,6 +166,11 @@ TEST_F(CloudSaveRecordsWiringTest, AnAchievementsCountComesWithTheCopyAndAnOlder
       SetCoffeeCount(c.devicesOwn);
       contracts::Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(*engine::FromJson<PBGameData>(snapshot));
       EXPECT_EQ(CoffeeCount(), c.expected);
+      // The next coffee check takes the count from the coffees served: it
+      // took a restored count back to this device's.
+      contracts::Get<contracts::Achievements>().CheckAchievements(
+          contracts::CustomAchievementsIDs::serve75CupsOfCoffee);
+      EXPECT_EQ(CoffeeCount(), c.expected) << "after the achievement's check";
       run.engine.Step(kFrame);
     }
     HeadlessProgramRun restarted;

@@ -333,7 +333,7 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
           r->isUnlocked = p.saveCityAchievements[i].isUnlocked;
           r->isClaimed = p.saveCityAchievements[i].isClaimed;
           if (const std::optional<int> count = p.saveCityAchievements[i].currentProgress)
-            r->currentProgress = std::max(*count, 0);
+            a->KeepRestoredProgress(a->achIDs[i], *count);
           if (r->isUnlocked && (!Global::isLetsStartCookingOnBoardingDone() || !Global::isWelcomingOnBoardingDone())) {
             Global::set_isLetsStartCookingOnBoardingDone(true);
             Global::set_isWelcomingOnBoardingDone(true);
