@@ -57,7 +57,7 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     looker_.sizedScreens = {"StoreScreen",           "StoreSheet",       "LTDPopupCanvas",
                             "Canvas_OnBoarding",     "Canvas_LevelGoal", "Canvas_LevelResult",
                             "StarterPackCanvas",     "Canvas_InGameHUD", "Canvas_Achievements",
-                            "Canvas_KitchenUpgrade", "Canvas_LevelMap"};
+                            "Canvas_KitchenUpgrade", "Canvas_LevelMap",  "Canvas_Consent"};
     // The level-up screens' panels; the experience bar's copy over the
     // dimmed screen is the HUD's.
     for (const char* panel :
