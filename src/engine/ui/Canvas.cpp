@@ -255,14 +255,16 @@ void CanvasScaler::Handle() {
     canvasKnown_ = true;
   }
   Canvas* c = canvas_;
-  if (!c) return;
+  // Written at these counts and screen: whether it is a root, its mode and
+  // every setting are as they were, so there is nothing to write again.
+  if (!c || WrittenStill(*c)) return;
   if (rootOf_ != c || rootUiChanges_ != UiChangeCount() || rootLayoutChanges_ != LayoutChangeCount()) {
     root_ = c->isRootCanvas();
     rootOf_ = c;
     rootUiChanges_ = UiChangeCount();
     rootLayoutChanges_ = LayoutChangeCount();
   }
-  if (!root_ || c->renderMode() == RenderMode::WorldSpace || WrittenStill(*c)) return;
+  if (!root_ || c->renderMode() == RenderMode::WorldSpace) return;
   WriteTo(*c, Screen::width(), Screen::height());
 }
 
