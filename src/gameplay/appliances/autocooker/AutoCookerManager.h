@@ -290,7 +290,7 @@ class AutoCookerManager : public engine::Behaviour {
   // the three travelling pans, or the alpine street's sausage slots.
   enum class Cooker { SaucePans, ThreePans, SausageSlots };
   using MoveIn = engine::Routine (AutoCookerManager::*)(engine::Ref<engine::GameObject>,
-                                                          engine::Ref<engine::GameObject>, int, int);
+                                                        engine::Ref<engine::GameObject>, int, int);
   struct StreetCooker {
     int street;
     Cooker cooker;
