@@ -37,7 +37,8 @@ class StreetRowLooksTest : public KitchenScreenTest {
       for (int i = 0; i < kRows; ++i) {
         if (i % 2 == 1) SetLevel(kind, street, i, 1);
         UpgradeDetailsRow& row = Row(kind, i);
-        for (int c = 1; c < row.itemInfo->transform()->childCount(); ++c) engine::SetShown(Child(row.itemInfo, c), true);
+        for (int c = 1; c < row.itemInfo->transform()->childCount(); ++c)
+          engine::SetShown(Child(row.itemInfo, c), true);
         if (row.itemImage) engine::SetShown(row.itemImage->gameObject()->parentObject(), true);
       }
     Wallet(1000000, 1000);
