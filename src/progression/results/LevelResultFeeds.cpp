@@ -189,6 +189,7 @@ void LevelResultState::CountLevelEntry() {
 void LevelResultState::SendFirstWinAnalytics() {
   const int street = Global::cityID;
   const int levelNo = Global::levelNumber;
+  // The first street's completion is reported once, from its last level on.
   if (!Global::isTPGameProgressionFiredForPastaLocationCompleted() && street == 0 && levelNo >= 40)
     Global::set_isTPGameProgressionFiredForPastaLocationCompleted(true);
 
@@ -219,6 +220,7 @@ void LevelResultState::SendFirstWinAnalytics() {
     Global::set_IsFTUE025_SecondLevelClear(true);
     SendAnalytics(ResultsFeedEvent::ftue_l1_second_level_clear);
   }
+  // The engagement milestones count the first street's levels alone.
   if (street != 0) return;
   // Each milestone once per player; the flag is saved before the event goes.
   if (levelNo == 6 && !Global::ow_engagement_1()) {
@@ -269,6 +271,7 @@ void LevelResultState::SendStreetCompletion(int previousBest) {
   // A trace for the analytics of every won level: info, not the game's
   // warning, so that the terminal keeps to real warnings.
   Log::Info("AE:: GameManager.levelNumber  : " + std::to_string(slot));
+  // The first-time-player funnel follows the first street's first wins alone.
   if (street != 0 || previousBest != 0) return;
   if (slot == 4) {
     contracts::Get<contracts::Analytics>().TrackEvent("ftue_completed", std::nullopt, true);
@@ -540,6 +543,7 @@ void LevelResultState::CountFailure() {
 void LevelResultState::CountWin() {
   const bool counting = IsMissionCounting();
   if (!Global::isCustomerLost && counting) {
+    // The barbecue street keeps a no-loss run of its own in place of the shared one.
     if (Global::cityID == 6) {
       Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ(
           Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ() + 1);
@@ -634,6 +638,7 @@ void LevelResultState::DecideRateUs() {
     const int skips = Global::RateUsSkipButtonClicked();
     if (!isLevelFailed && ((skips == 0 && seasoned) || (skips == 1 && !seasoned))) shouldrateuspopupShown = true;
     const auto& latest = Global::latestLevelUnlocked;
+    // The first street's fifth level asks once more, however seasoned the player.
     if (skips <= 1 && !isLevelFailed && Global::cityID == 0 && !latest.empty() && latest[0] == 5 &&
         Global::levelNumber == 5)
       shouldrateuspopupShown = true;

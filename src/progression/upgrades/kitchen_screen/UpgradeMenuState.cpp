@@ -945,9 +945,11 @@ void UpgradeMenuState::StreetTouches(Kind kind) {
       break;
     case Kind::Product:
       hideMarks(kProductMarks, std::size(kProductMarks));
+      // The breakfast street's Danish pastry, once unlocked for gems, loses its new mark when bought.
       if (street == 7 && Global::BreakfastDanishPastryUnlock() != 0)
         if (UpgradeDetailsRow* row = RowOf(kind, 0); row && levelOf(0) > 0)
           SetShown(Child(row->itemInfo.get(), 2), false);
+      // The waffle street's own marks: its two first products and the cupcake bought early for gems.
       if (street == 8) {
         for (int i : {1, 2})
           if (UpgradeDetailsRow* row = RowOf(kind, i); row && levelOf(i) > 0)
@@ -1489,6 +1491,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   HideTimerOf(RowOf(kind, id));
   UpgradeManager::SaveUpgradeLevel();
   if (!upgradeTimerEnded) {
+    // Only the bakery street has missions for its ingredient upgrades.
     if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
   }
   CheckAchievement();
@@ -1570,6 +1573,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   }
   if (kind == Kind::Product && row && id == SpecialRow(street))
     SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(), PriceText(RefillPrice(street, reached)));
+  // Only the pizza street has a mission for one machine's upgrade price.
   if (kind == Kind::Appliance && street == 1 && id == kPizzaMissionAppliance && reached >= 2) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     contracts::Get<contracts::Missions>().CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(
