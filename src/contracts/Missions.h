@@ -16,6 +16,19 @@
 
 namespace contracts {
 
+// The mission slot a street's list leaves out: its missions tab has no row
+// for it and its progress does not count it; -1 for none.
+inline int RowlessMission(int street) {
+  struct Rowless {
+    int street;
+    int slot;
+  };
+  constexpr Rowless kRowless[] = {{5, 7}, {19, 2}};
+  for (const Rowless& r : kRowless)
+    if (r.street == street) return r.slot;
+  return -1;
+}
+
 // One mission of a street as the missions screens show it.
 struct MissionEntry {
   int missionId = 0;  // the slot: Mission1 is 0

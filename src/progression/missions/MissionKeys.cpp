@@ -24,10 +24,28 @@ const char* Prefix(MissionValue value) {
 std::string Plain(int street, int slot) { return std::to_string(street + 1) + std::to_string(slot + 1); }
 std::string Separated(int street, int slot) { return std::to_string(street + 1) + "_" + std::to_string(slot + 1); }
 
+// How a street's saved mission keys join the street and the slot after the
+// prefix: plainly, with an underscore in front, or with one between.
+enum class Tail { Plain, Leading, Separated };
+struct StreetTail {
+  int street;
+  Tail tail;
+};
+constexpr StreetTail kStreetTails[] = {{10, Tail::Leading}, {13, Tail::Separated}, {14, Tail::Separated}};
+
 // The game's part after the prefix.
 std::string LegacyTail(int street, int slot) {
-  if (street == 10) return "_" + Plain(street, slot);
-  if (street == 13 || street == 14) return Separated(street, slot);
+  Tail tail = Tail::Plain;
+  for (const StreetTail& row : kStreetTails)
+    if (row.street == street) tail = row.tail;
+  switch (tail) {
+    case Tail::Leading:
+      return "_" + Plain(street, slot);
+    case Tail::Separated:
+      return Separated(street, slot);
+    case Tail::Plain:
+      break;
+  }
   return Plain(street, slot);
 }
 

@@ -4,6 +4,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/Missions.h"
 #include "core/storage/GameDataTree.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
@@ -133,9 +134,9 @@ void NewMissionManager::LoadMission(int id) {
     if (id == Global::cityID && m.isUnlocked) ++Global::missionCompletedCount;
     if (Global::isCheatEnabled) m.targetProgress = m.cheatValue;
   }
-  // The missions tab leaves one mission out on these two streets.
+  // The missions tab leaves one mission out on some streets.
   int shown = CountOf(street.size());
-  if (Global::cityID == 5 || Global::cityID == 19) --shown;
+  if (contracts::RowlessMission(Global::cityID) >= 0) --shown;
   missionCompletedProgress =
       shown > 0 ? static_cast<float>(Global::missionCompletedCount) / static_cast<float>(shown) : 0.0f;
 }

@@ -220,59 +220,47 @@ struct AutoMachineFlags {
 };
 
 const AutoMachineFlags* AutoMachineOf(int street) {
-  static const AutoMachineFlags pasta{&Global::isAutoCookerUnlockedForPasta, &Global::isAutoCookerPurchased,
-                                      &Global::isAutoCookerPurchasedTimerEnd};
-  static const AutoMachineFlags texMex{&Global::isAutoCookerUnlockedForMaxicon,
-                                       &Global::isAutoCookerPurchasedForMaxicon,
-                                       &Global::isAutoCookerPurchasedTimerEndTexMex};
-  static const AutoMachineFlags asian{&Global::isAutoCookerUnlockedForAsian, &Global::isAutoCookerPurchasedForAsian,
-                                      &Global::isAutoCookerPurchasedTimerEndAsian};
-  static const AutoMachineFlags bbq{&Global::isAutoOvenUnlockedForBBQ, &Global::isAutoOvenPurchasedForBBQ,
-                                    &Global::isAutoOvenPurchasedTimerEndBBQ};
-  static const AutoMachineFlags breakfast{&Global::isAutoCookerUnlockedForBreakFast,
-                                          &Global::isAutoCookerPurchasedForBreakFast,
-                                          &Global::isAutoCookerPurchasedTimerEndBreakFast};
-  static const AutoMachineFlags iceCream{&Global::isAutoCookerUnlockedForIceCream,
-                                         &Global::isAutoCookerPurchasedForIceCream,
-                                         &Global::isAutoCookerPurchasedTimerEndIceCream};
-  static const AutoMachineFlags bubbleTea{&Global::isAutoCookerUnlockedForBubbleTea,
-                                          &Global::isAutoCookerPurchasedForBubbleTea,
-                                          &Global::isAutoCookerPurchasedTimerEndBubbleTea};
-  static const AutoMachineFlags alpine{&Global::isAutoCookerUnlockedForAlpine, &Global::isAutoCookerPurchasedForAlpine,
-                                       &Global::isAutoCookerPurchasedTimerEndAlpine};
-  static const AutoMachineFlags tapas{&Global::isAutoCookerUnlockedForTapas, &Global::isAutoCookerPurchasedForTapas,
-                                      &Global::isAutoCookerPurchasedTimerEndTapas};
-  static const AutoMachineFlags space{&Global::isAutoCookerUnlockedForSpaceStreet,
-                                      &Global::isAutoCookerPurchasedForSpaceStreet,
-                                      &Global::isAutoCookerPurchasedTimerEndSpaceStreet};
-  static const AutoMachineFlags ramen{&Global::isAutoOvenUnlockedForRamenStreet, &Global::isAutoOvenPurchasedForRamen,
-                                      &Global::isAutoOvenPurchasedTimerEndRamen};
-  switch (street) {
-    case 0:
-      return &pasta;
-    case 2:
-      return &texMex;
-    case 5:
-      return &asian;
-    case 6:
-      return &bbq;
-    case 7:
-      return &breakfast;
-    case 9:
-      return &iceCream;
-    case 10:
-      return &bubbleTea;
-    case 12:
-      return &alpine;
-    case 13:
-      return &tapas;
-    case 14:
-      return &space;
-    case 15:
-      return &ramen;
-    default:
-      return nullptr;
-  }
+  struct StreetMachine {
+    int street;
+    AutoMachineFlags flags;
+  };
+  static const StreetMachine kStreetMachines[] = {
+      {0,
+       {&Global::isAutoCookerUnlockedForPasta, &Global::isAutoCookerPurchased, &Global::isAutoCookerPurchasedTimerEnd}},
+      {2,
+       {&Global::isAutoCookerUnlockedForMaxicon, &Global::isAutoCookerPurchasedForMaxicon,
+        &Global::isAutoCookerPurchasedTimerEndTexMex}},
+      {5,
+       {&Global::isAutoCookerUnlockedForAsian, &Global::isAutoCookerPurchasedForAsian,
+        &Global::isAutoCookerPurchasedTimerEndAsian}},
+      {6,
+       {&Global::isAutoOvenUnlockedForBBQ, &Global::isAutoOvenPurchasedForBBQ,
+        &Global::isAutoOvenPurchasedTimerEndBBQ}},
+      {7,
+       {&Global::isAutoCookerUnlockedForBreakFast, &Global::isAutoCookerPurchasedForBreakFast,
+        &Global::isAutoCookerPurchasedTimerEndBreakFast}},
+      {9,
+       {&Global::isAutoCookerUnlockedForIceCream, &Global::isAutoCookerPurchasedForIceCream,
+        &Global::isAutoCookerPurchasedTimerEndIceCream}},
+      {10,
+       {&Global::isAutoCookerUnlockedForBubbleTea, &Global::isAutoCookerPurchasedForBubbleTea,
+        &Global::isAutoCookerPurchasedTimerEndBubbleTea}},
+      {12,
+       {&Global::isAutoCookerUnlockedForAlpine, &Global::isAutoCookerPurchasedForAlpine,
+        &Global::isAutoCookerPurchasedTimerEndAlpine}},
+      {13,
+       {&Global::isAutoCookerUnlockedForTapas, &Global::isAutoCookerPurchasedForTapas,
+        &Global::isAutoCookerPurchasedTimerEndTapas}},
+      {14,
+       {&Global::isAutoCookerUnlockedForSpaceStreet, &Global::isAutoCookerPurchasedForSpaceStreet,
+        &Global::isAutoCookerPurchasedTimerEndSpaceStreet}},
+      {15,
+       {&Global::isAutoOvenUnlockedForRamenStreet, &Global::isAutoOvenPurchasedForRamen,
+        &Global::isAutoOvenPurchasedTimerEndRamen}},
+  };
+  for (const StreetMachine& row : kStreetMachines)
+    if (row.street == street) return &row.flags;
+  return nullptr;
 }
 
 struct UpgradeState {

@@ -189,6 +189,7 @@ void LevelResultState::CountLevelEntry() {
 void LevelResultState::SendFirstWinAnalytics() {
   const int street = Global::cityID;
   const int levelNo = Global::levelNumber;
+  // The first street's completion is reported once, from its last level on.
   if (!Global::isTPGameProgressionFiredForPastaLocationCompleted() && street == 0 && levelNo >= 40)
     Global::set_isTPGameProgressionFiredForPastaLocationCompleted(true);
 
@@ -219,6 +220,7 @@ void LevelResultState::SendFirstWinAnalytics() {
     Global::set_IsFTUE025_SecondLevelClear(true);
     SendAnalytics(ResultsFeedEvent::ftue_l1_second_level_clear);
   }
+  // The engagement milestones count the first street's levels alone.
   if (street != 0) return;
   // Each milestone once per player; the flag is saved before the event goes.
   if (levelNo == 6 && !Global::ow_engagement_1()) {
@@ -269,6 +271,7 @@ void LevelResultState::SendStreetCompletion(int previousBest) {
   // A trace for the analytics of every won level: info, not the game's
   // warning, so that the terminal keeps to real warnings.
   Log::Info("AE:: GameManager.levelNumber  : " + std::to_string(slot));
+  // The first-time-player funnel follows the first street's first wins alone.
   if (street != 0 || previousBest != 0) return;
   if (slot == 4) {
     contracts::Get<contracts::Analytics>().TrackEvent("ftue_completed", std::nullopt, true);
@@ -429,32 +432,59 @@ void LevelResultState::ReportLevelQuests(int value) {
 
 // ----- R10: street missions and mission counters ------------------------------------------------
 
+namespace {
+
+// The street missions a street's result screen checks on entry.
+struct EntryMission {
+  int street;
+  void (*check)(contracts::Missions&);
+};
+const EntryMission kEntryMissions[] = {
+    {4, [](contracts::Missions& m) { m.CheckMissionForEmptyGrill(); }},
+    {7, [](contracts::Missions& m) { m.CheckMissionForEmptyEggPan(kEmptyEggPanMission); }},
+};
+
+// The flag a dish or ingredient left behind at the level's end sets (true
+// when food was left behind), on the streets with that mission.
+struct LeftoverFlag {
+  int street;
+  void (*set)(bool left);
+};
+const LeftoverFlag kLeftoverFlags[] = {
+    {2, [](bool left) { Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = left; }},
+    {3, [](bool left) { Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4 = left; }},
+    {kSpaceStreet, [](bool left) { Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = left; }},
+};
+
+// The streets that count their own run of levels won without a lost customer.
+struct NoLossCounter {
+  int street;
+  int (*get)();
+  void (*set)(const int&);
+};
+const NoLossCounter kNoLossCounters[] = {
+    {13, &Global::noOfLevelsClearedWithoutLosingCustomerTapas,
+     &Global::set_noOfLevelsClearedWithoutLosingCustomerTapas},
+    {15, &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet,
+     &Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet},
+    {16, &Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet,
+     &Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet},
+};
+
+}  // namespace
+
 void LevelResultState::CheckMissionsOnEntry() {
-  if (Global::cityID == 4) {
-    contracts::Get<contracts::Missions>().CheckMissionForEmptyGrill();
-  } else if (Global::cityID == 7) {
-    contracts::Get<contracts::Missions>().CheckMissionForEmptyEggPan(kEmptyEggPanMission);
-  }
+  for (const EntryMission& row : kEntryMissions)
+    if (row.street == Global::cityID) row.check(contracts::Get<contracts::Missions>());
 }
 
 void LevelResultState::CheckLeftoverFood() {
-  // Each flag holds true when food was left behind.
   if (const std::optional<bool> left = contracts::Get<contracts::StreetKitchen>().CheckForDishRemainAtLevelEnd()) {
-    switch (Global::cityID) {
-      case 2:
-        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = *left;
-        break;
-      case 3:
-        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4 = *left;
-        break;
-      case kSpaceStreet:
-        Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = *left;
-        break;
-      default:
-        break;
-    }
+    for (const LeftoverFlag& row : kLeftoverFlags)
+      if (row.street == Global::cityID) row.set(*left);
   }
   CheckMissions();
+  // The Brazil street's level 20 counts its tipping customers for its tip mission.
   if (Global::cityID == 18 && Global::levelNumber == 20 && !Global::BrazilStreetTipMissionCleared()) {
     Global::set_NoOfCustomersGaveTips(Global::tipEarnedInCurrentLevel / kCoinsPerBrazilTip);
     Log::Error("Global.NoOfCustomersGaveTips : " + std::to_string(Global::NoOfCustomersGaveTips()));
@@ -513,6 +543,7 @@ void LevelResultState::CountFailure() {
 void LevelResultState::CountWin() {
   const bool counting = IsMissionCounting();
   if (!Global::isCustomerLost && counting) {
+    // The barbecue street keeps a no-loss run of its own in place of the shared one.
     if (Global::cityID == 6) {
       Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ(
           Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ() + 1);
@@ -551,22 +582,8 @@ void LevelResultState::CountTipsAndNoLoss() {
     Global::set_noOfLevelsClearedWithTipFromAllCustomers(Global::noOfLevelsClearedWithTipFromAllCustomers() + 1);
   }
   if (Global::isCustomerLost || !counting) return;
-  switch (Global::cityID) {
-    case 13:
-      Global::set_noOfLevelsClearedWithoutLosingCustomerTapas(Global::noOfLevelsClearedWithoutLosingCustomerTapas() +
-                                                              1);
-      break;
-    case 15:
-      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet(
-          Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet() + 1);
-      break;
-    case 16:
-      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet(
-          Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet() + 1);
-      break;
-    default:
-      break;
-  }
+  for (const NoLossCounter& row : kNoLossCounters)
+    if (row.street == Global::cityID) row.set(row.get() + 1);
 }
 
 // ----- R11: achievements ------------------------------------------------------------------------
@@ -621,6 +638,7 @@ void LevelResultState::DecideRateUs() {
     const int skips = Global::RateUsSkipButtonClicked();
     if (!isLevelFailed && ((skips == 0 && seasoned) || (skips == 1 && !seasoned))) shouldrateuspopupShown = true;
     const auto& latest = Global::latestLevelUnlocked;
+    // The first street's fifth level asks once more, however seasoned the player.
     if (skips <= 1 && !isLevelFailed && Global::cityID == 0 && !latest.empty() && latest[0] == 5 &&
         Global::levelNumber == 5)
       shouldrateuspopupShown = true;

@@ -22,8 +22,19 @@ namespace {
 // A career street has room for this many level slots.
 constexpr int kLevelSlotsPerStreet = 40;
 
-// Streets 0, 1 and 6 ship inside the app: never downloadable, always downloaded.
-bool IsBuiltInStreet(int street) { return street == 0 || street == 1 || street == 6; }
+// The streets whose art ships inside the app (the street list's Shipped
+// streets): never downloadable, always downloaded.
+#define TARVELLO_STREET_SHIPPED_Shipped(id) street == (id) ||
+#define TARVELLO_STREET_SHIPPED_Bundled(id)
+bool IsBuiltInStreet(int street) {
+  return
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_SHIPPED_##art(id)
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
+      false;
+}
+#undef TARVELLO_STREET_SHIPPED_Shipped
+#undef TARVELLO_STREET_SHIPPED_Bundled
 
 int Count(size_t size) { return static_cast<int>(size); }
 

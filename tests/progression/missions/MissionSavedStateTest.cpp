@@ -157,6 +157,19 @@ TEST_F(MissionsTest, TheCompletedShareIsTheCurrentStreetsAndAnEmptyStreetGivesNo
   EXPECT_FLOAT_EQ(missions->missionCompletedProgress(), 0.0f);
 }
 
+TEST_F(MissionsTest, TheOrientalAndPopcornStreetsShareLeavesOutTheirRowlessMission) {
+  Start(CatalogueText(std::vector<int>(missions::kMissionStreets, 20)));
+  missions->set_NewMissionManagerIsMissionLoaded(true);
+  for (int street = 0; street < missions::kMissionStreets; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    Global::cityID = street;
+    for (int n = 1; n <= 10; ++n) Mission(street, n).isUnlocked = true;
+    missions->LoadMission(street);
+    const bool rowless = street == 5 || street == 19;
+    EXPECT_FLOAT_EQ(missions->missionCompletedProgress(), 10.0f / (rowless ? 19.0f : 20.0f));
+  }
+}
+
 TEST_F(MissionsTest, ResetsClearEveryStreetOrOnlyTheCurrentOneAndKeepingDeviceDataRereadsOnlyTheFlags) {
   Start(FullCatalogueText());
   Mission(4, 1).isUnlocked = true;

@@ -694,6 +694,71 @@ TEST_F(FeedsTest, LeftoverFoodAndTheBrazilStreetTipCount) {
   EXPECT_TRUE(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet);
 }
 
+// What each street's result screen checked and counted before the street
+// choices became tables: the missions asked at entry, the leftover-food flag
+// a dish left behind sets (1: level, 2: city 4, 3: space street), and the
+// street's own no-loss counter a won level adds to (13: tapas, 15: ramen,
+// 16: taco).
+struct StreetResultFigure {
+  int street;
+  const char* entryMission;
+  int leftoverFlag;
+  int noLossCounter;
+};
+
+TEST_F(FeedsTest, EachStreetChecksAndCountsItsOwnMissions) {
+  const StreetResultFigure figures[] = {
+      {0, "", 0, 0},
+      {1, "", 0, 0},
+      {2, "", 1, 0},
+      {3, "", 2, 0},
+      {4, "mission empty grill", 0, 0},
+      {5, "", 0, 0},
+      {6, "", 0, 0},
+      {7, "mission egg pan 10", 0, 0},
+      {8, "", 0, 0},
+      {9, "", 0, 0},
+      {10, "", 0, 0},
+      {11, "", 0, 0},
+      {12, "", 0, 0},
+      {13, "", 0, 13},
+      {14, "", 3, 0},
+      {15, "", 0, 15},
+      {16, "", 0, 16},
+      {17, "", 0, 0},
+      {18, "", 0, 0},
+      {19, "", 0, 0},
+      {20, "", 0, 0},
+      {24, "", 0, 0},
+  };
+  feeds->leftFood = true;
+  feeds->counting = true;
+  for (const StreetResultFigure& f : figures) {
+    SCOPED_TRACE("street " + std::to_string(f.street));
+    SetNormalLevel(f.street, 3);
+    Global::isCustomerLost = false;
+    Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel = false;
+    Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4 = false;
+    Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet = false;
+    Global::set_noOfLevelsClearedWithoutLosingCustomerTapas(0);
+    Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet(0);
+    Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet(0);
+    feeds->calls.clear();
+    result->CheckMissionsOnEntry();
+    std::string asked;
+    for (const std::string& call : feeds->calls) asked += call;
+    EXPECT_EQ(asked, f.entryMission);
+    result->CheckLeftoverFood();
+    EXPECT_EQ(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevel, f.leftoverFlag == 1);
+    EXPECT_EQ(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInCity4, f.leftoverFlag == 2);
+    EXPECT_EQ(Global::isDontLeaveAnyDishOrIngredienBehindAtEndOfLevelInSpaceStreet, f.leftoverFlag == 3);
+    result->CountTipsAndNoLoss();
+    EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerTapas(), f.noLossCounter == 13 ? 1 : 0);
+    EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyRamenStreet(), f.noLossCounter == 15 ? 1 : 0);
+    EXPECT_EQ(Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyTacoStreet(), f.noLossCounter == 16 ? 1 : 0);
+  }
+}
+
 TEST_F(FeedsTest, AlpineStreetListsAFullServiceLevelOnceAndALostCustomerClearsTheList) {
   SetNormalLevel(12, 5);  // slot 484
   Global::set_LevelsPlayedAlpine("481|");

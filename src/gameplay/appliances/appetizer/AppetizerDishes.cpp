@@ -3,6 +3,7 @@
 // festival truck's fryer and oven, and the small effects they start.
 
 #include <algorithm>
+#include <iterator>
 
 #include "contracts/Contract.h"
 #include "contracts/events/Festival.h"
@@ -38,28 +39,37 @@ struct SideDish {
 
 namespace {
 
+using S = SoundState;
+struct StreetSideDish {
+  int street;
+  SideDish dish;
+};
+const StreetSideDish kStreetSideDishes[] = {
+    {PotatoWedgesManager::kPizzaStreet,
+     {entry::chickenFryer, S::SFX_CHICKEN_WINGS_FRYING, true, Products::ChickenWings, &Products::ChickenWingsXP,
+      Extra::None}},
+    {PotatoWedgesManager::kTexMexStreet,
+     {entry::cornGrill, S::SFX_GRILL_CORN, false, Products::corn, &Products::cornXP, Extra::None}},
+    {PotatoWedgesManager::kBakeryStreet,
+     {entry::waffleMaker, S::SFX_WAFFLE_MAKER, true, Products::Waffle, &Products::waffleXP, Extra::ReadyBurst}},
+    {PotatoWedgesManager::kSandwichStreet,
+     {entry::sandwichSoupPot, S::SFX_BOILING, false, Products::Soup, &Products::sandwichSoupXP, Extra::SoupLid}},
+    {PotatoWedgesManager::kOrientalStreet,
+     {entry::asianDumplingOven, S::SFX_ASIAN_DUMPLING_BOILING, false, Products::Dumpling, &Products::asianDumplingXP,
+      Extra::Dumpling}},
+    {PotatoWedgesManager::kBreakfastStreet,
+     {entry::breakfastPancakeMaker, S::SFX_BREAKFAST_PANCAKE, false, Products::PanCake, &Products::breakfastPancakeXP,
+      Extra::PancakeGlow}},
+    {PotatoWedgesManager::kSpaceStreet,
+     {entry::spaceKababGrill, S::SFX_GRILL_CORN, false, Products::Space_spaceKabab, &Products::Space_spaceKababXP,
+      Extra::None}},
+};
+
+// The served dish of a single-station street; the space street's for any other.
 SideDish SideDishOf(int street) {
-  using S = SoundState;
-  switch (street) {
-    case PotatoWedgesManager::kPizzaStreet:
-      return {entry::chickenFryer,    S::SFX_CHICKEN_WINGS_FRYING, true,
-              Products::ChickenWings, &Products::ChickenWingsXP,   Extra::None};
-    case PotatoWedgesManager::kTexMexStreet:
-      return {entry::cornGrill, S::SFX_GRILL_CORN, false, Products::corn, &Products::cornXP, Extra::None};
-    case PotatoWedgesManager::kBakeryStreet:
-      return {entry::waffleMaker, S::SFX_WAFFLE_MAKER, true, Products::Waffle, &Products::waffleXP, Extra::ReadyBurst};
-    case PotatoWedgesManager::kSandwichStreet:
-      return {entry::sandwichSoupPot, S::SFX_BOILING, false, Products::Soup, &Products::sandwichSoupXP, Extra::SoupLid};
-    case PotatoWedgesManager::kOrientalStreet:
-      return {entry::asianDumplingOven, S::SFX_ASIAN_DUMPLING_BOILING, false,
-              Products::Dumpling,       &Products::asianDumplingXP,    Extra::Dumpling};
-    case PotatoWedgesManager::kBreakfastStreet:
-      return {entry::breakfastPancakeMaker,  S::SFX_BREAKFAST_PANCAKE, false, Products::PanCake,
-              &Products::breakfastPancakeXP, Extra::PancakeGlow};
-    default:
-      return {entry::spaceKababGrill,        S::SFX_GRILL_CORN, false, Products::Space_spaceKabab,
-              &Products::Space_spaceKababXP, Extra::None};
-  }
+  for (const StreetSideDish& row : kStreetSideDishes)
+    if (row.street == street) return row.dish;
+  return kStreetSideDishes[std::size(kStreetSideDishes) - 1].dish;
 }
 
 // The appliance back to its idle look at level L.

@@ -203,28 +203,61 @@ void InstallLinks() { Installed().Install<contracts::AppetizerMachines>(Links())
 
 void RemoveLinks() { Installed().RemoveAll(); }
 
+// How each street's side station works, one row per street that has one.
+enum class Station {
+  GarlicBread,  // the pasta street's oven
+  Single,       // one station cooking one served dish
+  Barbecue,
+  Tapas,
+  Ramen,
+  Taco,
+  Tandoor,  // the naan slicer
+  Festival,
+};
+using PWM = PotatoWedgesManager;
+struct StreetStation {
+  int street;
+  Station station;
+  // The single station's appliance; -1 for the others.
+  int appliance;
+  // The single station's batch.
+  engine::Routine (PWM::*batch)();
+  // The appliance whose capacity a delivery clears the slots of; -1 for none
+  // (the taco street's is the maker of the delivered plate).
+  int delivered;
+  // The scene start sets the lamps (the pasta oven, the barbecue and taco
+  // stations and the festival truck set their own).
+  bool lampsAtStart;
+  // The lamps copy their placement's scale too.
+  bool scaledLamps;
+};
+const StreetStation kStreetStations[] = {
+    {PWM::kPastaStreet, Station::GarlicBread, entry::BreadOven, &PWM::FryPotaoWedges, 3, false, false},
+    {PWM::kPizzaStreet, Station::Single, entry::chickenFryer, &PWM::FryChickenWings, 1, true, true},
+    {PWM::kTexMexStreet, Station::Single, entry::cornGrill, &PWM::FryCorn, 7, true, false},
+    {PWM::kBakeryStreet, Station::Single, entry::waffleMaker, &PWM::PrepareWaffle, 3, true, false},
+    {PWM::kSandwichStreet, Station::Single, entry::sandwichSoupPot, &PWM::PrepareSoup, 3, true, false},
+    {PWM::kOrientalStreet, Station::Single, entry::asianDumplingOven, &PWM::PrepareDumpling, 5, true, false},
+    {PWM::kBarbecueStreet, Station::Barbecue, -1, nullptr, -1, false, true},
+    {PWM::kBreakfastStreet, Station::Single, entry::breakfastPancakeMaker, &PWM::FryPancake, 6, true, false},
+    {PWM::kTapasStreet, Station::Tapas, -1, nullptr, 11, true, false},
+    {PWM::kSpaceStreet, Station::Single, entry::spaceKababGrill, &PWM::FrySpaceKabab, 7, true, false},
+    {PWM::kRamenStreet, Station::Ramen, -1, nullptr, -1, true, false},
+    {PWM::kTacoStreet, Station::Taco, -1, nullptr, -1, false, false},
+    {PWM::kTandoorStreet, Station::Tandoor, -1, nullptr, 1, false, false},
+    {PWM::kFestivalStreet, Station::Festival, -1, nullptr, -1, false, false},
+};
+
+const StreetStation* StationOf(int street) {
+  for (const StreetStation& row : kStreetStations)
+    if (row.street == street) return &row;
+  return nullptr;
+}
+
 // The appliance entry of a single-station street's station; -1 for none.
 int SingleStationEntry(int street) {
-  switch (street) {
-    case PotatoWedgesManager::kPastaStreet:
-      return entry::BreadOven;
-    case PotatoWedgesManager::kPizzaStreet:
-      return entry::chickenFryer;
-    case PotatoWedgesManager::kTexMexStreet:
-      return entry::cornGrill;
-    case PotatoWedgesManager::kBakeryStreet:
-      return entry::waffleMaker;
-    case PotatoWedgesManager::kSandwichStreet:
-      return entry::sandwichSoupPot;
-    case PotatoWedgesManager::kOrientalStreet:
-      return entry::asianDumplingOven;
-    case PotatoWedgesManager::kBreakfastStreet:
-      return entry::breakfastPancakeMaker;
-    case PotatoWedgesManager::kSpaceStreet:
-      return entry::spaceKababGrill;
-    default:
-      return -1;
-  }
+  const StreetStation* row = StationOf(street);
+  return row ? row->appliance : -1;
 }
 
 void SetColliderOn(GameObject* go, bool on) { SetCollidersOn(go, on); }
@@ -298,25 +331,19 @@ int PotatoWedgesManager::SlotsFor(int capacity) const {
 void PotatoWedgesManager::Start() {
   const int street = Street();
   SetUpSlots(street);
-  switch (street) {
-    case kPastaStreet:
-    case kBarbecueStreet:
-    case kTacoStreet:
-    case kFestivalStreet:
-      break;
-    case kTandoorStreet:
-      SetUpNaanSlicer();
-      break;
-    default:
-      SetFryerOnOffLight();
-      break;
-  }
+  const StreetStation* row = StationOf(street);
+  if (row && row->station == Station::Tandoor)
+    SetUpNaanSlicer();
+  else if (!row || row->lampsAtStart)
+    SetFryerOnOffLight();
 }
 
 void PotatoWedgesManager::SetUpSlots(int street) {
   const int slots = static_cast<int>(potatoWedges.size());
-  switch (street) {
-    case kPastaStreet: {
+  const StreetStation* row = StationOf(street);
+  if (!row) return;
+  switch (row->station) {
+    case Station::GarlicBread: {
       const int level = ProductLevel(entry::sideDishProduct);
       const AppetizerUpgrade* record = At(appetizerUpgrade, level);
       for (int i = 0; i < slots; ++i) {
@@ -326,13 +353,7 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       }
       break;
     }
-    case kPizzaStreet:
-    case kTexMexStreet:
-    case kBakeryStreet:
-    case kSandwichStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-    case kSpaceStreet: {
+    case Station::Single: {
       const bool bakery = street == kBakeryStreet;
       const int level = ProductLevel(entry::sideDishProduct, bakery);
       for (int i = 0; i < slots; ++i) PortionPicture(*this, level, i);
@@ -341,7 +362,7 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       if (street == kSandwichStreet || street == kOrientalStreet) SoupPotTopOpen();
       break;
     }
-    case kBarbecueStreet: {
+    case Station::Barbecue: {
       contracts::BBQKitchen& k = BBQ();
       if (gameObject()->name() == "CornDogPlate") {
         PotatoWedgesManager* s = k.cornDogManager();
@@ -355,7 +376,7 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       }
       break;
     }
-    case kTapasStreet: {
+    case Station::Tapas: {
       if (Global::isAutoCookerEnabledForTapas()) break;
       PotatoWedgesManager* s = Tapas().croquetteFyerManager();
       if (!engine::IsAlive(s)) break;
@@ -363,7 +384,7 @@ void PotatoWedgesManager::SetUpSlots(int street) {
                          ApplianceLevel(entry::tapasCroquetteFryer), true);
       break;
     }
-    case kRamenStreet: {
+    case Station::Ramen: {
       contracts::RamenKitchen& k = Ramen();
       if (gameObject()->name() == "Takayoki_Plate") {
         PotatoWedgesManager* s = k.takoyakiManager();
@@ -378,12 +399,12 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       }
       break;
     }
-    case kTandoorStreet: {
+    case Station::Tandoor: {
       const int level = IngredientLevel(entry::tandoorNaan);
       for (int i = 0; i < slots; ++i) PortionPicture(*this, level, i);
       break;
     }
-    case kFestivalStreet: {
+    case Station::Festival: {
       contracts::Festival& festival = contracts::Get<contracts::Festival>();
       const int phase = festival.CurrentSeletedPhase();
       if (fryer) {
@@ -398,7 +419,7 @@ void PotatoWedgesManager::SetUpSlots(int street) {
       SetLight(false);
       break;
     }
-    default:
+    case Station::Taco:
       break;
   }
 }
@@ -432,24 +453,17 @@ void PotatoWedgesManager::SetFryerOnOffLight() {
   int applianceEntry = -1;
   bool withScale = false;
   PotatoWedgesManager* target = this;
-  switch (street) {
-    case kPizzaStreet:
-      applianceEntry = entry::chickenFryer;
-      withScale = true;
+  const StreetStation* row = StationOf(street);
+  if (!row) return;
+  switch (row->station) {
+    case Station::Single:
+      applianceEntry = row->appliance;
+      withScale = row->scaledLamps;
       break;
-    case kBarbecueStreet: {
+    case Station::Barbecue:
       target = BBQ().cornDogManager();
       applianceEntry = entry::cornDogFryer;
-      withScale = true;
-      break;
-    }
-    case kTexMexStreet:
-    case kBakeryStreet:
-    case kSandwichStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-    case kSpaceStreet:
-      applianceEntry = SingleStationEntry(street);
+      withScale = row->scaledLamps;
       break;
     default:
       return;
@@ -467,36 +481,32 @@ void PotatoWedgesManager::SetFryerOnOffLight() {
 void PotatoWedgesManager::StartNow() {
   engine::Log::Info("START NOWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
   const int street = Street();
-  switch (street) {
-    case kPastaStreet:
-    case kPizzaStreet:
-    case kTexMexStreet:
-    case kBakeryStreet:
-    case kSandwichStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-    case kSpaceStreet:
+  const StreetStation* row = StationOf(street);
+  if (!row) return;
+  switch (row->station) {
+    case Station::GarlicBread:
+    case Station::Single:
       StartSingleStation(street);
       break;
-    case kBarbecueStreet:
+    case Station::Barbecue:
       StartBarbecue();
       break;
-    case kTapasStreet:
+    case Station::Tapas:
       StartTapas();
       break;
-    case kRamenStreet:
+    case Station::Ramen:
       StartRamen();
       break;
-    case kTacoStreet:
+    case Station::Taco:
       StartTaco();
       break;
-    case kTandoorStreet: {
+    case Station::Tandoor: {
       const int level = ApplianceLevel(entry::tandoorNaanSlicer);
       engine::Log::Error("Capacity : " + std::to_string(CapacityAt(entry::tandoorNaanSlicer, level)));
       StartCoroutine(TandoorNanSlicerFunction());
       break;
     }
-    default:
+    case Station::Festival:
       break;
   }
 }
@@ -531,34 +541,7 @@ void PotatoWedgesManager::StartSingleStation(int street) {
     PlayInGame(SoundState::SFX_OVEN_LID_CLOSE);
   }
 
-  switch (street) {
-    case kPastaStreet:
-      StartCoroutine(FryPotaoWedges());
-      break;
-    case kPizzaStreet:
-      StartCoroutine(FryChickenWings());
-      break;
-    case kTexMexStreet:
-      StartCoroutine(FryCorn());
-      break;
-    case kBakeryStreet:
-      StartCoroutine(PrepareWaffle());
-      break;
-    case kSandwichStreet:
-      StartCoroutine(PrepareSoup());
-      break;
-    case kOrientalStreet:
-      StartCoroutine(PrepareDumpling());
-      break;
-    case kBreakfastStreet:
-      StartCoroutine(FryPancake());
-      break;
-    case kSpaceStreet:
-      StartCoroutine(FrySpaceKabab());
-      break;
-    default:
-      break;
-  }
+  if (const StreetStation* row = StationOf(street); row && row->batch) StartCoroutine((this->*row->batch)());
 }
 
 namespace {
@@ -732,41 +715,21 @@ void PotatoWedgesManager::ResetAfterRightDelivery() {
   auto named = [&selectedName](const char* part) { return selectedName.find(part) != std::string::npos; };
   // The empanada plate goes by two spellings in the kitchen's names.
   const bool empanada = named("EmpanadaPlate") || named("Empanada_Plate");
-  switch (street) {
-    case kPastaStreet:
-    case kBakeryStreet:
-    case kSandwichStreet:
-      applianceEntry = 3;
-      break;
-    case kPizzaStreet:
-    case kTandoorStreet:
-      applianceEntry = 1;
-      break;
-    case kTexMexStreet:
-    case kSpaceStreet:
-      applianceEntry = 7;
-      break;
-    case kOrientalStreet:
-      applianceEntry = 5;
-      break;
-    case kBreakfastStreet:
-      applianceEntry = 6;
-      break;
-    case kTapasStreet:
-      applianceEntry = 11;
-      break;
-    case kTacoStreet:
-      if (named("NachoItem"))
-        applianceEntry = entry::tacoTortillaChipMaker;
-      else if (named("MexicanRice"))
-        applianceEntry = entry::tacoMexicanRiceMaker;
-      else if (empanada)
-        applianceEntry = entry::tacoEmpanadaOven;
-      else
-        return;
-      break;
-    default:
+  const StreetStation* row = StationOf(street);
+  if (!row) return;
+  if (row->station == Station::Taco) {
+    if (named("NachoItem"))
+      applianceEntry = entry::tacoTortillaChipMaker;
+    else if (named("MexicanRice"))
+      applianceEntry = entry::tacoMexicanRiceMaker;
+    else if (empanada)
+      applianceEntry = entry::tacoEmpanadaOven;
+    else
       return;
+  } else if (row->delivered >= 0) {
+    applianceEntry = row->delivered;
+  } else {
+    return;
   }
   const ApplianceUpgrade* record = Appliance(applianceEntry);
   if (!record) return;

@@ -127,39 +127,26 @@ void AutoCookerManager::Awake() {
   }
   _instance = this;
   services_.Install<contracts::AutoCookers>(std::make_shared<AutoCookerAnswer>(this));
-  switch (Global::cityID) {
-    case kPastaStreet:
-      if (!Global::isAutoCookerEnabledForPasta()) break;
-      ShowAt(autoCookerPan.redSaucePan.get(), Point(autoCookerPan.redSaucePanTarget, 0));
-      ShowAt(autoCookerPan.whiteSaucePan.get(), Point(autoCookerPan.whiteSaucePanTarget, 0));
-      break;
-    // These three streets place their pans whatever the flag, as the game does.
-    case kTexMexStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-      for (int id = 0; id < 3; ++id) {
-        const PanSet s = PanSetFor(Global::cityID, id);
-        ShowAt(s.pan, Point(*s.targets, 0));
-      }
-      break;
-    default:
-      break;
+  const StreetCooker* cooker = CookerOf(Global::cityID);
+  if (!cooker) return;
+  if (cooker->cooker == Cooker::SaucePans) {
+    if (!cooker->enabled()) return;
+    ShowAt(autoCookerPan.redSaucePan.get(), Point(autoCookerPan.redSaucePanTarget, 0));
+    ShowAt(autoCookerPan.whiteSaucePan.get(), Point(autoCookerPan.whiteSaucePanTarget, 0));
+  } else if (cooker->pansAtWake) {
+    for (int id = 0; id < 3; ++id) {
+      const PanSet s = PanSetFor(Global::cityID, id);
+      ShowAt(s.pan, Point(*s.targets, 0));
+    }
   }
 }
 
 void AutoCookerManager::Start() {
-  switch (Global::cityID) {
-    case kTexMexStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-    case kSpaceStreet:
-      for (int id = 0; id < 3; ++id) {
-        const PanSet s = PanSetFor(Global::cityID, id);
-        ShowLevel(*s.raw, IngredientSavedLevel(s.entry));
-      }
-      break;
-    default:
-      break;
+  const StreetCooker* cooker = CookerOf(Global::cityID);
+  if (!cooker || cooker->cooker != Cooker::ThreePans) return;
+  for (int id = 0; id < 3; ++id) {
+    const PanSet s = PanSetFor(Global::cityID, id);
+    ShowLevel(*s.raw, IngredientSavedLevel(s.entry));
   }
 }
 
@@ -175,41 +162,46 @@ void AutoCookerManager::ResetForTests() {
   fillTime = 1.5f;
 }
 
+const AutoCookerManager::StreetCooker* AutoCookerManager::CookerOf(int street) {
+  // The three tex-mex, oriental and breakfast pans take their places at the
+  // wake whatever the flag, the space street's not, as the game does.
+  static const StreetCooker kStreetCookers[] = {
+      {kPastaStreet, Cooker::SaucePans, &Global::isAutoCookerEnabledForPasta, false, nullptr, nullptr},
+      {kTexMexStreet, Cooker::ThreePans, &Global::isAutoCookerEnabledForMaxicon, true, &AutoCookerManager::TexMexPans,
+       &AutoCookerManager::StartMovingInTexMex},
+      {kOrientalStreet, Cooker::ThreePans, &Global::isAutoCookerEnabledForAsian, true, &AutoCookerManager::OrientalPans,
+       &AutoCookerManager::StartMovingInAsian},
+      {kBreakfastStreet, Cooker::ThreePans, &Global::isAutoCookerEnabledForBreakfast, true,
+       &AutoCookerManager::BreakfastPans, &AutoCookerManager::StartMovingInBreakFast},
+      {kAlpineStreet, Cooker::SausageSlots, &Global::isAutoCookerEnabledForAlpine, false, nullptr, nullptr},
+      {kSpaceStreet, Cooker::ThreePans, &Global::isAutoCookerEnabledForSpaceStreet, false,
+       &AutoCookerManager::SpacePans, &AutoCookerManager::StartMovingInSpaceStreet},
+  };
+  for (const StreetCooker& row : kStreetCookers)
+    if (row.street == street) return &row;
+  return nullptr;
+}
+
+AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
+  const StreetCooker* cooker = CookerOf(street);
+  return cooker && cooker->pans ? (this->*cooker->pans)(id) : PanSet{};
+}
+
 bool AutoCookerManager::IsEnabledForStreet(int street) {
-  switch (street) {
-    case kPastaStreet:
-      return Global::isAutoCookerEnabledForPasta();
-    case kTexMexStreet:
-      return Global::isAutoCookerEnabledForMaxicon();
-    case kOrientalStreet:
-      return Global::isAutoCookerEnabledForAsian();
-    case kBreakfastStreet:
-      return Global::isAutoCookerEnabledForBreakfast();
-    case kAlpineStreet:
-      return Global::isAutoCookerEnabledForAlpine();
-    case kSpaceStreet:
-      return Global::isAutoCookerEnabledForSpaceStreet();
-    default:
-      return false;
-  }
+  const StreetCooker* cooker = CookerOf(street);
+  return cooker && cooker->enabled();
 }
 
 // ------------------------------------------------------------------ starting and restarting
 
 void AutoCookerManager::StartBoth() {
-  switch (Global::cityID) {
-    case kPastaStreet:
-      StartRedSauce();
-      StartWhiteSauce();
-      break;
-    case kTexMexStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-    case kSpaceStreet:
-      for (int id = 0; id < 3; ++id) StartPan(Global::cityID, id);
-      break;
-    default:
-      break;
+  const StreetCooker* cooker = CookerOf(Global::cityID);
+  if (!cooker) return;
+  if (cooker->cooker == Cooker::SaucePans) {
+    StartRedSauce();
+    StartWhiteSauce();
+  } else if (cooker->cooker == Cooker::ThreePans) {
+    for (int id = 0; id < 3; ++id) StartPan(Global::cityID, id);
   }
 }
 
@@ -229,21 +221,16 @@ void AutoCookerManager::StartAstroBurrito() { StartPan(kSpaceStreet, 2); }
 void AutoCookerManager::ResetAfterPuttingOnRightPlace(int id) {
   const int street = Global::cityID;
   if (!IsEnabledForStreet(street)) return;
-  switch (street) {
-    case kPastaStreet:
+  switch (CookerOf(street)->cooker) {
+    case Cooker::SaucePans:
       if (id == 0) StartRedSauce();
       if (id == 1) StartWhiteSauce();
       break;
-    case kTexMexStreet:
-    case kOrientalStreet:
-    case kBreakfastStreet:
-    case kSpaceStreet:
+    case Cooker::ThreePans:
       if (id >= 0 && id <= 2) StartPan(street, id);
       break;
-    case kAlpineStreet:
+    case Cooker::SausageSlots:
       StartAlpineSausage(id);
-      break;
-    default:
       break;
   }
 }

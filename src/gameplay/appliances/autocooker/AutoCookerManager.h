@@ -280,6 +280,30 @@ class AutoCookerManager : public engine::Behaviour {
   // filled in AutoCookerRuns.cpp).
   struct PanSet;
   PanSet PanSetFor(int street, int id);
+  PanSet TexMexPans(int id);
+  PanSet OrientalPans(int id);
+  PanSet BreakfastPans(int id);
+  PanSet SpacePans(int id);
+
+  // How a street's auto-cooker is built, one row per street that has one
+  // (the table in AutoCookerManager.cpp): the pasta street's two sauce pans,
+  // the three travelling pans, or the alpine street's sausage slots.
+  enum class Cooker { SaucePans, ThreePans, SausageSlots };
+  using MoveIn = engine::Routine (AutoCookerManager::*)(engine::Ref<engine::GameObject>,
+                                                        engine::Ref<engine::GameObject>, int, int);
+  struct StreetCooker {
+    int street;
+    Cooker cooker;
+    // The street's bought flag (Global::isAutoCookerEnabledFor...).
+    bool (*enabled)();
+    // The pans stand at their entry points from the scene's wake, bought or not.
+    bool pansAtWake;
+    // The three-pan streets' pans and their entry leg.
+    PanSet (AutoCookerManager::*pans)(int id);
+    MoveIn moveIn;
+  };
+  // The row of the street; null for a street without an auto-cooker.
+  static const StreetCooker* CookerOf(int street);
   void StartPan(int street, int id);
   engine::Routine RunThreePanStreet(int street, engine::Ref<engine::GameObject> objectSource,
                                     engine::Ref<engine::GameObject> target, int id, int slot);

@@ -40,188 +40,187 @@ void SetItemSprite(engine::GameObject* item, engine::SpritePtr sprite) {
 
 }  // namespace
 
-AutoCookerManager::PanSet AutoCookerManager::PanSetFor(int street, int id) {
+AutoCookerManager::PanSet AutoCookerManager::TexMexPans(int id) {
   PanSet s;
-  switch (street) {
-    case kTexMexStreet: {
-      auto& r = autoCookerPanTexMex;
-      auto* k = Kitchen<MaxiconKitchenManagerSprites>();
-      if (id == 0)
-        s = {r.quesadillaPan.get(),
-             &r.quesadillaPanTarget,
-             r.quesadillaAutoCookerIdle.get(),
-             r.quesadillaAutoCookerCooking.get(),
-             r.friedParticleQuesadilla.get(),
-             r.fryingParticleQuesadilla.get(),
-             nullptr,
-             k ? &k->fryingPanQuesadillaCombination : nullptr,
-             0,
-             Ingredients::Ingredient_Quesadilla,
-             "Quesadilla",
-             &r.quesadillaRaw};
-      if (id == 1)
-        s = {r.chickenSteakPan.get(),
-             &r.chickenSteakPanTarget,
-             r.chickenSteakAutoCookerIdle.get(),
-             r.chickenSteakAutoCookerCooking.get(),
-             r.friedParticleChickenSteak.get(),
-             r.fryingParticleChickenSteak.get(),
-             nullptr,
-             k ? &k->fryingPanChickenSteakCombination : nullptr,
-             1,
-             Ingredients::Ingredient_ChickenSteak,
-             "ChickenSteak",
-             &r.chickenSteakRaw};
-      if (id == 2)
-        s = {r.chimichangaPan.get(),
-             &r.chimichangaPanTarget,
-             r.chimichangaAutoCookerIdle.get(),
-             r.chimichangaAutoCookerCooking.get(),
-             r.friedParticleChimichanga.get(),
-             r.fryingParticleChimichanga.get(),
-             nullptr,
-             k ? &k->fryingPanChickenChimichangaCombination : nullptr,
-             2,
-             Ingredients::Ingredient_Chimichanga,
-             "Chimichanga",
-             &r.chimichangaRaw};
-      break;
-    }
-    case kOrientalStreet: {
-      auto& r = autoCookerPanAsian;
-      auto* k = Kitchen<AsianKitchenManagerSprites>();
-      if (id == 0)
-        s = {r.tofuPan.get(),
-             &r.tofuPanTarget,
-             r.tofuAutoCookerIdle.get(),
-             r.tofuAutoCookerCooking.get(),
-             r.friedParticleTofu.get(),
-             r.fryingParticleTofu.get(),
-             r.GreenLight1.get(),
-             k ? &k->fryingPanTofuCombination : nullptr,
-             0,
-             Ingredients::Ingredient_AsianTofu,
-             "Tofu",
-             &r.tofuRaw};
-      if (id == 1)
-        s = {r.fishPan.get(),
-             &r.fishPanTarget,
-             r.fishAutoCookerIdle.get(),
-             r.fishAutoCookerCooking.get(),
-             r.friedParticleFish.get(),
-             r.fryingParticleFish.get(),
-             r.GreenLight2.get(),
-             k ? &k->fryingPanFishCombination : nullptr,
-             1,
-             Ingredients::Ingredient_AsianFish,
-             "Fish",
-             &r.fishRaw};
-      if (id == 2)
-        s = {r.steakPan.get(),
-             &r.steakPanTarget,
-             r.steakAutoCookerIdle.get(),
-             r.steakAutoCookerCooking.get(),
-             r.friedParticleSteak.get(),
-             r.fryingParticleSteak.get(),
-             r.GreenLight3.get(),
-             k ? &k->fryingPanSteakCombination : nullptr,
-             2,
-             Ingredients::Ingredient_AsianSteak,
-             "Steak",
-             &r.steakRaw};
-      break;
-    }
-    case kBreakfastStreet: {
-      auto& r = autoCookerPanBreakfaast;
-      auto* k = Kitchen<BreakfastKitchenManagerSprites>();
-      if (id == 0)
-        s = {r.eggPan.get(),
-             &r.eggPanTarget,
-             r.eggAutoCookerIdle.get(),
-             r.eggAutoCookerCooking.get(),
-             r.friedParticleEgg.get(),
-             r.fryingParticleEgg.get(),
-             nullptr,
-             k ? &k->fryingPanEggCombination : nullptr,
-             0,
-             Ingredients::Ingredient_Breakfast_Egg,
-             "Eggs",
-             &r.eggkRaw};
-      if (id == 1)
-        s = {r.baconPan.get(),
-             &r.baconPanTarget,
-             r.baconAutoCookerIdle.get(),
-             r.baconAutoCookerCooking.get(),
-             r.friedParticleBacon.get(),
-             r.fryingParticleBacon.get(),
-             nullptr,
-             k ? &k->fryingPanBaconCombination : nullptr,
-             3,
-             Ingredients::Ingredient_Breakfast_Bacon,
-             "Bacon",
-             &r.baconRaw};
-      if (id == 2)
-        s = {r.sausagePan.get(),
-             &r.sausagePanTarget,
-             r.sausageAutoCookerIdle.get(),
-             r.sausageAutoCookerCooking.get(),
-             r.friedParticleSausage.get(),
-             r.fryingParticleSausage.get(),
-             nullptr,
-             k ? &k->fryingPanSausageCombination : nullptr,
-             4,
-             Ingredients::Ingredient_Breakfast_Sausage,
-             "Sausage",
-             &r.sausageRaw};
-      break;
-    }
-    case kSpaceStreet: {
-      auto& r = autoCookerPanSpaceStreet;
-      auto* k = Kitchen<SpaceStreetKitchenManagerSprites>();
-      if (id == 0)
-        s = {r.starSteakPan.get(),
-             &r.starSteakPanTarget,
-             r.starSteakAutoCookerIdle.get(),
-             r.starSteakAutoCookerCooking.get(),
-             r.friedParticleStarSteak.get(),
-             r.fryingParticleStarSteak.get(),
-             nullptr,
-             k ? &k->fryingPanStarSteakCombination : nullptr,
-             0,
-             Ingredients::Ingredient_StarSteak,
-             "StarSteak",
-             &r.starSteakRaw};
-      if (id == 1)
-        s = {r.grilledSpaceCrabPan.get(),
-             &r.grilledSpaceCrabPanTarget,
-             r.grilledSpaceCrabAutoCookerIdle.get(),
-             r.grilledSpaceCrabAutoCookerCooking.get(),
-             r.friedParticleGrilledSpaceCrab.get(),
-             r.fryingParticleGrilledSpaceCrab.get(),
-             nullptr,
-             k ? &k->fryingPanGrilledSpaceCrabCombination : nullptr,
-             1,
-             Ingredients::Ingredient_GrilledSpaceCrab,
-             "GrilledSpaceCrab",
-             &r.grilledSpaceCrabRaw};
-      if (id == 2)
-        s = {r.astroBurritoPan.get(),
-             &r.astroBurritoPanTarget,
-             r.astroBurritoAutoCookerIdle.get(),
-             r.astroBurritoAutoCookerCooking.get(),
-             r.friedParticleAstroBurrito.get(),
-             r.fryingParticleAstroBurrito.get(),
-             nullptr,
-             k ? &k->fryingPanAstroBurritoCombination : nullptr,
-             2,
-             Ingredients::Ingredient_AstroBurrito,
-             "AstroBurrito",
-             &r.astroBurritoRaw};
-      break;
-    }
-    default:
-      break;
-  }
+  auto& r = autoCookerPanTexMex;
+  auto* k = Kitchen<MaxiconKitchenManagerSprites>();
+  if (id == 0)
+    s = {r.quesadillaPan.get(),
+         &r.quesadillaPanTarget,
+         r.quesadillaAutoCookerIdle.get(),
+         r.quesadillaAutoCookerCooking.get(),
+         r.friedParticleQuesadilla.get(),
+         r.fryingParticleQuesadilla.get(),
+         nullptr,
+         k ? &k->fryingPanQuesadillaCombination : nullptr,
+         0,
+         Ingredients::Ingredient_Quesadilla,
+         "Quesadilla",
+         &r.quesadillaRaw};
+  if (id == 1)
+    s = {r.chickenSteakPan.get(),
+         &r.chickenSteakPanTarget,
+         r.chickenSteakAutoCookerIdle.get(),
+         r.chickenSteakAutoCookerCooking.get(),
+         r.friedParticleChickenSteak.get(),
+         r.fryingParticleChickenSteak.get(),
+         nullptr,
+         k ? &k->fryingPanChickenSteakCombination : nullptr,
+         1,
+         Ingredients::Ingredient_ChickenSteak,
+         "ChickenSteak",
+         &r.chickenSteakRaw};
+  if (id == 2)
+    s = {r.chimichangaPan.get(),
+         &r.chimichangaPanTarget,
+         r.chimichangaAutoCookerIdle.get(),
+         r.chimichangaAutoCookerCooking.get(),
+         r.friedParticleChimichanga.get(),
+         r.fryingParticleChimichanga.get(),
+         nullptr,
+         k ? &k->fryingPanChickenChimichangaCombination : nullptr,
+         2,
+         Ingredients::Ingredient_Chimichanga,
+         "Chimichanga",
+         &r.chimichangaRaw};
+  return s;
+}
+
+AutoCookerManager::PanSet AutoCookerManager::OrientalPans(int id) {
+  PanSet s;
+  auto& r = autoCookerPanAsian;
+  auto* k = Kitchen<AsianKitchenManagerSprites>();
+  if (id == 0)
+    s = {r.tofuPan.get(),
+         &r.tofuPanTarget,
+         r.tofuAutoCookerIdle.get(),
+         r.tofuAutoCookerCooking.get(),
+         r.friedParticleTofu.get(),
+         r.fryingParticleTofu.get(),
+         r.GreenLight1.get(),
+         k ? &k->fryingPanTofuCombination : nullptr,
+         0,
+         Ingredients::Ingredient_AsianTofu,
+         "Tofu",
+         &r.tofuRaw};
+  if (id == 1)
+    s = {r.fishPan.get(),
+         &r.fishPanTarget,
+         r.fishAutoCookerIdle.get(),
+         r.fishAutoCookerCooking.get(),
+         r.friedParticleFish.get(),
+         r.fryingParticleFish.get(),
+         r.GreenLight2.get(),
+         k ? &k->fryingPanFishCombination : nullptr,
+         1,
+         Ingredients::Ingredient_AsianFish,
+         "Fish",
+         &r.fishRaw};
+  if (id == 2)
+    s = {r.steakPan.get(),
+         &r.steakPanTarget,
+         r.steakAutoCookerIdle.get(),
+         r.steakAutoCookerCooking.get(),
+         r.friedParticleSteak.get(),
+         r.fryingParticleSteak.get(),
+         r.GreenLight3.get(),
+         k ? &k->fryingPanSteakCombination : nullptr,
+         2,
+         Ingredients::Ingredient_AsianSteak,
+         "Steak",
+         &r.steakRaw};
+  return s;
+}
+
+AutoCookerManager::PanSet AutoCookerManager::BreakfastPans(int id) {
+  PanSet s;
+  auto& r = autoCookerPanBreakfaast;
+  auto* k = Kitchen<BreakfastKitchenManagerSprites>();
+  if (id == 0)
+    s = {r.eggPan.get(),
+         &r.eggPanTarget,
+         r.eggAutoCookerIdle.get(),
+         r.eggAutoCookerCooking.get(),
+         r.friedParticleEgg.get(),
+         r.fryingParticleEgg.get(),
+         nullptr,
+         k ? &k->fryingPanEggCombination : nullptr,
+         0,
+         Ingredients::Ingredient_Breakfast_Egg,
+         "Eggs",
+         &r.eggkRaw};
+  if (id == 1)
+    s = {r.baconPan.get(),
+         &r.baconPanTarget,
+         r.baconAutoCookerIdle.get(),
+         r.baconAutoCookerCooking.get(),
+         r.friedParticleBacon.get(),
+         r.fryingParticleBacon.get(),
+         nullptr,
+         k ? &k->fryingPanBaconCombination : nullptr,
+         3,
+         Ingredients::Ingredient_Breakfast_Bacon,
+         "Bacon",
+         &r.baconRaw};
+  if (id == 2)
+    s = {r.sausagePan.get(),
+         &r.sausagePanTarget,
+         r.sausageAutoCookerIdle.get(),
+         r.sausageAutoCookerCooking.get(),
+         r.friedParticleSausage.get(),
+         r.fryingParticleSausage.get(),
+         nullptr,
+         k ? &k->fryingPanSausageCombination : nullptr,
+         4,
+         Ingredients::Ingredient_Breakfast_Sausage,
+         "Sausage",
+         &r.sausageRaw};
+  return s;
+}
+
+AutoCookerManager::PanSet AutoCookerManager::SpacePans(int id) {
+  PanSet s;
+  auto& r = autoCookerPanSpaceStreet;
+  auto* k = Kitchen<SpaceStreetKitchenManagerSprites>();
+  if (id == 0)
+    s = {r.starSteakPan.get(),
+         &r.starSteakPanTarget,
+         r.starSteakAutoCookerIdle.get(),
+         r.starSteakAutoCookerCooking.get(),
+         r.friedParticleStarSteak.get(),
+         r.fryingParticleStarSteak.get(),
+         nullptr,
+         k ? &k->fryingPanStarSteakCombination : nullptr,
+         0,
+         Ingredients::Ingredient_StarSteak,
+         "StarSteak",
+         &r.starSteakRaw};
+  if (id == 1)
+    s = {r.grilledSpaceCrabPan.get(),
+         &r.grilledSpaceCrabPanTarget,
+         r.grilledSpaceCrabAutoCookerIdle.get(),
+         r.grilledSpaceCrabAutoCookerCooking.get(),
+         r.friedParticleGrilledSpaceCrab.get(),
+         r.fryingParticleGrilledSpaceCrab.get(),
+         nullptr,
+         k ? &k->fryingPanGrilledSpaceCrabCombination : nullptr,
+         1,
+         Ingredients::Ingredient_GrilledSpaceCrab,
+         "GrilledSpaceCrab",
+         &r.grilledSpaceCrabRaw};
+  if (id == 2)
+    s = {r.astroBurritoPan.get(),
+         &r.astroBurritoPanTarget,
+         r.astroBurritoAutoCookerIdle.get(),
+         r.astroBurritoAutoCookerCooking.get(),
+         r.friedParticleAstroBurrito.get(),
+         r.fryingParticleAstroBurrito.get(),
+         nullptr,
+         k ? &k->fryingPanAstroBurritoCombination : nullptr,
+         2,
+         Ingredients::Ingredient_AstroBurrito,
+         "AstroBurrito",
+         &r.astroBurritoRaw};
   return s;
 }
 
@@ -244,22 +243,8 @@ void AutoCookerManager::StartPan(int street, int id) {
   StopAndHide(s.fried);
   StopAndHide(s.frying);
   engine::Ref<engine::GameObject> pan(s.pan), cookingSpot(Point(*s.targets, 1));
-  switch (street) {
-    case kTexMexStreet:
-      StartCoroutine(StartMovingInTexMex(pan, cookingSpot, id, 1));
-      break;
-    case kOrientalStreet:
-      StartCoroutine(StartMovingInAsian(pan, cookingSpot, id, 1));
-      break;
-    case kBreakfastStreet:
-      StartCoroutine(StartMovingInBreakFast(pan, cookingSpot, id, 1));
-      break;
-    case kSpaceStreet:
-      StartCoroutine(StartMovingInSpaceStreet(pan, cookingSpot, id, 1));
-      break;
-    default:
-      break;
-  }
+  if (const StreetCooker* cooker = CookerOf(street); cooker && cooker->moveIn)
+    StartCoroutine((this->*cooker->moveIn)(pan, cookingSpot, id, 1));
 }
 
 engine::Routine AutoCookerManager::StartMovingInTexMex(engine::Ref<engine::GameObject> objectSource,

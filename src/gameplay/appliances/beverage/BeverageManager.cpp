@@ -23,63 +23,57 @@ using namespace beverage_detail;
 
 namespace {
 
-// The appliance whose preparation time a street's drink waits (and whose
-// capacity is the number of dispensers); -1 where no single one does.
-int DrinkAppliance(int street) {
-  switch (street) {
-    case kPasta:
-    case kPizza:
-    case kTexMex:
-    case kSpace:
-    case kTandoor:
-      return 2;
-    case kBakery:
-    case kBarbecue:
-    case kRamen:
-      return 4;
-    case kSandwich:
-    case kOriental:
-    case kBreakfast:
-    case kWaffle:
-    case kFishAndChips:
-    case kBrazil:
-    case kPopcorn:
-    case kDonut:
-      return 0;
-    default:
-      return -1;
-  }
+// Each street's drink: the appliance whose preparation time it waits (and
+// whose capacity is the number of dispensers; -1 where no single one does),
+// and the record whose bought level picks the empty and ready cup pictures
+// where it is one record for the whole street, before game modes (none for
+// the streets that choose it otherwise: tapas by fresca, festival by phase,
+// or have no drink here).
+enum class CupRecord { None, Product0, Product1, Product2, Ingredient4 };
+struct StreetDrink {
+  int street;
+  int appliance;
+  CupRecord cup;
+};
+constexpr StreetDrink kStreetDrinks[] = {
+    {kPasta, 2, CupRecord::Product0},        {kPizza, 2, CupRecord::Product0},
+    {kTexMex, 2, CupRecord::Product0},       {kBakery, 4, CupRecord::Product0},
+    {kSandwich, 0, CupRecord::Product0},     {kOriental, 0, CupRecord::Product0},
+    {kBarbecue, 4, CupRecord::Ingredient4},  {kBreakfast, 0, CupRecord::Product2},
+    {kWaffle, 0, CupRecord::Product0},       {kIceCream, -1, CupRecord::Product0},
+    {kFishAndChips, 0, CupRecord::Product0}, {kSpace, 2, CupRecord::Product0},
+    {kRamen, 4, CupRecord::Ingredient4},     {kTandoor, 2, CupRecord::Product1},
+    {kBrazil, 0, CupRecord::Product0},       {kPopcorn, 0, CupRecord::Product0},
+    {kDonut, 0, CupRecord::Product0},
+};
+
+const StreetDrink* DrinkOf(int street) {
+  for (const StreetDrink& row : kStreetDrinks)
+    if (row.street == street) return &row;
+  return nullptr;
 }
 
-// The level of the empty and ready cup pictures where it is one record for
-// the whole street, before game modes; -1 for the streets that choose it
-// otherwise (tapas by fresca, festival by phase) or have no drink.
+int DrinkAppliance(int street) {
+  const StreetDrink* drink = DrinkOf(street);
+  return drink ? drink->appliance : -1;
+}
+
+// The cup pictures' level of the street's one record; -1 for none.
 int CupRecordLevel(int street) {
-  switch (street) {
-    case kBarbecue:
-    case kRamen:
-      return LevelOf(Ingredient(4));
-    case kBreakfast:
-      return LevelOf(Product(2));
-    case kTandoor:
-      return LevelOf(Product(1));
-    case kPasta:
-    case kPizza:
-    case kTexMex:
-    case kBakery:
-    case kSandwich:
-    case kOriental:
-    case kWaffle:
-    case kIceCream:
-    case kFishAndChips:
-    case kSpace:
-    case kBrazil:
-    case kPopcorn:
-    case kDonut:
+  const StreetDrink* drink = DrinkOf(street);
+  switch (drink ? drink->cup : CupRecord::None) {
+    case CupRecord::Product0:
       return LevelOf(Product(0));
-    default:
-      return -1;
+    case CupRecord::Product1:
+      return LevelOf(Product(1));
+    case CupRecord::Product2:
+      return LevelOf(Product(2));
+    case CupRecord::Ingredient4:
+      return LevelOf(Ingredient(4));
+    case CupRecord::None:
+      break;
   }
+  return -1;
 }
 
 int FestivalPhase() {

@@ -1,6 +1,7 @@
 #include "gameplay/appliances/pans/FryingPanDetails.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "app/menusystem/MenuSystem.h"
@@ -84,36 +85,44 @@ using namespace pans;
 
 namespace {
 
+// Which appliance entry times each street's pan slots: the street's entry
+// for most slots, and runs of slots on an appliance of their own.
+struct SlotRun {
+  int first = 0;
+  int last = -1;
+  int entry = 0;
+};
+struct StreetPanEntries {
+  int street;
+  int entry;
+  std::array<SlotRun, 3> runs;
+};
+constexpr StreetPanEntries kStreetPanEntries[] = {
+    {FryingPanDetails::kPastaStreet, 1, {{{4, 7, 5}}}},
+    {FryingPanDetails::kTexMexStreet, 1, {{{4, 7, 5}, {8, 11, 6}}}},
+    {FryingPanDetails::kSandwichStreet, 1, {}},
+    {FryingPanDetails::kOrientalStreet, 3, {{{4, 7, 4}, {8, 11, 6}}}},
+    {FryingPanDetails::kBarbecueStreet, 0, {}},
+    {FryingPanDetails::kBreakfastStreet, 1, {{{4, 7, 5}, {8, 11, 7}}}},
+    {FryingPanDetails::kFishAndChipsStreet, 3, {}},
+    {FryingPanDetails::kAlpineStreet, 0, {{{3, 5, 5}}}},
+    {FryingPanDetails::kTapasStreet, 0, {{{3, 5, 1}, {6, 8, 7}, {9, 11, 10}}}},
+    {FryingPanDetails::kSpaceStreet, 1, {{{4, 7, 5}, {8, 11, 6}}}},
+    {FryingPanDetails::kRamenStreet, 0, {}},
+    {FryingPanDetails::kBrazilStreet, 3, {}},
+    {FryingPanDetails::kDonutStreet, 3, {}},
+};
+
 // The appliance entry whose preparation time applies to slot `id` on `street`;
 // -1 for a street whose slots do not cook.
 int ApplianceEntryFor(int street, int id) {
-  auto in = [id](int from, int to) { return id >= from && id <= to; };
-  switch (street) {
-    case FryingPanDetails::kPastaStreet:
-      return in(4, 7) ? 5 : 1;
-    case FryingPanDetails::kTexMexStreet:
-    case FryingPanDetails::kSpaceStreet:
-      return in(4, 7) ? 5 : in(8, 11) ? 6 : 1;
-    case FryingPanDetails::kSandwichStreet:
-      return 1;
-    case FryingPanDetails::kOrientalStreet:
-      return in(4, 7) ? 4 : in(8, 11) ? 6 : 3;
-    case FryingPanDetails::kBarbecueStreet:
-    case FryingPanDetails::kRamenStreet:
-      return 0;
-    case FryingPanDetails::kBreakfastStreet:
-      return in(4, 7) ? 5 : in(8, 11) ? 7 : 1;
-    case FryingPanDetails::kFishAndChipsStreet:
-    case FryingPanDetails::kBrazilStreet:
-    case FryingPanDetails::kDonutStreet:
-      return 3;
-    case FryingPanDetails::kAlpineStreet:
-      return in(3, 5) ? 5 : 0;
-    case FryingPanDetails::kTapasStreet:
-      return in(3, 5) ? 1 : in(6, 8) ? 7 : in(9, 11) ? 10 : 0;
-    default:
-      return -1;
+  for (const StreetPanEntries& row : kStreetPanEntries) {
+    if (row.street != street) continue;
+    for (const SlotRun& run : row.runs)
+      if (id >= run.first && id <= run.last) return run.entry;
+    return row.entry;
   }
+  return -1;
 }
 
 // Draws the sandwich stack's layers and the parts on them again: all of

@@ -136,7 +136,7 @@ void PresentLevelUp() {
 }
 
 // The street's mission indexes that have no row.
-bool SkippedMission(int street, int index) { return (street == 5 && index == 7) || (street == 19 && index == 2); }
+bool SkippedMission(int street, int index) { return index == contracts::RowlessMission(street); }
 
 }  // namespace
 

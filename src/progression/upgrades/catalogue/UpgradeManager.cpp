@@ -154,10 +154,14 @@ const GlobalFamilyEntry& Family(const std::string& name) {
   return *family;
 }
 
+// The pasta street's records predate the other streets': it saves them in
+// families of its own under the item alone, and keeps them in lists of its own.
+bool OwnRecords(int street) { return street == 0; }
+
 // The pasta street's families take the item alone; the others the row
 // (street - 1) and the item, the rows from 11 on in families of their own.
 SavedSlot StreetItemSlot(const std::string& pastaFamily, const std::string& otherFamily, int street, int item) {
-  if (street == 0) return {&Family(pastaFamily), item, 0};
+  if (OwnRecords(street)) return {&Family(pastaFamily), item, 0};
   const int row = street - 1;
   return {&Family(otherFamily + (row >= 11 ? "_" : "")), row, item};
 }
@@ -183,7 +187,7 @@ SavedSlot StartTimeRecord(Kind kind, int street, int item) {
 
 // The exterior records count the street itself, from street 11 on after an underscore.
 SavedSlot ExteriorRecord(int street, int item) {
-  if (street == 0) return {&Family("interior"), item, 0};
+  if (OwnRecords(street)) return {&Family("interior"), item, 0};
   return {&Family(street >= 11 ? "exterior_" : "exterior"), street, item};
 }
 
@@ -234,7 +238,7 @@ UpgradeManager::CityGrid& NewCitiesStartTimes(Kind kind) {
 
 // The table entry of item i of a street; null outside the table.
 int* LevelSlot(Kind kind, int street, int item) {
-  if (street == 0) {
+  if (OwnRecords(street)) {
     std::vector<int>& table = StreetZeroLevels(kind);
     return item >= 0 && item < static_cast<int>(table.size()) ? &table[static_cast<size_t>(item)] : nullptr;
   }
@@ -243,7 +247,7 @@ int* LevelSlot(Kind kind, int street, int item) {
   return &NewCitiesLevels(kind)[static_cast<size_t>(street - 1)][static_cast<size_t>(item)];
 }
 int* StartTimeSlot(Kind kind, int street, int item) {
-  if (street == 0) {
+  if (OwnRecords(street)) {
     std::vector<int>& table = StreetZeroStartTimes(kind);
     return item >= 0 && item < static_cast<int>(table.size()) ? &table[static_cast<size_t>(item)] : nullptr;
   }
@@ -307,13 +311,13 @@ int* UpgradeManager::KitchenStartTimeSlot(KitchenKind kind, int street, int item
 
 std::string UpgradeManager::LevelKey(KitchenKind kind, int street, int item) {
   const char* word = kind == Kind::Ingredient ? "IUL" : kind == Kind::Product ? "PUL" : "AUL";
-  if (street == 0) return word + std::to_string(item);
+  if (OwnRecords(street)) return word + std::to_string(item);
   const int row = street - 1;
   return std::string("NC") + word + (row >= 11 ? "_" : "") + std::to_string(row) + std::to_string(item);
 }
 
 std::string UpgradeManager::StartTimeKey(KitchenKind kind, int street, int item) {
-  if (street == 0) {
+  if (OwnRecords(street)) {
     const char* word = kind == Kind::Ingredient ? cityOneIngridientUpgradeStartimeConst
                        : kind == Kind::Product  ? cityOneProductUpgradeStartimeConst
                                                 : cityOneApplianceUpgradeStartimeConst;
@@ -327,7 +331,7 @@ std::string UpgradeManager::StartTimeKey(KitchenKind kind, int street, int item)
 }
 
 std::string UpgradeManager::ExteriorKey(int street, int item) {
-  if (street == 0) return "interior" + std::to_string(item);
+  if (OwnRecords(street)) return "interior" + std::to_string(item);
   return std::string(street >= 11 ? "exterior_" : "exterior") + std::to_string(street) + std::to_string(item);
 }
 
@@ -448,7 +452,7 @@ bool UpgradeManager::AnySavedInstall(int street) {
     const std::optional<InteriorUpgrade> saved = engine::FromJson<InteriorUpgrade>(text);
     if (!saved || !saved->startDate.empty()) return true;
   }
-  const int count = street == 0 ? kStreetZeroStartTimes : kNewCitiesItems;
+  const int count = OwnRecords(street) ? kStreetZeroStartTimes : kNewCitiesItems;
   for (Kind kind : {Kind::Ingredient, Kind::Product, Kind::Appliance}) {
     for (int i = 0; i < count; ++i)
       if (StartTimeRecord(kind, street, i).ReadInt() != 0) return true;

@@ -548,7 +548,7 @@ void ExteriorUpgradeState::SetExteriorItemUpgradeValues() {
 void ExteriorUpgradeState::UpdateExteriorItem(int i) {
   currentIndex = i;
   const int s = Global::cityID;
-  if (s == 6 || s == 7 || s == 15) SetShadowForExterior();
+  if (exteriorscreen::ExteriorOf(s).ownShadows) SetShadowForExterior();
   RefreshRow(s, i);
 }
 
@@ -1132,8 +1132,8 @@ void ExteriorUpgradeState::ToggleHighlightItem(int itemIndex, bool isHighlight) 
   const float lit = alphaValue.size() > 1 ? alphaValue[1] : 1.0f;
   const float dim = alphaValue.empty() ? 0.5f : alphaValue[0];
   SetAlpha(row->itemImage.get(), isHighlight ? lit : dim);
-  // Only on the barbecue street does a highlighted item dim its shadow.
-  if (Global::cityID != 6) return;
+  // Only where the street has decoration shadows does a highlighted item dim its shadow.
+  if (!exteriorscreen::ExteriorOf(Global::cityID).decorationShadows) return;
   const InteriorUpgrade* record = UpgradeManager::Exterior(Global::cityID, itemIndex);
   if (!record) return;
   int shadow = -1;
@@ -1259,7 +1259,8 @@ void ExteriorUpgradeState::ShowInstallTimer(ExteriorUpgradeItemsUI& row, int cit
 
 void ExteriorUpgradeState::ShowInstallDone(int cityID, int id) {
   if (cityID != Global::cityID) return;
-  if (cityID == 6) SetShadowForExterior();  // the barbecue street's shadows follow a finished install
+  // The decoration shadows follow a finished install.
+  if (exteriorscreen::ExteriorOf(cityID).decorationShadows) SetShadowForExterior();
   if (engine::ParticleSystem* effect = upgradeParticleEffect.get()) {
     GameObject* go = effect->gameObject();
     SetShown(go, false);

@@ -21,7 +21,10 @@ std::vector<StreetScreen> Build() {
                .cookerWorks = &Both<&Global::isAutoCookerUnlockedForPasta, &Global::isAutoCookerEnabledForPasta>,
                .cookerStations = {1, 5},
                .cookerReminderGems = 15,
-               .cookerIcon = &M::pastaAutoCookerNotifyIcon});
+               .cookerIcon = &M::pastaAutoCookerNotifyIcon,
+               .productRowsKeptAsShown = {8, 9, 10},
+               .gemUnlockProductRow = 4});
+  t.push_back({.street = 1, .productRowRaisingAnother = 5, .productRowRaised = 2});
   t.push_back({.street = 2,
                .cookerWorks = &Both<&Global::isAutoCookerUnlockedForMaxicon, &Global::isAutoCookerEnabledForMaxicon>,
                .cookerStations = {1, 5, 6},
@@ -38,7 +41,9 @@ std::vector<StreetScreen> Build() {
                .cookerWorks = &Global::isAutoOvenEnabledForBBQ,
                .cookerStations = {5},
                .cookerReminderGems = 15,
-               .cookerIcon = &M::bbqAutoOvenNotifyIcon});
+               .cookerIcon = &M::bbqAutoOvenNotifyIcon,
+               .fasterEquipmentRow = 5,
+               .framedIngredientRows = {1, 2, 8}});
   t.push_back(
       {.street = 7,
        .cookerWorks = &Both<&Global::isAutoCookerUnlockedForBreakFast, &Global::isAutoCookerEnabledForBreakfast>,
@@ -49,7 +54,8 @@ std::vector<StreetScreen> Build() {
                .equipmentTopsAtTwo = {2},
                .cookerWorks = &Both<&Global::isAutoCookerUnlockedForIceCream, &Global::isAutoCookerEnabledForIceCream>,
                .cookerStations = {1, 5, 7},
-               .cookerReminderGems = 28});
+               .cookerReminderGems = 28,
+               .growingIngredientRows = {1, 3, 5, 7}});
   t.push_back(
       {.street = 10,
        .equipmentTopsAtTwo = {5},
@@ -74,7 +80,9 @@ std::vector<StreetScreen> Build() {
                .cookerWorks = &Global::isAutoOvenEnabledForRamen,
                .cookerStations = {5},
                .cookerReminderGems = 15,
-               .cookerIcon = &M::RamenStreetAutoCookerNotifyIcon});
+               .cookerIcon = &M::RamenStreetAutoCookerNotifyIcon,
+               .fasterEquipmentRow = 5,
+               .framedIngredientRows = {1, 2, 8}});
   t.push_back({.street = 16,
                .cookerWorks = &Both<&Global::isAutoCookerUnlockedForTaco, &Global::IsAutoCookerEnabledForTacoStreet>,
                .cookerStations = {1, 5, 6},

@@ -3,7 +3,9 @@
 // that top out below the usual 3, the street's automatic cooker (whether it
 // works, the stations it works, the gems its reminder asks, its icon on the
 // level map's upgrade button), whether the street's equipment counts
-// towards the "!", and where the special item's text stands. A street the
+// towards the "!", where the special item's text stands, and the rows a
+// street shows its own way (kept, framed, growing, priced in gems, raising
+// another). A street the
 // table leaves out takes the defaults.
 
 #include <optional>
@@ -28,6 +30,19 @@ struct StreetScreen {
   // The special item's text, raised while the item's refill badge shows.
   float specialInfoY = 30.0f;
   float specialInfoYWithRefill = 55.0f;
+  // Product rows (by item id) whose shown state the refresh leaves as it is.
+  std::vector<int> productRowsKeptAsShown = {};
+  // The equipment row whose "Faster" text shows until its first level; -1: none.
+  int fasterEquipmentRow = -1;
+  // Ingredient rows whose picture frame follows the row's availability.
+  std::vector<int> framedIngredientRows = {};
+  // Ingredient rows whose picture grows with the level.
+  std::vector<int> growingIngredientRows = {};
+  // A product row besides the special item that shows its unlock price in gems; -1: none.
+  int gemUnlockProductRow = -1;
+  // A product row whose purchase raises another product: {row, raised}; -1: none.
+  int productRowRaisingAnother = -1;
+  int productRowRaised = -1;
 };
 
 // The record of a street; the defaults for an id the table leaves out.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -789,6 +790,33 @@ constexpr MarkRows kIngredientMarks[] = {{7, 3, 5},  {8, 3, 8},  {9, 4, 9},  {10
 constexpr MarkRows kProductMarks[] = {{9, 0, 3},  {10, 0, 5}, {11, 0, 2}, {12, 0, 2}, {14, 0, 2},
                                       {20, 0, 2}, {13, 0, 4}, {16, 0, 0}, {19, 1, 2}, {7, 1, 1}};
 
+// The marks of a street's rows outside the lists above: child `child` of the
+// row's info on rows first to last of one list.
+constexpr int kLastRow = 1 << 20;
+struct RowMark {
+  int street;
+  Kind kind;
+  int first, last;  // rows, both included
+  int child;
+};
+// Shown, on an available row, while it is not bought.
+constexpr RowMark kUnboughtMarks[] = {
+    {0, Kind::Appliance, 3, kLastRow, 1}, {0, Kind::Ingredient, 2, kLastRow, 2}, {0, Kind::Product, 1, 4, 2}};
+// Hidden when the row is bought.
+constexpr RowMark kBoughtMarks[] = {{0, Kind::Ingredient, 2, kLastRow, 2},
+                                    {7, Kind::Ingredient, 3, kLastRow, 2},
+                                    {8, Kind::Ingredient, 3, kLastRow, 2},
+                                    {0, Kind::Product, 1, kLastRow, 1},
+                                    {0, Kind::Appliance, 3, kLastRow, 2}};
+
+template <size_t N>
+void ForMarks(const RowMark (&table)[N], int street, Kind kind, int id, const std::function<void(int child)>& show) {
+  for (const RowMark& m : table)
+    if (m.street == street && m.kind == kind && id >= m.first && id <= m.last) show(m.child);
+}
+
+bool Holds(const std::vector<int>& rows, int id) { return std::find(rows.begin(), rows.end(), id) != rows.end(); }
+
 }  // namespace
 
 // Rebuilds every row of one list from the catalogue and the wallet, and
@@ -811,7 +839,8 @@ void UpgradeMenuState::RefreshRows(Kind kind) {
       SetShown(row.itemTransform.get(), false);
       continue;
     }
-    const bool keepsVisibility = kind == Kind::Product && street == 0 && (row.id == 8 || row.id == 9 || row.id == 10);
+    const bool keepsVisibility =
+        kind == Kind::Product && Holds(kitchenscreen::ScreenOf(street).productRowsKeptAsShown, row.id);
     if (!keepsVisibility) SetShown(row.itemTransform.get(), true);
     SetText(row.nameText.get(), Shaped(row.name.empty() ? item.name : row.name));
     const int level = *item.level;
@@ -876,7 +905,8 @@ void UpgradeMenuState::RefreshRows(Kind kind) {
     for (int k = 0; k < level && k < static_cast<int>(row.upgradeLevelIndicator.size()); ++k)
       SetShown(row.upgradeLevelIndicator[static_cast<size_t>(k)].get(), true);
     // The barbecue's and the ramen street's faster oven says so until its first level.
-    if (kind == Kind::Appliance && (street == 6 || street == 15) && row.id == 5 && ShownSelf(row.highLight.get()))
+    if (kind == Kind::Appliance && row.id == kitchenscreen::ScreenOf(street).fasterEquipmentRow &&
+        ShownSelf(row.highLight.get()))
       if (GameObject* part = Child(row.itemInfo.get(), 4))
         for (int c = 0; c < part->transform()->childCount(); ++c)
           if (GameObject* text = Child(part, c); text->name() == "Faster Text") SetShown(text, level != 1);
@@ -904,22 +934,22 @@ void UpgradeMenuState::StreetTouches(Kind kind) {
       break;
     case Kind::Ingredient:
       hideMarks(kIngredientMarks, std::size(kIngredientMarks));
-      if (street == 9) {
-        // The ice-cream scoops grow with their level.
-        for (int i : {1, 3, 5, 7}) {
-          UpgradeDetailsRow* row = RowOf(kind, i);
-          if (!row || !row->itemImage) continue;
-          const int level = levelOf(i);
-          const float scale = level == 1 ? 0.8f : level == 2 ? 0.9f : level == 3 ? 1.0f : 0.7f;
-          row->itemImage->transform()->set_localScale(engine::Vector3{scale, scale, 1.0f});
-        }
+      // The ice-cream scoops grow with their level.
+      for (int i : kitchenscreen::ScreenOf(street).growingIngredientRows) {
+        UpgradeDetailsRow* row = RowOf(kind, i);
+        if (!row || !row->itemImage) continue;
+        const int level = levelOf(i);
+        const float scale = level == 1 ? 0.8f : level == 2 ? 0.9f : level == 3 ? 1.0f : 0.7f;
+        row->itemImage->transform()->set_localScale(engine::Vector3{scale, scale, 1.0f});
       }
       break;
     case Kind::Product:
       hideMarks(kProductMarks, std::size(kProductMarks));
+      // The breakfast street's Danish pastry, once unlocked for gems, loses its new mark when bought.
       if (street == 7 && Global::BreakfastDanishPastryUnlock() != 0)
         if (UpgradeDetailsRow* row = RowOf(kind, 0); row && levelOf(0) > 0)
           SetShown(Child(row->itemInfo.get(), 2), false);
+      // The waffle street's own marks: its two first products and the cupcake bought early for gems.
       if (street == 8) {
         for (int i : {1, 2})
           if (UpgradeDetailsRow* row = RowOf(kind, i); row && levelOf(i) > 0)
@@ -1077,7 +1107,8 @@ void UpgradeMenuState::SetAvailability(Kind kind, int id, bool availability) {
     SetShown(row->itemInfo.get(), availability);
     SetShown(ObjectOf(row->itemImage), availability);
   }
-  if (kind == Kind::Ingredient && (street == 6 || street == 15) && (id == 1 || id == 2 || id == 8))
+  const kitchenscreen::StreetScreen& screen = kitchenscreen::ScreenOf(street);
+  if (kind == Kind::Ingredient && Holds(screen.framedIngredientRows, id))
     SetShown(ParentOf(ObjectOf(row->itemImage)), availability);
   SetShown(row->lockImgObj.get(), !availability);
   SetShown(ObjectOf(row->unlockLevelText), !availability);
@@ -1085,11 +1116,8 @@ void UpgradeMenuState::SetAvailability(Kind kind, int id, bool availability) {
   const bool special = product && id == SpecialRow(street);
   if (availability) {
     SetText(row->unlockLevelText.get(), "");
-    if (street == 0) {
-      if (kind == Kind::Appliance && id >= 3) SetShown(Child(row->itemInfo.get(), 1), level == 0);
-      if (kind == Kind::Ingredient && id >= 2) SetShown(Child(row->itemInfo.get(), 2), level == 0);
-      if (kind == Kind::Product && id >= 1 && id <= 4) SetShown(Child(row->itemInfo.get(), 2), level == 0);
-    }
+    ForMarks(kUnboughtMarks, street, kind, id,
+             [&](int child) { SetShown(Child(row->itemInfo.get(), child), level == 0); });
     if (special) {
       const Special* s = SpecialOf(street);
       const bool empty = s->stock() == 0;
@@ -1101,7 +1129,7 @@ void UpgradeMenuState::SetAvailability(Kind kind, int id, bool availability) {
     }
   } else {
     SetText(row->unlockLevelText.get(), Localization::Get("itemUnlockLvl") + " " + std::to_string(item.unlockLevel));
-    if (product && (special || (street == 0 && id == 4)))
+    if (product && (special || id == screen.gemUnlockProductRow))
       SetText(product->gemForUnlock.get(), std::to_string(PriceAt(*item.gems, 0).value_or(0)));
   }
 }
@@ -1395,7 +1423,9 @@ void UpgradeMenuState::UpgradeAppliance(int id, int gemCountForInstantUpgrade, b
 void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEnded) {
   const int street = Global::cityID;
   if (street < 0 || street > 23) return;
-  if (kind == Kind::Product && street == 1 && id == 5) id = 2;
+  if (const kitchenscreen::StreetScreen& screen = kitchenscreen::ScreenOf(street);
+      kind == Kind::Product && id == screen.productRowRaisingAnother)
+    id = screen.productRowRaised;
   if (kind == Kind::Appliance && TutorialPlaying() && id != kTutorialAppliance) return;
   if (kind == Kind::Appliance)
     isUpgradeAppliance = true;
@@ -1461,6 +1491,7 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   HideTimerOf(RowOf(kind, id));
   UpgradeManager::SaveUpgradeLevel();
   if (!upgradeTimerEnded) {
+    // Only the bakery street has missions for its ingredient upgrades.
     if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
   }
   CheckAchievement();
@@ -1538,13 +1569,11 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
 
   // The bought row's own marks.
   if (row && reached > 0) {
-    if (kind == Kind::Ingredient && ((street == 0 && id >= 2) || ((street == 7 || street == 8) && id >= 3)))
-      SetShown(Child(row->itemInfo.get(), 2), false);
-    if (kind == Kind::Product && street == 0 && id >= 1) SetShown(Child(row->itemInfo.get(), 1), false);
-    if (kind == Kind::Appliance && street == 0 && id >= 3) SetShown(Child(row->itemInfo.get(), 2), false);
+    ForMarks(kBoughtMarks, street, kind, id, [&](int child) { SetShown(Child(row->itemInfo.get(), child), false); });
   }
   if (kind == Kind::Product && row && id == SpecialRow(street))
     SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(), PriceText(RefillPrice(street, reached)));
+  // Only the pizza street has a mission for one machine's upgrade price.
   if (kind == Kind::Appliance && street == 1 && id == kPizzaMissionAppliance && reached >= 2) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     contracts::Get<contracts::Missions>().CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(

@@ -174,6 +174,7 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
                                  {kind == Kind::Appliance ? "Equipment_Upgrade" : "Ingredient_Upgrade",
                                   "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level)},
                                  level);
+  // Only the bakery street has missions for its ingredient upgrades.
   if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);

@@ -94,6 +94,39 @@ TEST_F(DispenserSetUpTest, KitchensUseAsManyDispensersAsTheDrinkMachineHolds) {
   EXPECT_EQ(BeverageManager::DispenserCapacity(), 0) << "a street without the machine's row shows none";
 }
 
+// What every street read for its drink before the choices became a table:
+// the empty cup dispenser 0 shows with products 0, 1, 2 bought to levels 1,
+// 2, 3 and ingredient 4 at level 0, and the dispensers its machine holds
+// when appliance e holds 10 + e cups.
+struct StreetDrink {
+  int street;
+  const char* emptyCup;
+  int capacity;
+};
+
+TEST_F(DispenserSetUpTest, EveryStreetReadsItsOwnCupRecordAndDrinkMachine) {
+  const StreetDrink streets[] = {
+      {0, "Cup1_Empty", 12},  {1, "Cup1_Empty", 12},  {2, "Cup1_Empty", 12},  {3, "Cup1_Empty", 14},
+      {4, "Cup1_Empty", 10},  {5, "Cup1_Empty", 10},  {6, "Cup0_Empty", 14},  {7, "Cup3_Empty", 10},
+      {8, "Cup1_Empty", 10},  {9, "Cup1_Empty", 0},   {10, "-", 0},           {11, "Cup1_Empty", 10},
+      {12, "-", 0},           {14, "Cup1_Empty", 12}, {15, "Cup0_Empty", 14}, {16, "-", 0},
+      {17, "Cup2_Empty", 12}, {18, "Cup1_Empty", 10}, {19, "Cup1_Empty", 10}, {20, "Cup1_Empty", 10},
+      {21, "-", 0},           {22, "-", 0},           {23, "-", 0},
+  };
+  for (const StreetDrink& c : streets) {
+    SCOPED_TRACE("street " + std::to_string(c.street));
+    BeverageManager::ResetForTests();
+    Global::cityID = c.street;
+    for (int product = 0; product < 3; ++product) upgrades->Product(c.street, product, product + 1);
+    upgrades->Ingredient(c.street, 4, 0);
+    for (int entry = 0; entry < 6; ++entry) upgrades->Appliance(c.street, entry, 0, {10 + entry});
+    BeverageManager* m = Build(1, 4, "Drinks" + std::to_string(c.street));
+    m->SetMainBeverageDispenser(0);
+    EXPECT_EQ(SpriteOf(m, 0), c.emptyCup);
+    EXPECT_EQ(BeverageManager::DispenserCapacity(), c.capacity);
+  }
+}
+
 TEST_F(DispenserSetUpTest, ShowDispenserShowsTheMachineAndItsEmptyCup) {
   Street(0, 2, 0, 1);
   BeverageManager* m = Build(2);
