@@ -156,16 +156,18 @@ class Follower : public Behaviour {
 };
 
 // A fast flick: the press in one frame, the moves and the lift all in the
-// next (a slow frame, or a quick finger). The item lands where the finger
-// lifted, not where it was picked up; a drag spread over frames, and a tap,
-// land as before.
+// next, or all of them within one frame (a slow frame, or a quick finger).
+// The item lands where the finger lifted, not where it was picked up; a drag
+// spread over frames, and a tap, land as before.
 TEST_F(WorldTouchTest, AFlickThatMovesAndLiftsInOneFrameDropsWhereTheFingerLifted) {
   struct Row {
     const char* what;
     std::vector<std::vector<Vector3>> frames;  // the pointer's points each frame after the press
     const char* expected;
+    bool pressedWithTheMoves = false;  // the press comes in the same frame as the first frame's moves
   } rows[] = {
       {"moved and lifted in one frame", {{{1, 1, 0}, {3, 2, 0}}}, "Item:Up at 3,2"},
+      {"pressed, moved and lifted in one frame", {{{1, 1, 0}, {3, 2, 0}}}, "Item:Up at 3,2", true},
       {"moved over two frames, lifted with the last move", {{{1, 1, 0}}, {{3, 2, 0}}}, "Item:Up at 3,2"},
       {"moved, then lifted where it rested", {{{3, 2, 0}}, {}}, "Item:Up at 3,2"},
       {"a tap", {{}}, "Item:Up at 0,0"},
@@ -175,7 +177,7 @@ TEST_F(WorldTouchTest, AFlickThatMovesAndLiftsInOneFrameDropsWhereTheFingerLifte
     item->AddComponent<BoxCollider>();
     item->AddComponent<Follower>();
     InputFeed::PointerDown(InputDriver::WorldToScreen({0, 0, 0}));
-    Step();
+    if (!row.pressedWithTheMoves) Step();
     Vector2 last = InputDriver::WorldToScreen({0, 0, 0});
     for (const std::vector<Vector3>& frame : row.frames) {
       for (const Vector3& p : frame) InputFeed::PointerMove(last = InputDriver::WorldToScreen(p));
