@@ -2332,18 +2332,33 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       dragHolder->transform()->SetAsLastSibling();
       dragHolder->SetActive(true);
       // The hint runs from the source's middle to the target's, its art kept
-      // upright whichever way that is.
+      // upright whichever way that is: the art's finger tip on the source,
+      // its arrow's tip on the target (the art is tilted the little its two
+      // tips stand apart in height).
       const Vector2 from = Clamped(at.center()), end = Clamped(to.center());
       const float dx = end.x - from.x, dy = end.y - from.y;
       const float length = std::sqrt(dx * dx + dy * dy);
       const float unit = std::max(screen->lossyScale().x, 0.001f);
+      constexpr float kDegrees = 57.2957795f;
       GameObject* art = dragAnimator->gameObject();
       if (auto* rt = RectTransform::Of(art)) {
+        auto* start = RectTransform::Of(DirectChild(art, "HintStart"));
+        auto* stop = RectTransform::Of(DirectChild(art, "HintEnd"));
+        // The tips in the art's own units: the finger's from its left
+        // middle, the arrow's from its right middle.
+        const Vector2 finger = start ? start->anchoredPosition() : Vector2{};
+        const Vector2 arrow = stop ? stop->anchoredPosition() : Vector2{};
+        const float rise = arrow.y - finger.y;
+        const float span = length / unit;
+        const float run = std::sqrt(std::max(span * span - rise * rise, 1.0f));
+        const float width = std::max(run + finger.x - arrow.x, 1.0f);
+        const float tilt = -std::atan2(rise, run);
+        const float c = std::cos(tilt), s = std::sin(tilt);
         rt->set_pivot({0, 0.5f});
-        rt->set_anchoredPosition({0, 0});
-        rt->set_sizeDelta({std::max(length / unit, 1.0f), rt->sizeDelta().y});
+        rt->set_sizeDelta({width, rt->sizeDelta().y});
+        rt->set_anchoredPosition({-(c * finger.x - s * finger.y), -(s * finger.x + c * finger.y)});
+        art->transform()->set_localEulerAngles({0, 0, tilt * kDegrees});
       }
-      constexpr float kDegrees = 57.2957795f;
       dragHolder->transform()->set_position({from.x, from.y, 0});
       dragHolder->transform()->set_localEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees});
       dragHolder->transform()->set_localScale({1.0f, dx < 0 ? -1.0f : 1.0f, 1.0f});
