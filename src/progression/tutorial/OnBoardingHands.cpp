@@ -1455,6 +1455,7 @@ GameObject* CodOrPlateWithCod() {
 GameObject* LaidPlateOrCustomer() { return PlateWithCod() ? CustomerOrderingCod() : LaidFishPlate(); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
+GameObject* ResultRetry() { return Found("RetryButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 // The level map's own decor button (the stat screen has one of the same name).
 GameObject* LevelMapDecorButton() { return Found("LevelSelectScreen/ExteriorUpgradeButton"); }
@@ -1559,6 +1560,7 @@ constexpr NamedObject kNamedObjects[] = {
     // for the window puts it.
     {68, Hint::Tap, MissionsTab, None, {}, kEveryStreet},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
+    {264, Hint::Tap, ResultRetry, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {263, Hint::Tap, LevelTwo, None, {}, kEveryStreet},

@@ -333,11 +333,17 @@ void StreetSceneBuilder::AddCoinParticles(engine::Rect playBounds) {
   go->AddComponent<InGameCoinHitAnimation>()->coinParticles = Effect("CoinParticles", go->transform(), top, 0.4f);
 }
 
-// The demo's last lesson step ("Tap here to see how you did") is what opens
-// its result: its dark screen takes the tap and then lets touches through to
-// the result screen, whose next button the step's hand points at.
+// The demo's last lesson step ("Well done! Tap here to see how you did." when
+// it was won, "Tap here to try again." when it was lost) is what opens its
+// result: its dark screen takes the tap and then lets touches through to the
+// result screen, whose next (or retry) button the step's hand points at.
 void StreetSceneBuilder::LeadTheDemoToItsResult() {
-  GameObject* message = s_.tutorial->inGameOnBoardingObj(InGameBoardingIDs::LevelResultHandOnBoarding);
+  for (const InGameBoardingIDs step :
+       {InGameBoardingIDs::LevelResultHandOnBoarding, InGameBoardingIDs::LevelResultHandOnBoardingRetry})
+    LeadTheDemoToItsResult(s_.tutorial->inGameOnBoardingObj(step));
+}
+
+void StreetSceneBuilder::LeadTheDemoToItsResult(GameObject* message) {
   engine::Transform* dark = message ? message->transform()->Find("Dark Screen") : nullptr;
   auto* image = dark ? dark->GetComponent<ui::Image>() : nullptr;
   auto* button = dark ? dark->GetComponent<ui::Button>() : nullptr;
