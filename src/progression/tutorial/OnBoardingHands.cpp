@@ -2190,6 +2190,12 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
 }  // namespace
 
 void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
+  // Hung the other way for a step before (AimAtNamedObject), the hand hangs
+  // as built again: the rules place it so.
+  if (GameObject* hand = handTapObject.get()) {
+    const Vector3 scale = hand->transform()->localScale();
+    if (scale.x < 0) hand->transform()->set_localScale({-scale.x, scale.y, scale.z});
+  }
   PlaceHandByRule(step);
   const NamedObject* named = NamedBy(step);
   if (!named || !AimsOnThisStreet(*named)) return;
@@ -2320,9 +2326,34 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       const bool tipShown = ScreenRect(ripple, tip);
       const Vector2 aim =
           Clamped(named->besidePrice ? BesidePrice(aimed_.at.get(), at, tipShown ? tip.width : 0) : at.center());
-      if (tipShown) {
+      // The hand hangs to the right of its finger tip, or to the left where
+      // it would cover another of the step's buttons (the result's city map
+      // button beside the retry it points at).
+      const Vector3 scale = hand->transform()->localScale();
+      hand->transform()->set_localScale({std::abs(scale.x), scale.y, scale.z});
+      const auto tipOnAim = [&] {
+        engine::Rect now;
+        if (!ScreenRect(ripple, now)) return;
         const Vector3 p = hand->transform()->position();
-        hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
+        hand->transform()->set_position({p.x + aim.x - now.center().x, p.y + aim.y - now.center().y, p.z});
+      };
+      const auto coversAnother = [&] {
+        engine::Rect drawn;
+        if (!ScreenRect(palm, drawn)) return false;
+        for (const engine::Rect& button : NeededButtons(*named))
+          if (!(button == at) && drawn.Overlaps(button)) return true;
+        return false;
+      };
+      if (tipShown) {
+        tipOnAim();
+        if (coversAnother()) {
+          hand->transform()->set_localScale({-std::abs(scale.x), scale.y, scale.z});
+          tipOnAim();
+          if (coversAnother()) {
+            hand->transform()->set_localScale({std::abs(scale.x), scale.y, scale.z});
+            tipOnAim();
+          }
+        }
       }
     } else if (named->hint == Hint::Drag && dragHolder && dragAnimator) {
       engine::SetShown(hand, false);
