@@ -44,6 +44,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
@@ -779,7 +780,8 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
 // A demo the player lets run out, its clock ending under its welcome: its
 // last step says "Tap here to try again.", not "Well done!" (a lost demo was
 // praised, and one lost under another step showed no last step and held the
-// player in the kitchen for good); its tap opens the result, where its hand
+// player in the kitchen for good); a tap on its box (which took the tap, the
+// step waiting on one beside it) or anywhere opens the result, where its hand
 // points at the retry button, and the player goes on from the result to
 // level 1. Walked at a desktop and a phone size.
 class LostDemo : public programtest::ProgramInProcessTest, public ::testing::WithParamInterface<std::pair<int, int>> {
@@ -794,7 +796,7 @@ TEST_P(LostDemo, ItsLastStepOffersATryAgainWhoseHandPointsAtRetry) {
   journey.levels = 1;
   // The demo's last steps in the order they showed, with their words.
   std::vector<std::string> ends;
-  bool clockCut = false;
+  bool clockCut = false, boxRefusesTheTap = false;
   journey.frame = [&](float& stepped) {
     if (!StepFrame(stepped)) return false;
     walk.Look();
@@ -809,6 +811,17 @@ TEST_P(LostDemo, ItsLastStepOffersATryAgainWhoseHandPointsAtRetry) {
     }
     if ((step == Step::LevelResultHandOnBoarding || step == Step::LevelResultHandOnBoardingRetry) &&
         Shown(tutorial.inGameOnBoardingObj(step))) {
+      // A tap on the box that says "tap here" is the step's: the box took it.
+      GameObject* message = tutorial.inGameOnBoardingObj(step);
+      GameObject* box = Child(message, "Message Box");
+      if (Shown(box) && engine::ui::EventSystem::current())
+        for (const Vector2& at : {OnScreen(box).center(), OnScreen(Child(message, "Text")).center()}) {
+          const std::vector<engine::ui::RaycastResult> hits = engine::ui::EventSystem::current()->RaycastAll(at);
+          const bool dark = !hits.empty() && hits.front().gameObject &&
+                            engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(
+                                hits.front().gameObject.get()) == Child(message, "Dark Screen");
+          if (!dark) boxRefusesTheTap = true;
+        }
       GameObject* words = Child(tutorial.inGameOnBoardingObj(step), "Text");
       auto* text = words ? words->GetComponent<engine::ui::Text>() : nullptr;
       const std::string seen = InGameBoarding::ToString(step) + ": " + (text ? text->text() : "");
@@ -818,6 +831,7 @@ TEST_P(LostDemo, ItsLastStepOffersATryAgainWhoseHandPointsAtRetry) {
   };
   const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
   EXPECT_TRUE(clockCut) << "the demo never played";
+  EXPECT_FALSE(boxRefusesTheTap) << "a tap on the box that says \"tap here\" is not the step's";
   EXPECT_TRUE(outcome.won()) << outcome.failure;
   EXPECT_EQ(ends, std::vector<std::string>{InGameBoarding::ToString(Step::LevelResultHandOnBoardingRetry) + ": " +
                                            Localization::Get("onboardingResultHandRetry")})

@@ -351,6 +351,10 @@ void StreetSceneBuilder::LeadTheDemoToItsResult(GameObject* message) {
     engine::Log::Warning(options_.tag + "the demo's result step has no dark screen to tap");
     return;
   }
+  // The box says "tap here": a tap on it, or on its words, is the dark
+  // screen's (the box took it, and the step waited on a tap beside it).
+  for (ui::Graphic* graphic : message->GetComponentsInChildren<ui::Graphic>(true))
+    if (graphic->transform() != dark) graphic->set_raycastTarget(false);
   image->set_raycastTarget(true);
   LevelResultHandOver* handOver = s_.resultHandOver;
   button->onClick.AddListener([message, handOver] {
