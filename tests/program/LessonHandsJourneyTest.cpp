@@ -27,6 +27,7 @@
 
 #include "app/localisation/Localization.h"
 #include "app/localisation/UiLocalize.h"
+#include "app/splash/ServerDataHandler.h"
 #include "autoplay/Journey.h"
 #include "autoplay/LessonHint.h"
 #include "autoplay/LevelRun.h"
@@ -34,6 +35,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -42,9 +44,14 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
 #include "program/LessonWalk.h"
 #include "program/ProgramInProcess.h"
 #include "state/global/Global.h"
@@ -52,6 +59,8 @@
 // A namespace of its own: the program tests build as one unit, whose
 // unnamed namespace holds the other tests' helpers.
 namespace lessonhands {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // The walk and what the steps name, shared with the other lesson walks.
 using namespace lessonwalk;  // NOLINT(google-build-using-namespace)
@@ -252,6 +261,12 @@ const std::vector<Named_>& Steps() {
        Hint::Tap,
        "the result's next button",
        [] { return Named("NextButton"); },
+       nullptr,
+       {"RetryButton", "HomeButton", "NextButton"}},
+      {Step::LevelResultHandOnBoardingRetry,
+       Hint::Tap,
+       "the result's retry button",
+       [] { return Named("RetryButton"); },
        nullptr,
        {"RetryButton", "HomeButton", "NextButton"}},
       {Step::LevelSelectionTapLevel1, Hint::Tap, "level 1", [] { return LevelButton(1); }, nullptr},
@@ -760,6 +775,78 @@ INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LessonHandsJourney,
                            return std::to_string(p.param.width) + "x" + std::to_string(p.param.height) +
                                   (std::string(p.param.language) == "English" ? ""
                                                                               : std::string("_") + p.param.language);
+                         });
+
+// A demo the player lets run out, its clock ending under its welcome: its
+// last step says "Tap here to try again.", not "Well done!" (a lost demo was
+// praised, and one lost under another step showed no last step and held the
+// player in the kitchen for good); a tap on its box (which took the tap, the
+// step waiting on one beside it) or anywhere opens the result, where its hand
+// points at the retry button, and the player goes on from the result to
+// level 1. Walked at a desktop and a phone size.
+class LostDemo : public programtest::ProgramInProcessTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  LostDemo() : ProgramInProcessTest("lost-demo", "LostDemo#1") {}
+};
+
+TEST_P(LostDemo, ItsLastStepOffersATryAgainWhoseHandPointsAtRetry) {
+  engine::Screen::SetSize(GetParam().first, GetParam().second);
+  LessonWalk walk(NamedBy);
+  autoplay::JourneyOptions journey;
+  journey.levels = 1;
+  // The demo's last steps in the order they showed, with their words.
+  std::vector<std::string> ends;
+  bool clockCut = false, boxRefusesTheTap = false;
+  journey.frame = [&](float& stepped) {
+    if (!StepFrame(stepped)) return false;
+    walk.Look();
+    // The first demo's clock runs out a second after its welcome shows,
+    // under the welcome: nothing is served in time.
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    const Step step = tutorial.currentBoardingID();
+    if (!clockCut && ServerDataHandler::OpenDemoLevel() && step == Step::firstCustomerCameMsg &&
+        Shown(tutorial.inGameOnBoardingObj(step)) && CustomerHandler::instance()) {
+      LevelData::levelTimer = CustomerHandler::instance()->time + 1.0f;
+      clockCut = true;
+    }
+    if ((step == Step::LevelResultHandOnBoarding || step == Step::LevelResultHandOnBoardingRetry) &&
+        Shown(tutorial.inGameOnBoardingObj(step))) {
+      // A tap on the box that says "tap here" is the step's: the box took it.
+      GameObject* message = tutorial.inGameOnBoardingObj(step);
+      GameObject* box = Child(message, "Message Box");
+      if (Shown(box) && engine::ui::EventSystem::current())
+        for (const Vector2& at : {OnScreen(box).center(), OnScreen(Child(message, "Text")).center()}) {
+          const std::vector<engine::ui::RaycastResult> hits = engine::ui::EventSystem::current()->RaycastAll(at);
+          const bool dark = !hits.empty() && hits.front().gameObject &&
+                            engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(
+                                hits.front().gameObject.get()) == Child(message, "Dark Screen");
+          if (!dark) boxRefusesTheTap = true;
+        }
+      GameObject* words = Child(tutorial.inGameOnBoardingObj(step), "Text");
+      auto* text = words ? words->GetComponent<engine::ui::Text>() : nullptr;
+      const std::string seen = InGameBoarding::ToString(step) + ": " + (text ? text->text() : "");
+      if (ends.empty() || ends.back() != seen) ends.push_back(seen);
+    }
+    return true;
+  };
+  const autoplay::JourneyOutcome outcome = autoplay::PlayJourney(journey);
+  EXPECT_TRUE(clockCut) << "the demo never played";
+  EXPECT_FALSE(boxRefusesTheTap) << "a tap on the box that says \"tap here\" is not the step's";
+  EXPECT_TRUE(outcome.won()) << outcome.failure;
+  EXPECT_EQ(ends, std::vector<std::string>{InGameBoarding::ToString(Step::LevelResultHandOnBoardingRetry) + ": " +
+                                           Localization::Get("onboardingResultHandRetry")})
+      << "the lost demo's end";
+  const std::vector<std::string> seen = walk.Seen();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), InGameBoarding::ToString(Step::LevelResultHandOnBoardingRetry)),
+            seen.end())
+      << "the try-again step was never looked at with the result";
+  const std::vector<std::string> faults = walk.Faults();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, LostDemo, ::testing::Values(std::pair{1280, 720}, std::pair{600, 800}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
 // The other streets' first lessons, each as a new player of the street meets

@@ -2,7 +2,8 @@
 // The lesson walk of the whole-level tests: looked at every frame while the
 // program plays, it checks each lesson step that shows as a player sees it.
 // The hand points at what the step names (a tap hint on the object, a drag
-// hint from its source to its target), a step that only waits shows no hand,
+// hint from its source to its target) and its tap hand covers none of the
+// step's other buttons, a step that only waits shows no hand,
 // and neither the guide nor the message box covers what the step names or a
 // button the step needs, whose words read at 12 pixels or more; in a level the message box and the guide leave the
 // HUD's counters, progress stars, pause and mission buttons in sight, on a
@@ -279,6 +280,16 @@ class LessonWalk {
     }
     for (const char* button : named->needs)
       if (GameObject* b = Named(button)) keepFree.push_back(OnScreen(b));
+    // The tap hand leaves the step's other buttons in sight (the result's
+    // next button beside the retry it points at).
+    if (named->hint == Hint::Tap && hand)
+      if (GameObject* palm = Child(GameObject::Find("Tapping_Hand"), "Corrected Tapping Palm"); Shown(palm)) {
+        GameObject* at = named->at ? named->at() : nullptr;
+        for (const char* button : named->needs)
+          if (GameObject* b = Named(button); b && b != at && OnScreen(palm).Overlaps(OnScreen(b)))
+            Fault(name, "hand covers",
+                  "the hand " + Str(OnScreen(palm)) + " covers " + button + " " + Str(OnScreen(b)));
+      }
     for (const Rect& r : keepFree)
       if (!r.Overlaps(Window())) Fault(name, "offscreen", "what it names lies off the screen " + Str(r));
     // Asked for (TARVELLO_LESSON_SHOTS names a folder): a picture of each step

@@ -544,6 +544,20 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   // offers' labels were drawn at 6 to 8 pixels on a portrait window.
   Read("citymap-hud", engine::GameObject::Find("MenuHUD"),
        {"XPBar", "CoinPlusButton", "GemPlusButton", "MapSettingsButton", "Play_City1"}, kThreeShapes);
+  // The next level's reward stands under the experience bar, not over it
+  // (its strip lay over the bar's lower edge).
+  for (const auto& [width, height] : kThreeShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const std::optional<engine::Rect> bar = engine::ui::ScreenRectOf(engine::GameObject::Find("XPBar/Track"));
+    const std::optional<engine::Rect> strip =
+        engine::ui::ScreenRectOf(engine::GameObject::Find("XPBar/Track/NextReward/Backing"));
+    ASSERT_TRUE(bar && strip);
+    EXPECT_EQ(programtest::Overlap(*bar, *strip), 0) << "the strip lies over the bar";
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
   Tap("Lock_City2");
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);
@@ -554,6 +568,7 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   contracts::Get<contracts::CityMapLive>().SetStatScreen(0);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
   Frames(10);
+  // Also at 800x600, whose narrow layout drew its rows and numbers over each other.
   Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kThreeShapes);
 }
 

@@ -83,11 +83,19 @@ std::optional<Vector2> ShownFingerTip() {
 }
 
 std::optional<DragEnds> ShownDragEnds() {
+  ui::UiModule::UpdateLayoutIfDue();
   GameObject* hint = GameObject::Find("DragHolder/DragHint");
   ui::RectTransform* rect = Shown(hint) ? ui::RectTransform::Of(hint) : nullptr;
   if (rect == nullptr) return std::nullopt;
-  const std::array<Vector3, 4> c = rect->GetWorldCorners();
   const engine::Camera* camera = EventCamera(hint);
+  // Where the art draws its finger tip and its arrow's tip, marked on it;
+  // its left and right middles where it carries no marks.
+  GameObject* start = Child(hint, "HintStart");
+  GameObject* end = Child(hint, "HintEnd");
+  if (start && end)
+    return DragEnds{ui::RectTransformUtility::WorldToScreenPoint(camera, start->transform()->position()),
+                    ui::RectTransformUtility::WorldToScreenPoint(camera, end->transform()->position())};
+  const std::array<Vector3, 4> c = rect->GetWorldCorners();
   return DragEnds{ui::RectTransformUtility::WorldToScreenPoint(camera, (c[0] + c[1]) * 0.5f),
                   ui::RectTransformUtility::WorldToScreenPoint(camera, (c[2] + c[3]) * 0.5f)};
 }

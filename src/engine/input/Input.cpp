@@ -17,8 +17,11 @@ void InputState::Latch() {
   scrollDelta = Vector2::zero();
 
   // The pointer and each key are separate streams: once one has changed
-  // this frame, its later events (moves included) wait for the next frame,
-  // in order; the other streams go on.
+  // this frame, its later events wait for the next frame, in order; the
+  // other streams go on. A move waits too once the pointer went down this
+  // frame: the press is seen where it went down (a quick drag's moves came
+  // with its press, which then landed at the drag's end); a move after a
+  // release comes with it, where nothing is held.
   bool pointerChanged = false, pointerWaits = false;
   std::set<int> keysChanged, keysWait;
   std::deque<InputEvent>& later = waiting;
@@ -26,7 +29,8 @@ void InputState::Latch() {
     const int key = static_cast<int>(ev.key);
     switch (ev.kind) {
       case InputEvent::Kind::Move:
-        if (pointerWaits) {
+        if (pointerWaits || (pointerChanged && held)) {
+          pointerWaits = true;
           later.push_back(std::move(ev));
           break;
         }

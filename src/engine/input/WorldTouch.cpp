@@ -86,6 +86,10 @@ void DeliverWorldTouch(InputState& s) {
       if (Holds(pressed)) {
         // Copies: a callback may start a new touch state.
         Pressed was = pressed;
+        // A quick flick moves and lifts within one frame: the pressed object
+        // is dragged to where the finger went before it hears the release,
+        // which it would otherwise hear where the last frame left it.
+        if (s.position != s.previousPosition) Send(was.target, [](Behaviour* b) { b->OnMouseDrag(); });
         pressed = {};
         if (Same(was, hits[i])) Send(was.target, [](Behaviour* b) { b->OnMouseUpAsButton(); });
         Send(was.target, [](Behaviour* b) { b->OnMouseUp(); });

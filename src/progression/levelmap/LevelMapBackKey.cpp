@@ -105,6 +105,14 @@ void LevelSelection::OnBack() {
       // The level replay and the reward tower answer for their own screens.
       [] { return Replay().OnBack(); },
       [] { return contracts::Get<contracts::TowerEvent>().OnBack(); },
+      // The level-2 prompt is a hint over the map, as the kitchen and decor
+      // prompts are: the key ends it (it comes again at the next visit while
+      // level 2 has no star) and goes on as on the bare map. It held the key
+      // while it showed.
+      [this] {
+        if (OnBoardingAt(kTapLevel2)) EndLevel2Prompt();
+        return false;
+      },
       // While the curtain runs the key does nothing.
       [] { return MenuSystem::isBackDisabled; },
       [] { return contracts::Get<contracts::StreakEvent>().OnBack(); },

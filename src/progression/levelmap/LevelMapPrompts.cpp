@@ -214,6 +214,14 @@ void LevelSelection::EndUpgradePrompt(InGameBoardingIDs step) {
   SetShown(ObjectOf(exteriorUpgradeButton.get()), shown);
 }
 
+void LevelSelection::EndLevel2Prompt() {
+  contracts::Tutorial& tutorial = OnBoarding();
+  tutorial.HideInGameOnBoarding(kTapLevel2);
+  tutorial.set_onBoardingPlaying(false);
+  MenuSystem::isBackDisabled = false;
+  EnableRowScrolling();
+}
+
 void LevelSelection::CheckForLevel2OnBoarding() {
   // The level-2 prompt follows the achievement lesson, which level 1's win
   // brings. Where the game has no achievements screen that lesson never

@@ -363,6 +363,8 @@ class LevelSelection : public MenuState {
   // The back key or the screen's own button ended the kitchen or decor
   // prompt: its button follows the map's rule again.
   void EndUpgradePrompt(InGameBoardingIDs step);
+  // Ends the level-2 prompt as the back key does, giving back the key it held.
+  void EndLevel2Prompt();
   void ShowQuestUIOnRefresh();
   void DisableLbIcon();
   void ChekForLevelReplayabilityPopups();

@@ -448,7 +448,9 @@ void LevelResultState::ExitInGame() {
 
   if (IsDemoLevel()) {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    tutorial.HideInGameOnBoarding(InGameBoardingIDs::LevelResultHandOnBoarding);
+    tutorial.HideInGameOnBoarding(tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoardingRetry
+                                      ? InGameBoardingIDs::LevelResultHandOnBoardingRetry
+                                      : InGameBoardingIDs::LevelResultHandOnBoarding);
     tutorial.set_onBoardingPlaying(false);
     if (MenuSystem* host = MenuSystem::instance()) {
       SetShown(host->cloudObject.get(), true);

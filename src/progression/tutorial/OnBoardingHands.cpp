@@ -1455,6 +1455,7 @@ GameObject* CodOrPlateWithCod() {
 GameObject* LaidPlateOrCustomer() { return PlateWithCod() ? CustomerOrderingCod() : LaidFishPlate(); }
 
 GameObject* ResultNext() { return Found("NextButton"); }
+GameObject* ResultRetry() { return Found("RetryButton"); }
 GameObject* LevelOne() { return Found("Level_1/Button"); }
 // The level map's own decor button (the stat screen has one of the same name).
 GameObject* LevelMapDecorButton() { return Found("LevelSelectScreen/ExteriorUpgradeButton"); }
@@ -1559,6 +1560,7 @@ constexpr NamedObject kNamedObjects[] = {
     // for the window puts it.
     {68, Hint::Tap, MissionsTab, None, {}, kEveryStreet},
     {260, Hint::Tap, ResultNext, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
+    {264, Hint::Tap, ResultRetry, None, {"RetryButton", "HomeButton", "NextButton"}, kEveryStreet},
     {261, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {262, Hint::Tap, LevelOne, None, {}, kEveryStreet},
     {263, Hint::Tap, LevelTwo, None, {}, kEveryStreet},
@@ -2188,6 +2190,12 @@ void PlaceBoxAndGuide(GameObject* message, const RectTransform* plane, GameObjec
 }  // namespace
 
 void OnBoarding::SetHandTapPosition(InGameBoardingIDs step) {
+  // Hung the other way for a step before (AimAtNamedObject), the hand hangs
+  // as built again: the rules place it so.
+  if (GameObject* hand = handTapObject.get()) {
+    const Vector3 scale = hand->transform()->localScale();
+    if (scale.x < 0) hand->transform()->set_localScale({-scale.x, scale.y, scale.z});
+  }
   PlaceHandByRule(step);
   const NamedObject* named = NamedBy(step);
   if (!named || !AimsOnThisStreet(*named)) return;
@@ -2318,9 +2326,34 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       const bool tipShown = ScreenRect(ripple, tip);
       const Vector2 aim =
           Clamped(named->besidePrice ? BesidePrice(aimed_.at.get(), at, tipShown ? tip.width : 0) : at.center());
-      if (tipShown) {
+      // The hand hangs to the right of its finger tip, or to the left where
+      // it would cover another of the step's buttons (the result's city map
+      // button beside the retry it points at).
+      const Vector3 scale = hand->transform()->localScale();
+      hand->transform()->set_localScale({std::abs(scale.x), scale.y, scale.z});
+      const auto tipOnAim = [&] {
+        engine::Rect now;
+        if (!ScreenRect(ripple, now)) return;
         const Vector3 p = hand->transform()->position();
-        hand->transform()->set_position({p.x + aim.x - tip.center().x, p.y + aim.y - tip.center().y, p.z});
+        hand->transform()->set_position({p.x + aim.x - now.center().x, p.y + aim.y - now.center().y, p.z});
+      };
+      const auto coversAnother = [&] {
+        engine::Rect drawn;
+        if (!ScreenRect(palm, drawn)) return false;
+        for (const engine::Rect& button : NeededButtons(*named))
+          if (!(button == at) && drawn.Overlaps(button)) return true;
+        return false;
+      };
+      if (tipShown) {
+        tipOnAim();
+        if (coversAnother()) {
+          hand->transform()->set_localScale({-std::abs(scale.x), scale.y, scale.z});
+          tipOnAim();
+          if (coversAnother()) {
+            hand->transform()->set_localScale({std::abs(scale.x), scale.y, scale.z});
+            tipOnAim();
+          }
+        }
       }
     } else if (named->hint == Hint::Drag && dragHolder && dragAnimator) {
       engine::SetShown(hand, false);
@@ -2332,18 +2365,33 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       dragHolder->transform()->SetAsLastSibling();
       dragHolder->SetActive(true);
       // The hint runs from the source's middle to the target's, its art kept
-      // upright whichever way that is.
+      // upright whichever way that is: the art's finger tip on the source,
+      // its arrow's tip on the target (the art is tilted the little its two
+      // tips stand apart in height).
       const Vector2 from = Clamped(at.center()), end = Clamped(to.center());
       const float dx = end.x - from.x, dy = end.y - from.y;
       const float length = std::sqrt(dx * dx + dy * dy);
       const float unit = std::max(screen->lossyScale().x, 0.001f);
+      constexpr float kDegrees = 57.2957795f;
       GameObject* art = dragAnimator->gameObject();
       if (auto* rt = RectTransform::Of(art)) {
+        auto* start = RectTransform::Of(DirectChild(art, "HintStart"));
+        auto* stop = RectTransform::Of(DirectChild(art, "HintEnd"));
+        // The tips in the art's own units: the finger's from its left
+        // middle, the arrow's from its right middle.
+        const Vector2 finger = start ? start->anchoredPosition() : Vector2{};
+        const Vector2 arrow = stop ? stop->anchoredPosition() : Vector2{};
+        const float rise = arrow.y - finger.y;
+        const float span = length / unit;
+        const float run = std::sqrt(std::max(span * span - rise * rise, 1.0f));
+        const float width = std::max(run + finger.x - arrow.x, 1.0f);
+        const float tilt = -std::atan2(rise, run);
+        const float c = std::cos(tilt), s = std::sin(tilt);
         rt->set_pivot({0, 0.5f});
-        rt->set_anchoredPosition({0, 0});
-        rt->set_sizeDelta({std::max(length / unit, 1.0f), rt->sizeDelta().y});
+        rt->set_sizeDelta({width, rt->sizeDelta().y});
+        rt->set_anchoredPosition({-(c * finger.x - s * finger.y), -(s * finger.x + c * finger.y)});
+        art->transform()->set_localEulerAngles({0, 0, tilt * kDegrees});
       }
-      constexpr float kDegrees = 57.2957795f;
       dragHolder->transform()->set_position({from.x, from.y, 0});
       dragHolder->transform()->set_localEulerAngles({0, 0, std::atan2(dy, dx) * kDegrees});
       dragHolder->transform()->set_localScale({1.0f, dx < 0 ? -1.0f : 1.0f, 1.0f});

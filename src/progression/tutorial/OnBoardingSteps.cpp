@@ -176,7 +176,7 @@ ShowTable BuildShowTable() {
   t.Set({258}, WithGirl(R(kTapReset | kSkip), 0.2f));
 
   // Menus and the space street.
-  t.Set({259, 260, 265, 268, 269}, R(kBackOff));
+  t.Set({259, 260, 264, 265, 268, 269}, R(kBackOff));
   t.Set({261}, R(kBackOff | kTapReset | kSkip));
   t.Set({262}, WithExtra(R(0), X::tapLevel1Text));
   t.Set({263}, WithExtra(R(kBackOff), X::levelMapStopsScroll));
@@ -335,7 +335,7 @@ EndTable BuildEndTable() {
   t.Set(G::messageLog, {370, 387, 388, 398, 399, 402, 406, 413, 414, 416, 425, 431, 434, 435});
   t.Set(G::dragRenewed, {314, 315, 316, 319, 320, 321, 322, 329, 330, 333, 334, 335, 340});
   t.Set(G::dragStopped, {378, 393, 396, 397, 405, 411, 433, 442, 452, 454, 461});
-  t.Set(G::backFreed, {260, 261, 265, 267, 268, 269, 270});
+  t.Set(G::backFreed, {260, 261, 264, 265, 267, 268, 269, 270});
   t.Set(G::pizzaHandParked, {97, 98, 112});
   t.Set(G::questExplained, {274, 276, 277, 278, 280, 282, 284});
   t.Set(G::noLongerRunning, {352, 353, 415, 418, 419, 421, 423});

@@ -26,10 +26,11 @@ constexpr HudSpot kShortXpStar{{0.5f, 0.5f}, {-100, 2}, 0.75f};
 constexpr HudSpot kShortXpTrack{{0.5f, 0.5f}, {26, 14}, 1, {190, 30}};
 constexpr HudSpot kShortXpFill{{0.5f, 0.5f}, {0, 0}, 1, {190, 30}};
 constexpr HudSpot kShortXpProgress{{0.5f, 0.5f}, {0, 0}, 1, {180, 30}};
-// Off the level bar's track by 3 units more than the desktop's, where the
-// progress and the next reward's amounts drew into each other's lines at the
-// floor's scale.
-constexpr HudSpot kSmallXpNext{{0.5f, 0.5f}, {-20, -7}};
+// Under the level bar's track as on the desktop, its backing 2 units below
+// the track's lower edge: 3 units higher, the progress and the next reward's
+// amounts drew into each other's lines at the floor's scale, and its backing
+// lay over the bar.
+constexpr HudSpot kSmallXpNext{{0.5f, 0.5f}, {-20, -11}};
 constexpr HudSpot kShortCoins{{1, 1}, {-173, -8}, 0.62f};
 constexpr HudSpot kShortGems{{1, 1}, {-18, -8}, 0.62f};
 

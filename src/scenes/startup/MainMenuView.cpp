@@ -110,10 +110,11 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   v.menuHudPlayerXpLevel = xp.level;
   v.menuHudPlayerXpCurrentProgress = xp.progress;
 
-  // The next-level reward under the bar. The host places these objects per
-  // language (a few units apart, hence the small print); their authored
+  // The next-level reward under the bar, its backing 2 units below the bar's
+  // lower edge (it lay 5 units over the bar). The host places these objects
+  // per language (a few units apart, hence the small print); their authored
   // places are its left-to-right ones.
-  ui::RectTransform* preview = Node("NextReward", T(xp.track), {250, 30}, {-20, -4});
+  ui::RectTransform* preview = Node("NextReward", T(xp.track), {250, 30}, {-20, -11});
   Transform* p = T(preview);
   Badge("Backing", p, {190, 22}, {24, -17});
   LabelStyle small;

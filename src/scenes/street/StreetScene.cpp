@@ -333,11 +333,17 @@ void StreetSceneBuilder::AddCoinParticles(engine::Rect playBounds) {
   go->AddComponent<InGameCoinHitAnimation>()->coinParticles = Effect("CoinParticles", go->transform(), top, 0.4f);
 }
 
-// The demo's last lesson step ("Tap here to see how you did") is what opens
-// its result: its dark screen takes the tap and then lets touches through to
-// the result screen, whose next button the step's hand points at.
+// The demo's last lesson step ("Well done! Tap here to see how you did." when
+// it was won, "Tap here to try again." when it was lost) is what opens its
+// result: its dark screen takes the tap and then lets touches through to the
+// result screen, whose next (or retry) button the step's hand points at.
 void StreetSceneBuilder::LeadTheDemoToItsResult() {
-  GameObject* message = s_.tutorial->inGameOnBoardingObj(InGameBoardingIDs::LevelResultHandOnBoarding);
+  for (const InGameBoardingIDs step :
+       {InGameBoardingIDs::LevelResultHandOnBoarding, InGameBoardingIDs::LevelResultHandOnBoardingRetry})
+    LeadTheDemoToItsResult(s_.tutorial->inGameOnBoardingObj(step));
+}
+
+void StreetSceneBuilder::LeadTheDemoToItsResult(GameObject* message) {
   engine::Transform* dark = message ? message->transform()->Find("Dark Screen") : nullptr;
   auto* image = dark ? dark->GetComponent<ui::Image>() : nullptr;
   auto* button = dark ? dark->GetComponent<ui::Button>() : nullptr;
@@ -345,6 +351,10 @@ void StreetSceneBuilder::LeadTheDemoToItsResult() {
     engine::Log::Warning(options_.tag + "the demo's result step has no dark screen to tap");
     return;
   }
+  // The box says "tap here": a tap on it, or on its words, is the dark
+  // screen's (the box took it, and the step waited on a tap beside it).
+  for (ui::Graphic* graphic : message->GetComponentsInChildren<ui::Graphic>(true))
+    if (graphic->transform() != dark) graphic->set_raycastTarget(false);
   image->set_raycastTarget(true);
   LevelResultHandOver* handOver = s_.resultHandOver;
   button->onClick.AddListener([message, handOver] {

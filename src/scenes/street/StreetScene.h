@@ -251,6 +251,7 @@ class StreetSceneBuilder {
   void AddCoinParticles(engine::Rect playBounds);
   void MakeSoundManager();
   void LeadTheDemoToItsResult();
+  void LeadTheDemoToItsResult(engine::GameObject* message);
 
   StreetScene& s_;
   const StreetLayout& L_;

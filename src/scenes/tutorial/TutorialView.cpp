@@ -626,6 +626,36 @@ void SliceDragHint(ui::Image& hint) {
   hint.set_type(ui::Image::Type::Tiled);
 }
 
+// Where the art draws its finger tip and its arrow's tip, as marks laid on
+// the hint: the finger tip measured from the art's left middle, the arrow's
+// from its right middle (each stays put in its end's slice however long the
+// hint). The hint is laid so that these, not the art's edges, touch what the
+// drag starts from and where it ends: laid by its edges, the hand pointed 50
+// to 60 px beside the piece and the arrow above the target.
+void MarkDragHintTips(ui::Image& hint) {
+  const engine::SpritePtr art = hint.sprite();
+  ui::RectTransform* rect = ui::RectTransform::Ensure(hint.gameObject());
+  if (!art || art->heightPx() <= 0 || art->widthPx() <= 0) return;
+  const float unitsPerPx = rect->sizeDelta().y / static_cast<float>(art->heightPx());
+  const float w = static_cast<float>(art->widthPx()) * unitsPerPx;
+  const float h = static_cast<float>(art->heightPx()) * unitsPerPx;
+  // The art's finger tip lies at 16 % of its width, 24 % of its height from
+  // the top; its arrow's tip at 97 % and 30 %.
+  struct Tip {
+    const char* name;
+    float anchorX;
+    Vector2 at;
+  };
+  for (const Tip& tip : {Tip{"HintStart", 0.0f, {0.16f * w, (0.5f - 0.24f) * h}},
+                         Tip{"HintEnd", 1.0f, {-(1.0f - 0.97f) * w, (0.5f - 0.30f) * h}}}) {
+    ui::RectTransform* mark = Node(tip.name, T(rect), {0, 0});
+    mark->set_anchorMin({tip.anchorX, 0.5f});
+    mark->set_anchorMax({tip.anchorX, 0.5f});
+    mark->set_pivot({0.5f, 0.5f});
+    mark->set_anchoredPosition(tip.at);
+  }
+}
+
 }  // namespace
 
 const std::vector<int>& StepsWithMessages() {
@@ -737,6 +767,7 @@ OnBoarding* BuildTutorial(Messages made) {
   ui::Image* drag = Picture("DragHint", T(dragHolder), "Tutorial_DragHint", {300, 160});
   drag->set_raycastTarget(false);
   SliceDragHint(*drag);
+  MarkDragHintTips(*drag);
   tutorial->dragAnimator = drag->gameObject()->AddComponent<engine::Animator>();
   tutorial->dragAnimator->set_runtimeAnimatorController(
       TriggerController("DragHint", "Drag", OnBoarding::DragHintTriggers()));

@@ -123,6 +123,22 @@ TEST_F(InputTest, PressAndReleaseWithinOneFrameAreSeenOverTwoFrames) {
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
 }
 
+TEST_F(InputTest, AQuickDragWithinOneFrameIsPressedWhereItWentDown) {
+  // A drag quicker than a frame: the press comes where the finger went down,
+  // its moves and its lift the frame after. A move after a lift comes with it.
+  InputFeed::PointerDown({10, 10});
+  InputFeed::PointerMove({50, 20});
+  InputFeed::PointerMove({90, 30});
+  InputFeed::PointerUp({90, 30});
+  InputFeed::PointerMove({95, 35});
+  Step();
+  ExpectState({true, true, false, 1, TouchPhase::Began, {10, 10}}, "the press");
+  Step();
+  ExpectState({false, false, true, 1, TouchPhase::Ended, {95, 35}}, "the lift, with the move after it");
+  Step();
+  ExpectState({false, false, false, 0, TouchPhase::Began, {95, 35}}, "nothing after");
+}
+
 TEST_F(InputTest, EventsThatWaitComeOncePerFrameInOrderBurstAfterBurst) {
   // Each frame's line: the pointer's edge and where it is.
   auto frame = [] {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputDriver.h"
@@ -134,6 +136,58 @@ TEST_F(WorldTouchTest, DownDragAndUpFollowThePressedObject) {
   for (Row& row : rows) {
     row.act();
     EXPECT_EQ(take(), row.expected) << row.what;
+  }
+}
+
+// Follows the pointer while dragged, as a kitchen's held item does, and
+// writes where it was when the finger lifted.
+class Follower : public Behaviour {
+  TRV_COMPONENT(Follower, "Tests.Follower")
+ public:
+  void OnMouseDrag() override {
+    const Vector3 at = Camera::main()->ScreenToWorldPoint(Input::mousePosition());
+    transform()->set_position({at.x, at.y, 0});
+  }
+  void OnMouseUp() override {
+    const Vector3 at = transform()->position();
+    journal().push_back(name() + ":Up at " + std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                        std::to_string(static_cast<int>(std::lround(at.y))));
+  }
+};
+
+// A fast flick: the press in one frame, the moves and the lift all in the
+// next, or all of them within one frame (a slow frame, or a quick finger).
+// The item lands where the finger lifted, not where it was picked up; a drag
+// spread over frames, and a tap, land as before.
+TEST_F(WorldTouchTest, AFlickThatMovesAndLiftsInOneFrameDropsWhereTheFingerLifted) {
+  struct Row {
+    const char* what;
+    std::vector<std::vector<Vector3>> frames;  // the pointer's points each frame after the press
+    const char* expected;
+    bool pressedWithTheMoves = false;  // the press comes in the same frame as the first frame's moves
+  } rows[] = {
+      {"moved and lifted in one frame", {{{1, 1, 0}, {3, 2, 0}}}, "Item:Up at 3,2"},
+      {"pressed, moved and lifted in one frame", {{{1, 1, 0}, {3, 2, 0}}}, "Item:Up at 3,2", true},
+      {"moved over two frames, lifted with the last move", {{{1, 1, 0}}, {{3, 2, 0}}}, "Item:Up at 3,2"},
+      {"moved, then lifted where it rested", {{{3, 2, 0}}, {}}, "Item:Up at 3,2"},
+      {"a tap", {{}}, "Item:Up at 0,0"},
+  };
+  for (const Row& row : rows) {
+    GameObject* item = GameObject::Create("Item");
+    item->AddComponent<BoxCollider>();
+    item->AddComponent<Follower>();
+    InputFeed::PointerDown(InputDriver::WorldToScreen({0, 0, 0}));
+    if (!row.pressedWithTheMoves) Step();
+    Vector2 last = InputDriver::WorldToScreen({0, 0, 0});
+    for (const std::vector<Vector3>& frame : row.frames) {
+      for (const Vector3& p : frame) InputFeed::PointerMove(last = InputDriver::WorldToScreen(p));
+      if (&frame == &row.frames.back()) InputFeed::PointerUp(last);
+      Step();
+    }
+    Step();
+    EXPECT_EQ(take(), Journal{row.expected}) << row.what;
+    Destroy(item);
+    Step();
   }
 }
 

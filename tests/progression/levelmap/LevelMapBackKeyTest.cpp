@@ -233,6 +233,26 @@ INSTANTIATE_TEST_SUITE_P(KitchenAndDecor, PromptBackKeyTest,
                          testing::Values(InGameBoardingIDs::tapHereForUpgrade,
                                          InGameBoardingIDs::tapHereForExteriorUpgrade));
 
+// The level-2 prompt ("Tap level 2") holds the back key while it shows: the
+// key did nothing, and a player who did not want level 2 could not leave the
+// map. The key ends it as it ends the kitchen and decor prompts and leaves;
+// a popup over the map still closes first.
+TEST_F(LevelMapBackKeyTest, TheLevel2PromptEndsAtTheKeyWhichLeavesTheMap) {
+  BuildAndEnter(0);
+  tutorial->set_currentBoardingID(InGameBoardingIDs::LevelSelectionTapLevel2);
+  tutorial->playing = true;
+  tutorial->endsOnAnyTap = false;
+  MenuSystem::isBackDisabled = true;  // the prompt holds the key
+  store->open = true;
+  map->OnBack();
+  EXPECT_FALSE(store->open) << "the popup over the map closes first";
+  ASSERT_EQ(tutorial->hidden, std::vector<int>{static_cast<int>(InGameBoardingIDs::LevelSelectionTapLevel2)});
+  EXPECT_FALSE(tutorial->playing) << "the prompt ends";
+  EXPECT_FALSE(LeftTheMap()) << "the press that closed the popup stays on the map";
+  map->OnBack();
+  EXPECT_TRUE(LeftTheMap()) << "the next press leaves the map";
+}
+
 TEST_F(LevelMapBackKeyTest, AnOpenQuestsPanelGetsTheKeyAfterTheTapSoundInsteadOfTheCityMap) {
   BuildAndEnter(0);
   quests->panelOpen = true;

@@ -72,7 +72,7 @@ TEST_F(OnBoardingEndTest, EveryStepOfAGroupEndsAsItsGroupSays) {
       {G::messageLog, 14, true, true, false, false, false, false, false},
       {G::dragRenewed, 13, true, true, false, true, false, false, false},
       {G::dragStopped, 11, true, true, false, true, false, false, false},
-      {G::backFreed, 7, true, true, false, false, true, false, false},
+      {G::backFreed, 8, true, true, false, false, true, false, false},
       {G::pizzaHandParked, 3, true, true, false, false, false, false, false},
       {G::questExplained, 7, true, true, false, false, false, false, true},
       {G::noLongerRunning, 7, true, true, false, false, false, true, false},
@@ -105,7 +105,7 @@ TEST_F(OnBoardingEndTest, EveryStepOfAGroupEndsAsItsGroupSays) {
 
 TEST_F(OnBoardingEndTest, ContainersAndValuesWithoutHandlingRunOnlyTheCommonEnding) {
   for (Id id : {Id::pastaWithRedSauceParent, Id::coffeeParent, Id::letsStartCooking, Id::statsInteriorUpgradeInfo,
-                Id::LevelResultHandOnBoardingRetry, Id::donutWaitTillDonutCooks, Id::defaultID}) {
+                Id::donutWaitTillDonutCooks, Id::defaultID}) {
     SCOPED_TRACE(InGameBoarding::ToString(id));
     Hold(id);
     tutorial->HideInGameOnBoarding(id);

@@ -36,8 +36,8 @@ class TutorialDragHintTest : public viewtest::ViewTest {
   }
 
   // The hint laid from the screen's left third, `length` canvas units long,
-  // as a step aims it; the pixels drawn in the hand's colour.
-  int HandPixels(float length) {
+  // and drawn.
+  engine::Image Laid(float length) {
     engine::GameObject* art = tutorial->dragAnimator->gameObject();
     engine::GameObject* holder = engine::ParentOf(art);
     holder->SetActive(true);
@@ -49,6 +49,11 @@ class TutorialDragHintTest : public viewtest::ViewTest {
     Step();
     engine::Image frame(engine::Screen::width(), engine::Screen::height());
     engine::RenderPipeline::Render(frame);
+    return frame;
+  }
+  // The pixels drawn in the hand's colour, laid as a step aims it.
+  int HandPixels(float length) {
+    const engine::Image frame = Laid(length);
     int hand = 0;
     for (int y = 0; y < frame.height(); ++y)
       for (int x = 0; x < frame.width(); ++x) {
@@ -73,6 +78,38 @@ TEST_F(TutorialDragHintTest, TheHandKeepsItsSizeWhateverTheLengthOfTheDrag) {
     const int drawn = HandPixels(c.length);
     EXPECT_GT(drawn, atItsOwnSize * 9 / 10);
     EXPECT_LT(drawn, atItsOwnSize * 11 / 10) << "the hand grows with the drag";
+  }
+}
+
+// The hint is laid by the marks of its finger tip and its arrow's tip (the
+// program puts them on the drag's source and target, and the bot reads
+// them): they lie on what the art draws there, at any length. Laid by its
+// edges, the hand stood 50 to 60 px beside the piece the drag starts from.
+TEST_F(TutorialDragHintTest, ItsTipMarksLieOnTheDrawnFingerAndArrow) {
+  engine::GameObject* art = tutorial->dragAnimator->gameObject();
+  // The colours near a mark, a few pixels around it on the screen.
+  auto near = [](const engine::Image& frame, engine::GameObject* mark, const engine::Rgba& colour) {
+    const engine::Vector3 at = mark->transform()->position();
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -4; dx <= 4; ++dx) {
+        const int x = static_cast<int>(at.x) + dx, row = frame.height() - 1 - (static_cast<int>(at.y) + dy);
+        if (x < 0 || row < 0 || x >= frame.width() || row >= frame.height()) continue;
+        const engine::Rgba p = frame.at(x, row);
+        if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) < 24) return true;
+      }
+    return false;
+  };
+  const engine::Rgba skin{242, 201, 160, 255}, ink{43, 33, 24, 255};
+  for (const float length : {300.0f, 950.0f}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(length)) + " units long");
+    const engine::Image frame = Laid(length);
+    engine::GameObject* start = engine::GameObject::Find("DragHolder/DragHint/HintStart");
+    engine::GameObject* end = engine::GameObject::Find("DragHolder/DragHint/HintEnd");
+    ASSERT_TRUE(start && end) << "the hint carries no tip marks";
+    EXPECT_TRUE(near(frame, start, skin)) << "the finger tip is not drawn at its mark";
+    EXPECT_TRUE(near(frame, end, ink)) << "the arrow's tip is not drawn at its mark";
+    // The art's edges, where the hint used to be laid, are drawn nothing like it.
+    EXPECT_FALSE(near(frame, art, skin));
   }
 }
 

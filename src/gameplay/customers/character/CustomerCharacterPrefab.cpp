@@ -142,10 +142,15 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   // at its anchor's own position in the character, so the anchors' parent
   // stays at the character's origin and the anchors sit in the callout. The
   // sandwich street's sandwiches take their slots by the name "Main Item pos".
+  // They stand about the middle of the bubble's body, which fills the art's
+  // upper 86 % above its tail: about the middle of the whole picture, the
+  // third dish lay over the tail.
   GameObject* slots = Part("Item Pos", t, {0, 0, 0});
-  const float slotY[] = {0.76f, 0.0f, -0.76f};
+  const float bodyMiddle = kCalloutAt.y + kCalloutScale.y * (0.5f - 0.44f);
+  const float slotY[] = {0.66f, 0.0f, -0.66f};
   for (const char* anchor : {"Item pos", "Main Item pos"})
-    for (int n = 0; n < 3; ++n) Part(anchor + std::to_string(n + 1), slots->transform(), {-1.65f, 0.6f + slotY[n], 0});
+    for (int n = 0; n < 3; ++n)
+      Part(anchor + std::to_string(n + 1), slots->transform(), {-1.65f, bodyMiddle + slotY[n], 0});
 
   // 5, 6: the dessert callout.
   Part("Special Item Pos", t, kDessertCalloutAt);

@@ -396,7 +396,7 @@ void TouchDown::DemoCheck() {
   GameManager* session = GameManager::instance();
   if (!ServerDataHandler::OpenDemoLevel() || session == nullptr || !session->allCustDone) return;
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-  tutorial.DisplayInGameOnBoarding(Step::LevelResultHandOnBoarding);
+  tutorial.DisplayInGameOnBoarding(GameManager::DemoEndStep());
   tutorial.set_onBoardingPlaying(true);
 }
 

@@ -414,7 +414,8 @@ void InGameState::OnExit() {
 void InGameState::OnBack() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
   const bool playing = tutorial.onBoardingPlaying();
-  if (playing && tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoarding) {
+  if (playing && (tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoarding ||
+                  tutorial.currentBoardingID() == InGameBoardingIDs::LevelResultHandOnBoardingRetry)) {
     contracts::Get<contracts::LevelResult>().ExitInGame();
   }
   if (MenuSystem::isBackDisabled) return;

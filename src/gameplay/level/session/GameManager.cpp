@@ -204,6 +204,11 @@ void GameManager::UpdateTextOnLevelLoad() {
     SetText(manager->totalCustomerRemainingLabel, std::to_string(LevelData::maxCustomer));
 }
 
+InGameBoardingIDs GameManager::DemoEndStep() {
+  return LevelEarnings::OfThisRun().coins() >= LevelData::levelTarget[0] ? kLevelResultHandOnBoarding
+                                                                         : kLevelResultRetryOnBoarding;
+}
+
 bool GameManager::RandomBoolean() { return LevelRandom::value() >= 0.5f; }
 
 // ------------------------------------------------------------------ the frame
@@ -217,11 +222,16 @@ void GameManager::GameManagerUpdate() {
   if (canGoInside) RunClock();
 
   // The tutorial's hand is what leads a new player on to the result (once
-  // the last coins are picked up, or when the clock runs out).
-  if (IsDemoLevel() && allCustDone) {
+  // the last coins are picked up, or when the clock runs out). The clock may
+  // run out under another of the demo's steps, which ends with the level: the
+  // demo's lessons play from its start, so waiting for none to play left a
+  // lost demo with no way on.
+  if (IsDemoLevel() && allCustDone && timeRemaining < 0.0f) {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
-    if (timeRemaining < 0.0f && !tutorial.onBoardingPlaying()) {
-      tutorial.DisplayInGameOnBoarding(kLevelResultHandOnBoarding);
+    const InGameBoardingIDs current = tutorial.currentBoardingID();
+    if (current != kLevelResultHandOnBoarding && current != kLevelResultRetryOnBoarding) {
+      if (current != InGameBoardingIDs::defaultID) tutorial.HideInGameOnBoarding(current);
+      tutorial.DisplayInGameOnBoarding(DemoEndStep());
       tutorial.set_onBoardingPlaying(true);
     }
   }

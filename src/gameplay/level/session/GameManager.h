@@ -49,8 +49,13 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   // StateID numbers the session tests.
   static constexpr int kInGameStateID = 4;
   static constexpr int kLevelResultStateID = 6;
-  // The tutorial step shown when the demo level has ended (InGameBoardingIDs).
+  // The tutorial steps shown when the demo level has ended (InGameBoardingIDs):
+  // "Well done!" over a won demo, "Tap here to try again." over a lost one.
   static constexpr InGameBoardingIDs kLevelResultHandOnBoarding = InGameBoardingIDs::LevelResultHandOnBoarding;
+  static constexpr InGameBoardingIDs kLevelResultRetryOnBoarding = InGameBoardingIDs::LevelResultHandOnBoardingRetry;
+  // The step for the demo's end as it stands: won once its earnings reach
+  // the first star's target.
+  static InGameBoardingIDs DemoEndStep();
   // On the demo level the bar is full at 29 coins, except on this street.
   static constexpr int kDemoBarTarget = 29;
   static constexpr int kDemoBarExceptionStreet = 14;

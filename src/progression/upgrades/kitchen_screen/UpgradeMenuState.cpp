@@ -406,8 +406,13 @@ void UpgradeMenuState::OnExit() {
 }
 
 void UpgradeMenuState::Update() {
-  if (!LevelSelection::challengeTimeRemaining.empty())
-    SetText(upgradeStateChallangerTimer.get(), LevelSelection::challengeTimeRemaining);
+  // The carnival's countdown while a carnival runs, nothing once none does:
+  // the last countdown written outlives its run (an ended carnival, another
+  // profile), and its stale time showed on the screen.
+  static const std::string kNone;
+  const std::string& countdown = Global::IsChallengeTimerStarted() ? LevelSelection::challengeTimeRemaining : kNone;
+  if (engine::ui::Text* timer = upgradeStateChallangerTimer.get(); timer && timer->text() != countdown)
+    timer->set_text(countdown);
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
 }
 

@@ -14,6 +14,8 @@
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SuperChef.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 
 using namespace character_test;
 
@@ -61,6 +63,45 @@ TEST_F(WalkTest, ThePrefabsSlotAnchorsLieInItsOrderCallout) {
     EXPECT_NEAR(slot->position().x - figure->transform()->position().x, at.x, 1e-4f);
     EXPECT_NEAR(slot->position().y - figure->transform()->position().y, at.y, 1e-4f);
   }
+}
+
+// The callout's art is a bubble whose body ends above its tail: the three
+// slots, centred on the whole picture, put the third dish over the tail and
+// the body's lower edge. A dish of the pasta's height (about half a unit in
+// the callout) at each slot lies within the body, as the shipped art draws it.
+TEST_F(WalkTest, ThePrefabsSlotsHoldTheirDishesInsideTheBubblesBody) {
+  engine::Sprites::SetFolder(TARVELLO_SPRITES_DIR);
+  const engine::SpritePtr art = engine::Sprites::Get(std::string(customer_art::kCallout));
+  ASSERT_TRUE(art && art->image()) << "the callout's art is not shipped";
+  const engine::Image& image = *art->image();
+  // The body's rows are those the bubble fills across most of its width;
+  // the tail's are narrow.
+  int top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    int filled = 0;
+    for (int x = 0; x < image.width(); ++x) filled += image.at(x, y).a > 128 ? 1 : 0;
+    if (filled >= image.width() * 8 / 10) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  }
+  ASSERT_GE(top, 0);
+  engine::GameObject* figure = InstantiateCustomerCharacter(0);
+  ASSERT_NE(figure, nullptr);
+  engine::Transform* callout = figure->transform()->Find("ItemPlace");
+  engine::Transform* slots = figure->transform()->Find("Item Pos");
+  ASSERT_TRUE(callout && slots);
+  const float height = callout->localScale().y, upper = callout->localPosition().y + height / 2;
+  const float bodyTop = upper - height * static_cast<float>(top) / static_cast<float>(image.height());
+  const float bodyBottom = upper - height * static_cast<float>(bottom + 1) / static_cast<float>(image.height());
+  constexpr float kDishHalf = 0.25f;
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE("slot " + std::to_string(n));
+    const float y = slots->Find("Item pos" + std::to_string(n))->localPosition().y;
+    EXPECT_LE(y + kDishHalf, bodyTop) << "over the bubble's upper edge " << bodyTop;
+    EXPECT_GE(y - kDishHalf, bodyBottom) << "over the bubble's lower edge and tail " << bodyBottom;
+  }
+  engine::Sprites::SetFolder("");
 }
 
 TEST_F(WalkTest, PrefabHasTheNamedPartsAndIsFoundAsTheCharacter) {

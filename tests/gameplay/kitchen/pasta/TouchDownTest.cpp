@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "gameplay/kitchen/kit/CaseTables.h"
 #include "gameplay/kitchen/pasta/PastaKitchenFixture.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/CoinPieces.h"
 #include "gameplay/level/session/LevelEarnings.h"
 #include "scenes/pastastreet/PastaStreet.h"
@@ -929,7 +931,26 @@ TEST_F(CounterCoinsTest, InTheDemoTheFirstEarningCoinsLetTheCoffeeCustomerCome) 
   EXPECT_TRUE(onBoarding->secondCustomer);
 }
 
-TEST_F(CounterCoinsTest, DemoLevelCoinsGiveNoExperienceAndTheLastOnesStartTheResultLesson) {
+// The demo's last coins start its result lesson: "Well done!" once they reach
+// the first star's target, "Tap here to try again." short of it (a lost demo
+// was praised).
+struct DemoEndCase {
+  const char* name;
+  int firstTarget;  // the coin pays 12
+  Step shown, notShown;
+};
+class DemoEndCoinsTest : public CounterCoinsTest, public ::testing::WithParamInterface<DemoEndCase> {
+ protected:
+  void TearDown() override {
+    LevelData::levelTarget = targets_;
+    CounterCoinsTest::TearDown();
+  }
+  const std::array<int, 3> targets_ = LevelData::levelTarget;
+};
+
+TEST_P(DemoEndCoinsTest, DemoLevelCoinsGiveNoExperienceAndTheLastOnesStartTheResultLesson) {
+  const DemoEndCase& c = GetParam();
+  LevelData::levelTarget[0] = c.firstTarget;
   engine::PlayerPrefs::SetInt("OpenDemoLevel", 1);
   GameManager* session = scene.Object("GameManager")->AddComponent<GameManager>();
   session->allCustDone = true;
@@ -939,9 +960,17 @@ TEST_F(CounterCoinsTest, DemoLevelCoinsGiveNoExperienceAndTheLastOnesStartTheRes
 
   EXPECT_FALSE(Shown(coin));
   EXPECT_EQ(PlayerExperience::PX(), px);
-  EXPECT_TRUE(onBoarding->WasDisplayed(Step::LevelResultHandOnBoarding));
+  EXPECT_TRUE(onBoarding->WasDisplayed(c.shown));
+  EXPECT_FALSE(onBoarding->WasDisplayed(c.notShown));
   EXPECT_TRUE(onBoarding->playing);
 }
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, DemoEndCoinsTest,
+                         ::testing::Values(DemoEndCase{"TargetReached", 12, Step::LevelResultHandOnBoarding,
+                                                       Step::LevelResultHandOnBoardingRetry},
+                                           DemoEndCase{"ShortOfTheTarget", 13, Step::LevelResultHandOnBoardingRetry,
+                                                       Step::LevelResultHandOnBoarding}),
+                         [](const ::testing::TestParamInfo<DemoEndCase>& p) { return std::string(p.param.name); });
 
 TEST_F(CounterCoinsTest, CoinsAreCollectedAlsoWhenTheLevelIsNotRunning) {
   GameManager::canGoInside = false;

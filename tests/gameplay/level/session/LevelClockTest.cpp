@@ -191,13 +191,33 @@ TEST_F(SessionTest, ALevelWithoutLevelDataNeverStartsPlay) {
 }
 
 // The demo level's result keeps play on for the tutorial that follows; it
-// used to run the end of the level again on every frame after that.
-TEST_F(SessionTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
+// used to run the end of the level again on every frame after that. Its
+// clock run out, the tutorial's last step is the try-again one short of the
+// first star's target (a lost demo was praised), the praise at it; also when
+// the clock runs out under another of the demo's steps, which ends with it
+// (the demo used to be left with no last step and no way on).
+struct DemoEndCase {
+  const char* name;
+  int coins;
+  bool underTheWelcome;
+  InGameBoardingIDs last;
+};
+class DemoEndTest : public SessionTest, public ::testing::WithParamInterface<DemoEndCase> {};
+
+TEST_P(DemoEndTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
+  const DemoEndCase& c = GetParam();
   Demo(true);
   LevelData::levelTimer = 2.0f;
   recorder->etbEnabled = true;  // no offer on the demo level
   Install<contracts::ExtraTimeBooster>();
   StartLevel();
+  LevelEarnings::OfThisRun().SetOutright(c.coins);
+  std::vector<InGameBoardingIDs> shown;
+  if (c.underTheWelcome) {
+    recorder->DisplayInGameOnBoarding(InGameBoardingIDs::firstCustomerCameMsg);
+    recorder->tutorialPlaying = true;
+    shown.push_back(InGameBoardingIDs::firstCustomerCameMsg);
+  }
   RunOutTheClock();
   Step(40, kFrame);
 
@@ -206,9 +226,19 @@ TEST_F(SessionTest, TheDemoLevelEndsOnceAndHandsOverToItsTutorial) {
   EXPECT_EQ(recorder->winStatus.size(), 1u);
   EXPECT_TRUE(manager->allCustDone);
   EXPECT_TRUE(GameManager::canGoInside) << "the demo keeps play on";
-  EXPECT_EQ(recorder->tutorialSteps, (std::vector<InGameBoardingIDs>{GameManager::kLevelResultHandOnBoarding}));
+  shown.push_back(c.last);
+  EXPECT_EQ(recorder->tutorialSteps, shown);
+  EXPECT_EQ(recorder->tutorialHidden, std::vector<InGameBoardingIDs>(shown.begin(), shown.end() - 1))
+      << "the step the clock ran out under ends";
   EXPECT_TRUE(recorder->tutorialPlaying);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WonAndLost, DemoEndTest,
+    ::testing::Values(DemoEndCase{"NothingEarned", 0, false, GameManager::kLevelResultRetryOnBoarding},
+                      DemoEndCase{"TheFirstTargetEarned", 120, false, GameManager::kLevelResultHandOnBoarding},
+                      DemoEndCase{"NothingEarnedUnderTheWelcome", 0, true, GameManager::kLevelResultRetryOnBoarding}),
+    [](const ::testing::TestParamInfo<DemoEndCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SessionTest, TheChefEventHudGetsTheClockText) {
   Global::isSuperChefGameMode = true;

@@ -158,7 +158,8 @@ struct Recorder : contracts::LevelHandOver,
     return tutorialSteps.empty() ? InGameBoardingIDs::defaultID : tutorialSteps.back();
   }
   void DisplayInGameOnBoarding(InGameBoardingIDs step) override { tutorialSteps.push_back(step); }
-  void HideInGameOnBoarding(InGameBoardingIDs) override {}
+  std::vector<InGameBoardingIDs> tutorialHidden;
+  void HideInGameOnBoarding(InGameBoardingIDs step) override { tutorialHidden.push_back(step); }
   engine::Routine DisplayOnBoardingAfterDelay(InGameBoardingIDs, float) override { co_return; }
 };
 

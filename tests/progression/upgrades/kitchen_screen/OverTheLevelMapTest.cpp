@@ -114,9 +114,16 @@ TEST_F(OverTheLevelMapTest, EnteringStartsTheCarnivalCountdownWhichTheScreenShow
   Global::SaveChallangeTimer(3);
   Enter();
   EXPECT_EQ(live->countdownsStarted, 1);
+  // The running countdown's ticks, as the carnival writes them.
+  Global::set_IsChallengeTimerStarted(true);
   LevelSelection::challengeTimeRemaining = "1d:2h:3m";
   Step();
   EXPECT_EQ(screen->upgradeStateChallangerTimer->text(), "1d:2h:3m");
+  // The run over, its last tick's time goes: it stayed on the screen (and
+  // came back with another profile's screen in the same run).
+  Global::set_IsChallengeTimerStarted(false);
+  Step();
+  EXPECT_EQ(screen->upgradeStateChallangerTimer->text(), "") << "a stale countdown shows";
   // The festival truck has no carnival.
   host->changeState(StateID::LevelSelectionState, false);
   Enter(24);
