@@ -1,7 +1,9 @@
 #include "progression/missions/MissionKeys.h"
 
 #include <array>
+#include <charconv>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "progression/missions/MissionTypes.h"
@@ -9,7 +11,7 @@
 namespace missions {
 namespace {
 
-const char* Prefix(MissionValue value) {
+std::string_view Prefix(MissionValue value) {
   switch (value) {
     case MissionValue::Unlocked:
       return "MissionIsUnlocked";
@@ -19,6 +21,25 @@ const char* Prefix(MissionValue value) {
       return "MissionCurrentProgress";
   }
   return "";
+}
+
+// The prefix, "_" before the street when `leading`, the street number, "_"
+// between the numbers when `between`, and the mission number, written into
+// one text: a cloud save's first capture names every mission's keys.
+std::string Compose(MissionValue value, int street, int slot, bool leading, bool between) {
+  const std::string_view prefix = Prefix(value);
+  char numbers[32];
+  char* at = numbers;
+  char* const end = numbers + sizeof numbers;
+  if (leading) *at++ = '_';
+  at = std::to_chars(at, end, street + 1).ptr;
+  if (between) *at++ = '_';
+  at = std::to_chars(at, end, slot + 1).ptr;
+  std::string key;
+  key.reserve(prefix.size() + static_cast<size_t>(at - numbers));
+  key.append(prefix);
+  key.append(numbers, at);
+  return key;
 }
 
 std::string Plain(int street, int slot) { return std::to_string(street + 1) + std::to_string(slot + 1); }
@@ -73,11 +94,12 @@ std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) 
 }
 
 std::string LegacyMissionKey(MissionValue value, int street, int slot) {
-  return Prefix(value) + LegacyTail(street, slot);
+  // The same forms as LegacyTail.
+  return Compose(value, street, slot, street == 10, street == 13 || street == 14);
 }
 
 std::string MissionKey(MissionValue value, int street, int slot) {
-  if (SharedLegacyKeyPartner(street, slot)) return Prefix(value) + Separated(street, slot);
+  if (SharedLegacyKeyPartner(street, slot)) return Compose(value, street, slot, false, true);
   return LegacyMissionKey(value, street, slot);
 }
 

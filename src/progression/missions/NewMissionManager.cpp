@@ -171,15 +171,19 @@ const NewMissionManager::SaveKeys& NewMissionManager::SaveKeysOf(MissionValue va
   if (slots.size() < _newMissionLIst[s].size()) slots.resize(_newMissionLIst[s].size());
   std::optional<SaveKeys>& keys = slots[static_cast<size_t>(slot)][static_cast<size_t>(value)];
   if (!keys) {
-    const std::string key = missions::MissionKey(value, street, slot);
-    SaveKeys found{Global::CatalogueKey(key), std::nullopt};
+    // Every mission key is an element of the saved state's mission families
+    // (a prefix, then the street's and the mission's numbers), so the keys are
+    // made without a look-up in the catalogue each: the first capture of a
+    // run names some thirteen hundred of them.
+    std::string key = missions::MissionKey(value, street, slot);
+    std::optional<SavedKeyName> legacy;
     // Only a mission that shares its old key with another is saved under a
     // key of its own.
     if (missions::SharedLegacyKeyPartner(street, slot)) {
-      const std::string legacy = missions::LegacyMissionKey(value, street, slot);
-      if (key != legacy) found.legacy = Global::CatalogueKey(legacy);
+      std::string old = missions::LegacyMissionKey(value, street, slot);
+      if (key != old) legacy.emplace(std::move(old));
     }
-    keys = std::move(found);
+    keys.emplace(SaveKeys{SavedKeyName(std::move(key)), std::move(legacy)});
   }
   return *keys;
 }
