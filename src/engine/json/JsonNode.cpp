@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -824,26 +825,36 @@ void AppendEscape(std::string& out, char letter) {
   out.push_back(letter);
 }
 
+// The index of the first character from i on that a JSON string does not hold
+// as it is (a control, quote, backslash or byte past ASCII), or size: eight
+// characters a step. In each step's marks the lowest one is a true one (a
+// false mark only ever follows a true one in the same word), so the first
+// such character is where the lowest mark is.
+size_t PlainRunEnd(const char* data, size_t i, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+      constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+      const std::uint64_t control = (word - kOnes * 0x20) & ~word;
+      const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
+      const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
+      const std::uint64_t marks = (control | quote | backslash | word) & kHighs;
+      if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    }
+  }
+  while (i < size && kPlainInString[static_cast<unsigned char>(data[i])]) ++i;
+  return i;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view s) {
   static const char* const kHex = "0123456789abcdef";
   const char* const data = s.data();
   const size_t size = s.size();
-  size_t i = 0;
-  // Eight characters a step while none needs an escape (no control, quote,
-  // backslash or byte past ASCII).
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data + i, 8);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    const std::uint64_t control = (word - kOnes * 0x20) & ~word;
-    const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
-    const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
-    if (((control | quote | backslash | word) & kHighs) != 0) break;
-  }
-  while (i < size && kPlainInString[static_cast<unsigned char>(data[i])]) ++i;
+  size_t i = PlainRunEnd(data, 0, size);
   // Most texts (names, keys, numbers as text) need no escape: they go down
   // in one piece with their quotes.
   if (i == size) {
@@ -857,8 +868,7 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out.append(data, i);
   while (i < size) {
     // A run of characters written as they are goes down at once.
-    size_t plain = i;
-    while (plain < size && kPlainInString[static_cast<unsigned char>(data[plain])]) ++plain;
+    const size_t plain = PlainRunEnd(data, i, size);
     if (plain > i) {
       out.append(data + i, plain - i);
       i = plain;

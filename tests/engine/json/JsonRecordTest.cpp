@@ -54,6 +54,32 @@ struct Energy {
   int energy_ = 100;
 };
 
+// Fields that differ from one record to the next, and names given as text
+// made at run time: the writer that keeps each type's names written cannot
+// take them from the first record.
+struct Varying {
+  template <class Self, class V>
+  static void TrvJsonVisit(Self& self, V&& visit) {
+    visit(std::string(self.renamed ? "other" : "count"), self.count);
+    if (self.withTotal) visit("total", self.total);
+  }
+  bool renamed = false;
+  bool withTotal = true;
+  int count = 1;
+  int total = 2;
+};
+
+// A field name past ASCII.
+struct Accented {
+  template <class Self, class V>
+  static void TrvJsonVisit(Self& self, V&& visit) {
+    visit("caf\xc3\xa9", self.cafe);
+    visit("plain", self.plain);
+  }
+  int cafe = 3;
+  int plain = 4;
+};
+
 struct WithList {
   TRV_JSON_FIELDS(WithList, ids)
   std::vector<uint8_t> ids = {1, 2};
@@ -317,6 +343,12 @@ TEST(JsonRecordTest, StraightWriterGivesTheTreeWritersBytes) {
   add("list of flags", std::vector<bool>{true, false});
   add("empty map", std::map<int, int>{});
   add("optional list", std::optional<std::vector<int>>{std::vector<int>{1, 2}});
+  add("a record of a type's first shape", Varying{});
+  add("the same type with a field fewer", Varying{false, false});
+  add("the same type with a field renamed", Varying{true, true});
+  add("a field name past ASCII", Accented{});
+  add("a list of records, some of another shape",
+      std::vector<Varying>{Varying{}, Varying{false, false}, Varying{true, false}, Varying{}});
 
   const int indents[3] = {-1, 2, 4};
   for (const Case& c : cases)
