@@ -210,9 +210,11 @@ std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::Sto
   std::vector<engine::PreferenceStore::KeyChange> changes;
   if (version != 0 && found.version != 0 && version != found.version && store.KeyChangesSince(found.version, changes)) {
     for (const engine::PreferenceStore::KeyChange& change : changes) {
+      // A key come that is no progress key is not searched for in the list.
+      if (change.added && !IsProgress(change.key)) continue;
       const auto at = std::lower_bound(found.keys.begin(), found.keys.end(), change.key);
       const bool listed = at != found.keys.end() && *at == change.key;
-      if (change.added && !listed && IsProgress(change.key)) found.keys.insert(at, change.key);
+      if (change.added && !listed) found.keys.insert(at, change.key);
       if (!change.added && listed) found.keys.erase(at);
     }
     found.version = version;
