@@ -36,7 +36,10 @@ constexpr int kMaxDepth = 512;
 template <class F>
 void AppendShortest(std::string& out, F v) {
   if (v == 0) {
-    out += std::signbit(v) ? "-0.0" : "0.0";
+    if (std::signbit(v))
+      out.append("-0.0", 4);
+    else
+      out.append("0.0", 3);
     return;
   }
   char buf[64];
@@ -59,7 +62,8 @@ template <class I>
 void AppendInteger(std::string& out, I v) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  // By its length: the pair of pointers took the string's general replace.
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 bool IsJsonNumberText(std::string_view t) {
