@@ -24,10 +24,8 @@ std::string_view Prefix(MissionValue value) {
 }
 
 // The prefix, "_" before the street when `leading`, the street number, "_"
-// between the numbers when `between`, and the mission number, written into
-// one text: a cloud save's first capture names every mission's keys.
-std::string Compose(MissionValue value, int street, int slot, bool leading, bool between) {
-  const std::string_view prefix = Prefix(value);
+// between the numbers when `between`, and the mission number, added to `out`.
+void Compose(std::string& out, MissionValue value, int street, int slot, bool leading, bool between) {
   char numbers[32];
   char* at = numbers;
   char* const end = numbers + sizeof numbers;
@@ -35,11 +33,8 @@ std::string Compose(MissionValue value, int street, int slot, bool leading, bool
   at = std::to_chars(at, end, street + 1).ptr;
   if (between) *at++ = '_';
   at = std::to_chars(at, end, slot + 1).ptr;
-  std::string key;
-  key.reserve(prefix.size() + static_cast<size_t>(at - numbers));
-  key.append(prefix);
-  key.append(numbers, at);
-  return key;
+  out.append(Prefix(value));
+  out.append(numbers, static_cast<size_t>(at - numbers));
 }
 
 std::string Plain(int street, int slot) { return std::to_string(street + 1) + std::to_string(slot + 1); }
@@ -93,14 +88,28 @@ std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) 
   return PartnerByTail(street, slot);
 }
 
-std::string LegacyMissionKey(MissionValue value, int street, int slot) {
+void AppendLegacyMissionKey(std::string& out, MissionValue value, int street, int slot) {
   // The same forms as LegacyTail.
-  return Compose(value, street, slot, street == 10, street == 13 || street == 14);
+  Compose(out, value, street, slot, street == 10, street == 13 || street == 14);
+}
+
+void AppendMissionKey(std::string& out, MissionValue value, int street, int slot) {
+  if (SharedLegacyKeyPartner(street, slot))
+    Compose(out, value, street, slot, false, true);
+  else
+    AppendLegacyMissionKey(out, value, street, slot);
+}
+
+std::string LegacyMissionKey(MissionValue value, int street, int slot) {
+  std::string key;
+  AppendLegacyMissionKey(key, value, street, slot);
+  return key;
 }
 
 std::string MissionKey(MissionValue value, int street, int slot) {
-  if (SharedLegacyKeyPartner(street, slot)) return Compose(value, street, slot, false, true);
-  return LegacyMissionKey(value, street, slot);
+  std::string key;
+  AppendMissionKey(key, value, street, slot);
+  return key;
 }
 
 }  // namespace missions
