@@ -44,6 +44,15 @@ void AppendShortest(std::string& out, F v) {
   }
   char buf[64];
   const F a = std::fabs(v);
+  // A whole number below 2^23 has no shorter form that reads back as it than
+  // its own digits (its neighbours are at most half a unit away), which the
+  // fixed form writes; most of the catalogue's decimals are whole.
+  if (a >= F(1) && a < F(8388608) && std::trunc(v) == v) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    out.append(buf, static_cast<size_t>(r.ptr - buf));
+    out.append(".0", 2);
+    return;
+  }
   const auto fmt = (a >= F(1e-5) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;
   auto r = std::to_chars(buf, buf + sizeof buf, v, fmt);
   const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));

@@ -187,6 +187,8 @@ std::unique_ptr<NewMissionManager::StreetSaveKeys> NewMissionManager::MakeStreet
   };
   auto keys = std::make_unique<StreetSaveKeys>();
   std::string& names = keys->names;
+  // Two keys of at most some thirty characters for each value of each slot.
+  names.reserve(slots * 3 * 2 * 32);
   std::vector<std::array<Spans, 3>> spans(slots);
   for (size_t slot = 0; slot < slots; ++slot) {
     const int n = static_cast<int>(slot);

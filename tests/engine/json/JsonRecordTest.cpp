@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -158,9 +159,26 @@ TEST(JsonRecordTest, FloatTextFormats) {
                         {100000000.0f, "100000000.0"},
                         {1e20f, "1e+20"},
                         {1.5e-7f, "1.5e-07"},
-                        {3.4028235e38f, "3.4028235e+38"}};
+                        {3.4028235e38f, "3.4028235e+38"},
+                        {30.0f, "30.0"},
+                        {-120.0f, "-120.0"},
+                        {1.5f, "1.5"},
+                        {8388607.0f, "8388607.0"},
+                        {8388608.0f, "8388608.0"},
+                        {16777216.0f, "16777216.0"},
+                        {8388607.5f, "8388607.5"}};
   for (const Case& c : cases) EXPECT_EQ(engine::FormatJsonFloat(c.value), c.text);
   EXPECT_EQ(ToJson(std::numeric_limits<float>::quiet_NaN()), "null");
+  // Whole numbers are written from their digits: the same text as the
+  // shortest fixed form of the value, for floats and doubles alike.
+  for (long long n = 1; n < (1 << 24); n = n * 3 + 1)
+    for (long long v : {n, -n, n + 1}) {
+      char buf[64];
+      const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::fixed);
+      EXPECT_EQ(engine::FormatJsonFloat(static_cast<float>(v)), std::string(buf, r.ptr) + ".0") << v;
+      const auto d = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed);
+      EXPECT_EQ(engine::FormatJsonDouble(static_cast<double>(v)), std::string(buf, d.ptr) + ".0") << v;
+    }
 }
 
 TEST(JsonRecordTest, ReadingKeepsDefaultsForMissingUnknownAndMistypedMembers) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -553,8 +552,8 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
     WriteEnded(false);
     return;
   }
-  std::vector<uint8_t> bytes(loadedData_.size());
-  std::memcpy(bytes.data(), loadedData_.data(), loadedData_.size());
+  // Copied straight in: sized first, the 200 KB were cleared only to be written over.
+  std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
   WriteByteIntoText(bytes, kCommittedFileName);
   engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;
