@@ -552,8 +552,10 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
     WriteEnded(false);
     return;
   }
-  // Copied straight in: sized first, the 200 KB were cleared only to be written over.
-  std::vector<uint8_t> bytes(loadedData_.begin(), loadedData_.end());
+  // Copied straight in as bytes (sized first, the 200 KB were cleared only to
+  // be written over; taken as characters, they were converted one by one).
+  const uint8_t* const data = reinterpret_cast<const uint8_t*>(loadedData_.data());
+  std::vector<uint8_t> bytes(data, data + loadedData_.size());
   WriteByteIntoText(bytes, kCommittedFileName);
   engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;
