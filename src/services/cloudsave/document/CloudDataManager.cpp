@@ -388,9 +388,9 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
   if (cityIndex == -1) {
     Append(key, GameDataText(holder->pBGameData));
   } else if (cityIndex < kDocFirstLaterStreet) {
-    Append(key, streetTexts_[cityIndex].Of(holder->city));
+    appData_.push_back(Entry{key, {}, &streetTexts_[cityIndex].Of(holder->city)});
   } else if (cityIndex <= Global::totalCitiesImplemented) {
-    Append(key, laterStreetTexts_[cityIndex].Of(holder->saveCityAfterBubbleTeaForPB));
+    appData_.push_back(Entry{key, {}, &laterStreetTexts_[cityIndex].Of(holder->saveCityAfterBubbleTeaForPB)});
   } else {
     Append(key, {});
   }
@@ -470,7 +470,7 @@ void CloudDataManager::BuildAndWrite() {
   };
   std::vector<Piece> entries;
   entries.reserve(appData_.size() + latest_.size());
-  for (const Entry& e : appData_) entries.push_back(Piece{&e.key, &e.value});
+  for (const Entry& e : appData_) entries.push_back(Piece{&e.key, &e.text()});
   const size_t firstFeature = entries.size();
   for (const auto& [key, value] : latest_) {
     if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
