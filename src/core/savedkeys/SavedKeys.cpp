@@ -1,6 +1,7 @@
 #include "core/savedkeys/SavedKeys.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -113,10 +114,20 @@ struct Claim {
   SavedKeyScope scope = SavedKeyScope::Progress;
 };
 using ClaimIndex = std::unordered_map<std::string_view, Claim>;
+// A name's first two characters as one number.
+size_t StartOf(std::string_view name) {
+  return static_cast<size_t>(static_cast<unsigned char>(name[0])) << 8 | static_cast<unsigned char>(name[1]);
+}
 struct TableIndex {
   bool built = false;
   ClaimIndex keys;
   ClaimIndex prefixes;
+  // The first two characters of every key and prefix: a key that starts with
+  // none of them is no table's, found without a look-up (most keys a save
+  // meets are Global's own, which no table lists). Of no use once a name is
+  // shorter than two characters.
+  std::bitset<65536> starts;
+  bool anyStart = false;
 };
 TableIndex& IndexOfTables() {
   static TableIndex index;
@@ -127,9 +138,21 @@ const TableIndex& BuiltIndex(std::span<const SavedKeyTable* const> tables) {
   TableIndex& index = IndexOfTables();
   if (index.built) return index;
   size_t order = 0;
+  auto start = [&index](std::string_view name) {
+    if (name.size() < 2)
+      index.anyStart = true;
+    else
+      index.starts.set(StartOf(name));
+  };
   for (const SavedKeyTable* table : tables) {
-    for (const SavedKey& k : table->keys) index.keys.emplace(k.name, Claim{order++, k.scope});
-    for (const SavedKeyFamily& f : table->families) index.prefixes.emplace(f.prefix, Claim{order++, f.scope});
+    for (const SavedKey& k : table->keys) {
+      index.keys.emplace(k.name, Claim{order++, k.scope});
+      start(k.name);
+    }
+    for (const SavedKeyFamily& f : table->families) {
+      index.prefixes.emplace(f.prefix, Claim{order++, f.scope});
+      start(f.prefix);
+    }
   }
   index.built = true;
   return index;
@@ -141,6 +164,7 @@ bool IsIndexCharacter(char c) { return (c >= '0' && c <= '9') || c == '_'; }
 // key's own name and each prefix it could be a family's member of (a prefix
 // followed by a digit and then only digits and underscores).
 std::optional<SavedKeyScope> FirstClaim(const TableIndex& index, std::string_view key) {
+  if (!index.anyStart && key.size() >= 2 && !index.starts.test(StartOf(key))) return std::nullopt;
   std::optional<Claim> first;
   auto consider = [&first](const ClaimIndex& claims, std::string_view name) {
     if (const auto at = claims.find(name); at != claims.end() && (!first || at->second.order < first->order))
@@ -186,9 +210,11 @@ std::vector<std::pair<std::string, engine::PreferenceValue>> SavedKeyTables::Sto
   std::vector<engine::PreferenceStore::KeyChange> changes;
   if (version != 0 && found.version != 0 && version != found.version && store.KeyChangesSince(found.version, changes)) {
     for (const engine::PreferenceStore::KeyChange& change : changes) {
+      // A key come that is no progress key is not searched for in the list.
+      if (change.added && !IsProgress(change.key)) continue;
       const auto at = std::lower_bound(found.keys.begin(), found.keys.end(), change.key);
       const bool listed = at != found.keys.end() && *at == change.key;
-      if (change.added && !listed && IsProgress(change.key)) found.keys.insert(at, change.key);
+      if (change.added && !listed) found.keys.insert(at, change.key);
       if (!change.added && listed) found.keys.erase(at);
     }
     found.version = version;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,11 +36,23 @@ constexpr int kMaxDepth = 512;
 template <class F>
 void AppendShortest(std::string& out, F v) {
   if (v == 0) {
-    out += std::signbit(v) ? "-0.0" : "0.0";
+    if (std::signbit(v))
+      out.append("-0.0", 4);
+    else
+      out.append("0.0", 3);
     return;
   }
   char buf[64];
   const F a = std::fabs(v);
+  // A whole number below 2^23 has no shorter form that reads back as it than
+  // its own digits (its neighbours are at most half a unit away), which the
+  // fixed form writes; most of the catalogue's decimals are whole.
+  if (a >= F(1) && a < F(8388608) && std::trunc(v) == v) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+    out.append(buf, static_cast<size_t>(r.ptr - buf));
+    out.append(".0", 2);
+    return;
+  }
   const auto fmt = (a >= F(1e-5) && a < F(1e15)) ? std::chars_format::fixed : std::chars_format::scientific;
   auto r = std::to_chars(buf, buf + sizeof buf, v, fmt);
   const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
@@ -58,7 +71,8 @@ template <class I>
 void AppendInteger(std::string& out, I v) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  // By its length: the pair of pointers took the string's general replace.
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 bool IsJsonNumberText(std::string_view t) {
@@ -824,26 +838,36 @@ void AppendEscape(std::string& out, char letter) {
   out.push_back(letter);
 }
 
+// The index of the first character from i on that a JSON string does not hold
+// as it is (a control, quote, backslash or byte past ASCII), or size: eight
+// characters a step. In each step's marks the lowest one is a true one (a
+// false mark only ever follows a true one in the same word), so the first
+// such character is where the lowest mark is.
+size_t PlainRunEnd(const char* data, size_t i, size_t size) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, 8);
+      constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+      constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+      const std::uint64_t control = (word - kOnes * 0x20) & ~word;
+      const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
+      const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
+      const std::uint64_t marks = (control | quote | backslash | word) & kHighs;
+      if (marks != 0) return i + static_cast<size_t>(std::countr_zero(marks)) / 8;
+    }
+  }
+  while (i < size && kPlainInString[static_cast<unsigned char>(data[i])]) ++i;
+  return i;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view s) {
   static const char* const kHex = "0123456789abcdef";
   const char* const data = s.data();
   const size_t size = s.size();
-  size_t i = 0;
-  // Eight characters a step while none needs an escape (no control, quote,
-  // backslash or byte past ASCII).
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, data + i, 8);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    const std::uint64_t control = (word - kOnes * 0x20) & ~word;
-    const std::uint64_t quote = ((word ^ (kOnes * '"')) - kOnes) & ~(word ^ (kOnes * '"'));
-    const std::uint64_t backslash = ((word ^ (kOnes * '\\')) - kOnes) & ~(word ^ (kOnes * '\\'));
-    if (((control | quote | backslash | word) & kHighs) != 0) break;
-  }
-  while (i < size && kPlainInString[static_cast<unsigned char>(data[i])]) ++i;
+  size_t i = PlainRunEnd(data, 0, size);
   // Most texts (names, keys, numbers as text) need no escape: they go down
   // in one piece with their quotes.
   if (i == size) {
@@ -857,8 +881,7 @@ void AppendJsonString(std::string& out, std::string_view s) {
   out.append(data, i);
   while (i < size) {
     // A run of characters written as they are goes down at once.
-    size_t plain = i;
-    while (plain < size && kPlainInString[static_cast<unsigned char>(data[plain])]) ++plain;
+    const size_t plain = PlainRunEnd(data, i, size);
     if (plain > i) {
       out.append(data + i, plain - i);
       i = plain;

@@ -288,6 +288,46 @@ inline bool IsAscii(std::string_view text) {
   return true;
 }
 
+// A field's name as the visitor gives it is the one written for it: a name
+// literal compared by its length and letters, with no search for its end.
+template <class K>
+bool IsFieldName(const K& key, std::string_view name) {
+  if constexpr (std::is_array_v<K>) {
+    return sizeof(K) - 1 == name.size() && std::char_traits<char>::compare(key, name.data(), name.size()) == 0;
+  } else {
+    return std::string_view(key) == name;
+  }
+}
+
+// What the compact writer puts before each field of a record of type T, made
+// once from the first record written: the name in quotes and the colon, a
+// comma before every name but the first. Nothing when a name is not plain
+// ASCII (such records go through the tree). The saves write thousands of
+// small records, and each name was checked and written anew for every one.
+template <class T>
+struct CompactFieldHeads {
+  std::vector<std::string> names;
+  std::vector<std::string> heads;
+  bool plainNames = true;
+
+  static const CompactFieldHeads& Of(const T& v) {
+    static const CompactFieldHeads made = [&v] {
+      CompactFieldHeads h;
+      T::TrvJsonVisit(v, [&h](const auto& key, const auto&) {
+        const std::string_view name(key);
+        if (!IsAscii(name)) h.plainNames = false;
+        std::string head = h.heads.empty() ? std::string() : std::string(",");
+        AppendJsonString(head, name);
+        head += ':';
+        h.names.emplace_back(name);
+        h.heads.push_back(std::move(head));
+      });
+      return h;
+    }();
+    return made;
+  }
+};
+
 }  // namespace jsondetail
 
 // Appends the text ToJsonNode(value).Dump(indent) gives, as written `depth`
@@ -300,7 +340,10 @@ void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
   if constexpr (std::is_same_v<T, JsonNode>) {
     v.DumpTo(out, indent, depth);
   } else if constexpr (std::is_same_v<T, bool>) {
-    out += v ? "true" : "false";
+    if (v)
+      out.append("true", 4);
+    else
+      out.append("false", 5);
   } else if constexpr (std::is_integral_v<T>) {
     static_assert(!std::is_same_v<T, char>, "write a char member as an integer type or text");
     if constexpr (std::is_signed_v<T>)
@@ -317,7 +360,7 @@ void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
     if (v)
       AppendJson(out, *v, indent, depth);
     else
-      out += "null";
+      out.append("null", 4);
   } else if constexpr (jsondetail::IsVector<T>::value) {
     if (v.empty()) {
       out += "[]";
@@ -359,6 +402,30 @@ void AppendJson(std::string& out, const T& v, int indent = -1, int depth = 0) {
     out += '}';
   } else if constexpr (JsonRecord<T>) {
     const size_t start = out.size();
+    if (indent < 0) {
+      const jsondetail::CompactFieldHeads<T>& made = jsondetail::CompactFieldHeads<T>::Of(v);
+      if (made.plainNames) {
+        // A visitor whose fields are not the ones it gave first (none in the
+        // game) is written field by field below.
+        bool same = true;
+        size_t i = 0;
+        out += '{';
+        T::TrvJsonVisit(v, [&](const auto& key, const auto& field) {
+          if (!same) return;
+          if (i >= made.heads.size() || !jsondetail::IsFieldName(key, made.names[i])) {
+            same = false;
+            return;
+          }
+          out += made.heads[i++];
+          AppendJson(out, field, indent, depth + 1);
+        });
+        if (same && i == made.heads.size()) {
+          out += '}';
+          return;
+        }
+        out.resize(start);
+      }
+    }
     bool any = false;
     bool plainNames = true;
     out += '{';

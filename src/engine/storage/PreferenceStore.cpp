@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/LogQuote.h"
@@ -162,6 +163,7 @@ bool KeyChangeLog::Since(uint64_t version, std::vector<Change>& changes) const {
     if (from == changes_.end() || from->first != version) return false;
     ++from;
   }
+  changes.reserve(static_cast<size_t>(std::distance(from, changes_.end())));
   for (; from != changes_.end(); ++from) changes.push_back(from->second);
   return true;
 }

@@ -1,7 +1,9 @@
 #include "progression/missions/MissionKeys.h"
 
 #include <array>
+#include <charconv>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "progression/missions/MissionTypes.h"
@@ -9,7 +11,7 @@
 namespace missions {
 namespace {
 
-const char* Prefix(MissionValue value) {
+std::string_view Prefix(MissionValue value) {
   switch (value) {
     case MissionValue::Unlocked:
       return "MissionIsUnlocked";
@@ -19,6 +21,20 @@ const char* Prefix(MissionValue value) {
       return "MissionCurrentProgress";
   }
   return "";
+}
+
+// The prefix, "_" before the street when `leading`, the street number, "_"
+// between the numbers when `between`, and the mission number, added to `out`.
+void Compose(std::string& out, MissionValue value, int street, int slot, bool leading, bool between) {
+  char numbers[32];
+  char* at = numbers;
+  char* const end = numbers + sizeof numbers;
+  if (leading) *at++ = '_';
+  at = std::to_chars(at, end, street + 1).ptr;
+  if (between) *at++ = '_';
+  at = std::to_chars(at, end, slot + 1).ptr;
+  out.append(Prefix(value));
+  out.append(numbers, static_cast<size_t>(at - numbers));
 }
 
 std::string Plain(int street, int slot) { return std::to_string(street + 1) + std::to_string(slot + 1); }
@@ -90,13 +106,28 @@ std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) 
   return PartnerByTail(street, slot);
 }
 
+void AppendLegacyMissionKey(std::string& out, MissionValue value, int street, int slot) {
+  // The same forms as LegacyTail.
+  Compose(out, value, street, slot, street == 10, street == 13 || street == 14);
+}
+
+void AppendMissionKey(std::string& out, MissionValue value, int street, int slot) {
+  if (SharedLegacyKeyPartner(street, slot))
+    Compose(out, value, street, slot, false, true);
+  else
+    AppendLegacyMissionKey(out, value, street, slot);
+}
+
 std::string LegacyMissionKey(MissionValue value, int street, int slot) {
-  return Prefix(value) + LegacyTail(street, slot);
+  std::string key;
+  AppendLegacyMissionKey(key, value, street, slot);
+  return key;
 }
 
 std::string MissionKey(MissionValue value, int street, int slot) {
-  if (SharedLegacyKeyPartner(street, slot)) return Prefix(value) + Separated(street, slot);
-  return LegacyMissionKey(value, street, slot);
+  std::string key;
+  AppendMissionKey(key, value, street, slot);
+  return key;
 }
 
 }  // namespace missions

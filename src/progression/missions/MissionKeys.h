@@ -21,6 +21,10 @@ std::string MissionKey(MissionValue value, int street, int slot);
 // The key the game saved it under; the same as MissionKey except for the
 // missions whose old key is shared.
 std::string LegacyMissionKey(MissionValue value, int street, int slot);
+// The same two keys added to the end of `out`, for keys kept side by side in
+// one text.
+void AppendMissionKey(std::string& out, MissionValue value, int street, int slot);
+void AppendLegacyMissionKey(std::string& out, MissionValue value, int street, int slot);
 // The other mission (street, slot) whose old key is the same as this one's;
 // nothing for a mission whose old key is its own.
 std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot);

@@ -91,10 +91,12 @@ void MissionSystemManager::SetDataForMissionsOnSelectingDeviceData() {
 
 std::vector<contracts::MissionEntry> MissionSystemManager::missionList(int street) {
   std::vector<contracts::MissionEntry> entries;
-  if (const std::vector<MissionUI>* list = core().Street(street))
+  if (const std::vector<MissionUI>* list = core().Street(street)) {
+    entries.reserve(list->size());
     for (const MissionUI& m : *list)
       entries.push_back({static_cast<int>(m.MissionID), m.title, m.description, m.currentProgress, m.targetProgress,
                          m.coins, m.xp, m.isUnlocked, m.isClaimed});
+  }
   return entries;
 }
 

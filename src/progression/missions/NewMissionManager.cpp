@@ -168,21 +168,56 @@ const NewMissionManager::SaveKeys& NewMissionManager::SaveKeysOf(MissionValue va
   // Find has found the mission, so street and slot are within the lists.
   const size_t s = static_cast<size_t>(street);
   if (saveKeys_.size() < _newMissionLIst.size()) saveKeys_.resize(_newMissionLIst.size());
-  auto& slots = saveKeys_[s];
-  if (slots.size() < _newMissionLIst[s].size()) slots.resize(_newMissionLIst[s].size());
-  std::optional<SaveKeys>& keys = slots[static_cast<size_t>(slot)][static_cast<size_t>(value)];
-  if (!keys) {
-    const std::string key = missions::MissionKey(value, street, slot);
-    SaveKeys found{Global::CatalogueKey(key), std::nullopt};
+  std::unique_ptr<StreetSaveKeys>& keys = saveKeys_[s];
+  if (!keys || keys->slots.size() < _newMissionLIst[s].size())
+    keys = MakeStreetSaveKeys(street, _newMissionLIst[s].size());
+  return keys->slots[static_cast<size_t>(slot)][static_cast<size_t>(value)];
+}
+
+// Every mission key is an element of the saved state's mission families (a
+// prefix, then the street's and the mission's numbers), so the keys are
+// written out without a look-up in the catalogue each.
+std::unique_ptr<NewMissionManager::StreetSaveKeys> NewMissionManager::MakeStreetSaveKeys(int street, size_t slots) {
+  constexpr MissionValue kValues[] = {MissionValue::Unlocked, MissionValue::Claimed, MissionValue::Progress};
+  struct Span {
+    size_t at = 0, size = 0;
+  };
+  struct Spans {
+    Span saved;
+    std::optional<Span> legacy;
+  };
+  auto keys = std::make_unique<StreetSaveKeys>();
+  std::string& names = keys->names;
+  // Two keys of at most some thirty characters for each value of each slot.
+  names.reserve(slots * 3 * 2 * 32);
+  std::vector<std::array<Spans, 3>> spans(slots);
+  for (size_t slot = 0; slot < slots; ++slot) {
+    const int n = static_cast<int>(slot);
     // Only a mission that shares its old key with another is saved under a
     // key of its own.
-    if (missions::SharedLegacyKeyPartner(street, slot)) {
-      const std::string legacy = missions::LegacyMissionKey(value, street, slot);
-      if (key != legacy) found.legacy = Global::CatalogueKey(legacy);
+    const bool shared = missions::SharedLegacyKeyPartner(street, n).has_value();
+    for (size_t v = 0; v < 3; ++v) {
+      Spans& at = spans[slot][v];
+      at.saved.at = names.size();
+      missions::AppendMissionKey(names, kValues[v], street, n);
+      at.saved.size = names.size() - at.saved.at;
+      if (!shared) continue;
+      const size_t from = names.size();
+      missions::AppendLegacyMissionKey(names, kValues[v], street, n);
+      const size_t size = names.size() - from;
+      if (names.compare(from, size, names, at.saved.at, at.saved.size) != 0) at.legacy = Span{from, size};
     }
-    keys = std::move(found);
   }
-  return *keys;
+  // The names are all written: views into them stay put.
+  auto view = [&names](Span s) { return SavedKey(std::string_view(names).substr(s.at, s.size)); };
+  keys->slots.resize(slots);
+  for (size_t slot = 0; slot < slots; ++slot)
+    for (size_t v = 0; v < 3; ++v) {
+      SaveKeys& k = keys->slots[slot][v];
+      k.saved = view(spans[slot][v].saved);
+      if (spans[slot][v].legacy) k.legacy = view(*spans[slot][v].legacy);
+    }
+  return keys;
 }
 
 void NewMissionManager::ResetMissions() {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -74,16 +75,22 @@ class NewMissionManager {
   std::map<int, std::set<std::string>> counted_;
   bool parsed_ = false;
   // The saved keys of one value of one mission, as SaveMissions writes them:
-  // the legacy name only where it differs from the mission's own. The cloud
-  // save's capture saves every mission of every street, so the names are
-  // looked up in the catalogue once.
+  // the legacy name only where it differs from the mission's own.
   struct SaveKeys {
-    SavedKeyName saved;
-    std::optional<SavedKeyName> legacy;
+    SavedKey saved{""};
+    std::optional<SavedKey> legacy;
   };
-  // By street, slot and value; filled as the missions are first saved.
-  std::vector<std::vector<std::array<std::optional<SaveKeys>, 3>>> saveKeys_;
+  // A street's save keys by slot and value, their names side by side in one
+  // text. The cloud save's capture saves every mission of every street, so
+  // the names are made once, a street at a time.
+  struct StreetSaveKeys {
+    std::string names;
+    std::vector<std::array<SaveKeys, 3>> slots;
+  };
+  // By street; made when a mission of the street is first saved.
+  std::vector<std::unique_ptr<StreetSaveKeys>> saveKeys_;
   const SaveKeys& SaveKeysOf(missions::MissionValue value, int street, int slot);
+  static std::unique_ptr<StreetSaveKeys> MakeStreetSaveKeys(int street, size_t slots);
 
   void ReadSaved(int street, int slot, MissionUI& m);
   void ResetStreet(int street);

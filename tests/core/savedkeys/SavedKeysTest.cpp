@@ -191,6 +191,9 @@ TEST_F(SavedKeyTablesTest, AKeysScopeIsTheFirstTableThatClaimsIt) {
                         "otherFeatureFlag",
                         "otherFeatureFlag1",
                         "somethingNobodyDeclared",
+                        "fi",
+                        "ov1",
+                        "o",
                         "",
                         "7",
                         "fixtureCoinsBonus"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -52,6 +53,32 @@ struct Energy {
     visit("energyBalance", self.energy_);
   }
   int energy_ = 100;
+};
+
+// Fields that differ from one record to the next, and names given as text
+// made at run time: the writer that keeps each type's names written cannot
+// take them from the first record.
+struct Varying {
+  template <class Self, class V>
+  static void TrvJsonVisit(Self& self, V&& visit) {
+    visit(std::string(self.renamed ? "other" : "count"), self.count);
+    if (self.withTotal) visit("total", self.total);
+  }
+  bool renamed = false;
+  bool withTotal = true;
+  int count = 1;
+  int total = 2;
+};
+
+// A field name past ASCII.
+struct Accented {
+  template <class Self, class V>
+  static void TrvJsonVisit(Self& self, V&& visit) {
+    visit("caf\xc3\xa9", self.cafe);
+    visit("plain", self.plain);
+  }
+  int cafe = 3;
+  int plain = 4;
 };
 
 struct WithList {
@@ -132,9 +159,26 @@ TEST(JsonRecordTest, FloatTextFormats) {
                         {100000000.0f, "100000000.0"},
                         {1e20f, "1e+20"},
                         {1.5e-7f, "1.5e-07"},
-                        {3.4028235e38f, "3.4028235e+38"}};
+                        {3.4028235e38f, "3.4028235e+38"},
+                        {30.0f, "30.0"},
+                        {-120.0f, "-120.0"},
+                        {1.5f, "1.5"},
+                        {8388607.0f, "8388607.0"},
+                        {8388608.0f, "8388608.0"},
+                        {16777216.0f, "16777216.0"},
+                        {8388607.5f, "8388607.5"}};
   for (const Case& c : cases) EXPECT_EQ(engine::FormatJsonFloat(c.value), c.text);
   EXPECT_EQ(ToJson(std::numeric_limits<float>::quiet_NaN()), "null");
+  // Whole numbers are written from their digits: the same text as the
+  // shortest fixed form of the value, for floats and doubles alike.
+  for (long long n = 1; n < (1 << 24); n = n * 3 + 1)
+    for (long long v : {n, -n, n + 1}) {
+      char buf[64];
+      const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v), std::chars_format::fixed);
+      EXPECT_EQ(engine::FormatJsonFloat(static_cast<float>(v)), std::string(buf, r.ptr) + ".0") << v;
+      const auto d = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed);
+      EXPECT_EQ(engine::FormatJsonDouble(static_cast<double>(v)), std::string(buf, d.ptr) + ".0") << v;
+    }
 }
 
 TEST(JsonRecordTest, ReadingKeepsDefaultsForMissingUnknownAndMistypedMembers) {
@@ -317,6 +361,12 @@ TEST(JsonRecordTest, StraightWriterGivesTheTreeWritersBytes) {
   add("list of flags", std::vector<bool>{true, false});
   add("empty map", std::map<int, int>{});
   add("optional list", std::optional<std::vector<int>>{std::vector<int>{1, 2}});
+  add("a record of a type's first shape", Varying{});
+  add("the same type with a field fewer", Varying{false, false});
+  add("the same type with a field renamed", Varying{true, true});
+  add("a field name past ASCII", Accented{});
+  add("a list of records, some of another shape",
+      std::vector<Varying>{Varying{}, Varying{false, false}, Varying{true, false}, Varying{}});
 
   const int indents[3] = {-1, 2, 4};
   for (const Case& c : cases)

@@ -9,6 +9,7 @@
 
 #include "progression/missions/MissionKeys.h"
 #include "progression/missions/MissionTestSupport.h"
+#include "state/global/Global.h"
 
 namespace missionstest {
 namespace {
@@ -27,6 +28,17 @@ TEST(MissionKeys, NoTwoMissionsOfAnyStreetShareAKey) {
         auto [it, fresh] = owner.emplace(key, who);
         EXPECT_TRUE(fresh) << key << " is both " << it->second << " and " << who;
       }
+}
+
+// The manager makes its save keys without asking the catalogue each time: a
+// mission key outside the saved state's families would be written but never
+// carried by the cloud copy nor deleted by the wipe.
+TEST(MissionKeys, EveryMissionsKeysOldAndNewAreKeysOfTheSavedState) {
+  for (MissionValue value : {MissionValue::Unlocked, MissionValue::Claimed, MissionValue::Progress})
+    for (int street = 0; street < missions::kMissionStreets; ++street)
+      for (int slot = 0; slot < missions::kMissionSlots; ++slot)
+        for (const std::string& key : {MissionKey(value, street, slot), LegacyMissionKey(value, street, slot)})
+          EXPECT_TRUE(Global::IsSavedKey(key)) << key;
 }
 
 TEST(MissionKeys, TheGamesKeysStandWhereTheyWereNeverSharedAndTheSharedOnesMove) {

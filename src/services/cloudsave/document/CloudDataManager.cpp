@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -389,9 +388,9 @@ void CloudDataManager::ParseDataToJSON(const std::string& key, int cityIndex) {
   if (cityIndex == -1) {
     Append(key, GameDataText(holder->pBGameData));
   } else if (cityIndex < kDocFirstLaterStreet) {
-    Append(key, streetTexts_[cityIndex].Of(holder->city));
+    appData_.push_back(Entry{key, {}, &streetTexts_[cityIndex].Of(holder->city)});
   } else if (cityIndex <= Global::totalCitiesImplemented) {
-    Append(key, laterStreetTexts_[cityIndex].Of(holder->saveCityAfterBubbleTeaForPB));
+    appData_.push_back(Entry{key, {}, &laterStreetTexts_[cityIndex].Of(holder->saveCityAfterBubbleTeaForPB)});
   } else {
     Append(key, {});
   }
@@ -471,7 +470,7 @@ void CloudDataManager::BuildAndWrite() {
   };
   std::vector<Piece> entries;
   entries.reserve(appData_.size() + latest_.size());
-  for (const Entry& e : appData_) entries.push_back(Piece{&e.key, &e.value});
+  for (const Entry& e : appData_) entries.push_back(Piece{&e.key, &e.text()});
   const size_t firstFeature = entries.size();
   for (const auto& [key, value] : latest_) {
     if (key == kDocDailyQuestKey && !Global::isDailyQuestEnabledFromSwrve) continue;
@@ -553,8 +552,10 @@ void CloudDataManager::OnFileOpenToSave(uint64_t attempt, SavedGameRequestStatus
     WriteEnded(false);
     return;
   }
-  std::vector<uint8_t> bytes(loadedData_.size());
-  std::memcpy(bytes.data(), loadedData_.data(), loadedData_.size());
+  // Copied straight in as bytes (sized first, the 200 KB were cleared only to
+  // be written over; taken as characters, they were converted one by one).
+  const uint8_t* const data = reinterpret_cast<const uint8_t*>(loadedData_.data());
+  std::vector<uint8_t> bytes(data, data + loadedData_.size());
   WriteByteIntoText(bytes, kCommittedFileName);
   engine::Log::Info("CLD:: committing " + std::to_string(bytes.size()) + " bytes to the saved game");
   const std::weak_ptr<bool> alive = alive_;

@@ -195,9 +195,14 @@ class CloudDataManager {
   void SetDecisionPartsForTests(DecisionParts parts);
 
  private:
+  // A document entry: its own value, or a street record's text where that
+  // record's kept text stands (until the next full save writes the entries
+  // again), so 200 KB of records are not copied at every save.
   struct Entry {
     std::string key;
     std::string value;
+    const std::string* kept = nullptr;
+    const std::string& text() const { return kept ? *kept : value; }
   };
   struct DataInfoRecord;
   struct Parsed;
