@@ -144,6 +144,9 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   b.lockImage = TapTarget("Lock_City" + number, T(lockedBody), comingSoon ? "Sign_RoadWorks" : "Lock_Grey", {96, 96},
                           {0, comingSoon ? 16.0f : 4.0f});
   ui::Image* forSale = Panel("ForSale", T(lockedBody), {184, 44}, {0, -84}, palette::kOrange);
+  // The banner of a street on sale reads as the card's button: a tap on it
+  // opens the street's purchase as the padlock's does, where it went unanswered.
+  forSale->gameObject()->AddComponent<SelectCity>();
   b.truckForSaleText = forSale->gameObject();
   ui::Text* forSaleText = Label("ForSaleText", T(forSale), {176, 40}, {}, Style(22, true));
   b.forsaleText = forSaleText->gameObject();
@@ -756,16 +759,17 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   Transform* screen = T(v.cityMapScreen);
   f.screenScroll = v.cityMapScreen->GetComponent<ui::ScrollRect>();
   // The continue button in the bottom-right corner, below the streets' lower
-  // row (its bottom 268 units below the centre, 92 above a 720-unit screen's
-  // edge), with the street it opens.
-  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 76}, {-24, 8}, palette::kGreen, 26, {1, 0});
+  // row (its cards' foot 308 units below the centre, 52 above a 720-unit
+  // screen's edge), with the street it opens; a taller button stood over the
+  // foot of the card in that corner.
+  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 48}, {-24, 2}, palette::kGreen, 26, {1, 0});
   f.navigationButton = next->gameObject();
   ui::RectTransform* frame = Fill("Frame", T(next));
   ui::RectTransform* look = Fill("Look", T(frame));
   Fill("Continue_Button", T(look))->gameObject()->AddComponent<engine::Animator>()->set_enabled(false);
   for (int street = 0; street < kStreetButtonCount; ++street) {
     ui::Image* item =
-        Picture(Numbered("Item_", street + 1), T(next), Numbered("Street_", street + 1), {70, 70}, {-120, 0});
+        Picture(Numbered("Item_", street + 1), T(next), Numbered("Street_", street + 1), {48, 48}, {-128, 0});
     item->gameObject()->SetActive(false);
     f.navigationButtonItemObjects.push_back(item->gameObject());
   }
@@ -783,12 +787,20 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
 
   // The venue on the road, locked until its level: the ship and its two pairs of buttons.
   Transform* road = v.gridPos ? T(v.gridPos) : screen;
-  // The road between the two rows of streets is where the ship and the balloon fit.
-  ui::Image* ship = Picture("CruiseRoyaleShip", road, "Casino", {120, 40}, {-463, -10});
+  // The road between the two rows of streets is where the venue and the
+  // balloon fit: the venue's picture (the party bus, or the casino's ship
+  // while the casino runs) with its button beside it, the pair centred where
+  // the map scrolls to show the venue. The button alone over the picture read
+  // as a Play floating on the road, with nothing to say what it plays.
+  constexpr Vector2 kVenuePicture{64, 40};
+  constexpr float kVenueButtonWidth = 100, kVenueGap = 6;
+  const float pictureX = -463 - (kVenueGap + kVenueButtonWidth) / 2;
+  ui::Image* ship = Picture("CruiseRoyaleShip", road, "Party_Bus", kVenuePicture, {pictureX, -10});
   f.cruiseRoyaleShipImage = ship;
   f.coloredCasinoShip = engine::Sprites::Get("Casino");
+  const Vector2 buttonAt{(kVenuePicture.x + kVenueButtonWidth) / 2 + kVenueGap, 0};
   auto venueButton = [&](const std::string& name, const char* key, engine::Color color, bool shown) {
-    ui::Button* b = TextButton(name, T(ship), key, {100, 32}, {}, color, 18);
+    ui::Button* b = TextButton(name, T(ship), key, {kVenueButtonWidth, 32}, buttonAt, color, 18);
     b->gameObject()->SetActive(shown);
     return b->gameObject();
   };
