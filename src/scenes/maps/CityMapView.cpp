@@ -788,19 +788,18 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   // The venue on the road, locked until its level: the ship and its two pairs of buttons.
   Transform* road = v.gridPos ? T(v.gridPos) : screen;
   // The road between the two rows of streets is where the venue and the
-  // balloon fit: the venue's picture (the party bus, or the casino's ship
-  // while the casino runs) with its button beside it, the pair centred where
-  // the map scrolls to show the venue. The button alone over the picture read
-  // as a Play floating on the road, with nothing to say what it plays.
-  constexpr Vector2 kVenuePicture{64, 40};
-  constexpr float kVenueButtonWidth = 100, kVenueGap = 6;
-  const float pictureX = -463 - (kVenueGap + kVenueButtonWidth) / 2;
-  ui::Image* ship = Picture("CruiseRoyaleShip", road, "Party_Bus", kVenuePicture, {pictureX, -10});
+  // balloon fit: the venue's button over its ship, with the party bus's
+  // picture beside it, left of the ship, where the button alone read as a
+  // Play floating on the road with nothing to say what it plays. The ship
+  // stays as large as its button, where the map scrolls to show the venue.
+  ui::Image* ship = Picture("CruiseRoyaleShip", road, "Casino", {120, 40}, {-463, -10});
   f.cruiseRoyaleShipImage = ship;
   f.coloredCasinoShip = engine::Sprites::Get("Casino");
-  const Vector2 buttonAt{(kVenuePicture.x + kVenueButtonWidth) / 2 + kVenueGap, 0};
+  constexpr Vector2 kVenuePicture{64, 40};
+  ui::Image* bus = Picture("VenuePicture", T(ship), "Party_Bus", kVenuePicture, {-(120 + kVenuePicture.x) / 2 - 4, 0});
+  bus->set_raycastTarget(false);
   auto venueButton = [&](const std::string& name, const char* key, engine::Color color, bool shown) {
-    ui::Button* b = TextButton(name, T(ship), key, {kVenueButtonWidth, 32}, buttonAt, color, 18);
+    ui::Button* b = TextButton(name, T(ship), key, {100, 32}, {}, color, 18);
     b->gameObject()->SetActive(shown);
     return b->gameObject();
   };

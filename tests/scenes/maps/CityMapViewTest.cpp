@@ -394,7 +394,9 @@ TEST_P(CityMapViewTest, TheContinueButtonAndTheVenueStandClearOfTheStreetCards) 
     EXPECT_LE(next->yMax(), static_cast<float>(size.height) + 0.5f);
     engine::ui::Image* venue = map->cruiseRoyaleShipImage.get();
     ASSERT_TRUE(venue && venue->gameObject()->activeInHierarchy());
-    const std::optional<engine::Rect> picture = engine::ui::ScreenRectOf(venue->gameObject());
+    engine::Transform* bus = venue->transform()->Find("VenuePicture");
+    ASSERT_TRUE(bus && bus->gameObject()->activeInHierarchy()) << "the venue shows what it is";
+    const std::optional<engine::Rect> picture = engine::ui::ScreenRectOf(bus->gameObject());
     GameObject* button = map->cruiseRoyaleLockButton->activeInHierarchy() ? map->cruiseRoyaleLockButton.get()
                                                                           : map->cruiseRoyalePlayButton.get();
     ASSERT_TRUE(button->activeInHierarchy()) << "the venue shows its button";
