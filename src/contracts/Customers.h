@@ -69,6 +69,21 @@ class Customers {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // Of the live records 0 .. count-1: how many are spawned and how many count
+  // as gone (isSpawned and CountsAsCustomerWent of each), in one ask, since
+  // the level counts them every frame.
+  struct LiveTally {
+    int spawned = 0;
+    int went = 0;
+  };
+  virtual LiveTally TallyLive(int count) {
+    LiveTally tally;
+    for (int i = 0; i < count; ++i) {
+      if (isSpawned(i)) ++tally.spawned;
+      if (CountsAsCustomerWent(i)) ++tally.went;
+    }
+    return tally;
+  }
   // Coins of served customers still lying on the counter, tips and the
   // upgrade tip bonus included.
   virtual int CoinAmountForServedCustomerWhoDidNotPaid() {

@@ -325,7 +325,7 @@ FeatureList BuildFeatureList() {
   m.push_back(Module("taco kitchen").Answers<contracts::TacoKitchen>(kScene));
   m.push_back(Module("tandoor kitchen").Answers<contracts::TandoorKitchen>(kScene));
   m.push_back(Module("Brazil kitchen").Answers<contracts::BrazilKitchen>(kScene));
-  notBuilt.push_back(NotBuiltYet<contracts::FestivalKitchen>());
+  m.push_back(Module("festival kitchen").Answers<contracts::FestivalKitchen>(kScene));
   m.push_back(Module("waffle kitchen").Answers<contracts::WaffleKitchen>(kScene));
   m.push_back(Module("popcorn kitchen").Answers<contracts::PopcornKitchen>(kScene));
 

@@ -817,23 +817,29 @@ class StallingServer {
 
 // A server that takes requests and never finishes them used to hold the
 // start on the splash (a request only ended below one byte a second), while
-// the bot gave up after 180 game seconds, a third of a real second.
-TEST_F(E2E, WithTheContentServerSilentOrDrippingTheJourneyStillWinsLevel1) {
-  for (StallingServer::Fault fault : {StallingServer::Fault::Silent, StallingServer::Fault::Dripping}) {
-    SCOPED_TRACE(fault == StallingServer::Fault::Silent ? "silent" : "dripping");
-    std::filesystem::remove_all(profile_);
-    std::filesystem::create_directories(profile_);
-    StallingServer server(fault);
-    ASSERT_GT(server.port(), 0);
-    UseContentUrl(LoopbackUrl(server.port()));
-    const Journey j = RunJourney();
-    ASSERT_EQ(j.exitCode, 0) << j.output;
-    EXPECT_GT(server.requests(), 0) << "the game never asked the server";
-    EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
-    ASSERT_TRUE(j.level1.has_value()) << j.output;
-    EXPECT_GE(j.level1->stars, 1);
-  }
+// the bot gave up after 180 game seconds, a third of a real second. Each
+// fault is a case of its own: the journey plays at a player's pace while the
+// downloads wait out their time-outs, about 100 s a fault, so the two run
+// side by side.
+class StallingContentJourney : public E2E, public ::testing::WithParamInterface<StallingServer::Fault> {};
+
+TEST_P(StallingContentJourney, TheJourneyStillWinsLevel1) {
+  StallingServer server(GetParam());
+  ASSERT_GT(server.port(), 0);
+  UseContentUrl(LoopbackUrl(server.port()));
+  const Journey j = RunJourney();
+  ASSERT_EQ(j.exitCode, 0) << j.output;
+  EXPECT_GT(server.requests(), 0) << "the game never asked the server";
+  EXPECT_TRUE(j.ReachedScene("MainMenu")) << j.output;
+  ASSERT_TRUE(j.level1.has_value()) << j.output;
+  EXPECT_GE(j.level1->stars, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(WithTheContentServer, StallingContentJourney,
+                         ::testing::Values(StallingServer::Fault::Silent, StallingServer::Fault::Dripping),
+                         [](const ::testing::TestParamInfo<StallingServer::Fault>& p) {
+                           return p.param == StallingServer::Fault::Silent ? "Silent" : "Dripping";
+                         });
 
 // Whatever the server does, a returning player is on the main menu within
 // 10 s of the launch: every wait of the start on the network is bounded. The
@@ -1093,6 +1099,57 @@ TEST_F(CloudSaveJourney, ARestoredClaimOfTheFirstAchievementLeavesNoLessonHoldin
   EXPECT_FALSE(restored.Saw("achievementClaimBtn")) << restored.output;
   ASSERT_EQ(restored.exitCode, 0) << restored.output;
   EXPECT_TRUE(restored.Passed("level map again")) << restored.output;
+}
+
+// The achievements' counts towards their targets in a copy of the document
+// (entry i for achievement i; -1 where the copy holds none).
+std::vector<int> AchievementCounts(const nlohmann::json& copy) {
+  std::vector<int> counts;
+  if (!copy.is_object() || !copy.contains("gameData") || !copy["gameData"].is_array() || copy["gameData"].empty())
+    return counts;
+  const nlohmann::json& game = copy["gameData"][0];
+  if (!game.contains("saveCityAchievements") || !game["saveCityAchievements"].is_array()) return counts;
+  for (const nlohmann::json& entry : game["saveCityAchievements"])
+    counts.push_back(entry.contains("currentProgress") && entry["currentProgress"].is_number_integer()
+                         ? entry["currentProgress"].get<int>()
+                         : -1);
+  return counts;
+}
+std::vector<int> SavedAchievementCounts(platform::backend::Database& db) {
+  std::vector<int> counts;
+  db.Run([&](platform::backend::Database::Statements& sql) {
+    for (const platform::backend::SqlRow& row : sql.Execute("SELECT data FROM savedgames")) {
+      const engine::crypto::Bytes bytes = engine::crypto::Base64Decode(std::get<std::string>(row.at(0)));
+      counts = AchievementCounts(nlohmann::json::parse(std::string(bytes.begin(), bytes.end()), nullptr, false));
+      if (!counts.empty()) break;
+    }
+    return true;
+  });
+  return counts;
+}
+
+// A second profile on the same account restored from the saved game keeps
+// the coffees the first served towards the coffee achievement and goes on
+// from them: the saved game held only which achievements were unlocked and
+// claimed, and the second device started every count over at 0.
+TEST_F(CloudSaveJourney, ASecondProfileGoesOnFromTheAchievementCountsTheFirstEarned) {
+  const Journey first = RunJourney("journey-5");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const std::vector<int> earned = SavedAchievementCounts(server_->database());
+  constexpr size_t kCoffee = 5;  // serve 75 cups of coffee
+  ASSERT_GT(earned.size(), kCoffee) << "no saved game with the achievements' counts";
+  ASSERT_GT(earned[kCoffee], 0) << "the first device's coffees are not in the saved game";
+
+  UseNewProfile("second");
+  const Journey second = RunJourney();
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_FALSE(second.Passed("level demo")) << "the saved game was not restored\n" << second.output;
+  std::ifstream local(profile_ + "/TRV_GAME_DATA.txt");
+  ASSERT_TRUE(local.good()) << "no local copy of the document";
+  const std::vector<int> kept =
+      AchievementCounts(nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(local), {}), nullptr, false));
+  ASSERT_GT(kept.size(), kCoffee);
+  EXPECT_GE(kept[kCoffee], earned[kCoffee]) << "the second profile's coffees started over";
 }
 
 // Offline (no content, time or back end), the game services signed in: the

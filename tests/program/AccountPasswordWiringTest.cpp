@@ -22,13 +22,17 @@
 #include "core/cvlogin/CvLoginHandler.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/rest/BackendSession.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/system/Application.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/backend/cvaccounts/CvAccountsModule.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
+#include "program/ReadableScreens.h"
 #include "services/accounts/cvlogin/CVUIManager.h"
 #include "services/accounts/cvlogin/views/FirstLoginReward.h"
 #include "state/global/Global.h"
@@ -263,6 +267,36 @@ TEST_F(AccountPasswordWiringTest, APlayerSignsInWithThePasswordAndTheSettingsSho
   // The player's PlayFab id has its own copy button.
   Tap("UserIdCopyButton");
   EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), BackendSession::PlayerId(server_->baseUrl()));
+}
+
+// Signed out, at every shape: the login button's first-login gem tag stands
+// clear of the button (it lay over its label), and the line asking for a
+// sign-in and the settings' other texts read at 12 pixels or more (the line
+// drew at 7 to 9 on the small windows).
+TEST_F(AccountPasswordWiringTest, SignedOutTheSettingsLoginTagAndIdLineReadClearAtEveryShape) {
+  ArriveAtTheSettings();
+  ASSERT_TRUE(Wait([] { return Shown("CvLoginRewardTag"); }, 300)) << "the first-login gems' tag does not show";
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const std::optional<engine::Rect> tag = engine::ui::ScreenRectOf(engine::GameObject::Find("CvLoginRewardTag"));
+    const std::optional<engine::Rect> button = engine::ui::ScreenRectOf(engine::GameObject::Find("CvLoginButton"));
+    ASSERT_TRUE(tag && button);
+    EXPECT_FALSE(tag->Overlaps(*button)) << "the tag " << readable::Str(*tag) << " lies over the login button "
+                                         << readable::Str(*button);
+    EXPECT_TRUE(Find("CvLoginButton")) << "the login button is covered or off the screen";
+    bool idLineRead = false;
+    for (const readable::ShownText& t : readable::ShownTexts()) {
+      if (readable::PathOf(t.text->gameObject()).rfind("Canvas_Settings/", 0) != 0) continue;
+      if (t.text->text() == "Login to get your User ID!") idLineRead = true;
+      EXPECT_GE(t.pixels, readable::kSmallestReadablePixels - 0.25f)
+          << readable::PathOf(t.text->gameObject()) << ": '" << t.text->text() << "'";
+    }
+    EXPECT_TRUE(idLineRead) << "the id line asking for a sign-in does not show";
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
 }
 
 TEST_F(AccountPasswordWiringTest, ThePasswordChangedOnTheSettingsScreenIsTheOneTheNextSignInTakes) {

@@ -54,6 +54,7 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"festival popup up", Get<contracts::Festival>().IsPauseMenuRVFPopUpActive(), false},
       {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
       {"festival juke-box booster", Get<contracts::Festival>().jukeBoxBooster(), false},
+      {"festival No-Burn booster", Get<contracts::Festival>().noBurnBooster(), false},
       {"carnival record arrived", Get<contracts::Carnival>().carnivalFirebaseData().has_value(), false},
   };
   for (const auto& row : rows) EXPECT_EQ(row.answer, row.expected) << row.what;

@@ -56,7 +56,8 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     looker_.sizedScreens = {
         "StoreScreen",        "StoreSheet",        "LTDPopupCanvas",   "Canvas_OnBoarding",   "Canvas_LevelGoal",
         "Canvas_LevelResult", "StarterPackCanvas", "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade",
-        "Canvas_LevelMap",    "Canvas_Splash",     "Canvas_MainMenu",  "Canvas_Cloud",        "Canvas_DailyQuests"};
+        "Canvas_LevelMap",    "Canvas_Consent",    "Canvas_Splash",    "Canvas_MainMenu",     "Canvas_Cloud",
+        "Canvas_DailyQuests"};
     // The level-up screens' panels; the experience bar's copy over the
     // dimmed screen is the HUD's.
     for (const char* panel :

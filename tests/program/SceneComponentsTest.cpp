@@ -4,8 +4,9 @@
 // journey from the first frame through the demo level, the main menu, the city
 // map, the pasta street's level map, level 1 and its result, the kitchen
 // upgrades, the level map again and the achievements screen; then every
-// street's scene with level 1 of the street, the store opened over the last
-// one, and the show-case and boot scenes. After every frame each object of the loaded scenes (shown or hidden,
+// street's scene with level 1 of the street and the festival truck's with its
+// level 1, the store opened over the last one, and the show-case and boot
+// scenes. After every frame each object of the loaded scenes (shown or hidden,
 // those kept across scenes among them) is walked and the types of its
 // components are noted, so an object a screen makes for a moment (a popup, a
 // flying coin) counts as well.
@@ -38,10 +39,12 @@
 #include "autoplay/Streets.h"
 #include "contracts/Contract.h"
 #include "contracts/Store.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "events/festival/FestivalService.h"
 #include "program/ProgramInProcess.h"
 #include "state/global/Global.h"
 
@@ -324,6 +327,16 @@ TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsRe
     ++streets;
   }
   EXPECT_GT(streets, 1) << "the street scenes were not registered";
+  // The festival truck's scene, with its first level picked as the
+  // festival's level screen picks it.
+  ASSERT_TRUE(engine::SceneManager::HasScene("RVF1")) << "the festival truck's scene is not registered";
+  auto* festival = dynamic_cast<events::festival::FestivalService*>(engine::FindCurrentService<contracts::Festival>());
+  ASSERT_NE(festival, nullptr) << "the festival is not served by its one object";
+  festival->SelectLevel(0, 1);
+  autoplay::PrepareLevel({false, 1}, false, 24);
+  engine::SceneManager::LoadScene("RVF1");
+  Frames(60);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "RVF1");
   // The store's panel is made when the store first opens: opened over the
   // last street's level, then closed.
   contracts::Get<contracts::Store>().OnClickStoreState();

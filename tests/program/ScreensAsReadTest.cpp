@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "contracts/Contract.h"
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
+#include "contracts/Store.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -65,6 +67,7 @@
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/slots/PackSlots.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
@@ -157,11 +160,28 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
-    for (const char* name :
-         {"StoreScreen", "AdSheet", "Canvas_LevelResult", "LTDPopupCanvas", "Canvas_ExteriorUpgrade", "Canvas_CityMap",
-          "Canvas_CityMapPopups", "Canvas_LevelGoal", "Canvas_OnBoarding", "StarterPackCanvas", "Canvas_MenuHUD",
-          "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade", "Canvas_ZuzePopup", "Canvas_LevelUp",
-          "Canvas_Splash", "Canvas_MainMenu"})
+    for (const char* name : {"StoreScreen",
+                             "AdSheet",
+                             "Canvas_LevelResult",
+                             "LTDPopupCanvas",
+                             "Canvas_ExteriorUpgrade",
+                             "Canvas_CityMap",
+                             "Canvas_CityMapPopups",
+                             "Canvas_LevelGoal",
+                             "Canvas_OnBoarding",
+                             "StarterPackCanvas",
+                             "Canvas_MenuHUD",
+                             "Canvas_InGameHUD",
+                             "Canvas_Achievements",
+                             "Canvas_KitchenUpgrade",
+                             "Canvas_ZuzePopup",
+                             "Canvas_LevelUp",
+                             "Canvas_Settings",
+                             "StoreSheet",
+                             "Canvas_Consent",
+                             "Canvas_StatScreen",
+                             "Canvas_Splash",
+                             "Canvas_MainMenu"})
       if (top->name() == name) return true;
     return false;
   }
@@ -196,6 +216,93 @@ TEST_P(ScreensAsRead, TheStoresViewsShowNoRawIdAndNothingCut) {
   Read("store-full-end", engine::GameObject::Find("StoreScreen"), {"StoreCloseButton"});
   Tap("StoreCloseButton");
   EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreScreen"); }, 300, kFrame, true));
+}
+
+// The desktop's short view shows its coin and gem packs both under its
+// combo packs: the gems stood a scroll below the coins, out of sight.
+TEST_P(ScreensAsRead, TheStoresShortViewShowsItsCoinAndGemPacksAtOnce) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  // Where the slots wrap (the smaller windows) the list scrolls on to the gems.
+  engine::GameObject* view = engine::GameObject::Find("StoreShortView/Viewport");
+  ASSERT_NE(view, nullptr);
+  const std::optional<engine::Rect> list = engine::ui::ScreenRectOf(view);
+  ASSERT_TRUE(list);
+  for (const char* section : {"StoreComboPacksRow", "StoreCoinPacksRow", "StoreGemPacksRow"}) {
+    engine::GameObject* row = engine::GameObject::Find(std::string("StoreShortView/Viewport/Sections/") + section);
+    if (!row) row = engine::GameObject::Find(std::string("StoreShortView/Viewport/Sections/StorePacksPair/") + section);
+    ASSERT_TRUE(row && row->activeInHierarchy()) << section << " does not show";
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(row);
+    ASSERT_TRUE(at);
+    EXPECT_TRUE(at->yMin() >= list->yMin() - 1 && at->yMax() <= list->yMax() + 1)
+        << section << " " << readable::Str(*at) << " is not whole in the list " << readable::Str(*list);
+  }
+}
+
+// The $2.99 combo pack is a non-payer's: bought, its card leaves the open
+// store, and the cards after it close up from the row's start, leaving no
+// hole where it stood.
+TEST_P(ScreensAsRead, ABoughtNonPayersComboLeavesNoHoleInTheRow) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  const std::string first = store::slots::BuyButtonName("com.corvane.tarvello.combo_pack_1");
+  ASSERT_TRUE(Reach(first)) << first << " does not show";
+  Tap(first);
+  ASSERT_TRUE(StepUntil([&first] { return !programtest::Shown(first.c_str()); }, 1200, kFrame, true))
+      << "the bought non-payer's combo still shows";
+  StepUntil([] { return false; }, 60, kFrame, true);
+  engine::GameObject* row =
+      engine::GameObject::Find("StoreShortView/Viewport/Sections/StoreComboPacksRow/StoreComboPacks");
+  ASSERT_NE(row, nullptr);
+  const std::optional<engine::Rect> line = engine::ui::ScreenRectOf(row);
+  ASSERT_TRUE(line);
+  std::vector<engine::Rect> cards;
+  for (int i = 0; i < row->transform()->childCount(); ++i) {
+    engine::GameObject* card = row->transform()->GetChild(i)->gameObject();
+    if (card->activeInHierarchy() && card->GetComponent<store::slots::IAPComboSlotData>())
+      if (const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(card)) cards.push_back(*at);
+  }
+  ASSERT_FALSE(cards.empty()) << "no combo pack shows after the purchase";
+  const bool arabic = std::string(GetParam()) == "Arabic";
+  std::sort(cards.begin(), cards.end(), [arabic](const engine::Rect& a, const engine::Rect& b) {
+    return arabic ? a.xMin() > b.xMin() : a.xMin() < b.xMin();
+  });
+  const float gap = arabic ? line->xMax() - cards.front().xMax() : cards.front().xMin() - line->xMin();
+  EXPECT_LT(gap, 20.0f) << "the row's first card stands " << gap << " px from the row's start";
+  for (size_t i = 1; i < cards.size(); ++i) {
+    const float between = arabic ? cards[i - 1].xMin() - cards[i].xMax() : cards[i].xMin() - cards[i - 1].xMax();
+    EXPECT_LT(between, 20.0f) << "a hole of " << between << " px before card " << i;
+  }
+}
+
+// The platform's purchase sheet a pack's buy button opens names the pack by
+// what it gives, in the player's language: it read the store's stand-in
+// name "Coin Pack 1".
+TEST_P(ScreensAsRead, ThePurchaseSheetNamesThePackInThePlayersLanguage) {
+  platform::store::SetScript(platform::store::ParseScript("init=ok;buy=sheet"));
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Reach("CoinPlusButton"));
+  Tap("CoinPlusButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreShortView"); }, 300, kFrame, true));
+  StepUntil([] { return false; }, 60, kFrame, true);
+  const std::string buy = store::slots::BuyButtonName("com.corvane.tarvello.coin_pack_1");
+  ASSERT_TRUE(Reach(buy)) << buy << " does not show";
+  Tap(buy);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StoreSheetTitle"); }, 600, kFrame, true))
+      << "no purchase sheet opened";
+  const std::string title = engine::GameObject::Find("StoreSheetTitle")->GetComponent<engine::ui::Text>()->text();
+  EXPECT_EQ(title.find("Coin Pack"), std::string::npos) << title;
+  EXPECT_NE(title.find("1000"), std::string::npos) << title;
+  EXPECT_NE(title.find(Localization::Get("storeCoinPacks")), std::string::npos) << title;
+  Read("store-sheet", engine::GameObject::Find("StoreSheet"), {"StoreSheetCancel"});
+  Tap("StoreSheetCancel");
+  EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StoreSheetTitle"); }, 300, kFrame, true));
 }
 
 // A paying player's store: the combo packs with their amounts before the
@@ -442,20 +549,27 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   Tap("Lock_City2");
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   Frames(10);
-  Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"});
+  Read("citymap-locked", engine::GameObject::Find("CityLockedPopUp"), {"UnlockButton"}, kThreeShapes);
   Tap("CloseButton");
   ASSERT_TRUE(StepUntil([] { return !programtest::Shown("CityLockedPopUp"); }, 300, kFrame, true));
   // The pasta street's stat screen, as the map's play shortcut opens it.
   contracts::Get<contracts::CityMapLive>().SetStatScreen(0);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
   Frames(10);
-  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"});
+  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kThreeShapes);
 }
 
-// The splash's way in: the login choice with the gift of an account's first
-// sign-in beside the guest's button, and the terms line under them.
+// The splash's way in: the consent form, then the login choice with the gift
+// of an account's first sign-in beside the guest's button, and the terms
+// line under them.
 TEST_P(ScreensAsRead, TheSplashsLoginChoiceShowsNoRawIdAndNothingCut) {
   engine::SceneManager::LoadScene(program::kFirstScene);
+  // The privacy consent form on the way, read at every shape.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("ConsentPopUp"); }, 600, kFrame, true))
+      << "the consent form did not show";
+  Frames(10);
+  Read("consent", engine::GameObject::Find("ConsentPopUp"), {"ConsentAcceptButton", "ConsentDeclineButton"},
+       {{1280, 720}, {600, 800}, {700, 320}});
   ASSERT_TRUE(StepUntil(
       [] {
         // The account login with its first-login gems on, as the live
@@ -513,6 +627,96 @@ TEST_P(ScreensAsRead, AWonLevelsResultShowsNoRawIdAndNothingCut) {
   // Also on a phone's short landscape, where the panel is laid out shorter.
   Read("level-result", engine::GameObject::Find("Canvas_LevelResult"), {"RetryButton", "HomeButton", "NextButton"},
        {{1280, 720}, {600, 800}, {700, 320}});
+}
+
+// The settings the city map's button opens: the player's id stood under the
+// panel, over the map, and the id line's 32 characters shrank to 9 pixels.
+TEST_P(ScreensAsRead, TheSettingsScreenShowsNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      120, kFrame, true);
+  ASSERT_TRUE(Reach("MapSettingsButton"));
+  Tap("MapSettingsButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("SettingScreen"); }, 300, kFrame, true));
+  Frames(10);
+  engine::GameObject* screen = engine::GameObject::Find("SettingScreen");
+  // Its player id drew at 7 to 9 pixels on the small windows.
+  Read("settings", screen, {"ResetButton", "DeleteProfileButton", "UserIdCopyButton"}, kThreeShapes);
+  const auto rect = [](const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    return go && go->activeInHierarchy() ? engine::ui::ScreenRectOf(go) : std::nullopt;
+  };
+  const std::optional<engine::Rect> panel = rect("SettingScreen/Panel");
+  ASSERT_TRUE(panel);
+  for (const char* part : {"UserIdText", "UserIdCopyButton", "PlayfabIdButton"}) {
+    const std::optional<engine::Rect> at = rect(part);
+    if (!at) continue;
+    EXPECT_TRUE(at->xMin() >= panel->xMin() && at->xMax() <= panel->xMax() && at->yMin() >= panel->yMin() &&
+                at->yMax() <= panel->yMax())
+        << part << " " << readable::Str(*at) << " stands outside the panel " << readable::Str(*panel);
+  }
+  // The language list, whose longest name ("Bahasa Indonesia") shrank under
+  // 12 pixels on a portrait window.
+  Tap("DropDownButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("LanguageSelectionPopUp"); }, 120, kFrame, true));
+  Frames(10);
+  Read("settings-languages", engine::GameObject::Find("LanguageSelectionPopUp"), {}, kThreeShapes);
+}
+
+// The career screen the city map's Facebook button opens, with its log-in
+// popup: a locked street's card drew its name three times (twice on the
+// lock, once through it), and the log-in's reward read 0 coins and 0 gems
+// where it pays the store's first free pack.
+TEST_P(ScreensAsRead, TheCareerScreenNamesEachStreetOnceAndItsLogInsReward) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  // The map's first popup, Zuze's introduction, closed first.
+  StepUntil([] { return programtest::Shown("ZuzePopup"); }, 120, kFrame, true);
+  StepUntil(
+      [] {
+        if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      60, kFrame, true);
+  ASSERT_FALSE(programtest::Shown("ZuzePopup"));
+  Open(StateID::CareerState);
+  ASSERT_EQ(programtest::Screen(), StateID::CareerState);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("fbLoginPopUp"); }, 120, kFrame, true));
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  ASSERT_TRUE(store.freePackCoinValue(0) && store.freePackGemValue(0));
+  ASSERT_GT(*store.freePackCoinValue(0), 0);
+  const auto shownText = [](const char* path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    engine::ui::Text* text = go ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text && go->activeInHierarchy() ? text->text() : std::string("(not shown)");
+  };
+  EXPECT_EQ(shownText("fbLoginCoins"), std::to_string(*store.freePackCoinValue(0)));
+  EXPECT_EQ(shownText("fbLoginGems"), std::to_string(*store.freePackGemValue(0)));
+  // The pizza street's card, locked for this player.
+  engine::GameObject* card = engine::GameObject::Find("streetCardGrid/Card1");
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(programtest::Shown("streetCardGrid/Card1/lockImage"));
+  engine::GameObject* lock = engine::GameObject::Find("streetCardGrid/Card1/lockImage");
+  // What the card draws under an opaque lock is not seen.
+  const bool lockHidesTheCard = lock->GetComponent<engine::ui::Image>()->color().a > 0.99f;
+  // The name as the screen writes it (shaped in Arabic).
+  const std::string name = shownText("streetCardGrid/Card1/lockImage/lockImageCityName");
+  ASSERT_NE(name.find(Localization::IsArabicSelected() ? "" : Localization::Get("pizzaStreet1")), std::string::npos)
+      << name;
+  int drawn = 0;
+  for (const readable::ShownText& t : readable::ShownTexts())
+    if (Within(t.text->gameObject(), card) && t.text->text() == name &&
+        (Within(t.text->gameObject(), lock) || !lockHidesTheCard))
+      ++drawn;
+  EXPECT_EQ(drawn, 1) << "the locked card draws its street's name " << drawn << " times";
+  // The cards' row scrolls sideways past the screen's edges; the log-in
+  // popup over it is read whole.
+  Read("career", engine::GameObject::Find("fbLoginPopUp"), {"LoginButton"}, {{1280, 720}, {800, 600}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),

@@ -244,13 +244,15 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, StreetJourneyWindow, ::testing::Values(std
                            return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
                          });
 
-// Every street the bot plays is in the table: the streets 0 to 20.
+// Every street the bot plays is in the table: the streets 0 to 20 and the
+// festival truck, 24.
 TEST(StreetBotWindowStreets, TheTableHoldsEveryStreet) {
   std::vector<int> streets;
   for (const WindowSetting& s : WindowSettings())
     if (streets.empty() || streets.back() != s.street) streets.push_back(s.street);
-  ASSERT_EQ(streets.size(), 21u);
+  ASSERT_EQ(streets.size(), 22u);
   for (int i = 0; i < 21; ++i) EXPECT_EQ(streets[static_cast<size_t>(i)], i);
+  EXPECT_EQ(streets.back(), autoplay::kFestivalStreet);
 }
 
 }  // namespace

@@ -72,9 +72,11 @@ std::string EndStateJson(int street, unsigned seed, const std::vector<LevelOutco
   for (size_t i = 0; i < levels.size(); ++i) {
     const LevelOutcome& o = levels[i];
     json += "    {\"level\": \"" + Name(o.level) + "\", \"won\": " + (o.won() ? "true" : "false") +
-            ", \"coins\": " + std::to_string(o.coins) + ", \"stars\": " + std::to_string(o.stars) +
-            ", \"served\": " + std::to_string(o.served) + ", \"lost\": " + std::to_string(o.customers - o.served) +
-            ", \"frames\": " + std::to_string(o.frames) + "}" + (i + 1 < levels.size() ? "," : "") + "\n";
+            ", \"coins\": " + std::to_string(o.coins) +
+            (o.festival ? ", \"hearts\": " + std::to_string(o.hearts) : std::string()) +
+            ", \"stars\": " + std::to_string(o.stars) + ", \"served\": " + std::to_string(o.served) +
+            ", \"lost\": " + std::to_string(o.customers - o.served) + ", \"frames\": " + std::to_string(o.frames) +
+            "}" + (i + 1 < levels.size() ? "," : "") + "\n";
   }
   json += "  ],\n  \"savedValues\": " + std::to_string(digest.kept) +
           ",\n  \"savedValuesLeftOut\": " + std::to_string(digest.leftOut) + ",\n  \"savedValuesDigest\": \"" +

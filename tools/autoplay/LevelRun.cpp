@@ -9,11 +9,15 @@
 #include "app/splash/ServerDataHandler.h"
 #include "autoplay/LevelEndOffer.h"
 #include "autoplay/Streets.h"
+#include "contracts/Contract.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "events/festival/FestivalService.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/extras/CustomerQuirks.h"
 #include "gameplay/customers/handler/CustomerDetail.h"
@@ -48,6 +52,20 @@ void NoteSpecialCustomers(const CustomerHandler& customers, std::vector<Customer
   }
 }
 
+// The festival's serving object, which holds the level being played until
+// the festival's own screens choose it.
+events::festival::FestivalService* FestivalSelection() {
+  return dynamic_cast<events::festival::FestivalService*>(engine::FindCurrentService<contracts::Festival>());
+}
+
+// Stars on the truck: the level's targets (LevelData::levelTarget, in hearts) reached.
+int StarsOfHearts(int hearts) {
+  int stars = 0;
+  for (const int target : LevelData::levelTarget)
+    if (target > 0 && hearts >= target) ++stars;
+  return stars;
+}
+
 }  // namespace
 
 bool ResultScreenUp() {
@@ -78,15 +96,24 @@ void PrepareLevel(const LevelChoice& level, bool followLessons, int street) {
   Global::tipEarnedInCurrentLevel = 0;
   Global::noOfCustomersServedInCurrentLevel = 0;
   Global::isGamePlayState = true;
+  if (IsFestivalStreet(street) && !level.demo) {
+    // The truck plays the festival's level, as its level card picks it: the
+    // first phase's.
+    if (events::festival::FestivalService* festival = FestivalSelection())
+      festival->SelectLevel(kFestivalPhase, number);
+    else
+      engine::Log::Error("autoplay: no festival serves the truck's level " + std::to_string(number));
+  }
   if (level.demo) return;  // the demo's screen host sets its lessons up itself
   LoadStreetArt(street);
-  if (followLessons) return;
+  if (followLessons && !IsFestivalStreet(street)) return;
   if (const StreetPlay* played = FindStreet(street)) played->markLessonsDone();
 }
 
 LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   LevelOutcome out;
   out.level = level;
+  out.festival = IsFestivalStreet(options.street) && !level.demo;
   const float fixed = options.frameSeconds;
   auto frame = options.frame ? options.frame : [fixed](float& stepped) {
     engine::Engine::Current().Step(fixed);
@@ -145,6 +172,10 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
       out.coins = LevelEarnings::OfThisRun().coins() + CustomerHandler::CoinAmountForServedCustomerWhoDidNotPaid();
       out.stars = session->noOfGoldAchieved;
       out.served = Global::noOfCustomersServedInCurrentLevel;
+      if (out.festival) {
+        out.hearts = contracts::Get<contracts::Festival>().heartsCollected();
+        out.stars = StarsOfHearts(out.hearts);
+      }
     }
     if (!out.started) {
       if (playing && GameManager::canGoInside) {
@@ -178,7 +209,7 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
   out.gestures = bot.log();
   out.lessons = bot.lessons();
   out.untaught = bot.untaught();
-  if (!level.demo && out.ended) {
+  if (!level.demo && !out.festival && out.ended) {
     const int saved = SavedStars(slot);
     if (saved != savedBefore) out.stars = saved;
   }
@@ -188,8 +219,9 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options) {
 }
 
 std::string Describe(const LevelOutcome& o) {
-  std::string line = "level " + Name(o.level) + ": coins " + std::to_string(o.coins) + ", stars " +
-                     std::to_string(o.stars) + ", customers " + std::to_string(o.served) + "/" +
+  std::string line = "level " + Name(o.level) + ": " +
+                     (o.festival ? "hearts " + std::to_string(o.hearts) : "coins " + std::to_string(o.coins)) +
+                     ", stars " + std::to_string(o.stars) + ", customers " + std::to_string(o.served) + "/" +
                      std::to_string(o.customers);
   if (o.specialCustomers > 0)
     line += ", special " + std::to_string(o.specialServed) + "/" + std::to_string(o.specialCustomers);

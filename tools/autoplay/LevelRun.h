@@ -9,7 +9,10 @@
 // plus what still lies on the counter); the stars are the saved stars of the
 // level when the result screen saved new ones, else the stars the level
 // session lit (GameManager::noOfGoldAchieved); customers served are the
-// level's count of completed orders. A level-end offer that is up holds the
+// level's count of completed orders. On the festival truck (street 24) the
+// level is the festival's, chosen through its serving object in the first
+// phase; it is scored in hearts (the festival's count), and its stars are
+// the level's targets the hearts reached: the first is the win. A level-end offer that is up holds the
 // end: the level has ended once it is closed, or goes on once it is taken.
 // The special customers (impatient or indecisive, drawn while customers are
 // placed) are counted as they wait, and served when their order was completed.
@@ -68,6 +71,8 @@ struct LevelOutcome {
   bool interrupted = false;  // the frame runner stopped the run (a closed window)
   int coins = 0;
   int stars = 0;
+  bool festival = false;  // a festival truck level, scored in hearts
+  int hearts = 0;
   int served = 0;
   int customers = 0;
   int specialCustomers = 0;           // customers of the level that came special
@@ -99,7 +104,8 @@ LevelOutcome PlayLevel(const LevelChoice& level, const PlayOptions& options = {}
 // The level's result screen shows.
 bool ResultScreenUp();
 
-// "level 3: coins 41, stars 2, customers 5/5" (with ", special 1/2" when
+// "level 3: coins 41, stars 2, customers 5/5" ("hearts 12" in place of the
+// coins on the festival truck; with ", special 1/2" when
 // special customers came, and " (did not end)" or " (no level data)" when it
 // did not finish).
 std::string Describe(const LevelOutcome& outcome);

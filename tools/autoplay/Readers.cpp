@@ -153,48 +153,11 @@ Gesture TaughtBy(Gesture g, std::initializer_list<InGameBoardingIDs> steps) {
 
 std::unique_ptr<StationReader> ReaderFor(int street) {
   switch (street) {
-    case 0:
-      return MakePastaReader();
-    case 1:
-      return MakePizzaReader();
-    case 2:
-      return MakeTexMexReader();
-    case 3:
-      return MakeBakeryReader();
-    case 4:
-      return MakeSandwichReader();
-    case 5:
-      return MakeOrientalReader();
-    case 6:
-      return MakeBBQReader();
-    case 7:
-      return MakeBreakfastReader();
-    case 8:
-      return MakeWaffleReader();
-    case 9:
-      return MakeIcecreamReader();
-    case 10:
-      return MakeBubbleTeaReader();
-    case 11:
-      return MakeFishAndChipsReader();
-    case 12:
-      return MakeAlpineReader();
-    case 13:
-      return MakeTapasReader();
-    case 14:
-      return MakeSpaceReader();
-    case 15:
-      return MakeRamenReader();
-    case 16:
-      return MakeTacoReader();
-    case 17:
-      return MakeTandoorReader();
-    case 18:
-      return MakeBrazilReader();
-    case 19:
-      return MakePopcornReader();
-    case 20:
-      return MakeDonutReader();
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
+  case id:                                                                         \
+    return Make##reader##Reader();
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
     default:
       return nullptr;
   }

@@ -89,27 +89,12 @@ class StationReader {
 
 // The reader of a street's kitchen; null for a street the bot cannot play.
 std::unique_ptr<StationReader> ReaderFor(int street);
-std::unique_ptr<StationReader> MakePastaReader();
-std::unique_ptr<StationReader> MakePizzaReader();
-std::unique_ptr<StationReader> MakeTexMexReader();
-std::unique_ptr<StationReader> MakeBakeryReader();
-std::unique_ptr<StationReader> MakeSandwichReader();
-std::unique_ptr<StationReader> MakeOrientalReader();
-std::unique_ptr<StationReader> MakeBBQReader();
-std::unique_ptr<StationReader> MakeBreakfastReader();
-std::unique_ptr<StationReader> MakeWaffleReader();
-std::unique_ptr<StationReader> MakeIcecreamReader();
-std::unique_ptr<StationReader> MakeBubbleTeaReader();
-std::unique_ptr<StationReader> MakeFishAndChipsReader();
-std::unique_ptr<StationReader> MakeAlpineReader();
-std::unique_ptr<StationReader> MakeTapasReader();
-std::unique_ptr<StationReader> MakeSpaceReader();
-std::unique_ptr<StationReader> MakeRamenReader();
-std::unique_ptr<StationReader> MakeTacoReader();
-std::unique_ptr<StationReader> MakeTandoorReader();
-std::unique_ptr<StationReader> MakeBrazilReader();
-std::unique_ptr<StationReader> MakePopcornReader();
-std::unique_ptr<StationReader> MakeDonutReader();
+// Each street's reader, Make<Reader>Reader() of the street list
+// (contracts/Streets.def), in tools/autoplay/<Reader>Reader.cpp.
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
+  std::unique_ptr<StationReader> Make##reader##Reader();
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
 
 // Small readings of shown objects, shared by the readers.
 namespace look {

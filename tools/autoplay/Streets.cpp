@@ -4,63 +4,46 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
 #include "gameplay/level/data/LevelDataFiles.h"
-#include "scenes/alpinestreet/AlpineStreetLevel.h"
-#include "scenes/bakerystreet/BakeryStreetLevel.h"
-#include "scenes/bbqstreet/BBQStreetLevel.h"
-#include "scenes/brazilstreet/BrazilStreetLevel.h"
-#include "scenes/breakfaststreet/BreakfastStreetLevel.h"
-#include "scenes/bubbleteastreet/BubbleTeaStreetLevel.h"
-#include "scenes/donutstreet/DonutStreetLevel.h"
-#include "scenes/fishandchipsstreet/FishAndChipsStreetLevel.h"
-#include "scenes/icecreamstreet/IcecreamStreetLevel.h"
-#include "scenes/maxiconstreet/MaxiconStreetLevel.h"
-#include "scenes/orientalstreet/OrientalStreetLevel.h"
-#include "scenes/pastastreet/PastaStreetLevel.h"
-#include "scenes/pizzastreet/PizzaStreetLevel.h"
-#include "scenes/popcornstreet/PopcornStreetLevel.h"
-#include "scenes/ramenstreet/RamenStreetLevel.h"
-#include "scenes/sandwichstreet/SandwichStreetLevel.h"
-#include "scenes/spacestreet/SpaceStreetLevel.h"
-#include "scenes/tacostreet/TacoStreetLevel.h"
-#include "scenes/tandoorstreet/TandoorStreetLevel.h"
-#include "scenes/tapasstreet/TapasStreetLevel.h"
-#include "scenes/wafflestreet/WaffleStreetLevel.h"
+
+// Each street's lesson hooks (scenes/<folder>/<builder>Level.h), from the
+// street list.
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
+  namespace folder {                                                               \
+  void MarkLessonsDone();                                                          \
+  }
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
 
 namespace autoplay {
 
 namespace {
 
 constexpr const char* kCityLevelData = "LevelData/CityLevelData";
+constexpr const char* kFestivalLevelData = "RVFCityLevelData";
 
 const StreetPlay kStreets[] = {
-    {0, "pasta", "City1", &pastastreet::MarkLessonsDone},
-    {1, "pizza", "City2", &pizzastreet::MarkLessonsDone},
-    {2, "tex-mex", "City3", &maxiconstreet::MarkLessonsDone},
-    {3, "bakery", "City4", &bakerystreet::MarkLessonsDone},
-    // Their art comes by content bundle.
-    {4, "sandwich", "City5", &sandwichstreet::MarkLessonsDone},
-    {5, "oriental", "City6", &orientalstreet::MarkLessonsDone},
-    // Its art ships with the game.
-    {6, "barbecue", "City7", &bbqstreet::MarkLessonsDone},
-    // Its art comes by content bundle.
-    {7, "breakfast", "City8", &breakfaststreet::MarkLessonsDone},
-    {8, "waffle", "City9", &wafflestreet::MarkLessonsDone},
-    {9, "ice cream", "City10", &icecreamstreet::MarkLessonsDone},
-    {10, "bubble tea", "City11", &bubbleteastreet::MarkLessonsDone},
-    {11, "fish and chips", "City12", &fishandchipsstreet::MarkLessonsDone},
-    {12, "alpine", "City13", &alpinestreet::MarkLessonsDone},
-    {13, "tapas", "City14", &tapasstreet::MarkLessonsDone},
-    {14, "space", "City15", &spacestreet::MarkLessonsDone},
-    {15, "ramen", "City16", &ramenstreet::MarkLessonsDone},
-    {16, "taco", "City17", &tacostreet::MarkLessonsDone},
-    {17, "tandoor", "City18", &tandoorstreet::MarkLessonsDone},
-    {18, "Brazil", "City19", &brazilstreet::MarkLessonsDone},
-    {19, "popcorn", "City20", &popcornstreet::MarkLessonsDone},
-    {20, "donut", "City21", &donutstreet::MarkLessonsDone},
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
+  {id, botName, scene, &folder::MarkLessonsDone},
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
 };
 
-// The streets whose art ships with the game.
-bool ArtShipsWithTheGame(int street) { return street == 0 || street == 1 || street == 6; }
+// The streets whose art ships with the game. The truck's art is the labelled
+// placeholders, which the sprite binder binds as a bundled street's, with no
+// bundle to open.
+bool ArtShipsWithTheGame(int street) {
+  if (IsFestivalStreet(street)) return true;
+  constexpr bool kShipped = true, kBundled = false;
+  switch (street) {
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) \
+  case id:                                                                         \
+    return k##art;
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -81,6 +64,10 @@ std::string PlayableStreets() {
 
 int GeneratedLevels(int street) {
   int n = 0;
+  if (IsFestivalStreet(street)) {
+    while (n < kFestivalLevels && LevelDataFiles::HasLevel(kFestivalLevelData, "Level" + std::to_string(n + 1))) ++n;
+    return n;
+  }
   while (n < kLevelsPerStreet &&
          LevelDataFiles::HasLevel(kCityLevelData, "Level" + std::to_string(n + 1 + street * kLevelsPerStreet)))
     ++n;

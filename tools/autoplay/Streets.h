@@ -22,13 +22,21 @@ struct StreetPlay {
 inline constexpr int kDefaultStreet = 0;
 // Levels per street in the city level data (Global::totalLevelsPerCity).
 inline constexpr int kLevelsPerStreet = 40;
+// The festival truck: its fifteen levels are the festival's, in a file of
+// their own ("RVFCityLevelData", "Level1" to "Level15"), won on hearts.
+inline constexpr int kFestivalStreet = 24;
+inline constexpr int kFestivalLevels = 15;
+inline constexpr bool IsFestivalStreet(int street) { return street == kFestivalStreet; }
+// The festival phase the bot plays the truck's levels in.
+inline constexpr int kFestivalPhase = 0;
 
 // The street of that id; null for a street the bot cannot play.
 const StreetPlay* FindStreet(int id);
 // "0 (pasta), 1 (pizza)".
 std::string PlayableStreets();
-// The street's levels 1 to n that the packaged city level data holds, n the
-// last of an unbroken run from level 1 (0: the file holds none).
+// The street's levels 1 to n that the packaged city level data (the festival
+// truck's own file) holds, n the last of an unbroken run from level 1 (0: the
+// file holds none).
 int GeneratedLevels(int street);
 
 // Puts the street's art in memory when it comes by content bundle, as the

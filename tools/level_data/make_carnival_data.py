@@ -69,7 +69,8 @@ def challenge_streets():
     missing = [s for s in ELIGIBLE if s not in levels.STREETS]
     if missing:
         raise levels.ContentError("the carnival can pick streets the level rules do not know: %s" % missing)
-    return [levels.STREETS[s] for s in sorted(levels.STREETS)]
+    # The festival truck plays the festival's levels from a file of its own, never a challenge.
+    return [levels.STREETS[s] for s in sorted(levels.STREETS) if not levels.STREETS[s].own_file]
 
 
 def challenge_levels(street):

@@ -31,6 +31,17 @@ Levels are made from a few rules rather than typed by hand:
     from TARGET (TARGET * 100 / 65, on the pasta street rounded down to 10)
     never exceeds what the level pays when every customer is served and tips.
 
+The festival truck (street 24) writes its fifteen levels into a file of its
+own ("RVFCityLevelData", keys "Level1" to "Level15", the same levels in every
+phase) from its own catalogue ("RVFServerData"). It sells no upgrades: a
+station's slots and the roaster's and fryer's times are read at the level
+number's appliance level, and every price list must hold an entry for each
+phase. Its levels are won on hearts, which a customer earns by the patience it
+has left when served: every heart target must be within the hearts a player
+earns who serves the customers in turn, each item a few seconds of taps once
+its station is free and has cooked it (`sure_hearts`), and no order holds more
+than three items, the most the patience a partial serve gives back knows.
+
 Draws are seeded by street and level, so the output only changes when the
 rules or the game data do. Other streets' keys in the file are kept as they
 are.
@@ -125,12 +136,16 @@ class Part:
     slots are its capacity at upgrade level 0 less `first_slot`, where the
     kitchen starts its line."""
 
-    def __init__(self, kind, index, name, first_slot=0, base_price=False):
+    def __init__(self, kind, index, name, first_slot=0, base_price=False, timed=None, gate=False):
         self.kind = kind
         self.index = index
         self.name = name
         self.first_slot = first_slot
         self.base_price = base_price    # an appliance whose capacity is the price a new plate starts at
+        # A station the item waits on for its preparation time: read at upgrade
+        # level 0 ("base") or at the level's appliance level ("appliance").
+        self.timed = timed
+        self.gate = gate                # only its unlock level counts: no price, no slots
 
 
 def ingredient(index, name):
@@ -155,6 +170,18 @@ def base_price_time(index, name):
     """The plate row whose preparation time is what a dish laid out on it
     starts from (the barbecue plates and side trays)."""
     return Part("appliance", index, name, base_price="time")
+
+
+def timed_station(index, name, read_at):
+    """A station whose preparation time the item waits for (the truck's pans,
+    juicer taps, roaster and fryer)."""
+    return Part("appliance", index, name, timed=read_at)
+
+
+def unlocked_with(part):
+    """A row whose unlock the item waits for without being made from it (the
+    truck's bowls open with the mannish water)."""
+    return Part(part.kind, part.index, part.name, gate=True)
 
 
 class Coins:
@@ -187,11 +214,17 @@ class Item:
         self.price = 0
         self.unlock_level = None        # None: never orderable on this street
         self.slots = 0                  # usable slots of its scarcest station at upgrade level 0
+        # On a street whose appliances play at a level set by the level number
+        # (the festival truck), by level number: the scarcest station's slots
+        # and the seconds the item waits on its stations.
+        self.slots_at = {}
+        self.seconds_at = {}
 
 
 class Street:
     def __init__(self, index, prefix, items, demo=None, round_three_star_to_ten=False, lesson_orders=None,
-                 levels=LEVELS_PER_STREET, tip=None, price=None, unshown_stations=None):
+                 levels=LEVELS_PER_STREET, tip=None, price=None, unshown_stations=None, appliance_level=None,
+                 hearts=False, own_file=None):
         self.index = index
         self.levels = levels            # levels played, from the first of the street's key slots
         self.prefix = prefix            # the street's key prefix in the game data
@@ -214,6 +247,16 @@ class Street:
         # station neither shows what it is for (a grill that looks like no
         # grill, an oven that shows no potato) makes no order before then.
         self.unshown_stations = unshown_stations or {}
+        # The appliance level the kitchen plays a level number at, when the
+        # street sells no upgrades (the festival truck); None: upgrade level 0.
+        self.appliance_level = appliance_level
+        # The level is won on hearts, which a customer earns by how soon it is
+        # served, not on coins.
+        self.hearts = hearts
+        # (level file, game data) of a street with files of its own, keyed
+        # "Level" + its level number; None: the city level data file.
+        self.own_file = own_file
+        self.station_slots = {}         # (appliance, appliance level) -> usable slots, filled by resolve
 
 
 def resolve(street, rows):
@@ -239,13 +282,15 @@ def resolve(street, rows):
                 raise ContentError("%s needs %s %d to be %r, the game data has %r"
                                    % (item.name, part.kind, part.index, part.name, row.name))
             unlock = max(unlock, row.unlock_level)
+            if part.gate:
+                continue
             if part.base_price == "time":
                 price += row.times[0]
             elif part.base_price:
                 price += row.capacities[0]
             elif part.kind == "appliance":
                 usable = row.capacities[0] - part.first_slot
-                if usable < 1:
+                if usable < 1 and street.appliance_level is None:
                     unlock = None
                     break
                 slots = usable if slots is None else min(slots, usable)
@@ -256,6 +301,53 @@ def resolve(street, rows):
         item.slots = slots or 0
         if street.price is not None and unlock is not None:
             item.price = street.price(item, rows)
+        if street.appliance_level is not None:
+            resolve_by_level(street, item, rows)
+
+
+PHASES = 4  # the festival's phases, each reading prices at its own entry
+
+
+def resolve_by_level(street, item, rows):
+    """For a street whose appliances play at the level number's appliance
+    level: each level's slots and waiting seconds, and the first level at
+    which every part is unlocked and each station has a slot."""
+    item.slots_at, item.seconds_at = {}, {}
+    if item.unlock_level is None:
+        return
+    first = None
+    for n in range(1, street.levels + 1):
+        level = street.appliance_level(n)
+        slots, seconds = None, 0
+        for part in item.parts:
+            if isinstance(part, Supply):
+                slots = 1 if slots is None else slots
+                continue
+            if not isinstance(part, Part) or part.gate:
+                continue
+            row = rows[part.kind][part.index]
+            if part.kind != "appliance":
+                # Every phase prices the item at its own entry.
+                if len(row.prices) < PHASES:
+                    raise ContentError("%s needs %d prices of %s %d (%s), one a phase; the game data has %d"
+                                       % (item.name, PHASES, part.kind, part.index, part.name, len(row.prices)))
+                continue
+            if part.base_price:
+                continue
+            if level >= len(row.capacities) or (part.timed == "appliance" and level >= len(row.times)):
+                raise ContentError("%s needs appliance %d (%s) at appliance level %d, which the game data does "
+                                   "not list" % (item.name, part.index, part.name, level))
+            usable = row.capacities[level] - part.first_slot
+            street.station_slots[(part.index, level)] = usable
+            slots = usable if slots is None else min(slots, usable)
+            if part.timed:
+                seconds = max(seconds, row.times[level if part.timed == "appliance" else 0])
+        if slots is None or slots < 1:
+            continue
+        item.slots_at[n], item.seconds_at[n] = slots, seconds
+        if first is None and n >= item.unlock_level:
+            first = n
+    item.unlock_level = first
 
 
 # The pasta street's orderable items and what the kitchen makes them from:
@@ -1073,6 +1165,58 @@ DONUT = Street(
 STREETS.update({19: POPCORN, 20: DONUT})
 
 
+# The festival truck (street 24): fifteen levels of its own file, the same in
+# every phase, won on hearts. It sells no upgrades: its appliances play at the
+# level number's appliance level (0 for levels 1 to 4, 2 for 5 to 10, 3 from
+# 11), which sets how many pans, plates, bowls, taps and roaster or fryer
+# plates stand ready and how long the roaster and the fryer take; the pans
+# cook and the taps fill at their level-0 times. Oxtail is cooked in a pan and
+# laid on a main-dish plate with butter beans, jerk sauce or rice; the bowls
+# take mannish water, callaloo, fish tea and rice, and open with the mannish
+# water; the roaster's jerk fish may take a sorrel, the fryer's barbie fry a
+# jerk sauce; the sorrel comes from the juicer taps; the sweets are handed
+# over from their trays. The gizzada is not built by the kitchen. Lessons
+# start with a customer leading with the oxtail, the oxtail with rice, the
+# jerk fish with sorrel, the barbie fry with jerk sauce and the mannish water.
+def festival_appliance_level(n):
+    return 3 if n >= 11 else 2 if n >= 5 else 0
+
+
+FESTIVAL_PLATE = [timed_station(0, "Frying Pans", "base"), station(1, "Main Dish Plates"),
+                  base_price(2, "Plate Base Price"), ingredient(0, "Oxtail")]
+FESTIVAL_BOWL = [station(3, "Bowls"), unlocked_with(ingredient(1, "Mannish Water"))]
+FESTIVAL_SORREL = [timed_station(4, "Sorrel Juicer Taps", "base"), product(0, "Sorrel")]
+FESTIVAL_JERK_FISH = [timed_station(5, "Jerk Fish Roaster", "appliance"), product(1, "Jerk Fish Roast")]
+FESTIVAL_BARBIE_FRY = [timed_station(6, "Barbie Fryer", "appliance"), product(2, "Barbie Fry")]
+FESTIVAL_SWEETS = [(6, "GF", 3, "Gummy Fish"), (7, "CS", 5, "Candy Sticks"), (8, "AK", 4, "Ackee"),
+                   (9, "CM", 6, "Cherimoya")]
+
+FESTIVAL = Street(
+    24, "RVFCaribbean_",
+    named_dishes(["OX", "OXBB", "OXJS", "OXR", "OXJSR", "OXBBR"], None,
+                 {"OX": [], "BB": ingredient(3, "Butter Beans"), "JS": ingredient(4, "Jerk Sauce"),
+                  "R": ingredient(5, "Rice")},
+                 FESTIVAL_PLATE, ids=[0, 10, 11, 12, 21, 22])
+    + named_dishes(["MW", "C", "MWC", "MWFT", "MWR", "CFT", "CR", "RFT", "MWCFT", "MWCR", "MWFTR", "CFTR", "MWCFTR"],
+                   None,
+                   {"MW": ingredient(1, "Mannish Water"), "C": ingredient(2, "Callaloo"),
+                    "FT": ingredient(6, "Fish Tea"), "R": ingredient(5, "Rice")},
+                   FESTIVAL_BOWL, ids=[1, 2, 13, 14, 15, 16, 17, 18, 23, 24, 25, 26, 27])
+    + [Item(3, "BF", FESTIVAL_BARBIE_FRY), Item(19, "BFJS", FESTIVAL_BARBIE_FRY + [ingredient(4, "Jerk Sauce")]),
+       Item(5, "JFR", FESTIVAL_JERK_FISH), Item(20, "SJFR", FESTIVAL_JERK_FISH + FESTIVAL_SORREL),
+       Item(4, "S", FESTIVAL_SORREL, drink=True),
+       Item(28, "GZ", [NO_STATION])]
+    + [Item(p, code, [Supply(), product(k, row_name)]) for p, code, k, row_name in FESTIVAL_SWEETS],
+    levels=15,
+    lesson_orders={1: [0, 12], 4: [20], 6: [19], 7: [1]},
+    appliance_level=festival_appliance_level,
+    hearts=True,
+    own_file=("RVFCityLevelData.txt", "RVFServerData.txt"),
+)
+
+STREETS.update({24: FESTIVAL})
+
+
 def three_star_target(street, target):
     t = target * 100 // 65
     return t // 10 * 10 if street.round_three_star_to_ten else t
@@ -1084,6 +1228,55 @@ def item_of(street, product_id):
 
 def most_coins(street, rows):
     return sum(sum(item_of(street, p).price for p in items) + street.tip(items) for (_, _, _, items) in rows)
+
+
+# A leaving customer's hearts by the height of its waiting bar (the share of
+# its patience left): below 0.202 none, then one more every 0.202, 4 at most.
+HEART_STEPS = (0.202, 0.404, 0.606, 0.808, 1.01)
+WALK_IN_SECONDS = 2     # from a customer's spawn to its order showing
+HANDLING_SECONDS = 3    # the player's taps and drags for one item
+
+
+def hearts_for_bar(bar):
+    for hearts, step in enumerate(HEART_STEPS):
+        if bar < step:
+            return hearts
+    return 0
+
+
+def sure_hearts(street, n, rows):
+    """The hearts a player earns who serves the customers in the order they
+    come, one item at a time, each HANDLING_SECONDS of taps once its stations
+    have a free slot and its preparation time has run, cooking nothing ahead.
+    Patience a partial serve gives back is not counted, so a player who does
+    better earns more."""
+    level = street.appliance_level(n)
+    free = {}   # appliance index -> the second each of its slots is free again
+    hand = 0.0
+    total = 0
+    for count, wait, spawn, items in sorted(rows, key=lambda r: r[2]):
+        arrival = spawn + WALK_IN_SECONDS
+        for p in items:
+            item = item_of(street, p)
+            stations = [part for part in item.parts
+                        if isinstance(part, Part) and part.kind == "appliance" and not part.base_price
+                        and not part.gate]
+            for part in stations:
+                free.setdefault(part.index, [0.0] * street.station_slots[(part.index, level)])
+            start = max([arrival] + [min(free[part.index]) for part in stations])
+            ready = start + item.seconds_at[n]
+            hand = max(hand, ready) + HANDLING_SECONDS
+            for part in stations:
+                slots = free[part.index]
+                slots[slots.index(min(slots))] = hand
+        total += hearts_for_bar(1.0 - (hand - arrival) / wait)
+    return total
+
+
+def most_score(street, n, rows):
+    """What the level's star targets are measured against: coins when every
+    customer is served and tips, or on a hearts street the sure hearts."""
+    return sure_hearts(street, n, rows) if street.hearts else most_coins(street, rows)
 
 
 def row_text(index, count, wait, spawn, items):
@@ -1104,14 +1297,24 @@ def shown_by(street, item, n):
                if isinstance(part, Part))
 
 
+def usable_at(street, item, n):
+    """Whether each station of the item has a slot at level n's appliance level."""
+    return street.appliance_level is None or n in item.slots_at
+
+
+def slots_of(street, item, n):
+    return item.slots_at[n] if street.appliance_level is not None else item.slots
+
+
 def orderable(street, n):
-    return [i for i in street.items if i.unlock_level is not None and i.unlock_level <= n and shown_by(street, i, n)]
+    return [i for i in street.items if i.unlock_level is not None and i.unlock_level <= n and shown_by(street, i, n)
+            and usable_at(street, i, n)]
 
 
-def draw_order(rng, unlocked, count, must_have=None, must_lead=False):
+def draw_order(rng, unlocked, count, must_have=None, must_lead=False, slots=lambda i: i.slots):
     """An order of `count` items drawn from `unlocked`, with `must_have` among
     them (first with `must_lead`: a customer's first item is the one a lesson
-    is started by)."""
+    is started by). `slots` gives an item's slots at the level."""
     order = [must_have] if must_have is not None else []
     while len(order) < count:
         has_drink = any(i.drink for i in order)
@@ -1120,7 +1323,7 @@ def draw_order(rng, unlocked, count, must_have=None, must_lead=False):
             break  # only drinks to draw, and one drink an order: a smaller order
         # An item made on fewer slots is asked for less often, so one pan or
         # one machine is not flooded with orders the others could share.
-        order.append(rng.choices(choices, weights=[i.slots for i in choices])[0])
+        order.append(rng.choices(choices, weights=[slots(i) for i in choices])[0])
     rng.shuffle(order)
     if must_lead:
         order.remove(must_have)
@@ -1147,7 +1350,8 @@ def make_level(street, n, seed="tarvello-level"):
         weights = [max(1, 10 - n // 4), 3 + n // 5, n // 6][:max_items]
         count = rng.choices(range(1, max_items + 1), weights=weights)[0]
         must = new_items[c] if c < len(new_items) else None
-        items = draw_order(rng, unlocked, count, must, must_lead=c < len(lesson))
+        items = draw_order(rng, unlocked, count, must, must_lead=c < len(lesson),
+                           slots=lambda i: slots_of(street, i, n))
         count = len(items)
         wait = 28 + 7 * count + n // 5
         rows.append((count, wait, spawn, items))
@@ -1158,7 +1362,7 @@ def make_level(street, n, seed="tarvello-level"):
     # Share of the most coins the three-star target asks for: 72 % on the
     # first level, 90 % on the last.
     share = 0.72 + 0.18 * (n - 1) / (street.levels - 1)
-    most = most_coins(street, rows)
+    most = most_score(street, n, rows)
     target = int(share * most * 65 / 100)
     # Rounding the three-star target down to ten can take it below the
     # two-star target; then the nearest TARGET above (else below) whose
@@ -1189,6 +1393,12 @@ def level_faults(street, key, level_number, target, rows, demo=False):
     faults = []
     for c, (count, _, _, items) in enumerate(rows):
         where = "%s C%d" % (key, c + 1)
+        if street.hearts and count > MAX_ITEMS_PER_ORDER:
+            # A partial serve gives patience back by the items still open,
+            # from a table of three.
+            faults.append("%s: an order of %d items; the patience given back knows orders of up to %d"
+                          % (where, count, MAX_ITEMS_PER_ORDER))
+            continue
         if count != len(items) or not 1 <= count <= MAX_ITEMS_PER_ORDER:
             faults.append("%s: an order of %d items lists %s" % (where, count, items))
         for p in items:
@@ -1200,7 +1410,7 @@ def level_faults(street, key, level_number, target, rows, demo=False):
                               % (where, item.name, p))
             elif item.unlock_level is None:
                 faults.append("%s: %s (%d) cannot be made in the street's kitchen" % (where, item.name, p))
-            elif item.unlock_level > level_number:
+            elif item.unlock_level > level_number or not usable_at(street, item, level_number):
                 faults.append("%s: %s (%d) is ordered at level %d but unlocks at level %d"
                               % (where, item.name, p, level_number, item.unlock_level))
             elif not demo and not shown_by(street, item, level_number):
@@ -1216,10 +1426,11 @@ def level_faults(street, key, level_number, target, rows, demo=False):
                               % (key, c + 1, DEMO_COFFEE_CUSTOMER + 1))
     if faults:
         return faults
-    most = most_coins(street, rows)
+    most = most_score(street, level_number, rows)
     targets = star_targets(street, target, demo)
     if not targets_in_order(targets, most):
-        faults.append("%s: star targets %s are not reachable with at most %d coins" % (key, targets, most))
+        faults.append("%s: star targets %s are not reachable with at most %d %s"
+                      % (key, targets, most, "hearts" if street.hearts else "coins"))
     return faults
 
 
@@ -1259,7 +1470,8 @@ def owned_levels(street):
     if street.demo:
         levels.append(("Level0", 1, True))   # the demo is opened as the street's level 1
     for n in range(1, street.levels + 1):
-        levels.append(("Level%d" % (n + street.index * LEVELS_PER_STREET), n, False))
+        key = n if street.own_file else n + street.index * LEVELS_PER_STREET
+        levels.append(("Level%d" % key, n, False))
     return levels
 
 
@@ -1310,6 +1522,11 @@ def run(args):
     street = STREETS.get(args.street)
     if street is None:
         raise ContentError("no level rules for street %d yet (known: %s)" % (args.street, sorted(STREETS)))
+    if street.own_file:
+        args.file = args.file or os.path.join(RESOURCES, street.own_file[0])
+        args.game_data = args.game_data or os.path.join(RESOURCES, street.own_file[1])
+    args.file = args.file or DEFAULT_FILE
+    args.game_data = args.game_data or DEFAULT_GAME_DATA
     resolve(street, read_game_data(args.game_data, street.prefix))
     existing = read_level_file(args.file)
 
@@ -1331,9 +1548,9 @@ def run(args):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--street", type=int, required=True, help="street index (Global.cityID)")
-    parser.add_argument("--file", default=DEFAULT_FILE, help="the city level data file")
-    parser.add_argument("--game-data", default=DEFAULT_GAME_DATA,
-                        help="the game data the upgrade catalogue reads (ProductData/ServerData)")
+    parser.add_argument("--file", help="the level data file (the city level data, or the street's own)")
+    parser.add_argument("--game-data",
+                        help="the game data its catalogue reads (ProductData/ServerData, or the street's own)")
     parser.add_argument("--check", action="store_true",
                         help="only check the file against the game data and the rules")
     args = parser.parse_args(argv)

@@ -30,11 +30,11 @@ def load(path):
         return json.load(f)
 
 
-class LevelDataCheck(unittest.TestCase):
+class ToolCase(unittest.TestCase):
+    """Runs the tool on copies of a level file and its game data."""
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
-        self.levels = load(LEVELS)
-        self.game_data = load(GAME_DATA)
 
     def tearDown(self):
         self.dir.cleanup()
@@ -53,6 +53,13 @@ class LevelDataCheck(unittest.TestCase):
             args.append("--check")
         done = subprocess.run(args, capture_output=True, text=True)
         return done.returncode, done.stderr, levels_path
+
+
+class LevelDataCheck(ToolCase):
+    def setUp(self):
+        super().setUp()
+        self.levels = load(LEVELS)
+        self.game_data = load(GAME_DATA)
 
     def test_the_check_names_each_content_fault(self):
         def set_row(key, row, text):
@@ -567,6 +574,123 @@ class LevelDataCheck(unittest.TestCase):
             with self.subTest(level=level):
                 _, _, rows = gen.make_level(gen.BAKERY, level)
                 self.assertEqual([items for (_, _, _, items) in rows[:len(first)]], first)
+
+
+FESTIVAL_LEVELS = os.path.join(ROOT, "assets", "resources", "RVFCityLevelData.txt")
+FESTIVAL_DATA = os.path.join(ROOT, "assets", "resources", "RVFServerData.txt")
+
+
+class FestivalLevelDataCheck(ToolCase):
+    """The festival truck's own file against its catalogue: fifteen levels
+    keyed by level number, every order buildable at the level's appliance
+    level, every heart target within the hearts a steady player earns."""
+
+    def setUp(self):
+        super().setUp()
+        self.levels = load(FESTIVAL_LEVELS)
+        self.game_data = load(FESTIVAL_DATA)
+
+    def run_festival(self, levels=None, game_data=None, check=True):
+        return self.run_tool(levels, game_data, check, street=24)
+
+    def test_the_check_names_each_truck_fault(self):
+        def set_row(key, row, text):
+            def change(levels):
+                levels[key][0][row] = text
+            return change
+
+        def set_target(key, target):
+            def change(levels):
+                levels[key][0]["TARGET"] = target
+            return change
+
+        cases = [
+            ("a callaloo bowl before the bowls open with the mannish water", set_row("Level4", "C1", "0,1,35,0,2"),
+             "Level4 C1: C (2) is ordered at level 4 but unlocks at level 7"),
+            ("the barbie fry before its fryer", set_row("Level5", "C1", "0,1,35,0,3"),
+             "Level5 C1: BF (3) is ordered at level 5 but unlocks at level 6"),
+            ("a gizzada, which the truck does not build", set_row("Level12", "C1", "0,1,35,0,28"),
+             "Level12 C1: GZ (28) cannot be made in the street's kitchen"),
+            ("a street's item", set_row("Level3", "C1", "0,1,35,0,745"),
+             "Level3 C1: item 745 is not an item of street 24"),
+            ("four items, past the patience given back", set_row("Level14", "C1", "0,4,60,0,0|0|12|12"),
+             "Level14 C1: an order of 4 items; the patience given back knows orders of up to 3"),
+            ("a heart target above what the customers earn", set_target("Level1", 12),
+             "Level1: star targets (12, 14, 18) are not reachable with at most 12 hearts"),
+        ]
+        for name, change, expected in cases:
+            with self.subTest(name):
+                levels = copy.deepcopy(self.levels)
+                change(levels)
+                code, err, _ = self.run_festival(levels)
+                self.assertNotEqual(code, 0)
+                self.assertIn(expected, err)
+
+    def test_the_levels_follow_the_trucks_catalogue(self):
+        def roaster(capacity):
+            def change(data):
+                data["RVFCaribbean_Appliance_ID"][5]["capacity"] = capacity
+            return change
+
+        def pan_seconds(times):
+            def change(data):
+                data["RVFCaribbean_Appliance_ID"][0]["preparation_time"] = times
+            return change
+
+        def short_price(data):
+            data["RVFCaribbean_Product_ID"][3]["product_price"] = "3,4,5"
+
+        cases = [
+            # No roaster plate at appliance level 0: the jerk fish waits for level 5's appliance level 2.
+            ("a roaster that stands ready only from appliance level 2", roaster("0,0,1,2"),
+             "SJFR (20) is ordered at level 4 but unlocks at level 5"),
+            # Oxtail that takes 30 seconds in the pan leaves the first customers little patience.
+            ("slow pans", pan_seconds("30,30,30,30"), "Level1: star targets (5, 5, 7) are not reachable"),
+            ("a sweet priced for three phases of four", short_price,
+             "GF needs 4 prices of product 3 (Gummy Fish), one a phase; the game data has 3"),
+        ]
+        for name, change, expected in cases:
+            with self.subTest(name):
+                data = copy.deepcopy(self.game_data)
+                change(data)
+                code, err, _ = self.run_festival(game_data=data)
+                self.assertNotEqual(code, 0)
+                self.assertIn(expected, err)
+
+    def test_the_truck_plays_fifteen_levels_of_its_own_keys(self):
+        # Keyed by the festival level number, not by a street slot; the
+        # file's version and source stay.
+        code, err, path = self.run_festival({"dataVersion": "V_1.0", "source": "packaged"}, check=False)
+        self.assertEqual(code, 0, err)
+        written = load(path)
+        self.assertEqual(sorted(k for k in written if k.startswith("Level")),
+                         sorted("Level%d" % n for n in range(1, 16)))
+        self.assertEqual((written["dataVersion"], written["source"]), ("V_1.0", "packaged"))
+        self.assertEqual(written, self.levels)
+
+    def test_the_appliance_level_sets_the_trucks_stations(self):
+        # Levels 1 to 4 play appliance level 0, 5 to 10 level 2, 11 on level 3:
+        # the roaster's plates and time follow (capacity 1,1,2,2; 8,8,7,6 s).
+        gen.resolve(gen.FESTIVAL, gen.read_game_data(FESTIVAL_DATA, gen.FESTIVAL.prefix))
+        jerk_fish = gen.item_of(gen.FESTIVAL, 5)
+        self.assertEqual([gen.festival_appliance_level(n) for n in (1, 4, 5, 10, 11, 15)], [0, 0, 2, 2, 3, 3])
+        self.assertEqual([(jerk_fish.slots_at[n], jerk_fish.seconds_at[n]) for n in (4, 5, 11)],
+                         [(1, 8), (2, 7), (2, 6)])
+
+    def test_a_customer_earns_hearts_by_the_patience_left(self):
+        # The bar's steps: 0.202 apart, 4 hearts at most, none at or above 1.01.
+        cases = [(0.1, 0), (0.202, 1), (0.5, 2), (0.7, 3), (1.0, 4), (1.01, 0)]
+        for bar, hearts in cases:
+            with self.subTest(bar=bar):
+                self.assertEqual(gen.hearts_for_bar(bar), hearts)
+        # One pan-and-plate dish each for two customers arriving together: the
+        # second waits for the first's taps and earns less.
+        gen.resolve(gen.FESTIVAL, gen.read_game_data(FESTIVAL_DATA, gen.FESTIVAL.prefix))
+        alone = gen.sure_hearts(gen.FESTIVAL, 1, [(1, 35, 0, [0])])
+        together = gen.sure_hearts(gen.FESTIVAL, 1, [(1, 35, 0, [0]), (1, 35, 0, [0]), (1, 35, 0, [0])])
+        self.assertEqual(alone, 3)   # 2 s walk in, 6 s in the pan, 3 s of taps: 9 of 35 s gone
+        self.assertLess(together, 3 * alone)
+
 
 if __name__ == "__main__":
     unittest.main()

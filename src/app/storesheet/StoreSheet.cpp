@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/sheetkit/SheetKit.h"
 #include "core/rest/BackendSession.h"
@@ -35,6 +36,7 @@ struct Sheet {
   // The frame the sheet opened in: the back key that frame belongs to the
   // screen beneath.
   int openedFrame = -1;
+  TitleOf titleOf;
 };
 Sheet& TheSheet() {
   static Sheet sheet;
@@ -59,7 +61,8 @@ void Build(const store::WaitingPurchase& purchase) {
   engine::GameObject* root = sheetkit::ModalRoot("StoreSheet", kSortingOrder, "StoreSheetDim", {0, 0, 0, 0.6f}, dim);
 
   engine::Transform* panel = Box("StoreSheetPanel", dim, kPanelSize, {}, {0.13f, 0.15f, 0.2f, 1})->transform();
-  Label("StoreSheetTitle", panel, {560, 70}, {0, 110}, 40, purchase.title);
+  const std::string named = TheSheet().titleOf ? TheSheet().titleOf(purchase.productId) : std::string();
+  Label("StoreSheetTitle", panel, {560, 70}, {0, 110}, 40, named.empty() ? purchase.title : named);
   Label("StoreSheetPrice", panel, {560, 60}, {0, 30}, 36, purchase.price);
   AddButton("StoreSheetBuy", panel, "Buy", -200, {0.18f, 0.6f, 0.3f, 1}, store::SheetAnswer::Buy);
   AddButton("StoreSheetCancel", panel, "Cancel", 0, {0.4f, 0.42f, 0.48f, 1}, store::SheetAnswer::Cancel);
@@ -102,9 +105,10 @@ void Close() {
 
 }  // namespace
 
-void InstallForRun(engine::Engine& engine) {
+void InstallForRun(engine::Engine& engine, TitleOf titleOf) {
   TheSheet() = Sheet{};
   TheSheet().engine = &engine;
+  TheSheet().titleOf = std::move(titleOf);
   const std::string root = BackendSession::AddressFromEnvironment();
   if (root.empty()) engine::Log::Info("[IAP] no back end for the store to sell through");
   store::SetBackend({root, [root](store::StoreBackend::TokenDone done) { BackendSession::Obtain(root, done); }});

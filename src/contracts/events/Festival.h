@@ -102,6 +102,14 @@ class Festival {
   // Takes one life, saves and restarts the life timer.
   virtual void LoseLifeEnergy() { TARVELLO_DEFAULT_ANSWER(); }
   virtual void SetUserAsParticipated() { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfManager.noBurnBooster: the No-Burn booster was chosen for the level
+  // about to be played; the truck's kitchen takes it (and clears it) when
+  // its scene starts.
+  virtual bool noBurnBooster() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  virtual void set_noBurnBooster(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   // RvfManager.jukeBoxBooster: the juke-box booster runs in this level.
   virtual bool jukeBoxBooster() {
     TARVELLO_DEFAULT_ANSWER();

@@ -19,30 +19,13 @@ class Sprite;
 
 namespace contracts {
 
-// The street kitchens, each the singleton of its street's scene.
+// The street kitchens, each the singleton of its street's scene: one per row
+// of the street list (contracts/Streets.def), in its order, then the
+// festival truck's.
 enum class StreetKitchenId {
-  KitchenManager,
-  PizzaKitchenManager,
-  MaxiconKitchenManager,
-  BakeryKitchenManager,
-  SandwichKitchenManager,
-  AsianKitchenManager,
-  BBQKitchenManager,
-  BreakfastKitchenManager,
-  WaffleKitchenManager,
-  IcecreamKitchenManager,
-  BubbleTeaKitchenManager,
-  FishAndChipsKitchenManager,
-  AlpineKitchenManager,
-  TapasKitchenManager,
-  SpaceStreetKitchenManager,
-  RamenStreetKitchenManager,
-  TacoKitchenManager,
-  TandoorKitchenManager,
-  BrazilKitchenManager,
-  PopcornKitchenManager,
-  DonutStreetKitchenManager,
-  RVFCaribbeanKitchenManager,
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) kitchen,
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
 };
 
 class StreetKitchen {

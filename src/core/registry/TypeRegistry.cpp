@@ -1,19 +1,29 @@
 #include "core/registry/TypeRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/MissingLookup.h"
 
 namespace registrydetail {
+namespace {
+std::atomic<uint64_t> g_stamps{0};
+}  // namespace
+
+TypeRegistry::TypeRegistry() : stamp_(++g_stamps) {}
+
+void TypeRegistry::Changed() { stamp_ = ++g_stamps; }
 
 void TypeRegistry::Map(std::type_index type, std::type_index implementation, Factory build) {
   types_.insert_or_assign(type, Mapping{implementation, std::move(build)});
+  Changed();
 }
 
 void TypeRegistry::Store(std::type_index type, std::shared_ptr<void> object) {
   instances_.insert_or_assign(type, std::move(object));
+  Changed();
 }
 
 std::shared_ptr<void> TypeRegistry::Resolve(std::type_index type) {
@@ -33,10 +43,12 @@ std::shared_ptr<void> TypeRegistry::Resolve(std::type_index type) {
   } catch (...) {
     building_.erase(std::find(building_.begin(), building_.end(), type));
     instances_.erase(type);
+    Changed();
     throw;
   }
   building_.erase(std::find(building_.begin(), building_.end(), type));
   instances_.insert_or_assign(type, built);
+  Changed();
   return built;
 }
 
@@ -47,6 +59,7 @@ void TypeRegistry::Unregister(std::type_index type) {
     instances_.erase(it);
   }
   types_.erase(type);
+  Changed();
 }
 
 void TypeRegistry::Release(std::type_index type, const void* object) {
@@ -54,6 +67,7 @@ void TypeRegistry::Release(std::type_index type, const void* object) {
   if (it == instances_.end() || it->second.get() != object) return;
   std::shared_ptr<void> keep = std::move(it->second);
   instances_.erase(it);
+  Changed();
 }
 
 void TypeRegistry::Clear() {
@@ -62,6 +76,7 @@ void TypeRegistry::Clear() {
   instances_.clear();
   types_.clear();
   building_.clear();
+  Changed();
   oldInstances.clear();
 }
 

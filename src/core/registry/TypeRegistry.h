@@ -19,6 +19,7 @@
 // edited names them by specialising ConstructorDependencies. A dependency the
 // registry does not know arrives as a null pointer and the build goes on.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,10 @@ class TypeRegistry {
 
   const std::unordered_map<std::type_index, Mapping>& types() const { return types_; }
   const std::unordered_map<std::type_index, std::shared_ptr<void>>& instances() const { return instances_; }
+  // Takes a new value (never repeated in the process, by any registry) at
+  // every change of either map: an answer worked out from them holds while
+  // it stands still.
+  uint64_t changeStamp() const { return stamp_; }
 
   // Empties both maps. Objects are released after the maps are empty, so a
   // destructor that reaches back into the registry finds it consistent.
@@ -78,6 +83,11 @@ class TypeRegistry {
   std::unordered_map<std::type_index, Mapping> types_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> instances_;
   std::vector<std::type_index> building_;
+  uint64_t stamp_;
+  void Changed();
+
+ public:
+  TypeRegistry();
 };
 
 // A readable name of a type, for error texts.
@@ -156,6 +166,7 @@ class ResolverFront {
   // Read-only views of the two maps (for checks and tools).
   static const auto& types() { return registry().types(); }
   static const auto& instances() { return registry().instances(); }
+  static uint64_t changeStamp() { return registry().changeStamp(); }
 
   static void ResetForTests() { registry().Clear(); }
 

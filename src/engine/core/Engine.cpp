@@ -1036,8 +1036,16 @@ void Engine::StopRoutines(Behaviour* host, std::string_view name) {
 }
 
 void Engine::StopAllRoutines(Behaviour* host) {
-  for (auto& rec : std::vector<std::shared_ptr<RoutineRecord>>(impl_->routines))
-    if (!rec->finished && (rec->host.get() == host || !rec->host)) StopRoutine(Coroutine(rec));
+  const auto stops = [host](const std::shared_ptr<RoutineRecord>& rec) {
+    return !rec->finished && (rec->host.get() == host || !rec->host);
+  };
+  // Called for every behaviour a scene tears down, most of which run none:
+  // look before copying the list (a copy counts each record's owners up and
+  // down again).
+  const std::vector<std::shared_ptr<RoutineRecord>>& routines = impl_->routines;
+  if (std::none_of(routines.begin(), routines.end(), stops)) return;
+  for (auto& rec : std::vector<std::shared_ptr<RoutineRecord>>(routines))
+    if (stops(rec)) StopRoutine(Coroutine(rec));
 }
 
 size_t Engine::runningRoutineCount() const {

@@ -79,6 +79,9 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
+  // Most of a 2D game's objects are not turned, and points are carried
+  // through every level of their parents many times a frame.
+  if (x == 0 && y == 0 && z == 0 && w == 1) return v;
   float x2 = x * 2, y2 = y * 2, z2 = z * 2;
   float xx = x * x2, yy = y * y2, zz = z * z2, xy = x * y2, xz = x * z2, yz = y * z2;
   float wx = w * x2, wy = w * y2, wz = w * z2;

@@ -22,6 +22,7 @@ struct ScreenState {
 // type), and finding it again is kept out of the read's own path.
 unsigned long long cachedEngine = 0;
 ScreenState* cached = nullptr;
+uint64_t changes = 0;
 
 [[gnu::noinline]] ScreenState& FindState(Engine* e) {
   static ScreenState fallback;  // before any engine exists (tools, early start-up)
@@ -34,6 +35,7 @@ ScreenState* cached = nullptr;
   }
   cached = raw;
   cachedEngine = e->serial();
+  ++changes;
   return *raw;
 }
 
@@ -67,10 +69,14 @@ void Screen::SetSize(int width, int height) {
   if (width == s.width && height == s.height) return;
   s.width = width;
   s.height = height;
+  ++changes;
   s.resized.Invoke();
 }
 
-void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+void Screen::SetDpi(float dpi) {
+  State().dpi = dpi;
+  ++changes;
+}
 void Screen::SetSafeArea(Rect r) { State().safeArea = r; }
 Event<>& Screen::resized() { return State().resized; }
 
@@ -81,6 +87,9 @@ void Screen::ResetForTests() {
   s.dpi = 160.0f;
   s.safeArea = {};
   s.resized.Clear();
+  ++changes;
 }
+
+uint64_t Screen::changeCount() { return changes; }
 
 }  // namespace engine

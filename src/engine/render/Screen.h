@@ -3,6 +3,8 @@
 // Screen coordinates have their origin at the bottom left, y up, as input
 // and cameras use them.
 
+#include <cstdint>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
@@ -26,6 +28,10 @@ class Screen {
   static void SetSafeArea(Rect r);  // an empty rect means the whole screen
   static Event<>& resized();
   static void ResetForTests();
+  // Moves whenever the size or density may have changed (also when another
+  // engine's screen is read): what is worked out from them is kept while it
+  // stands still.
+  static uint64_t changeCount();
 };
 
 }  // namespace engine

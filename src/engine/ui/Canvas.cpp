@@ -79,8 +79,10 @@ void Canvas::UpdateRootRect() {
   UpdateKnownRootRect();
 }
 
-void Canvas::UpdateKnownRootRect() {
-  if (renderMode_ == RenderMode::WorldSpace) return;
+void Canvas::UpdateKnownRootRect() { UpdateKnownRootRect(Screen::width(), Screen::height()); }
+
+bool Canvas::UpdateKnownRootRect(const int screenWidth, const int screenHeight) {
+  if (renderMode_ == RenderMode::WorldSpace) return true;
   GameObject* go = gameObject();
   if (!partsKnown_ || partsStamp_ != go->componentsStamp()) {
     rect_ = RectTransform::Ensure(go);  // may add one, and so move the stamp
@@ -88,7 +90,6 @@ void Canvas::UpdateKnownRootRect() {
     partsStamp_ = go->componentsStamp();
     partsKnown_ = true;
   }
-  const int screenWidth = Screen::width(), screenHeight = Screen::height();
   if (CanvasScaler* s = scaler_; s && s->enabled()) s->WriteTo(*this, screenWidth, screenHeight);
   RectTransform* rt = rect_;
   const float k = scaleFactor_ > 0 ? scaleFactor_ : 1.0f;
@@ -96,7 +97,7 @@ void Canvas::UpdateKnownRootRect() {
                                s.uiChanges == UiChangeCount() && s.layoutChanges == LayoutChangeCount() &&
                                s.screenWidth == screenWidth && s.screenHeight == screenHeight && s.factor == k &&
                                s.rect == rt)
-    return;
+    return true;
   Transform* t = transform();
   Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
 
@@ -128,7 +129,7 @@ void Canvas::UpdateKnownRootRect() {
       was.pose == now.pose && was.size.x == now.size.x && was.size.y == now.size.y &&
       rt->anchorMin() == Vector2::zero() && rt->anchorMax() == Vector2::zero() && rt->pivot() == Vector2(0.5f, 0.5f)) {
     NoteStill(screenWidth, screenHeight, k);
-    return;
+    return renderMode_ == RenderMode::ScreenSpaceOverlay;
   }
 
   Vector2 pixels;
@@ -165,6 +166,7 @@ void Canvas::UpdateKnownRootRect() {
   now.size = rt->sizeDelta();
   sizedFrom_ = now;
   NoteStill(screenWidth, screenHeight, k);
+  return renderMode_ == RenderMode::ScreenSpaceOverlay;
 }
 
 void Canvas::NoteStill(int screenWidth, int screenHeight, float factor) {
@@ -189,11 +191,11 @@ Vector2 CanvasScaler::ScreenInCanvasUnits() const {
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
   switch (uiScaleMode) {
     case ScaleMode::ConstantPixelSize:
-      return scaleFactor > 0 ? scaleFactor : 1.0f;
+      return scaleFactor.value() > 0 ? scaleFactor.value() : 1.0f;
     case ScaleMode::ScaleWithScreenSize: {
-      if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0) || !(screen.x > 0) || !(screen.y > 0))
-        return 1.0f;
-      const float wRatio = screen.x / referenceResolution.x, hRatio = screen.y / referenceResolution.y;
+      const Vector2 reference = referenceResolution;
+      if (!(reference.x > 0) || !(reference.y > 0) || !(screen.x > 0) || !(screen.y > 0)) return 1.0f;
+      const float wRatio = screen.x / reference.x, hRatio = screen.y / reference.y;
       float factor = 1.0f;
       switch (screenMatchMode) {
         case ScreenMatchMode::MatchWidthOrHeight: {
@@ -213,12 +215,13 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
       }
       if (!(smallestScaleFactor > 0)) return factor;
       float floor = smallestScaleFactor;
-      if (floorKeepsWhole.x > 0) floor = std::min(floor, screen.x / floorKeepsWhole.x);
-      if (floorKeepsWhole.y > 0) floor = std::min(floor, screen.y / floorKeepsWhole.y);
+      const Vector2 whole = floorKeepsWhole;
+      if (whole.x > 0) floor = std::min(floor, screen.x / whole.x);
+      if (whole.y > 0) floor = std::min(floor, screen.y / whole.y);
       return std::max(factor, floor);
     }
     case ScaleMode::ConstantPhysicalSize: {
-      float dpi = Screen::dpi() > 0 ? Screen::dpi() : fallbackScreenDPI;
+      float dpi = Screen::dpi() > 0 ? Screen::dpi() : fallbackScreenDPI.value();
       float target = 1;
       switch (physicalUnit) {
         case Unit::Centimeters:
@@ -252,7 +255,9 @@ void CanvasScaler::Handle() {
     canvasKnown_ = true;
   }
   Canvas* c = canvas_;
-  if (!c) return;
+  // Written at these counts and screen: whether it is a root, its mode and
+  // every setting are as they were, so there is nothing to write again.
+  if (!c || WrittenStill(*c)) return;
   if (rootOf_ != c || rootUiChanges_ != UiChangeCount() || rootLayoutChanges_ != LayoutChangeCount()) {
     root_ = c->isRootCanvas();
     rootOf_ = c;
@@ -263,9 +268,12 @@ void CanvasScaler::Handle() {
   WriteTo(*c, Screen::width(), Screen::height());
 }
 
-void CanvasScaler::WriteTo(Canvas& c, int screenWidth, int screenHeight) const {
+void CanvasScaler::WriteTo(Canvas& c, int screenWidth, int screenHeight) {
+  if (WrittenStill(c)) return;
   c.set_scaleFactor(ComputeScaleFactor({static_cast<float>(screenWidth), static_cast<float>(screenHeight)}));
   c.set_referencePixelsPerUnit(referencePixelsPerUnit);
+  // Taken after the writes: a factor that changed has moved the UI count.
+  written_ = {true, &c, UiChangeCount(), LayoutChangeCount(), Screen::changeCount()};
 }
 
 // ---------------------------------------------------------------------------

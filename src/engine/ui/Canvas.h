@@ -8,6 +8,7 @@
 // highlighted button above a dimmed screen.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine::ui {
@@ -51,9 +53,9 @@ class Canvas : public Behaviour {
 
   // Canvas units to screen pixels; a canvas scaler on the object sets it.
   float scaleFactor() const { return scaleFactor_; }
-  void set_scaleFactor(float s) { scaleFactor_ = s > 0 ? s : 1.0f; }
+  void set_scaleFactor(float s) { Changed(scaleFactor_, s > 0 ? s : 1.0f); }
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-  void set_referencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v > 0 ? v : 100.0f; }
+  void set_referencePixelsPerUnit(float v) { Changed(referencePixelsPerUnit_, v > 0 ? v : 100.0f); }
 
   // No enabled canvas above it.
   bool isRootCanvas() const;
@@ -84,6 +86,10 @@ class Canvas : public Behaviour {
   void UpdateRootRect();
   // The same for a canvas the caller knows to be a root.
   void UpdateKnownRootRect();
+  // The same on a screen of that many pixels (the pass reads it once for
+  // all its roots). True when the canvas is left sized as an overlay or in
+  // world space, where nothing but the change counts and the screen moves it.
+  bool UpdateKnownRootRect(int screenWidth, int screenHeight);
   void set_renderOrder(int o) { renderOrder_ = o; }
 
  private:
@@ -156,15 +162,39 @@ class CanvasScaler : public Behaviour {
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
   enum class Unit { Centimeters = 0, Millimeters = 1, Inches = 2, Points = 3, Picas = 4 };
 
-  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-  float scaleFactor = 1.0f;  // ConstantPixelSize
-  Vector2 referenceResolution{800, 600};
-  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // A setting read and written like a plain value; a write counts as a UI
+  // change (engine::NoteUiChange: the canvas's factor, and so what is hit
+  // where, follows it), so a scaler whose settings and screen stood still
+  // skips working its factor out again.
+  template <class T>
+  class Setting {
+   public:
+    Setting(T v) : value_(v) {}  // NOLINT: converts like the value it holds
+    Setting(const Setting&) = default;
+    Setting& operator=(const Setting& o) { return *this = o.value_; }
+    Setting& operator=(T v) {
+      // Bit by bit: Vector2's == forgives a small difference.
+      if (std::memcmp(&value_, &v, sizeof(T)) == 0) return *this;
+      value_ = v;
+      NoteUiChange();
+      return *this;
+    }
+    operator T() const { return value_; }  // NOLINT
+    const T& value() const { return value_; }
+
+   private:
+    T value_;
+  };
+
+  Setting<ScaleMode> uiScaleMode = ScaleMode::ConstantPixelSize;
+  Setting<float> scaleFactor = 1.0f;  // ConstantPixelSize
+  Setting<Vector2> referenceResolution = Vector2{800, 600};
+  Setting<ScreenMatchMode> screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   // 0 matches the width, 1 the height; values between mix them on a log scale.
-  float matchWidthOrHeight = 0.0f;
-  float referencePixelsPerUnit = 100.0f;
-  Unit physicalUnit = Unit::Points;
-  float fallbackScreenDPI = 96.0f;
+  Setting<float> matchWidthOrHeight = 0.0f;
+  Setting<float> referencePixelsPerUnit = 100.0f;
+  Setting<Unit> physicalUnit = Unit::Points;
+  Setting<float> fallbackScreenDPI = 96.0f;
   float defaultSpriteDPI = 96.0f;
   // Text raster density on world-space canvases.
   float dynamicPixelsPerUnit = 1.0f;
@@ -172,11 +202,11 @@ class CanvasScaler : public Behaviour {
   // for less room than the reference sets it, so that on a small window its
   // text keeps a size a player can read, where scaling the whole reference
   // area onto the window would shrink it past that.
-  float smallestScaleFactor = 0.0f;
+  Setting<float> smallestScaleFactor = 0.0f;
   // An area (canvas units; 0: none) the floor above never enlarges past the
   // screen: a screen whose one panel must show whole takes a smaller floor
   // on a window too short for the panel at the floor.
-  Vector2 floorKeepsWhole{0, 0};
+  Setting<Vector2> floorKeepsWhole = Vector2{0, 0};
 
   // The factor for a screen of that size (pixels); 1 for nonsense input.
   float ComputeScaleFactor(Vector2 screenSize) const;
@@ -193,7 +223,21 @@ class CanvasScaler : public Behaviour {
   friend class Canvas;
   // Handle for a canvas already known to be this object's root screen
   // canvas, on a screen of that many pixels.
-  void WriteTo(Canvas& c, int screenWidth, int screenHeight) const;
+  void WriteTo(Canvas& c, int screenWidth, int screenHeight);
+  // The canvas last written and the UI, layout and screen change counts
+  // after the write: while all stand still, no setting of this scaler or of
+  // the canvas moved and the screen is the same, so writing again would
+  // store the same two numbers.
+  struct Written {
+    bool valid = false;
+    const Canvas* canvas = nullptr;
+    uint64_t uiChanges = 0, layoutChanges = 0, screenChanges = 0;
+  };
+  Written written_;
+  bool WrittenStill(const Canvas& c) const {
+    return written_.valid && written_.canvas == &c && written_.uiChanges == UiChangeCount() &&
+           written_.layoutChanges == LayoutChangeCount() && written_.screenChanges == Screen::changeCount();
+  }
   // The object's canvas as last looked up, while its components stay those
   // of `canvasStamp_` (a stamp is never repeated, so a copy on another
   // object looks it up again).

@@ -49,6 +49,12 @@ struct UiRuntime {
   uint64_t registry = 0;    // moves with each canvas registered or not
   uint64_t rootsFound = 0;  // lists found, so a walk knows it saw this one
   uint64_t walkedRootsFound = 0;
+  // Every root of the list `sizedRootsFound` left sized as an overlay (or in
+  // world space) at these counts: while none moves, no setting, pose, rect or
+  // scaler they are sized from has changed and the screen is the same, so
+  // sizing them again would write nothing.
+  bool rootsSized = false;
+  uint64_t sizedUi = 0, sizedLayout = 0, sizedActivity = 0, sizedScreen = 0, sizedRootsFound = 0;
   UiModule::PassCounts counts;
 };
 
@@ -457,8 +463,24 @@ void UiModule::UpdateLayout() {
       ++rt->rootsFound;
     }
     const std::vector<Ref<Canvas>>& roots = rt->roots;
-    for (auto& ref : roots)
-      if (Canvas* c = ref.get()) Guarded([c] { c->UpdateKnownRootRect(); });
+    if (!rt->rootsSized || rt->sizedUi != UiChangeCount() || rt->sizedLayout != LayoutChangeCount() ||
+        rt->sizedActivity != ActivityChangeCount() || rt->sizedScreen != Screen::changeCount() ||
+        rt->sizedRootsFound != rt->rootsFound) {
+      const int screenWidth = Screen::width(), screenHeight = Screen::height();
+      bool allSized = true;
+      for (auto& ref : roots)
+        if (Canvas* c = ref.get()) {
+          bool sized = false;
+          Guarded([&] { sized = c->UpdateKnownRootRect(screenWidth, screenHeight); });
+          allSized = allSized && sized;
+        }
+      rt->rootsSized = allSized;
+      rt->sizedUi = UiChangeCount();
+      rt->sizedLayout = LayoutChangeCount();
+      rt->sizedActivity = ActivityChangeCount();
+      rt->sizedScreen = Screen::changeCount();
+      rt->sizedRootsFound = rt->rootsFound;
+    }
 
     std::vector<Ref<GameObject>> sizeChanged;
     bool sameRoots = rt->walkedRootsFound == rt->rootsFound;

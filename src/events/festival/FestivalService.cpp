@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 
 namespace events::festival {
@@ -26,6 +27,21 @@ void FestivalService::SelectLevel(int phase, int levelNumber) {
   selectedPhase_ = phase;
   levelNumber_ = levelNumber;
   hearts_ = 0;
+  // A run that opens a truck level without the start-up's read of the game
+  // data (the bot's levels) reads the packaged catalogue here; one that does
+  // not read keeps the truck's levels closed, as at start-up.
+  if (!RVFUpgradeManager::IsRead())
+    RVFUpgradeManager::RVFParseUpgradeData(
+        engine::Resources::LoadText(RVFUpgradeManager::kFileName).value_or(std::string()));
+  // The festival sells no upgrades: its records play at the level picked, so
+  // what reads a record at its own level (the pans', taps' and fryers' times
+  // and capacities, the plates' and the cooked oxtail's prices, the sounds)
+  // agrees with the truck's kitchen: the appliances at the truck's level, the
+  // ingredients and dishes at the phase.
+  const int applianceLevel = RVFUpgradeManager::ApplianceLevelFor(levelNumber);
+  for (ApplianceUpgrade& record : RVFUpgradeManager::rvfApplianceUpgrade) record.upgradeLevel = applianceLevel;
+  for (IngredientUpgrade& record : RVFUpgradeManager::rvfIngredientUpgrade) record.upgradeLevel = phase;
+  for (ProductUpgrade& record : RVFUpgradeManager::rvfProductUpgrade) record.upgradeLevel = phase;
 }
 
 const IngredientUpgrade* FestivalService::festivalIngredientUpgrade(int street, int entry) {

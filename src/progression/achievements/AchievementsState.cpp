@@ -32,6 +32,9 @@ namespace achievements {
 
 namespace {
 
+// The festival's scenes are named "RVF" and a number.
+bool InFestivalScene() { return engine::SceneManager::GetActiveScene().name().rfind("RVF", 0) == 0; }
+
 using engine::GameObject;
 using engine::SetShown;
 using engine::ShownInHierarchy;
@@ -144,7 +147,9 @@ void AchievementsState::Awake() {
   if (!_instance) _instance = this;
   set_enabled(false);
   stateID = StateID::AchievementState;
-  if (Global::cityID > 23) Global::cityID = Global::TempCityID();
+  // Back from the festival, the screens read the street the player came
+  // from; a screen host built with a festival scene keeps the festival's.
+  if (Global::cityID > 23 && !InFestivalScene()) Global::cityID = Global::TempCityID();
   TakeGridPlaces();
   if (missionUI.empty()) missionUI.emplace_back();
 }

@@ -37,65 +37,87 @@ using GP = GPAchievementID;
 
 int N(ID id) { return static_cast<int>(id); }
 
-// The value of a counter case.
+// The value of a counter case, and the setter of the game's counter it
+// follows (none where the value is not a counter of its own).
 struct CounterCase {
   ID id;
   int (*value)();
   std::optional<GP> storePlatform;
   ProgressRule progress;
+  void (*raise)(const int&) = nullptr;
 };
 
 const std::vector<CounterCase>& CounterCases() {
   using R = ProgressRule;
   static const std::vector<CounterCase> cases = {
-      {ID::serveACustomers, &Global::totalNoOfCustomersServed, std::nullopt, R::Follow},
+      {ID::serveACustomers, &Global::totalNoOfCustomersServed, std::nullopt, R::Follow,
+       &Global::set_totalNoOfCustomersServed},
       {ID::dontLoseASingleCustomerForAny7LevelsInARow, &Global::noOfLevelsClearedWithoutLosingCustomerConsecutively,
-       GP::dontLoseAnyCustomerFor7LevelsInARow, R::Follow},
+       GP::dontLoseAnyCustomerFor7LevelsInARow, R::Follow,
+       &Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutively},
       {ID::serve50CustomersWithSpectacles, &Global::noOfCustomerServedWearingGlasses,
-       GP::serve50CustomersWithSpectacles, R::Follow},
+       GP::serve50CustomersWithSpectacles, R::Follow, &Global::set_noOfCustomerServedWearingGlasses},
       {ID::complete15LevelsInARowWithoutBurningDish, &Global::noOfLevelClearedWithoutBurningDishInARow, std::nullopt,
-       R::Follow},
-      {ID::collectATotalOf100CoinsInTipsFromCustomers, &Global::totalTipsEarned, std::nullopt, R::Follow},
-      {ID::serve75CupsOfCoffee, &Global::totalNoOfCoffeeServed, std::nullopt, R::Follow},
+       R::Follow, &Global::set_noOfLevelClearedWithoutBurningDishInARow},
+      {ID::collectATotalOf100CoinsInTipsFromCustomers, &Global::totalTipsEarned, std::nullopt, R::Follow,
+       &Global::set_totalTipsEarned},
+      {ID::serve75CupsOfCoffee, &Global::totalNoOfCoffeeServed, std::nullopt, R::Follow,
+       &Global::set_totalNoOfCoffeeServed},
       {ID::reachExperienceLevel10, &PlayerLevel, std::nullopt, R::Follow},
       {ID::complete30LevelsInARowWithoutBurningDish, &Global::noOfLevelClearedWithoutBurningDishInARow, std::nullopt,
-       R::Follow},
-      {ID::earn500CoinsFromCompletedTasks, &Global::totalCoinsCollectedByCompletingTask, std::nullopt, R::Follow},
-      {ID::serve700Customers, &Global::totalNoOfCustomersServed, std::nullopt, R::Follow},
+       R::Follow, &Global::set_noOfLevelClearedWithoutBurningDishInARow},
+      {ID::earn500CoinsFromCompletedTasks, &Global::totalCoinsCollectedByCompletingTask, std::nullopt, R::Follow,
+       &Global::set_totalCoinsCollectedByCompletingTask},
+      {ID::serve700Customers, &Global::totalNoOfCustomersServed, std::nullopt, R::Follow,
+       &Global::set_totalNoOfCustomersServed},
       {ID::reachExperienceLevel20, &PlayerLevel, std::nullopt, R::Follow},
       {ID::complete5LevelsWithoutLosingACustomer, &Global::noOfAnyLevelClearedWithoutLosingCustomer, std::nullopt,
-       R::Follow},
+       R::Follow, &Global::set_noOfAnyLevelClearedWithoutLosingCustomer},
       {ID::reachExperienceLevel30, &PlayerLevel, std::nullopt, R::Follow},
-      {ID::serve1000CupsOfCoffee, &Global::totalNoOfCoffeeServed, std::nullopt, R::Follow},
+      {ID::serve1000CupsOfCoffee, &Global::totalNoOfCoffeeServed, std::nullopt, R::Follow,
+       &Global::set_totalNoOfCoffeeServed},
       {ID::complete21LevelsWithoutLosingACustomer, &Global::noOfAnyLevelClearedWithoutLosingCustomer,
-       GP::complete21LevelsWithoutLosingACustomer, R::Follow},
-      {ID::serve1500Customers, &Global::totalNoOfCustomersServed, std::nullopt, R::Follow},
-      {ID::lose50Customers, &Global::totalNoCustomersLost, std::nullopt, R::Follow},
-      {ID::spend10000CoinsOnUpgrades, &Global::totalCoinsSpent, std::nullopt, R::Follow},
-      {ID::burn100Dishes, &Global::totalNoOfDishesBurned, std::nullopt, R::Follow},
-      {ID::earn50000Coins, &Global::totalCoinsEarnedThroughoutTheGame, std::nullopt, R::Follow},
-      {ID::Earn10000CoinsInTips, &Global::totalTipsEarned, std::nullopt, R::Follow},
-      {ID::playTheGame10DaysInARow, &Global::noOfDaysPlayerPlayed, std::nullopt, R::Follow},
-      {ID::complete20LevelsInADay, &Global::noOfLevelCompletedInADay, std::nullopt, R::Follow},
-      {ID::spend20Gems, &Global::totalGemsSpent, std::nullopt, R::Follow},
-      {ID::spend50Gems, &Global::totalGemsSpent, std::nullopt, R::Follow},
+       GP::complete21LevelsWithoutLosingACustomer, R::Follow, &Global::set_noOfAnyLevelClearedWithoutLosingCustomer},
+      {ID::serve1500Customers, &Global::totalNoOfCustomersServed, std::nullopt, R::Follow,
+       &Global::set_totalNoOfCustomersServed},
+      {ID::lose50Customers, &Global::totalNoCustomersLost, std::nullopt, R::Follow, &Global::set_totalNoCustomersLost},
+      {ID::spend10000CoinsOnUpgrades, &Global::totalCoinsSpent, std::nullopt, R::Follow, &Global::set_totalCoinsSpent},
+      {ID::burn100Dishes, &Global::totalNoOfDishesBurned, std::nullopt, R::Follow, &Global::set_totalNoOfDishesBurned},
+      {ID::earn50000Coins, &Global::totalCoinsEarnedThroughoutTheGame, std::nullopt, R::Follow,
+       &Global::set_totalCoinsEarnedThroughoutTheGame},
+      {ID::Earn10000CoinsInTips, &Global::totalTipsEarned, std::nullopt, R::Follow, &Global::set_totalTipsEarned},
+      {ID::playTheGame10DaysInARow, &Global::noOfDaysPlayerPlayed, std::nullopt, R::Follow,
+       &Global::set_noOfDaysPlayerPlayed},
+      {ID::complete20LevelsInADay, &Global::noOfLevelCompletedInADay, std::nullopt, R::Follow,
+       &Global::set_noOfLevelCompletedInADay},
+      {ID::spend20Gems, &Global::totalGemsSpent, std::nullopt, R::Follow, &Global::set_totalGemsSpent},
+      {ID::spend50Gems, &Global::totalGemsSpent, std::nullopt, R::Follow, &Global::set_totalGemsSpent},
       {ID::discard10DishesIntoTheRecycleBinInOneLevel, [] { return Global::discardDishesIntoDustbinInALevel; },
        std::nullopt, R::Follow},
-      {ID::loseALevel3TimesInARow, &Global::totalNoOfTimesLevelFailed, std::nullopt, R::Follow},
-      {ID::get5000CoinsJustFromDailyReward, &Global::totalCoinsCollectedFromDailyReward, std::nullopt, R::Follow},
-      {ID::get10GemsJustFromDailyRewards, &Global::totalGemsCollectedFromDailReward, std::nullopt, R::Follow},
-      {ID::spent50000CoinsOnUpgrades, &Global::totalCoinsSpent, GP::spent50000CoinsOnUpgrades, R::FollowBelowTarget},
-      {ID::serve5000Customers, &Global::totalNoOfCustomersServed, GP::serve5000Customers, R::FollowBelowTarget},
-      {ID::serve3000Drinks, &Global::totalNoOfDrinksServed, GP::serve3000Drinks, R::FollowBelowTarget},
-      {ID::buy6Speakers, &Global::totalNooFSpeakersOwned, GP::buy6Speakers, R::FollowBelowTarget},
-      {ID::spend200000CoinsOnUpgrades, &Global::totalCoinsSpent, GP::spend200000CoinsOnUpgrades, R::FollowBelowTarget},
-      {ID::earn1000000Coins, &Global::totalCoinsEarnedThroughoutTheGame, GP::earn1000000Coins, R::FollowBelowTarget},
+      {ID::loseALevel3TimesInARow, &Global::totalNoOfTimesLevelFailed, std::nullopt, R::Follow,
+       &Global::set_totalNoOfTimesLevelFailed},
+      {ID::get5000CoinsJustFromDailyReward, &Global::totalCoinsCollectedFromDailyReward, std::nullopt, R::Follow,
+       &Global::set_totalCoinsCollectedFromDailyReward},
+      {ID::get10GemsJustFromDailyRewards, &Global::totalGemsCollectedFromDailReward, std::nullopt, R::Follow,
+       &Global::set_totalGemsCollectedFromDailReward},
+      {ID::spent50000CoinsOnUpgrades, &Global::totalCoinsSpent, GP::spent50000CoinsOnUpgrades, R::FollowBelowTarget,
+       &Global::set_totalCoinsSpent},
+      {ID::serve5000Customers, &Global::totalNoOfCustomersServed, GP::serve5000Customers, R::FollowBelowTarget,
+       &Global::set_totalNoOfCustomersServed},
+      {ID::serve3000Drinks, &Global::totalNoOfDrinksServed, GP::serve3000Drinks, R::FollowBelowTarget,
+       &Global::set_totalNoOfDrinksServed},
+      {ID::buy6Speakers, &Global::totalNooFSpeakersOwned, GP::buy6Speakers, R::FollowBelowTarget,
+       &Global::set_totalNooFSpeakersOwned},
+      {ID::spend200000CoinsOnUpgrades, &Global::totalCoinsSpent, GP::spend200000CoinsOnUpgrades, R::FollowBelowTarget,
+       &Global::set_totalCoinsSpent},
+      {ID::earn1000000Coins, &Global::totalCoinsEarnedThroughoutTheGame, GP::earn1000000Coins, R::FollowBelowTarget,
+       &Global::set_totalCoinsEarnedThroughoutTheGame},
       {ID::earn5000CoinsForCompletedMissions, &Global::totalCoinsCollectedByCompletingTask,
-       GP::earn5000CoinsForCompletedMissions, R::FollowBelowTarget},
-      {ID::Spend2000diamonds, &Global::totalGemsSpent, std::nullopt, R::FollowBelowTarget},
-      {ID::Earn100000tips, &Global::totalTipsEarned, std::nullopt, R::FollowBelowTarget},
+       GP::earn5000CoinsForCompletedMissions, R::FollowBelowTarget, &Global::set_totalCoinsCollectedByCompletingTask},
+      {ID::Spend2000diamonds, &Global::totalGemsSpent, std::nullopt, R::FollowBelowTarget, &Global::set_totalGemsSpent},
+      {ID::Earn100000tips, &Global::totalTipsEarned, std::nullopt, R::FollowBelowTarget, &Global::set_totalTipsEarned},
       {ID::Earn10000CoinsForCompletedMissions, &Global::totalCoinsCollectedByCompletingTask,
-       GP::Earn10000CoinsForCompletedMissions, R::FollowBelowTarget},
+       GP::Earn10000CoinsForCompletedMissions, R::FollowBelowTarget, &Global::set_totalCoinsCollectedByCompletingTask},
   };
   return cases;
 }
@@ -279,6 +301,16 @@ void CustomAchievementsManager::FailsafeForAchievementLoad() {
     }
   isAchievementsLoaded = true;
   LoadCustomAchievements();
+}
+
+void CustomAchievementsManager::KeepRestoredProgress(ID id, int count) {
+  CustomAchievements* r = record(id);
+  if (!r) return;
+  r->currentProgress = std::max(count, 0);
+  // The next check takes the progress from the counter it follows: the
+  // counter is raised to the restored count, as the other device had it.
+  if (const CounterCase* c = CounterCaseOf(id); c && c->raise && c->value() < r->currentProgress)
+    c->raise(r->currentProgress);
 }
 
 void CustomAchievementsManager::SaveCustomAchievements(int id) {

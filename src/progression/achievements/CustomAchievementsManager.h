@@ -90,6 +90,9 @@ class CustomAchievementsManager {
   void FailsafeForAchievementLoad();
   void SaveCustomAchievements(int id);
   void SaveCustomAchievements();
+  // A count restored from another device's copy: the record's progress, and
+  // the game's counter the achievement follows raised to it (never lowered).
+  void KeepRestoredProgress(CustomAchievementsIDs id, int count);
   void ReportAchievementCleared(int index, const std::optional<std::string>& name);
   int CalculateStarsPerCity(int cityID) const;
   // Every record locked, unclaimed and at 0 (the reset of all saved data).

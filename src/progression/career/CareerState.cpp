@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Social.h"
+#include "contracts/Store.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -171,6 +172,10 @@ void CareerState::OnEnter() {
   if (engine::Transform* button = fBLoginPopUpLoginButtonPos.get())
     SetLocalX(button, launched ? 0.0f : -45.0f, button->localPosition().y);
   SetShown(fBLoginPopUpGift.get(), !launched);
+  // The log-in pays the store's first free pack.
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  fbLoginRewardCoins = store.freePackCoinValue(0).value_or(fbLoginRewardCoins);
+  fbLoginRewardGems = store.freePackGemValue(0).value_or(fbLoginRewardGems);
   SetPlainText(fbLoginCoins.get(), std::to_string(fbLoginRewardCoins));
   SetPlainText(fbLoginGems.get(), std::to_string(fbLoginRewardGems));
   SetShown(fbLoginPopUp.get(), true);
@@ -206,6 +211,10 @@ std::string CareerState::TitleFor(int street) const {
 void CareerState::SetCareerCityUI() {
   SetLocalX(levelProgressGrid.get(), levelProgressGridPos.x, levelProgressGridPos.y);
   SetLocalX(streetCardGrid.get(), streetCardGridPos.x, streetCardGridPos.y);
+  // An invite pays the store's second free pack.
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  inviteRewardCoins = store.freePackCoinValue(1).value_or(inviteRewardCoins);
+  inviteRewardGems = store.freePackGemValue(1).value_or(inviteRewardGems);
   SetPlainText(inviteFriendCoinReward.get(), std::to_string(inviteRewardCoins));
   SetPlainText(inviteFriendGemReward.get(), std::to_string(inviteRewardGems));
   for (int id = 0; id < static_cast<int>(careerCityUI.size()) && id <= Global::totalCitiesImplemented; ++id) {

@@ -93,7 +93,7 @@ void AddAccountButtonsToSettings(const settingscene::SettingsView& view) {
   if (!view.panel) return;
   engine::ConstructionScope scope;
   // Left of the title, where the panel has room for one button.
-  ui::RectTransform* pair = Node("CvLoginButtons", T(view.panel), {190, 56}, {-395, 262});
+  ui::RectTransform* pair = Node("CvLoginButtons", T(view.panel), {190, 56}, {-395, 285});
   auto* buttons = pair->gameObject()->AddComponent<Corvane::Games::CvLogin::CVLoginButtonHandler>();
   buttons->logInEnabledState = view.blueButtonSprite;
   buttons->logOutEnableState = view.blueButtonSprite;
@@ -102,15 +102,15 @@ void AddAccountButtonsToSettings(const settingscene::SettingsView& view) {
   ui::Button* login = TextButton("CvLoginButton", T(pair), "login", {190, 56}, {}, {1, 1, 1, 1}, 24);
   buttons->loginBtn = login;
   buttons->logInImg = login->GetComponent<ui::Image>();
-  // The first-login gems, on the login button's top edge while they can
-  // still be earned.
-  ui::Image* tag = Badge("CvLoginRewardTag", T(login), {96, 30}, {38, 36});
-  ui::Image* gem = Picture("Icon", T(tag), "Icon_Gem", {24, 24}, {-28, 0});
+  // The first-login gems, standing on the login button's top edge (clear of
+  // its label) while they can still be earned.
+  ui::Image* tag = Badge("CvLoginRewardTag", T(login), {110, 36}, {38, 47});
+  ui::Image* gem = Picture("Icon", T(tag), "Icon_Gem", {28, 28}, {-32, 0});
   auto* icon = gem->gameObject()->AddComponent<Corvane::Games::CvLogin::SdkLoginRewardIconHandler>();
-  icon->gemRewardText = Label("GemRewardText", T(gem), {24, 24}, {}, Style(14, palette::kText, true));
+  icon->gemRewardText = Label("GemRewardText", T(gem), {28, 28}, {}, Style(24, palette::kText, true));
   auto* tagView = login->gameObject()->AddComponent<Corvane::Games::CvLogin::CVLoginRewardTagView>();
   tagView->tagObj = tag->gameObject();
-  tagView->rewardTxt = Label("RewardText", T(tag), {56, 28}, {14, 0}, Style(20, palette::kGem, true));
+  tagView->rewardTxt = Label("RewardText", T(tag), {64, 34}, {16, 0}, Style(24, palette::kGem, true));
 
   ui::Button* logout = TextButton("CvLogoutButton", T(pair), "logout", {190, 56}, {}, {1, 1, 1, 1}, 24);
   buttons->logOutBtn = logout;

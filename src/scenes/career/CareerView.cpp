@@ -15,6 +15,8 @@ namespace palette = viewkit::palette;
 constexpr float kCardWidth = 190.0f;
 constexpr float kCardGap = 20.0f;
 constexpr float kBarWidth = 1120.0f;
+// A locked card's look, opaque over the card.
+constexpr engine::Color kLockedCard{0.30f, 0.32f, 0.38f, 1.0f};
 
 }  // namespace
 
@@ -45,11 +47,16 @@ CareerState* AddCareerScreen(engine::GameObject* hostObject, engine::GameObject*
                      {0, 50});
     record.cityName = viewkit::Label("cityName", c, {180, 36}, {0, -25}, LabelStyle{22});
     record.numberOfStarsEarned = viewkit::Label("numberOfStarsEarned", c, {180, 36}, {0, -65}, LabelStyle{24});
-    engine::ui::Image* lock = viewkit::Panel("lockImage", c, {kCardWidth, 260}, {}, palette::kDim);
+    // The lock covers the whole card, its name too: a locked card shows the
+    // street's name once, on the lock.
+    engine::ui::Image* lock = viewkit::Panel("lockImage", c, {kCardWidth, 260}, {}, kLockedCard);
     record.lockImage = lock->gameObject();
     viewkit::Picture("Padlock", viewkit::T(lock), "Icon_Lock", {60, 60}, {0, 60});
     record.lockImageCityName = viewkit::Label("lockImageCityName", viewkit::T(lock), {180, 36}, {0, 0}, LabelStyle{22});
+    // The lock's second copy of the name is kept for the screen's code and
+    // not drawn.
     record.cityLockName = viewkit::Label("cityLockName", viewkit::T(lock), {180, 30}, {0, -40}, LabelStyle{18});
+    record.cityLockName->gameObject()->SetActive(false);
     record.xpRequiredToUnlock = viewkit::Label("xpRequiredToUnlock", viewkit::T(lock), {180, 36}, {0, -85},
                                                LabelStyle{26, engine::ui::TextAnchor::MiddleCenter, palette::kLink});
     auto* tap = card->gameObject()->AddComponent<engine::ui::Button>();

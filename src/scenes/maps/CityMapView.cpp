@@ -531,7 +531,9 @@ BarView MakeBar(const std::string& name, Transform* parent, const std::string& l
   b.bar->set_type(ui::Image::Type::Filled);
   b.bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
   b.bar->set_fillAmount(0);
-  b.text = Label("Value", T(track), {width, 22}, {}, Style(16, true));
+  // The value a little taller than its track, at the size of the label
+  // beside it nearly.
+  b.text = Label("Value", T(track), {width, 28}, {}, Style(20, true));
   return b;
 }
 

@@ -129,20 +129,21 @@ void BuildSocial(SettingsView& v, Transform* panel) {
   v.fbLogIn = v.fbLogInText->gameObject();
   v.fbLogOut = v.fbLogOutText->gameObject();
   v.fbLogOut->SetActive(false);
-  // The first log-in's rewards: a badge on the button's top edge.
-  ui::Image* rewards = Badge("FbRewards", T(fbFace), {170, 32}, {105, 38});
+  // The first log-in's rewards: a badge standing on the button's top edge,
+  // clear of its label.
+  ui::Image* rewards = Badge("FbRewards", T(fbFace), {170, 32}, {105, 54});
   ui::RectTransform* coins = Node("FbCoinReward", T(rewards), {80, 30}, {-42, 0});
   Picture("Icon", T(coins), "Icon_Coin", {24, 24}, {-26, 0});
-  v.fbCoinRewardText = Label("Amount", T(coins), {54, 28}, {14, 0}, Style(20, ui::TextAnchor::MiddleLeft, true), "500");
+  v.fbCoinRewardText = Label("Amount", T(coins), {54, 28}, {14, 0}, Style(22, ui::TextAnchor::MiddleLeft, true), "500");
   v.fbCoinRewardObj = coins->gameObject();
   ui::RectTransform* gems = Node("FbGemReward", T(rewards), {80, 30}, {42, 0});
   Picture("Icon", T(gems), "Icon_Gem", {24, 24}, {-26, 0});
-  v.fbGemRewardText = Label("Amount", T(gems), {54, 28}, {14, 0}, Style(20, ui::TextAnchor::MiddleLeft, true), "10");
+  v.fbGemRewardText = Label("Amount", T(gems), {54, 28}, {14, 0}, Style(22, ui::TextAnchor::MiddleLeft, true), "10");
   v.fbGemRewardObj = gems->gameObject();
   // The hint that a log-in keeps the progress belongs to the button: it goes
   // with the button's container when that is hidden.
   v.fbLoginSaveDataText = LocalisedLabel("FbLoginSaveData", T(fbParent), "fbLoginSaveData", {440, 36}, {0, -58},
-                                         Style(20, ui::TextAnchor::MiddleCenter));
+                                         Style(22, ui::TextAnchor::MiddleCenter));
 
   ui::Image* gpFace = Panel("GooglePlayButton", panel, {400, 72}, {230, 50}, palette::kGreen);
   v.googlePlayButton = gpFace->gameObject()->AddComponent<ui::Button>();
@@ -200,7 +201,9 @@ void BuildLanguageList(SettingsView& v, Transform* screen) {
     entry.button = entry.face->gameObject()->AddComponent<ui::Button>();
     entry.button->set_targetGraphic(entry.face);
     entry.flag = Picture("Flag", T(entry.face), kFlagSprites[i], {64, 44}, {-100, 0});
-    entry.name = LocalisedLabel("Name", T(entry.face), kLanguageKeys[i], {190, 60}, {40, 0},
+    // The name takes the button's width right of the flag, so the longest
+    // ("Bahasa Indonesia") keeps a size a player reads.
+    entry.name = LocalisedLabel("Name", T(entry.face), kLanguageKeys[i], {214, 60}, {42, 0},
                                 Style(26, ui::TextAnchor::MiddleCenter, true));
     v.languages.push_back(entry);
     v.languageSelectionSprites.push_back(entry.face);
@@ -243,45 +246,57 @@ SettingsView BuildSettingsView() {
   v.fbBlueButtonSprite = Look("Button_FacebookBlue", {66, 103, 178, 255});
 
   v.rootCanvas = RootCanvas(kSettingsCanvasName, kSettingsSortingOrder, &v.canvasScaler);
+  // Drawn at 0.75 at the least, so a portrait window shows the panel's
+  // smallest line (the player's id, 24 units) at 12 pixels or more, as large
+  // as the panel still shows whole.
+  v.canvasScaler->smallestScaleFactor = 0.75f;
+  v.canvasScaler->floorKeepsWhole = {1040, 720};
   Transform* root = T(v.rootCanvas);
 
   v.settingScreenParent = Fill("SettingScreenParent", root)->gameObject();
   ui::Image* dim = Dimmer("SettingScreen", T(v.settingScreenParent));
   v.settingScreen = dim->gameObject();
-  v.panel = Panel("Panel", T(dim), {1000, 620}, {}, palette::kPanel);
+  // Its rows end with the player's id, inside the panel.
+  v.panel = Panel("Panel", T(dim), {1000, 700}, {}, palette::kPanel);
   Transform* panel = T(v.panel);
   v.title =
-      LocalisedLabel("Title", panel, "settings", {600, 64}, {0, 262}, Style(44, ui::TextAnchor::MiddleCenter, true));
+      LocalisedLabel("Title", panel, "settings", {600, 64}, {0, 302}, Style(44, ui::TextAnchor::MiddleCenter, true));
   v.closeButton = CloseCross(v.panel);
 
   BuildSwitchesAndLanguage(v, panel);
   BuildSocial(v, panel);
 
-  v.resetButton = TextButton("ResetButton", panel, "resetProgress", {400, 64}, {-230, -170}, palette::kOrange, 26);
-  v.deleteProfileButton = TextButton("DeleteProfileButton", panel, "deleteProfile", {400, 64}, {230, -170}, kRed, 26);
-  LocalisedLabel("VersionLabel", panel, "version", {160, 40}, {-370, -265}, Style(22, ui::TextAnchor::MiddleRight));
+  v.resetButton = TextButton("ResetButton", panel, "resetProgress", {400, 64}, {-230, -160}, palette::kOrange, 26);
+  v.deleteProfileButton = TextButton("DeleteProfileButton", panel, "deleteProfile", {400, 64}, {230, -160}, kRed, 26);
+  LocalisedLabel("VersionLabel", panel, "version", {160, 40}, {-370, -222}, Style(24, ui::TextAnchor::MiddleRight));
   v.bundleVersionCodeText =
-      Label("BundleVersionCode", panel, {120, 40}, {-225, -265}, Style(22, ui::TextAnchor::MiddleLeft, true));
-  // The player's id, at the version's right; a tap copies it.
-  ui::Image* idFace = Panel("PlayfabIdButton", panel, {400, 44}, {230, -265}, palette::kPanelLight);
+      Label("BundleVersionCode", panel, {120, 40}, {-225, -222}, Style(24, ui::TextAnchor::MiddleLeft, true));
+  // The player's id on a line of its own, wide enough for an id of 32
+  // characters after its caption; a tap copies it.
+  ui::Image* idFace = Panel("PlayfabIdButton", panel, {900, 44}, {0, -272}, palette::kPanelLight);
   v.playfabIdButton = idFace->gameObject()->AddComponent<ui::Button>();
   v.playfabIdButton->set_targetGraphic(idFace);
-  v.playfabIdText = Label("PlayfabIdText", T(idFace), {390, 44}, {}, Style(20, ui::TextAnchor::MiddleCenter));
-  v.playfabIdCopied = LocalisedLabel("PlayfabIdCopied", panel, "idCopied", {200, 32}, {230, -230},
-                                     Style(20, ui::TextAnchor::MiddleCenter, true))
+  v.playfabIdText = Label("PlayfabIdText", T(idFace), {880, 44}, {}, Style(24, ui::TextAnchor::MiddleCenter));
+  v.playfabIdCopied = LocalisedLabel("PlayfabIdCopied", panel, "idCopied", {300, 40}, {300, -222},
+                                     Style(24, ui::TextAnchor::MiddleCenter, true))
                           ->gameObject();
   v.playfabIdCopied->SetActive(false);
-  // The player id alone, under the panel: the line above may show the
-  // account's id instead.
-  ui::RectTransform* userId = Node("UserIdDisplayer", T(dim), {1000, 40}, {0, -335});
-  v.userIdText = Label("UserIdText", T(userId), {620, 36}, {-90, 0}, Style(18, ui::TextAnchor::MiddleRight));
-  v.userIdCopyButton = TextButton("UserIdCopyButton", T(userId), "copyId", {150, 36}, {310, 0}, palette::kBlue, 18);
+  // The player id alone, on the panel's last line: the line above may show
+  // the account's id instead.
+  ui::RectTransform* userId = Node("UserIdDisplayer", panel, {960, 40}, {0, -322});
+  v.userIdText = Label("UserIdText", T(userId), {620, 40}, {-90, 0}, Style(24, ui::TextAnchor::MiddleRight));
+  v.userIdCopyButton = TextButton("UserIdCopyButton", T(userId), "copyId", {170, 40}, {310, 0}, palette::kBlue, 24);
 
   BuildLanguageList(v, T(v.settingScreen));
   BuildPopups(v, T(v.settingScreen));
 
   // Over everything of the canvas, outside the screen's parent.
-  v.closedClouds = Picture("ClosedClouds", root, "Cloud_Closed", {1280, 720})->gameObject();
+  // They cover the window whatever the canvas's scale.
+  ui::Image* clouds = Picture("ClosedClouds", root, "Cloud_Closed", {1280, 720});
+  clouds->rectTransform()->set_anchorMin({0, 0});
+  clouds->rectTransform()->set_anchorMax({1, 1});
+  clouds->rectTransform()->set_sizeDelta({0, 0});
+  v.closedClouds = clouds->gameObject();
   v.closedClouds->SetActive(false);
 
   v.settingScreen->SetActive(false);

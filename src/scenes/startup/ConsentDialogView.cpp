@@ -18,7 +18,13 @@ namespace ui = engine::ui;
 
 ConsentDialogView BuildConsentDialog() {
   ConsentDialogView v;
-  v.canvas = RootCanvas("Canvas_Consent", kConsentSortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  v.canvas = RootCanvas("Canvas_Consent", kConsentSortingOrder, &scaler);
+  // Drawn at 0.75 at the least, as large as the panel still shows whole: on
+  // a portrait window its text (26 units) stood at 12 pixels with no room
+  // for a longer translation to shrink.
+  scaler->smallestScaleFactor = 0.75f;
+  scaler->floorKeepsWhole = {860, 510};
   engine::DontDestroyOnLoad(v.canvas->gameObject());
   v.dialog = v.canvas->gameObject()->AddComponent<ConsentDialog>();
 

@@ -215,8 +215,8 @@ void BuildLoginChoice(SplashView& v, Transform* root) {
   ui::RectTransform* gift = Node("GiftBox", T(parent), {220, 190}, {365, 40});
   v.giftBox = gift->gameObject();
   LabelStyle caption;
-  caption.fontSize = 18;
-  LocalisedLabel("Caption", T(gift), "splashLoginGift", {220, 48}, {0, 68}, caption);
+  caption.fontSize = 20;
+  LocalisedLabel("Caption", T(gift), "splashLoginGift", {220, 56}, {0, 70}, caption);
   Picture("Gift", T(gift), "Gift_Box", {80, 80}, {0, 2});
   LabelStyle amount;
   amount.fontSize = 24;

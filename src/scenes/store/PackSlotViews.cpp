@@ -66,7 +66,9 @@ ui::Button* BuyButton(Transform* card, float width, float y, engine::Ref<ui::Tex
   ui::Button* buy =
       TextButton(std::string(store::slots::kTemplateBuyButtonName), card, "", {width, 48}, {0, y}, palette::kGreen, 24);
   price = Label("PriceText", T(buy), {width, 48}, {}, Style(24, palette::kText, true));
-  ui::Text* struck = Label("StrikeOutPriceText", card, {width, 26}, {0, y + 38}, Style(20, kStrike));
+  // As large as the price's own figures nearly: drawn smaller than its
+  // template on the desktop's rows, it read at 14 pixels.
+  ui::Text* struck = Label("StrikeOutPriceText", card, {width, 30}, {0, y + 39}, Style(24, kStrike));
   ui::Image* line = Panel("StrikeLine", T(struck), {width * 0.5f, 2}, {}, kStrike);
   line->set_raycastTarget(false);
   Hidden(struck->gameObject());

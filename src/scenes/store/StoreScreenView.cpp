@@ -46,6 +46,8 @@ constexpr float kListWidth = 1160.0f;
 constexpr float kRowHeight = 230.0f;
 constexpr float kSectionSpacing = 8.0f;
 constexpr float kTitleHeight = 30.0f;
+// Between the two sections of the short view's pair.
+constexpr float kPairSpacing = 12.0f;
 // The server offers' row: its tiles hold more rows than a pack slot.
 constexpr float kOfferRowHeight = 260.0f;
 
@@ -121,6 +123,9 @@ struct SectionParts {
   engine::Ref<ui::ContentSizeFitter> fit;
   // The element a combo or special row ends with, left out of its lines.
   engine::Ref<ui::LayoutElement> trailing;
+  // Half of the short view's pair of sections, beside the other half where
+  // the slots stand in one row.
+  bool half = false;
 };
 
 // The server offers' row gives its height to what its tiles take where they
@@ -192,6 +197,12 @@ struct OfferParts {
 struct ViewParts {
   bool full = false;
   engine::Ref<ui::RectTransform> root, viewport, content, freeSection, more;
+  // The short view's coin and gem sections side by side (on one line where
+  // the slots stand in one row, one above the other where they wrap).
+  engine::Ref<ui::RectTransform> pair;
+  engine::Ref<ui::HorizontalLayoutGroup> pairLine;
+  engine::Ref<ui::VerticalLayoutGroup> pairStack;
+  engine::Ref<ui::ContentSizeFitter> pairFit;
   OfferParts offers;
   std::vector<SectionParts> sections;
 };
@@ -230,6 +241,12 @@ class StoreRoomFitter : public viewkit::RoomFitter<Room> {
     v.offers.Apply(room);
     PlaceRect(v.more.get(), {300, 60}, {0, -room.ViewHeight() / 2 + 40});
     const float rowHeight = room.RowHeight(v.full);
+    if (v.pair && v.pairLine && v.pairStack && v.pairFit) {
+      v.pairLine->set_enabled(!room.wraps);
+      v.pairStack->set_enabled(room.wraps);
+      v.pairFit->set_enabled(room.wraps);
+      v.pair->set_sizeDelta({room.listWidth, room.wraps ? v.pair->sizeDelta().y : rowHeight + kTitleHeight});
+    }
     for (SectionParts& s : v.sections) {
       if (!s.holder || !s.row || !s.title) continue;
       if (s.stack) s.stack->set_enabled(room.wraps);
@@ -245,13 +262,14 @@ class StoreRoomFitter : public viewkit::RoomFitter<Room> {
         s.row->set_sizeDelta({room.listWidth, rowHeight});
         continue;
       }
-      s.holder->set_sizeDelta({room.listWidth, rowHeight + kTitleHeight});
-      Centred(s.title.get(), {room.listWidth - 20, 28}, {0, (rowHeight + kTitleHeight) / 2 - 14});
+      const float width = s.half ? (room.listWidth - kPairSpacing) / 2 : room.listWidth;
+      s.holder->set_sizeDelta({width, rowHeight + kTitleHeight});
+      Centred(s.title.get(), {width - 20, 28}, {0, (rowHeight + kTitleHeight) / 2 - 14});
       // The slots are drawn a little smaller than their templates, so the
       // tallest of them fits the row under its title.
       const float scale = rowHeight / kSpecialSlotSize.y;
       s.row->transform()->set_localScale({scale, scale, 1});
-      Centred(s.row.get(), {room.listWidth / scale, rowHeight / scale}, {0, -kTitleHeight / 2});
+      Centred(s.row.get(), {width / scale, rowHeight / scale}, {0, -kTitleHeight / 2});
     }
   }
 };
@@ -349,6 +367,39 @@ void Pool(Handler& handler, GameObject* row, Slot* (*build)(Transform*)) {
   handler.sectionRoot = row->transform()->parent()->gameObject();
 }
 
+// The short view's pair of sections: where the slots stand in one row its
+// two sections share the line (the short view's single coin and gem packs
+// both show under the combo packs, where the gems stood a scroll away), and
+// where they wrap one stands above the other as in the list.
+Transform* Pair(Transform* list, ViewParts& view) {
+  ui::RectTransform* pair = Node("StorePacksPair", list, {kListWidth, kRowHeight + kTitleHeight}, {}, {0.5f, 1.0f});
+  const bool arabic = Arabic();
+  auto* line = pair->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  line->set_spacing(kPairSpacing);
+  line->set_childForceExpandWidth(false);
+  line->set_childForceExpandHeight(false);
+  line->set_childControlWidth(false);
+  line->set_childControlHeight(false);
+  line->set_childAlignment(arabic ? ui::TextAnchor::UpperRight : ui::TextAnchor::UpperLeft);
+  line->set_reverseArrangement(arabic);
+  auto* stack = pair->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+  stack->set_spacing(kSectionSpacing);
+  stack->set_childForceExpandWidth(false);
+  stack->set_childForceExpandHeight(false);
+  stack->set_childControlWidth(false);
+  stack->set_childControlHeight(false);
+  stack->set_childAlignment(ui::TextAnchor::UpperCenter);
+  stack->set_enabled(false);
+  auto* fit = pair->gameObject()->AddComponent<ui::ContentSizeFitter>();
+  fit->set_verticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+  fit->set_enabled(false);
+  view.pair = pair;
+  view.pairLine = line;
+  view.pairStack = stack;
+  view.pairFit = fit;
+  return T(pair);
+}
+
 void FillSections(StoreUIHandler& view, Transform* list, ViewParts& parts) {
   if (parts.full) {
     // The starter pack's and the limited-time deal's offers share the row.
@@ -361,12 +412,15 @@ void FillSections(StoreUIHandler& view, Transform* list, ViewParts& parts) {
   GameObject* combo = Section(list, parts, "StoreComboPacks", "storeComboPacks", kComboSlotSize);
   Pool(view.comboSlotHandler, combo, &BuildComboSlot);
   Trailing(combo, parts);
+  Transform* packs = parts.full ? list : Pair(list, parts);
   Pool(
-      view.coinSlotHandler, Section(list, parts, "StoreCoinPacks", "storeCoinPacks", kPackSlotSize),
+      view.coinSlotHandler, Section(packs, parts, "StoreCoinPacks", "storeCoinPacks", kPackSlotSize),
       +[](Transform* row) { return BuildPackSlot(row, PackArt::Coins); });
+  parts.sections.back().half = !parts.full;
   Pool(
-      view.gemsSlotHandler, Section(list, parts, "StoreGemPacks", "storeGemPacks", kPackSlotSize),
+      view.gemsSlotHandler, Section(packs, parts, "StoreGemPacks", "storeGemPacks", kPackSlotSize),
       +[](Transform* row) { return BuildPackSlot(row, PackArt::Gems); });
+  parts.sections.back().half = !parts.full;
   GameObject* boosters = Section(list, parts, "StoreBoosterPacks", "storeBoosterPacks", kPackSlotSize);
   Pool(
       view.boostersSlotHandler, boosters, +[](Transform* row) { return BuildPackSlot(row, PackArt::Boosters); });

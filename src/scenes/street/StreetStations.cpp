@@ -271,7 +271,7 @@ void ItemTemplates(engine::Transform* root, int street, CustomerHandler& handler
                    const DrawTemplate& draw) {
   GameObject* parent = Place("ItemTemplates", root, {0, 0, 0});
   for (const DishTemplates::Template& t : DishTemplates::ForStreet(street)) {
-    GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform());
+    GameObject* go = DishTemplates::CreateTemplateObject(t.productId, parent->transform(), street);
     draw(go, t.productId, !t.ingredients.empty());
     // A dish carries one layer per ingredient, over its plate: an order's
     // callout paints each with the street's art for its level, so the callout

@@ -1,11 +1,15 @@
 #include "services/store/StoreService.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/localisation/Localization.h"
 #include "app/storesheet/StoreSheet.h"
 #include "engine/core/Engine.h"
 #include "services/liveops/skuids/SkuIDMapper.h"
+#include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
 #include "services/store/freerewards/FreeRewards.h"
@@ -27,6 +31,30 @@ namespace store {
 namespace {
 
 InAppPurchaseScript* Controller() { return InAppPurchaseScript::Instance(); }
+
+// The purchase sheet's title of a catalogue pack in the player's language:
+// what it gives ("3000 Coins + 30 Gems"), or "Combo Pack" ("Boosters") for a
+// pack that also gives boosters. Empty for another product, whose sheet keeps the
+// store's title.
+std::string SheetTitle(const std::string& productId) {
+  std::shared_ptr<catalogue::IAPDataHandler> data = catalogue::IAPDependency::IAPDataHandler();
+  std::shared_ptr<const catalogue::IapBundleData> packs = data ? data->bundleData() : nullptr;
+  const catalogue::BundleData* pack = packs ? packs->GetBundleData(productId) : nullptr;
+  const std::optional<std::vector<contracts::RewardsData>> rewards = pack ? pack->GetBundleRewards() : std::nullopt;
+  if (!rewards || rewards->empty()) return {};
+  std::string title;
+  for (const contracts::RewardsData& r : *rewards) {
+    const char* unit = r.rewardType == contracts::RewardDataType::Coins  ? "storeCoinPacks"
+                       : r.rewardType == contracts::RewardDataType::Gems ? "storeGemPacks"
+                                                                         : nullptr;
+    if (!unit) {
+      const bool boosters = pack->packType == catalogue::PackTypeName(catalogue::PackType::BoostersPack);
+      return Localization::Get(boosters ? "storeBoosterPacks" : "storeComboPack");
+    }
+    title += (title.empty() ? "" : " + ") + std::to_string(r.rewardValue) + " " + Localization::Get(unit);
+  }
+  return title;
+}
 
 }  // namespace
 
@@ -150,7 +178,7 @@ void StoreService::LoadSkuIDMapperData() {
 void InstallStoreForRun(engine::Engine& engine) {
   Purchaser::InstallForRun(engine);
   InAppPurchaseScript::InstallForRun(engine);
-  storesheet::InstallForRun(engine);
+  storesheet::InstallForRun(engine, SheetTitle);
   InAppPurchaseScript::InstallEntryForRun(engine);
   catalogue::InstallCatalogueForRun(engine);
   screen::InstallForRun(engine);

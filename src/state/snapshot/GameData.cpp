@@ -293,7 +293,7 @@ void GameData::ResetAndSavePBGameDataToCloud() {
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();
   const std::vector<contracts::CustomAchievementsIDs> ids = achievements.achIDs();
   for (int i = 0; i < Count(d.saveCityAchievements.size()) && i < Count(ids.size()); ++i) {
-    d.saveCityAchievements[i] = SaveCityAchievements{achievements.title(ids[i]), false, false};
+    d.saveCityAchievements[i] = SaveCityAchievements{achievements.title(ids[i]), false, false, 0};
   }
   achievements.LoadCustomAchievements();
   for (int& v : *d.latestLevelUnlockedPerCity) v = 1;

@@ -43,10 +43,13 @@ struct IapData {
 
 // One in-game achievement (or one mission, as SaveCityMissions).
 struct SaveCityAchievements {
-  TRV_JSON_FIELDS(SaveCityAchievements, name, isUnlocked, isClaimed)
+  TRV_JSON_FIELDS(SaveCityAchievements, name, isUnlocked, isClaimed, currentProgress)
   PBText name;
   bool isUnlocked = false;
   bool isClaimed = false;
+  // The count towards the target; none in a copy an older build wrote,
+  // whose restore leaves the device's own count as it is.
+  std::optional<int> currentProgress;
 };
 
 struct SaveCityMissions {

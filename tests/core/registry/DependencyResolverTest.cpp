@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -207,6 +208,45 @@ TEST_F(DependencyResolverTest, ModuleManagersForwardToTheInHouseRegistry) {
   EXPECT_EQ(DependencyResolver::Resolve<IClock>(), nullptr);
   Corvane::Core::Automation::Abstraction::DIManager::Register();
   EXPECT_EQ(InHouse::types().size(), 1u);
+}
+
+// A feature that waits for a registration asks every frame and keeps its
+// answer while the stamp stands still: every change of either map has to
+// move it, and a look that changes nothing must not.
+TEST_F(DependencyResolverTest, TheChangeStampMovesWithEveryChangeOfEitherMapAndOnlyThen) {
+  auto keep = std::make_shared<OtherClock>();
+  struct Row {
+    const char* what;
+    std::function<void()> step;
+    bool moves;
+  } rows[] = {
+      {"a mapping", [] { InHouse::Register<IClock, FixedClock>(); }, true},
+      {"a look at the maps", [] { (void)InHouse::types().size(); }, false},
+      {"the first resolve, which builds", [] { (void)InHouse::Resolve<IClock>(); }, true},
+      {"a resolve of the built object", [] { (void)InHouse::Resolve<IClock>(); }, false},
+      {"a resolve of an unknown type", [] { (void)InHouse::Resolve<IStore>(); }, false},
+      {"a ready-made object", [&] { InHouse::Register<IClock>(keep); }, true},
+      {"a release of another object", [] { InHouse::Release<IClock>(nullptr); }, false},
+      {"a release of the object", [&] { InHouse::Release<IClock>(keep.get()); }, true},
+      {"a build that fails", [] { (void)InHouse::Resolve<SelfRegistering>(); }, true},
+      {"an unregistering", [] { InHouse::Unregister<IClock>(); }, true},
+      {"emptied", [] { InHouse::ResetForTests(); }, true},
+  };
+  InHouse::Register<SelfRegistering, SelfRegistering>();
+  for (const Row& row : rows) {
+    const uint64_t before = InHouse::changeStamp();
+    try {
+      row.step();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(InHouse::changeStamp() != before, row.moves) << row.what;
+  }
+  // Each registry's stamps are its own: a change in one never gives the
+  // other a value it had.
+  const uint64_t game = DependencyResolver::changeStamp();
+  InHouse::Register<IClock, FixedClock>();
+  EXPECT_EQ(DependencyResolver::changeStamp(), game);
+  EXPECT_NE(InHouse::changeStamp(), game);
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
                             ? cam->pixelRect()
                             : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     EXPECT_NEAR(canvas->scaleFactor(), k, 1e-5) << what;
+    EXPECT_FLOAT_EQ(canvas->referencePixelsPerUnit(), scaler->referencePixelsPerUnit) << what;
     EXPECT_NEAR(rt->rect().width, pixels.width / k, 1e-2) << what;
     EXPECT_NEAR(rt->rect().height, pixels.height / k, 1e-2) << what;
     if (onCamera) {
@@ -204,6 +205,9 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
     EXPECT_EQ(rt->anchorMax(), Vector2::zero()) << what;
     EXPECT_EQ(rt->pivot(), Vector2(0.5f, 0.5f)) << what;
   };
+  // Set up before the still frames, so only the copy itself can tell.
+  CanvasScaler weighed;
+  weighed.matchWidthOrHeight = 0.25f;
   struct Row {
     const char* what;
     std::function<void()> change;
@@ -215,6 +219,23 @@ TEST_F(CanvasTest, ARootCanvasIsSizedAgainWhenAnythingItIsSizedFromChanges) {
          scaler->referenceResolution = {1080, 1920};
        }},
       {"the scaler's weight", [&] { scaler->matchWidthOrHeight = 1.0f; }},
+      {"a setting copied from another scaler", [&] { scaler->matchWidthOrHeight = weighed.matchWidthOrHeight; }},
+      {"the scaler's match mode", [&] { scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink; }},
+      {"the scaler's floor", [&] { scaler->smallestScaleFactor = 2.0f; }},
+      {"the area the floor keeps whole",
+       [&] {
+         scaler->floorKeepsWhole = {0, 1000};
+       }},
+      {"the scaler's pixels per unit", [&] { scaler->referencePixelsPerUnit = 50.0f; }},
+      {"its pixels per unit written over", [&] { canvas->set_referencePixelsPerUnit(7.0f); }},
+      {"the window while its scaler was off",
+       [&] {
+         scaler->set_enabled(false);
+         Step();
+         Screen::SetSize(800, 600);
+         Step();
+         scaler->set_enabled(true);
+       }},
       {"the scaler's mode", [&] { scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPhysicalSize; }},
       {"the screen's density", [] { Screen::SetDpi(320); }},
       {"the scaler's unit", [&] { scaler->physicalUnit = CanvasScaler::Unit::Picas; }},

@@ -177,6 +177,33 @@ TEST_F(ScreenTest, InTheMainMenuSceneTheMissionsTabListsTheStreetOnlyFromItsLeve
   }
 }
 
+// A screen host is built with the festival truck's scene as with a street's:
+// the truck's level then reads the truck's street; a scene the player comes
+// back to from the festival goes back to the street the player came from.
+TEST_F(ScreenTest, AScreenHostBuiltWithAFestivalSceneKeepsTheFestivalStreet) {
+  for (const char* name : {"RVF1", "MainMenu"}) {
+    engine::SceneManager::RegisterScene(name, [this] {
+      GameObject* hostObject = engine::GameObject::Create("MenuSystem");
+      host = hostObject->AddComponent<MenuSystem>();
+      screen = achievementsscene::AddAchievementsScreen(hostObject, achievementsscene::kMenuSortingOrder);
+      host->states = {engine::Ref<MenuState>(screen)};
+    });
+  }
+  const struct {
+    const char* scene;
+    int street;
+  } cases[] = {{"RVF1", 24}, {"MainMenu", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Global::set_TempCityID(5);
+    Global::cityID = 24;
+    engine::SceneManager::LoadScene(c.scene);
+    Step();
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene);
+    EXPECT_EQ(Global::cityID, c.street);
+  }
+}
+
 TEST_F(ScreenTest, TheQuestsTabShowsTheRunningQuestsAndTheirClaims) {
   Global::set_shouldActivateQuestForPlayer(true);
   recorder->started = true;

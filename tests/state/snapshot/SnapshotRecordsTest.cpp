@@ -175,7 +175,7 @@ TEST_F(SnapshotRecords, SnapshotMembersAreWrittenInTheDocumentOrder) {
 TEST_F(SnapshotRecords, FreshSnapshotHoldsItsInitialValues) {
   // The engine clock starts at 2026-01-01 12:00 local time.
   const engine::JsonNode doc = engine::ToJsonNode(PBGameData{});
-  const std::string emptyAchievement = R"({"name":null,"isUnlocked":false,"isClaimed":false})";
+  const std::string emptyAchievement = R"({"name":null,"isUnlocked":false,"isClaimed":false,"currentProgress":null})";
   struct Member {
     const char* name;
     std::string json;

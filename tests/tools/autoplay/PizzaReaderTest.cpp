@@ -209,11 +209,32 @@ TEST(AutoplayStreets, EachStreetItPlaysHasItsSceneAndItsGeneratedLevels) {
     EXPECT_GE(held, 5);
     listed += (listed.empty() ? "" : ", ") + std::to_string(id) + " (" + names[static_cast<size_t>(id)] + ")";
   }
-  EXPECT_EQ(autoplay::PlayableStreets(), listed);
   EXPECT_EQ(autoplay::GeneratedLevels(0), 40);
 
-  // Past the last street of the game and below the first there is nothing to play.
-  for (int id : {static_cast<int>(names.size()), -1}) {
+  // The festival truck, street 24, plays the festival's fifteen levels from
+  // the truck's own file, "Level1" to "Level15".
+  {
+    SCOPED_TRACE("the festival truck");
+    const autoplay::StreetPlay* truck = autoplay::FindStreet(24);
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(std::string(truck->name), "festival truck");
+    EXPECT_EQ(std::string(truck->scene), "RVF1");
+    EXPECT_NE(truck->markLessonsDone, nullptr);
+    EXPECT_NE(autoplay::ReaderFor(24), nullptr);
+    std::ifstream truckIn(std::string(assets) + "/resources/RVFCityLevelData.txt");
+    const std::string truckText((std::istreambuf_iterator<char>(truckIn)), std::istreambuf_iterator<char>());
+    const engine::JsonNode truckData = engine::JsonNode::Parse(truckText);
+    int held = 0;
+    while (held < 40 && truckData.Find("Level" + std::to_string(held + 1))) ++held;
+    EXPECT_EQ(held, 15);
+    EXPECT_EQ(autoplay::GeneratedLevels(24), held);
+    listed += ", 24 (festival truck)";
+  }
+  EXPECT_EQ(autoplay::PlayableStreets(), listed);
+
+  // Past the last street of the game, between it and the truck, past the
+  // truck and below the first there is nothing to play.
+  for (int id : {static_cast<int>(names.size()), 22, 23, 25, -1}) {
     EXPECT_EQ(autoplay::FindStreet(id), nullptr) << id;
     EXPECT_EQ(autoplay::ReaderFor(id), nullptr) << id;
   }

@@ -1,5 +1,7 @@
 #include "gameplay/customers/handler/CustomerService.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "gameplay/customers/character/MoveCustomer.h"
 #include "gameplay/customers/extras/CustomerExtras.h"
@@ -54,6 +56,19 @@ bool CustomerService::CountsAsCustomerWent(int index) {
   auto* handler = CustomerHandler::instance();
   if (!handler || index < 0 || index >= static_cast<int>(handler->customerDetails.size())) return false;
   return CustomerHandler::CountsAsCustomerWent(handler->customerDetails[static_cast<size_t>(index)].get(), index);
+}
+
+contracts::Customers::LiveTally CustomerService::TallyLive(int count) {
+  LiveTally tally;
+  auto* handler = CustomerHandler::instance();
+  if (!handler) return tally;
+  const int n = std::min(count, static_cast<int>(handler->customerDetails.size()));
+  for (int i = 0; i < n; ++i) {
+    const CustomerDetail* record = handler->customerDetails[static_cast<size_t>(i)].get();
+    if (record && record->isSpawned) ++tally.spawned;
+    if (CustomerHandler::CountsAsCustomerWent(record, i)) ++tally.went;
+  }
+  return tally;
 }
 
 int CustomerService::CoinAmountForServedCustomerWhoDidNotPaid() {

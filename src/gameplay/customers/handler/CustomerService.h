@@ -20,6 +20,7 @@ class CustomerService : public contracts::Customers {
   int customerDetailsForTotalCount() override;
   bool isSpawned(int index) override;
   bool CountsAsCustomerWent(int index) override;
+  LiveTally TallyLive(int count) override;
   int CoinAmountForServedCustomerWhoDidNotPaid() override;
   void FreePlaceAfterCoinsCollected(int place) override;
   bool InstantiateSpecialItem(engine::GameObject& character) override;

@@ -18,7 +18,7 @@
 // Awake claims the street (a second kitchen of the scene is destroyed),
 // takes the router's touches and then runs OnClaimed. Start, on the live
 // kitchen only: OnStarting; on the level screen OnLevelSetUpStarting,
-// CheckForItemUnlocking(Global::levelNumber), StartGameplay() and
+// CheckForItemUnlocking(UnlockLevelNumber()), StartGameplay() and
 // OnLevelSetUpDone; then OnStarted. OnDestroy lets go of the street and its
 // touches, then runs OnReleased. Enabling hooks the per-frame handler into
 // the screen host's frame event, disabling unhooks it and runs OnDisabled;
@@ -166,6 +166,8 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
   static constexpr bool kMainBeverageDrops = true;
   // How close (in x and y) the flight home must come to its return point.
   static constexpr float kFlyHomeArrival = 0.5f;
+  // The level number the set-up unlocks items for: the street's level.
+  static int UnlockLevelNumber() { return Global::levelNumber; }
 
   // --- The street's levels: the bought upgradeLevel, or 3 in super-chef mode
   static const StreetLevels& UpgradeLevels() {
@@ -233,7 +235,7 @@ class StreetKitchenBehaviour : public Holder, public TouchKitchen {
     OnStarting();
     if (Life().OnLevelScreen()) {
       OnLevelSetUpStarting();
-      Self().CheckForItemUnlocking(Global::levelNumber);
+      Self().CheckForItemUnlocking(Kitchen::UnlockLevelNumber());
       Self().StartGameplay();
       OnLevelSetUpDone();
     }

@@ -32,6 +32,8 @@ constexpr const char* kStarLevelFile = "LevelReplayability/StarLevelData/StartLe
 
 // Streets 0 to 23 have normal levels; 24 and above is the festival street.
 constexpr int kLastNormalStreet = 23;
+// The truck plays levels 1 to 15 of a phase.
+constexpr int kFestivalLevels = 15;
 
 int Street() { return Global::cityID; }
 
@@ -135,7 +137,15 @@ bool LevelData::ReadFromFile() {
   }
   if (festival) {
     contracts::Festival& rvf = contracts::Get<contracts::Festival>();
-    return ReadGameData(file, rvf.currentLevelNumber());
+    // The truck's stations, prices and times all come from its catalogue: a
+    // level without one would run on empty pans and plates.
+    if (!rvf.festivalApplianceUpgrade(0)) return Fail("The festival truck's catalogue \"RVFServerData\" is not read");
+    const int levelNo = rvf.currentLevelNumber();
+    if (levelNo < 1 || levelNo > kFestivalLevels) {
+      return Fail("Festival level " + std::to_string(levelNo) + " is not one of the truck's levels 1 to " +
+                  std::to_string(kFestivalLevels));
+    }
+    return ReadGameData(file, levelNo);
   }
   return ReadGameData(file, Global::levelNumber + street * StreetCount(Global::totalLevelsPerCity, street));
 }

@@ -25,7 +25,11 @@
 // every mode but the chef events reads come through LevelDataFiles: parsed
 // once, capped in size, a bad record refused on its own, and a level the
 // downloaded copy lacks taken from the packaged one (the seasonal event's
-// file is read from its packaged copy only). Main thread only.
+// file is read from its packaged copy only). The festival street reads level
+// "Level<n>" of "RVFCityLevelData", n the festival's level number; a number
+// outside 1 to 15, or a truck catalogue ("RVFServerData") that did not read,
+// is refused the same way, so the truck's level does not start. Main thread
+// only.
 
 #include <array>
 #include <optional>

@@ -299,17 +299,16 @@ int GameManager::CountCustomersGone() {
   const int totals = customers.customerDetailsForTotalCount();
   totalCustomerRemaining = live;
   int went = 0;
-  for (int i = 0; i < totals; ++i) {
-    if (i >= live) {
-      engine::Log::Error(
-          "[Customer_Debug] customerDetailsForTotal/customerDetails count mismatch in GameManagerUpdate. i=" +
-          std::to_string(i) + ", customerDetailsForTotal.Count=" + std::to_string(totals) +
-          ", customerDetails.Count=" + std::to_string(live));
-      break;
-    }
-    if (customers.isSpawned(i)) --totalCustomerRemaining;
-    if (customers.CountsAsCustomerWent(i)) ++went;
+  if (const int both = std::min(totals, live); both > 0) {
+    const contracts::Customers::LiveTally tally = customers.TallyLive(both);
+    totalCustomerRemaining -= tally.spawned;
+    went = tally.went;
   }
+  if (totals > live)
+    engine::Log::Error(
+        "[Customer_Debug] customerDetailsForTotal/customerDetails count mismatch in GameManagerUpdate. i=" +
+        std::to_string(live) + ", customerDetailsForTotal.Count=" + std::to_string(totals) +
+        ", customerDetails.Count=" + std::to_string(live));
   return went;
 }
 

@@ -111,25 +111,15 @@ class Binder {
   std::vector<const BeverageManagerSprites*> notMainDrinks_;
 };
 
-// The street lists.
-void BindStreet2(Binder& b);
-void BindStreet3(Binder& b);
-void BindStreet4(Binder& b);
-void BindStreet5(Binder& b);
-void BindStreet7(Binder& b);
-void BindStreet8(Binder& b);
-void BindStreet9(Binder& b);
-void BindStreet10(Binder& b);
-void BindStreet11(Binder& b);
-void BindStreet12(Binder& b);
-void BindStreet13(Binder& b);
-void BindStreet14(Binder& b);
-void BindStreet15(Binder& b);
-void BindStreet16(Binder& b);
-void BindStreet17(Binder& b);
-void BindStreet18(Binder& b);
-void BindStreet19(Binder& b);
-void BindStreet20(Binder& b);
-void BindStreet24(Binder& b);
+// The street lists: BindStreet<id> for each street of the street list
+// (contracts/Streets.def) whose art comes with its content bundle, written in
+// StreetSprites*.cpp, and the festival truck's.
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_BINDS_##art(id)
+#define TARVELLO_STREET_BINDS_Shipped(id)
+#define TARVELLO_STREET_BINDS_Bundled(id) void BindStreet##id(Binder& b);
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
+#undef TARVELLO_STREET_BINDS_Shipped
+#undef TARVELLO_STREET_BINDS_Bundled
 
 }  // namespace spritebinding

@@ -246,54 +246,41 @@ void Binder::StartSpriteSwap(int index) {
 
 namespace {
 
+// The streets whose art comes with their content bundles, as the street list
+// has them; the others' art ships with the game and nothing of theirs comes
+// from a bundle.
+#define TARVELLO_STREET_BINDS_Shipped(id)
+#define TARVELLO_STREET_BINDS_Bundled(id) \
+  case id:                                \
+    return BindStreet##id(b);
+
 void BindStreet(Binder& b) {
   switch (b.street()) {
-    case 2:
-      return BindStreet2(b);
-    case 3:
-      return BindStreet3(b);
-    case 4:
-      return BindStreet4(b);
-    case 5:
-      return BindStreet5(b);
-    case 7:
-      return BindStreet7(b);
-    case 8:
-      return BindStreet8(b);
-    case 9:
-      return BindStreet9(b);
-    case 10:
-      return BindStreet10(b);
-    case 11:
-      return BindStreet11(b);
-    case 12:
-      return BindStreet12(b);
-    case 13:
-      return BindStreet13(b);
-    case 14:
-      return BindStreet14(b);
-    case 15:
-      return BindStreet15(b);
-    case 16:
-      return BindStreet16(b);
-    case 17:
-      return BindStreet17(b);
-    case 18:
-      return BindStreet18(b);
-    case 19:
-      return BindStreet19(b);
-    case 20:
-      return BindStreet20(b);
-    case 24:
-      return BindStreet24(b);
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_BINDS_##art(id)
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
     default:
-      return;  // 0, 1, 6, 21 to 23: nothing of theirs comes from a bundle
+      return;
   }
 }
 
+#undef TARVELLO_STREET_BINDS_Bundled
+#define TARVELLO_STREET_BINDS_Bundled(id) \
+  case id:                                \
+    return true;
+
 bool StreetBinds(int street) {
-  return (street >= 2 && street <= 20 && street != 6) || street == StreetSpriteBinder::kFestivalStreet;
+  switch (street) {
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_BINDS_##art(id)
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
+    default:
+      return false;
+  }
 }
+
+#undef TARVELLO_STREET_BINDS_Shipped
+#undef TARVELLO_STREET_BINDS_Bundled
 
 }  // namespace
 

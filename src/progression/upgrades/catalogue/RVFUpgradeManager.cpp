@@ -78,6 +78,8 @@ const ProductUpgrade* RVFUpgradeManager::Product(int entry) { return EntryOf(rvf
 const ApplianceUpgrade* RVFUpgradeManager::Appliance(int entry) { return EntryOf(rvfApplianceUpgrade, entry); }
 
 int RVFUpgradeManager::ApplianceLevelFor(int festivalLevel) {
+  // A level number that is none of the fifteen plays the first stations.
+  if (festivalLevel > 15) return 0;
   if (festivalLevel >= 11) return 3;
   if (festivalLevel >= 5) return 2;
   return 0;

@@ -49,7 +49,7 @@ class RVFUpgradeManager {
   static const ApplianceUpgrade* Appliance(int entry);
 
   // The truck's appliance level at a festival level: 0 for levels 1 to 4, 2
-  // for 5 to 10, 3 from 11 on.
+  // for 5 to 10, 3 for 11 to 15, 0 for a number outside 1 to 15.
   static int ApplianceLevelFor(int festivalLevel);
 
   // Drops the catalogue (the truck's levels then do not start).

@@ -132,8 +132,8 @@ void GoogleCloudSave::CaptureLiveState() {
     d.saveCityAchievements.clear();
     for (contracts::CustomAchievementsIDs id : a->achIDs) {
       const achievements::CustomAchievements* r = a->record(id);
-      d.saveCityAchievements.push_back(r ? SaveCityAchievements{r->title, r->isUnlocked, r->isClaimed}
-                                         : SaveCityAchievements{});
+      d.saveCityAchievements.push_back(
+          r ? SaveCityAchievements{r->title, r->isUnlocked, r->isClaimed, r->currentProgress} : SaveCityAchievements{});
     }
   }
 
@@ -332,6 +332,8 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
         if (i < p.saveCityAchievements.size()) {
           r->isUnlocked = p.saveCityAchievements[i].isUnlocked;
           r->isClaimed = p.saveCityAchievements[i].isClaimed;
+          if (const std::optional<int> count = p.saveCityAchievements[i].currentProgress)
+            a->KeepRestoredProgress(a->achIDs[i], *count);
           if (r->isUnlocked && (!Global::isLetsStartCookingOnBoardingDone() || !Global::isWelcomingOnBoardingDone())) {
             Global::set_isLetsStartCookingOnBoardingDone(true);
             Global::set_isWelcomingOnBoardingDone(true);

@@ -243,8 +243,15 @@ bool LiveOpsSetup::HandlersReady() const {
   // The live-ops module maps its own handlers before the first scene; the
   // session's registration of the data handlers (with the data versions the
   // downloads check) comes in the first scene, and the pass waits for it.
+  // Asked every frame while the pass waits: an answer of no holds while the
+  // registry stands still.
+  const uint64_t stamp = ::DependencyResolver::changeStamp();
+  if (handlersMissingAt_ == stamp) return false;
   const std::type_index versions(typeid(::DataVersionHandler));
-  return ::DependencyResolver::types().count(versions) > 0 || ::DependencyResolver::instances().count(versions) > 0;
+  const bool ready =
+      ::DependencyResolver::types().count(versions) > 0 || ::DependencyResolver::instances().count(versions) > 0;
+  handlersMissingAt_ = ready ? 0 : stamp;
+  return ready;
 }
 
 bool LiveOpsSetup::Online() const { return isOnline ? isOnline() : MenuSystem::CheckInternetConnection(); }

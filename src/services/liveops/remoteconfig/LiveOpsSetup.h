@@ -25,6 +25,7 @@
 // folder's "RemoteConfig/KeysToFetch.json" (a JSON array of at least 17 texts);
 // positions 0, 1, 2, 5, 6, 7, 8 and 11 to 16 are read.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -145,6 +146,8 @@ class LiveOpsSetup {
   bool playfabSubscribed_ = false;
   bool passWaiting_ = false;
   int sendAtFrame_ = -1;  // the deferred registration's frame, -1 when none waits
+  // The registry's change stamp when it last held no data handlers (0: not known).
+  mutable uint64_t handlersMissingAt_ = 0;
 };
 
 }  // namespace liveops

@@ -448,11 +448,27 @@ TEST_F(CustomersTest, LevelSessionReadsTheTableThroughTheCustomersContract) {
   EXPECT_TRUE(session->CountsAsCustomerWent(0));
   session->FreePlaceAfterCoinsCollected(9);  // no such place: nothing happens
 
+  // The level's per-frame count in one ask: the same as asking record by
+  // record, and a count past the table reads only the records there are.
+  for (int count : {0, 1, 2, 9}) {
+    int spawned = 0, went = 0;
+    for (int i = 0; i < count; ++i) {
+      spawned += session->isSpawned(i) ? 1 : 0;
+      went += session->CountsAsCustomerWent(i) ? 1 : 0;
+    }
+    const contracts::Customers::LiveTally tally = session->TallyLive(count);
+    EXPECT_EQ(tally.spawned, spawned) << count << " records";
+    EXPECT_EQ(tally.went, went) << count << " records";
+  }
+  EXPECT_EQ(session->TallyLive(2).spawned, 1);
+  EXPECT_EQ(session->TallyLive(2).went, 1);
+
   // Without a handler the session sees no customers.
   engine::Destroy(handler->gameObject());
   Step();
   EXPECT_FALSE(session->HasCustomers());
   EXPECT_EQ(session->customerDetailsCount(), 0);
+  EXPECT_EQ(session->TallyLive(2).went, 0);
   EXPECT_EQ(session->GetCustomerToBeCome(), std::nullopt);
   EXPECT_FLOAT_EQ(session->time(), 0.0f);
 }

@@ -2,8 +2,12 @@
 // ingredients other features name, and the template objects a scene holds.
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
@@ -42,7 +46,8 @@ TEST(DishTemplatesTest, EveryListIsAscendingUniqueAndFromItsStreet) {
     }
     EXPECT_GT(composite, 0);
   }
-  EXPECT_TRUE(DishTemplates::ForStreet(24).empty());
+  // No street between the last one and the festival truck, none past the truck.
+  for (const int street : {21, 23, 25}) EXPECT_TRUE(DishTemplates::ForStreet(street).empty()) << street;
 }
 
 TEST(DishTemplatesTest, DishesFollowTheirNames) {
@@ -126,6 +131,47 @@ TEST(DishTemplatesTest, DishesThatOtherFeaturesSingleOutCarryTheirIngredient) {
 }
 
 class DishTemplateObjectTest : public testing_support::EngineTest {};
+
+// The festival truck numbers its 28 dishes from 0 on its own: each template
+// is the dish its name spells (OX oxtail 0, MW mannish water 1, C callaloo 2,
+// BB butter beans 3, JS jerk sauce 4, R rice 5, FT fish tea 6); the cooker
+// portions, the sorrel and the sweets have a fixed recipe.
+TEST_F(DishTemplateObjectTest, TheFestivalTrucksDishesAreTheOnesTheirNamesSpell) {
+  const std::vector<std::pair<const char*, Ids>> codes = {{"OX", {0}}, {"MW", {1}}, {"BB", {3}}, {"JS", {4}},
+                                                          {"FT", {6}}, {"C", {2}},  {"R", {5}}};
+  const std::set<std::string> fixedRecipe = {"BF", "S", "JFR", "GF", "CS", "AK", "CM", "BFJS", "SJFR"};
+  const std::vector<DishTemplates::Template> templates = DishTemplates::ForStreet(DishTemplates::kFestivalStreet);
+  ASSERT_EQ(templates.size(), 28u);
+  std::set<Ids> seen;
+  for (size_t i = 0; i < templates.size(); ++i) {
+    const DishTemplates::Template& t = templates[i];
+    EXPECT_EQ(t.productId, static_cast<int>(i));
+    auto* object = DishTemplates::CreateTemplateObject(t.productId, nullptr, DishTemplates::kFestivalStreet);
+    const std::string name = object->name();
+    SCOPED_TRACE(name);
+    const auto* details = object->GetComponent<ProductDetails>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->ID, t.productId);
+    const Ids ingredients(t.ingredients.begin(), t.ingredients.end());
+    EXPECT_EQ(details->ingredientsContains, ingredients) << "the truck's own recipe, not another street's item's";
+    if (fixedRecipe.count(name)) {
+      EXPECT_TRUE(ingredients.empty());
+      continue;
+    }
+    Ids spelt;
+    for (size_t at = 0; at < name.size();) {
+      const auto code = std::find_if(codes.begin(), codes.end(), [&](const auto& c) {
+        return name.compare(at, std::strlen(c.first), c.first) == 0;
+      });
+      ASSERT_NE(code, codes.end()) << "at " << at;
+      spelt.insert(spelt.end(), code->second.begin(), code->second.end());
+      at += std::strlen(code->first);
+    }
+    std::sort(spelt.begin(), spelt.end());
+    EXPECT_EQ(ingredients, spelt);
+    EXPECT_TRUE(seen.insert(ingredients).second) << "two dishes of one recipe";
+  }
+}
 
 TEST_F(DishTemplateObjectTest, ATemplateObjectCarriesItsItemRecord) {
   auto* parent = engine::GameObject::Create("Templates");

@@ -21,6 +21,7 @@
 #include "core/storage/EncryptDecryptData.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/level/data/LevelData.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -50,11 +51,15 @@ struct FakeReplay : contracts::LevelReplay {
   int GetStarLevelNumber(int, int levelNum) override { return levelNum - normalLevels; }
 };
 
+// The truck's catalogue counts as read while `catalogueRead`.
 struct FakeFestival : contracts::Festival {
   int level = 1;
   int hearts = 0;
+  bool catalogueRead = true;
+  ApplianceUpgrade pans;
   int currentLevelNumber() override { return level; }
   int heartsCollected() override { return hearts; }
+  const ApplianceUpgrade* festivalApplianceUpgrade(int) override { return catalogueRead ? &pans : nullptr; }
 };
 
 // A level object whose TARGET tells which record was read.

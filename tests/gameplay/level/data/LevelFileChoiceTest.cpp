@@ -210,6 +210,11 @@ TEST_F(LevelModeTest, EachTrackRefusesABadOrMissingRecordOnItsOwn) {
          t.seasonal->clicked = 1;
          Global::seasonalEventLevelNo = n;
        }},
+      {"festival truck", "RVFCityLevelData", "Level",
+       [this](LevelDataTest&, int n) {
+         Global::cityID = 24;
+         festival->level = n;
+       }},
   };
   for (const Track& track : tracks) {
     SCOPED_TRACE(track.name);
@@ -259,6 +264,60 @@ TEST_F(LevelModeTest, EachTrackRefusesABadOrMissingRecordOnItsOwn) {
     engine::LogCapture log;
     EXPECT_FALSE(read(1));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "more than the 4 MB a level data file may hold"));
+  }
+}
+
+// The truck's level starts only from its catalogue and one of its fifteen
+// levels; whatever stops it is logged, and the streets' levels read on.
+TEST_F(LevelModeTest, TheTrucksLevelStartsOnlyWithItsCatalogueAndOneOfItsLevels) {
+  const std::string truckFile = "{\"Level1\":[" + LevelObject(31) + "],\"Level15\":[" + LevelObject(45) + "]}";
+  struct TruckCase {
+    const char* name;
+    int level;
+    bool catalogueRead;
+    std::string file;
+    int target;          // the level's TARGET when it starts, else 0
+    std::string logged;  // the error that says why it does not
+  };
+  const std::vector<TruckCase> cases = {
+      {"the first level", 1, true, truckFile, 31, ""},
+      {"the last level", 15, true, truckFile, 45, ""},
+      {"no level selected", 0, true, truckFile, 0, "Festival level 0 is not one of the truck's levels 1 to 15"},
+      {"past the last level", 16, true, truckFile, 0, "Festival level 16 is not one of the truck's levels 1 to 15"},
+      {"a level the file lacks", 7, true, truckFile, 0, "Level key \"Level7\" not found in \"RVFCityLevelData\""},
+      {"the catalogue did not read", 1, false, truckFile, 0,
+       "The festival truck's catalogue \"RVFServerData\" is not read"},
+      {"a broken level file", 1, true, "{\"Level1\":[" + LevelObject(31), 0,
+       "Level data file \"RVFCityLevelData\" is not a JSON object"},
+  };
+  for (const TruckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Global::ResetForTests();
+    LevelData::ResetForTests();
+    Demo(false);
+    Packaged("RVFCityLevelData", c.file);
+    Packaged("LevelData/CityLevelData", Flat("Level125", LevelObject(77)));
+    festival->level = c.level;
+    festival->catalogueRead = c.catalogueRead;
+    Global::cityID = 24;
+    {
+      engine::LogCapture log;
+      EXPECT_EQ(LevelData::ReadFromFile(), c.target != 0);
+      EXPECT_EQ(LevelData::IsLevelReady(), c.target != 0);
+      if (c.target != 0) {
+        EXPECT_EQ(LevelData::levelTarget[0], c.target);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+      } else {
+        EXPECT_EQ(LevelData::maxCustomer, 0) << "no customer of an earlier level is left to come";
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.logged));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "the level cannot start"));
+      }
+    }
+    // The streets keep their levels whatever became of the truck's.
+    Global::cityID = 3;
+    Global::levelNumber = 5;
+    ASSERT_TRUE(LevelData::ReadFromFile());
+    EXPECT_EQ(LevelData::levelTarget[0], 77);
   }
 }
 

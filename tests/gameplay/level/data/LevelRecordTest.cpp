@@ -14,6 +14,7 @@
 
 namespace {
 
+using leveldata_test::FakeFestival;
 using leveldata_test::Flat;
 using leveldata_test::LevelDataTest;
 using leveldata_test::LevelObject;
@@ -192,6 +193,51 @@ TEST_F(LevelDataTest, TheLaterStreetsLevelsAreCompleteAndOrderTheirOwnProducts) 
         }
       }
     }
+  }
+}
+
+// The festival truck's committed levels, read as the game reads the level
+// the festival has selected: fifteen levels, each with customers coming
+// before its end, orders of one to three items (the patience a partial
+// serve gives back knows three), every item one the truck's kitchen builds
+// (dishes 0 to 27; the gizzada, 28, is not).
+TEST_F(LevelDataTest, TheTrucksFifteenLevelsAreCompleteAndOrderWhatItsKitchenBuilds) {
+  engine::Paths::ResetForTests();
+  engine::Paths::set_persistentDataPath(data_.path());
+  Demo(false);
+  auto festival = std::make_shared<FakeFestival>();
+  engine().SetService<contracts::Festival>(festival);
+  Global::cityID = 24;
+  for (int n = 1; n <= 15; ++n) {
+    SCOPED_TRACE("festival level " + std::to_string(n));
+    festival->level = n;
+    ASSERT_TRUE(LevelData::ReadFromFile());
+    ASSERT_EQ(LevelData::lastFileName(), "RVFCityLevelData");
+    ASSERT_EQ(LevelData::lastLevelKey(), "Level" + std::to_string(n));
+    ASSERT_GE(LevelData::maxCustomer, 4);
+    EXPECT_GT(LevelData::levelTarget[0], 0);
+    int lastSpawn = 0;
+    for (int i = 0; i < LevelData::maxCustomer; ++i) {
+      const LevelData::Row& row = LevelData::level[static_cast<size_t>(i)];
+      for (const auto& cell : row) ASSERT_TRUE(cell.has_value());
+      const int count = std::stoi(*row[1]);
+      EXPECT_GE(count, 1);
+      EXPECT_LE(count, 3);
+      const std::string& items = *row[4];
+      EXPECT_EQ(static_cast<int>(std::count(items.begin(), items.end(), '|')) + 1, count);
+      size_t from = 0;
+      while (from <= items.size()) {
+        const size_t bar = std::min(items.find('|', from), items.size());
+        const int id = std::stoi(items.substr(from, bar - from));
+        EXPECT_GE(id, 0) << "customer " << i;
+        EXPECT_LE(id, 27) << "customer " << i;
+        from = bar + 1;
+      }
+      const int spawn = std::stoi(*row[3]);
+      EXPECT_GE(spawn, lastSpawn);
+      lastSpawn = spawn;
+    }
+    EXPECT_LT(static_cast<float>(lastSpawn), LevelData::levelTimer) << "the last customer comes before the end";
   }
 }
 

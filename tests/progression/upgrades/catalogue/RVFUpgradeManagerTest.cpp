@@ -121,7 +121,7 @@ TEST_F(RVFUpgradeManagerTest, ACommaTextIsTheListAndNumbersMayBeQuoted) {
 }
 
 TEST(RVFApplianceLevel, FollowsTheFestivalLevel) {
-  const std::pair<int, int> cases[] = {{1, 0}, {4, 0}, {5, 2}, {10, 2}, {11, 3}, {15, 3}};
+  const std::pair<int, int> cases[] = {{1, 0}, {4, 0}, {5, 2}, {10, 2}, {11, 3}, {15, 3}, {0, 0}, {16, 0}, {-1, 0}};
   for (const auto& [festivalLevel, applianceLevel] : cases)
     EXPECT_EQ(RVFUpgradeManager::ApplianceLevelFor(festivalLevel), applianceLevel) << festivalLevel;
 }

@@ -158,6 +158,26 @@ TEST_F(LiveOpsSetupTest, APassAskedForBeforeTheHandlersAreRegisteredRunsOnceThey
   EXPECT_TRUE(Global::ExtraTimeBoosterEnabledForUser());
 }
 
+// Without a check of its own the pass asks the registry every frame and keeps
+// a no while the registry stands still: a registration, of the handlers or
+// anything else, must still be seen at the next frame.
+TEST_F(LiveOpsSetupTest, APassWaitingOnTheRegistryRunsAtTheFrameAfterTheDataHandlersAreRegistered) {
+  setup_->handlersReady = nullptr;
+  ::DependencyResolver::ResetForTests();
+  wrapper_->values["AB_7"] = "1";
+  setup_->DataAssignmentAndDebug();
+  for (int frame = 0; frame < 3; ++frame) setup_->Tick();
+  EXPECT_FALSE(setup_->isDataUpdated) << "nothing registered";
+  struct Unrelated {};
+  ::DependencyResolver::Register<Unrelated>();
+  setup_->Tick();
+  EXPECT_FALSE(setup_->isDataUpdated) << "something else registered";
+  ::DependencyResolver::Register<::DataVersionHandler>();
+  setup_->Tick();
+  EXPECT_TRUE(setup_->isDataUpdated) << "the data handlers registered";
+  EXPECT_TRUE(Global::ExtraTimeBoosterEnabledForUser());
+}
+
 TEST_F(LiveOpsSetupTest, OfflineTheSwitchesAreNotReadAndASecondActivationChangesNothing) {
   online_ = false;
   wrapper_->values["AB_7"] = "1";

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "app/splash/SplashGameData.h"
@@ -13,6 +16,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Resources.h"
+#include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "services/liveops/serverdata/AdConfigResponse.h"
 #include "services/liveops/serverdata/ConfigResponse.h"
@@ -45,6 +49,7 @@ class ServerDataDocumentsTest : public testing_support::EngineTest {
   static void Reset() {
     Global::ResetForTests();
     UpgradeManager::ResetForTests();
+    RVFUpgradeManager::ResetForTests();
     BasicUtilities::ResetForTests();
     SplashGameDataProgress::ResetForTests();
   }
@@ -114,6 +119,51 @@ TEST_F(ServerDataDocumentsTest, ASectionItsOwnerCannotReadLeavesTheOthersTheirs)
   EXPECT_TRUE(capture_->Contains(engine::LogType::Error, "Error: "));
   EXPECT_EQ(Global::dishBurnTime, 13) << "the burn time came after the catalogue";
   EXPECT_EQ(SplashGameDataProgress::reachedCounter, "100 200 300 400 500 600 700 800 900 ");
+}
+
+// The festival truck's catalogue is read beside the game data: one that does
+// not read is named and keeps the truck's levels shut, and every owner of the
+// game data still gets its section.
+TEST_F(ServerDataDocumentsTest, ATruckCatalogueThatDoesNotReadLeavesTheOtherOwnersTheirs) {
+  const std::string gameData = Packaged();
+  const std::string catalogue = engine::Resources::LoadText(RVFUpgradeManager::kFileName).value_or("");
+  ASSERT_FALSE(catalogue.empty());
+  struct Case {
+    const char* label;
+    std::optional<std::string> shipped;  // none: no file
+  };
+  const Case cases[] = {
+      {"not JSON", std::string("{\"RVFCaribbean_Product_ID\": [")},
+      {"no file", std::nullopt},
+      {"the appliances cut to six", catalogue.substr(0, catalogue.rfind(",\n  {\n   \"appliance_name\"")) + "\n ]\n}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Reset();
+    testing_support::TempFolder assets{"server-data-assets"};
+    const std::filesystem::path resources = std::filesystem::path(assets.path()) / "resources";
+    std::filesystem::create_directories(resources / "ProductData");
+    std::ofstream(resources / "ProductData" / "ServerData.txt") << gameData;
+    if (c.shipped) std::ofstream(resources / "RVFServerData.txt") << *c.shipped;
+    engine::Paths::set_assetsPath(assets.path());
+    Global::dishBurnTime = 0;
+    engine::LogCapture log;
+
+    ConfigResponse().ReadDataFromText();
+
+    EXPECT_FALSE(RVFUpgradeManager::IsRead());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "RVFServerData does not read as the festival truck's catalogue"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the truck's levels do not start"));
+    EXPECT_EQ(Global::gameData, gameData);
+    EXPECT_EQ(SplashGameDataProgress::reachedCounter, "100 200 300 400 500 600 700 800 900 ");
+    EXPECT_EQ(Global::dishBurnTime, 8) << "the burn time, read last, still came";
+    EXPECT_FALSE(UpgradeManager::loadPending()) << "the streets' catalogue was read";
+    engine::Paths::ResetForTests();
+    engine::Paths::set_persistentDataPath(data_.path());
+  }
+  // The shipped one reads.
+  ConfigResponse().ReadDataFromText();
+  EXPECT_TRUE(RVFUpgradeManager::IsRead());
 }
 
 TEST_F(ServerDataDocumentsTest, TheServerFileKeyIsTheCipherSetting) {
