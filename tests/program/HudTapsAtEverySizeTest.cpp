@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
@@ -23,8 +25,10 @@
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
 #include "program/ReadableScreens.h"
+#include "program/ScreenTexts.h"
 #include "services/session/SessionHandler.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 #include "ui/sidehud/XpInfoHandler.h"
 
 namespace {
@@ -99,6 +103,42 @@ class HudTapsAtEverySize : public programtest::WithPlayerTaps<programtest::Progr
         << "the deal did not start";
     Frames(10);
   }
+
+  // Each tab of the quests screen, read as a player reads it: its texts at
+  // 12 pixels or more, none cut or covered, the close button in reach. On a
+  // phone's short landscape the desktop's panel was drawn at 45 %, its rows'
+  // descriptions at 7 pixels, and a narrowed row had too little height for
+  // its description at a readable size.
+  void ReadTheQuestsScreensTabs() {
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas_DailyQuests");
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vector2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    const std::pair<const char*, const char*> tabs[] = {{"QuestTabAchievements", "Page_Achievements"},
+                                                        {"QuestTabMissions", "Page_Missions"},
+                                                        {"QuestTabDaily", "Page_DailyQuest"}};
+    for (const auto& [tab, page] : tabs) {
+      SCOPED_TRACE(tab);
+      Tap(tab);
+      Frames(10);
+      std::string small;
+      for (const readable::ShownText& t : readable::ShownTexts()) {
+        bool onTheScreen = false;
+        for (engine::GameObject* go = t.text->gameObject(); go; go = go->parentObject()) onTheScreen |= go == canvas;
+        if (onTheScreen && t.pixels > 0 && t.pixels < readable::kSmallestReadablePixels - 0.25f)
+          small += "\n  " + readable::PathOf(t.text->gameObject()) + " at " + std::to_string(t.pixels) + " px";
+      }
+      EXPECT_TRUE(small.empty()) << "texts under 12 pixels:" << small;
+      // The tabs' own labels stand under their selected look by design.
+      engine::GameObject* shown = engine::GameObject::Find(page);
+      ASSERT_TRUE(shown && shown->activeInHierarchy()) << page << " does not show";
+      const std::vector<programtest::SeenText> cut = programtest::CutOrCoveredTexts(shown, size);
+      EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut or covered:" << programtest::Listed(cut);
+      EXPECT_TRUE(Find("DailyQuestCloseButton")) << "the close button is covered or off the screen";
+      shots_.Shoot(std::string("quests-") + tab + "-" + GetParam().name);
+    }
+  }
+
+  streetshots::Shots shots_{"hud-taps"};
 };
 
 TEST_P(HudTapsAtEverySize, EveryTapTargetOfTheHudOpensWhatItNamesAndItCloses) {
@@ -137,6 +177,7 @@ TEST_P(HudTapsAtEverySize, EveryTapTargetOfTheHudOpensWhatItNamesAndItCloses) {
   Tap("DailyQuestIcon");
   EXPECT_TRUE(Until([] { return programtest::Shown("DailyQuestScreen"); }))
       << "the quest icon did not open the quests screen";
+  ReadTheQuestsScreensTabs();
   Escape();
   EXPECT_TRUE(Until([] { return !programtest::Shown("DailyQuestScreen"); })) << "the quests screen did not close";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);

@@ -179,7 +179,9 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                              "Canvas_Settings",
                              "StoreSheet",
                              "Canvas_Consent",
-                             "Canvas_StatScreen"})
+                             "Canvas_StatScreen",
+                             "Canvas_Splash",
+                             "Canvas_MainMenu"})
       if (top->name() == name) return true;
     return false;
   }
@@ -600,7 +602,7 @@ TEST_P(ScreensAsRead, TheSplashsLoginChoiceShowsNoRawIdAndNothingCut) {
   Frames(10);
   EXPECT_TRUE(programtest::Shown("TermsOfUse")) << "the terms line does not show";
   EXPECT_TRUE(programtest::Shown("GiftBox")) << "the sign-in's gift does not show";
-  Read("splash", engine::GameObject::Find("Canvas_Splash"), {"GuestButton"});
+  Read("splash", engine::GameObject::Find("Canvas_Splash"), {"GuestButton"}, {{1280, 720}, {600, 800}, {700, 320}});
 }
 
 // The main menu with its loading tip.
@@ -609,7 +611,7 @@ TEST_P(ScreensAsRead, TheMainMenusTipShowsNoRawIdAndNothingCut) {
   Open(StateID::MainMenuState);
   ASSERT_EQ(programtest::Screen(), StateID::MainMenuState);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("TipsPanel"); }, 300, kFrame, true));
-  Read("main-menu", engine::GameObject::Find("Canvas_MainMenu"), {"PlayButton"});
+  Read("main-menu", engine::GameObject::Find("Canvas_MainMenu"), {"PlayButton"}, {{1280, 720}, {600, 800}, {700, 320}});
 }
 
 // The goal popup a level opens with, read while it shows: the demo level's,

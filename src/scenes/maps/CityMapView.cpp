@@ -144,6 +144,9 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   b.lockImage = TapTarget("Lock_City" + number, T(lockedBody), comingSoon ? "Sign_RoadWorks" : "Lock_Grey", {96, 96},
                           {0, comingSoon ? 16.0f : 4.0f});
   ui::Image* forSale = Panel("ForSale", T(lockedBody), {184, 44}, {0, -84}, palette::kOrange);
+  // The banner of a street on sale reads as the card's button: a tap on it
+  // opens the street's purchase as the padlock's does, where it went unanswered.
+  forSale->gameObject()->AddComponent<SelectCity>();
   b.truckForSaleText = forSale->gameObject();
   ui::Text* forSaleText = Label("ForSaleText", T(forSale), {176, 40}, {}, Style(22, true));
   b.forsaleText = forSaleText->gameObject();
@@ -758,16 +761,17 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   Transform* screen = T(v.cityMapScreen);
   f.screenScroll = v.cityMapScreen->GetComponent<ui::ScrollRect>();
   // The continue button in the bottom-right corner, below the streets' lower
-  // row (its bottom 268 units below the centre, 92 above a 720-unit screen's
-  // edge), with the street it opens.
-  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 76}, {-24, 8}, palette::kGreen, 26, {1, 0});
+  // row (its cards' foot 308 units below the centre, 52 above a 720-unit
+  // screen's edge), with the street it opens; a taller button stood over the
+  // foot of the card in that corner.
+  ui::Button* next = TextButton("NavigationButton", screen, "play", {200, 48}, {-24, 2}, palette::kGreen, 26, {1, 0});
   f.navigationButton = next->gameObject();
   ui::RectTransform* frame = Fill("Frame", T(next));
   ui::RectTransform* look = Fill("Look", T(frame));
   Fill("Continue_Button", T(look))->gameObject()->AddComponent<engine::Animator>()->set_enabled(false);
   for (int street = 0; street < kStreetButtonCount; ++street) {
     ui::Image* item =
-        Picture(Numbered("Item_", street + 1), T(next), Numbered("Street_", street + 1), {70, 70}, {-120, 0});
+        Picture(Numbered("Item_", street + 1), T(next), Numbered("Street_", street + 1), {48, 48}, {-128, 0});
     item->gameObject()->SetActive(false);
     f.navigationButtonItemObjects.push_back(item->gameObject());
   }
@@ -785,10 +789,17 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
 
   // The venue on the road, locked until its level: the ship and its two pairs of buttons.
   Transform* road = v.gridPos ? T(v.gridPos) : screen;
-  // The road between the two rows of streets is where the ship and the balloon fit.
+  // The road between the two rows of streets is where the venue and the
+  // balloon fit: the venue's button over its ship, with the party bus's
+  // picture beside it, left of the ship, where the button alone read as a
+  // Play floating on the road with nothing to say what it plays. The ship
+  // stays as large as its button, where the map scrolls to show the venue.
   ui::Image* ship = Picture("CruiseRoyaleShip", road, "Casino", {120, 40}, {-463, -10});
   f.cruiseRoyaleShipImage = ship;
   f.coloredCasinoShip = engine::Sprites::Get("Casino");
+  constexpr Vector2 kVenuePicture{64, 40};
+  ui::Image* bus = Picture("VenuePicture", T(ship), "Party_Bus", kVenuePicture, {-(120 + kVenuePicture.x) / 2 - 4, 0});
+  bus->set_raycastTarget(false);
   auto venueButton = [&](const std::string& name, const char* key, engine::Color color, bool shown) {
     ui::Button* b = TextButton(name, T(ship), key, {100, 32}, {}, color, 18);
     b->gameObject()->SetActive(shown);

@@ -10,6 +10,7 @@
 //
 // A street button keeps the hierarchy the street tap (SelectCity) reads:
 //   City_<id+1> / Unlocked|Locked / Frame / Body / Play_City<id+1>|Lock_City<id+1>
+// (the locked card's for-sale banner, "ForSale" beside its padlock, too).
 //
 // Layout: landscape, reference resolution 1280 x 720, pictures as labelled
 // placeholders until their art exists.

@@ -221,7 +221,8 @@ HostView BuildHostView() {
   BuildLoadingScreen(v, popups);
 
   BuildCurtain(v, T(RootCanvas("Canvas_Cloud", 100, &scaler)));
-  KeepTipsReadable(scaler, {v.cloudTipText->rectTransform()});
+  KeepTipsReadable(scaler, {v.cloudTipText->rectTransform()}, {v.cloudLoadingText->rectTransform()},
+                   {v.loadingTruckImage->rectTransform()});
   v.canvasScalerArray.push_back(scaler);
   return v;
 }

@@ -383,7 +383,8 @@ MainMenuView BuildMainMenuView() {
   ui::CanvasScaler* scaler = nullptr;
 
   BuildMainMenuScreen(v, T(RootCanvas("Canvas_MainMenu", 0, &scaler)));
-  KeepTipsReadable(scaler, {ui::RectTransform::Of(v.tipsPanel), v.tiptxt->rectTransform()});
+  KeepTipsReadable(scaler, {ui::RectTransform::Of(v.tipsPanel), v.tiptxt->rectTransform()},
+                   {ui::RectTransform::Of(v.playButton->gameObject())}, {v.logo->rectTransform()});
   v.canvasScalers.push_back(scaler);
   BuildMenuHud(v, T(RootCanvas("Canvas_MenuHUD", 10, &scaler)));
   {

@@ -28,10 +28,16 @@ namespace {
 
 // The least scale the splash is drawn at: its smallest texts (the gift's
 // caption, 18 units, and the terms line's 20) at 12 pixels or more. On a
-// window too short for the desktop's height at that scale it still shows
-// whole.
+// window too short for the desktop's height at that scale (a phone's short
+// landscape) the logo and the loading stand as far from the middle as that
+// height's share, the logo that much smaller, the login row just under the
+// middle and the terms line and the tips at the foot: the splash was drawn
+// whole at 44 % there, its gift's caption at 8 pixels.
 constexpr float kSmallestFactor = 0.7f;
 constexpr float kWholeHeight = 720.0f;
+constexpr float kLogoY = 170, kLoadingY = -110, kLoginRowY = -120, kShortLoginRowY = -40;
+// From the foot of a short room to the middle of the terms line.
+constexpr float kShortFootLineY = 46;
 // The login row's width with the gift beside the guest's button.
 constexpr float kLoginRowWidth = 960.0f;
 constexpr float kTipsWidth = 940.0f;
@@ -48,25 +54,35 @@ constexpr Vector2 kGiftBelow{0, -200};
 struct SplashRoom {
   bool below = false;  // the gift under the buttons
   float tipsWidth = 0;
+  float share = 1;  // of the desktop's height, on a short landscape room
+  float height = 0;
   bool operator==(const SplashRoom&) const = default;
 };
 
 class SplashRoomFitter : public viewkit::RoomFitter<SplashRoom> {
   TRV_COMPONENT(SplashRoomFitter, "Tarvello.Startup.SplashRoomFitter")
  public:
-  engine::Ref<ui::RectTransform> gift, terms, tips, tipText;
+  engine::Ref<ui::RectTransform> gift, terms, tips, tipText, logo, loading, loginRow;
 
  protected:
   std::optional<SplashRoom> Measure(ui::CanvasScaler& s) override {
     const std::optional<Vector2> units = viewkit::RoomInUnits(s);
     if (!units) return std::nullopt;
-    return SplashRoom{units->x < kLoginRowWidth && units->y / 2 >= -kLowBottomLineY + 60,
-                      std::min(kTipsWidth, units->x - 40)};
+    const bool below = units->x < kLoginRowWidth && units->y / 2 >= -kLowBottomLineY + 60;
+    const float share = below ? 1.0f : std::min(1.0f, units->y / kWholeHeight);
+    return SplashRoom{below, std::min(kTipsWidth, units->x - 40), share, share < 1 ? units->y : 0};
   }
   void LayOut(const SplashRoom& room) override {
     const bool below = room.below;
     const float tipsWidth = room.tipsWidth;
-    const float bottom = below ? kLowBottomLineY : kBottomLineY;
+    const bool low = room.share < 1;
+    const float bottom = below ? kLowBottomLineY : low ? -room.height / 2 + kShortFootLineY : kBottomLineY;
+    if (logo) {
+      logo->set_anchoredPosition({0, kLogoY * room.share});
+      logo->transform()->set_localScale({room.share, room.share, 1});
+    }
+    if (loading) loading->set_anchoredPosition({0, kLoadingY * room.share});
+    if (loginRow) loginRow->set_anchoredPosition({0, low ? kShortLoginRowY : kLoginRowY});
     if (gift) gift->set_anchoredPosition(below ? kGiftBelow : kGiftBeside);
     if (terms) terms->set_anchoredPosition({0, bottom});
     if (tips) tips->set_sizeDelta({tipsWidth, tips->sizeDelta().y});
@@ -184,7 +200,7 @@ void BuildTermsLine(SplashView& v, Transform* root) {
 }
 
 void BuildLoginChoice(SplashView& v, Transform* root) {
-  ui::RectTransform* parent = Node("FacebookButtonParent", root, {900, 240}, {0, -120});
+  ui::RectTransform* parent = Node("FacebookButtonParent", root, {900, 240}, {0, kLoginRowY});
   v.facebookButtonParent = parent->gameObject();
   v.facebookLoginButton =
       TextButton("FacebookButton", T(parent), "loginWithFacebook", {480, 84}, {0, 50}, palette::kBlue, 26);
@@ -289,17 +305,16 @@ SplashView BuildSplashView() {
 
   v.rootCanvas = RootCanvas("Canvas_Splash", 0, &v.canvas);
   v.canvas->smallestScaleFactor = kSmallestFactor;
-  v.canvas->floorKeepsWhole = {0, kWholeHeight};
   v.canvasScalers.push_back(v.canvas);
   Transform* root = T(v.rootCanvas);
   v.background = Fill("Background", root)->gameObject()->AddComponent<ui::Image>();
   v.background->set_color({0.98f, 0.73f, 0.36f, 1});
-  v.logo = Picture("Logo", root, "Logo", {520, 190}, {0, 170});
+  v.logo = Picture("Logo", root, "Logo", {520, 190}, {0, kLogoY});
   // No art of its own: the theme gives it its sprite, or it stays hidden.
   v.themeGarland = Panel("ThemeGarland", root, {1000, 150}, {0, 300}, {1, 1, 1, 1});
   v.themeGarland->set_raycastTarget(false);
 
-  ui::RectTransform* loading = Node("LoadingAnimation", root, {600, 170}, {0, -110});
+  ui::RectTransform* loading = Node("LoadingAnimation", root, {600, 170}, {0, kLoadingY});
   v.loadingAnimatorObject = loading->gameObject();
   Picture("Truck", T(loading), "Truck", {180, 110}, {0, 25});
   LabelStyle loadingStyle;
@@ -321,6 +336,9 @@ SplashView BuildSplashView() {
   fitter->terms = ui::RectTransform::Of(v._TermsOfuse);
   fitter->tips = tips->rectTransform();
   fitter->tipText = v.tiptxt->rectTransform();
+  fitter->logo = v.logo->rectTransform();
+  fitter->loading = loading;
+  fitter->loginRow = ui::RectTransform::Of(v.facebookButtonParent);
   fitter->Fit();
 
   ui::CanvasScaler* popupScaler = nullptr;

@@ -125,8 +125,9 @@ void SelectCity::OnPointerClick(engine::ui::PointerEventData&) {
   engine::Log::Info(".......Pointer code continued.......");
 
   const std::string& buttonName = gameObject()->name();
-  const bool streetButton =
-      buttonName.find("Play") != std::string::npos || buttonName.find("Lock") != std::string::npos;
+  // The play button, the padlock or the for-sale banner of a card.
+  const bool streetButton = buttonName.find("Play") != std::string::npos ||
+                            buttonName.find("Lock") != std::string::npos || buttonName == "ForSale";
   engine::GameObject* named = nullptr;
   if (buttonName.find("City_") != std::string::npos) named = Above(2);
   if (streetButton) named = Above(4);

@@ -743,18 +743,22 @@ TEST_P(QuestsScreenShot, TheDailyTabFitsTheScreenAndItsButtonsAreReachable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestsScreenShot,
-                         ::testing::Values(Shape{"1280x720", 1280, 720}, Shape{"600x800", 600, 800}),
+                         ::testing::Values(Shape{"1280x720", 1280, 720}, Shape{"600x800", 600, 800},
+                                           Shape{"700x320", 700, 320}),
                          [](const ::testing::TestParamInfo<Shape>& p) {
                            std::string n = p.param.name;
                            return n.replace(n.find('x'), 1, "by");
                          });
 
-// The achievements and missions tabs at both shapes, in English and in
-// Arabic (whose rows read from the right).
+// The achievements and missions tabs at each shape, in English and in
+// Arabic (whose rows read from the right), with the rows the list shows
+// whole from its top (a phone's short landscape shows one and most of the
+// next, at a readable size, and scrolls).
 struct TabShot {
   const char* name;
   int width, height;
   const char* language;
+  int rowsShown = 4;
 };
 
 class QuestsTabsShot : public QuestsScreenTest, public ::testing::WithParamInterface<TabShot> {
@@ -809,7 +813,7 @@ TEST_P(QuestsTabsShot, TheAchievementsAndMissionsTabsFitTheScreenInBothLanguages
   Open();
   ASSERT_TRUE(UiDriver::Tap("QuestTabAchievements"));
   ShootTab("quests_achievements_tab");
-  ExpectRowsReadable(screen_->_achievementsUI, 4, "ach");
+  ExpectRowsReadable(screen_->_achievementsUI, Param().rowsShown, "ach");
   for (const char* name : {"ClaimAllAchievements", "QuestTabDaily", "QuestTabMissions", "DailyQuestCloseButton"}) {
     auto* button = UiDriver::Find<engine::ui::Button>(name);
     ASSERT_NE(button, nullptr) << name;
@@ -838,21 +842,21 @@ TEST_P(QuestsTabsShot, TheAchievementsAndMissionsTabsFitTheScreenInBothLanguages
 
   ASSERT_TRUE(UiDriver::Tap("QuestTabMissions"));
   ShootTab("quests_missions_tab");
-  ExpectRowsReadable(screen_->_missionsUI, 4, "city");
+  ExpectRowsReadable(screen_->_missionsUI, Param().rowsShown, "city");
   auto* all = UiDriver::Find<engine::ui::Button>("ClaimAllMissions");
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(TapTarget(all->gameObject()), all->gameObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QuestsTabsShot,
-                         ::testing::Values(TabShot{"1280x720", 1280, 720, "English"},
-                                           TabShot{"600x800", 600, 800, "English"},
-                                           TabShot{"1280x720", 1280, 720, "Arabic"},
-                                           TabShot{"600x800", 600, 800, "Arabic"}),
-                         [](const ::testing::TestParamInfo<TabShot>& p) {
-                           std::string n = p.param.name;
-                           return n.replace(n.find('x'), 1, "by") + "_" + p.param.language;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, QuestsTabsShot,
+    ::testing::Values(TabShot{"1280x720", 1280, 720, "English"}, TabShot{"600x800", 600, 800, "English"},
+                      TabShot{"1280x720", 1280, 720, "Arabic"}, TabShot{"600x800", 600, 800, "Arabic"},
+                      TabShot{"700x320", 700, 320, "English", 1}, TabShot{"700x320", 700, 320, "Arabic", 1}),
+    [](const ::testing::TestParamInfo<TabShot>& p) {
+      std::string n = p.param.name;
+      return n.replace(n.find('x'), 1, "by") + "_" + p.param.language;
+    });
 
 }  // namespace
 }  // namespace dailyquestsscene

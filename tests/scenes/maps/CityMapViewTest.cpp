@@ -357,6 +357,66 @@ TEST_P(CityMapViewTest, TapsOnTheStreetButtonsReachTheMap) {
   EXPECT_EQ(GameManagerWallet::TG(), 22);
 }
 
+// The orange for-sale banner of a street the player may buy is a tap on the
+// card like its padlock: it opens the street's purchase. It took the tap and
+// did nothing, and a player at the street's level tapped it in vain.
+TEST_P(CityMapViewTest, TheForSaleBannerOfAStreetOnSaleOpensItsPurchase) {
+  BuildScene();
+  const Cities& texMex = map->cities[2];
+  ASSERT_TRUE(texMex.truckForSaleText && texMex.truckForSaleText->activeInHierarchy()) << "Tex-Mex is on sale";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("City_3/Locked/Frame/Body/ForSale"));
+  Step(20);
+  EXPECT_TRUE(map->cityUnlockInfoObjects.cityLockedPopUp->activeInHierarchy()) << "the street's purchase";
+  EXPECT_EQ(Global::cityID, 2);
+  EXPECT_FALSE(Global::citiesUnlocked[2]) << "opened, not bought";
+}
+
+// The continue button and the venue on the road stand clear of the street
+// cards at every window size: the continue button stood over the foot of the
+// card in the bottom-right corner (the ice-cream street's at the map's entry),
+// and the venue's button covered its own picture, a Play floating on the road.
+TEST_P(CityMapViewTest, TheContinueButtonAndTheVenueStandClearOfTheStreetCards) {
+  CitySelectionState::set_LastPlayedCityID(0);
+  BuildScene();
+  struct Size {
+    int width, height;
+  };
+  for (const Size& size : {Size{1280, 720}, Size{1920, 1080}, Size{600, 800}, Size{800, 600}, Size{700, 320}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    engine::Screen::SetSize(size.width, size.height);
+    host->changeState(StateID::LevelSelectionState, false);
+    host->changeState(StateID::CitySelectionState, false);
+    Step(2);
+    ASSERT_TRUE(map->navigationButton && map->navigationButton->activeInHierarchy()) << "the continue button shows";
+    const std::optional<engine::Rect> next = engine::ui::ScreenRectOf(map->navigationButton.get());
+    ASSERT_TRUE(next);
+    EXPECT_GE(next->yMin(), -0.5f);
+    EXPECT_LE(next->yMax(), static_cast<float>(size.height) + 0.5f);
+    engine::ui::Image* venue = map->cruiseRoyaleShipImage.get();
+    ASSERT_TRUE(venue && venue->gameObject()->activeInHierarchy());
+    engine::Transform* bus = venue->transform()->Find("VenuePicture");
+    ASSERT_TRUE(bus && bus->gameObject()->activeInHierarchy()) << "the venue shows what it is";
+    const std::optional<engine::Rect> picture = engine::ui::ScreenRectOf(bus->gameObject());
+    GameObject* button = map->cruiseRoyaleLockButton->activeInHierarchy() ? map->cruiseRoyaleLockButton.get()
+                                                                          : map->cruiseRoyalePlayButton.get();
+    ASSERT_TRUE(button->activeInHierarchy()) << "the venue shows its button";
+    const std::optional<engine::Rect> tap = engine::ui::ScreenRectOf(button);
+    ASSERT_TRUE(picture && tap);
+    EXPECT_FALSE(picture->Overlaps(*tap)) << "the venue's button stands beside its picture";
+    for (size_t street = 0; street < map->cities.size(); ++street) {
+      const std::optional<engine::Rect> card =
+          engine::ui::ScreenRectOf(map->cities[street].itemLocked->transform()->parent()->gameObject());
+      ASSERT_TRUE(card);
+      // The strip scrolls under the continue button: no card's rows reach it.
+      EXPECT_TRUE(next->yMax() <= card->yMin() + 0.5f || next->yMin() >= card->yMax() - 0.5f)
+          << "the continue button stands over the row of street " << street;
+      EXPECT_FALSE(picture->Overlaps(*card)) << "the venue's picture over street " << street;
+      EXPECT_FALSE(tap->Overlaps(*card)) << "the venue's button over street " << street;
+    }
+  }
+  engine::Screen::SetSize(1280, 720);
+}
+
 // A player who reaches the space street's level without its tour gets the
 // tour once the map is clear: while it moves the map no street takes a tap,
 // and afterwards the map answers taps again.

@@ -178,6 +178,11 @@ class DailyQuestUIHandler : public engine::Behaviour {
 
   static void ResetForTests();
 
+  // Stands a tab's shown rows one under the other from its list's top, each
+  // as high as it is, and sizes the list to them; the screen's layout calls
+  // it again when a window's size changes its rows.
+  void LayOutGrid(engine::GameObject* grid);
+
  private:
   void SetDailyQuestDatas(UIForDailyQuest& row, const DailyQuest& quest);
   void Open();
@@ -186,7 +191,6 @@ class DailyQuestUIHandler : public engine::Behaviour {
   void EnsureTabRows();
   void ShowAchievementsDot(bool on);
   void ShowMissionsDot(bool on);
-  void LayOutGrid(engine::GameObject* grid);
   void FlyReward(const engine::GameObject* from, int coins, int gems);
   // The coins of a row just claimed on a tab fly from its coin icon.
   void FlyRowReward(const UIForAchievement& row, int coins);

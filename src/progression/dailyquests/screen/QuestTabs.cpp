@@ -38,8 +38,9 @@ using Page = DailyQuestUIHandler::eQuestPage;
 constexpr const char* kAchievementsTab = "AchievementsTab";
 constexpr const char* kMissionsTab = "MissionsTab";
 constexpr int kLastStreetWithMissions = 23;
-// A tab row's height with the gap to the next.
-constexpr float kTabRowStep = 96.0f;
+// The gap under a tab row, before the next (the desktop's rows are 88 units
+// high; a small window's, taller for a description in two lines).
+constexpr float kTabRowSpacing = 8.0f;
 // Above the first row, under the list's top edge.
 constexpr float kTabRowGap = 6.0f;
 constexpr engine::Color kClaimAllEnabled{0.30f, 0.69f, 0.31f, 1.0f};
@@ -204,17 +205,18 @@ void DailyQuestUIHandler::InitilaizeMissions() {
 void DailyQuestUIHandler::LayOutGrid(GameObject* grid) {
   if (!engine::IsAlive(grid)) return;
   engine::Transform* t = grid->transform();
-  int shown = 0;
+  // Each row as high as the screen laid it out, from the list's top.
+  float top = kTabRowGap;
   for (int i = 0; i < t->childCount(); ++i) {
     GameObject* slot = t->GetChild(i)->gameObject();
     if (!slot->activeSelf()) continue;
-    if (auto* rect = engine::ui::RectTransform::Of(slot))
-      rect->set_anchoredPosition({0.0f, -kTabRowGap - kTabRowStep * static_cast<float>(shown)});
-    ++shown;
+    if (auto* rect = engine::ui::RectTransform::Of(slot)) {
+      rect->set_anchoredPosition({0.0f, -top});
+      top += rect->sizeDelta().y + kTabRowSpacing;
+    }
   }
-  // The list from its top.
   if (auto* rect = engine::ui::RectTransform::Of(grid)) {
-    rect->set_sizeDelta({rect->sizeDelta().x, kTabRowGap + kTabRowStep * static_cast<float>(shown)});
+    rect->set_sizeDelta({rect->sizeDelta().x, top});
     rect->set_anchoredPosition({rect->anchoredPosition().x, 0.0f});
   }
 }
