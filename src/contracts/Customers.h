@@ -8,7 +8,6 @@
 // counter, and the level never ends for its customers (time and the forced
 // win still end it); no dessert order is shown or taken away.
 
-#include <optional>
 #include <vector>
 
 #include "contracts/Defaults.h"
@@ -44,11 +43,12 @@ class Customers {
   }
   virtual void set_timeCount(int /*value*/) { TARVELLO_DEFAULT_ANSWER(); }
   // CustomerHandler.GetCustomerToBeCome(): places the customers that are due.
-  // The ids of every record placed so far this level (cDetails), or nothing
-  // when a due customer found no free place.
-  virtual std::optional<std::vector<int>> GetCustomerToBeCome() {
+  // The ids of every record placed so far this level (cDetails), or null when
+  // a due customer found no free place. The list is the answerer's own, kept
+  // from frame to frame, and holds until its next call.
+  virtual const std::vector<int>* GetCustomerToBeCome() {
     TARVELLO_DEFAULT_ANSWER();
-    return std::nullopt;
+    return nullptr;
   }
   // Lengths of customerDetails (live) and customerDetailsForTotal (totals).
   virtual int customerDetailsCount() {

@@ -24,15 +24,17 @@ void CustomerService::set_timeCount(int value) {
   if (auto* handler = CustomerHandler::instance()) handler->timeCount = value;
 }
 
-std::optional<std::vector<int>> CustomerService::GetCustomerToBeCome() {
+const std::vector<int>* CustomerService::GetCustomerToBeCome() {
   auto* handler = CustomerHandler::instance();
-  if (!handler) return std::nullopt;
+  if (!handler) return nullptr;
   const CustomerTable* placed = handler->GetCustomerToBeCome();
-  if (!placed) return std::nullopt;
-  std::vector<int> ids;
-  ids.reserve(placed->size());
-  for (const auto& record : *placed) ids.push_back(record ? record->id : -1);
-  return ids;
+  if (!placed) return nullptr;
+  // Read again at every ask, in place: a record's id is cleared when its
+  // customer leaves out of patience, and a new level empties the table, so
+  // only the table itself says what the list holds.
+  placedIds_.resize(placed->size());
+  for (size_t i = 0; i < placed->size(); ++i) placedIds_[i] = (*placed)[i] ? (*placed)[i]->id : -1;
+  return &placedIds_;
 }
 
 int CustomerService::customerDetailsCount() {

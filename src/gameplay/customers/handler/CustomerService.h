@@ -1,10 +1,10 @@
 #pragma once
 // The customer table as the level session reads it (contracts::Customers).
-// It holds no state: each call goes to the customer handler registered at
-// that moment and answers as "no customers" while there is none. The
-// customers' run-long service (CustomerExtras) builds on it.
+// Each call goes to the customer handler registered at that moment and
+// answers as "no customers" while there is none; the one thing kept is the
+// list of placed ids it hands out, refreshed from the handler's table at each
+// ask. The customers' run-long service (CustomerExtras) builds on it.
 
-#include <optional>
 #include <vector>
 
 #include "contracts/Customers.h"
@@ -15,7 +15,7 @@ class CustomerService : public contracts::Customers {
   float time() override;
   int timeCount() override;
   void set_timeCount(int value) override;
-  std::optional<std::vector<int>> GetCustomerToBeCome() override;
+  const std::vector<int>* GetCustomerToBeCome() override;
   int customerDetailsCount() override;
   int customerDetailsForTotalCount() override;
   bool isSpawned(int index) override;
@@ -25,4 +25,9 @@ class CustomerService : public contracts::Customers {
   void FreePlaceAfterCoinsCollected(int place) override;
   bool InstantiateSpecialItem(engine::GameObject& character) override;
   void DestroySpecialItem(engine::GameObject& character) override;
+
+ private:
+  // Asked every frame of a level: kept so that a frame where nobody new came
+  // neither makes nor frees a list.
+  std::vector<int> placedIds_;
 };

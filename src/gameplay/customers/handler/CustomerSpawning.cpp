@@ -103,7 +103,9 @@ bool CustomerHandler::PlaceDueCustomers() {
   auto* spawner = CustomerSpawnHandler::instance();
   const bool chefEvent = Global::isSuperChefGameMode || Global::isPelbinEventGameMode;
   for (size_t i = 0; i < customerDetails.size(); ++i) {
-    const CustomerDetailPtr record = customerDetails[i];
+    // Not held past PlaceCustomer, which may add records (the extra-time
+    // booster's) and move the table.
+    const CustomerDetailPtr& record = customerDetails[i];
     if (!record || record->spawnTime > static_cast<float>(timeCount) || record->isOrdered) continue;
     int p = spawner ? spawner->GetEmptySpawnPlace() : -1;
     if (p == -1) return false;

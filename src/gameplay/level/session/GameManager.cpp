@@ -237,8 +237,8 @@ void GameManager::GameManagerUpdate() {
   }
 
   if (canGoInside) {
-    if (std::optional<std::vector<int>> placed = customers.GetCustomerToBeCome()) {
-      currentCustomerDetails = std::move(*placed);
+    if (const std::vector<int>* placed = customers.GetCustomerToBeCome()) {
+      if (*placed != currentCustomerDetails) currentCustomerDetails = *placed;
     }
   }
 

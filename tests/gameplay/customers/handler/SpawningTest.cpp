@@ -428,7 +428,9 @@ TEST_F(CustomersTest, LevelSessionReadsTheTableThroughTheCustomersContract) {
   EXPECT_EQ(session->customerDetailsCount(), 2);
   EXPECT_EQ(session->customerDetailsForTotalCount(), 2);
 
-  EXPECT_EQ(session->GetCustomerToBeCome(), (std::optional<std::vector<int>>{{0}}));
+  const std::vector<int>* placed = session->GetCustomerToBeCome();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(*placed, std::vector<int>{0});
   EXPECT_TRUE(session->isSpawned(0));
   EXPECT_FALSE(session->isSpawned(1));
   EXPECT_FALSE(session->isSpawned(5));
@@ -469,6 +471,41 @@ TEST_F(CustomersTest, LevelSessionReadsTheTableThroughTheCustomersContract) {
   EXPECT_FALSE(session->HasCustomers());
   EXPECT_EQ(session->customerDetailsCount(), 0);
   EXPECT_EQ(session->TallyLive(2).went, 0);
-  EXPECT_EQ(session->GetCustomerToBeCome(), std::nullopt);
+  EXPECT_EQ(session->GetCustomerToBeCome(), nullptr);
   EXPECT_FLOAT_EQ(session->time(), 0.0f);
+}
+
+// The level session keeps the list of placed customers the contract hands
+// out from frame to frame; the list must follow the table, never a frame
+// behind it.
+TEST_F(CustomersTest, ThePlacedCustomersTheSessionReadsFollowTheTableFromAskToAsk) {
+  BuildStreet(3, 3);
+  SetRows({"0,1,30,0,3", "1,1,30,0,4", "2,1,30,12,5"});
+  StartLevel();
+  CustomerService answer;
+  contracts::Customers* session = &answer;
+  auto ask = [&]() -> std::vector<int> {
+    const std::vector<int>* placed = session->GetCustomerToBeCome();
+    return placed ? *placed : std::vector<int>{-99};
+  };
+
+  EXPECT_EQ(ask(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(ask(), (std::vector<int>{0, 1})) << "a frame where nobody came";
+  session->set_timeCount(12);
+  EXPECT_EQ(ask(), (std::vector<int>{0, 1, 2})) << "a customer due later came";
+
+  // A customer out of patience leaves: its record no longer carries its id.
+  Live(1).isWaitingTimeOver = true;
+  handler->WaitTimeOver();
+  EXPECT_EQ(ask(), (std::vector<int>{0, -1, 2}));
+
+  // The next level starts with nobody placed, then places its own.
+  SetRows({"0,1,30,5,3"});
+  StartLevel();
+  session->set_timeCount(0);
+  EXPECT_EQ(ask(), std::vector<int>{}) << "the last level's customers are still listed";
+  session->set_timeCount(5);
+  spawner->placeDetails[0].isBusy = spawner->placeDetails[1].isBusy = spawner->placeDetails[2].isBusy = false;
+  for (int c = 0; c < 3; ++c) Figure(c)->SetActive(false);
+  EXPECT_EQ(ask(), std::vector<int>{0});
 }

@@ -71,18 +71,19 @@ struct FakeCustomers : contracts::Customers {
   int counterCoins = 0;
   bool noFreePlace = false;
   std::vector<int> freedPlaces;
+  std::vector<int> placed;  // the last answer of GetCustomerToBeCome
 
   bool HasCustomers() override { return true; }
   float time() override { return now; }
   int timeCount() override { return clock; }
   void set_timeCount(int value) override { clock = value; }
-  std::optional<std::vector<int>> GetCustomerToBeCome() override {
+  const std::vector<int>* GetCustomerToBeCome() override {
     now = engine::Time::time() - startTime;
-    if (noFreePlace) return std::nullopt;
-    std::vector<int> placed;
+    if (noFreePlace) return nullptr;
+    placed.clear();
     for (int i = 0; i < static_cast<int>(live.size()); ++i)
       if (live[static_cast<size_t>(i)].spawned) placed.push_back(i);
-    return placed;
+    return &placed;
   }
   int customerDetailsCount() override { return static_cast<int>(live.size()); }
   int customerDetailsForTotalCount() override { return totals.value_or(static_cast<int>(live.size())); }
