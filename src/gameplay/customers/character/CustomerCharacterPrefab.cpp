@@ -144,10 +144,12 @@ GameObject* BuildCustomerCharacter(int ownChildren, bool festival) {
   // sandwich street's sandwiches take their slots by the name "Main Item pos".
   // They stand about the middle of the bubble's body, which fills the art's
   // upper 86 % above its tail: about the middle of the whole picture, the
-  // third dish lay over the tail.
+  // third dish lay over the tail. The first slot stays where it stood before,
+  // under the bubble's top edge: the tallest first dishes (a bubble-tea glass,
+  // a fish-and-chips plate) reach it there.
   GameObject* slots = Part("Item Pos", t, {0, 0, 0});
   const float bodyMiddle = kCalloutAt.y + kCalloutScale.y * (0.5f - 0.44f);
-  const float slotY[] = {0.66f, 0.0f, -0.66f};
+  const float slotY[] = {0.62f, 0.0f, -0.62f};
   for (const char* anchor : {"Item pos", "Main Item pos"})
     for (int n = 0; n < 3; ++n)
       Part(anchor + std::to_string(n + 1), slots->transform(), {-1.65f, bodyMiddle + slotY[n], 0});
