@@ -41,6 +41,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalService.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
@@ -298,9 +299,13 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
   // The festival truck's catalogue and the level being played; the festival
   // event's manager extends that object when it comes.
-  m.push_back(Module("festival catalogue").AnswersPartOf<contracts::Festival>(kRun).Installs([](engine::Engine& e) {
-    ServingObject<contracts::Festival, events::festival::FestivalService>(e);
-  }));
+  m.push_back(Module("festival catalogue")
+                  .AnswersPartOf<contracts::Festival>(kRun)
+                  .SavesKeys(events::festival::kFestivalKeys)
+                  .Installs([](engine::Engine& e) {
+                    ServingObject<contracts::Festival, events::festival::FestivalService>(e);
+                    events::festival::FestivalService::InstallForRun();
+                  }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());

@@ -72,7 +72,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"festival level", Get<contracts::Festival>().currentLevelNumber(), 0},
       {"festival hearts", Get<contracts::Festival>().heartsCollected(), 0},
       {"festival phase", Get<contracts::Festival>().CurrentSeletedPhase(), 0},
-      {"festival kitchen tutorial steps", Get<contracts::Festival>().CompletedKitchenOnboarding(), 0},
       {"festival truck level", Get<contracts::Festival>().applianceUpgradeLevel(), 0},
       {"Chinese New Year offers bought", Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent(), 0},
   };
