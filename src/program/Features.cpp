@@ -297,10 +297,11 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
-  // The festival truck's catalogue and the level being played; the festival
-  // event's manager extends that object when it comes.
-  m.push_back(Module("festival catalogue")
+  // The festival: the truck's catalogue, the level being played, the event's
+  // saved records and its clock on the server's time, one serving object.
+  m.push_back(Module("festival")
                   .AnswersPartOf<contracts::Festival>(kRun)
+                  .TakesRemoteConfig("RvfFirebaseDataHandler")
                   .SavesKeys(events::festival::kFestivalKeys)
                   .Installs([](engine::Engine& e) {
                     ServingObject<contracts::Festival, events::festival::FestivalService>(e);

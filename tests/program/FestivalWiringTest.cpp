@@ -3,7 +3,9 @@
 // from the game carries lives, boosters, claims, the event and its number; a
 // restore hands them back brought into range; a restart keeps them; and the
 // wipe deletes the festival's keys, its reward table's version with them, but
-// neither the level data's version nor the remote record's copy.
+// neither the level data's version nor the remote record's copy; the remote
+// record reaches the festival through the registry, and the first server time
+// of a run starts the event for an unlocked player.
 
 #include <gtest/gtest.h>
 
@@ -18,17 +20,24 @@
 #include "contracts/DefaultsLog.h"
 #include "contracts/events/Festival.h"
 #include "core/crypto/CipherSettings.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
@@ -56,7 +65,8 @@ class FestivalWiringTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests({"FestivalPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"FestivalPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
   }
   void TearDown() override {
     Global::ResetForTests();
@@ -133,8 +143,8 @@ TEST_F(FestivalWiringTest, TheCloudCopyCarriesTheFestivalAndARestartKeepsIt) {
     std::vector<std::string> festivalDefaults;
     for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
       if (contracts::ContractOf(entry) == "Festival") festivalDefaults.push_back(entry);
-    EXPECT_TRUE(festivalDefaults.empty()) << "the cloud slots reached the festival's defaults: "
-                                          << ::testing::PrintToString(festivalDefaults);
+    EXPECT_TRUE(festivalDefaults.empty())
+        << "the cloud slots reached the festival's defaults: " << ::testing::PrintToString(festivalDefaults);
     run.engine.Step(kFrame);
   }
   HeadlessProgramRun restarted;
@@ -199,6 +209,49 @@ TEST_F(FestivalWiringTest, TheWipeDeletesTheFestivalsKeysButNotTheLevelDataVersi
   // The wiped player starts afresh: the first event, no kitchen tutorial step done.
   EXPECT_EQ(contracts::Get<contracts::Festival>().EventId(), 9);
   EXPECT_EQ(contracts::Get<contracts::Festival>().CompletedKitchenOnboarding(), 0);
+}
+
+class FestivalClockWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  FestivalClockWiringTest() : ProgramInProcessTest("festival-clock", "FestivalClock#1") {}
+  void SetUp() override {
+    ProgramInProcessTest::SetUp();
+    programtest::ReturningPastaPlayer(6, 7, 9);
+  }
+  void TearDown() override {
+    LLUtilities::ServerDateTime::ResetForTests();
+    ProgramInProcessTest::TearDown();
+  }
+};
+
+TEST_F(FestivalClockWiringTest, TheRemoteRecordReachesTheFestivalAndTheServersTimeStartsTheEvent) {
+  ASSERT_TRUE(ReachTheMenus());
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr) << "the registry hands out the festival's handler, not the stand-in";
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  EXPECT_FALSE(festival.IsRVFEnabled()) << "the authored record keeps the festival off";
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Locked);
+
+  handler->ReceiveRemoteData(R"({"enableFeature":true})");
+  EXPECT_TRUE(festival.IsRVFEnabled());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  ASSERT_EQ(PlayerExperience::PL(), 9);
+  festival.onServerTimeFetched();
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Locked) << "below the unlock level";
+  EXPECT_EQ(festival.EventId(), 9);
+
+  PlayerExperience::set_PL(10);
+  festival.onServerTimeFetched();
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Running);
+  EXPECT_EQ(festival.EventId(), 10);
+  EXPECT_EQ(festival.GetCurrentActivePhase(), 0);
+  EXPECT_FALSE(festival.IsEventEnded());
+  EXPECT_EQ(FestivalProgress::EventData().startTime, LLUtilities::ServerDateTime::GetUnixStyleTime());
+  EXPECT_TRUE(FestivalProgress::EventPlayed().isEventPlayedBefore("RuvaneFestivalCaribbean"))
+      << "the packaged events asset names the event";
 }
 
 }  // namespace

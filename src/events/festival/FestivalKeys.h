@@ -20,12 +20,18 @@ inline constexpr SavedKey kUserDataKey{"RvfNewUserData"};
 inline constexpr SavedKey kEventPlayedKey{"RvfEventPlayed"};
 inline constexpr SavedKey kRewardDataVersionKey{"RvfRewardDataVersion", SavedKeyScope::DeviceOnly};
 
-// What the festival's reset deletes, in its order.
+// What the festival's reset deletes, in its order: not the remote copy.
 inline constexpr SavedKey kFestivalKeyList[] = {
-    kEventDataKey,      kGameDataKey,   kNoBurnBoosterKey, kJukeBoxBoosterKey,    kEventIdKey,
-    kLifeEnergyDataKey, kUserDataKey,   kEventPlayedKey,   kRewardDataVersionKey,
+    kEventDataKey,      kGameDataKey, kNoBurnBoosterKey, kJukeBoxBoosterKey,    kEventIdKey,
+    kLifeEnergyDataKey, kUserDataKey, kEventPlayedKey,   kRewardDataVersionKey,
 };
-inline constexpr SavedKeyTable kFestivalKeys{"Festival", kFestivalKeyList};
+// The remote record's device copy (the newest comes from the server on any device).
+inline constexpr SavedKey kRemoteCopyKey{"FirebaseRuvaneFestivalData", SavedKeyScope::DeviceOnly};
+inline constexpr SavedKey kFestivalTableList[] = {
+    kEventDataKey,      kGameDataKey, kNoBurnBoosterKey, kJukeBoxBoosterKey,    kEventIdKey,
+    kLifeEnergyDataKey, kUserDataKey, kEventPlayedKey,   kRewardDataVersionKey, kRemoteCopyKey,
+};
+inline constexpr SavedKeyTable kFestivalKeys{"Festival", kFestivalTableList};
 
 // The event number a player who never saw a festival has.
 inline constexpr int kFirstEventId = 9;

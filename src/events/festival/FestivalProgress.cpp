@@ -59,7 +59,8 @@ void Restore(const SavedKey& key, const std::string& json) {
     return;
   }
   if (Bound(*record))
-    engine::Log::Warning("[Festival] the cloud copy's \"" + std::string(key.name) + "\" was out of range; brought back");
+    engine::Log::Warning("[Festival] the cloud copy's \"" + std::string(key.name) +
+                         "\" was out of range; brought back");
   Write(key, *record);
 }
 

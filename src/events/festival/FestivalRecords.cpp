@@ -18,12 +18,13 @@ RvfPhaseData::RvfPhaseData() {
 }
 
 int RvfPhaseData::CompletedLevels() const {
-  return static_cast<int>(
-      std::count_if(allLevelData.begin(), allLevelData.end(), [](const RvfLevelData& l) { return l.isLevelCompleted; }));
+  return static_cast<int>(std::count_if(allLevelData.begin(), allLevelData.end(),
+                                        [](const RvfLevelData& l) { return l.isLevelCompleted; }));
 }
 
 bool RvfPhaseData::IsPhaseCompleted() const {
-  return std::all_of(allLevelData.begin(), allLevelData.end(), [](const RvfLevelData& l) { return l.isLevelCompleted; });
+  return std::all_of(allLevelData.begin(), allLevelData.end(),
+                     [](const RvfLevelData& l) { return l.isLevelCompleted; });
 }
 
 bool RvfPhaseData::hasUnclaimedBlueRewards() const { return GetUnclaimedBlueRewardLevel().has_value(); }
@@ -40,9 +41,8 @@ bool RvfPhaseData::hasUnclaimedGoldenRewards() const {
 }
 
 bool RvfPhaseData::hasMoreThanOneUnclaimedGoldenRewards() const {
-  return std::count_if(allLevelData.begin(), allLevelData.end(), [](const RvfLevelData& l) {
-           return l.isLevelCompleted && !l.isGoldenRewardCollected;
-         }) > 1;
+  return std::count_if(allLevelData.begin(), allLevelData.end(),
+                       [](const RvfLevelData& l) { return l.isLevelCompleted && !l.isGoldenRewardCollected; }) > 1;
 }
 
 // --- The event's progress ---
@@ -79,8 +79,8 @@ bool RvfGameData::IsPhaseCompleted(int phaseId) const {
 }
 
 bool RvfGameData::IsAllPhaseCompleted() const {
-  return !allPhaseData.empty() &&
-         std::all_of(allPhaseData.begin(), allPhaseData.end(), [](const RvfPhaseData& p) { return p.IsPhaseCompleted(); });
+  return !allPhaseData.empty() && std::all_of(allPhaseData.begin(), allPhaseData.end(),
+                                              [](const RvfPhaseData& p) { return p.IsPhaseCompleted(); });
 }
 
 bool RvfGameData::CompletedAtleastOneLevel() const { return GetAllPhaseCompletedLevels() > 0; }
@@ -159,7 +159,8 @@ bool RvfGameData::Normalise() {
       // A level kept by its place: the flags of the first fifteen stay.
       const size_t kept = std::min(phase.allLevelData.size(), static_cast<size_t>(kEventTotalLevel));
       phase.allLevelData.resize(kept);
-      for (int level = static_cast<int>(kept); level < kEventTotalLevel; ++level) phase.allLevelData.emplace_back(level);
+      for (int level = static_cast<int>(kept); level < kEventTotalLevel; ++level)
+        phase.allLevelData.emplace_back(level);
       changed = true;
     }
     for (int level = 0; level < kEventTotalLevel; ++level) {

@@ -57,8 +57,8 @@ struct RvfPhaseData {
 
 // The player's progress in the current event ("RuvaneFestivalGameData").
 struct RvfGameData {
-  TRV_JSON_FIELDS(RvfGameData, isGoldenKeyPurchased, isGoldenFridgeRewardCollected, goldenFridgeStartDate,
-                  allPhaseData, isEvenEndedShown, isUserParticipated)
+  TRV_JSON_FIELDS(RvfGameData, isGoldenKeyPurchased, isGoldenFridgeRewardCollected, goldenFridgeStartDate, allPhaseData,
+                  isEvenEndedShown, isUserParticipated)
   RvfGameData();
   bool isGoldenKeyPurchased = false;
   bool isGoldenFridgeRewardCollected = false;

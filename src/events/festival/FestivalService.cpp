@@ -4,10 +4,16 @@
 #include <iterator>
 #include <string>
 
+#include "contracts/Store.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/system/Application.h"
+#include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
+#include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
 
 namespace events::festival {
@@ -63,6 +69,49 @@ const ApplianceUpgrade* FestivalService::festivalApplianceUpgrade(int entry) {
 }
 
 const ProductUpgrade* FestivalService::festivalProductUpgrade(int entry) { return RVFUpgradeManager::Product(entry); }
+
+// --- The event's clock ---
+
+namespace {
+
+FestivalTimeline TimelineNow() {
+  return FestivalTimeline::Of(FestivalProgress::EventData(), RvfFirebaseDataHandler::Current());
+}
+
+// The saved pass counts only with the store's validated purchase of it.
+bool GoldenKeyHeld(const RvfFirebaseData& config) {
+  if (!FestivalProgress::GameData().isGoldenKeyPurchased) return false;
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  return store.HasValidatedPurchase(config.goldenKeyProductId) ||
+         store.HasValidatedPurchase(config.goldenKeyDiscountedProductId);
+}
+
+}  // namespace
+
+void FestivalService::CheckEventTimings() {
+  if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
+  FestivalCheckInputs in;
+  in.config = RvfFirebaseDataHandler::Current();
+  in.events = *events_;
+  in.now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  in.playerLevel = PlayerExperience::PL();
+  in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
+                LLUtilities::ServerDateTime::IsServerTimeSet();
+  in.goldenKey = in.canCheck && GoldenKeyHeld(in.config);
+  state_ = FestivalManager::CheckEventTimings(state_, in);
+}
+
+int FestivalService::GetCurrentActivePhase() {
+  return TimelineNow().ActivePhase(LLUtilities::ServerDateTime::GetUnixStyleTime());
+}
+
+bool FestivalService::IsRVFEnabled() { return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()); }
+
+bool FestivalService::IsEventEnded() {
+  return TimelineNow().IsEventEnded(LLUtilities::ServerDateTime::GetUnixStyleTime());
+}
+
+void FestivalService::InitializeDependencies() { RvfFirebaseDataHandler::Register(); }
 
 // --- The saved progress ---
 

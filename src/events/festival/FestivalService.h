@@ -4,15 +4,18 @@
 // appliance level from the festival level being played, the fixed experience
 // of its ingredients and of the sorrel), the level being played (the
 // selected phase, the level number, the hearts collected), which the bot's
-// plan sets, and the event's saved progress (FestivalProgress: the user
+// plan sets, the event's state on the server clock (FestivalManager), and
+// the event's saved progress (FestivalProgress: the user
 // flags, the completed levels, the event number and the cloud copy's
 // festival slots); the festival event's manager takes these over with the
 // event's clock, lives and screens, extending this object.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/festival/FestivalConfig.h"
 
 namespace events::festival {
 
@@ -34,6 +37,17 @@ class FestivalService : public contracts::Festival {
   const ApplianceUpgrade* festivalApplianceUpgrade(int entry) override;
   const ProductUpgrade* festivalProductUpgrade(int entry) override;
   int SorrelBeverageXP() override { return kSorrelBeverageXP; }
+
+  // --- The event's clock (FestivalManager) ---
+  void onServerTimeFetched() override { CheckEventTimings(); }
+  contracts::FestivalEventState eventState() override { return state_; }
+  void CheckEventTimings() override;
+  int GetCurrentActivePhase() override;
+  int CurrentEventPhase() override { return GetCurrentActivePhase(); }
+  bool IsRVFEnabled() override;
+  bool IsEventEnded() override;
+  // Puts the festival's remote record handler in the registry.
+  void InitializeDependencies() override;
 
   // --- The saved progress (FestivalProgress) ---
   int GetCompletedLevels(int phase) override;
@@ -75,6 +89,9 @@ class FestivalService : public contracts::Festival {
   int selectedPhase_ = 0;
   int levelNumber_ = 0;
   int hearts_ = 0;
+  contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
+  // The events asset, read on first use.
+  std::optional<std::vector<EventHandlerData>> events_;
 };
 
 }  // namespace events::festival

@@ -181,8 +181,8 @@ TEST_F(FestivalProgressTest, RecordsAreWrittenByFieldNameInOrderAndMissingMember
   level.isLevelCompleted = true;
   EXPECT_EQ(engine::ToJson(level),
             R"({"levelNo":3,"isBlueRewardCollected":false,"isGoldenRewardCollected":false,"isLevelCompleted":true})");
-  EXPECT_EQ(engine::ToJson(LifeEnergyData{.startTime = 5, .lifeEnergy = 4,
-                                          .currentPhase = LifeEnergyData::LifeEnergyPhase::Recharging}),
+  EXPECT_EQ(engine::ToJson(LifeEnergyData{
+                .startTime = 5, .lifeEnergy = 4, .currentPhase = LifeEnergyData::LifeEnergyPhase::Recharging}),
             R"({"startTime":5,"endTime":0,"lifeEnergy":4,"currentPhase":1})");
   EXPECT_EQ(engine::ToJson(RuvaneFestivalData{.startTime = 1700000000000}),
             R"({"startTime":1700000000000,"endTime":0,"currentPhase":0})");
