@@ -41,6 +41,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalService.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
@@ -296,11 +297,16 @@ FeatureList BuildFeatureList() {
                   .Answers<contracts::Carnival>(kRun)
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
-  // The festival truck's catalogue and the level being played; the festival
-  // event's manager extends that object when it comes.
-  m.push_back(Module("festival catalogue").AnswersPartOf<contracts::Festival>(kRun).Installs([](engine::Engine& e) {
-    ServingObject<contracts::Festival, events::festival::FestivalService>(e);
-  }));
+  // The festival: the truck's catalogue, the level being played, the event's
+  // saved records and its clock on the server's time, one serving object.
+  m.push_back(Module("festival")
+                  .AnswersPartOf<contracts::Festival>(kRun)
+                  .TakesRemoteConfig("RvfFirebaseDataHandler")
+                  .SavesKeys(events::festival::kFestivalKeys)
+                  .Installs([](engine::Engine& e) {
+                    ServingObject<contracts::Festival, events::festival::FestivalService>(e);
+                    events::festival::FestivalService::InstallForRun();
+                  }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());

@@ -49,7 +49,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"star haul timer started", Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted(), false},
       {"star haul milestone 1 collected", Get<contracts::StarCollectEvent>().MilestoneRewardCollected(1), false},
       {"star gem on the next flight", Get<contracts::StarCollectEvent>().gemForStarCollect(), false},
-      {"festival running", Get<contracts::Festival>().eventState() == contracts::FestivalEventState::Running, false},
       {"festival life to spend", Get<contracts::Festival>().HasLifeEnergy(), false},
       {"festival popup up", Get<contracts::Festival>().IsPauseMenuRVFPopUpActive(), false},
       {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
@@ -72,7 +71,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"festival level", Get<contracts::Festival>().currentLevelNumber(), 0},
       {"festival hearts", Get<contracts::Festival>().heartsCollected(), 0},
       {"festival phase", Get<contracts::Festival>().CurrentSeletedPhase(), 0},
-      {"festival kitchen tutorial steps", Get<contracts::Festival>().CompletedKitchenOnboarding(), 0},
       {"festival truck level", Get<contracts::Festival>().applianceUpgradeLevel(), 0},
       {"Chinese New Year offers bought", Get<contracts::HolidayEvents>().OfferBuyCounterDuringChineseEvent(), 0},
   };

@@ -29,6 +29,11 @@ engine::DateTime ServerDateTime::Now() {
   return kept_.AddSeconds(std::floor(elapsed));
 }
 
+int64_t ServerDateTime::GetUnixStyleTime() {
+  constexpr int64_t kTicksPerMillisecond = 10'000;
+  return (Now().Ticks() - engine::DateTime(1970, 1, 1).Ticks()) / kTicksPerMillisecond;
+}
+
 void ServerDateTime::ResetForTests() {
   started_ = false;
   isSet_ = false;

@@ -20,6 +20,10 @@ class ServerDateTime {
   // Server Time to: ..."); later calls change nothing.
   static void SetServerTime(engine::DateTime date);
   static engine::DateTime Now();
+  // Now() as milliseconds since 1970-01-01 00:00 (kind unspecified, the
+  // inverse of DateTimeUtilities::GetDateFromUnixStyleValue): the times the
+  // newer events save.
+  static int64_t GetUnixStyleTime();
   // Whether SetServerTime has been taken in this run.
   static bool IsServerTimeSet() { return isSet_; }
 

@@ -4,9 +4,17 @@
 #include <iterator>
 #include <string>
 
+#include "contracts/Store.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
+#include "engine/system/Application.h"
+#include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalManager.h"
+#include "events/festival/FestivalProgress.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/reset/UnloadGlobal.h"
 
 namespace events::festival {
 
@@ -61,5 +69,112 @@ const ApplianceUpgrade* FestivalService::festivalApplianceUpgrade(int entry) {
 }
 
 const ProductUpgrade* FestivalService::festivalProductUpgrade(int entry) { return RVFUpgradeManager::Product(entry); }
+
+// --- The event's clock ---
+
+namespace {
+
+FestivalTimeline TimelineNow() {
+  return FestivalTimeline::Of(FestivalProgress::EventData(), RvfFirebaseDataHandler::Current());
+}
+
+// The saved pass counts only with the store's validated purchase of it.
+bool GoldenKeyHeld(const RvfFirebaseData& config) {
+  if (!FestivalProgress::GameData().isGoldenKeyPurchased) return false;
+  contracts::Store& store = contracts::Get<contracts::Store>();
+  return store.HasValidatedPurchase(config.goldenKeyProductId) ||
+         store.HasValidatedPurchase(config.goldenKeyDiscountedProductId);
+}
+
+}  // namespace
+
+void FestivalService::CheckEventTimings() {
+  if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
+  FestivalCheckInputs in;
+  in.config = RvfFirebaseDataHandler::Current();
+  in.events = *events_;
+  in.now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  in.playerLevel = PlayerExperience::PL();
+  in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
+                LLUtilities::ServerDateTime::IsServerTimeSet();
+  in.goldenKey = in.canCheck && GoldenKeyHeld(in.config);
+  state_ = FestivalManager::CheckEventTimings(state_, in);
+}
+
+int FestivalService::GetCurrentActivePhase() {
+  return TimelineNow().ActivePhase(LLUtilities::ServerDateTime::GetUnixStyleTime());
+}
+
+bool FestivalService::IsRVFEnabled() { return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()); }
+
+bool FestivalService::IsEventEnded() {
+  return TimelineNow().IsEventEnded(LLUtilities::ServerDateTime::GetUnixStyleTime());
+}
+
+void FestivalService::InitializeDependencies() { RvfFirebaseDataHandler::Register(); }
+
+// --- The saved progress ---
+
+int FestivalService::GetCompletedLevels(int phase) { return FestivalProgress::GameData().GetCompletedLevels(phase); }
+int FestivalService::EventId() { return FestivalProgress::EventId(); }
+int FestivalService::CompletedKitchenOnboarding() { return FestivalProgress::UserData().CompletedKitchenOnboarding; }
+bool FestivalService::CompletedRVFImpatientCustomerOnboarding() {
+  return FestivalProgress::UserData().CompletedRVFImpatientCustomerOnboarding;
+}
+bool FestivalService::CompletedRVFIndecisiveCusomerOnboarding() {
+  return FestivalProgress::UserData().CompletedRVFIndecisiveCusomerOnboarding;
+}
+bool FestivalService::CompletedRVFEventOnboarding() { return FestivalProgress::UserData().CompletedRVFEventOnboarding; }
+
+namespace {
+
+// One flag of the user record changed and saved with it at once.
+template <class T>
+void SetUserFlag(T RvfUserData::*flag, T value) {
+  events::festival::RvfUserData user = FestivalProgress::UserData();
+  user.*flag = value;
+  FestivalProgress::SetUserData(user);
+}
+
+}  // namespace
+
+void FestivalService::set_CompletedRVFEventOnboarding(bool value) {
+  SetUserFlag(&RvfUserData::CompletedRVFEventOnboarding, value);
+}
+void FestivalService::set_CompletedRVFLevelFailedOnboarding(bool value) {
+  SetUserFlag(&RvfUserData::CompletedRVFLevelFailedOnboarding, value);
+}
+void FestivalService::set_CompletedKitchenOnboarding(int value) {
+  SetUserFlag(&RvfUserData::CompletedKitchenOnboarding, std::max(0, value));
+}
+void FestivalService::set_CompletedRVFImpatientCustomerOnboarding(bool value) {
+  SetUserFlag(&RvfUserData::CompletedRVFImpatientCustomerOnboarding, value);
+}
+void FestivalService::set_CompletedRVFIndecisiveCusomerOnboarding(bool value) {
+  SetUserFlag(&RvfUserData::CompletedRVFIndecisiveCusomerOnboarding, value);
+}
+
+// --- The cloud copy's records ---
+
+std::optional<std::string> FestivalService::RvfGameData() { return FestivalProgress::GameDataJson(); }
+void FestivalService::set_RvfGameData(const std::string& json) { FestivalProgress::RestoreGameData(json); }
+std::optional<std::string> FestivalService::RvfEventData() { return FestivalProgress::EventDataJson(); }
+void FestivalService::set_RvfEventData(const std::string& json) { FestivalProgress::RestoreEventData(json); }
+std::optional<std::string> FestivalService::RvfUserData() { return FestivalProgress::UserDataJson(); }
+void FestivalService::set_RvfUserData(const std::string& json) { FestivalProgress::RestoreUserData(json); }
+std::optional<std::string> FestivalService::RvfEventPlayed() { return FestivalProgress::EventPlayedJson(); }
+void FestivalService::set_RvfEventPlayed(const std::string& json) { FestivalProgress::RestoreEventPlayed(json); }
+std::optional<int> FestivalService::RvfEventId() { return FestivalProgress::EventId(); }
+void FestivalService::set_RvfEventId(int value) { FestivalProgress::RestoreEventId(value); }
+std::optional<int> FestivalService::RvfJukeBoxRemainingUse() { return FestivalProgress::JukeBoxRemainingUse(); }
+void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::RestoreJukeBoxRemainingUse(value); }
+std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
+void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
+
+void FestivalService::InstallForRun() {
+  const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
+  UnloadGlobal::onResetAllPlayerPrefData.Remove(reset);
+  UnloadGlobal::onResetAllPlayerPrefData.Add(reset);
+}
 
 }  // namespace events::festival

@@ -2,14 +2,20 @@
 // The one object serving contracts::Festival for the run. What it answers
 // now: the festival truck's tables (RVFUpgradeManager's records, the truck's
 // appliance level from the festival level being played, the fixed experience
-// of its ingredients and of the sorrel) and the level being played (the
+// of its ingredients and of the sorrel), the level being played (the
 // selected phase, the level number, the hearts collected), which the bot's
-// plan sets; the festival event's manager takes these over with the event's
-// clock, lives and screens, extending this object.
+// plan sets, the event's state on the server clock (FestivalManager), and
+// the event's saved progress (FestivalProgress: the user
+// flags, the completed levels, the event number and the cloud copy's
+// festival slots); the festival event's manager takes these over with the
+// event's clock, lives and screens, extending this object.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/festival/FestivalConfig.h"
 
 namespace events::festival {
 
@@ -32,6 +38,49 @@ class FestivalService : public contracts::Festival {
   const ProductUpgrade* festivalProductUpgrade(int entry) override;
   int SorrelBeverageXP() override { return kSorrelBeverageXP; }
 
+  // --- The event's clock (FestivalManager) ---
+  void onServerTimeFetched() override { CheckEventTimings(); }
+  contracts::FestivalEventState eventState() override { return state_; }
+  void CheckEventTimings() override;
+  int GetCurrentActivePhase() override;
+  int CurrentEventPhase() override { return GetCurrentActivePhase(); }
+  bool IsRVFEnabled() override;
+  bool IsEventEnded() override;
+  // Puts the festival's remote record handler in the registry.
+  void InitializeDependencies() override;
+
+  // --- The saved progress (FestivalProgress) ---
+  int GetCompletedLevels(int phase) override;
+  int EventId() override;
+  int CompletedKitchenOnboarding() override;
+  bool CompletedRVFImpatientCustomerOnboarding() override;
+  bool CompletedRVFIndecisiveCusomerOnboarding() override;
+  bool CompletedRVFEventOnboarding() override;
+  void set_CompletedRVFEventOnboarding(bool value) override;
+  void set_CompletedRVFLevelFailedOnboarding(bool value) override;
+  void set_CompletedKitchenOnboarding(int value) override;
+  void set_CompletedRVFImpatientCustomerOnboarding(bool value) override;
+  void set_CompletedRVFIndecisiveCusomerOnboarding(bool value) override;
+
+  // --- The cloud copy's records ---
+  std::optional<std::string> RvfGameData() override;
+  void set_RvfGameData(const std::string& json) override;
+  std::optional<std::string> RvfEventData() override;
+  void set_RvfEventData(const std::string& json) override;
+  std::optional<std::string> RvfUserData() override;
+  void set_RvfUserData(const std::string& json) override;
+  std::optional<std::string> RvfEventPlayed() override;
+  void set_RvfEventPlayed(const std::string& json) override;
+  std::optional<int> RvfEventId() override;
+  void set_RvfEventId(int value) override;
+  std::optional<int> RvfJukeBoxRemainingUse() override;
+  void set_RvfJukeBoxRemainingUse(int value) override;
+  std::optional<int> RvfNoBurnRemainingUse() override;
+  void set_RvfNoBurnRemainingUse(int value) override;
+
+  // The run's hooks: the wipe also deletes the festival's device-only keys.
+  static void InstallForRun();
+
   // RVFProducts' and RVFIngredients' fixed experience values.
   static constexpr int kSorrelBeverageXP = 4;
   static constexpr int kIngredientXP[] = {6, 2, 2, 1, 1, 1, 2};
@@ -40,6 +89,9 @@ class FestivalService : public contracts::Festival {
   int selectedPhase_ = 0;
   int levelNumber_ = 0;
   int hearts_ = 0;
+  contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
+  // The events asset, read on first use.
+  std::optional<std::vector<EventHandlerData>> events_;
 };
 
 }  // namespace events::festival

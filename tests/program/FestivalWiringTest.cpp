@@ -1,0 +1,257 @@
+// The festival's saved progress in the running program: the festival's one
+// serving object answers the cloud copy's festival slots, so a snapshot taken
+// from the game carries lives, boosters, claims, the event and its number; a
+// restore hands them back brought into range; a restart keeps them; and the
+// wipe deletes the festival's keys, its reward table's version with them, but
+// neither the level data's version nor the remote record's copy; the remote
+// record reaches the festival through the registry, and the first server time
+// of a run starts the event for an unlocked player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
+#include "contracts/events/Festival.h"
+#include "core/crypto/CipherSettings.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/savedkeys/SavedKeys.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalKeys.h"
+#include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalService.h"
+#include "program/Backends.h"
+#include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
+#include "state/snapshot/GameData.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using events::festival::FestivalProgress;
+using programtest::kFrame;
+
+struct HeadlessProgramRun {
+  HeadlessProgramRun() {
+    backends = programtest::StartHeadlessProgram(engine);
+    for (int i = 0; i < 10 && !GameData::instance; ++i) engine.Step(kFrame);
+  }
+  ~HeadlessProgramRun() {
+    engine::PlayerPrefs::Commit();
+    engine.Quit();
+  }
+  std::unique_ptr<program::Backends> backends;
+  engine::Engine engine;
+};
+
+class FestivalWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"FestivalPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+  }
+  void TearDown() override {
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+
+  // A player in the middle of an event: two lives left, boosters, phase 1's
+  // fifth level won with its free reward claimed, the truck there, event 10.
+  static void PlayASession() {
+    events::festival::LifeEnergyData lives;
+    lives.lifeEnergy = 2;
+    lives.currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging;
+    lives.startTime = 1'700'000'000'000;
+    FestivalProgress::SetLifeEnergy(lives);
+    FestivalProgress::SetJukeBoxRemainingUse(3);
+    FestivalProgress::SetNoBurnRemainingUse(1);
+    events::festival::RvfGameData game = FestivalProgress::GameData();
+    game.GetLevelData(1, 4)->isLevelCompleted = true;
+    game.GetLevelData(1, 4)->isBlueRewardCollected = true;
+    game.SetTruckLastLevel(1, 4);
+    FestivalProgress::SetGameData(game);
+    FestivalProgress::SetEventData(events::festival::RuvaneFestivalData{.startTime = 1'699'000'000'000});
+    FestivalProgress::SetEventPlayed(events::festival::RvfEventPlayed{{"CaribbeanFestival"}});
+    FestivalProgress::SetEventId(10);
+    contracts::Get<contracts::Festival>().set_CompletedKitchenOnboarding(3);
+  }
+  static void ExpectTheSession(const char* when) {
+    SCOPED_TRACE(when);
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 2);
+    EXPECT_EQ(festival.RvfJukeBoxRemainingUse(), 3);
+    EXPECT_EQ(festival.RvfNoBurnRemainingUse(), 1);
+    EXPECT_EQ(festival.GetCompletedLevels(1), 1);
+    const events::festival::RvfGameData game = FestivalProgress::GameData();
+    EXPECT_TRUE(game.GetLevelData(1, 4)->isBlueRewardCollected);
+    EXPECT_FALSE(game.hasUnclaimedBlueRewards()) << "the claim is kept, so it is not paid again";
+    EXPECT_EQ(game.GetTruckLastLevel(1), 4);
+    EXPECT_EQ(FestivalProgress::EventData().startTime, 1'699'000'000'000);
+    EXPECT_TRUE(FestivalProgress::EventPlayed().isEventPlayedBefore("CaribbeanFestival"));
+    EXPECT_EQ(festival.EventId(), 10);
+    EXPECT_EQ(festival.CompletedKitchenOnboarding(), 3);
+  }
+
+  testing_support::TempFolder data_{"festival-wiring"};
+};
+
+TEST_F(FestivalWiringTest, TheCloudCopyCarriesTheFestivalAndARestartKeepsIt) {
+  {
+    HeadlessProgramRun run;
+    GoogleCloudSave* manager = GoogleCloudSave::instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(GameData::instance);
+    ASSERT_NE(dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>()), nullptr)
+        << "the festival is served by its one object";
+    PlayASession();
+
+    contracts::ForgetDefaultsAnswered();
+    manager->CaptureLiveState();
+    const PBGameData& captured = GameData::instance->pBGameData;
+    EXPECT_EQ(captured.rvfJukeBoxBooster, 3);
+    EXPECT_EQ(captured.rvfNoBurnBooster, 1);
+    EXPECT_EQ(captured.rvfEventID, 10);
+    EXPECT_FALSE(captured.rvfGameData.IsNull());
+    ASSERT_TRUE(captured.featureKeys.IsObject());
+    EXPECT_NE(captured.featureKeys.Find("RuvaneFestivalLifeEnergyData"), nullptr) << "the lives are the player's";
+    EXPECT_EQ(captured.featureKeys.Find("RvfRewardDataVersion"), nullptr) << "a device's file version stays on it";
+    const std::string snapshot = engine::ToJson(captured);
+
+    // The device loses the festival; the copy brings it back.
+    FestivalProgress::DeleteAll();
+    contracts::Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(*engine::FromJson<PBGameData>(snapshot));
+    ExpectTheSession("after the restore");
+
+    std::vector<std::string> festivalDefaults;
+    for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+      if (contracts::ContractOf(entry) == "Festival") festivalDefaults.push_back(entry);
+    EXPECT_TRUE(festivalDefaults.empty())
+        << "the cloud slots reached the festival's defaults: " << ::testing::PrintToString(festivalDefaults);
+    run.engine.Step(kFrame);
+  }
+  HeadlessProgramRun restarted;
+  restarted.engine.Step(kFrame);
+  ExpectTheSession("after a restart");
+}
+
+TEST_F(FestivalWiringTest, ADamagedCloudCopyIsBroughtIntoRangeWhenRestored) {
+  HeadlessProgramRun run;
+  GoogleCloudSave* manager = GoogleCloudSave::instance();
+  ASSERT_NE(manager, nullptr);
+  PlayASession();
+  manager->CaptureLiveState();
+  // Damage as another device's copy would carry it: the same values in the
+  // snapshot's slots and in the saved keys it carries.
+  PBGameData copy = GameData::instance->pBGameData;
+  copy.rvfNoBurnBooster = -3;
+  ASSERT_TRUE(engine::JsonNode::TryParse(
+      R"({"allPhaseData":[{"allLevelData":[{"levelNo":4,"isLevelCompleted":true}],"lastCompletedLevelNo":99}]})",
+      copy.rvfGameData));
+  ASSERT_TRUE(engine::JsonNode::TryParse(R"({"startTime":5,"currentPhase":9})", copy.rvfEventData));
+  const auto carry = [&copy](const char* key, const char* type, engine::JsonNode value) {
+    engine::JsonNode entry = engine::JsonNode::Object();
+    entry.Set(type, std::move(value));
+    copy.featureKeys.Set(key, std::move(entry));
+  };
+  carry("RvfNoBurnBooster", "i", engine::JsonNode(-3));
+  carry("RuvaneFestivalGameData", "s", engine::JsonNode(copy.rvfGameData.Dump()));
+  carry("RuvaneFestivalLifeEnergyData", "s", engine::JsonNode(std::string(R"({"lifeEnergy":40,"currentPhase":1})")));
+  carry("RuvaneFestivalEventData", "s", engine::JsonNode(copy.rvfEventData.Dump()));
+
+  // A whole document applied: the holder's snapshot is the copy (the counts come from it).
+  GameData::instance->pBGameData = copy;
+  contracts::Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(GameData::instance->pBGameData);
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  EXPECT_EQ(festival.RvfNoBurnRemainingUse(), 0) << "boosters are never fewer than none";
+  EXPECT_EQ(FestivalProgress::EventData().currentPhase, 3) << "phases run 0 to 3";
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 5) << "at most five lives";
+  const events::festival::RvfGameData game = FestivalProgress::GameData();
+  ASSERT_EQ(game.allPhaseData.size(), 4u);
+  ASSERT_EQ(game.allPhaseData[0].allLevelData.size(), 15u);
+  EXPECT_EQ(game.allPhaseData[0].allLevelData[0].levelNo, 0);
+  EXPECT_EQ(game.GetTruckLastLevel(0), 14);
+  EXPECT_EQ(festival.GetCompletedLevels(0), 1);
+}
+
+TEST_F(FestivalWiringTest, TheWipeDeletesTheFestivalsKeysButNotTheLevelDataVersionNorTheRemoteCopy) {
+  HeadlessProgramRun run;
+  PlayASession();
+  FestivalProgress::SetRewardDataVersion("V_1.0");
+  const SavedKeyName levelDataVersion("RvfCaribbeanLevelDataVersion");
+  const SavedKeyName remoteCopy("FirebaseRuvaneFestivalData");
+  levelDataVersion.SetString("V_1.0");
+  remoteCopy.SetString(R"({"enableFeature":true})");
+  for (const SavedKey& key : events::festival::kFestivalKeyList) ASSERT_TRUE(key.Has()) << key.name;
+
+  UnloadGlobal::ResetAllPlayerPrefData();
+  for (const SavedKey& key : events::festival::kFestivalKeyList) EXPECT_FALSE(key.Has()) << key.name;
+  EXPECT_EQ(std::size(events::festival::kFestivalKeyList), 9u);
+  EXPECT_EQ(levelDataVersion.GetString(), "V_1.0");
+  EXPECT_EQ(remoteCopy.GetString(), R"({"enableFeature":true})");
+  // The wiped player starts afresh: the first event, no kitchen tutorial step done.
+  EXPECT_EQ(contracts::Get<contracts::Festival>().EventId(), 9);
+  EXPECT_EQ(contracts::Get<contracts::Festival>().CompletedKitchenOnboarding(), 0);
+}
+
+class FestivalClockWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  FestivalClockWiringTest() : ProgramInProcessTest("festival-clock", "FestivalClock#1") {}
+  void SetUp() override {
+    ProgramInProcessTest::SetUp();
+    programtest::ReturningPastaPlayer(6, 7, 9);
+  }
+  void TearDown() override {
+    LLUtilities::ServerDateTime::ResetForTests();
+    ProgramInProcessTest::TearDown();
+  }
+};
+
+TEST_F(FestivalClockWiringTest, TheRemoteRecordReachesTheFestivalAndTheServersTimeStartsTheEvent) {
+  ASSERT_TRUE(ReachTheMenus());
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr) << "the registry hands out the festival's handler, not the stand-in";
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  EXPECT_FALSE(festival.IsRVFEnabled()) << "the authored record keeps the festival off";
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Locked);
+
+  handler->ReceiveRemoteData(R"({"enableFeature":true})");
+  EXPECT_TRUE(festival.IsRVFEnabled());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  ASSERT_EQ(PlayerExperience::PL(), 9);
+  festival.onServerTimeFetched();
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Locked) << "below the unlock level";
+  EXPECT_EQ(festival.EventId(), 9);
+
+  PlayerExperience::set_PL(10);
+  festival.onServerTimeFetched();
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Running);
+  EXPECT_EQ(festival.EventId(), 10);
+  EXPECT_EQ(festival.GetCurrentActivePhase(), 0);
+  EXPECT_FALSE(festival.IsEventEnded());
+  EXPECT_EQ(FestivalProgress::EventData().startTime, LLUtilities::ServerDateTime::GetUnixStyleTime());
+  EXPECT_TRUE(FestivalProgress::EventPlayed().isEventPlayedBefore("RuvaneFestivalCaribbean"))
+      << "the packaged events asset names the event";
+}
+
+}  // namespace
