@@ -256,11 +256,12 @@ SettingsView BuildSettingsView() {
   v.settingScreenParent = Fill("SettingScreenParent", root)->gameObject();
   ui::Image* dim = Dimmer("SettingScreen", T(v.settingScreenParent));
   v.settingScreen = dim->gameObject();
-  // Its rows end with the player's id, inside the panel.
-  v.panel = Panel("Panel", T(dim), {1000, 700}, {}, palette::kPanel);
+  // Its rows end with the player's id, inside the panel; its close cross,
+  // standing over the top corner, stays inside a 16:9 window.
+  v.panel = Panel("Panel", T(dim), {1000, 690}, {}, palette::kPanel);
   Transform* panel = T(v.panel);
   v.title =
-      LocalisedLabel("Title", panel, "settings", {600, 64}, {0, 302}, Style(44, ui::TextAnchor::MiddleCenter, true));
+      LocalisedLabel("Title", panel, "settings", {600, 64}, {0, 297}, Style(44, ui::TextAnchor::MiddleCenter, true));
   v.closeButton = CloseCross(v.panel);
 
   BuildSwitchesAndLanguage(v, panel);
@@ -273,7 +274,7 @@ SettingsView BuildSettingsView() {
       Label("BundleVersionCode", panel, {120, 40}, {-225, -222}, Style(24, ui::TextAnchor::MiddleLeft, true));
   // The player's id on a line of its own, wide enough for an id of 32
   // characters after its caption; a tap copies it.
-  ui::Image* idFace = Panel("PlayfabIdButton", panel, {900, 44}, {0, -272}, palette::kPanelLight);
+  ui::Image* idFace = Panel("PlayfabIdButton", panel, {900, 44}, {0, -268}, palette::kPanelLight);
   v.playfabIdButton = idFace->gameObject()->AddComponent<ui::Button>();
   v.playfabIdButton->set_targetGraphic(idFace);
   v.playfabIdText = Label("PlayfabIdText", T(idFace), {880, 44}, {}, Style(24, ui::TextAnchor::MiddleCenter));
@@ -283,7 +284,7 @@ SettingsView BuildSettingsView() {
   v.playfabIdCopied->SetActive(false);
   // The player id alone, on the panel's last line: the line above may show
   // the account's id instead.
-  ui::RectTransform* userId = Node("UserIdDisplayer", panel, {960, 40}, {0, -322});
+  ui::RectTransform* userId = Node("UserIdDisplayer", panel, {960, 40}, {0, -317});
   v.userIdText = Label("UserIdText", T(userId), {620, 40}, {-90, 0}, Style(24, ui::TextAnchor::MiddleRight));
   v.userIdCopyButton = TextButton("UserIdCopyButton", T(userId), "copyId", {170, 40}, {310, 0}, palette::kBlue, 24);
 
