@@ -204,11 +204,12 @@ void MenuSystem::changeState(StateID id, bool fromback) {
 
 void MenuSystem::PlaceRewardPreview() {
   const bool arabic = Global::oldLanguageSelected() == "Arabic";
-  Place(nextRewardTextPosition.get(), arabic ? nextRewardTextPosArabic : nextRewardTextPos, -17.2f);
-  Place(nextRewardCoinTextPosition.get(), arabic ? nextRewardCoinTextPosArabic : nextRewardCoinTextPos, -17.2f);
-  Place(nextRewardGemTextPosition.get(), arabic ? nextRewardGemTextPosArabic : nextRewardGemTextPos, -17.2f);
-  Place(nextRewardGemPosition.get(), arabic ? nextRewardGemPosArabic : nextRewardGemPos, -16.5f);
-  Place(nextRewardCoinPosition.get(), arabic ? nextRewardCoinPosArabic : nextRewardCoinPos, -16.5f);
+  Place(nextRewardTextPosition.get(), arabic ? nextRewardTextPosArabic : nextRewardTextPos, nextRewardTextY);
+  Place(nextRewardCoinTextPosition.get(), arabic ? nextRewardCoinTextPosArabic : nextRewardCoinTextPos,
+        nextRewardLineY);
+  Place(nextRewardGemTextPosition.get(), arabic ? nextRewardGemTextPosArabic : nextRewardGemTextPos, nextRewardTextY);
+  Place(nextRewardGemPosition.get(), arabic ? nextRewardGemPosArabic : nextRewardGemPos, nextRewardLineY);
+  Place(nextRewardCoinPosition.get(), arabic ? nextRewardCoinPosArabic : nextRewardCoinPos, nextRewardLineY);
 }
 
 void MenuSystem::onBackClicked() {

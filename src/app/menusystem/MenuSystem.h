@@ -69,8 +69,12 @@ class MenuSystem : public engine::Behaviour {
   // The running level's timer value, seconds; the level session keeps it here.
   static inline float gameTimer = 0.0f;
 
-  // Local x of the next-level reward preview's objects (y: -17.2 for the texts,
-  // -16.5 for the icons). The coin icon keeps its place in Arabic.
+  // Local x of the next-level reward preview's objects, and the y of their
+  // line: the icons' and the backing's middle, the texts' a unit above it (the
+  // texts' boxes are taller than the backing). The coin icon keeps its place in
+  // Arabic.
+  static constexpr float nextRewardLineY = -19.5f;
+  static constexpr float nextRewardTextY = nextRewardLineY + 1.0f;
   static constexpr float nextRewardTextPos = -11.4f;
   static constexpr float nextRewardTextPosArabic = 45.7f;
   static constexpr float nextRewardCoinTextPos = 51.0f;

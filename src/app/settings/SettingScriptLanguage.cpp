@@ -52,8 +52,8 @@ void Place(GameObject* go, float x, float y) {
 void PlaceRewardPreview(bool arabic) {
   MenuSystem* host = MenuSystem::instance();
   if (!host) return;
-  constexpr float kTextY = -17.2f;
-  constexpr float kIconY = -16.5f;
+  constexpr float kLineY = MenuSystem::nextRewardLineY;
+  constexpr float kTextY = MenuSystem::nextRewardTextY;
   Place(host->nextRewardTextPosition.get(),
         arabic ? MenuSystem::nextRewardTextPosArabic : MenuSystem::nextRewardTextPos, kTextY);
   Place(host->nextRewardCoinTextPosition.get(),
@@ -61,9 +61,9 @@ void PlaceRewardPreview(bool arabic) {
   Place(host->nextRewardGemTextPosition.get(),
         arabic ? MenuSystem::nextRewardGemTextPosArabic : MenuSystem::nextRewardGemTextPos, kTextY);
   Place(host->nextRewardGemPosition.get(), arabic ? MenuSystem::nextRewardGemPosArabic : MenuSystem::nextRewardGemPos,
-        kIconY);
+        kLineY);
   Place(host->nextRewardCoinPosition.get(),
-        arabic ? MenuSystem::nextRewardCoinPosArabic : MenuSystem::nextRewardCoinPos, kIconY);
+        arabic ? MenuSystem::nextRewardCoinPosArabic : MenuSystem::nextRewardCoinPos, kLineY);
 }
 
 // The free-gem label of the ad manager's capped-video button.

@@ -15,8 +15,8 @@ std::optional<std::string> RvfFirebaseData::ScheduleFault() const {
 }
 
 RvfFirebaseData RvfFirebaseDataHandler::Current() {
-  const auto handler = std::dynamic_pointer_cast<RvfFirebaseDataHandler>(
-      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  const auto handler =
+      std::dynamic_pointer_cast<RvfFirebaseDataHandler>(::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
   return handler ? handler->rvfFirebaseData() : RvfFirebaseData{};
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -110,25 +111,29 @@ void BuildMenuHud(MainMenuView& v, Transform* root) {
   v.menuHudPlayerXpLevel = xp.level;
   v.menuHudPlayerXpCurrentProgress = xp.progress;
 
-  // The next-level reward under the bar, its backing 2 units below the bar's
-  // lower edge (it lay 5 units over the bar). The host places these objects
-  // per language (a few units apart, hence the small print); their authored
-  // places are its left-to-right ones.
-  ui::RectTransform* preview = Node("NextReward", T(xp.track), {250, 30}, {-20, -11});
+  // The next-level reward under the bar: its backing and lines stand from the
+  // bar's lower edge down to where the offers' icons start (their row is right
+  // under it on the desktop's band), where a taller backing lay 5 units over
+  // the bar. The host places these objects per language (a few units apart,
+  // hence the small print); their authored places are its left-to-right ones.
+  // The small windows' HUD places the strip again (HudRoom.cpp).
+  ui::RectTransform* preview = Node("NextReward", T(xp.track), {250, 30}, {-20, -4});
   Transform* p = T(preview);
-  Badge("Backing", p, {190, 22}, {24, -17});
+  constexpr float kLineY = MenuSystem::nextRewardLineY;
+  constexpr float kTextY = MenuSystem::nextRewardTextY;
+  Badge("Backing", p, {190, 17}, {24, kLineY});
   LabelStyle small;
   small.fontSize = 14;
   small.align = ui::TextAnchor::MiddleRight;
   // Its right edge stops short of the coin icon at x 24 (the icon's left), so
   // a longer word ("Nächste:") shrinks rather than running under the coin.
-  v.nextRewardText = LocalisedLabel("NextRewardText", p, "nextReward", {66, 20}, {-11.4f, -17.2f}, small);
+  v.nextRewardText = LocalisedLabel("NextRewardText", p, "nextReward", {66, 18}, {-11.4f, kTextY}, small);
   small.align = ui::TextAnchor::MiddleCenter;
   small.style = ui::FontStyle::Bold;
-  v.nextLevelRewardCoinAmount = Label("CoinAmount", p, {24, 20}, {51, -17.2f}, small);
-  v.nextLevelRewardGemAmount = Label("GemAmount", p, {16, 20}, {81.7f, -17.2f}, small);
-  v.nextRewardCoinPosition = Picture("CoinIcon", p, "Icon_Coin", {16, 16}, {32.2f, -16.5f})->gameObject();
-  v.nextRewardGemPosition = Picture("GemIcon", p, "Icon_Gem", {16, 16}, {69, -16.5f})->gameObject();
+  v.nextLevelRewardCoinAmount = Label("CoinAmount", p, {24, 18}, {51, kTextY}, small);
+  v.nextLevelRewardGemAmount = Label("GemAmount", p, {16, 18}, {81.7f, kTextY}, small);
+  v.nextRewardCoinPosition = Picture("CoinIcon", p, "Icon_Coin", {16, 16}, {32.2f, kLineY})->gameObject();
+  v.nextRewardGemPosition = Picture("GemIcon", p, "Icon_Gem", {16, 16}, {69, kLineY})->gameObject();
   v.nextRewardTextPosition = v.nextRewardText->gameObject();
   v.nextRewardCoinTextPosition = v.nextLevelRewardCoinAmount->gameObject();
   v.nextRewardGemTextPosition = v.nextLevelRewardGemAmount->gameObject();
