@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Text.h"
 #include "events/festival/FestivalService.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -32,6 +33,7 @@
 #include "gameplay/kitchen/festival/RVFCaribbeanKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
@@ -168,6 +170,33 @@ TEST_F(FestivalKitchenWiringTest, TheTruckPlaysAtItsCatalogueAndAnswersItsContra
   EXPECT_EQ(contracts::Get<contracts::FestivalKitchen>().BarbieFryXP(), 0);
   EXPECT_FALSE(contracts::Get<contracts::FestivalKitchen>().noBurnBooster());
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The truck plays for hearts: its level's HUD used to show the coin beside a
+// count the level never pays. It shows a heart there and the hearts
+// collected, grey until the first target and red from it.
+TEST_F(FestivalKitchenWiringTest, TheLevelsHudCountsHeartsWhereTheCoinsAre) {
+  StartTruckLevel();
+  GameManager* session = GameManager::instance();
+  ASSERT_NE(session, nullptr);
+  ASSERT_TRUE(session->currentEarnLabel && session->earnedCoinIcon && session->greyHeart && session->redHeart)
+      << "the level's HUD has no place for the truck's hearts";
+  const int target = LevelData::levelTarget[0];
+  ASSERT_GT(target, 1);
+  struct Case {
+    int hearts;
+    bool red;
+  };
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  for (const Case& c : {Case{1, false}, Case{target, true}}) {
+    SCOPED_TRACE(c.hearts);
+    festival.set_heartsCollected(c.hearts);
+    for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
+    EXPECT_EQ(session->currentEarnLabel->text(), std::to_string(c.hearts));
+    EXPECT_FALSE(session->earnedCoinIcon->activeInHierarchy()) << "the coin still shows beside the hearts";
+    EXPECT_EQ(session->greyHeart->activeInHierarchy(), !c.red);
+    EXPECT_EQ(session->redHeart->activeInHierarchy(), c.red);
+  }
 }
 
 // A run that opens a truck level without the start-up's read of the game
