@@ -40,6 +40,7 @@
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "scenes/festivalstreet/FestivalStreetLevel.h"
 #include "state/global/Global.h"
+#include "support/StationPictures.h"
 #include "support/StreetShots.h"
 
 namespace {
@@ -73,11 +74,11 @@ class FestivalKitchenWiringTest : public programtest::ProgramInProcessTest {
 
   // The festival level picked and opened as the festival's level screen
   // opens it, until play has started.
-  void StartTruckLevel() {
+  void StartTruckLevel(const char* levelData = kLevelData) {
     ASSERT_TRUE(ReachTheMenus());
     auto* festival = dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
     ASSERT_NE(festival, nullptr) << "the festival is not served by its one object";
-    std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << kLevelData;
+    std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << levelData;
     autoplay::PrepareLevel({false, kLevel}, false, kTruck);
     // The phase this test plays, whatever the level's preparation picked.
     festival->SelectLevel(kPhase, kLevel);
@@ -196,6 +197,39 @@ TEST_F(FestivalKitchenWiringTest, TheLevelsHudCountsHeartsWhereTheCoinsAre) {
     EXPECT_FALSE(session->earnedCoinIcon->activeInHierarchy()) << "the coin still shows beside the hearts";
     EXPECT_EQ(session->greyHeart->activeInHierarchy(), !c.red);
     EXPECT_EQ(session->redHeart->activeInHierarchy(), c.red);
+  }
+}
+
+// A barbie fry or jerk fish in a customer's callout used to show only its
+// appetizer slot, drawn over the portion: every one read as the same empty
+// slot. The portion, with its own picture, draws on its slot.
+TEST_F(FestivalKitchenWiringTest, ACalloutShowsTheAppetizerPortionOnItsSlot) {
+  StartTruckLevel(R"({"Level12": [{"ReferenceLevel": 12, "SIZE": 2, "TARGET": 4, "TIME": 90,)"
+                  R"( "C1": "0,1,40,0,5", "C2": "1,1,40,1,3"}]})");
+  struct Case {
+    int id;
+    const char* picture;
+  };
+  for (const Case& c : {Case{5, "JerkFish_Delivery_"}, Case{3, "BarbieFry_Delivery_"}}) {
+    SCOPED_TRACE(c.picture);
+    ProductDetails* ordered = nullptr;
+    for (int i = 0; i < 600 && !ordered; ++i) {
+      engine_.Step(kFrame);
+      for (ProductDetails* d : engine::FindObjectsOfType<ProductDetails>())
+        if (d->ID == c.id && d->gameObject()->activeInHierarchy() &&
+            stationpictures::PathOf(d->gameObject()).find("Customers/") != std::string::npos)
+          ordered = d;
+    }
+    ASSERT_NE(ordered, nullptr) << "no customer's callout shows the order";
+    auto* slot = ordered->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_GT(ordered->transform()->childCount(), 0);
+    auto* portion = ordered->transform()->GetChild(0)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(portion, nullptr);
+    ASSERT_NE(portion->sprite(), nullptr);
+    EXPECT_EQ(portion->sprite()->name().rfind(c.picture, 0), 0u) << portion->sprite()->name();
+    EXPECT_TRUE(portion->isVisible());
+    EXPECT_GT(portion->sortingOrder(), slot->sortingOrder()) << "the slot is drawn over its portion";
   }
 }
 
