@@ -482,6 +482,12 @@ int Run(const ProgramOptions& options, BackendsChoice choose) {
     }
     autoplayData = std::make_unique<ThrowawayDataFolder>();
   }
+  // A level opened for the player's hands plays as a fresh install would,
+  // as the bot's levels do, and leaves the player's own progress alone.
+  const std::optional<autoplay::LevelChoice> byHand =
+      options.level > 0 ? std::optional<autoplay::LevelChoice>(autoplay::LevelChoice{false, options.level})
+                        : std::nullopt;
+  if (byHand) autoplayData = std::make_unique<ThrowawayDataFolder>();
   // Who saved a cloud copy: this install's id, kept in the data folder.
   platform::InstallDeviceIdentifier();
 
@@ -506,7 +512,10 @@ int Run(const ProgramOptions& options, BackendsChoice choose) {
   LevelRandom::set_runSeed(options.seed                ? *options.seed
                            : !options.autoplay.empty() ? kDefaultSeed
                                                        : engine::Random::source().NextUInt());
-  const std::string first = !levels.empty() ? kDemoLevelScene : options.scene.empty() ? kFirstScene : options.scene;
+  const std::string first = !levels.empty()         ? kDemoLevelScene
+                            : byHand                ? autoplay::FindStreet(options.street)->scene
+                            : options.scene.empty() ? kFirstScene
+                                                    : options.scene;
   Register(engine);
   if (!engine::SceneManager::HasScene(first)) {
     std::fprintf(stderr, "tarvello: no scene named '%s'\n", first.c_str());
@@ -516,7 +525,9 @@ int Run(const ProgramOptions& options, BackendsChoice choose) {
   // The bot plays only levels the street's level data holds (counted once:
   // each count looks for all forty of the street's levels).
   std::optional<int> streetLevels;
-  for (const autoplay::LevelChoice& level : levels) {
+  std::vector<autoplay::LevelChoice> checked = levels;
+  if (byHand) checked.push_back(*byHand);
+  for (const autoplay::LevelChoice& level : checked) {
     if (!level.demo && !streetLevels) streetLevels = autoplay::GeneratedLevels(options.street);
     const int generated = level.demo ? level.level : *streetLevels;
     if (level.level > generated) {
@@ -557,6 +568,11 @@ int Run(const ProgramOptions& options, BackendsChoice choose) {
     std::printf("%s\n", autoplay::DescribeSavedPurchases().c_str());
     engine.Quit();
     return kExitOk;
+  }
+  if (byHand) {
+    // Set up as the level map sets a level up, then the street's scene.
+    autoplay::PrepareLevel(*byHand, /*followLessons=*/false, options.street);
+    LevelRandom::StartLevel(options.street, byHand->level);
   }
   engine::SceneManager::LoadScene(first);
 

@@ -161,6 +161,14 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
         return std::nullopt;
       }
       streetGiven = true;
+    } else if (flag == "--level") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseInt(v, o.level) || o.level < 1 || o.level > autoplay::kLevelsPerStreet) {
+        error = "--level takes a level of the street from 1 to " + std::to_string(autoplay::kLevelsPerStreet) +
+                ", not '" + v + "'";
+        o.level = 0;
+        return std::nullopt;
+      }
     } else if (flag == "--give-up-after") {
       if (!value(v)) return std::nullopt;
       int seconds = 0;
@@ -288,11 +296,15 @@ std::optional<ProgramOptions> ParseOptions(const std::vector<std::string>& args,
     error = "--autoplay plays a street's levels in its own scene; it takes no --scene";
     return std::nullopt;
   }
-  if (streetGiven && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
+  if (o.level > 0 && (!o.autoplay.empty() || !o.scene.empty())) {
+    error = "--level opens a street's level for the player's own hands: it takes no --autoplay or --scene";
+    return std::nullopt;
+  }
+  if (streetGiven && o.level == 0 && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
       (o.autoplay.empty() || !autoplay::ParseLevelList(o.autoplay, error))) {
     error =
-        "--street goes with --autoplay LEVELS, journey or journey-lessons: it names the street whose levels the bot "
-        "plays";
+        "--street goes with --autoplay LEVELS, journey or journey-lessons, or --level: it names the street whose "
+        "levels the bot (or the player) plays";
     return std::nullopt;
   }
   if (o.street != autoplay::kDefaultStreet && o.autoplay != kAutoplayJourney && o.autoplay != kAutoplayJourneyLessons &&
@@ -396,6 +408,7 @@ std::string Usage() {
          "                [--verbose]\n"
          "       tarvello [--headless] --autoplay LEVELS [--street N] [--seed N] [--screenshot-every N --out DIR]\n"
          "                [--size WxH] [--end-state FILE] [--verbose]\n"
+         "       tarvello --level N [--street N] [--seed N] [--size WxH] [--verbose]\n"
          "  --headless              run without a window (also when no display is found)\n"
          "  --frames N              stop after N frames\n"
          "  --screenshot-every N    write every N-th frame as a PNG file ...\n"
@@ -462,6 +475,11 @@ std::string Usage() {
              "); with --autoplay journey, the journey takes that street's play button on the city map "
              "and plays its next open level (a new player first wins the pasta street's levels 1 and 2, "
              "where its level map holds a new player)") +
+         "  --level N               open level N of the street (--street) for your own hands, no\n"
+         "                          bot: the level starts at once, on the wall clock, in a fresh\n"
+         "                          temporary data folder (nothing of your profile is read or\n"
+         "                          changed); the only way to play the festival truck (24) by hand\n"
+         "                          before the festival's screens exist\n"
          "  --give-up-after S       a journey whose next screen has not come gives up once S\n"
          "                          seconds of the wall clock have passed as well (default 40:\n"
          "                          a screen that waits for the network comes at its pace)\n"

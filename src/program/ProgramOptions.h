@@ -30,6 +30,11 @@ struct ProgramOptions {
   // --street N: the street whose levels --autoplay LEVELS (or the journey)
   // plays, by street id (0 pasta, 1 pizza; autoplay/Streets.h).
   int street = 0;
+  // --level N: level N of --street opened straight away for the player's own
+  // hands, no bot, on the wall clock, in a fresh data folder (as the bot's
+  // runs); 0: the game as usual. How the festival truck's levels are played
+  // by hand before the festival's screens choose them.
+  int level = 0;
   // --give-up-after S: a journey whose next screen has not come after its
   // game-time wait gives up once S seconds of the wall clock have passed too
   // (autoplay::JourneyOptions::stopWallSeconds). Unset: the journey's own wait.

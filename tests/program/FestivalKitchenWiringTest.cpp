@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Text.h"
 #include "events/festival/FestivalService.h"
 #include "gameplay/appliances/appetizer/PotatoWedgesManager.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -32,12 +33,14 @@
 #include "gameplay/kitchen/festival/RVFCaribbeanKitchenManager.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/router/ProductMover.h"
+#include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "scenes/festivalstreet/FestivalStreetLevel.h"
 #include "state/global/Global.h"
+#include "support/StationPictures.h"
 #include "support/StreetShots.h"
 
 namespace {
@@ -71,11 +74,11 @@ class FestivalKitchenWiringTest : public programtest::ProgramInProcessTest {
 
   // The festival level picked and opened as the festival's level screen
   // opens it, until play has started.
-  void StartTruckLevel() {
+  void StartTruckLevel(const char* levelData = kLevelData) {
     ASSERT_TRUE(ReachTheMenus());
     auto* festival = dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
     ASSERT_NE(festival, nullptr) << "the festival is not served by its one object";
-    std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << kLevelData;
+    std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << levelData;
     autoplay::PrepareLevel({false, kLevel}, false, kTruck);
     // The phase this test plays, whatever the level's preparation picked.
     festival->SelectLevel(kPhase, kLevel);
@@ -168,6 +171,66 @@ TEST_F(FestivalKitchenWiringTest, TheTruckPlaysAtItsCatalogueAndAnswersItsContra
   EXPECT_EQ(contracts::Get<contracts::FestivalKitchen>().BarbieFryXP(), 0);
   EXPECT_FALSE(contracts::Get<contracts::FestivalKitchen>().noBurnBooster());
   EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+// The truck plays for hearts: its level's HUD used to show the coin beside a
+// count the level never pays. It shows a heart there and the hearts
+// collected, grey until the first target and red from it.
+TEST_F(FestivalKitchenWiringTest, TheLevelsHudCountsHeartsWhereTheCoinsAre) {
+  StartTruckLevel();
+  GameManager* session = GameManager::instance();
+  ASSERT_NE(session, nullptr);
+  ASSERT_TRUE(session->currentEarnLabel && session->earnedCoinIcon && session->greyHeart && session->redHeart)
+      << "the level's HUD has no place for the truck's hearts";
+  const int target = LevelData::levelTarget[0];
+  ASSERT_GT(target, 1);
+  struct Case {
+    int hearts;
+    bool red;
+  };
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  for (const Case& c : {Case{1, false}, Case{target, true}}) {
+    SCOPED_TRACE(c.hearts);
+    festival.set_heartsCollected(c.hearts);
+    for (int i = 0; i < 30; ++i) engine_.Step(kFrame);
+    EXPECT_EQ(session->currentEarnLabel->text(), std::to_string(c.hearts));
+    EXPECT_FALSE(session->earnedCoinIcon->activeInHierarchy()) << "the coin still shows beside the hearts";
+    EXPECT_EQ(session->greyHeart->activeInHierarchy(), !c.red);
+    EXPECT_EQ(session->redHeart->activeInHierarchy(), c.red);
+  }
+}
+
+// A barbie fry or jerk fish in a customer's callout used to show only its
+// appetizer slot, drawn over the portion: every one read as the same empty
+// slot. The portion, with its own picture, draws on its slot.
+TEST_F(FestivalKitchenWiringTest, ACalloutShowsTheAppetizerPortionOnItsSlot) {
+  StartTruckLevel(R"({"Level12": [{"ReferenceLevel": 12, "SIZE": 2, "TARGET": 4, "TIME": 90,)"
+                  R"( "C1": "0,1,40,0,5", "C2": "1,1,40,1,3"}]})");
+  struct Case {
+    int id;
+    const char* picture;
+  };
+  for (const Case& c : {Case{5, "JerkFish_Delivery_"}, Case{3, "BarbieFry_Delivery_"}}) {
+    SCOPED_TRACE(c.picture);
+    ProductDetails* ordered = nullptr;
+    for (int i = 0; i < 600 && !ordered; ++i) {
+      engine_.Step(kFrame);
+      for (ProductDetails* d : engine::FindObjectsOfType<ProductDetails>())
+        if (d->ID == c.id && d->gameObject()->activeInHierarchy() &&
+            stationpictures::PathOf(d->gameObject()).find("Customers/") != std::string::npos)
+          ordered = d;
+    }
+    ASSERT_NE(ordered, nullptr) << "no customer's callout shows the order";
+    auto* slot = ordered->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_GT(ordered->transform()->childCount(), 0);
+    auto* portion = ordered->transform()->GetChild(0)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(portion, nullptr);
+    ASSERT_NE(portion->sprite(), nullptr);
+    EXPECT_EQ(portion->sprite()->name().rfind(c.picture, 0), 0u) << portion->sprite()->name();
+    EXPECT_TRUE(portion->isVisible());
+    EXPECT_GT(portion->sortingOrder(), slot->sortingOrder()) << "the slot is drawn over its portion";
+  }
 }
 
 // A run that opens a truck level without the start-up's read of the game

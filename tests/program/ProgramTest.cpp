@@ -93,6 +93,8 @@ TEST(ProgramOptions, GoodFlags) {
             {.autoplay = "journey-5", .account = "login", .webshop = true}},
            {{"--autoplay", "journey-on", "--daily", "double"}, {.autoplay = "journey-on", .daily = "double"}},
            {{"--daily=claim", "--autoplay=journey"}, {.autoplay = "journey", .daily = "claim"}},
+           {{"--level", "3", "--street", "24"}, {.street = 24, .level = 3}},
+           {{"--level=40"}, {.level = 40}},
        }) {
     std::string joined;
     for (const auto& a : c.args) joined += a + " ";
@@ -112,6 +114,7 @@ TEST(ProgramOptions, GoodFlags) {
     EXPECT_EQ(o->verbose, c.expect.verbose);
     EXPECT_EQ(o->seed, c.expect.seed);
     EXPECT_EQ(o->street, c.expect.street);
+    EXPECT_EQ(o->level, c.expect.level);
     EXPECT_EQ(o->giveUpAfterSeconds, c.expect.giveUpAfterSeconds);
     EXPECT_EQ(o->endState, c.expect.endState);
     EXPECT_EQ(o->killAt, c.expect.killAt);
@@ -233,6 +236,11 @@ TEST(ProgramOptions, BadFlagsNameTheProblem) {
            {{"--autoplay", "journey-5", "--street", "1"},
             "--street goes with --autoplay LEVELS, journey or journey-lessons"},
            {{"--autoplay", "demo,1", "--street", "1"}, "street 1 has none"},
+           {{"--level", "0"}, "--level takes a level of the street from 1 to 40, not '0'"},
+           {{"--level", "41", "--street", "24"}, "not '41'"},
+           {{"--level", "one"}, "not 'one'"},
+           {{"--level", "1", "--autoplay", "1"}, "--level opens a street's level for the player's own hands"},
+           {{"--scene", "City1", "--level", "1"}, "it takes no --autoplay or --scene"},
        }) {
     SCOPED_TRACE(c.error);
     std::string error;
@@ -393,6 +401,26 @@ TEST_F(ProgramRun, ARunLeavesTheProcessAsANewProcessFindsIt) {
        engine::Random::state() == engine::RandomGenerator(engine::Random::kDefaultSeed).state()},
   };
   for (const Case& c : cases) EXPECT_TRUE(c.fresh) << c.what;
+}
+
+// The festival truck has no level map nor festival screens to open its
+// levels from: --level opens one for the player's own hands, its level data
+// read and play started with no bot, in a data folder of its own.
+TEST_F(ProgramRun, ALevelOpenedForThePlayersHandsStartsPlayOnTheTruck) {
+  const std::string folder = engine::Paths::persistentDataPath();
+  engine::LogCapture log;
+  EXPECT_EQ(program::Main({"--headless", "--level", "2", "--street", "24", "--frames", "120"}), program::kExitOk);
+  EXPECT_TRUE(log.Contains("File Name RVFCityLevelData")) << "the truck's level data was not read";
+  EXPECT_TRUE(log.Contains("swrve_Level_Start")) << "the level did not start";
+  EXPECT_FALSE(log.Contains(engine::LogType::Error, "no level data"));
+  EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+  EXPECT_EQ(engine::Paths::persistentDataPath(), folder);
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(program::Main({"--headless", "--level", "16", "--street", "24"}), program::kExitUsage);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("street 24 has no level 16 in its level data (it holds levels 1 to 15)"), std::string::npos)
+      << err;
 }
 
 // A bot's run of a level the street's level data does not hold stops before

@@ -346,10 +346,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
     cooker->greenLight = green;
     cooker->fryerRedLight = red;
     if (row.oven) {
-      GameObject* open = Local("DoorOpen", station->transform(), {0, -0.1f * size.y, kOnStation});
-      Draw(open, A("OvenDoorOpen", Scaled(size, 0.6f)), kStationOrder + 1);
-      GameObject* closed = Local("DoorClosed", station->transform(), {0, -0.1f * size.y, kOnStation});
-      Draw(closed, A("OvenDoorClosed", Scaled(size, 0.6f)), kStationOrder + 1);
+      // The door is the roaster's front strip, drawn over the fish cooking
+      // behind it, never beside it at the cooking picture's order.
+      const Vector2 door{size.x, 0.3f * size.y};
+      GameObject* open = Local("DoorOpen", station->transform(), {0, -0.35f * size.y, kOnStation});
+      Draw(open, A("OvenDoorOpen", door), kStationOrder + 2);
+      GameObject* closed = Local("DoorClosed", station->transform(), {0, -0.35f * size.y, kOnStation});
+      Draw(closed, A("OvenDoorClosed", door), kStationOrder + 2);
       closed->SetActive(false);
       cooker->openedDoor = open;
       cooker->closedDoor = closed;

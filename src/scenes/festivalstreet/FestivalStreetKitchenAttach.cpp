@@ -23,8 +23,12 @@ namespace {
 
 using Table = SpriteTable<RVFCaribbeanKitchenManagerSprites>;
 using S = RVFCaribbeanKitchenManagerSprites;
-const Table kTables[] = {
+// The sorrel machine's bodies by phase, drawn at the machine's size: the
+// kitchen sets them on the machines, whose lamps must still sit on them.
+const Table kMachineTables[] = {
     {&S::juicerTapSprite, &S::juicerTapSpriteName, "juicerTapSprite", "SorrelTap_"},
+};
+const Table kTables[] = {
     {&S::barbieFrySprites, &S::barbieFryName, "barbieFrySprites", "BarbieFry_Delivery_"},
     {&S::jerkFishSprite, &S::jerkFishName, "jerkFishSprite", "JerkFish_Delivery_"},
     {&S::mannishWaterSprites, &S::mannishWaterName, "mannishWaterSprites", "MannishWater_OnPlate_"},
@@ -68,6 +72,7 @@ void AttachFestivalKitchen(FestivalStreet& street) {
 
   // The picture tables first: the kitchen's set-up reads them.
   FillSpriteTables(kStreet, static_cast<S&>(*k), kTables, Scaled(street.layout.WorldSize("plates"), 0.7f));
+  FillSpriteTables(kStreet, static_cast<S&>(*k), kMachineTables, street.layout.WorldSize("sorrelMachines"));
   OxtailLooks(*k, street);
 
   Hand(k->plateChunkObj, street.plateChunkObj);

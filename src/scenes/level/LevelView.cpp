@@ -36,6 +36,7 @@ constexpr Vector2 kMissionButtonSize{72, 72};
 
 constexpr engine::Color kStreetColor{0.45f, 0.70f, 0.88f, 1.0f};
 constexpr engine::Color kBarFill{0.99f, 0.78f, 0.20f, 1.0f};
+constexpr engine::Color kGreyHeart{0.55f, 0.55f, 0.55f, 1.0f};
 
 // A view under a parent of its own, both filling their parent.
 GameObject* UnderParent(const std::string& name, Transform* root) {
@@ -117,7 +118,15 @@ void BuildHud(LevelView& v, Transform* root) {
   earned.fontSize = 30;
   earned.style = ui::FontStyle::Bold;
   ui::Image* coins = Panel("EarnedCoins", normal, {170, 56}, {-410, -24}, palette::kTrack, {0.5f, 1});
-  Picture("Icon", T(coins), "Icon_Coin", {48, 48}, {-56, 0});
+  v.earnedCoinIcon = Picture("Icon", T(coins), "Icon_Coin", {48, 48}, {-56, 0})->gameObject();
+  // The festival truck plays for hearts: its level shows them in the coins'
+  // place, grey until the first target, red from it.
+  ui::Image* grey = Picture("GreyHeart", T(coins), "LikeHeart", {48, 48}, {-56, 0});
+  grey->set_color(kGreyHeart);
+  v.greyHeart = grey->gameObject();
+  v.redHeart = Picture("RedHeart", T(coins), "LikeHeart", {48, 48}, {-56, 0})->gameObject();
+  v.greyHeart->SetActive(false);
+  v.redHeart->SetActive(false);
   v.currentEarnLabel = Label("Value", T(coins), {110, 50}, {24, 0}, earned, "0");
   v.totalCustomerRemainingLabel = CounterBox("CustomersLeft", normal, "Icon_Customer", {-240, -20});
   v.remainingTimeLabel = CounterBox("TimeLeft", normal, "Icon_Clock", {-24, -20});
@@ -269,6 +278,9 @@ void WireGameManager(const LevelView& v, GameManager& m) {
   m.totalCustomerRemainingLabel = v.totalCustomerRemainingLabel;
   m.remainingTimeLabel = v.remainingTimeLabel;
   m.currentEarnLabel = v.currentEarnLabel;
+  m.earnedCoinIcon = v.earnedCoinIcon;
+  m.greyHeart = v.greyHeart;
+  m.redHeart = v.redHeart;
 }
 
 }  // namespace levelscene

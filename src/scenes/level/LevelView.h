@@ -63,6 +63,10 @@ struct LevelView {
   engine::GameObject* goldTicketDisable = nullptr;
   engine::GameObject* goldTicketEnable = nullptr;
   engine::ui::Text* currentEarnLabel = nullptr;
+  // The coin beside it, and the festival truck's hearts in its place.
+  engine::GameObject* earnedCoinIcon = nullptr;
+  engine::GameObject* greyHeart = nullptr;
+  engine::GameObject* redHeart = nullptr;
   engine::ui::Text* totalCustomerRemainingLabel = nullptr;
   engine::ui::Text* remainingTimeLabel = nullptr;
   engine::ui::Image* SuperChefNoBurnIndicatorIMG = nullptr;

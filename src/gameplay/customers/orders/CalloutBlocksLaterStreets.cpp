@@ -622,9 +622,13 @@ std::optional<Block> FestivalBlockFor(int id) {
       if (second) SetArt(ChildAt(&t, 1), kStreet, second, phase);
     };
   };
+  // A portion lies on its appetizer slot: the slot under it, not drawn over
+  // it, or every barbie fry and jerk fish reads as the same empty slot.
+  constexpr int kUnderItsPortion = 3;
   switch (id) {
     case 3:  // barbie fry
       b.paint = children("barbieFrySprites", nullptr);
+      b.sortingOrder = kUnderItsPortion;
       return b;
     case 4:  // sorrel
       b.scale = 0.47f;
@@ -632,6 +636,7 @@ std::optional<Block> FestivalBlockFor(int id) {
       return b;
     case 5:  // jerk fish
       b.paint = children("jerkFishSprite", nullptr);
+      b.sortingOrder = kUnderItsPortion;
       return b;
     case 6:
       b.scale = 0.97f;

@@ -74,8 +74,8 @@ void Release::Dragged(GameObject* hit) {
   const std::string name = hit->name();
   // The log line names what the drop found, as the game's release does.
   GameObject* heldNow = k_.selectedObject.get();
-  engine::Log::Error("[RVFCaribbeanKitchenManager] released " + (heldNow ? heldNow->name() : std::string("nothing")) +
-                     " on " + name);
+  engine::Log::Info("[RVFCaribbeanKitchenManager] released " + (heldNow ? heldNow->name() : std::string("nothing")) +
+                    " on " + name);
   if (!Contains(name, "MainDishPlate_")) {
     if (Contains(name, "Customer")) {
       OnCustomer(hit);

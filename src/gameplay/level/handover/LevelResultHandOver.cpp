@@ -122,7 +122,8 @@ void SwitchOffKitchenParticles() {
 
 void SetEarnedLabel(GameManager* manager) {
   if (manager && manager->currentEarnLabel)
-    manager->currentEarnLabel->set_text(std::to_string(LevelEarnings::OfThisRun().coins()));
+    manager->currentEarnLabel->set_text(
+        std::to_string(IsFestivalStreet() ? Hearts() : LevelEarnings::OfThisRun().coins()));
 }
 
 // The currency_sourced report of the level's coins, named by the street.

@@ -418,7 +418,14 @@ void GameManager::ResetCoinLabel() {
   for (int i = 0; i < 3; ++i) engine::SetShown(At(goldStar, i), false);
   engine::SetShown(goldTicketEnable.get(), false);
   engine::SetShown(InGameTicket(), false);
-  if (IsFestivalStreet() && greyHeart && redHeart) SetHeartIcon(true);
+  // The truck's level counts hearts where every other level counts coins.
+  engine::SetShown(earnedCoinIcon.get(), !IsFestivalStreet());
+  if (IsFestivalStreet() && greyHeart && redHeart) {
+    SetHeartIcon(true);
+  } else {
+    engine::SetShown(greyHeart.get(), false);
+    engine::SetShown(redHeart.get(), false);
+  }
   SetText(totalCustomerRemainingLabel, "");
   SetText(remainingTimeLabel, "");
 }

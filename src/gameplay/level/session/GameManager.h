@@ -100,6 +100,7 @@ class GameManager : public engine::Behaviour, public GameManagerWallet {
   engine::Ref<engine::ui::Text> totalCustomerRemainingLabel;
   engine::Ref<engine::ui::Text> remainingTimeLabel;
   engine::Ref<engine::ui::Text> currentEarnLabel;
+  engine::Ref<engine::GameObject> earnedCoinIcon;  // beside the label; hidden where hearts are played for
   engine::Ref<engine::GameObject> greyHeart;
   engine::Ref<engine::GameObject> redHeart;
   engine::Ref<InGameCoinHitAnimation> inGameCoinHitAnimation;  // found at level start

@@ -171,7 +171,8 @@ class FestivalKitchenTest : public kitchenkit::CounterKitchenTest<K> {
   void Build(const std::function<void(K&)>& beforeStart) {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
     for (const DishTemplates::Template& t : DishTemplates::ForStreet(K::kStreet))
-      handler->item.push_back(DishTemplates::CreateTemplateObject(t.productId, handler->transform()));
+      handler->item.push_back(
+          DishTemplates::CreateTemplateObject(t.productId, handler->transform(), DishTemplates::kFestivalStreet));
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("RVFCaribbeanKitchenManager");
 

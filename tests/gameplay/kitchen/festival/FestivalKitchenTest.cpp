@@ -383,6 +383,7 @@ TEST_F(FestivalReleaseTest, RiceGoesOnAPlateThatHoldsTheOxtail) {
   rice->transform()->parent()->gameObject()->SetActive(true);
   DragDrop(At(rice), At(Place(0)));
   EXPECT_EQ(PlateRecord(0)->ingredientIDs, (std::vector<int>{K::Caribbean_Oxtail, K::Caribbean_Rice}));
+  EXPECT_EQ(PlateRecord(0)->productID, K::OXR) << "the plate reads as the truck's oxtail on rice";
 }
 
 TEST_F(FestivalReleaseTest, TheSorrelGoesOnAJerkFishPlateOnceAndPricesItAsTheRoast) {
