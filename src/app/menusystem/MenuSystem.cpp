@@ -206,7 +206,7 @@ void MenuSystem::PlaceRewardPreview() {
   const bool arabic = Global::oldLanguageSelected() == "Arabic";
   Place(nextRewardTextPosition.get(), arabic ? nextRewardTextPosArabic : nextRewardTextPos, nextRewardTextY);
   Place(nextRewardCoinTextPosition.get(), arabic ? nextRewardCoinTextPosArabic : nextRewardCoinTextPos,
-        nextRewardLineY);
+        nextRewardTextY);
   Place(nextRewardGemTextPosition.get(), arabic ? nextRewardGemTextPosArabic : nextRewardGemTextPos, nextRewardTextY);
   Place(nextRewardGemPosition.get(), arabic ? nextRewardGemPosArabic : nextRewardGemPos, nextRewardLineY);
   Place(nextRewardCoinPosition.get(), arabic ? nextRewardCoinPosArabic : nextRewardCoinPos, nextRewardLineY);

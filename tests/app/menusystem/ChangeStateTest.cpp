@@ -298,7 +298,9 @@ TEST_F(MenuSystemTest, RewardPreviewTakesTheArabicColumnExceptTheCoinIcon) {
     host->changeState(S::CitySelectionState, false);
     for (int i = 0; i < 5; ++i) {
       EXPECT_FLOAT_EQ(objects[i]->transform()->localPosition().x, isArabic ? arabic[i] : latin[i]) << names[i];
-      EXPECT_FLOAT_EQ(objects[i]->transform()->localPosition().y, i < 3 ? -17.2f : -16.5f) << names[i];
+      EXPECT_FLOAT_EQ(objects[i]->transform()->localPosition().y,
+                      i < 3 ? MenuSystem::nextRewardTextY : MenuSystem::nextRewardLineY)
+          << names[i];
     }
   }
 }

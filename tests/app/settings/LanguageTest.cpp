@@ -99,8 +99,8 @@ TEST_F(SettingsTest, ArabicIsShapedRightAlignedAndMovesTheRewardPreview) {
   EXPECT_EQ(freeGemLabel->text(), Arabic("جواهر مجانية"));
   EXPECT_EQ(freeGemLabel->alignment(), engine::ui::TextAnchor::MiddleRight);
   EXPECT_FLOAT_EQ(host->nextRewardTextPosition->transform()->localPosition().x, MenuSystem::nextRewardTextPosArabic);
-  EXPECT_FLOAT_EQ(host->nextRewardGemPosition->transform()->localPosition().y, -16.5f);
-  EXPECT_FLOAT_EQ(host->nextRewardCoinTextPosition->transform()->localPosition().y, -17.2f);
+  EXPECT_FLOAT_EQ(host->nextRewardGemPosition->transform()->localPosition().y, MenuSystem::nextRewardLineY);
+  EXPECT_FLOAT_EQ(host->nextRewardCoinTextPosition->transform()->localPosition().y, MenuSystem::nextRewardTextY);
   EXPECT_TRUE(loadedScenes.empty()) << "only leaving Arabic rebuilds the menu";
 }
 
