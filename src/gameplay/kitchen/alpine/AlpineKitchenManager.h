@@ -197,7 +197,7 @@ class AlpineKitchenManager
 
   // --- Life cycle and set-up (AlpineKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void AlpineKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &AlpineKitchenManager::AlpineKitchenManagerUpdate;
@@ -211,11 +211,6 @@ class AlpineKitchenManager
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's).
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down (AlpineKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
   void StartPotatoOven();
@@ -226,7 +221,6 @@ class AlpineKitchenManager
   void PutSelectedToTarget1(engine::Transform* plate);
   void HandleDustBin();
   void resetSelected();
-  void resetSelected1();
   void EnableItem();
 
   // --- Serve (AlpineKitchenServe.cpp)
@@ -239,18 +233,13 @@ class AlpineKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // --- Timed mission windows, each run by name some seconds after it opened
   void CheckServe3PotSIn5Seconds();
   void CheckNoOfCustomerServedIn7Secs();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   static int Kept(int level) { return streetkitchen::KeptLevel(level, "AlpineKitchenManager"); }

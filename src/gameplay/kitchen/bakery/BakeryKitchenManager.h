@@ -140,7 +140,7 @@ class BakeryKitchenManager
 
   // --- Life cycle and set-up (BakeryKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void BakeryKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BakeryKitchenManager::BakeryKitchenManagerUpdate;
   // Times a finished waffle left waiting; runs once per level.
@@ -179,11 +179,6 @@ class BakeryKitchenManager
   // How many oven slots are in use.
   static int OvensInUse();
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down: picking up and placing (BakeryKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
   void SelectItemFromOven(engine::Transform* item);
@@ -201,7 +196,6 @@ class BakeryKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
   void EnableItem();
   bool CheckTableTopForDifferentDishes();
 
@@ -210,17 +204,12 @@ class BakeryKitchenManager
   // `customer` it matches; sets `matched` when it served.
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnLevelSetUpStarting() override;
   void OnLevelSetUpDone() override;
-  void OnReleased() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

@@ -206,7 +206,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
 
   // --- Life cycle and set-up (BBQKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // The foods on the plate slots and trays show the pictures of their
   // ingredients' levels (run when the kitchen is created).
   void ChangeItemSpriteAccordingToUpgradeLevel();
@@ -229,11 +229,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   void CheckNoOfBBQMac_N_CheeseServe3In6Seconds();
   void CheckNoOfBBQRootBeersServe3In6Seconds();
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down: taking and cooking (BBQKitchenTouchDown.cpp)
   // `item` is child 0 of a plate slot or tray: its food is taken.
   void SelectItemFromSlab(engine::Transform* item);
@@ -250,7 +245,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   void PutSelectedToTarget(engine::Transform* plate);
   void PutSelectedToTarget1(engine::Transform* plate);
   void resetSelected();
-  void resetSelected1();
   void DestroySelected();
 
   // --- Serve (BBQKitchenServe.cpp)
@@ -260,15 +254,10 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // Enlarges the callouts of `customer` that `item` (the dragged copy) would
   // serve; the record names the last one enlarged.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

@@ -218,7 +218,7 @@ class BrazilKitchenManager
 
   // --- Life cycle and set-up (BrazilKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   static int GetMaxValue(int a, int b, int c);
   // Every topping on every plate drawn at its ingredient's level.
   void ChangeItemSpriteAccordingToUpgradeLevel();
@@ -245,11 +245,6 @@ class BrazilKitchenManager
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's CheckAllCoinsCollected).
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down (BrazilKitchenTouchDown.cpp)
   // Lifts a copy of a plate's dish `item` (its child 0 "Item") into the hand.
   void SelectItemFromSlab(engine::GameObject* item);
@@ -266,7 +261,6 @@ class BrazilKitchenManager
   // flight itself is the street-kitchen behaviour's TraverseBack
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
 
   // --- Dust bin (BrazilKitchenDustBin.cpp)
   void HandleDustBin();
@@ -281,7 +275,6 @@ class BrazilKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The timed mission windows, each run by name some seconds after it opened.
   void CheckNoOfCustomerServedIn2Secs();
@@ -290,12 +283,8 @@ class BrazilKitchenManager
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

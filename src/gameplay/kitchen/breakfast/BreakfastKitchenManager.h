@@ -189,7 +189,7 @@ class BreakfastKitchenManager
 
   // --- Life cycle and set-up (BreakfastKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // The plate layers show the pictures of their ingredients' levels (the
   // level's sprite binding calls it once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel() override;
@@ -228,11 +228,6 @@ class BreakfastKitchenManager
   // Some food is still on a plate, a drink or pancake station, a pan or the hot plate.
   bool CheckForDishRemainAtLevelEnd();
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down (BreakfastKitchenTouchDown.cpp)
   // `item` is the "Item" child of a plate place.
   void SelectItemFromSlab(engine::Transform* item);
@@ -242,7 +237,6 @@ class BreakfastKitchenManager
   void PutSelectedToTarget(engine::Transform* plate);
   void PutSelectedToTarget1(engine::Transform* plate);
   void resetSelected();
-  void resetSelected1();
   void DestroySelected();
 
   // --- The dust bin (BreakfastKitchenDustBin.cpp)
@@ -255,15 +249,10 @@ class BreakfastKitchenManager
   // Enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

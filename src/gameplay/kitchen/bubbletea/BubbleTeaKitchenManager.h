@@ -232,7 +232,7 @@ class BubbleTeaKitchenManager
 
   // --- Life cycle and set-up (BubbleTeaKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // Merchandise prices and experience, and the layers already in the glasses.
   void ChangeItemSpriteAccordingToUpgradeLevel();
   // The pick-up pop of a new selection, once per pick-up.
@@ -244,11 +244,6 @@ class BubbleTeaKitchenManager
 
   // The collect-all-coins lesson of this street starts at two coin stacks.
   void CheckAllCoinsCollected();
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (BubbleTeaKitchenTouchDown.cpp)
   // Picks up a copy of the drink `item` (a glass place's "Item").
@@ -266,7 +261,6 @@ class BubbleTeaKitchenManager
   void PutSelectedToTarget1(engine::Transform* t);
   void HandleDustBin();
   void resetSelected();
-  void resetSelected1();
   // The source item shown again and forgotten.
   void EnableItem();
   // The carried copy destroyed at its pick-up scale, the glass places at rest.
@@ -283,7 +277,6 @@ class BubbleTeaKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The three-teas window, run by name 5 s after its first tea.
   void Serve3BubbleTeasOfAnyFlavourIn5Seconds();
@@ -302,12 +295,8 @@ class BubbleTeaKitchenManager
   // The juice makers' picker hop; ends by starting maker `id`.
   engine::Routine AnimnateInregrdientPicker(engine::Transform* ingriedient, int id);
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

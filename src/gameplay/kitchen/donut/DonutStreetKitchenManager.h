@@ -242,7 +242,7 @@ class DonutStreetKitchenManager
 
   // --- Life cycle and set-up (DonutStreetKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // The bought upgradeLevel of an appliance or ingredient of this street, kept
   // within 0 to 3 (no super-chef rule: callers apply it).
   static int GetApplianceUpgradeLevel(int id) { return BoughtApplianceLevel(id); }
@@ -278,11 +278,6 @@ class DonutStreetKitchenManager
   // Waits a second and ends.
   engine::Routine StopParticle(int id);
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down and drag (DonutKitchenTouchDown.cpp)
   // Lifts a copy of a plate's dish `item` (its child 0 "Item") into the hand.
   void SelectItemFromSlab(engine::GameObject* item);
@@ -298,7 +293,6 @@ class DonutStreetKitchenManager
   // flight itself is the street-kitchen behaviour's TraverseBack
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
 
   // --- Dust bin (DonutKitchenDustBin.cpp)
   void HandleDustBin();
@@ -313,7 +307,6 @@ class DonutStreetKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The five-second mission window, run by name five seconds after it opened.
   void CheckNoOfCustomerServedIn5Seconds();
@@ -321,12 +314,8 @@ class DonutStreetKitchenManager
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

@@ -171,7 +171,7 @@ class RVFCaribbeanKitchenManager
   // closed again. The set-up passes the festival level being played.
   void CheckForItemUnlocking(int levelNumber);
   static int UnlockLevelNumber();
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ChangeItemSpriteAccordingToPhase();
   void RVFCaribbeanKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &RVFCaribbeanKitchenManager::RVFCaribbeanKitchenManagerUpdate;
@@ -184,11 +184,6 @@ class RVFCaribbeanKitchenManager
   // The collect-all-coins lesson starts at two coin stacks, also outside
   // super-chef levels only as every street's.
   static constexpr int kCoinsForLesson = 2;
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (RVFCaribbeanKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
@@ -210,22 +205,16 @@ class RVFCaribbeanKitchenManager
   // --- The flight home (RVFCaribbeanKitchenFlyBack.cpp)
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* target, int plateType);
-  void resetSelected1();
 
   // --- Serve (RVFCaribbeanKitchenServe.cpp)
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
   // --- The dust bin (RVFCaribbeanKitchenDustBin.cpp)
   void HandleDustBin();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // [RVFCaribbeanKitchenServe.cpp]

@@ -179,7 +179,7 @@ class FishAndChipsKitchenManager
 
   // --- Life cycle and set-up (FishAndChipsKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // Every ingredient on every plate place drawn at its ingredient's level.
   void ChangeItemSpriteAccordingToUpgradeLevel();
   // The pick-up sizing, once per pick-up.
@@ -198,11 +198,6 @@ class FishAndChipsKitchenManager
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the behaviour's CheckAllCoinsCollected).
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down (FishAndChipsKitchenTouchDown.cpp)
   // Lifts the dish `item` (a plate place's child 0) as the selection.
   void SelectItemFromSlab(engine::Transform* item);
@@ -214,7 +209,6 @@ class FishAndChipsKitchenManager
   void PutSelectedToTarget1(engine::Transform* plate);
   void HandleDustBin();
   void resetSelected();
-  void resetSelected1();
   void EnableItem();
   // Ends the selection: the carried object's scale back, destroyed, the
   // plate places at rest.
@@ -230,7 +224,6 @@ class FishAndChipsKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // Run five seconds after the first cod dish of a window.
   void CheckServe3CodIn5Seconds();
@@ -238,12 +231,8 @@ class FishAndChipsKitchenManager
   // Drops the copy in hand: its scale back, destroyed, the hand cleared.
   void DropSelection();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

@@ -216,7 +216,7 @@ class IcecreamKitchenManager
 
   // --- Life cycle and set-up (IcecreamKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // Pour time, the maker's body and slots, the pictures of what stands in
   // the fridge and the maker, the candy-floss maker and the dispensers.
   void ChangeItemSpriteAccordingToUpgradeLevel();
@@ -242,11 +242,6 @@ class IcecreamKitchenManager
   // The collect-all-coins lesson of this street starts at two coin stacks.
   void CheckAllCoinsCollected();
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down (IcecreamKitchenTouchDown.cpp)
   // The nozzle switch of maker slot `index`.
   void StartIcecreamMake(int index, bool isStart);
@@ -260,7 +255,6 @@ class IcecreamKitchenManager
   // A cone set into maker slot `index`: its melt drips hidden.
   void StartpouringIcecream(int index);
   void resetSelected();
-  void resetSelected1();
   void DestroySelected();
   void DestroySelectedForWaffleSlabIngriedient();
   // Empties a cone holder its cone left (the maker's own emptying;
@@ -281,7 +275,6 @@ class IcecreamKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
   // Drops the copy in hand: its scale back, destroyed, the hand cleared.
@@ -290,12 +283,8 @@ class IcecreamKitchenManager
   // source, no copy, nothing selected, the next pick-up scales afresh.
   void ReleaseSelection();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

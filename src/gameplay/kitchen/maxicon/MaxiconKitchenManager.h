@@ -125,7 +125,7 @@ class MaxiconKitchenManager
   MaxiconKitchenManager();
 
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void MaxiconKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &MaxiconKitchenManager::MaxiconKitchenManagerUpdate;
@@ -144,11 +144,6 @@ class MaxiconKitchenManager
   void DisableAllParticles();
   engine::Routine StopParticle(int index);
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down: picking up, placing, the dust bin (MaxiconKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
   void PutSelectedToTarget(engine::Transform* plate);
@@ -160,7 +155,6 @@ class MaxiconKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
   void EnableItem();
   bool CheckTableTopForDifferentDishesl();
   void EnablePlateParticle();
@@ -173,16 +167,11 @@ class MaxiconKitchenManager
   // Serves `item` (the picked item) to `customer`; sets `matched` when
   // something was served.
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerNumber);
   void ResetProgress();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

@@ -163,7 +163,7 @@ class AsianKitchenManager
 
   // --- Life cycle and set-up (AsianKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // The plate layers show the pictures of their ingredients' levels (the
   // level's sprite binding calls it once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel() override;
@@ -191,11 +191,6 @@ class AsianKitchenManager
   // Pans shown, unlocked and holding food.
   int HowManyPansAreFilled();
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down: taking and cooking (AsianKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
   // After a served or tapped finished item: the real item shown again and
@@ -212,7 +207,6 @@ class AsianKitchenManager
   void PutSelectedToTarget(engine::Transform* plate);
   void PutSelectedToTarget1(engine::Transform* plate);
   void resetSelected();
-  void resetSelected1();
   // A copy destroyed and the plates back to their rest size.
   void DestroySelected();
 
@@ -223,15 +217,10 @@ class AsianKitchenManager
   // Enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

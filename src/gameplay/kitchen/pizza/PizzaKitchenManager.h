@@ -148,7 +148,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // --- Life cycle and set-up (PizzaKitchenManager.cpp)
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void PizzaKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &PizzaKitchenManager::PizzaKitchenManagerUpdate;
   // Every baking, unlocked oven slot with a light shows the green light.
@@ -180,11 +180,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   // An appliance's capacity at the level the kitchen reads (0 without a record).
   static int ApplianceCapacity(int entry);
 
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
-
   // --- Touch down: picking up and placing (PizzaKitchenTouchDown.cpp)
   bool TryHandleTruffleRefillButtonWhileInFlight();
   void OpenChocolateTruffleRefillPopup();
@@ -202,7 +197,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
   // A truffle piece taken or sent back finds its piece and shadow marker by
@@ -224,7 +218,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   void BeginCustomerDeparture(MoveCustomer* moveCustomer, engine::Transform* customer);
   static void ResetPizzaApplianceAfterDelivery(engine::Transform* item);
   static void TryResetWingsSourceAppliance(engine::Transform* sourceItem);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   void ApplyCalloutScaleReset(engine::Transform* calloutChild);
   static bool IsPizzaStreetPizzaCalloutProduct(int productId);
@@ -248,13 +241,9 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   static engine::Vector3 ResolveTapServeFlyEndPosition(engine::Transform* customerTransform, int productId);
   static float ResolveTapServeFlyTargetScale(engine::Transform* customerTransform, int productId, float startScale);
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnStarted() override;
-  void OnReleased() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

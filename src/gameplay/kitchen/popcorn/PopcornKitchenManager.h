@@ -260,7 +260,7 @@ class PopcornKitchenManager
 
   // --- Life cycle and set-up (PopcornKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void PopcornKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &PopcornKitchenManager::PopcornKitchenManagerUpdate;
 
@@ -285,11 +285,6 @@ class PopcornKitchenManager
   void EnablePlateParticle() {}
   void DisablePlateParticle() {}
   void DisableAllParticles();
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down, slab picks and placing (PopcornKitchenTouchDown.cpp)
   // Lifts a copy of a bag `item` (a place's child 0 "Item") into the hand.
@@ -316,7 +311,6 @@ class PopcornKitchenManager
   // flight itself is the street-kitchen behaviour's TraverseBack
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* target);
-  void resetSelected1();
   // The mixing slab's picture and its listed layers shown again.
   void RearrangePopcornStack();
   // The bottle of syrup `id` at the level digit of `selectedObjectName` (0
@@ -347,7 +341,6 @@ class PopcornKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer ? customer->transform() : nullptr, item ? item->transform() : nullptr);
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The timed mission windows, each run by name two seconds after it opened.
   void CheckNoOfCustomersServedIn2SecondsInPopcorn();
@@ -356,12 +349,8 @@ class PopcornKitchenManager
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

@@ -278,7 +278,7 @@ class RamenStreetKitchenManager
 
   // --- Life cycle and set-up (RamenStreetKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // Every piece in every bowl and tray drawn at its ingredient's level.
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void RamenStreetKitchenManagerUpdate();
@@ -301,11 +301,6 @@ class RamenStreetKitchenManager
   // none in super-chef levels.
   static constexpr int kCoinsForLesson = 2;
   static constexpr bool kCoinLessonInSuperChef = false;
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (RamenKitchenTouchDown.cpp)
   // Lifts a bowl's or tray's contents `item` (its child 0 "Item") as the selection.
@@ -330,7 +325,6 @@ class RamenStreetKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* dish);
-  void resetSelected1();
 
   // --- Dust bin (RamenKitchenDustBin.cpp)
   void HandleDustBin();
@@ -339,18 +333,13 @@ class RamenStreetKitchenManager
   // Serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The timed mission windows, each run by name some seconds after it opened.
   void CheckNoOfCustomerServedIn8Seconds();
   void CheckNoOfGyozaServe3In6Seconds();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

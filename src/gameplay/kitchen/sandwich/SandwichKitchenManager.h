@@ -191,7 +191,7 @@ class SandwichKitchenManager
 
   // --- Life cycle and set-up (SandwichKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void SandwichKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SandwichKitchenManager::SandwichKitchenManagerUpdate;
@@ -209,11 +209,6 @@ class SandwichKitchenManager
   // Timed mission windows, each run by name 3 seconds after its first serve.
   void ChecknoOfSandwichIn3Seconds();
   void CheckNoOfCustomerServedIn3Secs();
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (SandwichKitchenTouchDown.cpp)
   // `item` is the "Item" child of a plate, or a sandwich on a grill slot.
@@ -233,7 +228,6 @@ class SandwichKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
   // The source item given back.
   void EnableItem();
   // The flight home while the result screen is up.
@@ -250,21 +244,16 @@ class SandwichKitchenManager
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
   // Enlarges the callouts of `customer` that the dragged copy `item` would serve.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   void ResetPlateScale();
 
   // The layout the grill and the plate composer read (contracts::SandwichKitchen).
   engine::Transform* ItemPositionLayer1(int index) const;
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnLevelSetUpStarting() override;
   void OnStarted() override;
-  void OnReleased() override;
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section

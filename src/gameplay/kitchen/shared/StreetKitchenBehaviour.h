@@ -73,6 +73,29 @@
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "state/global/Global.h"
 
+// The declarations every street kitchen repeats under the same names and
+// signatures, expanded inside its class; each kitchen defines them in its
+// own files. The handlers go in the public section: the router's three
+// touch callbacks, the level set-up's StartGameplay (which Start calls),
+// the flight home's reset, the callouts' scale reset and the tests' reset
+// of the static state.
+#define TARVELLO_STREET_KITCHEN_HANDLERS() \
+  void StartGameplay();                    \
+  void OnMouseDownCustom() override;       \
+  void OnMouseDragCustom() override;       \
+  void OnMouseUpCustom() override;         \
+  void resetSelected1();                   \
+  void ResetCustomerOrderScale();          \
+  static void ResetForTests();
+
+// The life-cycle steps every street kitchen adds (claiming the street, the
+// start of the live kitchen, letting the street go), in the protected
+// section; each kitchen defines them in its own files.
+#define TARVELLO_STREET_KITCHEN_STEPS() \
+  void OnClaimed() override;            \
+  void OnStarting() override;           \
+  void OnReleased() override;
+
 namespace streetkitchen {
 
 template <class Kitchen, class Holder = engine::Behaviour>

@@ -184,18 +184,13 @@ class SpaceStreetKitchenManager
 
   // --- Life cycle and set-up (SpaceStreetKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ChangeItemSpriteAccordingToUpgradeLevel();
   // The pick-up sizing, once per pick-up (the screen host's frame event).
   void SpaceStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SpaceStreetKitchenManager::SpaceStreetKitchenManagerUpdate;
   // The kitchen's own frame: the ten-second star-steak window.
   void Update() override;
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (SpaceStreetKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* itemSelected);
@@ -221,13 +216,11 @@ class SpaceStreetKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
 
   // --- Serve (SpaceStreetKitchenServe.cpp)
   // Serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The timed mission windows: three run by name some seconds after they
   // opened, the ten-second one run by the serve that reaches its target.
@@ -251,12 +244,8 @@ class SpaceStreetKitchenManager
   // are the behaviour's
   void HandleDustBin();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

@@ -244,7 +244,7 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
   // --- Life cycle and set-up (TacoKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // The pieces on the plates and chips plates drawn at their ingredients' levels.
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void SetChipsmakerSclaing(engine::GameObject* obj, int chipsNo) {}
@@ -260,11 +260,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   engine::Routine StopParticle(int id);
   // No drink or plate particles on this street.
   void DisableAllParticles() {}
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (TacoKitchenTouchDown.cpp)
   // Lifts a plate's contents `item` (its child "Item") as the selection.
@@ -282,7 +277,6 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   // flight itself is the frame's TraverseBack (arrival within 0.5)
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* t);
-  void resetSelected1();
 
   // --- Dust bin (TacoKitchenDustBin.cpp)
   void HandleDustBin();
@@ -300,18 +294,13 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer ? customer->transform() : nullptr, item ? item->transform() : nullptr);
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerNumber);
   // The timed mission windows, each run by name some seconds after it opened.
   void Serve3dishesWithGlucamolein5secondsInTaco();
   void CheckNoOfCustomerServed7InSeconds();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

@@ -201,7 +201,7 @@ class TandoorKitchenManager
   // The food lying on the plate places drawn at its ingredients' levels.
   void ChangeItemSpriteAccordingToUpgradeLevel();
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ResetProgress();
   // Every frame: a slicer whose two cut naan were both taken is empty
   // again; then a new selection's pick-up scale.
@@ -212,11 +212,6 @@ class TandoorKitchenManager
   void DestroySelected() { DestroySelectedResting(slab); }
   // No plate particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (TandoorKitchenTouchDown.cpp)
   // Lifts a copy of a plate's "PlateItem" `item`.
@@ -236,7 +231,6 @@ class TandoorKitchenManager
   // --- The landing of the flight home (TraverseBack, the behaviour's) (TandoorKitchenFlyBack.cpp)
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
 
   // --- Dust bin (TandoorKitchenDustBin.cpp)
   void HandleDustBin();
@@ -252,7 +246,6 @@ class TandoorKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // Every customer place back at its stored scale.
   void ScaleCustomer();
@@ -265,13 +258,9 @@ class TandoorKitchenManager
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnLevelSetUpDone() override;
-  void OnReleased() override;
   void OnDisabled() override;
 
  private:

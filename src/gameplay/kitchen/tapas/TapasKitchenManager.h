@@ -234,7 +234,7 @@ class TapasKitchenManager
 
   // --- Life cycle and set-up (TapasKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   void ChangeItemSpriteAccordingToUpgradeLevel();
   // Every shown Fresca dispenser starts filling (the level's goals closed).
   void StartPreparingMainBeverage();
@@ -254,11 +254,6 @@ class TapasKitchenManager
 
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the street-kitchen behaviour's CheckAllCoinsCollected).
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (TapasKitchenTouchDown.cpp)
   // Lifts a copy of the dish `item` (a slab's "Item") into the hand.
@@ -285,7 +280,6 @@ class TapasKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected1();
 
   // --- Dust bin (TapasKitchenDustBin.cpp)
   void HandleDustBin();
@@ -294,7 +288,6 @@ class TapasKitchenManager
   // Serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The cup of Fresca `productId` (643 to 646) that the hand took
   // (itemSelected) back at its dispenser, which starts the next fill; the
@@ -308,12 +301,8 @@ class TapasKitchenManager
   // or the level is reset): their checks cancelled, their counters back to 0.
   void CloseUnfinishedWindows();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
   void OnDisabled() override;
 
  private:

@@ -241,7 +241,7 @@ class WaffleKitchenManager
 
   // --- Life cycle and set-up (WaffleKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
-  void StartGameplay();
+  TARVELLO_STREET_KITCHEN_HANDLERS()
   // Stations and dishes in the pictures of their levels (also run by the
   // level's sprite binding once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel();
@@ -264,11 +264,6 @@ class WaffleKitchenManager
   // --- Timed mission windows, each run by name 3 s after it opened
   void CheckServe3WafflesIn3Seconds();
   void CheckServe3RedVelvetHotChocolateIn3Seconds();
-
-  // --- TouchKitchen
-  void OnMouseDownCustom() override;
-  void OnMouseDragCustom() override;
-  void OnMouseUpCustom() override;
 
   // --- Touch down (WaffleKitchenTouchDown.cpp)
   // `item` is the "Item" child of a plate place.
@@ -293,7 +288,6 @@ class WaffleKitchenManager
   engine::Routine TraverseBack();
   void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* target);
-  void resetSelected1();
   void ResetPlate();
 
   // --- Serve (WaffleKitchenServe.cpp)
@@ -307,7 +301,6 @@ class WaffleKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer->transform(), item->transform());
   }
-  void ResetCustomerOrderScale();
   void ResetCustomerOrderScale(int customerID);
   // The collect-all-coins lesson starts when exactly two coin stacks lie on
   // the counter (three on most streets).
@@ -316,12 +309,8 @@ class WaffleKitchenManager
   // --- The dust bin (WaffleKitchenDustBin.cpp)
   void HandleDustBin();
 
-  static void ResetForTests();
-
  protected:
-  void OnClaimed() override;
-  void OnStarting() override;
-  void OnReleased() override;
+  TARVELLO_STREET_KITCHEN_STEPS()
 
  private:
   // Each file of the kitchen keeps its own private helpers in its section
