@@ -41,6 +41,7 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "program/ReadableScreens.h"
+#include "program/ScreenTexts.h"
 #include "state/global/Global.h"
 
 namespace lessonwalk {
@@ -206,6 +207,10 @@ class LessonWalk {
  private:
   static constexpr int kSteadyLooks = 3;
   static constexpr int kShotLooks = 10;
+  // The steps whose button's words the tap hand leaves in sight.
+  inline static const std::set<Step> kWordsInSight = {
+      Step::LevelResultHandOnBoarding, Step::LevelResultHandOnBoardingRetry, Step::LevelSelectionTapLevel1,
+      Step::LevelSelectionTapLevel1Again};
 
   void LookNow() {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
@@ -289,6 +294,22 @@ class LessonWalk {
           if (GameObject* b = Named(button); b && b != at && OnScreen(palm).Overlaps(OnScreen(b)))
             Fault(name, "hand covers",
                   "the hand " + Str(OnScreen(palm)) + " covers " + button + " " + Str(OnScreen(b)));
+        // Nor the words of the result's and the level map's buttons it
+        // points at (the result's "Next" under the hand's palm): its finger
+        // tip rests on the button's edge. Looked at once the button stands
+        // still, and counted at once (the player may tap it the next frame):
+        // the hand follows a button growing as it comes in a frame behind it.
+        const Rect atNow = at ? OnScreen(at) : Rect{};
+        const bool still = atNow == lastAt_;
+        lastAt_ = atNow;
+        if (at && still && kWordsInSight.count(step))
+          for (const engine::ui::Text* text : at->GetComponentsInChildren<engine::ui::Text>())
+            if (const std::optional<Rect> words = programtest::DrawnBlockOf(text);
+                Shown(text->gameObject()) && !text->text().empty() && words && OnScreen(palm).Overlaps(*words) &&
+                reported_.insert(name + "/hand covers words").second)
+              faults_.push_back(name + " at " + std::to_string(engine::Screen::width()) + "x" +
+                                std::to_string(engine::Screen::height()) + ": the hand " + Str(OnScreen(palm)) +
+                                " covers the words '" + text->text() + "' " + Str(*words) + " of " + named->what);
       }
     for (const Rect& r : keepFree)
       if (!r.Overlaps(Window())) Fault(name, "offscreen", "what it names lies off the screen " + Str(r));
@@ -470,6 +491,7 @@ class LessonWalk {
   std::vector<std::pair<std::string, std::string>> frameFaults_;
   std::map<std::string, int> streaks_;
   Step last_ = Step::defaultID;
+  Rect lastAt_{};  // where the tap step's button was at the last look
   int shownFor_ = 0;
   std::set<std::string> shownSteps_;
   std::map<std::string, size_t> shot_;  // a step's picture number

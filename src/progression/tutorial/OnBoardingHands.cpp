@@ -1867,6 +1867,29 @@ Vector2 BesidePrice(const GameObject* go, const engine::Rect& button, float tipW
   return {x, button.center().y};
 }
 
+// Where the words the object shows are drawn (screen pixels): their laid-out
+// lines, not their rects, which fill a result button whole; empty when it
+// shows none.
+engine::Rect WordsDrawnOn(const GameObject* go) {
+  float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+  if (go)
+    for (const engine::ui::Text* text : go->GetComponentsInChildren<engine::ui::Text>()) {
+      engine::Rect box;
+      if (text->text().empty() || !ScreenRect(text->gameObject(), box)) continue;
+      const engine::ui::TextLayout layout = text->ComputeLayout();
+      const float localWidth = text->rectTransform()->rect().width;
+      const float k = localWidth > 0 ? box.width / (localWidth * layout.pixelsPerUnit) : 1.0f;
+      for (const engine::ui::TextLine& line : layout.lines) {
+        if (line.width <= 0) continue;
+        left = std::min(left, box.xMin() + line.x * k);
+        right = std::max(right, box.xMin() + (line.x + line.width) * k);
+        high = std::max(high, box.yMax() - line.top * k);
+        low = std::min(low, box.yMax() - (line.top + line.height) * k);
+      }
+    }
+  return right > left ? engine::Rect(left, low, right - left, high - low) : engine::Rect{};
+}
+
 Vector2 Clamped(Vector2 p) {
   return {std::clamp(p.x, 0.0f, static_cast<float>(engine::Screen::width()) - 1),
           std::clamp(p.y, 0.0f, static_cast<float>(engine::Screen::height()) - 1)};
@@ -2324,7 +2347,7 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
       // beside the price it shows.
       engine::Rect tip;
       const bool tipShown = ScreenRect(ripple, tip);
-      const Vector2 aim =
+      Vector2 aim =
           Clamped(named->besidePrice ? BesidePrice(aimed_.at.get(), at, tipShown ? tip.width : 0) : at.center());
       // The hand hangs to the right of its finger tip, or to the left where
       // it would cover another of the step's buttons (the result's city map
@@ -2344,8 +2367,43 @@ bool OnBoarding::AimAtNamedObject(InGameBoardingIDs step) {
           if (!(button == at) && drawn.Overlaps(button)) return true;
         return false;
       };
+      // Nor over the words of the button it points at (the result's "Next"):
+      // its finger tip then rests on the button's lower edge, where the hand
+      // hangs below the words, or in a lower corner, the hand hanging away
+      // from the words; the tip stays inside the button.
+      // The words are kept a little clear where the button leaves room: the
+      // hand follows a button that grows as it comes in a frame behind it.
+      const engine::Rect drawnWords = named->besidePrice ? engine::Rect{} : WordsDrawnOn(aimed_.at.get());
+      float clear = 0;
+      const auto coversWords = [&] {
+        engine::Rect drawn;
+        const engine::Rect words(drawnWords.x - clear, drawnWords.y - clear, drawnWords.width + 2 * clear,
+                                 drawnWords.height + 2 * clear);
+        return drawnWords.width > 0 && ScreenRect(palm, drawn) && drawn.Overlaps(words);
+      };
+      const auto hangTo = [&](bool left, Vector2 point) {
+        hand->transform()->set_localScale({left ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+        aim = Clamped(point);
+        tipOnAim();
+        return !coversAnother() && !coversWords();
+      };
       if (tipShown) {
         tipOnAim();
+        if (coversWords()) {
+          // A few pixels in from the edge, for the tap to land on the button.
+          constexpr float kInside = 4;
+          const float low = at.yMin() + std::min(kInside, at.height / 4), x = at.center().x;
+          const float leftCorner = at.xMin() + std::min(kInside, at.width / 4);
+          const float rightCorner = at.xMax() - std::min(kInside, at.width / 4);
+          bool placed = false;
+          for (const float margin : {tip.height / 8, 0.0f}) {
+            clear = margin;
+            placed = placed || hangTo(false, {x, low}) || hangTo(true, {x, low}) || hangTo(false, {rightCorner, low}) ||
+                     hangTo(true, {leftCorner, low});
+          }
+          clear = 0;
+          if (!placed) hangTo(false, at.center());
+        }
         if (coversAnother()) {
           hand->transform()->set_localScale({-std::abs(scale.x), scale.y, scale.z});
           tipOnAim();
