@@ -277,6 +277,10 @@ class MenuSystem : public engine::Behaviour {
   void OnApplicationPause(bool isPaused) override;
   void OnApplicationQuit() override;
 
+  // Places the next-level reward preview's objects for the selected language
+  // (in Arabic they read from the right), on their line.
+  void PlaceRewardPreview();
+
  private:
   // An installed answer is never shared with a copy of the host.
   struct LinksSlot {
@@ -286,7 +290,6 @@ class MenuSystem : public engine::Behaviour {
     LinksSlot& operator=(const LinksSlot&) { return *this; }
   };
 
-  void PlaceRewardPreview();
   void InstallLinks();
   void RemoveLinks();
   void RunCreationSteps();

@@ -44,28 +44,6 @@ void Select(std::string_view name) {
   Localization::set_language(name);
 }
 
-void Place(GameObject* go, float x, float y) {
-  if (engine::IsAlive(go)) go->transform()->set_localPosition(engine::Vector3(x, y, 0.0f));
-}
-
-// The main menu's next-reward preview, placed for the new language.
-void PlaceRewardPreview(bool arabic) {
-  MenuSystem* host = MenuSystem::instance();
-  if (!host) return;
-  constexpr float kLineY = MenuSystem::nextRewardLineY;
-  constexpr float kTextY = MenuSystem::nextRewardTextY;
-  Place(host->nextRewardTextPosition.get(),
-        arabic ? MenuSystem::nextRewardTextPosArabic : MenuSystem::nextRewardTextPos, kTextY);
-  Place(host->nextRewardCoinTextPosition.get(),
-        arabic ? MenuSystem::nextRewardCoinTextPosArabic : MenuSystem::nextRewardCoinTextPos, kTextY);
-  Place(host->nextRewardGemTextPosition.get(),
-        arabic ? MenuSystem::nextRewardGemTextPosArabic : MenuSystem::nextRewardGemTextPos, kTextY);
-  Place(host->nextRewardGemPosition.get(), arabic ? MenuSystem::nextRewardGemPosArabic : MenuSystem::nextRewardGemPos,
-        kLineY);
-  Place(host->nextRewardCoinPosition.get(),
-        arabic ? MenuSystem::nextRewardCoinPosArabic : MenuSystem::nextRewardCoinPos, kLineY);
-}
-
 // The free-gem label of the ad manager's capped-video button.
 void RelabelFreeGemButton(bool arabic) {
   GameObject* button = contracts::Get<contracts::Ads>().adEnabledButtton();
@@ -147,7 +125,8 @@ void SettingScript::RelocaliseAfterLanguageChange(const std::string& languageBef
   }
 
   const bool arabic = Global::oldLanguageSelected() == kArabic;
-  PlaceRewardPreview(arabic);
+  // The main menu's next-reward preview, placed for the new language.
+  if (MenuSystem* host = MenuSystem::instance()) host->PlaceRewardPreview();
 
   if (CurrentStateID() == StateID::CitySelectionState) {
     contracts::CityMapLive& cityMap = contracts::Get<contracts::CityMapLive>();
