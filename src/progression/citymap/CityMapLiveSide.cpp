@@ -29,6 +29,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -514,7 +515,7 @@ bool CitySelectionState::CloseChefEventPopupOnBack(bool superChef) {
 void CitySelectionState::CancelDownloadAndRefundTickets(bool superChef) {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   // The festival's bundle sits one index below its id.
-  const int bundle = Global::cityID < citymap::kFestivalStreet + 1 ? Global::cityID : Global::cityID - 1;
+  const int bundle = Global::cityID < contracts::kFestivalStreet + 1 ? Global::cityID : Global::cityID - 1;
   if (Game* game = Game::instance()) game->StopLoadingBundle(bundle);
   SetShownWithParent(downloadCityPopup.get(), false);
   back = true;
