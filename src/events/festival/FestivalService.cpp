@@ -10,6 +10,8 @@
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalData.h"
+#include "events/festival/FestivalDownloads.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
@@ -89,6 +91,8 @@ bool GoldenKeyHeld(const RvfFirebaseData& config) {
 }  // namespace
 
 void FestivalService::CheckEventTimings() {
+  // Closed while its data cannot be used (FestivalData logged why): nothing changes.
+  if (FestivalDataFault()) return;
   if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
   FestivalCheckInputs in;
   in.config = RvfFirebaseDataHandler::Current();
@@ -105,13 +109,36 @@ int FestivalService::GetCurrentActivePhase() {
   return TimelineNow().ActivePhase(LLUtilities::ServerDateTime::GetUnixStyleTime());
 }
 
-bool FestivalService::IsRVFEnabled() { return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()); }
+bool FestivalService::IsRVFEnabled() {
+  return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()) && !FestivalDataFault();
+}
 
 bool FestivalService::IsEventEnded() {
   return TimelineNow().IsEventEnded(LLUtilities::ServerDateTime::GetUnixStyleTime());
 }
 
-void FestivalService::InitializeDependencies() { RvfFirebaseDataHandler::Register(); }
+void FestivalService::InitializeDependencies() {
+  RvfFirebaseDataHandler::Register();
+  // The data files as the run finds them: the reward table is paid from as
+  // read now, the level file checked; then their downloads.
+  FestivalRewardData::Load();
+  FestivalLevelFile::Check();
+  RegisterFestivalDownloaders();
+}
+
+// --- The data files (FestivalData) ---
+
+std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
+  const std::vector<events::festival::RewardData> rewards =
+      FestivalRewardData::OnboardingRewards(GoldenKeyHeld(RvfFirebaseDataHandler::Current()));
+  if (rewards.empty()) return std::nullopt;
+  std::vector<contracts::RewardData> out;
+  out.reserve(rewards.size());
+  for (const events::festival::RewardData& r : rewards)
+    out.push_back(
+        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
+  return out;
+}
 
 // --- The saved progress ---
 

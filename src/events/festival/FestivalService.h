@@ -46,8 +46,12 @@ class FestivalService : public contracts::Festival {
   int CurrentEventPhase() override { return GetCurrentActivePhase(); }
   bool IsRVFEnabled() override;
   bool IsEventEnded() override;
-  // Puts the festival's remote record handler in the registry.
+  // Puts the festival's remote record handler and its two downloaders in
+  // the registry and reads the run's data files.
   void InitializeDependencies() override;
+
+  // --- The data files (FestivalData, FestivalDownloads) ---
+  std::optional<std::vector<contracts::RewardData>> GetOnboardingRewardData() override;
 
   // --- The saved progress (FestivalProgress) ---
   int GetCompletedLevels(int phase) override;
