@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "contracts/Store.h"
+#include "app/menusystem/MenuSystem.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -80,30 +80,7 @@ FestivalTimeline TimelineNow() {
   return FestivalTimeline::Of(FestivalProgress::EventData(), RvfFirebaseDataHandler::Current());
 }
 
-// The saved pass counts only with the store's validated purchase of it.
-bool GoldenKeyHeld(const RvfFirebaseData& config) {
-  if (!FestivalProgress::GameData().isGoldenKeyPurchased) return false;
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  return store.HasValidatedPurchase(config.goldenKeyProductId) ||
-         store.HasValidatedPurchase(config.goldenKeyDiscountedProductId);
-}
-
 }  // namespace
-
-void FestivalService::CheckEventTimings() {
-  // Closed while its data cannot be used (FestivalData logged why): nothing changes.
-  if (FestivalDataFault()) return;
-  if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
-  FestivalCheckInputs in;
-  in.config = RvfFirebaseDataHandler::Current();
-  in.events = *events_;
-  in.now = LLUtilities::ServerDateTime::GetUnixStyleTime();
-  in.playerLevel = PlayerExperience::PL();
-  in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
-                LLUtilities::ServerDateTime::IsServerTimeSet();
-  in.goldenKey = in.canCheck && GoldenKeyHeld(in.config);
-  state_ = FestivalManager::CheckEventTimings(state_, in);
-}
 
 int FestivalService::GetCurrentActivePhase() {
   return TimelineNow().ActivePhase(LLUtilities::ServerDateTime::GetUnixStyleTime());
@@ -130,7 +107,7 @@ void FestivalService::InitializeDependencies() {
 
 std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
   const std::vector<events::festival::RewardData> rewards =
-      FestivalRewardData::OnboardingRewards(GoldenKeyHeld(RvfFirebaseDataHandler::Current()));
+      FestivalRewardData::OnboardingRewards(FestivalEventClock::GoldenKeyHeld(RvfFirebaseDataHandler::Current()));
   if (rewards.empty()) return std::nullopt;
   std::vector<contracts::RewardData> out;
   out.reserve(rewards.size());
@@ -198,10 +175,22 @@ void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
 
+namespace {
+
+void OnScreenChanged(StateID) {
+  if (auto* festival = dynamic_cast<FestivalService*>(&contracts::Get<contracts::Festival>()))
+    festival->OnStateChanged();
+}
+
+}  // namespace
+
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
   UnloadGlobal::onResetAllPlayerPrefData.Remove(reset);
   UnloadGlobal::onResetAllPlayerPrefData.Add(reset);
+  const engine::Delegate<StateID> screenChanged(&OnScreenChanged);
+  MenuSystem::OnStateChanged.Remove(screenChanged);
+  MenuSystem::OnStateChanged.Add(screenChanged);
 }
 
 }  // namespace events::festival

@@ -4,7 +4,9 @@
 // appliance level from the festival level being played, the fixed experience
 // of its ingredients and of the sorrel), the level being played (the
 // selected phase, the level number, the hearts collected), which the bot's
-// plan sets, the event's state on the server clock (FestivalManager), and
+// plan sets, the event's state on the server clock (FestivalManager) with its
+// alarms, hooks and popup flags (FestivalEventClock), the data files
+// (FestivalData, FestivalDownloads), and
 // the event's saved progress (FestivalProgress: the user
 // flags, the completed levels, the event number and the cloud copy's
 // festival slots); the festival event's manager takes these over with the
@@ -16,6 +18,7 @@
 
 #include "contracts/events/Festival.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalEventClock.h"
 
 namespace events::festival {
 
@@ -38,10 +41,23 @@ class FestivalService : public contracts::Festival {
   const ProductUpgrade* festivalProductUpgrade(int entry) override;
   int SorrelBeverageXP() override { return kSorrelBeverageXP; }
 
-  // --- The event's clock (FestivalManager) ---
+  // --- The event's clock (FestivalManager, FestivalEventClock) ---
   void onServerTimeFetched() override { CheckEventTimings(); }
-  contracts::FestivalEventState eventState() override { return state_; }
-  void CheckEventTimings() override;
+  contracts::FestivalEventState eventState() override { return clock_.eventState(); }
+  void CheckEventTimings() override { clock_.CheckEventTimings(); }
+  void CheckForEventEnd() override { clock_.CheckForEventEnd(); }
+  void MarkPhaseCompletedShown() override { FestivalEventClock::MarkPhaseCompletedShown(selectedPhase_); }
+  void MarkEventEndedShown() override { FestivalEventClock::MarkEventEndedShown(); }
+  bool IsInstantExteriorUpgradeOn() override { return clock_.IsInstantExteriorUpgradeOn(); }
+  bool HasUnclaimedRewards() override { return FestivalEventClock::HasUnclaimedRewards(); }
+  bool ShouldGoldenRewardAutoPopup() override { return FestivalEventClock::ShouldGoldenRewardAutoPopup(); }
+  engine::Event<>* eventEnded() override { return &clock_.eventEnded; }
+  engine::Event<>* mainMenuClosed() override { return &clock_.mainMenuClosed; }
+  // The alarms, hooks and flags the festival's screens read.
+  FestivalEventClock& clock() { return clock_; }
+  // Every screen change checks the event again (and rebuilds its alarms,
+  // which the scheduler drops with the scene).
+  void OnStateChanged() { CheckEventTimings(); }
   int GetCurrentActivePhase() override;
   int CurrentEventPhase() override { return GetCurrentActivePhase(); }
   bool IsRVFEnabled() override;
@@ -82,7 +98,8 @@ class FestivalService : public contracts::Festival {
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
 
-  // The run's hooks: the wipe also deletes the festival's device-only keys.
+  // The run's hooks: the wipe also deletes the festival's device-only keys;
+  // each screen change checks the event.
   static void InstallForRun();
 
   // RVFProducts' and RVFIngredients' fixed experience values.
@@ -93,9 +110,7 @@ class FestivalService : public contracts::Festival {
   int selectedPhase_ = 0;
   int levelNumber_ = 0;
   int hearts_ = 0;
-  contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
-  // The events asset, read on first use.
-  std::optional<std::vector<EventHandlerData>> events_;
+  FestivalEventClock clock_;
 };
 
 }  // namespace events::festival

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"

@@ -96,8 +96,8 @@ class FestivalDownloadTest : public testing_support::HttpEngineTest {
   }
   // The remote record names `version` for both files.
   static void NameVersion(const std::string& version) {
-    auto handler = std::dynamic_pointer_cast<RvfFirebaseDataHandler>(
-        ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+    auto handler =
+        std::dynamic_pointer_cast<RvfFirebaseDataHandler>(::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
     ASSERT_NE(handler, nullptr);
     handler->ReceiveRemoteData(R"({"rewardDataVersion":")" + version + R"(","caribbeanDataVersion":")" + version +
                                R"("})");
@@ -115,8 +115,9 @@ class FestivalDownloadTest : public testing_support::HttpEngineTest {
   void RunDownload(const File& f) {
     log().Clear();
     f.download();
-    ASSERT_TRUE(StepUntil([&] { return log().Contains(std::string(f.logLabel) + "  > ") && http_->inFlightCount() == 0; },
-                          3000, 1.0f / 60.0f, std::chrono::microseconds(200)));
+    ASSERT_TRUE(
+        StepUntil([&] { return log().Contains(std::string(f.logLabel) + "  > ") && http_->inFlightCount() == 0; }, 3000,
+                  1.0f / 60.0f, std::chrono::microseconds(200)));
     Step(3);
   }
   bool Fetched(const File& f) { return log().Contains(std::string(f.logLabel) + "  > New"); }
@@ -141,7 +142,8 @@ class FestivalDownloadTest : public testing_support::HttpEngineTest {
          [] { return FestivalRewardData::Fault(); }},
         {"level file", "RVFCityLevelData", "RvfLevelData/CaribbeanLevelData", "Rvf level data",
          kCaribbeanLevelDataVersionKey, &AssetVersioning::ProductionRvfCaribbeanLevelDataVersion,
-         "caribbeanDataVersion", [] { ::DependencyResolver::Resolve<::RvfLevelDataDownloadHandler>()->DownloadLevelData(); },
+         "caribbeanDataVersion",
+         [] { ::DependencyResolver::Resolve<::RvfLevelDataDownloadHandler>()->DownloadLevelData(); },
          [] { return FestivalLevelFile::Check(); }},
     };
   }
@@ -194,10 +196,10 @@ TEST_F(FestivalDownloadTest, ABrokenDownloadKeepsTheCopyHeldAndItsVersion) {
   };
   for (const File& f : Files()) {
     Ship(f, "V_1.0");
-    for (const Case& c : {Case{"V_2.1", "<html>503</html>", true},
-                          Case{"V_2.2", R"({"phaseRewards":[],"Level1":[{"SIZE":0}]})", true},
-                          Case{"V_2.3", nullptr, true}, Case{"../V_2.4", nullptr, false}, Case{"v1", nullptr, false},
-                          Case{"V_2.x", nullptr, false}}) {
+    for (const Case& c :
+         {Case{"V_2.1", "<html>503</html>", true}, Case{"V_2.2", R"({"phaseRewards":[],"Level1":[{"SIZE":0}]})", true},
+          Case{"V_2.3", nullptr, true}, Case{"../V_2.4", nullptr, false}, Case{"v1", nullptr, false},
+          Case{"V_2.x", nullptr, false}}) {
       SCOPED_TRACE(std::string(f.label) + " " + c.version);
       if (c.body) Publish(f, c.version, c.body);
       Hold(f, "V_1.1", Variant(f, 1));
