@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
 #include "contracts/Store.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
@@ -171,10 +172,47 @@ void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
 
+// --- Lives and level progress ---
+
+void FestivalService::LevelWon() {
+  lives_.GiveBackLevelLife();
+  FestivalLevelProgress::MarkLevelCompleted(selectedPhase_, levelNumber_);
+}
+
+bool FestivalService::BuyAllLifeEnergy() {
+  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().restoreLifeGemPrice);
+}
+
+bool FestivalService::IsUnlockedForPlayer() {
+  const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
+  return FestivalManager::IsEnabled(config) && PlayerExperience::PL() >= config.unlockAtXpLevel;
+}
+
+namespace {
+
+// The festival's serving object while it is this class; null otherwise.
+FestivalService* Served() { return dynamic_cast<FestivalService*>(&contracts::Get<contracts::Festival>()); }
+
+void RechargeOnScreenChange(StateID) {
+  if (FestivalService* festival = Served()) festival->Lives().StartLifeEnergyTimer();
+}
+
+void RechargeOnFocus(bool focused) {
+  if (FestivalService* festival = Served()) festival->Lives().OnGameFocusChange(focused);
+}
+
+}  // namespace
+
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
   UnloadGlobal::onResetAllPlayerPrefData.Remove(reset);
   UnloadGlobal::onResetAllPlayerPrefData.Add(reset);
+  const engine::Delegate<StateID> screen(&RechargeOnScreenChange);
+  MenuSystem::OnStateChanged.Remove(screen);
+  MenuSystem::OnStateChanged.Add(screen);
+  const engine::Delegate<bool> focus(&RechargeOnFocus);
+  MenuSystem::OnGameFocus.Remove(focus);
+  MenuSystem::OnGameFocus.Add(focus);
 }
 
 }  // namespace events::festival

@@ -16,6 +16,7 @@
 
 #include "contracts/events/Festival.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalLives.h"
 
 namespace events::festival {
 
@@ -78,7 +79,22 @@ class FestivalService : public contracts::Festival {
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
 
-  // The run's hooks: the wipe also deletes the festival's device-only keys.
+  // --- Lives and level progress (FestivalLives, FestivalLevelProgress) ---
+  bool HasLifeEnergy() override { return lives_.HasLifeEnergy(); }
+  void LoseLifeEnergy() override { lives_.LoseLifeEnergy(); }
+  void SetUserAsParticipated() override { FestivalLevelProgress::SetUserAsParticipated(); }
+  // The lives the festival's views show and refill.
+  FestivalLives& Lives() { return lives_; }
+  // The level being played was won: its life comes back and the level is
+  // marked completed in the saved progress.
+  void LevelWon();
+  // Five lives for the remote record's gem price; false when the gems fall short.
+  bool BuyAllLifeEnergy();
+  // Whether the festival is open to this player (switched on, past its level).
+  static bool IsUnlockedForPlayer();
+
+  // The run's hooks: the wipe also deletes the festival's device-only keys;
+  // the recharge follows the screens and the game's focus.
   static void InstallForRun();
 
   // RVFProducts' and RVFIngredients' fixed experience values.
@@ -92,6 +108,7 @@ class FestivalService : public contracts::Festival {
   contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
   // The events asset, read on first use.
   std::optional<std::vector<EventHandlerData>> events_;
+  FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer}};
 };
 
 }  // namespace events::festival
