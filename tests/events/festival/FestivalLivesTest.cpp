@@ -69,10 +69,12 @@ class FestivalLivesTest : public event_kit::EventKitTest {
   }
   // The lives as a fresh run of the game makes them.
   std::unique_ptr<FestivalLives> MakeLives() {
-    return std::make_unique<FestivalLives>(FestivalLives::Hooks{
-        .unlocked = [] { return true; },
-        .lifeEarned = [this](int earned, int total,
-                             std::string_view source) { reports.push_back({earned, total, std::string(source)}); }});
+    return std::make_unique<FestivalLives>(
+        FestivalLives::Hooks{.unlocked = [] { return true; },
+                             .lifeEarned =
+                                 [this](int earned, int total, std::string_view source) {
+                                   reports.push_back({earned, total, std::string(source)});
+                                 }});
   }
   static LifeEnergyData Saved() { return FestivalProgress::LifeEnergy(); }
   static double MinutesLeft(const FestivalLives& l) { return l.GetEventRemainingLifeEnergyTime().TotalMinutes(); }
