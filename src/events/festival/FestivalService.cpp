@@ -188,6 +188,13 @@ bool FestivalService::IsUnlockedForPlayer() {
   return FestivalManager::IsEnabled(config) && PlayerExperience::PL() >= config.unlockAtXpLevel;
 }
 
+// --- Analytics ---
+
+std::string FestivalService::PlayerTypeForAnalytics() {
+  const bool golden = GoldenKeyHeld(RvfFirebaseDataHandler::Current());
+  return std::string(golden ? RvfAnalyticsConstants::GoldenKeyType : RvfAnalyticsConstants::FreeType);
+}
+
 namespace {
 
 // The festival's serving object while it is this class; null otherwise.

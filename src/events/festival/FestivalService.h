@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/festival/FestivalAnalytics.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalLives.h"
 
@@ -93,6 +94,17 @@ class FestivalService : public contracts::Festival {
   // Whether the festival is open to this player (switched on, past its level).
   static bool IsUnlockedForPlayer();
 
+  // --- Analytics (FestivalAnalytics) ---
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
+  void TrackFtueComplete(contracts::AnalyticsEventName eventName) override { analytics_.TrackFtueComplete(eventName); }
+  void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
+                           const std::string& boosterName, const std::string& playerType) override {
+    analytics_.TrackBoosterSourced(boosterCount, levelNum, phaseNum, isGolenKeyHolder, boosterName, playerType);
+  }
+  // "golden" while the event's pass is bought and validated, else "free".
+  std::string PlayerTypeForAnalytics() override;
+  FestivalAnalytics& Analytics() { return analytics_; }
+
   // The run's hooks: the wipe also deletes the festival's device-only keys;
   // the recharge follows the screens and the game's focus.
   static void InstallForRun();
@@ -108,7 +120,12 @@ class FestivalService : public contracts::Festival {
   contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
   // The events asset, read on first use.
   std::optional<std::vector<EventHandlerData>> events_;
-  FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer}};
+  FestivalAnalytics analytics_;
+  FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer,
+                        .lifeEarned = [this](int earned, int total, std::string_view source) {
+                          analytics_.TrackLifeEarned(earned, total, source, PlayerTypeForAnalytics(),
+                                                     selectedPhase_ + 1);
+                        }}};
 };
 
 }  // namespace events::festival
