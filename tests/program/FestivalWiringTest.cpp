@@ -47,6 +47,7 @@
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -329,7 +330,7 @@ TEST_F(FestivalLivesWiringTest, AFestivalLevelStartTakesALifeAndMarksTheEventPla
   EXPECT_TRUE(FestivalProgress::GameData().GetLevelData(0, 2)->isLevelCompleted);
 }
 
-TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneButStillMarksTheEventPlayed) {
+TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneAndGemsRefillTheLivesOnlyWhenTheyCoverThePrice) {
   events::festival::FestivalService* festival = OpenTheFestival();
   ASSERT_NE(festival, nullptr);
   FestivalProgress::SetLifeEnergy(
@@ -340,6 +341,23 @@ TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneButStillMarksTheEve
   ASSERT_TRUE(StartTruckLevel(*festival)) << "play did not start on RVF1";
   EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0);
   EXPECT_TRUE(FestivalProgress::GameData().isUserParticipated);
+
+  // The refill for the remote record's 50 gems, through the program's reward model and wallet.
+  GameManagerWallet::Spend(contracts::Currency::Gems, GameManagerWallet::TG(), {"test", "reset"});
+  GameManagerWallet::Add(contracts::Currency::Gems, 49, {"test"});
+  EXPECT_FALSE(festival->BuyAllLifeEnergy()) << "one gem short";
+  EXPECT_EQ(GameManagerWallet::TG(), 49);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0);
+  GameManagerWallet::Add(contracts::Currency::Gems, 1, {"test"});
+  EXPECT_TRUE(festival->BuyAllLifeEnergy());
+  EXPECT_EQ(GameManagerWallet::TG(), 0);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 5);
+  const contracts::EventAnalyticsSlots* report = contracts::Get<contracts::Festival>().AnalyticsReporter();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->CustomMetric1, 5) << "five lives earned";
+  EXPECT_EQ(report->CustomAttrib1, "Gems");
+  EXPECT_EQ(report->CustomAttrib3, "free");
+  EXPECT_EQ(report->CustomAttrib4, "1") << "the first phase";
 }
 
 }  // namespace

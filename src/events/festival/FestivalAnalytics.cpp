@@ -81,7 +81,9 @@ void FestivalAnalytics::TrackEventEnd(int totalMilestoneCompleted, std::string_v
   Send(E::ruvane_festival, totalMilestoneCompleted, 0, 0, 0, C::MainEventEnd, EventIdText(), playerType, "");
 }
 
-void FestivalAnalytics::TrackFtueStart(E eventName) { Send(eventName, 0, 0, 0, 0, C::FtueStart, EventIdText(), "", ""); }
+void FestivalAnalytics::TrackFtueStart(E eventName) {
+  Send(eventName, 0, 0, 0, 0, C::FtueStart, EventIdText(), "", "");
+}
 
 void FestivalAnalytics::TrackFtueComplete(E eventName) {
   Send(eventName, 0, 0, 0, 0, C::FtueComplete, EventIdText(), "", "");
@@ -89,8 +91,8 @@ void FestivalAnalytics::TrackFtueComplete(E eventName) {
 
 void FestivalAnalytics::TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
                                             std::string_view boosterName, std::string_view playerType) {
-  Send(E::booster_sourced, boosterCount, 0, levelNum, phaseNum, isGolenKeyHolder ? C::GoldenKeyMilestone : C::FreeMilestone,
-       boosterName, EventIdText(), playerType);
+  Send(E::booster_sourced, boosterCount, 0, levelNum, phaseNum,
+       isGolenKeyHolder ? C::GoldenKeyMilestone : C::FreeMilestone, boosterName, EventIdText(), playerType);
 }
 
 void FestivalAnalytics::TrackBoosterSink(int boosterCount, std::string_view boosterName, std::string_view playerType,
@@ -99,8 +101,7 @@ void FestivalAnalytics::TrackBoosterSink(int boosterCount, std::string_view boos
 }
 
 void FestivalAnalytics::TrackLevelAttempt(int levelNum, int heartsCollected, int totalCoinsEarned,
-                                          LevelAttemptResult attemptResult, std::string_view playerType,
-                                          int phaseNum) {
+                                          LevelAttemptResult attemptResult, std::string_view playerType, int phaseNum) {
   Send(E::rvf_level_attempt, levelNum, heartsCollected, totalCoinsEarned, 0, NameOf(attemptResult), EventIdText(),
        playerType, std::to_string(phaseNum));
 }

@@ -69,15 +69,14 @@ class FestivalAnalyticsTest : public testing_support::EngineTest {
     if (outlets->gameStateLabs.empty()) return out;
     for (const std::string& key : keys) {
       const auto value = outlets->gameStateLabs.front().Value(key);
-      out.push_back(!value                                            ? "<no key>"
+      out.push_back(!value                                              ? "<no key>"
                     : std::holds_alternative<analytics::Absent>(*value) ? "null"
                                                                         : analytics::ValueText(*value));
     }
     return out;
   }
 
-  std::shared_ptr<events::festival::FestivalService> festival =
-      std::make_shared<events::festival::FestivalService>();
+  std::shared_ptr<events::festival::FestivalService> festival = std::make_shared<events::festival::FestivalService>();
   FestivalAnalytics& reports = festival->Analytics();
   std::shared_ptr<analytics::AnalyticsManager> manager = std::make_shared<analytics::AnalyticsManager>();
   std::shared_ptr<analyticstest::RecordingOutlets> outlets = std::make_shared<analyticstest::RecordingOutlets>();
@@ -94,31 +93,57 @@ TEST_F(FestivalAnalyticsTest, EachReportSendsItsEightValuesAndNothingOfTheReport
     std::vector<std::string> eight;
   };
   const std::vector<Case> cases = {
-      {"event start", [](auto& r) { r.TrackEventStart(); }, "ruvane_festival",
+      {"event start",
+       [](auto& r) { r.TrackEventStart(); },
+       "ruvane_festival",
        {"0", "0", "0", "0", "main_event_start", "10", "null", "null"}},
-      {"phase start", [](auto& r) { r.TrackPhaseStart(2, "free", "Caribbean Street"); }, "ruvane_festival",
+      {"phase start",
+       [](auto& r) { r.TrackPhaseStart(2, "free", "Caribbean Street"); },
+       "ruvane_festival",
        {"2", "0", "0", "0", "phase_start", "10", "free", "Caribbean Street"}},
-      {"level complete", [](auto& r) { r.TrackLevelComplete(1, 7, 12, "golden"); }, "ruvane_festival",
+      {"level complete",
+       [](auto& r) { r.TrackLevelComplete(1, 7, 12, "golden"); },
+       "ruvane_festival",
        {"1", "7", "12", "0", "milestone", "10", "golden", "null"}},
-      {"phase complete", [](auto& r) { r.TrackPhaseComplete(3, "free", "Caribbean Street"); }, "ruvane_festival",
+      {"phase complete",
+       [](auto& r) { r.TrackPhaseComplete(3, "free", "Caribbean Street"); },
+       "ruvane_festival",
        {"3", "0", "0", "0", "phase_complete", "10", "free", "Caribbean Street"}},
-      {"phase end", [](auto& r) { r.TrackPhaseEnd(4, 9, "free"); }, "ruvane_festival",
+      {"phase end",
+       [](auto& r) { r.TrackPhaseEnd(4, 9, "free"); },
+       "ruvane_festival",
        {"4", "9", "0", "0", "phase_end", "10", "free", "null"}},
-      {"event end", [](auto& r) { r.TrackEventEnd(33, "golden"); }, "ruvane_festival",
+      {"event end",
+       [](auto& r) { r.TrackEventEnd(33, "golden"); },
+       "ruvane_festival",
        {"33", "0", "0", "0", "main_event_end", "10", "golden", "null"}},
-      {"tutorial start", [](auto& r) { r.TrackFtueStart(E::rvf_ftue_booster); }, "rvf_ftue_booster",
+      {"tutorial start",
+       [](auto& r) { r.TrackFtueStart(E::rvf_ftue_booster); },
+       "rvf_ftue_booster",
        {"0", "0", "0", "0", "start", "10", "null", "null"}},
-      {"tutorial complete", [](auto& r) { r.TrackFtueComplete(E::rvf_ftue_level_selection); },
-       "rvf_ftue_level_selection", {"0", "0", "0", "0", "complete", "10", "null", "null"}},
-      {"booster used", [](auto& r) { r.TrackBoosterSink(1, "No Burn", "free", 2, 6); }, "booster_sunk",
+      {"tutorial complete",
+       [](auto& r) { r.TrackFtueComplete(E::rvf_ftue_level_selection); },
+       "rvf_ftue_level_selection",
+       {"0", "0", "0", "0", "complete", "10", "null", "null"}},
+      {"booster used",
+       [](auto& r) { r.TrackBoosterSink(1, "No Burn", "free", 2, 6); },
+       "booster_sunk",
        {"1", "0", "6", "0", "No Burn", "10", "free", "2"}},
-      {"level failed", [](auto& r) { r.TrackLevelAttempt(5, 3, 120, LevelAttemptResult::LevelFailed, "free", 1); },
-       "rvf_level_attempt", {"5", "3", "120", "0", "LevelFailed", "10", "free", "1"}},
-      {"level left", [](auto& r) { r.TrackLevelAttempt(5, 0, 0, LevelAttemptResult::LevelAbandoned, "golden", 2); },
-       "rvf_level_attempt", {"5", "0", "0", "0", "LevelAbandoned", "10", "golden", "2"}},
-      {"life earned", [](auto& r) { r.TrackLifeEarned(5, 5, "Gems", "free", 1); }, "life_earned",
+      {"level failed",
+       [](auto& r) { r.TrackLevelAttempt(5, 3, 120, LevelAttemptResult::LevelFailed, "free", 1); },
+       "rvf_level_attempt",
+       {"5", "3", "120", "0", "LevelFailed", "10", "free", "1"}},
+      {"level left",
+       [](auto& r) { r.TrackLevelAttempt(5, 0, 0, LevelAttemptResult::LevelAbandoned, "golden", 2); },
+       "rvf_level_attempt",
+       {"5", "0", "0", "0", "LevelAbandoned", "10", "golden", "2"}},
+      {"life earned",
+       [](auto& r) { r.TrackLifeEarned(5, 5, "Gems", "free", 1); },
+       "life_earned",
        {"5", "5", "0", "0", "Gems", "10", "free", "1"}},
-      {"life spent", [](auto& r) { r.TrackLifeSpent(1, "free", 3); }, "life_spent",
+      {"life spent",
+       [](auto& r) { r.TrackLifeSpent(1, "free", 3); },
+       "life_spent",
        {"1", "0", "0", "0", "rvf_level_attempt", "10", "free", "3"}},
   };
   for (const Case& c : cases) {
