@@ -27,6 +27,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -42,6 +43,10 @@
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
 #include "scenes/festivalstreet/FestivalStreetLevel.h"
+#include "services/ads/claims/RewardClaims.h"
+#include "services/ads/manager/FakeFront.h"
+#include "services/ads/rewarded/RewardedAds.h"
+#include "services/ads/system/AdsSystem.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -358,6 +363,41 @@ TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneAndGemsRefillTheLiv
   EXPECT_EQ(report->CustomAttrib1, "Gems");
   EXPECT_EQ(report->CustomAttrib3, "free");
   EXPECT_EQ(report->CustomAttrib4, "1") << "the first phase";
+}
+
+// The program's ads on a recording front, the back end's claim answering
+// granted: a festival ad's grant that reaches no waiting screen is paid by
+// the hook the festival attached when the run started.
+class FestivalAdWiringTest : public FestivalLivesWiringTest {
+ protected:
+  void SetUp() override {
+    ads::rewarded::ResetForTests();
+    ads::rewarded::UseFrontForTests(&front_);
+    ads::rewarded::SetClaimForTests([](const std::string&, const std::string&, ads::claims::ClaimDone done) {
+      done(ads::claims::ClaimAnswer{.granted = true, .rewardAmount = 1, .rewardName = "Life"});
+    });
+    FestivalLivesWiringTest::SetUp();
+  }
+  void TearDown() override {
+    FestivalLivesWiringTest::TearDown();
+    ads::rewarded::ResetForTests();
+  }
+  adstest::FakeFront front_;
+};
+
+TEST_F(FestivalAdWiringTest, AGrantedFestivalAdWithNoScreenWaitingPaysItsLife) {
+  ASSERT_NE(OpenTheFestival(), nullptr);
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 2,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  engine::LogCapture log;
+  front_.RewardAdRewardGivenEvent.Raise(
+      ads::system::AdBaseInfo{"AppLovin", "rv-unit-1", "AppLovin", "Rvf_Energy_Regain", "REWARDED", "imp-late"},
+      std::string("life"), std::int64_t{1});
+  for (int i = 0; i < 5; ++i) engine_.Step(kFrame);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 3);
+  EXPECT_FALSE(log.Contains("no feature attached its reward"));
 }
 
 }  // namespace

@@ -96,15 +96,25 @@ bool FestivalLives::BuyAllLifeEnergy(int gemPrice) {
 }
 
 void FestivalLives::WatchAdForLife(std::function<void(bool granted)> done) {
+  ++adsWaiting_;
   contracts::Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Rvf_Energy_Regain,
                                                   [this, done = std::move(done)](bool granted) {
-                                                    if (granted) {
-                                                      // Read now: the wait may have changed the lives.
-                                                      LifeEnergyData data = FestivalProgress::LifeEnergy();
-                                                      RestoreLifeEnergy(data, true, false, true);
-                                                    }
+                                                    --adsWaiting_;
+                                                    if (granted) PayAdLife();
                                                     if (done) done(granted);
                                                   });
+}
+
+void FestivalLives::OnAdRewardGranted() {
+  if (adsWaiting_ > 0) return;
+  engine::Log::Info("[Festival] a festival ad's reward was granted after its screen had gone; its life is paid");
+  PayAdLife();
+}
+
+void FestivalLives::PayAdLife() {
+  // Read now: the wait may have changed the lives.
+  LifeEnergyData data = FestivalProgress::LifeEnergy();
+  RestoreLifeEnergy(data, true, false, true);
 }
 
 void FestivalLives::StartLifeEnergyTimer() {

@@ -81,6 +81,11 @@ class FestivalLives {
   // granted the ad's claim (done(true)), never when the ad failed or was
   // closed early (done(false)).
   void WatchAdForLife(std::function<void(bool granted)> done = {});
+  // The ads' reward hook of the placement: a grant that reaches no waiting
+  // WatchAdForLife (the back end's answer came after the flow had ended, or
+  // the showing began in an earlier run) pays its life here; one a waiting
+  // call is about to be told of is paid by that call.
+  void OnAdRewardGranted();
 
   // --- The recharge ---
   // Gives back the lives of the periods that passed (on the first run after
@@ -92,11 +97,14 @@ class FestivalLives {
   void ArmAlarm(int64_t endMs);
   void DropAlarm();
   void OnAlarmEnd();
+  void PayAdLife();
   void Report(int earned, int total, std::string_view source) const;
 
   Hooks hooks_;
   // 0 at start-up and after focus is lost; -1 once the catch-up ran.
   int countRun_ = 0;
+  // Festival ads whose answer is awaited.
+  int adsWaiting_ = 0;
   int64_t alarmEndMs_ = 0;
   std::shared_ptr<Utilities::Scheduler::AlarmInstance> alarm_;
 };

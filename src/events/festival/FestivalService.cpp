@@ -14,6 +14,7 @@
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
+#include "services/ads/rewarded/RewardedAds.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
 
@@ -208,6 +209,10 @@ void RechargeOnFocus(bool focused) {
   if (FestivalService* festival = Served()) festival->Lives().OnGameFocusChange(focused);
 }
 
+void PayGrantedAdLife() {
+  if (FestivalService* festival = Served()) festival->Lives().OnAdRewardGranted();
+}
+
 }  // namespace
 
 void FestivalService::InstallForRun() {
@@ -220,6 +225,7 @@ void FestivalService::InstallForRun() {
   const engine::Delegate<bool> focus(&RechargeOnFocus);
   MenuSystem::OnGameFocus.Remove(focus);
   MenuSystem::OnGameFocus.Add(focus);
+  ads::rewarded::SetRewardHook(contracts::AdPlacement::Rvf_Energy_Regain, &PayGrantedAdLife);
 }
 
 }  // namespace events::festival

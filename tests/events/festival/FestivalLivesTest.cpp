@@ -2,7 +2,8 @@
 // gives it back, a missing life comes back an hour after its period began
 // (also across a restart), never more than five; a rewarded ad pays a life
 // only when the back end granted its claim; the gem refill is refused when
-// the gems fall short. And the level progress those levels write.
+// the gems fall short; a grant that reaches no waiting screen is paid once by
+// the ads' hook. And the level progress those levels write.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,12 @@
 #include "core/net/LLServerDateTime.h"
 #include "events/festival/FestivalLives.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalService.h"
 #include "events/kit/EventTestKit.h"
+#include "services/ads/claims/RewardClaims.h"
+#include "services/ads/manager/FakeFront.h"
+#include "services/ads/rewarded/RewardedAds.h"
+#include "services/ads/system/AdsSystem.h"
 #include "services/rewards/RewardsService.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -38,8 +44,15 @@ struct KitAds : contracts::Ads {
   event_kit::ScriptedAd* ad = nullptr;
   event_kit::AdOutcome outcome = event_kit::AdOutcome::Granted;
   std::vector<contracts::AdPlacement> shown;
+  // Kept unanswered when set: the player is still watching.
+  bool hold = false;
+  std::function<void(bool)> held;
   void ShowRewardedAd(contracts::AdPlacement placement, std::function<void(bool)> onClosed) override {
     shown.push_back(placement);
+    if (hold) {
+      held = std::move(onClosed);
+      return;
+    }
     const event_kit::AdResult result = ad->Show("Rvf_Energy_Regain", outcome);
     onClosed(result.granted);
   }
@@ -204,6 +217,63 @@ TEST_F(FestivalLivesTest, AnAdPaysALifeOnlyWhenTheBackEndGrantedIt) {
       EXPECT_TRUE(reports.empty());
   }
   EXPECT_EQ(ads->shown, std::vector<contracts::AdPlacement>(3, contracts::AdPlacement::Rvf_Energy_Regain));
+}
+
+// The ads' flow for grants that reach no waiting screen (the back end's
+// answer after the flow ended, a showing of an earlier run): its claim here
+// answers granted; the festival's hook is what pays.
+class FestivalAdHookTest : public FestivalLivesTest {
+ protected:
+  void SetUp() override {
+    FestivalLivesTest::SetUp();
+    ads::rewarded::ResetForTests();
+    ads::rewarded::UseFrontForTests(&front);
+    ads::rewarded::SetClaimForTests(
+        [this](const std::string& impressionId, const std::string&, ads::claims::ClaimDone done) {
+          claims.push_back(impressionId);
+          done(ads::claims::ClaimAnswer{.granted = true, .rewardAmount = 1, .rewardName = "Life"});
+        });
+    engine().SetService<contracts::Festival>(festival);
+    events::festival::FestivalService::InstallForRun();
+  }
+  void TearDown() override {
+    ads::rewarded::ResetForTests();
+    FestivalLivesTest::TearDown();
+  }
+  void RewardEvent(const std::string& impressionId) {
+    front.RewardAdRewardGivenEvent.Raise(
+        ads::system::AdBaseInfo{"AppLovin", "rv-unit-1", "AppLovin", "Rvf_Energy_Regain", "REWARDED", impressionId},
+        std::string("life"), std::int64_t{1});
+    Step(3);
+  }
+
+  adstest::FakeFront front;
+  std::vector<std::string> claims;
+  std::shared_ptr<events::festival::FestivalService> festival = std::make_shared<events::festival::FestivalService>();
+};
+
+TEST_F(FestivalAdHookTest, AGrantNoScreenWaitsForPaysItsLifeOnce) {
+  SaveLives(3, 30);
+  RewardEvent("imp-from-an-earlier-run");
+  EXPECT_EQ(claims.size(), 1u);
+  EXPECT_EQ(Saved().lifeEnergy, 4);
+  ASSERT_NE(festival->AnalyticsReporter(), nullptr);
+  EXPECT_EQ(festival->AnalyticsReporter()->CustomAttrib1, "AD_watch");
+  RewardEvent("imp-from-an-earlier-run");
+  EXPECT_EQ(Saved().lifeEnergy, 4) << "a second reward event of the same showing pays nothing";
+}
+
+TEST_F(FestivalAdHookTest, AGrantTheWaitingScreenIsToldOfPaysOneLifeNotTwo) {
+  SaveLives(3, 30);
+  ads->hold = true;
+  std::optional<bool> answered;
+  festival->Lives().WatchAdForLife([&](bool granted) { answered = granted; });
+  RewardEvent("imp-watched-now");
+  EXPECT_EQ(Saved().lifeEnergy, 3) << "the waiting screen's answer pays it";
+  ASSERT_TRUE(ads->held);
+  ads->held(true);
+  EXPECT_EQ(answered, std::optional<bool>(true));
+  EXPECT_EQ(Saved().lifeEnergy, 4);
 }
 
 TEST_F(FestivalLivesTest, AnAdLifeRestartsTheRechargeUnlessTheLivesAreFull) {
