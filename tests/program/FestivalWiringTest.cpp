@@ -365,6 +365,23 @@ TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneAndGemsRefillTheLiv
   EXPECT_EQ(report->CustomAttrib4, "1") << "the first phase";
 }
 
+TEST_F(FestivalLivesWiringTest, FocusComingBackGivesTheLivesOfThePeriodsThatPassedOnce) {
+  ASSERT_NE(OpenTheFestival(), nullptr);
+  // Left at two lives with the period begun 150 minutes earlier.
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime() - 150 * 60'000,
+                                       .lifeEnergy = 2,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  engine_.SetFocus(false);
+  engine_.Step(kFrame);
+  engine_.SetFocus(true);
+  engine_.Step(kFrame);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 4) << "two periods passed";
+  engine_.SetFocus(true);
+  engine_.Step(kFrame);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 4) << "and are given once";
+}
+
 // The program's ads on a recording front, the back end's claim answering
 // granted: a festival ad's grant that reaches no waiting screen is paid by
 // the hook the festival attached when the run started.
