@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "contracts/Store.h"
 #include "core/net/LLServerDateTime.h"
@@ -12,6 +13,7 @@
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
@@ -111,7 +113,10 @@ bool FestivalService::IsEventEnded() {
   return TimelineNow().IsEventEnded(LLUtilities::ServerDateTime::GetUnixStyleTime());
 }
 
-void FestivalService::InitializeDependencies() { RvfFirebaseDataHandler::Register(); }
+void FestivalService::InitializeDependencies() {
+  RvfFirebaseDataHandler::Register();
+  Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::Initialize();
+}
 
 // --- The saved progress ---
 
@@ -170,6 +175,41 @@ std::optional<int> FestivalService::RvfJukeBoxRemainingUse() { return FestivalPr
 void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::RestoreJukeBoxRemainingUse(value); }
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
+
+// --- The festival's views ---
+
+namespace {
+Corvane::Tarvello::RuvaneFestival::Ui::RvfUiManager& Views() {
+  return Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::RvfUiManager();
+}
+}  // namespace
+
+void FestivalService::LoadRVFAutoPopPrefabsToScene() { Views().LoadRVFAutoPopPrefabsToScene(); }
+void FestivalService::DisplayRewardScreen() { Views().DisplayRewardScreen(); }
+void FestivalService::DisplayUnclaimedRewardScreen() { Views().DisplayUnclaimedRewardScreen(); }
+void FestivalService::OpenMainScreen() { Views().OpenMainScreen(); }
+void FestivalService::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
+  Views().OpenGoldenFridgeRewardScreen(std::move(onCollect));
+}
+void FestivalService::OpenEventCompletedScreen(std::function<void()> onClose) {
+  Views().OpenEventCompletedScreen(std::move(onClose));
+}
+void FestivalService::OpenEventEndScreenPopup(std::function<void()> onClose) {
+  Views().OpenEventEndScreenPopup(std::move(onClose));
+}
+void FestivalService::OpenEventOverScreen(int phaseId, std::function<void()> onClose) {
+  Views().OpenEventOverScreen(phaseId, std::move(onClose));
+}
+bool FestivalService::IsPauseMenuRVFPopUpActive() { return Views().IsPauseMenuRVFPopUpActive(); }
+bool FestivalService::OnBack() { return Views().OnBack(); }
+void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) { Views().OpenLevelExitScreenPopup(fromETBooster); }
+void FestivalService::OpenRestartLevelScreenPopup() { Views().OpenRestartLevelScreenPopup(); }
+void FestivalService::OpenResultScreenPopup(int coins) { Views().OpenResultScreenPopup(coins); }
+void FestivalService::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                          std::function<void()> onCollect) {
+  Views().OpenRVFRewardScreen(rewards, std::move(onCollect));
+}
+void FestivalService::OpenGoldenKeyPurchaseScreenPopup() { Views().OpenGoldenKeyPurchaseScreenPopup(); }
 
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
