@@ -13,7 +13,7 @@
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
-#include "events/festival/ui/RvfUiManager.h"
+#include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
@@ -113,10 +113,7 @@ bool FestivalService::IsEventEnded() {
   return TimelineNow().IsEventEnded(LLUtilities::ServerDateTime::GetUnixStyleTime());
 }
 
-void FestivalService::InitializeDependencies() {
-  RvfFirebaseDataHandler::Register();
-  Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::Initialize();
-}
+void FestivalService::InitializeDependencies() { RvfFirebaseDataHandler::Register(); }
 
 // --- The saved progress ---
 
@@ -176,40 +173,60 @@ void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
 
-// --- The festival's views ---
+// --- The festival's views (FestivalViewsPort, the views' library) ---
 
 namespace {
-Corvane::Tarvello::RuvaneFestival::Ui::RvfUiManager& Views() {
-  return Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::RvfUiManager();
-}
+FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
 }  // namespace
 
-void FestivalService::LoadRVFAutoPopPrefabsToScene() { Views().LoadRVFAutoPopPrefabsToScene(); }
-void FestivalService::DisplayRewardScreen() { Views().DisplayRewardScreen(); }
-void FestivalService::DisplayUnclaimedRewardScreen() { Views().DisplayUnclaimedRewardScreen(); }
-void FestivalService::OpenMainScreen() { Views().OpenMainScreen(); }
+void FestivalService::LoadRVFAutoPopPrefabsToScene() {
+  if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
+}
+void FestivalService::DisplayRewardScreen() {
+  if (FestivalViewsPort* views = Views()) views->DisplayRewardScreen();
+}
+void FestivalService::DisplayUnclaimedRewardScreen() {
+  if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
+}
+void FestivalService::OpenMainScreen() {
+  if (FestivalViewsPort* views = Views()) views->OpenMainScreen();
+}
 void FestivalService::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
-  Views().OpenGoldenFridgeRewardScreen(std::move(onCollect));
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenFridgeRewardScreen(std::move(onCollect));
 }
 void FestivalService::OpenEventCompletedScreen(std::function<void()> onClose) {
-  Views().OpenEventCompletedScreen(std::move(onClose));
+  if (FestivalViewsPort* views = Views()) views->OpenEventCompletedScreen(std::move(onClose));
 }
 void FestivalService::OpenEventEndScreenPopup(std::function<void()> onClose) {
-  Views().OpenEventEndScreenPopup(std::move(onClose));
+  if (FestivalViewsPort* views = Views()) views->OpenEventEndScreenPopup(std::move(onClose));
 }
 void FestivalService::OpenEventOverScreen(int phaseId, std::function<void()> onClose) {
-  Views().OpenEventOverScreen(phaseId, std::move(onClose));
+  if (FestivalViewsPort* views = Views()) views->OpenEventOverScreen(phaseId, std::move(onClose));
 }
-bool FestivalService::IsPauseMenuRVFPopUpActive() { return Views().IsPauseMenuRVFPopUpActive(); }
-bool FestivalService::OnBack() { return Views().OnBack(); }
-void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) { Views().OpenLevelExitScreenPopup(fromETBooster); }
-void FestivalService::OpenRestartLevelScreenPopup() { Views().OpenRestartLevelScreenPopup(); }
-void FestivalService::OpenResultScreenPopup(int coins) { Views().OpenResultScreenPopup(coins); }
+bool FestivalService::IsPauseMenuRVFPopUpActive() {
+  const FestivalViewsPort* views = Views();
+  return views != nullptr && views->IsPauseMenuRVFPopUpActive();
+}
+bool FestivalService::OnBack() {
+  FestivalViewsPort* views = Views();
+  return views != nullptr && views->OnBack();
+}
+void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) {
+  if (FestivalViewsPort* views = Views()) views->OpenLevelExitScreenPopup(fromETBooster);
+}
+void FestivalService::OpenRestartLevelScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenRestartLevelScreenPopup();
+}
+void FestivalService::OpenResultScreenPopup(int coins) {
+  if (FestivalViewsPort* views = Views()) views->OpenResultScreenPopup(coins);
+}
 void FestivalService::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
                                           std::function<void()> onCollect) {
-  Views().OpenRVFRewardScreen(rewards, std::move(onCollect));
+  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(rewards, std::move(onCollect));
 }
-void FestivalService::OpenGoldenKeyPurchaseScreenPopup() { Views().OpenGoldenKeyPurchaseScreenPopup(); }
+void FestivalService::OpenGoldenKeyPurchaseScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenKeyPurchaseScreenPopup();
+}
 
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);

@@ -79,7 +79,7 @@ class FestivalService : public contracts::Festival {
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
 
-  // --- The festival's views (ui/RvfUiManager) ---
+  // --- The festival's views (FestivalViewsPort: ui/RvfUiManager) ---
   void LoadRVFAutoPopPrefabsToScene() override;
   void DisplayRewardScreen() override;
   void DisplayUnclaimedRewardScreen() override;

@@ -47,10 +47,24 @@ void RegisterIfMissing(std::string_view path, std::function<engine::GameObject*(
 // The slots whose own views are made elsewhere; the plain panel stands in
 // until their builders are registered.
 constexpr S kPanelSlots[] = {
-    S::mainScreen,    S::keyInfoScreen, S::goldenFridgeInfoScreen, S::boosterPurchase, S::levelObjective,
-    S::levelResult,   S::levelExit,     S::eventEnded,             S::announcement,    S::goldenKeyPurchase,
-    S::outOfEnergy,   S::eventComplete, S::eventOver,              S::restartLevel,    S::rewardScreen,
-    S::rvfRewardScreen, S::rvfUnclaimedRewardScreen, S::noInternetPopUp,
+    S::mainScreen,
+    S::keyInfoScreen,
+    S::goldenFridgeInfoScreen,
+    S::boosterPurchase,
+    S::levelObjective,
+    S::levelResult,
+    S::levelExit,
+    S::eventEnded,
+    S::announcement,
+    S::goldenKeyPurchase,
+    S::outOfEnergy,
+    S::eventComplete,
+    S::eventOver,
+    S::restartLevel,
+    S::rewardScreen,
+    S::rvfRewardScreen,
+    S::rvfUnclaimedRewardScreen,
+    S::noInternetPopUp,
 };
 
 }  // namespace

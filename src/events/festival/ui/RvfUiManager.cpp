@@ -87,8 +87,7 @@ FestivalView* RvfUiManager::Make(FestivalViewSlot slot) {
     const std::string path(TemplateOf(slot));
     engine::GameObject* go = engine::Instantiate(path);
     if (!go) {
-      engine::Log::Error("[Festival] no view template \"" + path + "\"; " + std::string(NameOf(slot)) +
-                         " cannot open");
+      engine::Log::Error("[Festival] no view template \"" + path + "\"; " + std::string(NameOf(slot)) + " cannot open");
       return nullptr;
     }
     FestivalView* view = go->GetComponent<FestivalView>();
@@ -198,13 +197,24 @@ bool RvfUiManager::IsPauseMenuRVFPopUpActive() const {
 }
 
 const std::array<FestivalViewSlot, 18>& RvfUiManager::BackOrder() {
-  static const std::array<FestivalViewSlot, 18> order = {
-      S::noInternetPopUp,  S::outOfEnergy,          S::goldenKeyPurchase,
-      S::boosterPurchase,  S::levelObjective,       S::keyInfoScreen,
-      S::goldenFridgeInfoScreen, S::levelResult,    S::levelExit,
-      S::eventEnded,       S::announcement,         S::eventComplete,
-      S::eventOver,        S::restartLevel,         S::rewardScreen,
-      S::rvfRewardScreen,  S::rvfUnclaimedRewardScreen, S::mainScreen};
+  static const std::array<FestivalViewSlot, 18> order = {S::noInternetPopUp,
+                                                         S::outOfEnergy,
+                                                         S::goldenKeyPurchase,
+                                                         S::boosterPurchase,
+                                                         S::levelObjective,
+                                                         S::keyInfoScreen,
+                                                         S::goldenFridgeInfoScreen,
+                                                         S::levelResult,
+                                                         S::levelExit,
+                                                         S::eventEnded,
+                                                         S::announcement,
+                                                         S::eventComplete,
+                                                         S::eventOver,
+                                                         S::restartLevel,
+                                                         S::rewardScreen,
+                                                         S::rvfRewardScreen,
+                                                         S::rvfUnclaimedRewardScreen,
+                                                         S::mainScreen};
   return order;
 }
 
@@ -251,6 +261,11 @@ bool Registered() { return Registry::types().count(std::type_index(typeid(Manage
 void RvfDependencies::Initialize() {
   // Once: a second registration would replace the run's manager and its slots.
   if (!Registered()) Registry::Register<Manager>();
+}
+
+void RvfDependencies::InstallForRun() {
+  events::festival::FestivalViewsPort::Install(
+      []() -> events::festival::FestivalViewsPort* { return &RvfUiManager(); });
 }
 
 Manager& RvfDependencies::RvfUiManager() {

@@ -24,6 +24,7 @@
 #include "contracts/events/Festival.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "events/festival/FestivalViewsPort.h"
 #include "events/festival/ui/FestivalView.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
@@ -56,7 +57,7 @@ std::string_view TemplateOf(FestivalViewSlot slot);
 // The slot's name as the code calls it ("levelResult"), for the log.
 std::string_view NameOf(FestivalViewSlot slot);
 
-class RvfUiManager {
+class RvfUiManager final : public events::festival::FestivalViewsPort {
  public:
   // Raised after festival rewards were claimed; the level map listens while shown.
   engine::Event<> rewardUpdated;
@@ -83,42 +84,41 @@ class RvfUiManager {
   bool IsOpen(FestivalViewSlot slot) const;
 
   // --- Opening the views ---
-  void OpenMainScreen();
+  void OpenMainScreen() override;
   // The no-internet popup; onClose (none clears it) runs when it is closed.
   void OpenNoInternetPopup(std::function<void()> onClose);
   void OpenKeyInfoPopup();
   void OpenGoldenFridgeInfoPopup();
   void OpenLevelObjectivePopup();
   void OpenBoosterPurchasePopup(contracts::BoosterType boosterType);
-  void OpenResultScreenPopup(int coinsCollected);
-  void OpenLevelExitScreenPopup(bool fromETBooster);
-  void OpenEventEndScreenPopup(std::function<void()> onClose);
+  void OpenResultScreenPopup(int coinsCollected) override;
+  void OpenLevelExitScreenPopup(bool fromETBooster) override;
+  void OpenEventEndScreenPopup(std::function<void()> onClose) override;
   void OpenAnnouncementScreenPopup();
-  void OpenGoldenKeyPurchaseScreenPopup();
+  void OpenGoldenKeyPurchaseScreenPopup() override;
   void OpenOutOfEnergyScreen();
-  void OpenEventCompletedScreen(std::function<void()> onClose);
+  void OpenEventCompletedScreen(std::function<void()> onClose) override;
   // phaseId counts from 0; the view is titled for phaseId + 1.
-  void OpenEventOverScreen(int phaseId, std::function<void()> onClose);
-  void OpenRestartLevelScreenPopup();
-  void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect);
-  void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect);
-  void OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards,
-                                    std::function<void()> onCollect);
-  void DisplayRewardScreen();
-  void DisplayUnclaimedRewardScreen();
+  void OpenEventOverScreen(int phaseId, std::function<void()> onClose) override;
+  void OpenRestartLevelScreenPopup() override;
+  void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override;
+  void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
+  void OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect);
+  void DisplayRewardScreen() override;
+  void DisplayUnclaimedRewardScreen() override;
 
   // The self-opening views made, hidden, before the festival scene's popup
   // queue gathers its entries. A failure making the golden-fridge reward
   // screen is logged and the others are still made.
-  void LoadRVFAutoPopPrefabsToScene();
+  void LoadRVFAutoPopPrefabsToScene() override;
   // The out-of-energy, level-exit or restart popup is made and shown: the
   // pause menu's back key then belongs to the festival.
-  bool IsPauseMenuRVFPopUpActive() const;
+  bool IsPauseMenuRVFPopUpActive() const override;
   // Closes the top open festival view (or the piggy bank's popups, or the
   // mini store over them); true exactly when it closed something. Nothing
   // open: raises onBackPressed and answers false. Back disabled or the store
   // screen current: false, nothing closed.
-  bool OnBack();
+  bool OnBack() override;
 
   // The order OnBack closes open views in (the mini store sits second,
   // between the first two slots).
@@ -136,6 +136,8 @@ class RvfUiManager {
 class RvfDependencies {
  public:
   static void Initialize();
+  // The manager answers the festival's serving object for the run.
+  static void InstallForRun();
   static ::Corvane::Tarvello::RuvaneFestival::Ui::RvfUiManager& RvfUiManager();
 };
 

@@ -45,12 +45,24 @@ class ProbeView : public fui::FestivalView {
   void OnDisable() override { ++hidden; }
 };
 
-constexpr S kAllSlots[] = {S::mainScreen,      S::keyInfoScreen, S::goldenFridgeInfoScreen,
-                           S::levelObjective,  S::boosterPurchase, S::levelResult,
-                           S::levelExit,       S::eventEnded,    S::announcement,
-                           S::goldenKeyPurchase, S::outOfEnergy, S::eventComplete,
-                           S::eventOver,       S::restartLevel,  S::rewardScreen,
-                           S::rvfRewardScreen, S::rvfUnclaimedRewardScreen, S::noInternetPopUp};
+constexpr S kAllSlots[] = {S::mainScreen,
+                           S::keyInfoScreen,
+                           S::goldenFridgeInfoScreen,
+                           S::levelObjective,
+                           S::boosterPurchase,
+                           S::levelResult,
+                           S::levelExit,
+                           S::eventEnded,
+                           S::announcement,
+                           S::goldenKeyPurchase,
+                           S::outOfEnergy,
+                           S::eventComplete,
+                           S::eventOver,
+                           S::restartLevel,
+                           S::rewardScreen,
+                           S::rvfRewardScreen,
+                           S::rvfUnclaimedRewardScreen,
+                           S::noInternetPopUp};
 
 struct PiggyBank : contracts::Offers {
   bool infoShown = false;
@@ -147,11 +159,16 @@ TEST_F(RvfUiManagerTest, AViewDestroyedWithItsSceneIsMadeAgainOnItsNextOpening) 
 TEST_F(RvfUiManagerTest, TheBackKeyClosesTheTopOpenViewInItsOrder) {
   for (S slot : kAllSlots) ui().Open(slot);
   store->shown = true;
-  const std::vector<std::string> expected = {
-      "noInternetPopUp", "mini store", "outOfEnergy", "goldenKeyPurchase", "boosterPurchase", "levelObjective",
-      "keyInfoScreen", "goldenFridgeInfoScreen", "levelResult", "levelExit", "eventEnded", "announcement",
-      "eventComplete", "eventOver", "restartLevel", "rewardScreen", "rvfRewardScreen",
-      "rvfUnclaimedRewardScreen", "mainScreen"};
+  const std::vector<std::string> expected = {"noInternetPopUp", "mini store",
+                                             "outOfEnergy",     "goldenKeyPurchase",
+                                             "boosterPurchase", "levelObjective",
+                                             "keyInfoScreen",   "goldenFridgeInfoScreen",
+                                             "levelResult",     "levelExit",
+                                             "eventEnded",      "announcement",
+                                             "eventComplete",   "eventOver",
+                                             "restartLevel",    "rewardScreen",
+                                             "rvfRewardScreen", "rvfUnclaimedRewardScreen",
+                                             "mainScreen"};
   std::vector<std::string> closed;
   for (size_t press = 0; press < expected.size(); ++press) {
     const bool storeWasShown = store->shown;
