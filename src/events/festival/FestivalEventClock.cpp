@@ -16,7 +16,7 @@ using contracts::FestivalEventState;
 
 namespace {
 
-int64_t Now() { return LLUtilities::ServerDateTime::GetUnixStyleTime(); }
+int64_t ServerNowMs() { return LLUtilities::ServerDateTime::GetUnixStyleTime(); }
 
 engine::DateTime AtMs(int64_t ms) { return engine::DateTime(1970, 1, 1).AddMilliseconds(static_cast<double>(ms)); }
 
@@ -64,7 +64,7 @@ bool FestivalEventClock::Check() {
   FestivalCheckInputs in;
   in.config = RvfFirebaseDataHandler::Current();
   in.events = *events_;
-  in.now = Now();
+  in.now = ServerNowMs();
   in.playerLevel = PlayerExperience::PL();
   in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
                 LLUtilities::ServerDateTime::IsServerTimeSet();
@@ -95,7 +95,7 @@ void FestivalEventClock::CheckForEventEnd() {
     engine::Log::Error("RVF: Feature is disabled");
     return;
   }
-  if (EndPopupOwed(TimelineNow(config), FestivalProgress::GameData(), GoldenKeyHeld(config), Now()))
+  if (EndPopupOwed(TimelineNow(config), FestivalProgress::GameData(), GoldenKeyHeld(config), ServerNowMs()))
     SetFlag(&PopUpManager::IsRvfEventEndedEnabledForUser, &PopUpManager::set_IsRvfEventEndedEnabledForUser, true);
 }
 
@@ -147,7 +147,7 @@ void FestivalEventClock::OnEventAlarmDone() {
   eventEnded.Invoke();
   state_ = FestivalEventState::Ended;
   CheckForEventEnd();
-  StartCooldownAlarm(TimelineNow(RvfFirebaseDataHandler::Current()), Now());
+  StartCooldownAlarm(TimelineNow(RvfFirebaseDataHandler::Current()), ServerNowMs());
 }
 
 void FestivalEventClock::OnPhaseAlarmDone() {
@@ -198,7 +198,7 @@ bool FestivalEventClock::HasUnclaimedRewards() {
 
 bool FestivalEventClock::IsGoldenFridgeUnlocked() {
   const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
-  return TimelineNow(config).IsEventEnded(Now()) && GoldenKeyHeld(config);
+  return TimelineNow(config).IsEventEnded(ServerNowMs()) && GoldenKeyHeld(config);
 }
 
 bool FestivalEventClock::ShouldGoldenRewardAutoPopup() {
@@ -210,6 +210,8 @@ bool FestivalEventClock::IsInstantExteriorUpgradeOn() const {
   return state_ == FestivalEventState::Running && config.enableInstantExteriorUpgrade && GoldenKeyHeld(config);
 }
 
-bool FestivalEventClock::IsInCoolDownPhase() { return TimelineNow(RvfFirebaseDataHandler::Current()).IsInCoolDownPhase(Now()); }
+bool FestivalEventClock::IsInCoolDownPhase() {
+  return TimelineNow(RvfFirebaseDataHandler::Current()).IsInCoolDownPhase(ServerNowMs());
+}
 
 }  // namespace events::festival

@@ -90,7 +90,8 @@ class FestivalEventClock {
   // The check itself; whether the main screen is due.
   bool Check();
   // An alarm from start to end reporting to `hook` once a second.
-  Alarm Schedule(int64_t startMs, int64_t endMs, engine::Event<engine::TimeSpan>& hook, void (FestivalEventClock::*done)());
+  Alarm Schedule(int64_t startMs, int64_t endMs, engine::Event<engine::TimeSpan>& hook,
+                 void (FestivalEventClock::*done)());
 
   void StartRunningAlarms(const FestivalTimeline& timeline, int64_t now);
   void StartCooldownAlarm(const FestivalTimeline& timeline, int64_t now);

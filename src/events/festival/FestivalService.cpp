@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "app/menusystem/MenuSystem.h"
 #include "core/net/LLServerDateTime.h"
@@ -14,7 +15,9 @@
 #include "events/festival/FestivalDownloads.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
+#include "services/ads/rewarded/RewardedAds.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
 
@@ -175,11 +178,100 @@ void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
 
+// --- The festival's views (FestivalViewsPort, the views' library) ---
+
+namespace {
+FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
+}  // namespace
+
+void FestivalService::LoadRVFAutoPopPrefabsToScene() {
+  if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
+}
+void FestivalService::DisplayRewardScreen() {
+  if (FestivalViewsPort* views = Views()) views->DisplayRewardScreen();
+}
+void FestivalService::DisplayUnclaimedRewardScreen() {
+  if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
+}
+void FestivalService::OpenMainScreen() {
+  if (FestivalViewsPort* views = Views()) views->OpenMainScreen();
+}
+void FestivalService::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenFridgeRewardScreen(std::move(onCollect));
+}
+void FestivalService::OpenEventCompletedScreen(std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventCompletedScreen(std::move(onClose));
+}
+void FestivalService::OpenEventEndScreenPopup(std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventEndScreenPopup(std::move(onClose));
+}
+void FestivalService::OpenEventOverScreen(int phaseId, std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventOverScreen(phaseId, std::move(onClose));
+}
+bool FestivalService::IsPauseMenuRVFPopUpActive() {
+  const FestivalViewsPort* views = Views();
+  return views != nullptr && views->IsPauseMenuRVFPopUpActive();
+}
+bool FestivalService::OnBack() {
+  FestivalViewsPort* views = Views();
+  return views != nullptr && views->OnBack();
+}
+void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) {
+  if (FestivalViewsPort* views = Views()) views->OpenLevelExitScreenPopup(fromETBooster);
+}
+void FestivalService::OpenRestartLevelScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenRestartLevelScreenPopup();
+}
+void FestivalService::OpenResultScreenPopup(int coins) {
+  if (FestivalViewsPort* views = Views()) views->OpenResultScreenPopup(coins);
+}
+void FestivalService::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                          std::function<void()> onCollect) {
+  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(rewards, std::move(onCollect));
+}
+void FestivalService::OpenGoldenKeyPurchaseScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenKeyPurchaseScreenPopup();
+}
+
+// --- Lives and level progress ---
+
+void FestivalService::LevelWon() {
+  lives_.GiveBackLevelLife();
+  FestivalLevelProgress::MarkLevelCompleted(selectedPhase_, levelNumber_);
+}
+
+bool FestivalService::BuyAllLifeEnergy() {
+  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().restoreLifeGemPrice);
+}
+
+bool FestivalService::IsUnlockedForPlayer() {
+  const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
+  return FestivalManager::IsEnabled(config) && PlayerExperience::PL() >= config.unlockAtXpLevel;
+}
+
+// --- Analytics ---
+
+std::string FestivalService::PlayerTypeForAnalytics() {
+  const bool golden = FestivalEventClock::GoldenKeyHeld(RvfFirebaseDataHandler::Current());
+  return std::string(golden ? RvfAnalyticsConstants::GoldenKeyType : RvfAnalyticsConstants::FreeType);
+}
+
 namespace {
 
-void OnScreenChanged(StateID) {
-  if (auto* festival = dynamic_cast<FestivalService*>(&contracts::Get<contracts::Festival>()))
-    festival->OnStateChanged();
+// The festival's serving object while it is this class; null otherwise.
+FestivalService* Served() { return dynamic_cast<FestivalService*>(&contracts::Get<contracts::Festival>()); }
+
+// Each screen change checks the event, then the life recharge.
+void OnScreenChange(StateID) {
+  if (FestivalService* festival = Served()) festival->OnStateChanged();
+}
+
+void RechargeOnFocus(bool focused) {
+  if (FestivalService* festival = Served()) festival->Lives().OnGameFocusChange(focused);
+}
+
+void PayGrantedAdLife() {
+  if (FestivalService* festival = Served()) festival->Lives().OnAdRewardGranted();
 }
 
 }  // namespace
@@ -188,9 +280,13 @@ void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
   UnloadGlobal::onResetAllPlayerPrefData.Remove(reset);
   UnloadGlobal::onResetAllPlayerPrefData.Add(reset);
-  const engine::Delegate<StateID> screenChanged(&OnScreenChanged);
-  MenuSystem::OnStateChanged.Remove(screenChanged);
-  MenuSystem::OnStateChanged.Add(screenChanged);
+  const engine::Delegate<StateID> screen(&OnScreenChange);
+  MenuSystem::OnStateChanged.Remove(screen);
+  MenuSystem::OnStateChanged.Add(screen);
+  const engine::Delegate<bool> focus(&RechargeOnFocus);
+  MenuSystem::OnGameFocus.Remove(focus);
+  MenuSystem::OnGameFocus.Add(focus);
+  ads::rewarded::SetRewardHook(contracts::AdPlacement::Rvf_Energy_Regain, &PayGrantedAdLife);
 }
 
 }  // namespace events::festival

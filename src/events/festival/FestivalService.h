@@ -12,13 +12,16 @@
 // festival slots); the festival event's manager takes these over with the
 // event's clock, lives and screens, extending this object.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/festival/FestivalAnalytics.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalEventClock.h"
+#include "events/festival/FestivalLives.h"
 
 namespace events::festival {
 
@@ -56,8 +59,11 @@ class FestivalService : public contracts::Festival {
   // The alarms, hooks and flags the festival's screens read.
   FestivalEventClock& clock() { return clock_; }
   // Every screen change checks the event again (and rebuilds its alarms,
-  // which the scheduler drops with the scene).
-  void OnStateChanged() { CheckEventTimings(); }
+  // which the scheduler drops with the scene), then the life recharge.
+  void OnStateChanged() {
+    CheckEventTimings();
+    lives_.StartLifeEnergyTimer();
+  }
   int GetCurrentActivePhase() override;
   int CurrentEventPhase() override { return GetCurrentActivePhase(); }
   bool IsRVFEnabled() override;
@@ -98,8 +104,51 @@ class FestivalService : public contracts::Festival {
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
 
+  // --- The festival's views (FestivalViewsPort: ui/RvfUiManager) ---
+  void LoadRVFAutoPopPrefabsToScene() override;
+  void DisplayRewardScreen() override;
+  void DisplayUnclaimedRewardScreen() override;
+  void OpenMainScreen() override;
+  void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override;
+  void OpenEventCompletedScreen(std::function<void()> onClose) override;
+  void OpenEventEndScreenPopup(std::function<void()> onClose) override;
+  void OpenEventOverScreen(int phaseId, std::function<void()> onClose) override;
+  bool IsPauseMenuRVFPopUpActive() override;
+  bool OnBack() override;
+  void OpenLevelExitScreenPopup(bool fromETBooster) override;
+  void OpenRestartLevelScreenPopup() override;
+  void OpenResultScreenPopup(int coins) override;
+  void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
+  void OpenGoldenKeyPurchaseScreenPopup() override;
+
+  // --- Lives and level progress (FestivalLives, FestivalLevelProgress) ---
+  bool HasLifeEnergy() override { return lives_.HasLifeEnergy(); }
+  void LoseLifeEnergy() override { lives_.LoseLifeEnergy(); }
+  void SetUserAsParticipated() override { FestivalLevelProgress::SetUserAsParticipated(); }
+  // The lives the festival's views show and refill.
+  FestivalLives& Lives() { return lives_; }
+  // The level being played was won: its life comes back and the level is
+  // marked completed in the saved progress.
+  void LevelWon();
+  // Five lives for the remote record's gem price; false when the gems fall short.
+  bool BuyAllLifeEnergy();
+  // Whether the festival is open to this player (switched on, past its level).
+  static bool IsUnlockedForPlayer();
+
+  // --- Analytics (FestivalAnalytics) ---
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
+  void TrackFtueComplete(contracts::AnalyticsEventName eventName) override { analytics_.TrackFtueComplete(eventName); }
+  void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
+                           const std::string& boosterName, const std::string& playerType) override {
+    analytics_.TrackBoosterSourced(boosterCount, levelNum, phaseNum, isGolenKeyHolder, boosterName, playerType);
+  }
+  // "golden" while the event's pass is bought and validated, else "free".
+  std::string PlayerTypeForAnalytics() override;
+  FestivalAnalytics& Analytics() { return analytics_; }
+
   // The run's hooks: the wipe also deletes the festival's device-only keys;
-  // each screen change checks the event.
+  // each screen change checks the event; the recharge follows the screens
+  // and the game's focus.
   static void InstallForRun();
 
   // RVFProducts' and RVFIngredients' fixed experience values.
@@ -111,6 +160,12 @@ class FestivalService : public contracts::Festival {
   int levelNumber_ = 0;
   int hearts_ = 0;
   FestivalEventClock clock_;
+  FestivalAnalytics analytics_;
+  FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer,
+                        .lifeEarned = [this](int earned, int total, std::string_view source) {
+                          analytics_.TrackLifeEarned(earned, total, source, PlayerTypeForAnalytics(),
+                                                     selectedPhase_ + 1);
+                        }}};
 };
 
 }  // namespace events::festival

@@ -424,7 +424,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return consumed(menu && ShownInHierarchy(menu->textPopUp.get()), [&] { menu->DisableTextPopUp(); }); },
       // The street's challenge popup over the map.
       [&] {
-        if (Global::cityID < 0 || Global::cityID > 23 || Global::cityID >= static_cast<int>(cities.size()))
+        if (Global::cityID < 0 || Global::cityID >= contracts::kFestivalStreet ||
+            Global::cityID >= static_cast<int>(cities.size()))
           return BackResult::NotMine;
         Cities& street = cities[static_cast<size_t>(Global::cityID)];
         return consumed(ShownSelf(street.challangeModepopup.get()), [&] {

@@ -701,7 +701,7 @@ void LevelResultState::OnExit() {
   set_enabled(false);
   SetShown(contracts::Get<contracts::Ads>().coinParticle(), false);
   SetShown(bgOverlay, false);
-  if (Global::cityID <= 23) {
+  if (Global::cityID < contracts::kFestivalStreet) {
     SetShown(ParentOf(resultScreen), false);
     SetShown(resultScreen, false);
     if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->Rebind();

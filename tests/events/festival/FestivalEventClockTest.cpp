@@ -46,7 +46,9 @@ struct QuietCloudCopy : contracts::CloudSave {
 };
 // The store's ledger: the pass validated or not.
 struct PassLedger : contracts::Store {
-  bool HasValidatedPurchase(const std::string& productId) override { return passValidated && productId == "battle_pass_purchase"; }
+  bool HasValidatedPurchase(const std::string& productId) override {
+    return passValidated && productId == "battle_pass_purchase";
+  }
   bool passValidated = false;
 };
 // The device's preferences, counting what is written to each key.
