@@ -8,7 +8,8 @@
 // of a run starts the event for an unlocked player; a festival level's start
 // takes one of the festival's lives and marks the event played; the
 // registry's two data downloaders are the festival's, a screen change checks
-// the event again, and the remote record served by the back end switched on
+// the event again, an event ending on the city map queues its end popup until
+// it is shown, and the remote record served by the back end switched on
 // (the authored one stays off) runs phase 1 for a player past the unlock
 // level.
 
@@ -357,6 +358,54 @@ TEST_F(FestivalClockWiringTest, TheDownloadsAreTheFestivalsAndAScreenChangeCheck
   EXPECT_FALSE(festival.HasUnclaimedRewards());
   EXPECT_FALSE(festival.ShouldGoldenRewardAutoPopup());
   EXPECT_FALSE(festival.IsInstantExteriorUpgradeOn()) << "no validated pass";
+}
+
+// The event's alarm ends while the player is on the city map: the event ends
+// once, and the end popup of an event the player took part in is queued
+// until the queue shows it (the queue's step marks it shown and clears it),
+// never again after.
+TEST_F(FestivalClockWiringTest, AnEventEndingOnTheCityMapQueuesItsEndPopupUntilShown) {
+  ASSERT_TRUE(ReachTheMenus());
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  handler->ReceiveRemoteData(R"({"enableFeature":true})");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  PlayerExperience::set_PL(10);
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil(
+      [] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 600))
+      << "not on the city map";
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  ASSERT_EQ(festival.eventState(), contracts::FestivalEventState::Running) << "the screen change started the event";
+  events::festival::RvfGameData game = FestivalProgress::GameData();
+  game.isUserParticipated = true;
+  FestivalProgress::SetGameData(game);
+  int ends = 0;
+  festival.eventEnded()->Add(engine::Delegate<>([&ends] { ++ends; }));
+
+  // The server's clock past the event's end.
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1).AddHours(671).AddSeconds(5));
+  ASSERT_TRUE(StepUntil([&ends] { return ends > 0 && PopUpManager::IsRvfEventEndedEnabledForUser(); }, 600))
+      << "the event's end went unnoticed: ended " << ends << ", state " << static_cast<int>(festival.eventState());
+  StepUntil([] { return false; }, 120);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Ended);
+  EXPECT_TRUE(festival.IsEventEnded());
+
+  // The queue's step for the popup: marked shown, its flag cleared.
+  festival.MarkEventEndedShown();
+  PopUpManager::set_IsRvfEventEndedEnabledForUser(false);
+  MenuSystem::OnStateChanged.Invoke(MenuSystem::instance()->currentStateID);
+  festival.CheckForEventEnd();
+  EXPECT_FALSE(PopUpManager::IsRvfEventEndedEnabledForUser()) << "shown once";
+  auto* served = dynamic_cast<events::festival::FestivalService*>(&festival);
+  ASSERT_NE(served, nullptr);
+  EXPECT_GT(served->clock().GetCooldownRemainingTime(), engine::TimeSpan::Zero)
+      << "once shown, the count to the next event runs";
 }
 
 // The authored remote record switched on, as the live-ops team would publish
