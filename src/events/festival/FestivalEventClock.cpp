@@ -58,20 +58,21 @@ bool FestivalEventClock::GoldenKeyHeld(const RvfFirebaseData& config) {
 void FestivalEventClock::CheckEventTimings() { MainScreenDue(Check()); }
 
 bool FestivalEventClock::Check() {
-  // Closed while its data cannot be used (FestivalData logged why): nothing changes.
+  // Closed while its data cannot be used (FestivalData logged why), offline,
+  // before the server's time or switched off: nothing changes, nothing is read.
   if (FestivalDataFault()) return false;
-  if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
   FestivalCheckInputs in;
   in.config = RvfFirebaseDataHandler::Current();
+  in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
+                LLUtilities::ServerDateTime::IsServerTimeSet();
+  if (!in.canCheck || !FestivalManager::IsEnabled(in.config)) return false;
+  if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
   in.events = *events_;
   in.now = ServerNowMs();
   in.playerLevel = PlayerExperience::PL();
-  in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
-                LLUtilities::ServerDateTime::IsServerTimeSet();
-  in.goldenKey = in.canCheck && GoldenKeyHeld(in.config);
+  in.goldenKey = GoldenKeyHeld(in.config);
   state_ = FestivalManager::CheckEventTimings(state_, in);
-  // A check that may not decide, a locked player and rewards to hand out leave the alarms.
-  if (!in.canCheck || !FestivalManager::IsEnabled(in.config)) return false;
+  // A locked player and rewards to hand out leave the alarms.
   if (state_ != FestivalEventState::Running && state_ != FestivalEventState::Ended) return false;
 
   const FestivalTimeline timeline = TimelineNow(in.config);
