@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
-#include "contracts/PopUps.h"
 #include "contracts/Rewards.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
@@ -66,7 +66,11 @@ StreakWorld StreakWorld::Game() {
   w.level = [] { return std::pair<int, int>(Global::cityID, Global::levelNumber); };
   w.levelSlot = [] { return GameManager::levelNumber; };
   w.chefMode = [] { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; };
-  w.setAutoPopup = [](bool value) { contracts::Get<contracts::PopUps>().set_IsStreakEventPopupEnableForUser(value); };
+  // Written only when it changes: every level end clears it.
+  w.setAutoPopup = [](bool value) {
+    if (PopUpManager::IsStreakEventPopupEnableForUser() != value)
+      PopUpManager::set_IsStreakEventPopupEnableForUser(value);
+  };
   return w;
 }
 
