@@ -8,19 +8,23 @@
 // tutorial's tap on the icon is saved; the cloud copy carries the progress
 // through the streak's slot and a damaged copy is brought into range; only
 // the streak's screens, not built yet, answer from the contract's defaults;
-// and the wipe deletes the streak's records.
+// the wipe deletes the streak's records; and the restore's rewarded ad on
+// the placeholder ad screen restores a lost streak only when granted.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/adsheet/AdSheet.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -29,6 +33,7 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
 #include "events/streak/StreakConfig.h"
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakProgress.h"
@@ -37,6 +42,9 @@
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "services/ads/manager/AdManager.h"
+#include "services/ads/revenue/AdRevenue.h"
+#include "services/ads/rewarded/RewardedAds.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
@@ -83,15 +91,50 @@ std::string AuthoredRecordSwitchedOn() {
 
 class StreakWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  StreakWiringTest() : ProgramWithBackendTest("streak-wiring", "StreakWiringPassword#1") {}
+  StreakWiringTest()
+      : ProgramWithBackendTest("streak-wiring", "StreakWiringPassword#1",
+                               {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+  // A showing pays once it has run two seconds.
+  platform::backend::ModuleSettings BackendModuleSettings() const override {
+    platform::backend::ModuleSettings settings;
+    settings.ads.adSeconds = kAdSeconds;
+    return settings;
+  }
+  static constexpr int kAdSeconds = 2;
   void BeforeTheProgramStarts() override {
     platform::backend::remoteconfig::SetValue(server_->database(), "TRV_StreakEvent", AuthoredRecordSwitchedOn());
   }
   void SetUp() override {
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+    ads::rewarded::ResetForTests();
     ProgramWithBackendTest::SetUp();
+    Global::isAdEnabledFromServer = true;
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(4, 5, 6);
     Global::set_IsDemoLevelCompleted(true);
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    ads::rewarded::ResetForTests();
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+  }
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
+  }
+  // The restore's ad on the placeholder ad screen, closed after `seconds`:
+  // what the caller heard.
+  std::optional<bool> WatchTheRestoreAd(double seconds) {
+    std::optional<bool> heard;
+    Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Streak_Event_Restore,
+                                         [&heard](bool granted) { heard = granted; });
+    if (!StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) return std::nullopt;
+    RunFor(seconds);
+    if (!engine::ui::UiDriver::Tap("AdSheetClose")) return std::nullopt;
+    StepUntil([&] { return heard.has_value(); }, 3000);
+    return heard;
   }
   // Through the menus' play button onto the city map, with the served record in.
   bool OnTheCityMap() {
@@ -164,6 +207,33 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::streak::kProgressKey.Has());
   EXPECT_FALSE(events::streak::kLevelStartCopyKey.Has());
+}
+
+// The lost screen's ad (its screen is not built yet; the test takes its
+// place): an ad closed early restores nothing, one watched to its end is
+// granted by the back end and the placement's hook brings the lost streak
+// back once.
+TEST_F(StreakWiringTest, TheRestoreAdBringsTheLostStreakBackOnlyOnceTheBackEndGrantsIt) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  // A streak of 4 lost and shown: the lost screen keeps the lost state aside.
+  events::streak::StreakEventProgressData lost = Progress();
+  lost.prevMilestoneNum = 4;
+  lost.streakStatus = StreakStatus::Lost;
+  events::streak::StreakProgress::SetLevelStartCopy(lost);
+  events::streak::StreakEventProgressData shown = lost;
+  shown.prevMilestoneNum = 0;
+  shown.streakStatus = StreakStatus::None;
+  events::streak::StreakProgress::SetProgress(shown);
+
+  EXPECT_EQ(WatchTheRestoreAd(0.2), std::optional<bool>(false));
+  EXPECT_EQ(Progress().milestoneNum, 0) << "an ad closed early restores nothing";
+  EXPECT_EQ(Progress().adWatchedCount, 0);
+
+  EXPECT_EQ(WatchTheRestoreAd(kAdSeconds + 1.0), std::optional<bool>(true));
+  EXPECT_EQ(Progress().milestoneNum, 4);
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::Restore);
+  EXPECT_EQ(Progress().adWatchedCount, 1);
 }
 
 }  // namespace
