@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "app/adsheet/AdSheet.h"
+#include "autoplay/LevelRun.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -136,6 +138,20 @@ class StreakWiringTest : public programtest::ProgramWithBackendTest {
     StepUntil([&] { return heard.has_value(); }, 3000);
     return heard;
   }
+  // A level of the pasta street played by the bot, as the level map opens it.
+  autoplay::LevelOutcome PlayPastaLevel(int level) {
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    autoplay::PlayOptions options;
+    options.frameSeconds = programtest::kFrame;
+    options.frame = [&](float& stepped) {
+      engine_.Step(programtest::kFrame);
+      stepped = programtest::kFrame;
+      return true;
+    };
+    return autoplay::PlayLevel({false, level}, options);
+  }
   // Through the menus' play button onto the city map, with the served record in.
   bool OnTheCityMap() {
     if (!ReachTheMenus()) return false;
@@ -207,6 +223,37 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::streak::kProgressKey.Has());
   EXPECT_FALSE(events::streak::kLevelStartCopyKey.Has());
+}
+
+// Levels as the program plays them: with the streak's bundle on the device,
+// the goal screen of a level never won takes the level-start copy and the
+// result screen's update counts the win as the first step; a level already
+// starred counts nothing.
+TEST_F(StreakWiringTest, TheGoalScreenAndTheResultScreenCountAFirstTimeWinAndNotARepeat) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  // The streak's bundle in place at its version, as an earlier download left it.
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  const std::filesystem::path file = streak->bundle().LocalBundlePath();
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                             file, std::filesystem::copy_options::overwrite_existing);
+  streak->bundle().set_LocalBundleVersion(*streak->RemoteBundleVersion());
+  streak->LoadBundleFromDisk(file.string());
+  ASSERT_TRUE(StepUntil([&] { return streak->IsBundleLoaded(); }, 300)) << "the bundle on the device did not open";
+
+  const autoplay::LevelOutcome first = PlayPastaLevel(5);
+  ASSERT_TRUE(first.won()) << autoplay::Describe(first);
+  EXPECT_TRUE(events::streak::kLevelStartCopyKey.Has()) << "the goal screen took the copy";
+  EXPECT_EQ(Progress().milestoneNum, 1);
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
+  EXPECT_TRUE(Progress().shouldShowFirstMileStonePopup);
+  EXPECT_TRUE(streak->showTrailOnce());
+
+  const autoplay::LevelOutcome again = PlayPastaLevel(5);
+  ASSERT_TRUE(again.ended) << autoplay::Describe(again);
+  EXPECT_EQ(Progress().milestoneNum, 1) << "a level already starred neither extends nor breaks the streak";
 }
 
 // The lost screen's ad (its screen is not built yet; the test takes its
