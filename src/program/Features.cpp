@@ -41,7 +41,9 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/festival/FestivalBackKey.h"
 #include "events/festival/FestivalKeys.h"
+#include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
@@ -306,6 +308,9 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     ServingObject<contracts::Festival, events::festival::FestivalService>(e);
                     events::festival::FestivalService::InstallForRun();
+                    // The pass and the booster packs join the store's road.
+                    events::festival::FestivalPurchases::InstallForRun(e);
+                    events::festival::InstallFestivalBackKeyForRun(e);
                   }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----

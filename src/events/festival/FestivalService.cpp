@@ -1,17 +1,24 @@
 #include "events/festival/FestivalService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "contracts/Store.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
+#include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalPurchases.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
@@ -78,14 +85,6 @@ FestivalTimeline TimelineNow() {
   return FestivalTimeline::Of(FestivalProgress::EventData(), RvfFirebaseDataHandler::Current());
 }
 
-// The saved pass counts only with the store's validated purchase of it.
-bool GoldenKeyHeld(const RvfFirebaseData& config) {
-  if (!FestivalProgress::GameData().isGoldenKeyPurchased) return false;
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  return store.HasValidatedPurchase(config.goldenKeyProductId) ||
-         store.HasValidatedPurchase(config.goldenKeyDiscountedProductId);
-}
-
 }  // namespace
 
 void FestivalService::CheckEventTimings() {
@@ -97,7 +96,7 @@ void FestivalService::CheckEventTimings() {
   in.playerLevel = PlayerExperience::PL();
   in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
                 LLUtilities::ServerDateTime::IsServerTimeSet();
-  in.goldenKey = in.canCheck && GoldenKeyHeld(in.config);
+  in.goldenKey = in.canCheck && FestivalPurchases::IsGoldenKeyPurchased();
   state_ = FestivalManager::CheckEventTimings(state_, in);
 }
 
@@ -170,6 +169,86 @@ std::optional<int> FestivalService::RvfJukeBoxRemainingUse() { return FestivalPr
 void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::RestoreJukeBoxRemainingUse(value); }
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
+
+// --- Purchases, claims and boosters ---
+
+bool FestivalService::IsGoldenKeyPurchased() { return FestivalPurchases::IsGoldenKeyPurchased(); }
+
+void FestivalService::AddBoosterCount(contracts::BoosterType type, int count) {
+  if (count <= 0) {
+    engine::Log::Warning("[Festival] a booster grant of " + std::to_string(count) + " adds nothing");
+    return;
+  }
+  // Held counts stay within an int however many grants arrive.
+  const auto added = [count](int held) {
+    return static_cast<int>(std::min<int64_t>(int64_t{held} + count, std::numeric_limits<int>::max()));
+  };
+  if (type == contracts::BoosterType::NoBurn)
+    FestivalProgress::SetNoBurnRemainingUse(added(FestivalProgress::NoBurnRemainingUse()));
+  else
+    FestivalProgress::SetJukeBoxRemainingUse(added(FestivalProgress::JukeBoxRemainingUse()));
+}
+
+namespace {
+
+// The reward table as the run holds it; none (with a log line) before one was read.
+std::optional<RvfPhaseRewardData> RewardTableNow(std::string_view forWhat) {
+  FestivalPurchases* purchases = FestivalPurchases::Instance();
+  std::optional<RvfPhaseRewardData> table = purchases ? purchases->RewardTable() : std::nullopt;
+  if (!table) engine::Log::Warning("[Festival] no reward table is read; " + std::string(forWhat));
+  return table;
+}
+
+std::vector<contracts::RewardData> ForTheView(const std::vector<RewardData>& rewards) {
+  std::vector<contracts::RewardData> out;
+  for (const RewardData& r : rewards)
+    out.push_back(
+        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
+  return out;
+}
+
+}  // namespace
+
+void FestivalService::DisplayRewardScreen() {
+  PopUpManager::SetEnabledForUser(PopupItemList::RVFRewards, false);
+  const std::optional<RvfPhaseRewardData> table = RewardTableNow("no level reward is claimed");
+  if (!table) return;
+  const FestivalClaims::Claimed claimed =
+      FestivalClaims::ClaimFirstUnclaimedLevel(*table, selectedPhase_, IsGoldenKeyPurchased());
+  if (claimed.empty()) return;
+  contracts::Get<contracts::Festival>().OpenRVFRewardScreen(ForTheView(claimed.summed), {});
+}
+
+void FestivalService::DisplayUnclaimedRewardScreen() {
+  const std::optional<RvfPhaseRewardData> table = RewardTableNow("no unclaimed reward is claimed");
+  if (!table) return;
+  const bool goldenKey = IsGoldenKeyPurchased();
+  // Nothing due leaves the queue's switch as it is.
+  if (!FestivalClaims::AnythingDue(*table, goldenKey)) return;
+  const FestivalClaims::Claimed claimed = FestivalClaims::ClaimAll(*table, goldenKey);
+  if (!claimed.empty()) contracts::Get<contracts::Festival>().OpenRVFRewardScreen(ForTheView(claimed.summed), {});
+  PopUpManager::SetEnabledForUser(PopupItemList::RVFUnclaimedRewards, false);
+}
+
+std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
+  const std::optional<RvfPhaseRewardData> table = RewardTableNow("the welcome rewards are not known");
+  if (!table) return std::nullopt;
+  const std::vector<RewardData> rewards = FestivalClaims::OnboardingRewards(*table, IsGoldenKeyPurchased());
+  if (rewards.empty()) return std::nullopt;
+  return ForTheView(rewards);
+}
+
+void FestivalService::GiveRewards(int rewardType, int value, bool /*fromServer*/) {
+  if (rewardType < static_cast<int>(contracts::RewardDataType::Coins) ||
+      rewardType > static_cast<int>(contracts::RewardDataType::JukeBox)) {
+    engine::Log::Error("[Festival] no festival reward of type " + std::to_string(rewardType) + "; nothing is given");
+    return;
+  }
+  RewardData reward;
+  reward.rewardType = static_cast<contracts::RewardDataType>(rewardType);
+  reward.value = value;
+  FestivalClaims::GiveRewards({reward}, false);
+}
 
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);

@@ -8,7 +8,8 @@
 // the event's saved progress (FestivalProgress: the user
 // flags, the completed levels, the event number and the cloud copy's
 // festival slots); the festival event's manager takes these over with the
-// event's clock, lives and screens, extending this object.
+// event's clock, lives and screens, extending this object. The pass, the
+// booster packs and the booster counters are FestivalPurchases'.
 
 #include <optional>
 #include <string>
@@ -77,6 +78,18 @@ class FestivalService : public contracts::Festival {
   void set_RvfJukeBoxRemainingUse(int value) override;
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
+
+  // --- Purchases, claims and boosters (FestivalPurchases, FestivalClaims) ---
+  bool IsGoldenKeyPurchased() override;
+  // Adds uses to the saved No-Burn or jukebox counter (a count below 1 adds none).
+  void AddBoosterCount(contracts::BoosterType type, int count) override;
+  bool BoostersCounted() override { return true; }
+  // The popup queue's two claims: the selected phase's first level with its
+  // free reward due, and everything due; each shown on the reward view.
+  void DisplayRewardScreen() override;
+  void DisplayUnclaimedRewardScreen() override;
+  std::optional<std::vector<contracts::RewardData>> GetOnboardingRewardData() override;
+  void GiveRewards(int rewardType, int value, bool fromServer) override;
 
   // The run's hooks: the wipe also deletes the festival's device-only keys.
   static void InstallForRun();
