@@ -23,8 +23,8 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
-#include "services/store/purchasing/PurchasingKeys.h"
 #include "services/store/purchasing/Purchaser.h"
+#include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "contracts/events/Festival.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/system/Application.h"
 #include "state/global/Global.h"
 

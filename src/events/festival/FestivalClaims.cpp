@@ -10,8 +10,8 @@
 
 namespace events::festival {
 
-std::vector<RewardData> FestivalClaims::GetRewards(const RvfPhaseRewardData& table, RvfLevelData& level,
-                                                   int phaseIdx, bool goldenKey) {
+std::vector<RewardData> FestivalClaims::GetRewards(const RvfPhaseRewardData& table, RvfLevelData& level, int phaseIdx,
+                                                   bool goldenKey) {
   std::vector<RewardData> result;
   const RvfRewardData* lists = table.GetRewardData(phaseIdx, level.levelNo);
   if (!lists || !level.isLevelCompleted) return result;
@@ -47,7 +47,8 @@ std::vector<RewardData> FestivalClaims::SumByType(const std::vector<RewardData>&
 namespace {
 
 void Split(const std::vector<RewardData>& list, FestivalClaims::Claimed& into) {
-  for (const RewardData& r : list) (r.rewardSource == RewardSource::goldenReward ? into.golden : into.blue).push_back(r);
+  for (const RewardData& r : list)
+    (r.rewardSource == RewardSource::goldenReward ? into.golden : into.blue).push_back(r);
 }
 
 }  // namespace

@@ -36,9 +36,7 @@ void SyncPassIds(const RvfFirebaseData& config) {
     store::IAPProducts::SetFestivalPassIds(config.goldenKeyProductId, config.goldenKeyDiscountedProductId);
 }
 
-bool Online() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
+bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 bool IsBooster(contracts::RewardDataType type) {
   return type == contracts::RewardDataType::NoBurn || type == contracts::RewardDataType::JukeBox;
@@ -228,8 +226,8 @@ FestivalPurchases::Started FestivalPurchases::BuyBattlePass() {
   }
   if (IsGoldenKeyPurchased()) return Started::AlreadyOwned;
   const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
-  const std::string product = PassProductOnSale(config, FestivalProgress::EventData(),
-                                                LLUtilities::ServerDateTime::GetUnixStyleTime());
+  const std::string product =
+      PassProductOnSale(config, FestivalProgress::EventData(), LLUtilities::ServerDateTime::GetUnixStyleTime());
   if (store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance())
     controller->skuCategory = std::string(kPassCategory);
   // A pass asked for while the store starts is not remembered: the player

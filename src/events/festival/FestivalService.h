@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/festival/FestivalBoosters.h"
 #include "events/festival/FestivalConfig.h"
 
 namespace events::festival {
@@ -90,6 +91,10 @@ class FestivalService : public contracts::Festival {
   void DisplayUnclaimedRewardScreen() override;
   std::optional<std::vector<contracts::RewardData>> GetOnboardingRewardData() override;
   void GiveRewards(int rewardType, int value, bool fromServer) override;
+  // The jukebox of the level being played (FestivalBoosters), which its
+  // button runs and the customers read.
+  bool jukeBoxBooster() override { return boosters_.jukeBoxBooster(); }
+  FestivalBoosters& boosters() { return boosters_; }
 
   // The run's hooks: the wipe also deletes the festival's device-only keys.
   static void InstallForRun();
@@ -103,6 +108,7 @@ class FestivalService : public contracts::Festival {
   int levelNumber_ = 0;
   int hearts_ = 0;
   contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
+  FestivalBoosters boosters_;
   // The events asset, read on first use.
   std::optional<std::vector<EventHandlerData>> events_;
 };

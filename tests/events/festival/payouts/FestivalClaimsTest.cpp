@@ -99,7 +99,8 @@ class FestivalClaimsTest : public FestivalPayoutsTest {
 
 TEST_F(FestivalClaimsTest, ALevelPaysItsFreeListAndItsGoldenListOnlyOnceThePassIsBought) {
   Complete(0, {0, 1});
-  const FestivalClaims::Claimed free = FestivalClaims::ClaimLevel(*table, 0, 0, FestivalPurchases::IsGoldenKeyPurchased());
+  const FestivalClaims::Claimed free =
+      FestivalClaims::ClaimLevel(*table, 0, 0, FestivalPurchases::IsGoldenKeyPurchased());
   EXPECT_EQ(free.blue.size(), 1u);
   EXPECT_TRUE(free.golden.empty());
   EXPECT_EQ(GameManagerWallet::TC(), 1100);
@@ -149,12 +150,17 @@ TEST_F(FestivalClaimsTest, EveryClaimPathSavesItsMarksBeforeItPaysSoARestartPays
   } paths[] = {
       {"the reward popup's level",
        [](const RvfPhaseRewardData& t) { return FestivalClaims::ClaimFirstUnclaimedLevel(t, 0, true); },
-       [](const RvfGameData& g) { return Level(g, 0, 0).isBlueRewardCollected && Level(g, 0, 0).isGoldenRewardCollected; }},
+       [](const RvfGameData& g) {
+         return Level(g, 0, 0).isBlueRewardCollected && Level(g, 0, 0).isGoldenRewardCollected;
+       }},
       {"a level card", [](const RvfPhaseRewardData& t) { return FestivalClaims::ClaimLevel(t, 2, 5, true); },
-       [](const RvfGameData& g) { return Level(g, 2, 5).isBlueRewardCollected && Level(g, 2, 5).isGoldenRewardCollected; }},
+       [](const RvfGameData& g) {
+         return Level(g, 2, 5).isBlueRewardCollected && Level(g, 2, 5).isGoldenRewardCollected;
+       }},
       {"claim-all", [](const RvfPhaseRewardData& t) { return FestivalClaims::ClaimAll(t, true); },
        [](const RvfGameData& g) { return Level(g, 3, 14).isBlueRewardCollected; }},
-      {"the golden fridge", [](const RvfPhaseRewardData& t) { return FestivalClaims::ClaimGoldenFridge(t, true, true); },
+      {"the golden fridge",
+       [](const RvfPhaseRewardData& t) { return FestivalClaims::ClaimGoldenFridge(t, true, true); },
        [](const RvfGameData& g) { return g.isGoldenFridgeRewardCollected; }},
   };
   Complete(0, {0});
@@ -208,7 +214,8 @@ TEST_F(FestivalClaimsTest, TheWelcomeRewardsAddTheGoldenOnesOnlyForAPassHolder) 
   contracts::Festival& festival = contracts::Get<contracts::Festival>();
   const auto types = [&] {
     std::vector<RewardDataType> out;
-    for (const contracts::RewardData& r : festival.GetOnboardingRewardData().value_or(std::vector<contracts::RewardData>{}))
+    for (const contracts::RewardData& r :
+         festival.GetOnboardingRewardData().value_or(std::vector<contracts::RewardData>{}))
       out.push_back(r.rewardType);
     return out;
   };

@@ -27,8 +27,8 @@
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/catalogue/IAPDependency.h"
 #include "services/store/controller/InAppPurchaseScript.h"
-#include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/BillingSystem.h"
+#include "services/store/purchasing/Purchaser.h"
 
 namespace events::festival {
 namespace {

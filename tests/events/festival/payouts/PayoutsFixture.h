@@ -40,10 +40,10 @@ struct Pack {
   int jukebox;
 };
 inline constexpr Pack kPacks[] = {{"4_booster_pack", 2, 2},
-                           {"6_boosters_pack", 3, 3},
-                           {"10_boosters_pack", 4, 6},
-                           {"20_boosters_pack", 10, 10},
-                           {"30_boosters_pack", 15, 15}};
+                                  {"6_boosters_pack", 3, 3},
+                                  {"10_boosters_pack", 4, 6},
+                                  {"20_boosters_pack", 10, 10},
+                                  {"30_boosters_pack", 15, 15}};
 
 // The reward table's pack contents as the booster tab shows them.
 inline RvfPhaseRewardData PackTable() {
