@@ -45,6 +45,7 @@
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -308,6 +309,8 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     ServingObject<contracts::Festival, events::festival::FestivalService>(e);
                     events::festival::FestivalService::InstallForRun();
+                    // The festival's views answer the serving object's view members.
+                    Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::InstallForRun();
                     // The pass and the booster packs join the store's road.
                     events::festival::FestivalPurchases::InstallForRun(e);
                     events::festival::InstallFestivalBackKeyForRun(e);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/popups/PopUpManager.h"
@@ -19,6 +20,7 @@
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalPurchases.h"
+#include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
@@ -209,25 +211,26 @@ std::vector<contracts::RewardData> ForTheView(const std::vector<RewardData>& rew
 
 }  // namespace
 
-void FestivalService::DisplayRewardScreen() {
+std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForRewardScreen() {
   PopUpManager::SetEnabledForUser(PopupItemList::RVFRewards, false);
   const std::optional<RvfPhaseRewardData> table = RewardTableNow("no level reward is claimed");
-  if (!table) return;
+  if (!table) return std::nullopt;
   const FestivalClaims::Claimed claimed =
       FestivalClaims::ClaimFirstUnclaimedLevel(*table, selectedPhase_, IsGoldenKeyPurchased());
-  if (claimed.empty()) return;
-  contracts::Get<contracts::Festival>().OpenRVFRewardScreen(ForTheView(claimed.summed), {});
+  if (claimed.empty()) return std::nullopt;
+  return ForTheView(claimed.summed);
 }
 
-void FestivalService::DisplayUnclaimedRewardScreen() {
+std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForUnclaimedRewardScreen() {
   const std::optional<RvfPhaseRewardData> table = RewardTableNow("no unclaimed reward is claimed");
-  if (!table) return;
+  if (!table) return std::nullopt;
   const bool goldenKey = IsGoldenKeyPurchased();
   // Nothing due leaves the queue's switch as it is.
-  if (!FestivalClaims::AnythingDue(*table, goldenKey)) return;
+  if (!FestivalClaims::AnythingDue(*table, goldenKey)) return std::nullopt;
   const FestivalClaims::Claimed claimed = FestivalClaims::ClaimAll(*table, goldenKey);
-  if (!claimed.empty()) contracts::Get<contracts::Festival>().OpenRVFRewardScreen(ForTheView(claimed.summed), {});
   PopUpManager::SetEnabledForUser(PopupItemList::RVFUnclaimedRewards, false);
+  if (claimed.empty()) return std::nullopt;
+  return ForTheView(claimed.summed);
 }
 
 std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
@@ -248,6 +251,65 @@ void FestivalService::GiveRewards(int rewardType, int value, bool /*fromServer*/
   reward.rewardType = static_cast<contracts::RewardDataType>(rewardType);
   reward.value = value;
   FestivalClaims::GiveRewards({reward}, false);
+}
+
+// --- The festival's views (FestivalViewsPort, the views' library) ---
+
+namespace {
+FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
+}  // namespace
+
+void FestivalService::LoadRVFAutoPopPrefabsToScene() {
+  if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
+}
+// The claims save their marks and pay before the view opens (ClaimFor...).
+void FestivalService::DisplayRewardScreen() {
+  const std::optional<std::vector<contracts::RewardData>> claimed = ClaimForRewardScreen();
+  if (!claimed) return;
+  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(*claimed, {});
+}
+void FestivalService::DisplayUnclaimedRewardScreen() {
+  if (!ClaimForUnclaimedRewardScreen()) return;
+  if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
+}
+void FestivalService::OpenMainScreen() {
+  if (FestivalViewsPort* views = Views()) views->OpenMainScreen();
+}
+void FestivalService::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenFridgeRewardScreen(std::move(onCollect));
+}
+void FestivalService::OpenEventCompletedScreen(std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventCompletedScreen(std::move(onClose));
+}
+void FestivalService::OpenEventEndScreenPopup(std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventEndScreenPopup(std::move(onClose));
+}
+void FestivalService::OpenEventOverScreen(int phaseId, std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventOverScreen(phaseId, std::move(onClose));
+}
+bool FestivalService::IsPauseMenuRVFPopUpActive() {
+  const FestivalViewsPort* views = Views();
+  return views != nullptr && views->IsPauseMenuRVFPopUpActive();
+}
+bool FestivalService::OnBack() {
+  FestivalViewsPort* views = Views();
+  return views != nullptr && views->OnBack();
+}
+void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) {
+  if (FestivalViewsPort* views = Views()) views->OpenLevelExitScreenPopup(fromETBooster);
+}
+void FestivalService::OpenRestartLevelScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenRestartLevelScreenPopup();
+}
+void FestivalService::OpenResultScreenPopup(int coins) {
+  if (FestivalViewsPort* views = Views()) views->OpenResultScreenPopup(coins);
+}
+void FestivalService::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                          std::function<void()> onCollect) {
+  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(rewards, std::move(onCollect));
+}
+void FestivalService::OpenGoldenKeyPurchaseScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenKeyPurchaseScreenPopup();
 }
 
 void FestivalService::InstallForRun() {

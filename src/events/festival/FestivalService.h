@@ -11,6 +11,7 @@
 // event's clock, lives and screens, extending this object. The pass, the
 // booster packs and the booster counters are FestivalPurchases'.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,16 +86,32 @@ class FestivalService : public contracts::Festival {
   // Adds uses to the saved No-Burn or jukebox counter (a count below 1 adds none).
   void AddBoosterCount(contracts::BoosterType type, int count) override;
   bool BoostersCounted() override { return true; }
-  // The popup queue's two claims: the selected phase's first level with its
-  // free reward due, and everything due; each shown on the reward view.
-  void DisplayRewardScreen() override;
-  void DisplayUnclaimedRewardScreen() override;
+  // The popup queue's two claims (DisplayRewardScreen: the selected phase's
+  // first level with its free reward due; DisplayUnclaimedRewardScreen:
+  // everything due; declared with the views) claim here, then open their view.
   std::optional<std::vector<contracts::RewardData>> GetOnboardingRewardData() override;
   void GiveRewards(int rewardType, int value, bool fromServer) override;
   // The jukebox of the level being played (FestivalBoosters), which its
   // button runs and the customers read.
   bool jukeBoxBooster() override { return boosters_.jukeBoxBooster(); }
   FestivalBoosters& boosters() { return boosters_; }
+
+  // --- The festival's views (FestivalViewsPort: ui/RvfUiManager) ---
+  void LoadRVFAutoPopPrefabsToScene() override;
+  void DisplayRewardScreen() override;
+  void DisplayUnclaimedRewardScreen() override;
+  void OpenMainScreen() override;
+  void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override;
+  void OpenEventCompletedScreen(std::function<void()> onClose) override;
+  void OpenEventEndScreenPopup(std::function<void()> onClose) override;
+  void OpenEventOverScreen(int phaseId, std::function<void()> onClose) override;
+  bool IsPauseMenuRVFPopUpActive() override;
+  bool OnBack() override;
+  void OpenLevelExitScreenPopup(bool fromETBooster) override;
+  void OpenRestartLevelScreenPopup() override;
+  void OpenResultScreenPopup(int coins) override;
+  void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
+  void OpenGoldenKeyPurchaseScreenPopup() override;
 
   // The run's hooks: the wipe also deletes the festival's device-only keys.
   static void InstallForRun();
@@ -108,6 +125,11 @@ class FestivalService : public contracts::Festival {
   int levelNumber_ = 0;
   int hearts_ = 0;
   contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
+  // The popup queue's claims: what they handed out, for the reward view;
+  // nothing when nothing was due.
+  std::optional<std::vector<contracts::RewardData>> ClaimForRewardScreen();
+  std::optional<std::vector<contracts::RewardData>> ClaimForUnclaimedRewardScreen();
+
   FestivalBoosters boosters_;
   // The events asset, read on first use.
   std::optional<std::vector<EventHandlerData>> events_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "events/festival/FestivalClaims.h"
+#include "events/festival/FestivalViewsPort.h"
 #include "events/festival/payouts/PayoutsFixture.h"
 #include "state/wallet/GameManagerWallet.h"
 
@@ -64,22 +66,42 @@ struct MarksAtGrant : contracts::Rewards {
   }
 };
 
-// The reward view as the festival's screens open it.
-struct ViewedFestival : FestivalService {
+// The festival's views as the serving object reaches them: the reward views
+// opened, with what they were handed.
+struct RewardViews : FestivalViewsPort {
   std::vector<std::vector<contracts::RewardData>> shown;
+  int unclaimedShown = 0;
   void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()>) override {
     shown.push_back(rewards);
   }
+  void DisplayUnclaimedRewardScreen() override { ++unclaimedShown; }
+  void DisplayRewardScreen() override { ADD_FAILURE() << "the reward view opened without a claim"; }
+  void LoadRVFAutoPopPrefabsToScene() override {}
+  void OpenMainScreen() override {}
+  void OpenGoldenFridgeRewardScreen(std::function<void()>) override {}
+  void OpenEventCompletedScreen(std::function<void()>) override {}
+  void OpenEventEndScreenPopup(std::function<void()>) override {}
+  void OpenEventOverScreen(int, std::function<void()>) override {}
+  bool IsPauseMenuRVFPopUpActive() const override { return false; }
+  bool OnBack() override { return false; }
+  void OpenLevelExitScreenPopup(bool) override {}
+  void OpenRestartLevelScreenPopup() override {}
+  void OpenResultScreenPopup(int) override {}
+  void OpenGoldenKeyPurchaseScreenPopup() override {}
 };
 
 class FestivalClaimsTest : public FestivalPayoutsTest {
  protected:
   FestivalClaimsTest() : FestivalPayoutsTest("festival-claims") {}
+  void TearDown() override {
+    FestivalViewsPort::Install({});
+    FestivalPayoutsTest::TearDown();
+  }
   void SetUp() override {
     FestivalPayoutsTest::SetUp();
     table = LevelTable();
     engine().SetService<contracts::Rewards>(model);
-    engine().SetService<contracts::Festival>(viewed);
+    FestivalViewsPort::Install([this] { return &views; });
     GameManagerWallet::set_TC(1000);
     GameManagerWallet::set_TG(10);
   }
@@ -94,7 +116,7 @@ class FestivalClaimsTest : public FestivalPayoutsTest {
   void BuyThePass() { ASSERT_TRUE(store.Buy("battle_pass_purchase").granted); }
 
   std::shared_ptr<MarksAtGrant> model = std::make_shared<MarksAtGrant>();
-  std::shared_ptr<ViewedFestival> viewed = std::make_shared<ViewedFestival>();
+  RewardViews views;
 };
 
 TEST_F(FestivalClaimsTest, ALevelPaysItsFreeListAndItsGoldenListOnlyOnceThePassIsBought) {
@@ -176,7 +198,7 @@ TEST_F(FestivalClaimsTest, EveryClaimPathSavesItsMarksBeforeItPaysSoARestartPays
     EXPECT_TRUE(path.marked(model->savedAtGrant[0])) << "paid before its marks were saved";
 
     // The next run on the same device claims nothing again.
-    engine().SetService<contracts::Festival>(std::make_shared<ViewedFestival>());
+    engine().SetService<contracts::Festival>(std::make_shared<FestivalService>());
     model->savedAtGrant.clear();
     const int32_t paidCoins = GameManagerWallet::TC();
     const int32_t paidGems = GameManagerWallet::TG();
@@ -241,21 +263,21 @@ TEST_F(FestivalClaimsTest, ThePopupQueuesClaimsShowTheSummedRewardsAndClearTheir
   // the unclaimed popup leaves its switch.
   festival.DisplayRewardScreen();
   festival.DisplayUnclaimedRewardScreen();
-  EXPECT_TRUE(viewed->shown.empty());
+  EXPECT_TRUE(views.shown.empty());
+  EXPECT_EQ(views.unclaimedShown, 0);
   EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::RVFRewards));
   EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::RVFUnclaimedRewards));
 
   Complete(0, {0, 3});
   festival.DisplayRewardScreen();
-  ASSERT_EQ(viewed->shown.size(), 1u);
-  ASSERT_EQ(viewed->shown[0].size(), 2u);
-  EXPECT_EQ(viewed->shown[0][0].value, 200) << "the free and golden coins summed";
-  EXPECT_EQ(viewed->shown[0][1].value, 2);
+  ASSERT_EQ(views.shown.size(), 1u);
+  ASSERT_EQ(views.shown[0].size(), 2u);
+  EXPECT_EQ(views.shown[0][0].value, 200) << "the free and golden coins summed";
+  EXPECT_EQ(views.shown[0][1].value, 2);
   EXPECT_EQ(GameManagerWallet::TC(), 1200);
 
   festival.DisplayUnclaimedRewardScreen();
-  ASSERT_EQ(viewed->shown.size(), 2u);
-  EXPECT_EQ(viewed->shown[1][0].value, 200) << "the other completed level";
+  EXPECT_EQ(views.unclaimedShown, 1);
   EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::RVFUnclaimedRewards));
   EXPECT_EQ(GameManagerWallet::TC(), 1400);
   EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), 4);
