@@ -2,8 +2,6 @@
 // picture, description and the uses held), the gem price on the buy button
 // and the close cross; placeholder art.
 
-#include "scenes/festivalviews/FestivalViewTemplates.h"
-
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,6 +9,7 @@
 #include "events/festival/ui/BoosterPurchaseView.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "scenes/festivalviews/FestivalViewParts.h"
+#include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace festivalviews {
@@ -32,8 +31,9 @@ engine::GameObject* BuildBoosterPurchase() {
     const char* sprite;
     const char* description;
   };
-  for (const Kind& k : {Kind{contracts::BoosterType::NoBurn, "NoBurn", "RVF_NoBurn", "RVF_NB_Booster_Description"},
-                        Kind{contracts::BoosterType::Jukebox, "Jukebox", "RVF_JukeBox", "RVF_Juke_Booster_Description"}}) {
+  for (const Kind& k :
+       {Kind{contracts::BoosterType::NoBurn, "NoBurn", "RVF_NoBurn", "RVF_NB_Booster_Description"},
+        Kind{contracts::BoosterType::Jukebox, "Jukebox", "RVF_JukeBox", "RVF_Juke_Booster_Description"}}) {
     engine::ui::RectTransform* parent = Node(std::string(k.name) + "Panel", T(popup.panel), {680, 260}, {0, 30});
     Picture("Icon", T(parent), k.sprite, {150, 150}, {-220, 20});
     LocalisedLabel("Description", T(parent), k.description, {420, 160}, {90, 20}, Style(24));
