@@ -1,9 +1,11 @@
 #include "events/festival/FestivalClaims.h"
 
+#include <algorithm>
 #include <string>
 
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "events/festival/FestivalProgress.h"
@@ -51,15 +53,50 @@ void Split(const std::vector<RewardData>& list, FestivalClaims::Claimed& into) {
     (r.rewardSource == RewardSource::goldenReward ? into.golden : into.blue).push_back(r);
 }
 
+// The reward model's records of one claimed list, carrying the report's
+// fields: its source ("rvf_milestone_free", "rvf_milestone_golden_key",
+// "rvf_golden_fridge"), the milestone and the event's number.
+std::vector<contracts::RewardsData> Records(const std::vector<RewardData>& rewards, const std::string& source,
+                                            int milestone) {
+  std::vector<contracts::RewardsData> records;
+  const std::string eventId = std::to_string(contracts::Get<contracts::Festival>().EventId());
+  for (const RewardData& r : rewards) {
+    if (r.value <= 0) continue;
+    contracts::RewardsData record;
+    record.rewardType = r.rewardType;
+    record.rewardValue = r.value;
+    record.analyticsSource = source;
+    record.trackingValue = source;
+    record.trackingValueMetric3 = milestone;
+    record.trackingValueAttri3 = eventId;
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
 }  // namespace
 
-FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Claimed claimed) {
+FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Claimed claimed, bool fridge) {
   std::vector<RewardData> all = claimed.blue;
   all.insert(all.end(), claimed.golden.begin(), claimed.golden.end());
   claimed.summed = SumByType(all);
   if (claimed.summed.empty()) return claimed;
   FestivalProgress::SetGameData(game);
-  GiveRewards(claimed.summed, true);
+  // Each list reports on its own, with the milestone never below 1: the
+  // running phase's completed levels (all of them for the fridge).
+  const int milestone =
+      std::max(1, fridge ? game.GetAllPhaseCompletedLevels()
+                         : game.GetCompletedLevels(contracts::Get<contracts::Festival>().GetCurrentActivePhase()));
+  contracts::Rewards& model = contracts::Get<contracts::Rewards>();
+  const struct {
+    const std::vector<RewardData>& list;
+    const char* source;
+  } lists[] = {{claimed.blue, "rvf_milestone_free"},
+               {claimed.golden, fridge ? "rvf_golden_fridge" : "rvf_milestone_golden_key"}};
+  for (const auto& l : lists) {
+    const std::vector<contracts::RewardsData> records = Records(l.list, l.source, milestone);
+    if (!records.empty()) model.GiveRewards(records, true, engine::Vector3{}, true, 1);
+  }
   return claimed;
 }
 
@@ -85,7 +122,7 @@ FestivalClaims::Claimed FestivalClaims::ClaimLevel(const RvfPhaseRewardData& tab
   Split(GetRewards(table, *level, phase, goldenKey), claimed);
   engine::Log::Info("[Festival] Getting rewards from Phase: " + std::to_string(phase) + "from levelNo " +
                     std::to_string(levelNo));
-  return SaveThenGive(game, std::move(claimed));
+  return SaveThenGive(game, std::move(claimed), false);
 }
 
 FestivalClaims::Claimed FestivalClaims::ClaimAll(const RvfPhaseRewardData& table, bool goldenKey) {
@@ -95,7 +132,7 @@ FestivalClaims::Claimed FestivalClaims::ClaimAll(const RvfPhaseRewardData& table
     for (int levelNo = 0; levelNo < kEventTotalLevel; ++levelNo)
       if (RvfLevelData* level = game.GetLevelData(phase, levelNo))
         Split(GetRewards(table, *level, phase, goldenKey), claimed);
-  return SaveThenGive(game, std::move(claimed));
+  return SaveThenGive(game, std::move(claimed), false);
 }
 
 bool FestivalClaims::AnythingDue(const RvfPhaseRewardData& table, bool goldenKey) {
@@ -114,7 +151,7 @@ FestivalClaims::Claimed FestivalClaims::ClaimGoldenFridge(const RvfPhaseRewardDa
   game.isGoldenFridgeRewardCollected = true;
   Claimed claimed;
   claimed.golden = table.goldenFridgeRewards;
-  return SaveThenGive(game, std::move(claimed));
+  return SaveThenGive(game, std::move(claimed), true);
 }
 
 std::vector<RewardData> FestivalClaims::OnboardingRewards(const RvfPhaseRewardData& table, bool goldenKey) {

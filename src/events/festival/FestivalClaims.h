@@ -62,8 +62,9 @@ class FestivalClaims {
   static void GiveRewards(const std::vector<RewardData>& rewards, bool dontUpdateHud);
 
  private:
-  // Saves `game` (the marks), then hands the summed list out.
-  static Claimed SaveThenGive(const RvfGameData& game, Claimed claimed);
+  // Saves `game` (the marks), then hands the free and the golden list out,
+  // each reported as the festival's source of it.
+  static Claimed SaveThenGive(const RvfGameData& game, Claimed claimed, bool fridge);
 };
 
 }  // namespace events::festival

@@ -18,6 +18,7 @@
 #include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalViewsPort.h"
 #include "events/festival/payouts/PayoutsFixture.h"
+#include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 
 namespace events::festival {
@@ -194,8 +195,9 @@ TEST_F(FestivalClaimsTest, EveryClaimPathSavesItsMarksBeforeItPaysSoARestartPays
     const int32_t coins = GameManagerWallet::TC();
     const int32_t gems = GameManagerWallet::TG();
     ASSERT_FALSE(path.claim(*table).empty()) << "nothing was due";
-    ASSERT_EQ(model->savedAtGrant.size(), 1u) << "one grant per claim";
-    EXPECT_TRUE(path.marked(model->savedAtGrant[0])) << "paid before its marks were saved";
+    ASSERT_FALSE(model->savedAtGrant.empty()) << "nothing was granted";
+    for (const RvfGameData& atGrant : model->savedAtGrant)
+      EXPECT_TRUE(path.marked(atGrant)) << "paid before its marks were saved";
 
     // The next run on the same device claims nothing again.
     engine().SetService<contracts::Festival>(std::make_shared<FestivalService>());
@@ -208,6 +210,39 @@ TEST_F(FestivalClaimsTest, EveryClaimPathSavesItsMarksBeforeItPaysSoARestartPays
     EXPECT_EQ(GameManagerWallet::TC(), paidCoins);
     EXPECT_EQ(GameManagerWallet::TG(), paidGems);
   }
+}
+
+// The free and the golden list of a claim report as two sources, with the
+// running phase's completed levels as their milestone (1 at the least) and
+// the event's number; the jukeboxes as one booster report.
+TEST_F(FestivalClaimsTest, AClaimReportsItsFreeAndGoldenListsAsTheFestivalsTwoSources) {
+  BuyThePass();
+  eventAnalytics->sends.clear();
+  eventAnalytics->Watch("milestoneNum", [] { return std::to_string(static_cast<int>(Global::milestoneNum)); });
+  Complete(0, {0});
+  ASSERT_FALSE(FestivalClaims::ClaimLevel(*table, 0, 0, true).empty());
+  const auto sourced = eventAnalytics->Of(contracts::AnalyticsEventName::currency_sourced);
+  ASSERT_EQ(sourced.size(), 2u);
+  const std::string eventId = std::to_string(FestivalProgress::EventId());
+  const struct { const char* source; } expected[] = {{"rvf_milestone_free"}, {"rvf_milestone_golden_key"}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(expected[i].source);
+    EXPECT_EQ(sourced[i].fields.at("sourceType"), expected[i].source);
+    EXPECT_EQ(sourced[i].fields.at("gcSourced"), "100");
+    EXPECT_EQ(sourced[i].fields.at("milestoneNum"), "1");
+    EXPECT_EQ(sourced[i].fields.at("pitchID"), eventId);
+  }
+  EXPECT_EQ(eventAnalytics->Of(contracts::AnalyticsEventName::booster_sourced).size(), 1u);
+
+  // The fridge reports as the fridge, its milestone the levels of every phase.
+  eventAnalytics->sends.clear();
+  Complete(1, {0, 1});
+  ASSERT_FALSE(FestivalClaims::ClaimGoldenFridge(*table, true, true).empty());
+  const auto fridge = eventAnalytics->Of(contracts::AnalyticsEventName::currency_sourced);
+  ASSERT_EQ(fridge.size(), 1u);
+  EXPECT_EQ(fridge[0].fields.at("sourceType"), "rvf_golden_fridge");
+  EXPECT_EQ(fridge[0].fields.at("pcSourced"), "50");
+  EXPECT_EQ(fridge[0].fields.at("milestoneNum"), "3");
 }
 
 TEST_F(FestivalClaimsTest, TheGoldenFridgePaysAPassHolderOnceAfterTheEvent) {
