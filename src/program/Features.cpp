@@ -41,7 +41,9 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/festival/FestivalBackKey.h"
 #include "events/festival/FestivalKeys.h"
+#include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "events/streak/StreakKeys.h"
@@ -320,6 +322,9 @@ FeatureList BuildFeatureList() {
                     events::festival::FestivalService::InstallForRun();
                     // The festival's views answer the serving object's view members.
                     Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::InstallForRun();
+                    // The pass and the booster packs join the store's road.
+                    events::festival::FestivalPurchases::InstallForRun(e);
+                    events::festival::InstallFestivalBackKeyForRun(e);
                   }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----

@@ -83,9 +83,9 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
 TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {
   EXPECT_FALSE(contracts::Served<contracts::SuperChef>());
   // The festival truck's catalogue serves the festival's tables; the event
-  // itself (its clock, lives and screens) still answers as off, above.
+  // itself (its clock, lives and screens) still answers as off, above. Its
+  // booster counters are the festival's wiring tests'.
   EXPECT_TRUE(contracts::Served<contracts::Festival>());
-  EXPECT_FALSE(Get<contracts::Festival>().BoostersCounted()) << "no booster is counted before the festival's manager";
 }
 
 // A feature that installs itself replaces the stand-in, and the stand-in

@@ -2,8 +2,7 @@
 // data read gives the truck's records to the festival's serving object and
 // its preparation times to the upgrade catalogue's answers (the sound
 // manager's), the truck's appliance level follows the festival level picked,
-// and the festival's boosters are still named as not paid until its manager
-// counts them.
+// and the reward model's booster rewards reach the festival's counters.
 
 #include <gtest/gtest.h>
 
@@ -63,17 +62,29 @@ TEST_F(FestivalCatalogueWiringTest, TheTrucksTablesAnswerFromItsCatalogueAndFoll
   EXPECT_EQ(festival.heartsCollected(), 3) << "a serve never takes hearts back";
 }
 
-TEST_F(FestivalCatalogueWiringTest, BoosterRewardsStayNamedAsNotPaidBeforeTheFestivalCountsThem) {
+// Booster rewards were logged as not paid and lost while the festival kept
+// no counters.
+TEST_F(FestivalCatalogueWiringTest, BoosterRewardsReachTheFestivalsCounters) {
   ASSERT_TRUE(ReachTheMenus());
   engine::LogCapture captured;
-  contracts::RewardsData boosters;
-  boosters.rewardType = contracts::RewardDataType::NoBurn;
-  boosters.rewardValue = 3;
-  boosters.rewardID = "nb_3";
-  const contracts::RewardAmounts credited = contracts::Get<contracts::Rewards>().GiveRewards(
-      std::vector<contracts::RewardsData>{boosters}, false, {}, false, 1);
-  EXPECT_EQ(credited.noBurn, 0);
-  EXPECT_TRUE(captured.Contains("not paid: the festival's counters are not built"));
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  ASSERT_TRUE(festival.BoostersCounted());
+  const int noBurn = festival.RvfNoBurnRemainingUse().value_or(-1);
+  const int jukebox = festival.RvfJukeBoxRemainingUse().value_or(-1);
+  std::vector<contracts::RewardsData> boosters(2);
+  boosters[0].rewardType = contracts::RewardDataType::NoBurn;
+  boosters[0].rewardValue = 3;
+  boosters[0].rewardID = "nb_3";
+  boosters[1].rewardType = contracts::RewardDataType::JukeBox;
+  boosters[1].rewardValue = 2;
+  boosters[1].rewardID = "jb_2";
+  const contracts::RewardAmounts credited =
+      contracts::Get<contracts::Rewards>().GiveRewards(boosters, false, {}, false, 1);
+  EXPECT_EQ(credited.noBurn, 3);
+  EXPECT_EQ(credited.jukebox, 2);
+  EXPECT_EQ(festival.RvfNoBurnRemainingUse(), noBurn + 3);
+  EXPECT_EQ(festival.RvfJukeBoxRemainingUse(), jukebox + 2);
+  EXPECT_FALSE(captured.Contains("not paid"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/events/Festival.h"
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/storage/Paths.h"
 #include "platform/store/StoreClient.h"
@@ -104,6 +105,8 @@ TEST_F(RestaurantOfferWiringTest, APlayPointsProductBoughtIsAnnouncedByThePopupQ
   ASSERT_TRUE(StepUntil([] { return Available("gpp_coin_pack_1"); }, 600, kFrame, true))
       << "the store never learnt the Play Points product";
   const int coins = GameManagerWallet::TC();
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const int noBurn = festival.RvfNoBurnRemainingUse().value_or(0);
   store::Purchaser::Instance()->BuyConsumable("gpp_coin_pack_1", "others");
   ASSERT_TRUE(StepUntil(
       [coins] {
@@ -122,8 +125,10 @@ TEST_F(RestaurantOfferWiringTest, APlayPointsProductBoughtIsAnnouncedByThePopupQ
       store::playpoints::GooglePlayPointsUiManager::GetAnnouncementScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->IsShown());
-  EXPECT_EQ(screen->informationText->text(), "You recieved\n5000 Coins\nwith Play Points!!!")
-      << "the announcement names what was credited, not boosters nothing counted";
+  // The festival counts the No-Burn boosters the product gives.
+  EXPECT_EQ(festival.RvfNoBurnRemainingUse().value_or(0), noBurn + 3) << "paid more or less than once";
+  EXPECT_EQ(screen->informationText->text(), "You recieved\n5000 Coins & 3 NoBurn\nwith Play Points!!!")
+      << "the announcement names what was credited";
   EXPECT_FALSE(PopUpManager::IsGPPAnnouncementEnabledForUser());
   EXPECT_TRUE(store::playpoints::GooglePlayPointsUiManager::PendingRewards().empty());
 }

@@ -45,6 +45,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "events/festival/FestivalService.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "program/ProgramInProcess.h"
 #include "state/global/Global.h"
 
@@ -337,6 +338,14 @@ TEST_F(SceneComponents, EveryComponentTypeIsMetInTheRunningGameOrListedWithItsRe
   engine::SceneManager::LoadScene("RVF1");
   Frames(60);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "RVF1");
+  // The booster purchase popup, as the level's jukebox button opens it, then
+  // closed by the back key.
+  Corvane::Tarvello::RuvaneFestival::Ui::RvfUiManager& festivalViews =
+      Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::RvfUiManager();
+  festivalViews.OpenBoosterPurchasePopup(contracts::BoosterType::Jukebox);
+  Frames(2);
+  festivalViews.OnBack();
+  Frames(2);
   // The store's panel is made when the store first opens: opened over the
   // last street's level, then closed.
   contracts::Get<contracts::Store>().OnClickStoreState();

@@ -1,7 +1,8 @@
 // Who pays a bought product, in the running program against the local back
 // end and the platform store's stand-in with its purchase sheet: every
 // product the store declares has one payer or is not sold; a product nothing
-// pays (the event tickets, the festival's pass and its booster packs) reads
+// pays (the event tickets; the festival's booster packs while no reward table
+// lists their contents) reads
 // not available and never reaches the store's sheet, so nothing is charged
 // and nothing granted; an older pack is paid once, whether the store
 // delivers it, delivers it again at the next start or its reward flight
@@ -43,21 +44,12 @@ using store::InAppPurchaseScript;
 using Kind = InAppPurchaseScript::PayerKind;
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-// The products whose features do not pay them yet; the catalogue's two packs
-// of festival boosters were sold, their boosters lost for want of counters.
+// The products whose features do not pay them yet: the chef challenges'
+// tickets, and the festival's booster packs, whose contents come from the
+// festival's reward table, which this run has not read.
 const std::vector<std::string> kUnpaidFamilies = {
-    "ticket_pack1",
-    "ticket_pack2",
-    "ticket_pack3",
-    "battle_pass_purchase",
-    "golden_key_discounted_price",
-    "4_booster_pack",
-    "6_boosters_pack",
-    "10_boosters_pack",
-    "20_boosters_pack",
-    "30_boosters_pack",
-    "com.corvane.tarvello.combo_pack_5",
-    "com.corvane.tarvello.combo_pack_6",
+    "ticket_pack1",    "ticket_pack2",     "ticket_pack3",     "4_booster_pack",
+    "6_boosters_pack", "10_boosters_pack", "20_boosters_pack", "30_boosters_pack",
 };
 
 class StorePayersWiringTest : public programtest::ProgramWithBackendTest {
@@ -138,7 +130,7 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
   }
 }
 
-// The festival's pass and booster packs and the chef challenges' tickets read
+// The festival's booster packs and the chef challenges' tickets read
 // "available" to the screens that ask before they offer a product, so a
 // screen could show a price for a purchase that is then refused.
 TEST_F(StorePayersWiringTest, AProductNothingPaysReadsNotAvailableAndEveryPaidOneKeepsItsStatus) {
@@ -173,16 +165,15 @@ TEST_F(StorePayersWiringTest, AProductNothingPaysIsRefusedBeforeTheStoreChargesA
   const int32_t gems = GameManagerWallet::TG();
   const int32_t purchases = Global::noOfPurchasesDone();
 
-  // The chef challenges' tickets through their own entry point, the pass and
-  // a booster pack as the festival would ask for them.
+  // The chef challenges' tickets through their own entry point, a booster
+  // pack the reward table does not list as the festival would ask for it.
   controller.PurchaseSuperchefTickets("ticket_pack2");
-  purchaser.BuyConsumable("battle_pass_purchase", "others");
   purchaser.BuyConsumable("10_boosters_pack", "others");
   StepUntil([] { return false; }, 120, kFrame, true);
   engine::Log::Unsubscribe(listener);
 
   EXPECT_FALSE(platform::store::Waiting()) << "the store was asked to charge";
-  EXPECT_EQ(refusals.size(), 3u) << ::testing::PrintToString(refusals);
+  EXPECT_EQ(refusals.size(), 2u) << ::testing::PrintToString(refusals);
   EXPECT_EQ(GameManagerWallet::TC(), coins);
   EXPECT_EQ(GameManagerWallet::TG(), gems);
   EXPECT_EQ(Global::noOfPurchasesDone(), purchases);

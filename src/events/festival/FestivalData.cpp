@@ -123,10 +123,6 @@ const RvfRewardData* FestivalRewardData::LevelRewards(int phase, int level) {
 
 std::vector<RewardData> FestivalRewardData::GoldenFridgeRewards() { return Table().goldenFridgeRewards; }
 
-std::vector<RewardData> FestivalRewardData::OnboardingRewards(bool goldenKey) {
-  return Table().GetOnboardingRewardData(goldenKey);
-}
-
 const RvfSkuContent* FestivalRewardData::Pack(const std::string& productId) {
   return Table().skuData.GetSKUContent(productId);
 }

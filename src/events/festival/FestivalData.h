@@ -46,8 +46,6 @@ class FestivalRewardData {
   // The level's rewards (phase 0 to 3, level 0 to 14); none outside the table.
   static const RvfRewardData* LevelRewards(int phase, int level);
   static std::vector<RewardData> GoldenFridgeRewards();
-  // The free welcome rewards, then the pass's when the pass is held.
-  static std::vector<RewardData> OnboardingRewards(bool goldenKey);
   // The boosters a pack of that product id holds; none for another product.
   static const RvfSkuContent* Pack(const std::string& productId);
 

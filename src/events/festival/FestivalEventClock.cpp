@@ -2,12 +2,12 @@
 
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
-#include "contracts/Store.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
 #include "events/festival/FestivalData.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalPurchases.h"
 #include "state/experience/PlayerExperience.h"
 
 namespace events::festival {
@@ -44,13 +44,6 @@ FestivalEventClock::~FestivalEventClock() {
   for (Alarm* alarm : {&eventAlarm_, &phaseAlarm_, &nextPhaseAlarm_, &cooldownAlarm_}) Delete(*alarm);
 }
 
-bool FestivalEventClock::GoldenKeyHeld(const RvfFirebaseData& config) {
-  if (!FestivalProgress::GameData().isGoldenKeyPurchased) return false;
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  return store.HasValidatedPurchase(config.goldenKeyProductId) ||
-         store.HasValidatedPurchase(config.goldenKeyDiscountedProductId);
-}
-
 // --- The check ---
 
 // The main screen is queued only by a check that finds the event running;
@@ -70,7 +63,7 @@ bool FestivalEventClock::Check() {
   in.events = *events_;
   in.now = ServerNowMs();
   in.playerLevel = PlayerExperience::PL();
-  in.goldenKey = GoldenKeyHeld(in.config);
+  in.goldenKey = FestivalPurchases::IsGoldenKeyPurchased();
   state_ = FestivalManager::CheckEventTimings(state_, in);
   // A locked player and rewards to hand out leave the alarms.
   if (state_ != FestivalEventState::Running && state_ != FestivalEventState::Ended) return false;
@@ -96,7 +89,8 @@ void FestivalEventClock::CheckForEventEnd() {
     engine::Log::Error("RVF: Feature is disabled");
     return;
   }
-  if (EndPopupOwed(TimelineNow(config), FestivalProgress::GameData(), GoldenKeyHeld(config), ServerNowMs()))
+  if (EndPopupOwed(TimelineNow(config), FestivalProgress::GameData(), FestivalPurchases::IsGoldenKeyPurchased(),
+                   ServerNowMs()))
     SetFlag(&PopUpManager::IsRvfEventEndedEnabledForUser, &PopUpManager::set_IsRvfEventEndedEnabledForUser, true);
 }
 
@@ -193,13 +187,12 @@ void FestivalEventClock::MarkEventEndedShown() {
 }
 
 bool FestivalEventClock::HasUnclaimedRewards() {
-  return FestivalManager::HasUnclaimedRewards(FestivalProgress::GameData(),
-                                              GoldenKeyHeld(RvfFirebaseDataHandler::Current()));
+  return FestivalManager::HasUnclaimedRewards(FestivalProgress::GameData(), FestivalPurchases::IsGoldenKeyPurchased());
 }
 
 bool FestivalEventClock::IsGoldenFridgeUnlocked() {
   const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
-  return TimelineNow(config).IsEventEnded(ServerNowMs()) && GoldenKeyHeld(config);
+  return TimelineNow(config).IsEventEnded(ServerNowMs()) && FestivalPurchases::IsGoldenKeyPurchased();
 }
 
 bool FestivalEventClock::ShouldGoldenRewardAutoPopup() {
@@ -208,7 +201,8 @@ bool FestivalEventClock::ShouldGoldenRewardAutoPopup() {
 
 bool FestivalEventClock::IsInstantExteriorUpgradeOn() const {
   const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
-  return state_ == FestivalEventState::Running && config.enableInstantExteriorUpgrade && GoldenKeyHeld(config);
+  return state_ == FestivalEventState::Running && config.enableInstantExteriorUpgrade &&
+         FestivalPurchases::IsGoldenKeyPurchased();
 }
 
 bool FestivalEventClock::IsInCoolDownPhase() {

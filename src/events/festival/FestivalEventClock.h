@@ -65,9 +65,6 @@ class FestivalEventClock {
   // A pass holder's upgrades finish at once: the event runs and the record allows it.
   bool IsInstantExteriorUpgradeOn() const;
 
-  // The pass of the running event, bought and validated by the store.
-  static bool GoldenKeyHeld(const RvfFirebaseData& config);
-
   // Time left of each alarm (negative once passed); zero while it does not exist.
   engine::TimeSpan GetEventRemainingTime() const { return Remaining(eventAlarm_); }
   engine::TimeSpan GetPhaseRemainingTime() const { return Remaining(phaseAlarm_); }

@@ -1,20 +1,28 @@
 #include "events/festival/FestivalService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
+#include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalData.h"
 #include "events/festival/FestivalDownloads.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "services/ads/rewarded/RewardedAds.h"
@@ -106,20 +114,6 @@ void FestivalService::InitializeDependencies() {
   RegisterFestivalDownloaders();
 }
 
-// --- The data files (FestivalData) ---
-
-std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
-  const std::vector<events::festival::RewardData> rewards =
-      FestivalRewardData::OnboardingRewards(FestivalEventClock::GoldenKeyHeld(RvfFirebaseDataHandler::Current()));
-  if (rewards.empty()) return std::nullopt;
-  std::vector<contracts::RewardData> out;
-  out.reserve(rewards.size());
-  for (const events::festival::RewardData& r : rewards)
-    out.push_back(
-        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
-  return out;
-}
-
 // --- The saved progress ---
 
 int FestivalService::GetCompletedLevels(int phase) { return FestivalProgress::GameData().GetCompletedLevels(phase); }
@@ -178,6 +172,88 @@ void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
 
+// --- Purchases, claims and boosters ---
+
+bool FestivalService::IsGoldenKeyPurchased() { return FestivalPurchases::IsGoldenKeyPurchased(); }
+
+void FestivalService::AddBoosterCount(contracts::BoosterType type, int count) {
+  if (count <= 0) {
+    engine::Log::Warning("[Festival] a booster grant of " + std::to_string(count) + " adds nothing");
+    return;
+  }
+  // Held counts stay within an int however many grants arrive.
+  const auto added = [count](int held) {
+    return static_cast<int>(std::min<int64_t>(int64_t{held} + count, std::numeric_limits<int>::max()));
+  };
+  if (type == contracts::BoosterType::NoBurn)
+    FestivalProgress::SetNoBurnRemainingUse(added(FestivalProgress::NoBurnRemainingUse()));
+  else
+    FestivalProgress::SetJukeBoxRemainingUse(added(FestivalProgress::JukeBoxRemainingUse()));
+}
+
+namespace {
+
+// The reward table as the run holds it; none (with a log line) before one was read.
+std::optional<RvfPhaseRewardData> RewardTableNow(std::string_view forWhat) {
+  FestivalPurchases* purchases = FestivalPurchases::Instance();
+  std::optional<RvfPhaseRewardData> table = purchases ? purchases->RewardTable() : std::nullopt;
+  if (!table) engine::Log::Warning("[Festival] no reward table is read; " + std::string(forWhat));
+  return table;
+}
+
+std::vector<contracts::RewardData> ForTheView(const std::vector<RewardData>& rewards) {
+  std::vector<contracts::RewardData> out;
+  for (const RewardData& r : rewards)
+    out.push_back(
+        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForRewardScreen() {
+  PopUpManager::SetEnabledForUser(PopupItemList::RVFRewards, false);
+  const std::optional<RvfPhaseRewardData> table = RewardTableNow("no level reward is claimed");
+  if (!table) return std::nullopt;
+  const FestivalClaims::Claimed claimed =
+      FestivalClaims::ClaimFirstUnclaimedLevel(*table, selectedPhase_, IsGoldenKeyPurchased());
+  if (claimed.empty()) return std::nullopt;
+  return ForTheView(claimed.summed);
+}
+
+std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForUnclaimedRewardScreen() {
+  const std::optional<RvfPhaseRewardData> table = RewardTableNow("no unclaimed reward is claimed");
+  if (!table) return std::nullopt;
+  const bool goldenKey = IsGoldenKeyPurchased();
+  // Nothing due leaves the queue's switch as it is.
+  if (!FestivalClaims::AnythingDue(*table, goldenKey)) return std::nullopt;
+  const FestivalClaims::Claimed claimed = FestivalClaims::ClaimAll(*table, goldenKey);
+  PopUpManager::SetEnabledForUser(PopupItemList::RVFUnclaimedRewards, false);
+  if (claimed.empty()) return std::nullopt;
+  return ForTheView(claimed.summed);
+}
+
+// The welcome rewards from the run's reward table (the store's source of it).
+std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
+  const std::optional<RvfPhaseRewardData> table = RewardTableNow("the welcome rewards are not known");
+  if (!table) return std::nullopt;
+  const std::vector<RewardData> rewards = FestivalClaims::OnboardingRewards(*table, IsGoldenKeyPurchased());
+  if (rewards.empty()) return std::nullopt;
+  return ForTheView(rewards);
+}
+
+void FestivalService::GiveRewards(int rewardType, int value, bool /*fromServer*/) {
+  if (rewardType < static_cast<int>(contracts::RewardDataType::Coins) ||
+      rewardType > static_cast<int>(contracts::RewardDataType::JukeBox)) {
+    engine::Log::Error("[Festival] no festival reward of type " + std::to_string(rewardType) + "; nothing is given");
+    return;
+  }
+  RewardData reward;
+  reward.rewardType = static_cast<contracts::RewardDataType>(rewardType);
+  reward.value = value;
+  FestivalClaims::GiveRewards({reward}, false);
+}
+
 // --- The festival's views (FestivalViewsPort, the views' library) ---
 
 namespace {
@@ -187,10 +263,14 @@ FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
 void FestivalService::LoadRVFAutoPopPrefabsToScene() {
   if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
 }
+// The claims save their marks and pay before the view opens (ClaimFor...).
 void FestivalService::DisplayRewardScreen() {
-  if (FestivalViewsPort* views = Views()) views->DisplayRewardScreen();
+  const std::optional<std::vector<contracts::RewardData>> claimed = ClaimForRewardScreen();
+  if (!claimed) return;
+  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(*claimed, {});
 }
 void FestivalService::DisplayUnclaimedRewardScreen() {
+  if (!ClaimForUnclaimedRewardScreen()) return;
   if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
 }
 void FestivalService::OpenMainScreen() {
@@ -252,7 +332,7 @@ bool FestivalService::IsUnlockedForPlayer() {
 // --- Analytics ---
 
 std::string FestivalService::PlayerTypeForAnalytics() {
-  const bool golden = FestivalEventClock::GoldenKeyHeld(RvfFirebaseDataHandler::Current());
+  const bool golden = FestivalPurchases::IsGoldenKeyPurchased();
   return std::string(golden ? RvfAnalyticsConstants::GoldenKeyType : RvfAnalyticsConstants::FreeType);
 }
 

@@ -10,7 +10,8 @@
 // the event's saved progress (FestivalProgress: the user
 // flags, the completed levels, the event number and the cloud copy's
 // festival slots); the festival event's manager takes these over with the
-// event's clock, lives and screens, extending this object.
+// event's clock, lives and screens, extending this object. The pass, the
+// booster packs and the booster counters are FestivalPurchases'.
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@
 
 #include "contracts/events/Festival.h"
 #include "events/festival/FestivalAnalytics.h"
+#include "events/festival/FestivalBoosters.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalEventClock.h"
 #include "events/festival/FestivalLives.h"
@@ -104,6 +106,20 @@ class FestivalService : public contracts::Festival {
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
 
+  // --- Purchases, claims and boosters (FestivalPurchases, FestivalClaims) ---
+  bool IsGoldenKeyPurchased() override;
+  // Adds uses to the saved No-Burn or jukebox counter (a count below 1 adds none).
+  void AddBoosterCount(contracts::BoosterType type, int count) override;
+  bool BoostersCounted() override { return true; }
+  // The popup queue's two claims (DisplayRewardScreen: the selected phase's
+  // first level with its free reward due; DisplayUnclaimedRewardScreen:
+  // everything due; declared with the views) claim here, then open their view.
+  void GiveRewards(int rewardType, int value, bool fromServer) override;
+  // The jukebox of the level being played (FestivalBoosters), which its
+  // button runs and the customers read.
+  bool jukeBoxBooster() override { return boosters_.jukeBoxBooster(); }
+  FestivalBoosters& boosters() { return boosters_; }
+
   // --- The festival's views (FestivalViewsPort: ui/RvfUiManager) ---
   void LoadRVFAutoPopPrefabsToScene() override;
   void DisplayRewardScreen() override;
@@ -160,6 +176,12 @@ class FestivalService : public contracts::Festival {
   int levelNumber_ = 0;
   int hearts_ = 0;
   FestivalEventClock clock_;
+  // The popup queue's claims: what they handed out, for the reward view;
+  // nothing when nothing was due.
+  std::optional<std::vector<contracts::RewardData>> ClaimForRewardScreen();
+  std::optional<std::vector<contracts::RewardData>> ClaimForUnclaimedRewardScreen();
+
+  FestivalBoosters boosters_;
   FestivalAnalytics analytics_;
   FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer,
                         .lifeEarned = [this](int earned, int total, std::string_view source) {

@@ -70,6 +70,8 @@ constexpr S kPanelSlots[] = {
 }  // namespace
 
 void RegisterFestivalViewTemplates() {
+  // The views with their own templates first; the rest get the plain panel.
+  RegisterBoosterPurchaseTemplate();
   for (S slot : kPanelSlots) RegisterIfMissing(TemplateOf(slot), [slot] { return BuildPanel(slot); });
 }
 

@@ -10,5 +10,7 @@ namespace festivalviews {
 
 // Registers every festival view template that is not registered yet.
 void RegisterFestivalViewTemplates();
+// The booster purchase popup's own template (BoosterPurchaseTemplate.cpp).
+void RegisterBoosterPurchaseTemplate();
 
 }  // namespace festivalviews

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "events/festival/ui/BoosterPurchaseView.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -126,9 +127,8 @@ void RvfUiManager::OpenKeyInfoPopup() { Open(S::keyInfoScreen); }
 void RvfUiManager::OpenGoldenFridgeInfoPopup() { Open(S::goldenFridgeInfoScreen); }
 void RvfUiManager::OpenLevelObjectivePopup() { Open(S::levelObjective); }
 
-void RvfUiManager::OpenBoosterPurchasePopup(contracts::BoosterType /*boosterType*/) {
-  // The booster purchase view takes its type when its own class takes the slot.
-  Open(S::boosterPurchase);
+void RvfUiManager::OpenBoosterPurchasePopup(contracts::BoosterType boosterType) {
+  if (BoosterPurchase* view = OpenAs<BoosterPurchase>(S::boosterPurchase)) view->SetBoosterPurchaseType(boosterType);
 }
 
 void RvfUiManager::OpenResultScreenPopup(int coinsCollected) {

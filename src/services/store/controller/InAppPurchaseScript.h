@@ -87,6 +87,9 @@ class InAppPurchaseScript {
   // A purchase remembered while the store starts.
   ItemToBuy itemToBuy = ItemToBuy::None;
   std::string itemIndexToBuy;
+  // Buys a remembered festival booster pack once the store has started
+  // (RvfBoosterPackPurchaser.PurchaseBooster); unset without the festival.
+  std::function<void(const std::string& productId)> replayBoosterPurchase;
   std::optional<std::string> pendingIapPurchaseSource;
   bool isOperationTimerStart = false;
   std::string productSKU;
@@ -259,6 +262,12 @@ class InAppPurchaseScript {
   // unlocks the street for sale, pays says whether one is for sale; unset,
   // a location product is paid only as the Brazil street's early unlock.
   PurchaseReceiver locationPurchase;
+  // The timed events' products, asked after the streets in this order: the
+  // chef challenges' tickets, the festival's pass, the festival's booster
+  // packs. Each event fills its slot when it runs; an empty slot pays
+  // nothing, so its products are not sold.
+  static std::vector<PurchaseReceiver> DefaultEventReceivers();
+  std::vector<PurchaseReceiver> eventReceivers = DefaultEventReceivers();
   // An older pack: its flight starts from (x, y, z) and the pack is paid in
   // the same call; the controller stays in flight only while pieces fly.
   void PayOlderPack(PackRequested pack, float x, float y, float z, bool coins, bool gems);
@@ -289,10 +298,12 @@ class InAppPurchaseScript {
     StreetScreen,
     // A street bought through the restaurant-unlock offer.
     StreetOffer,
+    // A timed event's product (eventReceivers).
+    EventReceiver,
   };
   struct Payer {
     PayerKind kind;
-    // The feature receiver, for FeatureReceiver.
+    // The feature or event receiver, for FeatureReceiver and EventReceiver.
     const PurchaseReceiver* receiver = nullptr;
   };
   // Every row that would pay `sku` now, in the grant's order; more than one

@@ -221,6 +221,14 @@ std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultP
   };
 }
 
+std::vector<InAppPurchaseScript::PurchaseReceiver> InAppPurchaseScript::DefaultEventReceivers() {
+  return {
+      {"event tickets", nullptr, "Event tickets purchase is completed successfully"},
+      {"festival pass", nullptr, "Festival pass purchase is completed successfully"},
+      {"festival booster packs", nullptr, "Festival booster pack purchase is completed successfully"},
+  };
+}
+
 namespace {
 
 using Kind = InAppPurchaseScript::PayerKind;
@@ -230,9 +238,9 @@ using Kind = InAppPurchaseScript::PayerKind;
 // mini store and the tiles), then the mini store, the shown offer tiles,
 // the older packs and, for a street bought for real money, the Brazil
 // street's early unlock, the street screen's purchase under way and the
-// restaurant-unlock offer. The event tickets, the festival's pass and its
-// booster packs have no row until their features pay them, so they are
-// not sold.
+// restaurant-unlock offer, then the timed events' receivers (the event
+// tickets, the festival's pass and its booster packs), each of which sells
+// its products only while its event fills its slot.
 struct PayerRow {
   Kind kind;
   std::string_view name;
@@ -247,6 +255,7 @@ constexpr PayerRow kPayerRows[] = {
     {Kind::EarlyUnlockStreet, "Brazil street's early unlock", true},
     {Kind::StreetScreen, "street screen", true},
     {Kind::StreetOffer, "restaurant-unlock offer", true},
+    {Kind::EventReceiver, "event receiver", true},
 };
 
 const PayerRow& RowOf(Kind kind) {
@@ -302,6 +311,10 @@ std::vector<InAppPurchaseScript::Payer> InAppPurchaseScript::PayersOf(const std:
         if (IsLocationSku(sku) && !street::PaysFor(sku) && locationPurchase.claim && locationPurchase.pays &&
             locationPurchase.pays(sku))
           payers.push_back({row.kind});
+        break;
+      case Kind::EventReceiver:
+        for (const PurchaseReceiver& receiver : eventReceivers)
+          if (receiver.claim && receiver.pays && receiver.pays(sku)) payers.push_back({row.kind, &receiver});
         break;
     }
   }
@@ -419,6 +432,14 @@ std::optional<InAppPurchaseScript::Granted> InAppPurchaseScript::GrantProduct(co
           break;
         }
       }
+      break;
+    case Kind::EventReceiver:
+      // The event's record of the purchase: no coins or gems sourced, no
+      // pitch; the event pays it now (the pass recorded, the boosters
+      // counted) or not at all.
+      ResetPitchRecord();
+      paid = payer->receiver->claim(sku);
+      if (paid) engine::Log::Info(payer->receiver->claimedLog);
       break;
     case Kind::MiniStore:
     case Kind::OfferTile:

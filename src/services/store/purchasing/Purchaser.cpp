@@ -123,8 +123,11 @@ void Purchaser::HandlePurchasesForStores() {
       case ItemToBuy::Location:
         controller->PurchaseLocationOffered();
         break;
-      // The festival's pass and boosters replay through their purchasers,
-      // once the festival sells them; the rest remember nothing to replay.
+      // The festival's booster pack, through the festival's purchaser; a
+      // pass is never remembered (the player taps buy again).
+      case ItemToBuy::Booster:
+        if (controller->replayBoosterPurchase) controller->replayBoosterPurchase(controller->itemIndexToBuy);
+        break;
       default:
         break;
     }

@@ -282,6 +282,64 @@ TEST(SuccessReceivers, TheCatalogueKeepsItsPlaceAmongTheFeatures) {
     EXPECT_EQ(static_cast<bool>(r.claim), r.name == "store catalogue") << r.name;
 }
 
+TEST(SuccessReceivers, TheTimedEventsWaitInTheirOrderWithEmptySlots) {
+  std::vector<std::string> names;
+  for (const auto& r : InAppPurchaseScript::DefaultEventReceivers()) {
+    names.push_back(r.name);
+    EXPECT_FALSE(r.claim) << r.name << " pays before its event runs";
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"event tickets", "festival pass", "festival booster packs"}));
+}
+
+// A timed event's product is paid only through its own slot, after the
+// streets, and only when the event says it paid: a pass or pack the event
+// could not pay is not taken as granted (the purchase road then leaves it
+// with the store), and none of them reports coins or gems sourced.
+TEST_F(SuccessTest, ATimedEventsProductIsPaidOnlyWhenItsSlotPaysIt) {
+  std::vector<std::string> claimed;
+  struct Case {
+    const char* sku;
+    bool slotFilled;
+    bool slotPays;
+    bool paid;
+  } cases[] = {
+      {"battle_pass_purchase", false, false, false},
+      {"battle_pass_purchase", true, true, true},
+      {"battle_pass_purchase", true, false, false},
+      {"10_boosters_pack", true, true, true},
+      // The slot lists no such product: nobody pays it.
+      {"no_such_product", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sku) + (c.slotFilled ? " filled" : " empty") + (c.slotPays ? " pays" : " refuses"));
+    claimed.clear();
+    tracking->reports.clear();
+    controller->eventReceivers = InAppPurchaseScript::DefaultEventReceivers();
+    if (c.slotFilled) {
+      for (auto& r : controller->eventReceivers) {
+        if (r.name == "event tickets") continue;
+        r.pays = [name = r.name](const std::string& sku) {
+          return name == "festival pass" ? sku == "battle_pass_purchase" : sku == "10_boosters_pack";
+        };
+        r.claim = [&claimed, pays = c.slotPays, name = r.name](const std::string& sku) {
+          claimed.push_back(name + ":" + sku);
+          return pays;
+        };
+      }
+    }
+    const std::optional<InAppPurchaseScript::Payer> payer = controller->PayerOf(c.sku);
+    EXPECT_EQ(payer.has_value(), c.slotFilled && std::string(c.sku) != "no_such_product");
+    if (payer) {
+      EXPECT_EQ(payer->kind, InAppPurchaseScript::PayerKind::EventReceiver);
+    }
+    EXPECT_EQ(Buy(c.sku), c.paid);
+    EXPECT_EQ(claimed.size(), payer ? 1u : 0u) << "asked twice or never";
+    EXPECT_EQ(Sent(E::currency_sourced), 0);
+    EXPECT_EQ(Sent(E::iap_gp_transaction_succesful), c.paid ? 1 : 0);
+  }
+  controller->eventReceivers = InAppPurchaseScript::DefaultEventReceivers();
+}
+
 TEST_F(SuccessTest, SpenderSegmentsAreSentOnceAtTheFirstSecondAndFifthPurchase) {
   struct Case {
     int purchases;

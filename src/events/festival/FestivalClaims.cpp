@@ -1,0 +1,175 @@
+#include "events/festival/FestivalClaims.h"
+
+#include <algorithm>
+#include <string>
+
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
+#include "contracts/events/Festival.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "events/festival/FestivalProgress.h"
+
+namespace events::festival {
+
+std::vector<RewardData> FestivalClaims::GetRewards(const RvfPhaseRewardData& table, RvfLevelData& level, int phaseIdx,
+                                                   bool goldenKey) {
+  std::vector<RewardData> result;
+  const RvfRewardData* lists = table.GetRewardData(phaseIdx, level.levelNo);
+  if (!lists || !level.isLevelCompleted) return result;
+  if (!level.isBlueRewardCollected && !lists->blueReward.empty()) {
+    level.isBlueRewardCollected = true;
+    result.insert(result.end(), lists->blueReward.begin(), lists->blueReward.end());
+  }
+  if (goldenKey && !level.isGoldenRewardCollected && !lists->goldenReward.empty()) {
+    level.isGoldenRewardCollected = true;
+    result.insert(result.end(), lists->goldenReward.begin(), lists->goldenReward.end());
+  }
+  return result;
+}
+
+std::vector<RewardData> FestivalClaims::SumByType(const std::vector<RewardData>& rewards) {
+  std::vector<RewardData> summed;
+  for (const RewardData& r : rewards) {
+    RewardData* same = nullptr;
+    for (RewardData& s : summed)
+      if (s.rewardType == r.rewardType) same = &s;
+    if (same) {
+      same->value += r.value;
+    } else {
+      RewardData entry;
+      entry.rewardType = r.rewardType;
+      entry.value = r.value;
+      summed.push_back(entry);
+    }
+  }
+  return summed;
+}
+
+namespace {
+
+void Split(const std::vector<RewardData>& list, FestivalClaims::Claimed& into) {
+  for (const RewardData& r : list)
+    (r.rewardSource == RewardSource::goldenReward ? into.golden : into.blue).push_back(r);
+}
+
+// The reward model's records of one claimed list, carrying the report's
+// fields: its source ("rvf_milestone_free", "rvf_milestone_golden_key",
+// "rvf_golden_fridge"), the milestone and the event's number.
+std::vector<contracts::RewardsData> Records(const std::vector<RewardData>& rewards, const std::string& source,
+                                            int milestone) {
+  std::vector<contracts::RewardsData> records;
+  const std::string eventId = std::to_string(contracts::Get<contracts::Festival>().EventId());
+  for (const RewardData& r : rewards) {
+    if (r.value <= 0) continue;
+    contracts::RewardsData record;
+    record.rewardType = r.rewardType;
+    record.rewardValue = r.value;
+    record.analyticsSource = source;
+    record.trackingValue = source;
+    record.trackingValueMetric3 = milestone;
+    record.trackingValueAttri3 = eventId;
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+}  // namespace
+
+FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Claimed claimed, bool fridge) {
+  std::vector<RewardData> all = claimed.blue;
+  all.insert(all.end(), claimed.golden.begin(), claimed.golden.end());
+  claimed.summed = SumByType(all);
+  if (claimed.summed.empty()) return claimed;
+  FestivalProgress::SetGameData(game);
+  // Each list reports on its own, with the milestone never below 1: the
+  // running phase's completed levels (all of them for the fridge).
+  const int milestone =
+      std::max(1, fridge ? game.GetAllPhaseCompletedLevels()
+                         : game.GetCompletedLevels(contracts::Get<contracts::Festival>().GetCurrentActivePhase()));
+  contracts::Rewards& model = contracts::Get<contracts::Rewards>();
+  const struct {
+    const std::vector<RewardData>& list;
+    const char* source;
+  } lists[] = {{claimed.blue, "rvf_milestone_free"},
+               {claimed.golden, fridge ? "rvf_golden_fridge" : "rvf_milestone_golden_key"}};
+  for (const auto& l : lists) {
+    const std::vector<contracts::RewardsData> records = Records(l.list, l.source, milestone);
+    if (!records.empty()) model.GiveRewards(records, true, engine::Vector3{}, true, 1);
+  }
+  return claimed;
+}
+
+FestivalClaims::Claimed FestivalClaims::ClaimFirstUnclaimedLevel(const RvfPhaseRewardData& table, int phase,
+                                                                 bool goldenKey) {
+  RvfGameData game = FestivalProgress::GameData();
+  const std::optional<RvfLevelData> first = game.GetUnclaimedBlueRewardLevel(phase);
+  if (!first) return {};
+  return ClaimLevel(table, phase, first->levelNo, goldenKey);
+}
+
+FestivalClaims::Claimed FestivalClaims::ClaimLevel(const RvfPhaseRewardData& table, int phase, int levelNo,
+                                                   bool goldenKey) {
+  RvfGameData game = FestivalProgress::GameData();
+  RvfLevelData* level = game.GetLevelData(phase, levelNo);
+  if (!level) {
+    engine::Log::Error("[Festival] no level " + std::to_string(levelNo) + " in phase " + std::to_string(phase) +
+                       " to claim; nothing is claimed");
+    return {};
+  }
+  Claimed claimed;
+  claimed.levelNo = levelNo;
+  Split(GetRewards(table, *level, phase, goldenKey), claimed);
+  engine::Log::Info("[Festival] Getting rewards from Phase: " + std::to_string(phase) + "from levelNo " +
+                    std::to_string(levelNo));
+  return SaveThenGive(game, std::move(claimed), false);
+}
+
+FestivalClaims::Claimed FestivalClaims::ClaimAll(const RvfPhaseRewardData& table, bool goldenKey) {
+  RvfGameData game = FestivalProgress::GameData();
+  Claimed claimed;
+  for (int phase = 0; phase < kEventTotalPhases; ++phase)
+    for (int levelNo = 0; levelNo < kEventTotalLevel; ++levelNo)
+      if (RvfLevelData* level = game.GetLevelData(phase, levelNo))
+        Split(GetRewards(table, *level, phase, goldenKey), claimed);
+  return SaveThenGive(game, std::move(claimed), false);
+}
+
+bool FestivalClaims::AnythingDue(const RvfPhaseRewardData& table, bool goldenKey) {
+  RvfGameData game = FestivalProgress::GameData();
+  for (int phase = 0; phase < kEventTotalPhases; ++phase)
+    for (int levelNo = 0; levelNo < kEventTotalLevel; ++levelNo)
+      if (RvfLevelData* level = game.GetLevelData(phase, levelNo))
+        if (!GetRewards(table, *level, phase, goldenKey).empty()) return true;
+  return false;
+}
+
+FestivalClaims::Claimed FestivalClaims::ClaimGoldenFridge(const RvfPhaseRewardData& table, bool goldenKey,
+                                                          bool eventEnded) {
+  RvfGameData game = FestivalProgress::GameData();
+  if (!goldenKey || !eventEnded || game.isGoldenFridgeRewardCollected) return {};
+  game.isGoldenFridgeRewardCollected = true;
+  Claimed claimed;
+  claimed.golden = table.goldenFridgeRewards;
+  return SaveThenGive(game, std::move(claimed), true);
+}
+
+std::vector<RewardData> FestivalClaims::OnboardingRewards(const RvfPhaseRewardData& table, bool goldenKey) {
+  return table.GetOnboardingRewardData(goldenKey);
+}
+
+void FestivalClaims::GiveRewards(const std::vector<RewardData>& rewards, bool dontUpdateHud) {
+  std::vector<contracts::RewardsData> records;
+  for (const RewardData& r : rewards) {
+    if (r.value <= 0) continue;
+    contracts::RewardsData record;
+    record.rewardType = r.rewardType;
+    record.rewardValue = r.value;
+    record.analyticsSource = "rvf";
+    records.push_back(std::move(record));
+  }
+  if (records.empty()) return;
+  contracts::Get<contracts::Rewards>().GiveRewards(records, dontUpdateHud, engine::Vector3{}, false, 1);
+}
+
+}  // namespace events::festival
