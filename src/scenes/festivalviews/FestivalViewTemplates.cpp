@@ -32,20 +32,15 @@ engine::GameObject* BuildPanel(FestivalViewSlot slot) {
   auto* view = popup.root->AddComponent<FestivalPanelView>();
   Label("Title", T(popup.panel), {680, 70}, {0, 150}, Style(34, palette::kText, true), name);
   Label("Description", T(popup.panel), {680, 160}, {0, 10}, Style(26));
-  ui::Button* ok = TextButton("CloseButton", T(popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  ui::Button* ok = TextButton("OkButton", T(popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
   ok->onClick.AddPersistentListener(view, &FestivalPanelView::OnCloseButtonTap);
   CloseCross(popup.panel)->onClick.AddPersistentListener(view, &FestivalPanelView::OnCloseButtonTap);
   popup.root->SetActive(false);
   return popup.root;
 }
 
-void RegisterIfMissing(std::string_view path, std::function<engine::GameObject*()> build) {
-  engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(std::string(path), std::move(build));
-}
-
-// The slots whose own views are made elsewhere; the plain panel stands in
-// until their builders are registered.
+// Every slot: the plain panel stands in where no view's own template was
+// registered before it.
 constexpr S kPanelSlots[] = {
     S::mainScreen,
     S::keyInfoScreen,
@@ -70,7 +65,9 @@ constexpr S kPanelSlots[] = {
 }  // namespace
 
 void RegisterFestivalViewTemplates() {
-  for (S slot : kPanelSlots) RegisterIfMissing(TemplateOf(slot), [slot] { return BuildPanel(slot); });
+  RegisterLevelPopupTemplates();
+  RegisterLivesTemplates();
+  for (S slot : kPanelSlots) RegisterTemplate(slot, [slot] { return BuildPanel(slot); });
 }
 
 }  // namespace festivalviews

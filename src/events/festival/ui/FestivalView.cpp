@@ -2,8 +2,14 @@
 
 #include <utility>
 
+#include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Session.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/GameObject.h"
+#include "events/festival/ui/RvfUiManager.h"
+#include "state/global/Global.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -33,6 +39,27 @@ void FestivalView::PlayTap() {
 
 void FestivalView::PlayRefusedTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE, false);
+}
+
+void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (engine::ui::Text* t = label.get()) t->set_text(text);
+}
+
+bool FestivalOnline() {
+  return MenuSystem::CheckInternetConnection() && contracts::Get<contracts::Session>().isServerTimeFetched();
+}
+
+void GoToCityMap() {
+  Global::loadCitySelectionState = true;
+  if (MenuSystem* host = MenuSystem::instance()) host->CloudStateTransition(0);
+}
+
+void NoInternetBackToTheCityMap() {
+  contracts::Get<contracts::Festival>().CheckEventTimings();
+  RvfDependencies::RvfUiManager().OpenNoInternetPopup([] {
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+    GoToCityMap();
+  });
 }
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui

@@ -11,8 +11,11 @@
 // overrides it.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -48,5 +51,15 @@ class FestivalPanelView : public FestivalView {
   // The close button.
   void OnCloseButtonTap() { CloseWithTap(); }
 };
+
+// A label's text, when the label is there.
+void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
+// What changes progress or spends needs the connection and the server's time.
+bool FestivalOnline();
+// Back to the city map through the curtain (the festival's way home).
+void GoToCityMap();
+// An offline start or refill: the festival re-checks its times and the
+// no-internet popup leads back to the city map.
+void NoInternetBackToTheCityMap();
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui

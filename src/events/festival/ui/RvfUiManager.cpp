@@ -15,6 +15,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "events/festival/ui/LevelPopups.h"
+#include "events/festival/ui/LivesViews.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -132,13 +134,11 @@ void RvfUiManager::OpenBoosterPurchasePopup(contracts::BoosterType /*boosterType
 }
 
 void RvfUiManager::OpenResultScreenPopup(int coinsCollected) {
-  Open(S::levelResult);
-  (void)coinsCollected;
+  if (LevelResult* result = OpenAs<LevelResult>(S::levelResult)) result->SetData(coinsCollected);
 }
 
 void RvfUiManager::OpenLevelExitScreenPopup(bool fromETBooster) {
-  Open(S::levelExit);
-  (void)fromETBooster;
+  if (LevelExit* exit = OpenAs<LevelExit>(S::levelExit)) exit->SetLevelExitData(fromETBooster);
 }
 
 void RvfUiManager::OpenEventEndScreenPopup(std::function<void()> onClose) {

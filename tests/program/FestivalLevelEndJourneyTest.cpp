@@ -1,0 +1,101 @@
+// A festival truck level played to its end by the bot in the running program:
+// the level's hand-over opens the festival's result popup over the result
+// screen, the popup decides win or loss on the level's heart target (the one
+// the objective popup shows), and its Next leaves the truck level, so the
+// player is never held on the result screen with the back key off.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
+#include "contracts/events/Festival.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiDriver.h"
+#include "events/festival/ui/LevelPopups.h"
+#include "events/festival/ui/RvfUiManager.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/data/LevelDataFiles.h"
+#include "program/ProgramInProcess.h"
+
+namespace {
+
+namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
+using S = fui::FestivalViewSlot;
+using programtest::Screen;
+
+class FestivalLevelEndJourney : public programtest::ProgramInProcessTest {
+ protected:
+  FestivalLevelEndJourney() : ProgramInProcessTest("festival-level-end", "FestivalLevelEnd#1") {}
+  void SetUp() override {
+    ProgramInProcessTest::SetUp();
+    programtest::ReturningPastaPlayer(6, 7, 10);
+    LevelDataFiles::ResetForTests();
+  }
+  void TearDown() override {
+    LevelDataFiles::ResetForTests();
+    ProgramInProcessTest::TearDown();
+  }
+};
+
+// Won as the bot plays it, and lost with the hearts taken away before the
+// result: either way the result shows its outcome and Next leaves it.
+TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNextLeavesIt) {
+  struct Case {
+    const char* what;
+    bool won;
+  };
+  for (const Case c : {Case{"won", true}, Case{"lost", false}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReachTheMenus());
+    autoplay::PlayOptions options;
+    options.street = contracts::kFestivalStreet;
+    options.frameSeconds = 1.0f / 30.0f;
+    options.afterEndSeconds = 0.0f;
+    const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, options);
+    ASSERT_TRUE(outcome.started && outcome.ended) << autoplay::Describe(outcome);
+    contracts::Festival& festival = contracts::Get<contracts::Festival>();
+    const int target = fui::HeartTarget(1);
+    EXPECT_EQ(target, LevelData::levelTarget[0]) << "the objective's target is not the one the level played to";
+    if (c.won) {
+      ASSERT_GE(festival.heartsCollected(), target) << "the bot did not win the level: " << autoplay::Describe(outcome);
+    } else {
+      festival.set_heartsCollected(target - 1);
+    }
+
+    fui::RvfUiManager& views = fui::RvfDependencies::RvfUiManager();
+    ASSERT_TRUE(StepUntil([&] { return views.IsOpen(S::levelResult); }, 600, 1.0f / 30.0f, false))
+        << "the level's end opened no festival result";
+    auto* result = views.ViewAs<fui::LevelResult>(S::levelResult);
+    ASSERT_NE(result, nullptr) << "the result slot holds another view";
+    EXPECT_EQ(Screen(), StateID::LevelResultState);
+    EXPECT_EQ(result->isLevelFailed, !c.won);
+    const std::string title = result->txtTitle->text();
+    EXPECT_EQ(title.find("Completed") != std::string::npos, c.won) << title;
+    EXPECT_EQ(title == "Level Failed", !c.won) << title;
+    EXPECT_EQ(result->txtTotalHearts->text(),
+              c.won ? std::to_string(festival.heartsCollected())
+                    : std::to_string(target - 1) + "/" + std::to_string(target));
+
+    // Once the result's sequence has ended, a tap on Next (over whatever lies
+    // under the popup) leaves the truck level.
+    ASSERT_TRUE(StepUntil([] { return !MenuSystem::isBackDisabled; }, 300, 1.0f / 30.0f, false) ||
+                views.IsOpen(S::levelResult));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("RVFResultScreen(Clone)/Panel/NextButton"));
+    EXPECT_FALSE(views.IsOpen(S::levelResult));
+    EXPECT_TRUE(StepUntil(
+        [] {
+          return Screen() != StateID::LevelResultState && Screen() != StateID::NullStateID &&
+                 !MenuSystem::isBackDisabled;
+        },
+        3000, 1.0f / 30.0f, false))
+        << "still on screen " << static_cast<int>(Screen()) << " in scene "
+        << engine::SceneManager::GetActiveScene().name();
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "RVF1") << "the player is left on the truck";
+  }
+}
+
+}  // namespace
