@@ -14,11 +14,13 @@
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/data/LevelDataFiles.h"
+#include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
 
 namespace {
@@ -76,9 +78,8 @@ TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNext
     const std::string title = result->txtTitle->text();
     EXPECT_EQ(title.find("Completed") != std::string::npos, c.won) << title;
     EXPECT_EQ(title == "Level Failed", !c.won) << title;
-    EXPECT_EQ(result->txtTotalHearts->text(),
-              c.won ? std::to_string(festival.heartsCollected())
-                    : std::to_string(target - 1) + "/" + std::to_string(target));
+    EXPECT_EQ(result->txtTotalHearts->text(), c.won ? std::to_string(festival.heartsCollected())
+                                                    : std::to_string(target - 1) + "/" + std::to_string(target));
 
     // Once the result's sequence has ended, a tap on Next (over whatever lies
     // under the popup) leaves the truck level.
@@ -96,6 +97,44 @@ TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNext
         << engine::SceneManager::GetActiveScene().name();
     EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "RVF1") << "the player is left on the truck";
   }
+}
+
+// The truck's pause screen offers the festival's restart and exit in place
+// of the street's own: each asks through its festival popup, whose no and
+// back key return to the pause screen, and the exit's yes leaves the level.
+TEST_F(FestivalLevelEndJourney, TheTrucksPauseScreenAsksThroughTheFestivalsPopups) {
+  ASSERT_TRUE(ReachTheMenus());
+  autoplay::PrepareLevel({false, 1}, false, contracts::kFestivalStreet);
+  engine::SceneManager::LoadScene("RVF1");
+  ASSERT_TRUE(
+      StepUntil([] { return GameManager::canGoInside && Screen() == StateID::InGameState; }, 900, 1.0f / 30.0f, false));
+  ASSERT_TRUE(engine::ui::UiDriver::Click("PauseButton"));
+  ASSERT_TRUE(StepUntil([] { return Screen() == StateID::PauseMenuState; }, 60, 1.0f / 30.0f, false));
+  for (const char* streetOwn : {"RestartButton", "QuitButton"})
+    EXPECT_EQ(engine::ui::UiDriver::Find<engine::ui::Button>(streetOwn), nullptr) << streetOwn << " shows on the truck";
+
+  fui::RvfUiManager& views = fui::RvfDependencies::RvfUiManager();
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVFRestartButton"));
+  EXPECT_TRUE(views.IsOpen(S::restartLevel));
+  EXPECT_TRUE(contracts::Get<contracts::Festival>().IsPauseMenuRVFPopUpActive());
+  MenuSystem::instance()->currentState->OnBack();
+  EXPECT_FALSE(views.IsOpen(S::restartLevel)) << "the back key closes the festival's popup first";
+  EXPECT_EQ(Screen(), StateID::PauseMenuState);
+
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVFExitButton"));
+  ASSERT_TRUE(views.IsOpen(S::levelExit));
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVF_ExitPopUP(Clone)/Panel/NoButton"));
+  EXPECT_FALSE(views.IsOpen(S::levelExit));
+  EXPECT_EQ(Screen(), StateID::PauseMenuState);
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVFExitButton"));
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVF_ExitPopUP(Clone)/Panel/YesButton"));
+  EXPECT_TRUE(StepUntil(
+      [] {
+        return Screen() != StateID::PauseMenuState && Screen() != StateID::InGameState &&
+               Screen() != StateID::NullStateID && !MenuSystem::isBackDisabled;
+      },
+      3000, 1.0f / 30.0f, false))
+      << "still on screen " << static_cast<int>(Screen());
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ GameObject* BuildObjective() {
   view->txtLevelNum = Label("LevelNumber", T(popup.panel), {640, 64}, {0, 200}, Style(40, palette::kText, true));
   LocalisedLabel("TargetTitle", T(popup.panel), "RVF_Objective_Target", {640, 44}, {0, 130}, Style(28));
   Panel("HeartIcon", T(popup.panel), {56, 56}, {-70, 70}, kHeart);
-  view->txtObjectiveAmount = Label("TargetAmount", T(popup.panel), {200, 64}, {40, 70}, Style(44, palette::kText, true));
+  view->txtObjectiveAmount =
+      Label("TargetAmount", T(popup.panel), {200, 64}, {40, 70}, Style(44, palette::kText, true));
 
   ui::Image* group = Panel("NoBurnBooster", T(popup.panel), {300, 110}, {0, -40}, palette::kPanelLight);
   view->noBurnBoosterObj = group->gameObject();

@@ -42,8 +42,8 @@ GameObject* BuildOutOfEnergy() {
   ui::Button* refill =
       TextButton("RestoreButton", T(popup.panel), "RVF_Refill", {280, 84}, {150, -130}, palette::kOrange, 26);
   refill->onClick.AddPersistentListener(view, &fui::OutOfEnergy::OnRestoreButtonTap);
-  view->txtGems = AmountLabel("GemPrice", T(popup.panel), {120, 40}, {150, -200}, Style(26, palette::kGem, true),
-                              "Icon_Gem");
+  view->txtGems =
+      AmountLabel("GemPrice", T(popup.panel), {120, 40}, {150, -200}, Style(26, palette::kGem, true), "Icon_Gem");
   CloseCross(popup.panel)->onClick.AddPersistentListener(view, &fui::OutOfEnergy::OnCloseButtonTap);
   popup.root->SetActive(false);
   return popup.root;

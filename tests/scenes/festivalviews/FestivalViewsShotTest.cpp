@@ -87,7 +87,8 @@ class FestivalViewsShotTest : public viewtest::ViewTest, public ::testing::WithP
       ASSERT_TRUE(go && go->activeInHierarchy()) << part << " does not show";
       const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(go);
       ASSERT_TRUE(r) << part;
-      EXPECT_TRUE(r->xMin() >= -1 && r->xMax() <= screen.xMax() + 1 && r->yMin() >= -1 && r->yMax() <= screen.yMax() + 1)
+      EXPECT_TRUE(r->xMin() >= -1 && r->xMax() <= screen.xMax() + 1 && r->yMin() >= -1 &&
+                  r->yMax() <= screen.yMax() + 1)
           << part << " leaves the screen";
     }
     if (hasFont()) viewtest::ExpectLocalisedLabelsFitInEveryLanguage(view->gameObject());
@@ -132,6 +133,8 @@ TEST_P(FestivalViewsShotTest, TheLivesPopupAndAPlainPanelShowOnTheScreenAndCanBe
 
 INSTANTIATE_TEST_SUITE_P(Screens, FestivalViewsShotTest,
                          ::testing::Values(Shot{1280, 720, "1280x720"}, Shot{600, 800, "600x800"}),
-                         [](const auto& shot) { return std::string(shot.param.name) == "600x800" ? "Portrait" : "Landscape"; });
+                         [](const auto& shot) {
+                           return std::string(shot.param.name) == "600x800" ? "Portrait" : "Landscape";
+                         });
 
 }  // namespace

@@ -96,8 +96,7 @@ int HeartTarget(int levelNumber) {
   if (levelNumber >= 1) {
     if (const engine::JsonNode* level =
             LevelDataFiles::FindLevel(kFestivalLevelData, "Level" + std::to_string(levelNumber))) {
-      if (const engine::JsonNode* target = level->Find("TARGET"); target && target->IsNumber())
-        return target->AsInt();
+      if (const engine::JsonNode* target = level->Find("TARGET"); target && target->IsNumber()) return target->AsInt();
     }
   }
   return LevelData::levelTarget[0];
@@ -264,7 +263,7 @@ void LevelResult::SetData(int coins) {
   SetLabel(txtTotalEarning, std::to_string(coins));
   SetLabel(txtGrandTotalEarning, std::to_string(coins));
   SetLabel(txtTotalCustsServed, std::to_string(Global::noOfCustomersServedInCurrentLevel) + "/" +
-                                   std::to_string(Global::totalNoOfCustomers));
+                                    std::to_string(Global::totalNoOfCustomers));
   // The phase's completed popup is due once every level of it is won.
   if (!festival.IsRVFEnabled()) {
     engine::Log::Error("RVF: Feature is disabled");

@@ -91,7 +91,8 @@ class LivesViewsTest : public testing_support::EngineTest {
   static void Lives(int lives, int64_t msToNext) {
     LifeEnergyData data;
     data.lifeEnergy = lives;
-    data.currentPhase = msToNext > 0 ? LifeEnergyData::LifeEnergyPhase::Recharging : LifeEnergyData::LifeEnergyPhase::Max;
+    data.currentPhase =
+        msToNext > 0 ? LifeEnergyData::LifeEnergyPhase::Recharging : LifeEnergyData::LifeEnergyPhase::Max;
     const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
     data.startTime = now;
     data.endTime = msToNext > 0 ? now + msToNext : 0;
