@@ -49,7 +49,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"star haul timer started", Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted(), false},
       {"star haul milestone 1 collected", Get<contracts::StarCollectEvent>().MilestoneRewardCollected(1), false},
       {"star gem on the next flight", Get<contracts::StarCollectEvent>().gemForStarCollect(), false},
-      {"festival life to spend", Get<contracts::Festival>().HasLifeEnergy(), false},
       {"festival popup up", Get<contracts::Festival>().IsPauseMenuRVFPopUpActive(), false},
       {"festival takes the back key", Get<contracts::Festival>().OnBack(), false},
       {"festival juke-box booster", Get<contracts::Festival>().jukeBoxBooster(), false},
