@@ -2,7 +2,10 @@
 // the level's hand-over opens the festival's result popup over the result
 // screen, the popup decides win or loss on the level's heart target (the one
 // the objective popup shows), and its Next leaves the truck level, so the
-// player is never held on the result screen with the back key off.
+// player is never held on the result screen with the back key off; a won
+// level gives its life back and is marked completed. The truck's pause
+// screen asks its restart and quit through the festival's popups, and the
+// out-of-energy popup's refill pays through the festival's lives.
 
 #include <gtest/gtest.h>
 
@@ -11,22 +14,29 @@
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
+#include "core/net/LLServerDateTime.h"
 #include "engine/core/Scene.h"
+#include "engine/system/Application.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
+#include "events/festival/FestivalProgress.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "program/ProgramInProcess.h"
+#include "services/session/SessionHandler.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
 namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
 using S = fui::FestivalViewSlot;
+using events::festival::FestivalProgress;
 using programtest::Screen;
 
 class FestivalLevelEndJourney : public programtest::ProgramInProcessTest {
@@ -38,6 +48,7 @@ class FestivalLevelEndJourney : public programtest::ProgramInProcessTest {
     LevelDataFiles::ResetForTests();
   }
   void TearDown() override {
+    SessionHandler::isServerTimeFetched = false;
     LevelDataFiles::ResetForTests();
     ProgramInProcessTest::TearDown();
   }
@@ -50,9 +61,10 @@ TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNext
     const char* what;
     bool won;
   };
-  for (const Case c : {Case{"won", true}, Case{"lost", false}}) {
+  for (const Case c : {Case{"lost", false}, Case{"won", true}}) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(ReachTheMenus());
+    const int livesBefore = FestivalProgress::LifeEnergy().lifeEnergy;
     autoplay::PlayOptions options;
     options.street = contracts::kFestivalStreet;
     options.frameSeconds = 1.0f / 30.0f;
@@ -78,6 +90,12 @@ TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNext
     const std::string title = result->txtTitle->text();
     EXPECT_EQ(title.find("Completed") != std::string::npos, c.won) << title;
     EXPECT_EQ(title == "Level Failed", !c.won) << title;
+    // The start took a life; a win gives it back and marks the level completed.
+    EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, c.won ? livesBefore : livesBefore - 1);
+    const events::festival::RvfGameData game = FestivalProgress::GameData();
+    const events::festival::RvfLevelData* level = game.GetLevelData(festival.CurrentSeletedPhase(), 0);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->isLevelCompleted, c.won);
     EXPECT_EQ(result->txtTotalHearts->text(), c.won ? std::to_string(festival.heartsCollected())
                                                     : std::to_string(target - 1) + "/" + std::to_string(target));
 
@@ -135,6 +153,37 @@ TEST_F(FestivalLevelEndJourney, TheTrucksPauseScreenAsksThroughTheFestivalsPopup
       },
       3000, 1.0f / 30.0f, false))
       << "still on screen " << static_cast<int>(Screen());
+}
+
+// The out-of-energy popup's refill pays through the festival's own lives and
+// the program's wallet: five lives for the remote record's price, the popup
+// closed; one gem short, nothing is taken.
+TEST_F(FestivalLevelEndJourney, TheOutOfEnergyPopupsRefillPaysThroughTheFestivalsLives) {
+  ASSERT_TRUE(ReachTheMenus());
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // The server's time as the session's reply gives it.
+  SessionHandler::isServerTimeFetched = true;
+  ASSERT_TRUE(contracts::Get<contracts::Session>().isServerTimeFetched());
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 0,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  GameManagerWallet::Spend(contracts::Currency::Gems, GameManagerWallet::TG(), {"test", "reset"});
+  GameManagerWallet::Add(contracts::Currency::Gems, 49, {"test"});
+
+  fui::RvfUiManager& views = fui::RvfDependencies::RvfUiManager();
+  views.OpenOutOfEnergyScreen();
+  ASSERT_TRUE(views.IsOpen(S::outOfEnergy));
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVF_OutOfEnergyPopUP(Clone)/Panel/RestoreButton"));
+  EXPECT_EQ(GameManagerWallet::TG(), 49);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0) << "one gem short";
+
+  GameManagerWallet::Add(contracts::Currency::Gems, 1, {"test"});
+  views.OpenOutOfEnergyScreen();
+  ASSERT_TRUE(engine::ui::UiDriver::Click("RVF_OutOfEnergyPopUP(Clone)/Panel/RestoreButton"));
+  EXPECT_EQ(GameManagerWallet::TG(), 0);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 5);
+  EXPECT_FALSE(views.IsOpen(S::outOfEnergy));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "contracts/events/Festival.h"
-#include "core/net/LLServerDateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Utf8.h"
@@ -59,10 +58,7 @@ LivesNow ReadLives() {
   LivesNow now;
   now.lives = data.lifeEnergy;
   now.recharging = data.currentPhase == LifeEnergyData::LifeEnergyPhase::Recharging;
-  if (now.recharging && data.endTime > 0) {
-    const int64_t left = data.endTime - LLUtilities::ServerDateTime::GetUnixStyleTime();
-    now.nextLife = engine::TimeSpan::FromMilliseconds(static_cast<double>(std::max<int64_t>(0, left)));
-  }
+  if (now.recharging && LifeHooks().nextLife) now.nextLife = LifeHooks().nextLife();
   return now;
 }
 

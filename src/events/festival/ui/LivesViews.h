@@ -30,6 +30,8 @@ struct LivesHooks {
   std::function<bool(int gemPrice)> buyAllLives;
   // A rewarded ad for a life; done(true) once the back end granted it and the life was paid.
   std::function<void(std::function<void(bool granted)> done)> watchAdForLife;
+  // The time to the next life while one recharges.
+  std::function<engine::TimeSpan()> nextLife;
 };
 LivesHooks& LifeHooks();
 

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "events/festival/FestivalService.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/LivesViews.h"
 
@@ -263,9 +264,36 @@ void RvfDependencies::Initialize() {
   if (!Registered()) Registry::Register<Manager>();
 }
 
+namespace {
+// The festival's serving object while it is the festival's own.
+events::festival::FestivalService* Served() {
+  return dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
+}
+}  // namespace
+
 void RvfDependencies::InstallForRun() {
   events::festival::FestivalViewsPort::Install(
       []() -> events::festival::FestivalViewsPort* { return &RvfUiManager(); });
+  // What the popups hand to the festival's lives and level progress.
+  LevelHooks().levelWon = [] {
+    if (events::festival::FestivalService* festival = Served()) festival->LevelWon();
+  };
+  LifeHooks().buyAllLives = [](int /*gemPrice*/) {
+    // The lives take the remote record's price themselves, the one the popup shows.
+    events::festival::FestivalService* festival = Served();
+    return festival != nullptr && festival->BuyAllLifeEnergy();
+  };
+  LifeHooks().watchAdForLife = [](std::function<void(bool)> done) {
+    if (events::festival::FestivalService* festival = Served()) {
+      festival->Lives().WatchAdForLife(std::move(done));
+    } else if (done) {
+      done(false);
+    }
+  };
+  LifeHooks().nextLife = [] {
+    events::festival::FestivalService* festival = Served();
+    return festival ? festival->Lives().GetEventRemainingLifeEnergyTime() : engine::TimeSpan{};
+  };
 }
 
 Manager& RvfDependencies::RvfUiManager() {

@@ -76,6 +76,7 @@ class LivesViewsTest : public testing_support::EngineTest {
       return true;
     };
     fui::LifeHooks().watchAdForLife = [](std::function<void(bool)> done) { done(true); };
+    fui::LifeHooks().nextLife = [this] { return nextLife; };
   }
   void TearDown() override {
     fui::LifeHooks() = {};
@@ -88,19 +89,21 @@ class LivesViewsTest : public testing_support::EngineTest {
     fui::RvfDependencies::RvfUiManager().OpenOutOfEnergyScreen();
     return fui::RvfDependencies::RvfUiManager().ViewAs<fui::OutOfEnergy>(fui::FestivalViewSlot::outOfEnergy);
   }
-  static void Lives(int lives, int64_t msToNext) {
+  // The saved record of `lives`, a life recharging when msToNext is above 0,
+  // and the lives' time to it.
+  void Lives(int lives, int64_t msToNext) {
     LifeEnergyData data;
     data.lifeEnergy = lives;
     data.currentPhase =
         msToNext > 0 ? LifeEnergyData::LifeEnergyPhase::Recharging : LifeEnergyData::LifeEnergyPhase::Max;
-    const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
-    data.startTime = now;
-    data.endTime = msToNext > 0 ? now + msToNext : 0;
+    data.startTime = msToNext > 0 ? LLUtilities::ServerDateTime::GetUnixStyleTime() : 0;
     FestivalProgress::SetLifeEnergy(data);
+    nextLife = engine::TimeSpan::FromMilliseconds(static_cast<double>(msToNext));
   }
 
   std::shared_ptr<ReadyAd> ad = std::make_shared<ReadyAd>();
   std::vector<int> prices;
+  engine::TimeSpan nextLife{};
 };
 
 TEST_F(LivesViewsTest, FullLivesShowTheFullLabelAndARechargeShowsItsTime) {
