@@ -90,6 +90,12 @@ TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNext
     const std::string title = result->txtTitle->text();
     EXPECT_EQ(title.find("Completed") != std::string::npos, c.won) << title;
     EXPECT_EQ(title == "Level Failed", !c.won) << title;
+    // The attempt is reported with the level, its hearts and its outcome.
+    const contracts::EventAnalyticsSlots* report = festival.AnalyticsReporter();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->CustomMetric1, 1);
+    EXPECT_EQ(report->CustomMetric2, festival.heartsCollected());
+    EXPECT_EQ(report->CustomAttrib1, c.won ? "LevelCleared" : "LevelFailed");
     // The start took a life; a win gives it back and marks the level completed.
     EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, c.won ? livesBefore : livesBefore - 1);
     const events::festival::RvfGameData game = FestivalProgress::GameData();
@@ -99,10 +105,8 @@ TEST_F(FestivalLevelEndJourney, ATruckLevelPlayedToItsEndReachesTheResultAndNext
     EXPECT_EQ(result->txtTotalHearts->text(), c.won ? std::to_string(festival.heartsCollected())
                                                     : std::to_string(target - 1) + "/" + std::to_string(target));
 
-    // Once the result's sequence has ended, a tap on Next (over whatever lies
-    // under the popup) leaves the truck level.
-    ASSERT_TRUE(StepUntil([] { return !MenuSystem::isBackDisabled; }, 300, 1.0f / 30.0f, false) ||
-                views.IsOpen(S::levelResult));
+    // A tap on Next (through the screen, over whatever lies under the popup)
+    // leaves the truck level, with the back key still off from the level's end.
     ASSERT_TRUE(engine::ui::UiDriver::Tap("RVFResultScreen(Clone)/Panel/NextButton"));
     EXPECT_FALSE(views.IsOpen(S::levelResult));
     EXPECT_TRUE(StepUntil(

@@ -8,6 +8,7 @@
 #include "contracts/Session.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/GameObject.h"
+#include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "state/global/Global.h"
 
@@ -39,6 +40,10 @@ void FestivalView::PlayTap() {
 
 void FestivalView::PlayRefusedTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE, false);
+}
+
+events::festival::FestivalService* ServedFestival() {
+  return dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
 }
 
 void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text) {

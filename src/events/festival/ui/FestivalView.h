@@ -17,6 +17,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
+namespace events::festival {
+class FestivalService;
+}
+
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
 class FestivalView : public engine::Behaviour {
@@ -52,6 +56,9 @@ class FestivalPanelView : public FestivalView {
   void OnCloseButtonTap() { CloseWithTap(); }
 };
 
+// The festival's serving object while it is the festival's own (its lives,
+// progress and reports); null otherwise.
+events::festival::FestivalService* ServedFestival();
 // A label's text, when the label is there.
 void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
 // What changes progress or spends needs the connection and the server's time.

@@ -23,7 +23,10 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonNode.h"
 #include "engine/ui/Utf8.h"
+#include "events/festival/FestivalAnalytics.h"
+#include "events/festival/FestivalLives.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "gameplay/kitchen/festival/RVFCaribbeanKitchenManager.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
@@ -44,6 +47,7 @@ constexpr const char* kFestivalLevelData = "RVFCityLevelData";
 constexpr int kFirstNoBurnLevel = 4;
 constexpr int kNoBurnLessonSteps = 4;
 constexpr int kNoBurnGift = 3;
+constexpr int kLastLevelOfAPhase = 15;
 
 contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }
 RvfUiManager& Views() { return RvfDependencies::RvfUiManager(); }
@@ -83,6 +87,27 @@ void StopSounds() {
     sound->RemoveAllSFXFromList();
     sound->StopBGSound();
   }
+}
+
+using events::festival::LevelAttemptResult;
+
+// The festival's reports, with the player's type and the phases as reported
+// (counted from 1); nothing without the festival's own serving object.
+void Report(const std::function<void(events::festival::FestivalAnalytics&, const std::string& type, int selected,
+                                     int current)>& send) {
+  if (events::festival::FestivalService* festival = ServedFestival())
+    send(festival->Analytics(), festival->PlayerTypeForAnalytics(), festival->CurrentSeletedPhase() + 1,
+         festival->GetCurrentActivePhase() + 1);
+}
+
+// A level left before its end: the attempt abandoned and its life spent.
+void ReportAbandoned() {
+  const int level = Festival().currentLevelNumber();
+  const int hearts = Festival().heartsCollected();
+  Report([&](events::festival::FestivalAnalytics& reports, const std::string& type, int selected, int current) {
+    reports.TrackLevelAttempt(level, hearts, 0, LevelAttemptResult::LevelAbandoned, type, selected);
+    reports.TrackLifeSpent(1, type, current);
+  });
 }
 
 }  // namespace
@@ -177,6 +202,10 @@ void LevelObjective::OnPlayButtonTap() {
     if (switchBool) {
       // Spent only now that the level really starts.
       FestivalProgress::SetNoBurnRemainingUse(std::max(0, FestivalProgress::NoBurnRemainingUse() - 1));
+      Report([](events::festival::FestivalAnalytics& reports, const std::string& type, int selected, int) {
+        reports.TrackBoosterSink(1, contracts::GetBoosterName(contracts::BoosterType::NoBurn), type, selected,
+                                 events::festival::FestivalLevelProgress::TotalLevelsCompleted());
+      });
     }
     contracts::Get<contracts::LevelMapStatics>().SelectLevel(Festival().currentLevelNumber() - 1);
   } else {
@@ -198,6 +227,7 @@ void RestartLevel::OnYesButtonTap() {
     Views().OpenOutOfEnergyScreen();
   }
   Hide();
+  ReportAbandoned();
 }
 
 // --- The exit question ---
@@ -219,6 +249,7 @@ void LevelExit::OnYesButtonTap() {
   } else {
     PressPauseButton(3);
   }
+  ReportAbandoned();
 }
 
 void LevelExit::OnNoButtonTap() {
@@ -248,6 +279,9 @@ void LevelResult::SetData(int coins) {
   if (isLevelFailed) {
     SetLabel(txtTitle, Localization::Get("levelFailed"));
     SetLabel(txtTotalHearts, std::to_string(hearts) + "/" + std::to_string(HeartTarget(level)));
+    Report([](events::festival::FestivalAnalytics& reports, const std::string& type, int, int current) {
+      reports.TrackLifeSpent(1, type, current);
+    });
   } else {
     SetLabel(txtTitle, Localization::Get("level") + " " + std::to_string(level) + " " + Localization::Get("completed"));
     SetLabel(txtTotalHearts, std::to_string(hearts));
@@ -256,7 +290,16 @@ void LevelResult::SetData(int coins) {
     } else {
       engine::Log::Warning("[Festival] the won level's life and progress have no keeper in this build");
     }
+    Report([&](events::festival::FestivalAnalytics& reports, const std::string& type, int selected, int) {
+      reports.TrackLevelComplete(selected, level, hearts, type);
+      if (level == kLastLevelOfAPhase)
+        reports.TrackPhaseComplete(selected, type, events::festival::FestivalAnalytics::GetCityNameForCurrentCity());
+    });
   }
+  const LevelAttemptResult attempt = isLevelFailed ? LevelAttemptResult::LevelFailed : LevelAttemptResult::LevelCleared;
+  Report([&](events::festival::FestivalAnalytics& reports, const std::string& type, int selected, int) {
+    reports.TrackLevelAttempt(level, hearts, coins, attempt, type, selected);
+  });
   if (engine::ui::Image* banner = resultBanner.get(); banner && resultBannerColors.size() > 1)
     banner->set_color(resultBannerColors[isLevelFailed ? 0 : 1]);
   if (SoundManager* sound = SoundManager::instance()) sound->StopBGSound();
@@ -298,8 +341,8 @@ void LevelResult::ExitInGame() {
   LevelResultState::allowPelbinEventResultScreen = false;
   Global::noOfCustomersServedInCurrentLevel = 0;
   if (Global::isSuperChefGameMode || Global::isPelbinEventGameMode) return;
-  // The result's own sequence holds the back key until its end; Next waits
-  // for it like the back key does.
+  // The hand-over turns the back key off before this popup opens; Next does
+  // not wait for it to come back, it is the way off the result.
   if (Global::isPlayerLevelUp()) {
     // The level-up screen comes first.
     PlayRefusedTap();

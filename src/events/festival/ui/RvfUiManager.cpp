@@ -264,34 +264,27 @@ void RvfDependencies::Initialize() {
   if (!Registered()) Registry::Register<Manager>();
 }
 
-namespace {
-// The festival's serving object while it is the festival's own.
-events::festival::FestivalService* Served() {
-  return dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
-}
-}  // namespace
-
 void RvfDependencies::InstallForRun() {
   events::festival::FestivalViewsPort::Install(
       []() -> events::festival::FestivalViewsPort* { return &RvfUiManager(); });
   // What the popups hand to the festival's lives and level progress.
   LevelHooks().levelWon = [] {
-    if (events::festival::FestivalService* festival = Served()) festival->LevelWon();
+    if (events::festival::FestivalService* festival = ServedFestival()) festival->LevelWon();
   };
   LifeHooks().buyAllLives = [](int /*gemPrice*/) {
     // The lives take the remote record's price themselves, the one the popup shows.
-    events::festival::FestivalService* festival = Served();
+    events::festival::FestivalService* festival = ServedFestival();
     return festival != nullptr && festival->BuyAllLifeEnergy();
   };
   LifeHooks().watchAdForLife = [](std::function<void(bool)> done) {
-    if (events::festival::FestivalService* festival = Served()) {
+    if (events::festival::FestivalService* festival = ServedFestival()) {
       festival->Lives().WatchAdForLife(std::move(done));
     } else if (done) {
       done(false);
     }
   };
   LifeHooks().nextLife = [] {
-    events::festival::FestivalService* festival = Served();
+    events::festival::FestivalService* festival = ServedFestival();
     return festival ? festival->Lives().GetEventRemainingLifeEnergyTime() : engine::TimeSpan{};
   };
 }
