@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/connectivity/NoInternetPopUp.h"
 #include "engine/core/Engine.h"
 #include "events/festival/ui/FestivalView.h"
 #include "events/festival/ui/RvfUiManager.h"
@@ -39,6 +40,20 @@ engine::GameObject* BuildPanel(FestivalViewSlot slot) {
   return popup.root;
 }
 
+// The no-internet popup: the game's NoInternetPopUp with its message, closed
+// by its Ok button and its cross.
+engine::GameObject* BuildNoInternet() {
+  PopupCanvas popup = MakePopupCanvas("NoInternetPopup", {640, 340});
+  popup.root->AddComponent<Corvane::Tarvello::RuvaneFestival::Ui::FestivalNoInternet>();
+  auto* notice = popup.root->AddComponent<NoInternetPopUp>();
+  notice->message = Label("Message", T(popup.panel), {560, 160}, {0, 40}, Style(28));
+  TextButton("OkButton", T(popup.panel), "ok", {240, 72}, {0, -110}, palette::kGreen)
+      ->onClick.AddPersistentListener(notice, &NoInternetPopUp::ClosePopUp);
+  CloseCross(popup.panel)->onClick.AddPersistentListener(notice, &NoInternetPopUp::ClosePopUp);
+  popup.root->SetActive(false);
+  return popup.root;
+}
+
 // Every slot: the plain panel stands in where no view's own template was
 // registered before it.
 constexpr S kPanelSlots[] = {
@@ -67,6 +82,7 @@ constexpr S kPanelSlots[] = {
 void RegisterFestivalViewTemplates() {
   RegisterLevelPopupTemplates();
   RegisterLivesTemplates();
+  RegisterTemplate(S::noInternetPopUp, BuildNoInternet);
   for (S slot : kPanelSlots) RegisterTemplate(slot, [slot] { return BuildPanel(slot); });
 }
 

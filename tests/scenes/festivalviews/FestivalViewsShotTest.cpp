@@ -1,8 +1,8 @@
 // Headless screenshots of the festival level's popups and lives popup on
 // their own templates, at a landscape and a portrait screen: the objective
 // (with the No-Burn group), the restart and exit questions, the result won
-// and failed, the out-of-energy popup and a plain panel of a view not made
-// yet. Each popup's buttons lie on the screen, its localised labels fit in
+// and failed, the out-of-energy popup, the no-internet popup and a plain
+// panel of a view not made yet. Each popup's buttons lie on the screen, its localised labels fit in
 // every language, and its close button leaves it. The PNG files go to the
 // test's folder, or to $TARVELLO_SCREENSHOT_DIR, kept for a person to look at.
 
@@ -124,11 +124,15 @@ TEST_P(FestivalViewsShotTest, TheLevelPopupsShowOnTheScreenAndCanBeLeft) {
   Shoot(S::levelResult, "ResultFailed", {"NextButton", "HomeButton", "TotalHearts"}, "NextButton");
 }
 
-TEST_P(FestivalViewsShotTest, TheLivesPopupAndAPlainPanelShowOnTheScreenAndCanBeLeft) {
+TEST_P(FestivalViewsShotTest, TheLivesPopupTheNoInternetPopupAndAPlainPanelShowOnTheScreenAndCanBeLeft) {
   ui().OpenOutOfEnergyScreen();
   Shoot(S::outOfEnergy, "OutOfEnergy", {"WatchAdButton", "RestoreButton", "Timer"}, "CloseButton");
   ui().OpenEventOverScreen(0, nullptr);
   Shoot(S::eventOver, "PlainPanel", {"OkButton", "Title"}, "OkButton");
+  bool backHome = false;
+  ui().OpenNoInternetPopup([&backHome] { backHome = true; });
+  Shoot(S::noInternetPopUp, "NoInternet", {"OkButton", "Message"}, "OkButton");
+  EXPECT_TRUE(backHome) << "its close runs the opening's callback";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FestivalViewsShotTest,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/connectivity/NoInternetPopUp.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
@@ -40,6 +41,15 @@ void FestivalView::PlayTap() {
 
 void FestivalView::PlayRefusedTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP_DISABLE, false);
+}
+
+void FestivalNoInternet::BackAction() {
+  if (NoInternetPopUp* popup = GetComponent<NoInternetPopUp>()) {
+    PlayTap();
+    popup->ClosePopUp();
+  } else {
+    CloseWithTap();
+  }
 }
 
 events::festival::FestivalService* ServedFestival() {

@@ -59,6 +59,16 @@ class FestivalPanelView : public FestivalView {
 // The festival's serving object while it is the festival's own (its lives,
 // progress and reports); null otherwise.
 events::festival::FestivalService* ServedFestival();
+// The festival's no-internet popup: the game's NoInternetPopUp on the same
+// object holds the close callback and closes it; this view gives the manager
+// its slot and its back action.
+class FestivalNoInternet : public FestivalView {
+  TRV_COMPONENT(FestivalNoInternet, "Corvane.Tarvello.RuvaneFestival.Ui.FestivalNoInternet")
+
+ public:
+  void BackAction() override;
+};
+
 // A label's text, when the label is there.
 void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
 // What changes progress or spends needs the connection and the server's time.

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "app/connectivity/NoInternetPopUp.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
@@ -118,11 +119,15 @@ FestivalView* RvfUiManager::Open(FestivalViewSlot slot) {
 void RvfUiManager::OpenMainScreen() { Open(S::mainScreen); }
 
 void RvfUiManager::OpenNoInternetPopup(std::function<void()> onClose) {
-  // The callback is set before the view shows, so a view that closes itself
-  // while it is shown runs this opening's callback.
-  engine::Ref<FestivalView>& held = slots_[Index(S::noInternetPopUp)];
-  if (FestivalView* made = held.get()) made->onClose = onClose;
-  if (FestivalView* view = Open(S::noInternetPopUp)) view->onClose = std::move(onClose);
+  // The slot filled, the callback set (replacing an earlier one), then shown.
+  FestivalView* view = Make(S::noInternetPopUp);
+  if (!view) return;
+  if (NoInternetPopUp* popup = view->GetComponent<NoInternetPopUp>()) {
+    popup->Init(std::move(onClose));
+  } else {
+    view->onClose = std::move(onClose);
+  }
+  view->Show();
 }
 
 void RvfUiManager::OpenKeyInfoPopup() { Open(S::keyInfoScreen); }
