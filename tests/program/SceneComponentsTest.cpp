@@ -175,7 +175,15 @@ const Absent kAbsent[] = {
 
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
-    {"NoInternetPopUp", Why::kNotBuilt, "opened only by the festival street's interface manager (contracts::Festival)"},
+    // The festival's views, each made by its manager the first time it opens.
+    {"NoInternetPopUp", Why::kOnDemand, "the festival's no-internet popup, made the first time a festival start or refill finds the game offline; the walk stays online"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.FestivalNoInternet", Why::kOnDemand, "made with the festival's no-internet popup"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelObjective", Why::kOnDemand, "made the first time the festival level map opens a level's objective; the walk opens the truck's level directly"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LifeEnergy", Why::kOnDemand, "the lives counter, made with the festival's objective and views that carry it"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.RestartLevel", Why::kOnDemand, "made the first time the truck's pause screen's restart is tapped; the walk pauses no truck level"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelExit", Why::kOnDemand, "made the first time the truck's pause screen's quit is tapped or its extra-time offer is closed"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelResult", Why::kOnDemand, "made when a truck level ends (FestivalLevelEndJourneyTest plays one to its end); the walk leaves the truck's level before its end"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.OutOfEnergy", Why::kOnDemand, "made the first time a festival start or restart finds no life left"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
     {"SkeletonGraphic", Why::kAuthored, "skeletal UI art; the built characters are sprites"},

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "events/festival/ui/BoosterPurchaseView.h"
 #include "events/festival/ui/RvfUiManager.h"
@@ -17,7 +16,6 @@ namespace festivalviews {
 using namespace viewkit;
 using Corvane::Tarvello::RuvaneFestival::Ui::BoosterPurchase;
 using Corvane::Tarvello::RuvaneFestival::Ui::FestivalViewSlot;
-using Corvane::Tarvello::RuvaneFestival::Ui::TemplateOf;
 
 namespace {
 
@@ -52,10 +50,6 @@ engine::GameObject* BuildBoosterPurchase() {
 
 }  // namespace
 
-void RegisterBoosterPurchaseTemplate() {
-  engine::Engine& engine = engine::Engine::Current();
-  const std::string path(TemplateOf(FestivalViewSlot::boosterPurchase));
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(path, BuildBoosterPurchase);
-}
+void RegisterBoosterPurchaseTemplate() { RegisterTemplate(FestivalViewSlot::boosterPurchase, BuildBoosterPurchase); }
 
 }  // namespace festivalviews

@@ -1,5 +1,8 @@
 #include "scenes/festivalviews/FestivalViewParts.h"
 
+#include <utility>
+
+#include "engine/core/Engine.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace festivalviews {
@@ -10,6 +13,13 @@ PopupCanvas MakePopupCanvas(const std::string& name, engine::Vector2 panelSize) 
   engine::ui::Canvas* canvas = RootCanvas(name, kFestivalViewSortingOrder);
   Dimmer("Dimmer", T(canvas));
   return {canvas->gameObject(), Panel("Panel", T(canvas), panelSize, {0, 0}, palette::kPanel)};
+}
+
+void RegisterTemplate(Corvane::Tarvello::RuvaneFestival::Ui::FestivalViewSlot slot,
+                      std::function<engine::GameObject*()> build) {
+  const std::string path(Corvane::Tarvello::RuvaneFestival::Ui::TemplateOf(slot));
+  engine::Engine& engine = engine::Engine::Current();
+  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(path, std::move(build));
 }
 
 }  // namespace festivalviews

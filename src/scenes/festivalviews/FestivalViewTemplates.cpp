@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/connectivity/NoInternetPopUp.h"
 #include "engine/core/Engine.h"
 #include "events/festival/ui/FestivalView.h"
 #include "events/festival/ui/RvfUiManager.h"
@@ -32,20 +33,29 @@ engine::GameObject* BuildPanel(FestivalViewSlot slot) {
   auto* view = popup.root->AddComponent<FestivalPanelView>();
   Label("Title", T(popup.panel), {680, 70}, {0, 150}, Style(34, palette::kText, true), name);
   Label("Description", T(popup.panel), {680, 160}, {0, 10}, Style(26));
-  ui::Button* ok = TextButton("CloseButton", T(popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  ui::Button* ok = TextButton("OkButton", T(popup.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
   ok->onClick.AddPersistentListener(view, &FestivalPanelView::OnCloseButtonTap);
   CloseCross(popup.panel)->onClick.AddPersistentListener(view, &FestivalPanelView::OnCloseButtonTap);
   popup.root->SetActive(false);
   return popup.root;
 }
 
-void RegisterIfMissing(std::string_view path, std::function<engine::GameObject*()> build) {
-  engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(std::string(path), std::move(build));
+// The no-internet popup: the game's NoInternetPopUp with its message, closed
+// by its Ok button and its cross.
+engine::GameObject* BuildNoInternet() {
+  PopupCanvas popup = MakePopupCanvas("NoInternetPopup", {640, 340});
+  popup.root->AddComponent<Corvane::Tarvello::RuvaneFestival::Ui::FestivalNoInternet>();
+  auto* notice = popup.root->AddComponent<NoInternetPopUp>();
+  notice->message = Label("Message", T(popup.panel), {560, 160}, {0, 40}, Style(28));
+  TextButton("OkButton", T(popup.panel), "ok", {240, 72}, {0, -110}, palette::kGreen)
+      ->onClick.AddPersistentListener(notice, &NoInternetPopUp::ClosePopUp);
+  CloseCross(popup.panel)->onClick.AddPersistentListener(notice, &NoInternetPopUp::ClosePopUp);
+  popup.root->SetActive(false);
+  return popup.root;
 }
 
-// The slots whose own views are made elsewhere; the plain panel stands in
-// until their builders are registered.
+// Every slot: the plain panel stands in where no view's own template was
+// registered before it.
 constexpr S kPanelSlots[] = {
     S::mainScreen,
     S::keyInfoScreen,
@@ -72,7 +82,10 @@ constexpr S kPanelSlots[] = {
 void RegisterFestivalViewTemplates() {
   // The views with their own templates first; the rest get the plain panel.
   RegisterBoosterPurchaseTemplate();
-  for (S slot : kPanelSlots) RegisterIfMissing(TemplateOf(slot), [slot] { return BuildPanel(slot); });
+  RegisterLevelPopupTemplates();
+  RegisterLivesTemplates();
+  RegisterTemplate(S::noInternetPopUp, BuildNoInternet);
+  for (S slot : kPanelSlots) RegisterTemplate(slot, [slot] { return BuildPanel(slot); });
 }
 
 }  // namespace festivalviews

@@ -15,6 +15,7 @@
 #include "app/sound/SoundState.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
+#include "contracts/StreetIds.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -300,7 +301,8 @@ void StreetSceneBuilder::AddPauseAndSettings() {
   s_.pauseView.canvasScalers = {
       s_.pauseView.pauseMenuParent->transform()->root()->gameObject()->GetComponent<ui::CanvasScaler>()};
   s_.pause = s_.host->gameObject()->AddComponent<PauseMenuState>();
-  pausescene::WirePauseMenuState(s_.pauseView, *s_.pause, /*festivalStreet=*/false);
+  // The festival truck's pause screen asks its restart and quit through the festival's popups.
+  pausescene::WirePauseMenuState(s_.pauseView, *s_.pause, options_.streetId == contracts::kFestivalStreet);
   s_.host->states.emplace_back(s_.pause);
   for (ui::CanvasScaler* scaler : s_.pauseView.canvasScalers)
     if (scaler) s_.host->canvasScalerArray.emplace_back(scaler);

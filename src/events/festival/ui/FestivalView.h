@@ -11,8 +11,15 @@
 // overrides it.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+namespace events::festival {
+class FestivalService;
+}
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -48,5 +55,28 @@ class FestivalPanelView : public FestivalView {
   // The close button.
   void OnCloseButtonTap() { CloseWithTap(); }
 };
+
+// The festival's serving object while it is the festival's own (its lives,
+// progress and reports); null otherwise.
+events::festival::FestivalService* ServedFestival();
+// The festival's no-internet popup: the game's NoInternetPopUp on the same
+// object holds the close callback and closes it; this view gives the manager
+// its slot and its back action.
+class FestivalNoInternet : public FestivalView {
+  TRV_COMPONENT(FestivalNoInternet, "Corvane.Tarvello.RuvaneFestival.Ui.FestivalNoInternet")
+
+ public:
+  void BackAction() override;
+};
+
+// A label's text, when the label is there.
+void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
+// What changes progress or spends needs the connection and the server's time.
+bool FestivalOnline();
+// Back to the city map through the curtain (the festival's way home).
+void GoToCityMap();
+// An offline start or refill: the festival re-checks its times and the
+// no-internet popup leads back to the city map.
+void NoInternetBackToTheCityMap();
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui

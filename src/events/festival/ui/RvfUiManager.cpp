@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "app/connectivity/NoInternetPopUp.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
@@ -15,7 +16,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "events/festival/FestivalService.h"
 #include "events/festival/ui/BoosterPurchaseView.h"
+#include "events/festival/ui/LevelPopups.h"
+#include "events/festival/ui/LivesViews.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -116,11 +120,15 @@ FestivalView* RvfUiManager::Open(FestivalViewSlot slot) {
 void RvfUiManager::OpenMainScreen() { Open(S::mainScreen); }
 
 void RvfUiManager::OpenNoInternetPopup(std::function<void()> onClose) {
-  // The callback is set before the view shows, so a view that closes itself
-  // while it is shown runs this opening's callback.
-  engine::Ref<FestivalView>& held = slots_[Index(S::noInternetPopUp)];
-  if (FestivalView* made = held.get()) made->onClose = onClose;
-  if (FestivalView* view = Open(S::noInternetPopUp)) view->onClose = std::move(onClose);
+  // The slot filled, the callback set (replacing an earlier one), then shown.
+  FestivalView* view = Make(S::noInternetPopUp);
+  if (!view) return;
+  if (NoInternetPopUp* popup = view->GetComponent<NoInternetPopUp>()) {
+    popup->Init(std::move(onClose));
+  } else {
+    view->onClose = std::move(onClose);
+  }
+  view->Show();
 }
 
 void RvfUiManager::OpenKeyInfoPopup() { Open(S::keyInfoScreen); }
@@ -132,13 +140,11 @@ void RvfUiManager::OpenBoosterPurchasePopup(contracts::BoosterType boosterType) 
 }
 
 void RvfUiManager::OpenResultScreenPopup(int coinsCollected) {
-  Open(S::levelResult);
-  (void)coinsCollected;
+  if (LevelResult* result = OpenAs<LevelResult>(S::levelResult)) result->SetData(coinsCollected);
 }
 
 void RvfUiManager::OpenLevelExitScreenPopup(bool fromETBooster) {
-  Open(S::levelExit);
-  (void)fromETBooster;
+  if (LevelExit* exit = OpenAs<LevelExit>(S::levelExit)) exit->SetLevelExitData(fromETBooster);
 }
 
 void RvfUiManager::OpenEventEndScreenPopup(std::function<void()> onClose) {
@@ -266,6 +272,26 @@ void RvfDependencies::Initialize() {
 void RvfDependencies::InstallForRun() {
   events::festival::FestivalViewsPort::Install(
       []() -> events::festival::FestivalViewsPort* { return &RvfUiManager(); });
+  // What the popups hand to the festival's lives and level progress.
+  LevelHooks().levelWon = [] {
+    if (events::festival::FestivalService* festival = ServedFestival()) festival->LevelWon();
+  };
+  LifeHooks().buyAllLives = [](int /*gemPrice*/) {
+    // The lives take the remote record's price themselves, the one the popup shows.
+    events::festival::FestivalService* festival = ServedFestival();
+    return festival != nullptr && festival->BuyAllLifeEnergy();
+  };
+  LifeHooks().watchAdForLife = [](std::function<void(bool)> done) {
+    if (events::festival::FestivalService* festival = ServedFestival()) {
+      festival->Lives().WatchAdForLife(std::move(done));
+    } else if (done) {
+      done(false);
+    }
+  };
+  LifeHooks().nextLife = [] {
+    events::festival::FestivalService* festival = ServedFestival();
+    return festival ? festival->Lives().GetEventRemainingLifeEnergyTime() : engine::TimeSpan{};
+  };
 }
 
 Manager& RvfDependencies::RvfUiManager() {
