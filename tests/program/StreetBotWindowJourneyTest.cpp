@@ -20,6 +20,7 @@
 #include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
 #include "autoplay/Streets.h"
+#include "contracts/StreetIds.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -252,7 +253,7 @@ TEST(StreetBotWindowStreets, TheTableHoldsEveryStreet) {
     if (streets.empty() || streets.back() != s.street) streets.push_back(s.street);
   ASSERT_EQ(streets.size(), 22u);
   for (int i = 0; i < 21; ++i) EXPECT_EQ(streets[static_cast<size_t>(i)], i);
-  EXPECT_EQ(streets.back(), autoplay::kFestivalStreet);
+  EXPECT_EQ(streets.back(), contracts::kFestivalStreet);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/StreetIds.h"
+
 namespace autoplay {
 
 struct StreetPlay {
@@ -24,9 +26,8 @@ inline constexpr int kDefaultStreet = 0;
 inline constexpr int kLevelsPerStreet = 40;
 // The festival truck: its fifteen levels are the festival's, in a file of
 // their own ("RVFCityLevelData", "Level1" to "Level15"), won on hearts.
-inline constexpr int kFestivalStreet = 24;
 inline constexpr int kFestivalLevels = 15;
-inline constexpr bool IsFestivalStreet(int street) { return street == kFestivalStreet; }
+inline constexpr bool IsFestivalStreet(int street) { return street == contracts::kFestivalStreet; }
 // The festival phase the bot plays the truck's levels in.
 inline constexpr int kFestivalPhase = 0;
 

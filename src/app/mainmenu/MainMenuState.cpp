@@ -28,6 +28,7 @@
 #include "contracts/Settings.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeScreens.h"
 #include "engine/core/Engine.h"
@@ -138,7 +139,7 @@ void PlaySfx(SoundState state) {
 void SetCityMapScreen(bool on) { contracts::Get<contracts::CityMapLive>().SetCurrentCityMapScreen(on, false); }
 
 // Street ids up to 23 are streets; 24 and above the festival truck.
-bool OnNormalStreet() { return Global::cityID <= 23; }
+bool OnNormalStreet() { return Global::cityID < contracts::kFestivalStreet; }
 
 bool TutorialRuns() {
   contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();

@@ -29,6 +29,7 @@
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/RaceEvent.h"
@@ -263,10 +264,10 @@ void MenuSystem::OnApplicationQuit() {
   Global::earnedStars = 0;
   Global::set_CurrentSessionTime(engine::Time::realtimeSinceStartup());
 
-  if (currentStateID == StateID::InGameState && Global::cityID <= 23) ReportAbandonedLevel();
+  if (currentStateID == StateID::InGameState && Global::cityID < contracts::kFestivalStreet) ReportAbandonedLevel();
 
   // The festival street is no place to start the next run in.
-  if (Global::cityID > 23) Global::cityID = Global::LatestPlayedCityID();
+  if (Global::cityID >= contracts::kFestivalStreet) Global::cityID = Global::LatestPlayedCityID();
   _instance = nullptr;
 }
 

@@ -28,6 +28,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Settings.h"
 #include "contracts/Social.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
@@ -504,7 +505,7 @@ void PauseMenuState::LeaveStreet() {
   Global::isGamePlayState = false;
   if (Global::cityID == kTacoStreet) {
     contracts::Get<contracts::TacoKitchen>().ResetProgress();
-  } else if (Global::cityID == kFestivalStreet) {
+  } else if (Global::cityID == contracts::kFestivalStreet) {
     contracts::Get<contracts::FestivalKitchen>().ResetProgress();
   }
   SendTowerReport(0);

@@ -59,7 +59,6 @@ class PauseMenuState : public MenuState {
 
   // Streets with something of their own on the pause screen.
   static constexpr int kTacoStreet = 16;
-  static constexpr int kFestivalStreet = 24;
   // The last street id with the attempt event and the limited-level rules.
   static constexpr int kLastCareerStreet = 23;
 

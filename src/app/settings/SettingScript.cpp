@@ -17,6 +17,7 @@
 #include "contracts/PauseScreen.h"
 #include "contracts/Settings.h"
 #include "contracts/Social.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/MergeEvent.h"
 #include "core/app/BuildInfo.h"
 #include "engine/anim/Animator.h"
@@ -387,7 +388,7 @@ void SettingScript::ConfirmReset() {
   Global::set_IsAgreementPopUpShown(false);
   engine::Time::set_timeScale(1.0f);
   // From the festival street the level numbers of the last street played come back.
-  if (Global::cityID > 23) Global::cityID = Global::LatestPlayedCityID();
+  if (Global::cityID >= contracts::kFestivalStreet) Global::cityID = Global::LatestPlayedCityID();
   Invoke("OnClickReset", kResetDelaySeconds);
 }
 

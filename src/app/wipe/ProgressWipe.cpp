@@ -31,6 +31,7 @@
 #include "contracts/Social.h"
 #include "contracts/Splash.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -563,7 +564,7 @@ void ProgressWipe::Wipe(WipeForm form) {
   HideWithParent(settingScreen);
 
   // 25. The level numbers of the street being left.
-  if (Global::cityID > 23) {
+  if (Global::cityID >= contracts::kFestivalStreet) {
     Global::LoadCurrentRVFLevel();
   } else {
     Global::LoadCurrentLevelOfCities();

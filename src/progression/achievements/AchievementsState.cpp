@@ -11,6 +11,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
 #include "contracts/Quests.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -149,7 +150,7 @@ void AchievementsState::Awake() {
   stateID = StateID::AchievementState;
   // Back from the festival, the screens read the street the player came
   // from; a screen host built with a festival scene keeps the festival's.
-  if (Global::cityID > 23 && !InFestivalScene()) Global::cityID = Global::TempCityID();
+  if (Global::cityID >= contracts::kFestivalStreet && !InFestivalScene()) Global::cityID = Global::TempCityID();
   TakeGridPlaces();
   if (missionUI.empty()) missionUI.emplace_back();
 }

@@ -12,6 +12,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/Social.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Carnival.h"
 #include "engine/core/Log.h"
@@ -113,7 +114,7 @@ void CitySelectionState::OnClickFBButton() {
 }
 
 bool CitySelectionState::isAnyPopUpActiveForDailyQuest() {
-  if (Global::cityID >= citymap::kFestivalStreet) return true;
+  if (Global::cityID >= contracts::kFestivalStreet) return true;
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   contracts::Carnival& carnival = contracts::Get<contracts::Carnival>();
   if (!IsAnyPopUpActive() || ShownSelf(stats.statScreen.get()) || ShownSelf(customerSupportPopup.get()) ||

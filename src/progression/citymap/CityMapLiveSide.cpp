@@ -29,6 +29,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -423,7 +424,8 @@ bool CitySelectionState::CloseOwnPopupOnBack() {
       [&] { return consumed(menu && ShownInHierarchy(menu->textPopUp.get()), [&] { menu->DisableTextPopUp(); }); },
       // The street's challenge popup over the map.
       [&] {
-        if (Global::cityID < 0 || Global::cityID > 23 || Global::cityID >= static_cast<int>(cities.size()))
+        if (Global::cityID < 0 || Global::cityID >= contracts::kFestivalStreet ||
+            Global::cityID >= static_cast<int>(cities.size()))
           return BackResult::NotMine;
         Cities& street = cities[static_cast<size_t>(Global::cityID)];
         return consumed(ShownSelf(street.challangeModepopup.get()), [&] {
@@ -514,7 +516,7 @@ bool CitySelectionState::CloseChefEventPopupOnBack(bool superChef) {
 void CitySelectionState::CancelDownloadAndRefundTickets(bool superChef) {
   PlaySfx(SoundState::SFX_BUTTON_TAP);
   // The festival's bundle sits one index below its id.
-  const int bundle = Global::cityID < citymap::kFestivalStreet + 1 ? Global::cityID : Global::cityID - 1;
+  const int bundle = Global::cityID < contracts::kFestivalStreet + 1 ? Global::cityID : Global::cityID - 1;
   if (Game* game = Game::instance()) game->StopLoadingBundle(bundle);
   SetShownWithParent(downloadCityPopup.get(), false);
   back = true;

@@ -18,6 +18,7 @@
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
@@ -706,7 +707,7 @@ void CitySelectionState::OnBackFromDownloadPopup() {
     return;
   }
   int bundle = Global::cityID;
-  if (Global::cityID >= citymap::kFestivalStreet) {
+  if (Global::cityID >= contracts::kFestivalStreet) {
     contracts::Get<contracts::Festival>().set_DisableStore(false);
     back = true;
     // The festival's bundle sits one index below its id.

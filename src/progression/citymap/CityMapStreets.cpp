@@ -11,6 +11,7 @@
 #include "contracts/Contract.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Offers.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
@@ -264,7 +265,7 @@ void CitySelectionState::ChangeCity(CityStateID state) {
     return;
   }
   if (MenuSystem::isBackDisabled) return;
-  if (Global::cityID >= citymap::kFestivalStreet) {
+  if (Global::cityID >= contracts::kFestivalStreet) {
     contracts::Get<contracts::Festival>().set_DisableStore(false);
   }
   MenuSystem::isBackDisabled = true;
@@ -394,7 +395,7 @@ void CitySelectionState::OnClickStatPlayButton() {
       set_cityStateID(static_cast<CityStateID>(s));
     else
       ShowLockedStreetPopup(s);
-  } else if (s == citymap::kFestivalStreet) {
+  } else if (s == contracts::kFestivalStreet) {
     set_cityStateID(CityStateID::RVFCARIBBEAN);
   } else {
     ShowNotImplementedPopup();

@@ -17,8 +17,7 @@
 namespace citymap {
 
 inline constexpr int kStreetCount = 24;
-// The festival truck's id; ids above it show the not-implemented popup.
-inline constexpr int kFestivalStreet = 24;
+// Ids above the festival truck's (contracts::kFestivalStreet) show the not-implemented popup.
 // The space street: 30 levels on the map.
 inline constexpr int kSpaceStreet = 14;
 inline constexpr int kSpaceStreetLevels = 30;

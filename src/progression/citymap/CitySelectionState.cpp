@@ -26,6 +26,7 @@
 #include "contracts/Session.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/ZuzePopup.h"
 #include "contracts/events/Carnival.h"
@@ -393,7 +394,7 @@ void CitySelectionState::OnEnter() {
   isEnteringFirsTime = false;
   // The street chosen last; a saved id outside the streets and the festival means the first street.
   const int temp = Global::TempCityID();
-  Global::cityID = (temp >= 0 && temp <= citymap::kFestivalStreet) ? temp : 0;
+  Global::cityID = (temp >= 0 && temp <= contracts::kFestivalStreet) ? temp : 0;
   SetTypeOfPayer();
   CheckServerData();
   CheckForAnnouncementBundle();

@@ -5,6 +5,7 @@
 
 #include "app/menusystem/MenuSystemLinks.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "gameplay/level/data/LevelDataFiles.h"
@@ -57,9 +58,9 @@ LevelNumbers NumberLevel(LevelTrack track, int street, int levelNo) {
       break;
     case LevelTrack::Normal:
       n.levelNumber = levelNo + 1;
-      n.absoluteLevelNumber =
-          IsStreet(street) ? levelNo + StreetBaseSlot(street)
-                           : levelNo + kFestivalLevelsPerSlot * street - kFestivalLevelsPerSlot * kFestivalStreet;
+      n.absoluteLevelNumber = IsStreet(street) ? levelNo + StreetBaseSlot(street)
+                                               : levelNo + kFestivalLevelsPerSlot * street -
+                                                     kFestivalLevelsPerSlot * contracts::kFestivalStreet;
       break;
   }
   return n;

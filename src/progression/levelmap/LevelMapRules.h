@@ -13,7 +13,6 @@
 namespace levelmap {
 
 inline constexpr int kLastStreet = 23;
-inline constexpr int kFestivalStreet = 24;
 inline constexpr int kSpaceStreet = 14;
 inline constexpr int kSpaceStreetLevels = 30;
 // Its truck is a hot-air balloon that rises higher and has no exhaust smoke.

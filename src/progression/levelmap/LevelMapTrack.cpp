@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "contracts/StreetIds.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "progression/levelmap/LevelMapAutoScrollHandler.h"
@@ -206,7 +207,7 @@ void LevelSelection::ParkTeleportEffect(int street) {
     return;
   }
   if (street > levelmap::kLastStreet) {
-    const int slot = street - levelmap::kFestivalStreet;
+    const int slot = street - contracts::kFestivalStreet;
     const int level =
         slot >= 0 && slot < static_cast<int>(Global::currentRVFLevelNo.size()) ? Global::currentRVFLevelNo[slot] : -1;
     // The festival truck always rises the usual height.

@@ -7,6 +7,7 @@
 #include "contracts/Achievements.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "core/storage/BasicUtilities.h"
 #include "engine/core/Engine.h"
@@ -105,7 +106,7 @@ std::vector<contracts::MissionEntry> MissionSystemManager::missionList(int stree
 void MissionSystemManager::CheckMissions() {
   const int street = Global::cityID;
   core().CheckMission(street);
-  if (Global::cityID > 23 || !Global::isGamePlayState) return;
+  if (Global::cityID >= contracts::kFestivalStreet || !Global::isGamePlayState) return;
   // A check of the street in the middle of a window completes a window
   // mission that has reached its target, but leaves an open window alone:
   // only the window's own check, when its seconds are up, closes it.

@@ -5,6 +5,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/Missions.h"
+#include "contracts/StreetIds.h"
 #include "core/storage/GameDataTree.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
@@ -271,7 +272,7 @@ const std::vector<MissionUI>* NewMissionManager::Street(int cityId) const {
 // --- Checks ----------------------------------------------------------------------------------
 
 void NewMissionManager::CheckMission(int mCityID) {
-  if (Global::cityID > 23) return;
+  if (Global::cityID >= contracts::kFestivalStreet) return;
   const std::vector<MissionUI>* list = Street(mCityID);
   engine::Log::Info("mCityID" + std::to_string(mCityID));
   engine::Log::Info("_newMissionLIst[mCityID].Length" + std::to_string(list ? list->size() : 0));

@@ -48,6 +48,7 @@
 #include "contracts/PopUps.h"
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/UpgradeScreens.h"
@@ -89,7 +90,6 @@ constexpr contracts::AnalyticsEventName kChallengeLevelAttemptEvent =
     contracts::AnalyticsEventName::challenge_level_attempt;
 
 constexpr int kBakeryStreet = 3;
-constexpr int kFestivalStreet = 24;
 constexpr int kLastStreetWithKitchenUnlocks = 20;
 // Star levels add this many levels to a street.
 constexpr int kStarLevelsPerStreet = 10;
@@ -120,8 +120,8 @@ void StopSuccessEffect(engine::ParticleSystem* effect) {
 // kitchen have none.
 void ResetStreetKitchen(bool withFestival) {
   const int street = Global::cityID;
-  const bool hasKitchen =
-      (street >= 0 && street <= kLastStreetWithKitchenUnlocks) || (withFestival && street == kFestivalStreet);
+  const bool hasKitchen = (street >= 0 && street <= kLastStreetWithKitchenUnlocks) ||
+                          (withFestival && street == contracts::kFestivalStreet);
   if (!hasKitchen) return;
   contracts::Get<contracts::StreetKitchen>().ResetProgress();
 }
@@ -701,7 +701,7 @@ void LevelResultState::OnExit() {
   set_enabled(false);
   SetShown(contracts::Get<contracts::Ads>().coinParticle(), false);
   SetShown(bgOverlay, false);
-  if (Global::cityID <= 23) {
+  if (Global::cityID < contracts::kFestivalStreet) {
     SetShown(ParentOf(resultScreen), false);
     SetShown(resultScreen, false);
     if (engine::IsAlive(resultScreenAnimator)) resultScreenAnimator->Rebind();

@@ -13,6 +13,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
@@ -33,8 +34,6 @@ using Step = InGameBoardingIDs;
 using contracts::RewardData;
 using contracts::RewardDataType;
 using onboarding_detail::kLogTag;
-
-constexpr int kFestivalStreet = 24;
 
 contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }
 
@@ -249,7 +248,7 @@ void OnBoarding::TappedOnEarnKeyRewardsBlackScreen() {
 
 void OnBoarding::TappedOnRewardToGetStartedBlackScreen() {
   // The festival street is 24; elsewhere the call changes nothing.
-  if (Global::cityID < kFestivalStreet) return;
+  if (Global::cityID < contracts::kFestivalStreet) return;
   // The rewards are the player's once: the button and the step's time-out
   // both end here, and so does a second tap before the step is gone.
   const bool paidBefore = Global::CaribbeanRewardToGetStartOnboardingDone();

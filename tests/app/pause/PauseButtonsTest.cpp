@@ -6,6 +6,7 @@
 #include "PauseTestSupport.h"
 #include "app/popups/PopUpManager.h"
 #include "app/splash/ServerDataHandler.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Log.h"
 
@@ -453,7 +454,7 @@ TEST_F(PauseTest, ResumePlaysTheStreetsLoopOnlyWhenTheLevelResumes) {
 }
 
 TEST_F(PauseTest, TheFestivalButtonsOpenTheFestivalsConfirmations) {
-  Global::cityID = PauseMenuState::kFestivalStreet;
+  Global::cityID = contracts::kFestivalStreet;
   EnterPause();
   pause->RVFExitOption();
   pause->RVFRestartOption();

@@ -9,6 +9,7 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Appliances.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/TutorialSteps.h"
 #include "contracts/events/Festival.h"
@@ -245,7 +246,7 @@ const StreetStation kStreetStations[] = {
     {PWM::kRamenStreet, Station::Ramen, -1, nullptr, -1, true, false},
     {PWM::kTacoStreet, Station::Taco, -1, nullptr, -1, false, false},
     {PWM::kTandoorStreet, Station::Tandoor, -1, nullptr, 1, false, false},
-    {PWM::kFestivalStreet, Station::Festival, -1, nullptr, -1, false, false},
+    {contracts::kFestivalStreet, Station::Festival, -1, nullptr, -1, false, false},
 };
 
 const StreetStation* StationOf(int street) {

@@ -110,7 +110,6 @@ class PotatoWedgesManager : public PotatoWedgesManagerSprites {
   static constexpr int kRamenStreet = 15;
   static constexpr int kTacoStreet = 16;
   static constexpr int kTandoorStreet = 17;
-  static constexpr int kFestivalStreet = 24;
   // Seconds between the ready sound and the portions (the dumplings: 0.2).
   static constexpr float kReadyPause = 0.35f;
   static constexpr float kDumplingReadyPause = 0.2f;

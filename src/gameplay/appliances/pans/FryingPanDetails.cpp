@@ -9,6 +9,7 @@
 #include "app/splash/ServerDataHandler.h"
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/TutorialSteps.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
@@ -199,7 +200,7 @@ void FryingPanDetails::FryingPanDetailsUpdate() {
     case kDonutStreet:
       CookingIngDonutBatterDonutSt();
       break;
-    case kFestivalStreet:
+    case contracts::kFestivalStreet:
       CookingOxtail();
       break;
     default:
@@ -226,7 +227,7 @@ float FryingPanDetails::PreparationTime() const {
   if (SuperChef()) return static_cast<float>(Global::superChefModeCookingTime);
   float seconds = 0;
   const int street = Street();
-  if (street == kFestivalStreet) {
+  if (street == contracts::kFestivalStreet) {
     // The festival truck's grill, from the festival's own tables.
     if (const ApplianceUpgrade* record = contracts::Get<contracts::Festival>().festivalApplianceUpgrade(0))
       seconds = static_cast<float>(ValueAtLevel(record->preprationTime, record->upgradeLevel));
@@ -366,7 +367,7 @@ void FryingPanDetails::PlaySizzle() {
     case kDonutStreet:
       PlaySound(SoundState::SFX_WAFFLE_COOK, sfxList);
       break;
-    case kFestivalStreet:
+    case contracts::kFestivalStreet:
       PlaySound(SoundState::SFX_BBQ_CHICKEN_GRILLING);
       if (fryingParticle) fryingParticle->gameObject()->SetActive(true);
       if (friedParticle) friedParticle->gameObject()->SetActive(true);
@@ -424,7 +425,7 @@ void FryingPanDetails::ResetAfterPuttingInWrongPlace() {
     if (auto* r = RendererOf(ItemObject())) r->set_enabled(false);
     if (auto* r = RendererOf(gameObject())) r->set_enabled(true);
   }
-  if (street == kFestivalStreet) {
+  if (street == contracts::kFestivalStreet) {
     if (auto* r = RendererOf(ItemObject())) r->set_enabled(true);
   }
   ResetParticles();

@@ -66,7 +66,6 @@ class FryingPanDetails : public engine::Behaviour {
   static constexpr int kRamenStreet = 15;
   static constexpr int kBrazilStreet = 18;
   static constexpr int kDonutStreet = 20;
-  static constexpr int kFestivalStreet = 24;
   // Seconds a burnt item must lie on the slot, unheld, for the leaveBurntMeal
   // achievement.
   static constexpr int kBurntMealSeconds = 60;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/BrazilKitchen.h"
 #include "contracts/kitchens/FestivalKitchen.h"
@@ -358,7 +359,7 @@ void FryingPanDetails::CookingOxtail() {
     const OxtailSprite* looks = oxtailLooks();
     if (looks) SetSprite(content, looks->cookedOxtail);
     contracts::Festival& tables = contracts::Get<contracts::Festival>();
-    const IngredientUpgrade* oxtail = tables.festivalIngredientUpgrade(kFestivalStreet, 0);
+    const IngredientUpgrade* oxtail = tables.festivalIngredientUpgrade(contracts::kFestivalStreet, 0);
     Write(content, 0, oxtail ? ValueAtLevel(oxtail->price, oxtail->upgradeLevel) : 0);
     content->set_name("CookedOxtail");
     CommonCookedEffects();

@@ -5,6 +5,7 @@
 
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
@@ -59,7 +60,7 @@ int FestivalPhase() {
   return festival.CurrentSeletedPhase();
 }
 
-int BundleMapIndex(int street) { return street >= KitchenArt::kFestivalStreet ? Game::kStreetCount - 1 : street; }
+int BundleMapIndex(int street) { return street >= contracts::kFestivalStreet ? Game::kStreetCount - 1 : street; }
 
 engine::SpritePtr SpriteNamed(int street, std::string_view name) {
   const int map = BundleMapIndex(street);

@@ -34,8 +34,7 @@ class KitchenArt {
  public:
   // Below the packaged resources.
   static constexpr std::string_view kFolder = "KitchenArt";
-  // The festival truck's street id; its art sits in bundle map 23.
-  static constexpr int kFestivalStreet = 24;
+  // The festival truck's art (contracts::kFestivalStreet) sits in bundle map 23.
 
   // The table of a street; an empty table for a street without a kitchen or
   // whose table cannot be read.

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "contracts/StreetIds.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
@@ -64,7 +65,7 @@ std::span<const int> DishTemplates::IngredientsOf(int productId) {
 
 std::vector<DishTemplates::Template> DishTemplates::ForStreet(int street) {
   std::vector<Template> out;
-  if (street == kFestivalStreet) {
+  if (street == contracts::kFestivalStreet) {
     const auto& dishes = FestivalDishes();
     for (size_t id = 0; id < dishes.size(); ++id) out.push_back({static_cast<int>(id), dishes[id].ingredients});
     return out;
@@ -81,7 +82,8 @@ std::vector<DishTemplates::Template> DishTemplates::ForStreet(int street) {
 
 engine::GameObject* DishTemplates::CreateTemplateObject(int productId, engine::Transform* parent, int street) {
   const auto& festival = FestivalDishes();
-  const bool truck = street == kFestivalStreet && productId >= 0 && productId < static_cast<int>(festival.size());
+  const bool truck =
+      street == contracts::kFestivalStreet && productId >= 0 && productId < static_cast<int>(festival.size());
   const std::string_view name = truck ? festival[static_cast<size_t>(productId)].name : Products::NameOf(productId);
   auto* object = engine::GameObject::Create(std::string(name), parent);
   auto* details = object->AddComponent<ProductDetails>();

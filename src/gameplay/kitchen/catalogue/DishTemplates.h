@@ -39,7 +39,6 @@ class DishTemplates {
   // The ingredient ids of an item's template; empty for an item of fixed
   // recipe or an id that names no item.
   static std::span<const int> IngredientsOf(int productId);
-  static constexpr int kFestivalStreet = 24;
   // The templates of a street (0 to 20, and the festival truck's 24) in
   // template order; empty for any other street.
   static std::vector<Template> ForStreet(int street);

@@ -2,6 +2,7 @@
 // its plate back.
 
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/BBQKitchen.h"
@@ -12,7 +13,6 @@
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/UpgradeRecords.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
-#include "gameplay/kitchen/plates/PlateStreets.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
 
@@ -24,7 +24,6 @@ constexpr int kFishAndChipsStreet = 11;
 constexpr int kRamenStreet = 15;
 constexpr int kBrazilStreet = 18;
 constexpr int kPopcornStreet = 19;
-using platestreets::kFestivalStreet;
 
 void SetSpriteEnabled(engine::GameObject* object, bool on) {
   if (!object) return;
@@ -94,7 +93,7 @@ void ProductManager::Reset() {
     case kBBQStreet:
     case kRamenStreet:
     case kBrazilStreet:
-    case kFestivalStreet:
+    case contracts::kFestivalStreet:
       if (sidePlate) break;
       HideHolderPieces(city == kRamenStreet);
       if (holder && (holder->name() == "MacNCheesePlate" || holder->name() == "CornDogPlate")) {
@@ -172,7 +171,7 @@ void ProductManager::Reset() {
       case kFishAndChipsStreet:
       case kBrazilStreet:
       case kPopcornStreet:
-      case kFestivalStreet:
+      case contracts::kFestivalStreet:
         for (int i = 0; i < t->childCount(); ++i) {
           engine::GameObject* piece = t->GetChild(i)->gameObject();
           piece->SetActive(false);
@@ -191,7 +190,7 @@ void ProductManager::Reset() {
   }
 
   // 6. The festival truck's plates start at their serving price.
-  if (city == kFestivalStreet && slotObject && holder) {
+  if (city == contracts::kFestivalStreet && slotObject && holder) {
     const std::string& slotName = slotObject->name();
     auto* record = holder->GetComponent<ProductManager>();
     if (slotName.find("SideDishPlate_") != std::string::npos) {

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <iterator>
 
+#include "contracts/StreetIds.h"
 #include "engine/core/Log.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
-#include "gameplay/kitchen/plates/PlateStreets.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "state/global/Global.h"
 
@@ -17,12 +17,11 @@ namespace {
 // its dessert, has no dish template.
 constexpr int kTemplateCounts[] = {12, 27, 27, 67, 56, 27, 29, 27, 100, 104, 55,
                                    19, 43, 55, 27, 29, 25, 17, 19, 76,  19};
-using platestreets::kFestivalStreet;
 constexpr int kFestivalTemplateCount = 28;
 
 int StreetTemplateCount(int street) {
   if (street >= 0 && street < static_cast<int>(std::size(kTemplateCounts))) return kTemplateCounts[street];
-  if (street == kFestivalStreet) return kFestivalTemplateCount;
+  if (street == contracts::kFestivalStreet) return kFestivalTemplateCount;
   return kTemplateCounts[0];
 }
 

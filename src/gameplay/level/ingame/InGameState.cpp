@@ -22,6 +22,7 @@
 #include "contracts/Offers.h"
 #include "contracts/Partners.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/PelbinEvent.h"
@@ -276,7 +277,7 @@ void InGameState::OnEnter() {
 
   const int street = Street();
   Global::dishBurnTime = Global::isSuperChefGameMode ? Global::superChefModeBurnTime : Global::normalModeBurnTime;
-  if (street < kFestivalStreet) {
+  if (street < contracts::kFestivalStreet) {
     contracts::Get<contracts::CityMapStatics>().set_LastPlayedCityID(street);
   }
   if (Global::isPelbinEventGameMode) Global::dishBurnTime = Global::pelbinEventModeBurnTime;
@@ -315,7 +316,7 @@ void InGameState::OnEnter() {
   if (!ChefMode()) {
     if (!Global::isPastaOnBoardingDone() && !Global::isCoffeeOnBoardingDone()) MarkTutorialPlaying();
     DecideStreetTutorial();
-    if (street < kFestivalStreet) {
+    if (street < contracts::kFestivalStreet) {
       contracts::Achievements& missions = contracts::Get<contracts::Achievements>();
       missions.UpdateUI();
       missions.SetQuestUI();
@@ -389,7 +390,7 @@ void InGameState::PrepareHud() {
 void InGameState::HandleExtraTimePopupsOnEntry() {
   if (!ExtraTimePopupShown() && !LeagueExtraTimePopupShown()) return;
   MenuSystem* host = MenuSystem::instance();
-  if (Street() >= kFestivalStreet && host && host->currentStateID == StateID::InGameState) {
+  if (Street() >= contracts::kFestivalStreet && host && host->currentStateID == StateID::InGameState) {
     GameObject* hud = contracts::Get<contracts::LevelMapStatics>().menuHUD();
     SetShownWithParent(hud, true);
     if (engine::IsAlive(hud) && hud->transform()->childCount() > 0)

@@ -72,7 +72,6 @@ class InGameState : public MenuState {
   TRV_COMPONENT(InGameState, "InGameState")
  public:
   // --- Numbers the screen tests ----------------------------------------------------------
-  static constexpr int kFestivalStreet = 24;  // streets above 23 are the festival street
   static constexpr int kLastNormalStreet = 23;
   // InGameBoardingIDs of the steps this screen reads or shows.
   static constexpr InGameBoardingIDs kCaribbeanCollectHearts = InGameBoardingIDs::caribbeanCollectHearts;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
@@ -131,7 +132,7 @@ void InGameState::DecideStreetTutorial() {
       MarkPlayingWhen((L == 1 && !Global::TandoorStreetNaanOnboardingDone()) ||
                       (L >= 9 && !Global::TandoorStreetTandoorOnboardingDone()));
       break;
-    case kFestivalStreet:
+    case contracts::kFestivalStreet:
       DecideFestivalTutorial();
       break;
     default:

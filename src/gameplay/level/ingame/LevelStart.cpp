@@ -21,6 +21,7 @@
 #include "contracts/Leagues.h"
 #include "contracts/LevelReplay.h"
 #include "contracts/Missions.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/ChefEvent.h"
 #include "contracts/events/Festival.h"
@@ -427,7 +428,8 @@ void InGameState::CountAttempt() {
 
 void InGameState::RecordFirstPlayOnStreet() {
   const int street = Street();
-  if (street < 0 || street >= kFestivalStreet || street >= static_cast<int>(Global::dailyBonusTimer.size())) return;
+  if (street < 0 || street >= contracts::kFestivalStreet || street >= static_cast<int>(Global::dailyBonusTimer.size()))
+    return;
   std::string& firstPlay = Global::dailyBonusTimer[static_cast<size_t>(street)];
   if (!firstPlay.empty()) return;
   firstPlay = engine::DateTime::Now().ToString();
@@ -608,7 +610,7 @@ void InGameState::StartStreet() {
         if (L == 13 && !Global::Islevel_13_DonutOnboardingDone()) MarkTutorialPlaying();
       }
       break;
-    case kFestivalStreet:
+    case contracts::kFestivalStreet:
       MainDrink();
       break;
     default:

@@ -5,6 +5,7 @@
 
 #include "content/bundles/Game.h"
 #include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -287,7 +288,7 @@ bool StreetBinds(int street) {
 }  // namespace spritebinding
 
 int StreetSpriteBinder::SpriteMapIndex(int street) {
-  if (street < 0 || street > kFestivalStreet) return -1;
+  if (street < 0 || street > contracts::kFestivalStreet) return -1;
   return std::min(street, Game::kStreetCount - 1);
 }
 

@@ -39,7 +39,6 @@ class StreetSpriteBinder {
  public:
   // Prefix of the binding's log lines.
   static constexpr std::string_view kLogTag = "[SpriteBinding]";
-  static constexpr int kFestivalStreet = 24;
 
   // InGameState.AssignSprites: binds the street Global::cityID names. owner
   // hosts the routine and the sprite swap; missingSprites (may be null)

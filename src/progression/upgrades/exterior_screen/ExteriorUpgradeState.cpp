@@ -23,6 +23,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/StarCollectEvent.h"
@@ -478,7 +479,7 @@ void ExteriorUpgradeState::OnBack() {
 
 void ExteriorUpgradeState::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBack();
-  if (Global::cityID > 23) return;
+  if (Global::cityID >= contracts::kFestivalStreet) return;
   const std::vector<InteriorUpgrade>* records = UpgradeManager::Exteriors(Global::cityID);
   if (!records || records->empty()) {
     engine::Log::Error("Interior upgrade array is empty " +

@@ -24,6 +24,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/StarCollectEvent.h"
 #include "core/net/NetworkSignals.h"
@@ -627,7 +628,7 @@ void UpgradeMenuState::ResetGrid() {
 // ------------------------------------------------------------------ the refresh
 
 void UpgradeMenuState::UpdateUpgradeItems() {
-  if (Global::cityID > 23) return;
+  if (Global::cityID >= contracts::kFestivalStreet) return;
   // The marks outside the screen count what its rows offer: a screen that
   // has them (the level map's upgrade button) makes its rows for the count.
   if (availabilityIndicators.size() > 2) BuildIfStillToBuild();
@@ -727,7 +728,7 @@ void UpgradeMenuState::ShowAutoCookerRow() {
 }
 
 void UpgradeMenuState::UpdateApplianceUI() {
-  if (Global::cityID > 23) return;
+  if (Global::cityID >= contracts::kFestivalStreet) return;
   availableKitchenItems = 0;
   RefreshRows(Kind::Appliance);
   if (!isUpgradeAppliance) LayOutGrid(appliancesGrid.get(), true, appliancesGridPos);
@@ -748,12 +749,12 @@ void UpgradeMenuState::UpdateApplianceUI() {
 }
 
 void UpgradeMenuState::UpdateIngredientsUI() {
-  if (Global::cityID > 23) return;
+  if (Global::cityID >= contracts::kFestivalStreet) return;
   RefreshRows(Kind::Ingredient);
 }
 
 void UpgradeMenuState::UpdateProductsUI() {
-  if (Global::cityID > 23) return;
+  if (Global::cityID >= contracts::kFestivalStreet) return;
   RefreshRows(Kind::Product);
   CakePopRefillButton();
 }

@@ -24,6 +24,7 @@
 #include "contracts/Quests.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
+#include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "contracts/events/HolidayEvents.h"
 #include "contracts/events/RaceEvent.h"
@@ -446,7 +447,7 @@ void GoogleCloudSave::WriteCloudPBGameDataToLocal(const PBGameData& p) {
     if (!Global::isRewardGivenForDataLoss()) Global::set_isRewardGivenForDataLoss(p.isRewardGivenForDataLoss);
     Global::SaveCityDetails();
     // The festival street's level pointers, or the streets'.
-    if (Global::cityID >= 24) {
+    if (Global::cityID >= contracts::kFestivalStreet) {
       Global::SaveCurrentRVFLevel();
     } else {
       Global::SaveCurrentLevelOfCities();

@@ -10,6 +10,7 @@
 #include "contracts/Offers.h"
 #include "contracts/ScreenHost.h"
 #include "contracts/Session.h"
+#include "contracts/StreetIds.h"
 #include "contracts/Tutorial.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -264,7 +265,7 @@ void NotificationManager::SetNudgeNotification() {
 }
 
 void NotificationManager::SetUpgradeNotification() {
-  if (Global::cityID > 23 || upgradeNotification.empty()) return;
+  if (Global::cityID >= contracts::kFestivalStreet || upgradeNotification.empty()) return;
   UpgradeManager::CalculateUpgradeNotificationTime();
   if (Global::upgradeNotificationTime() == 0) return;
   const UpgradeNotification& r = upgradeNotification[0];
@@ -273,7 +274,7 @@ void NotificationManager::SetUpgradeNotification() {
 }
 
 void NotificationManager::SetKitchenUpgradeNotification() {
-  if (Global::cityID > 23 || upgradeNotification.empty()) return;
+  if (Global::cityID >= contracts::kFestivalStreet || upgradeNotification.empty()) return;
   UpgradeManager::CalculateKitchenUpgradeNotificationTime();
   if (Global::KitchenUpgradeNotificationTime() == 0) return;
   Send(ObjectName(), upgradeNotification[0].notificationTitle1, kKitchenUpgradeMessage,

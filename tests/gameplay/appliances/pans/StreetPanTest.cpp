@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "PanTestFixture.h"
+#include "contracts/StreetIds.h"
 #include "contracts/UpgradeCatalogue.h"
 #include "contracts/events/Festival.h"
 #include "contracts/kitchens/BrazilKitchen.h"
@@ -287,7 +288,7 @@ TEST_F(StreetPanTest, BrazilsPotKeepsItsIdWhenBurntAndCountsItsOwnCounter) {
 }
 
 TEST_F(StreetPanTest, TheFestivalTrucksBurntOxtailChangesNoSavedCounter) {
-  auto* k = Kitchen<RVFCaribbeanKitchenManagerSprites>(FryingPanDetails::kFestivalStreet);
+  auto* k = Kitchen<RVFCaribbeanKitchenManagerSprites>(contracts::kFestivalStreet);
   k->oxtailSprite.resize(4);
   k->oxtailSprite[1].cookedOxtail = stations.Art("Oxtail_Cooked_1");
   k->oxtailSprite[1].burntOxtail = stations.Art("Oxtail_Burnt_1");

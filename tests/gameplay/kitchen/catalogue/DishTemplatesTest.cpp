@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/StreetIds.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/catalogue/DishTemplates.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
@@ -140,13 +141,13 @@ TEST_F(DishTemplateObjectTest, TheFestivalTrucksDishesAreTheOnesTheirNamesSpell)
   const std::vector<std::pair<const char*, Ids>> codes = {{"OX", {0}}, {"MW", {1}}, {"BB", {3}}, {"JS", {4}},
                                                           {"FT", {6}}, {"C", {2}},  {"R", {5}}};
   const std::set<std::string> fixedRecipe = {"BF", "S", "JFR", "GF", "CS", "AK", "CM", "BFJS", "SJFR"};
-  const std::vector<DishTemplates::Template> templates = DishTemplates::ForStreet(DishTemplates::kFestivalStreet);
+  const std::vector<DishTemplates::Template> templates = DishTemplates::ForStreet(contracts::kFestivalStreet);
   ASSERT_EQ(templates.size(), 28u);
   std::set<Ids> seen;
   for (size_t i = 0; i < templates.size(); ++i) {
     const DishTemplates::Template& t = templates[i];
     EXPECT_EQ(t.productId, static_cast<int>(i));
-    auto* object = DishTemplates::CreateTemplateObject(t.productId, nullptr, DishTemplates::kFestivalStreet);
+    auto* object = DishTemplates::CreateTemplateObject(t.productId, nullptr, contracts::kFestivalStreet);
     const std::string name = object->name();
     SCOPED_TRACE(name);
     const auto* details = object->GetComponent<ProductDetails>();

@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/appliances/beverage/BeverageManager.h"
@@ -172,7 +173,7 @@ class FestivalKitchenTest : public kitchenkit::CounterKitchenTest<K> {
     handler = engine::GameObject::Create("CustomerHandler")->AddComponent<CustomerHandler>();
     for (const DishTemplates::Template& t : DishTemplates::ForStreet(K::kStreet))
       handler->item.push_back(
-          DishTemplates::CreateTemplateObject(t.productId, handler->transform(), DishTemplates::kFestivalStreet));
+          DishTemplates::CreateTemplateObject(t.productId, handler->transform(), contracts::kFestivalStreet));
     engine::ConstructionScope scope;
     K& k = *CreateKitchen("RVFCaribbeanKitchenManager");
 

@@ -1,0 +1,23 @@
+#pragma once
+// The street ids the game's rules name, read from the street list
+// (contracts/Streets.def) so a row's id is written in one place.
+
+#include <string_view>
+
+namespace contracts {
+
+namespace street_ids_detail {
+constexpr int RowOfKitchen(std::string_view kitchen) {
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchenKind, reader, art) \
+  if (kitchen == #kitchenKind) return id;
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
+  return -1;
+}
+}  // namespace street_ids_detail
+
+// The festival truck's street: the streets before it are the city's.
+inline constexpr int kFestivalStreet = street_ids_detail::RowOfKitchen("RVFCaribbeanKitchenManager");
+static_assert(kFestivalStreet > 0, "the street list has no festival truck row");
+
+}  // namespace contracts
