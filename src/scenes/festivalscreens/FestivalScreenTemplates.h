@@ -1,0 +1,20 @@
+#pragma once
+// The view templates of the festival's screens, registered by name: each
+// template's root is a hidden canvas holding its screen's behaviour
+// (events/festival/screens/FestivalScreens.h) with every part it fills.
+// Placeholder art; landscape 1280 x 720 reference, and a portrait screen
+// keeps the same 1280 units across.
+
+#include <string_view>
+
+namespace festivalscreens {
+
+inline constexpr std::string_view kMainScreenTemplate = "RvfMainScreen";
+inline constexpr std::string_view kLevelSelectionTemplate = "RvfLevelSelectionScreen";
+inline constexpr std::string_view kRewardScreenTemplate = "RvfRewardScreen";
+inline constexpr std::string_view kRewardCardTemplate = "RvfRewardCard";
+
+// Registers the four templates once (a second call keeps the first ones).
+void RegisterFestivalScreenTemplates();
+
+}  // namespace festivalscreens
