@@ -522,6 +522,28 @@ void LevelSelectionScreen::OnCloseBtnTapped() {
 
 void LevelSelectionScreen::GoToEndLevelMap(int e) { SnapScrollToCard(FestivalLevelMapModel::EndOfMapCard(e)); }
 
+// --- FestivalLevelMapHost ---
+
+void FestivalLevelMapHost::OnEnable() {
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &FestivalLevelMapHost::OnStateChanged));
+}
+
+void FestivalLevelMapHost::OnDisable() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &FestivalLevelMapHost::OnStateChanged));
+}
+
+void FestivalLevelMapHost::OnStateChanged(StateID state) {
+  const bool festival = state == StateID::LevelSelectionState && Global::cityID == contracts::kFestivalStreet;
+  if (festival && !levelMap) {
+    levelMap = engine::Instantiate(kTemplate);
+    if (!levelMap) engine::Log::Error("[Festival] no template \"" + std::string(kTemplate) + "\" for the level map");
+  }
+  if (!levelMap) return;
+  // Shown again on each entry, so it redraws from the progress as it is now.
+  if (festival && levelMap->activeSelf()) levelMap->SetActive(false);
+  levelMap->SetActive(festival);
+}
+
 // --- RewardScreen ---
 
 void RewardScreen::OnEnable() {

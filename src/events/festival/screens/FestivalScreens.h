@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/StateID.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -188,6 +189,20 @@ class LevelSelectionScreen : public engine::Behaviour {
 
  private:
   void PlaceTruck(const events::festival::TruckPlacement& truck);
+};
+
+// Shows the festival street's level map over the level selection while the
+// level selection runs on the festival street, and hides it on every other
+// screen; the map is made from its template the first time it is needed.
+class FestivalLevelMapHost : public engine::Behaviour {
+  TRV_COMPONENT(FestivalLevelMapHost, "Corvane.Tarvello.RuvaneFestival.Ui.FestivalLevelMapHost")
+ public:
+  static constexpr std::string_view kTemplate = "RvfLevelSelectionScreen";
+  engine::Ref<engine::GameObject> levelMap;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStateChanged(StateID state);
 };
 
 // The golden fridge's reward screen: the rewards are granted and the fridge
