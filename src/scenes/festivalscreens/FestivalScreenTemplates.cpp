@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "events/festival/FestivalRecords.h"
 #include "events/festival/screens/FestivalScreens.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace festivalscreens {
@@ -23,11 +24,12 @@ namespace rvf = Corvane::Tarvello::RuvaneFestival::Ui;
 
 namespace {
 
-// Above the city map and its HUD (the main screen opens from the HUD), the
-// reward screen above every other festival view; the level map over the
-// street's own level map (6), below the menu HUD (10).
-constexpr int kMainScreenSortingOrder = 105;
-constexpr int kRewardScreenSortingOrder = 115;
+// Above the city map and its HUD (the main screen opens from the HUD) and
+// just below the festival's popups (100), which open over it; the golden
+// fridge's reward screen just above them; the level map over the street's
+// own level map (6), below the menu HUD (10).
+constexpr int kMainScreenSortingOrder = 99;
+constexpr int kRewardScreenSortingOrder = 101;
 constexpr int kLevelMapSortingOrder = 8;
 
 constexpr engine::Color kFestival{0.05f, 0.45f, 0.55f, 1.0f};
@@ -154,7 +156,7 @@ rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
 }
 
 GameObject* BuildMainScreen() {
-  ui::Canvas* canvas = RootCanvas(std::string(kMainScreenTemplate), kMainScreenSortingOrder);
+  ui::Canvas* canvas = RootCanvas("RuvaneFestival_MainMenu", kMainScreenSortingOrder);
   GameObject* root = canvas->gameObject();
   auto* screen = root->AddComponent<rvf::MainScreen>();
   Dimmer("Dimmer", T(canvas));
@@ -265,7 +267,7 @@ GameObject* BuildLevelSelectionScreen() {
 // --- The golden fridge's reward screen ---
 
 GameObject* BuildRewardScreen() {
-  ui::Canvas* canvas = RootCanvas(std::string(kRewardScreenTemplate), kRewardScreenSortingOrder);
+  ui::Canvas* canvas = RootCanvas("RVFRewardScreen", kRewardScreenSortingOrder);
   GameObject* root = canvas->gameObject();
   auto* screen = root->AddComponent<rvf::RewardScreen>();
   Dimmer("Dimmer", T(canvas));
@@ -299,9 +301,9 @@ void RegisterFestivalScreenTemplates() {
     if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(std::string(name), build);
   };
   add(kRewardCardTemplate, BuildRewardCard);
-  add(kMainScreenTemplate, BuildMainScreen);
+  add(rvf::TemplateOf(rvf::FestivalViewSlot::mainScreen), BuildMainScreen);
   add(kLevelSelectionTemplate, BuildLevelSelectionScreen);
-  add(kRewardScreenTemplate, BuildRewardScreen);
+  add(rvf::TemplateOf(rvf::FestivalViewSlot::rewardScreen), BuildRewardScreen);
 }
 
 }  // namespace festivalscreens

@@ -18,6 +18,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/StreetIds.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screenshot.h"
@@ -30,13 +31,16 @@
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/screens/FestivalScreens.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
+#include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "support/ViewTestSupport.h"
 
 namespace festivalscreens_test {
 namespace {
 
 namespace rvf = Corvane::Tarvello::RuvaneFestival::Ui;
+using S = rvf::FestivalViewSlot;
 using contracts::RewardDataType;
 using events::festival::FestivalProgress;
 using events::festival::RewardData;
@@ -111,11 +115,15 @@ class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::Wit
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
     folder_ = keep && *keep ? keep : (std::filesystem::temp_directory_path() / "festival_shots").string();
     std::filesystem::create_directories(folder_);
+    Vessik::Core::Dependency::DependencyResolver::ResetForTests();
+    // As the program registers them: the screens' own, then the stand-in panels.
     festivalscreens::RegisterFestivalScreenTemplates();
+    festivalviews::RegisterFestivalViewTemplates();
     rvf::FestivalScreenHost::SetRewardTable(Table());
   }
   void TearDown() override {
     rvf::FestivalScreenHost::SetRewardTable(std::nullopt);
+    Vessik::Core::Dependency::DependencyResolver::ResetForTests();
     LLUtilities::ServerDateTime::ResetForTests();
     engine::PlayerPrefs::ResetForTests();
     ViewTest::TearDown();
@@ -130,14 +138,22 @@ class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::Wit
   static void Complete(RvfGameData& game, int phase, int levels) {
     for (int level = 0; level < levels; ++level) game.GetLevelData(phase, level)->isLevelCompleted = true;
   }
+  static rvf::RvfUiManager& Views() { return rvf::RvfDependencies::RvfUiManager(); }
+  engine::GameObject* Settle(engine::GameObject* root) {
+    Step(2);
+    engine::ui::UiModule::UpdateLayout();
+    return root;
+  }
   engine::GameObject* Show(std::string_view name) {
     engine::GameObject* root = engine::Instantiate(name);
     EXPECT_TRUE(root) << name;
     if (!root) return nullptr;
     root->SetActive(true);
-    Step(2);
-    engine::ui::UiModule::UpdateLayout();
-    return root;
+    return Settle(root);
+  }
+  engine::GameObject* ViewRoot(S slot) {
+    rvf::FestivalView* view = Views().View(slot);
+    return view ? Settle(view->gameObject()) : nullptr;
   }
   static engine::GameObject* Find(engine::GameObject* root, const std::string& path) {
     for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true))
@@ -187,8 +203,9 @@ TEST_P(FestivalScreensViewTest, TheMainScreenShowsEachPhaseInItsStateAndCloses) 
   Complete(game, 1, 7);
   FestivalProgress::SetGameData(game);
 
-  engine::GameObject* screen = Show(festivalscreens::kMainScreenTemplate);
-  ASSERT_TRUE(screen);
+  Views().OpenMainScreen();
+  engine::GameObject* screen = ViewRoot(S::mainScreen);
+  ASSERT_TRUE(screen && Views().ViewAs<rvf::MainScreen>(S::mainScreen)) << "the view manager makes the main screen";
   EXPECT_TRUE(Shown(screen, "PhaseCard_1/CardParent/CompletedState"));
   EXPECT_TRUE(Shown(screen, "PhaseCard_2/CardParent/UnlockedState/PlayButton"));
   EXPECT_TRUE(Shown(screen, "PhaseCard_3/CardParent/CoolDownState"));
@@ -210,19 +227,27 @@ TEST_P(FestivalScreensViewTest, TheMainScreenShowsEachPhaseInItsStateAndCloses) 
   }
   Capture("RvfMainScreen");
 
-  // The key offer goes to the pass popup; the cross closes the screen.
+  // The key offer opens the pass popup over the screen; the back key closes
+  // that first, then the screen; the cross closes it too.
   Find(screen, "Panel/GetKeyButton")->GetComponent<engine::ui::Button>()->Press();
-  EXPECT_EQ(festival_->keyOffers, 1);
+  EXPECT_TRUE(Views().IsOpen(S::goldenKeyPurchase));
   Global::cityID = contracts::kFestivalStreet;
-  Find(screen, "Panel/CloseButton")->GetComponent<engine::ui::Button>()->Press();
-  EXPECT_FALSE(screen->activeSelf()) << "the main screen can be left";
+  EXPECT_TRUE(Views().OnBack());
+  EXPECT_FALSE(Views().IsOpen(S::goldenKeyPurchase));
+  EXPECT_TRUE(screen->activeSelf());
+  EXPECT_TRUE(Views().OnBack());
+  EXPECT_FALSE(screen->activeSelf()) << "the back key leaves the main screen";
   EXPECT_EQ(Global::cityID, 0);
+  Views().OpenMainScreen();
+  Find(screen, "Panel/CloseButton")->GetComponent<engine::ui::Button>()->Press();
+  EXPECT_FALSE(screen->activeSelf()) << "the cross leaves the main screen";
 }
 
 TEST_P(FestivalScreensViewTest, TheMainScreenWithThePassHidesTheOffersAndKeepsAMissedPhasePlayable) {
   EventStartedHoursAgo(520);
   festival_->goldenKey = true;
-  engine::GameObject* screen = Show(festivalscreens::kMainScreenTemplate);
+  Views().OpenMainScreen();
+  engine::GameObject* screen = ViewRoot(S::mainScreen);
   ASSERT_TRUE(screen);
   EXPECT_FALSE(Shown(screen, "Panel/GetKeyButton"));
   EXPECT_TRUE(Shown(screen, "PhaseCard_1/CardParent/LockedState/WithGoldenKey/PlayButton"));
@@ -260,26 +285,56 @@ TEST_P(FestivalScreensViewTest, TheLevelMapShowsTheNextLevelWithTheTruckAndItsRe
   }
   Capture("RvfLevelMap");
 
-  // A level ahead is refused; the back button leaves for the city map.
+  // A level ahead is refused.
   Find(map, "LevelCard_10/LevelButton")->GetComponent<engine::ui::Button>()->Press();
   EXPECT_EQ(festival_->currentLevelNumber(), 1) << "only the next level starts";
   Find(map, "LevelCard_8/LevelButton")->GetComponent<engine::ui::Button>()->Press();
   EXPECT_EQ(festival_->currentLevelNumber(), 8);
-  Find(map, "TopBar/BackButton")->GetComponent<engine::ui::Button>()->Press();
+  EXPECT_TRUE(Views().IsOpen(S::levelObjective)) << "the next level opens its objective popup";
+  // The back key closes the popup, then, no festival view open, leaves for the city map.
+  EXPECT_TRUE(Views().OnBack());
+  EXPECT_FALSE(Global::loadCitySelectionState);
+  EXPECT_FALSE(Views().OnBack());
   EXPECT_TRUE(Global::loadCitySelectionState);
 }
 
+TEST_P(FestivalScreensViewTest, AGoldenClaimOnTheMapPaysOnceShowsTheRewardAndRedrawsTheCard) {
+  EventStartedHoursAgo(10);
+  festival_->goldenKey = true;
+  festival_->SelectLevel(0, 1);
+  RvfGameData game;
+  Complete(game, 0, 3);
+  FestivalProgress::SetGameData(game);
+  engine::GameObject* map = Show(festivalscreens::kLevelSelectionTemplate);
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(Shown(map, "LevelCard_2/GoldenReward/ClaimButton"));
+  EXPECT_TRUE(Shown(map, "BottomBar/ClaimAllButton")) << "three golden rewards wait";
+  Find(map, "LevelCard_2/GoldenReward/ClaimButton")->GetComponent<engine::ui::Button>()->Press();
+  Settle(map);
+  EXPECT_TRUE(FestivalProgress::GameData().GetLevelData(0, 1)->isGoldenRewardCollected);
+  ASSERT_EQ(festival_->paid.size(), 1u);
+  EXPECT_EQ(festival_->paid[0].value, 300);
+  EXPECT_TRUE(Views().IsOpen(S::rvfRewardScreen));
+  EXPECT_FALSE(Shown(map, "LevelCard_2/GoldenReward/ClaimButton"));
+  EXPECT_TRUE(Shown(map, "LevelCard_2/GoldenReward/Claimed"));
+  Capture("RvfLevelMapClaimed");
+}
+
 TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
-  engine::GameObject* root = Show(festivalscreens::kRewardScreenTemplate);
-  ASSERT_TRUE(root);
-  auto* screen = root->GetComponent<rvf::RewardScreen>();
   const std::vector<RewardData> five = {{RewardDataType::Coins, events::festival::RewardSource::goldenReward, 500},
                                         {RewardDataType::Gems, events::festival::RewardSource::goldenReward, 25},
                                         {RewardDataType::NoBurn, events::festival::RewardSource::goldenReward, 2},
                                         {RewardDataType::JukeBox, events::festival::RewardSource::goldenReward, 2},
                                         {RewardDataType::Coins, events::festival::RewardSource::goldenReward, 100}};
+  events::festival::RvfPhaseRewardData table = Table();
+  table.goldenFridgeRewards = five;
+  rvf::FestivalScreenHost::SetRewardTable(table);
   bool collected = false;
-  screen->SetRewardData(five, [&] { collected = true; });
+  Views().OpenGoldenFridgeRewardScreen([&] { collected = true; });
+  engine::GameObject* root = ViewRoot(S::rewardScreen);
+  ASSERT_TRUE(root);
+  auto* screen = root->GetComponent<rvf::RewardScreen>();
+  ASSERT_TRUE(screen) << "the view manager makes the fridge's reward screen";
   engine::ui::UiModule::UpdateLayout();
   EXPECT_TRUE(FestivalProgress::GameData().isGoldenFridgeRewardCollected);
   EXPECT_EQ(festival_->paid.size(), 5u);
@@ -300,12 +355,17 @@ TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
   Step(100, 0.02f);
   EXPECT_FALSE(root->activeSelf()) << "the screen closes after its effects";
 
-  // Opened again: nothing more is paid, three of the five tiles show.
-  root->SetActive(true);
+  // Opened again: nothing more is paid, three of the five tiles show; the
+  // back key closes it.
+  Views().OpenGoldenFridgeRewardScreen(nullptr);
   screen->SetRewardData({five.begin(), five.begin() + 3}, nullptr);
+  Settle(root);
   EXPECT_EQ(festival_->paid.size(), 5u) << "the fridge pays once";
   EXPECT_EQ(screen->availableRewardCards.size(), 5u) << "the tiles are reused";
   EXPECT_EQ(screen->lstRewardCards.size(), 3u);
+  EXPECT_TRUE(Views().OnBack());
+  Step(100, 0.02f);
+  EXPECT_FALSE(root->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FestivalScreensViewTest,

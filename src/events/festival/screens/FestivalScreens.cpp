@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
@@ -22,6 +23,7 @@
 #include "events/festival/FestivalRewardScreenModel.h"
 #include "events/festival/FestivalScreenFacts.h"
 #include "events/festival/FestivalService.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "state/global/Global.h"
 
@@ -37,6 +39,7 @@ using events::festival::ScreenTap;
 namespace {
 
 contracts::Festival& TheFestival() { return contracts::Get<contracts::Festival>(); }
+RvfUiManager& Views() { return RvfDependencies::RvfUiManager(); }
 FestivalScreenFacts Facts() { return FestivalScreenFacts::Read(TheFestival()); }
 
 void PlaySound(SoundState sound) {
@@ -81,19 +84,22 @@ void Act(const ScreenTap& tap) {
   if (tap.tapSound) PlaySound(SoundState::SFX_BUTTON_TAP);
   switch (tap.action) {
     case ScreenAction::Back:
-      TheFestival().OnBack();
+      Views().OnBack();
       break;
     case ScreenAction::OpenGoldenKeyPurchase:
-      TheFestival().OpenGoldenKeyPurchaseScreenPopup();
+      Views().OpenGoldenKeyPurchaseScreenPopup();
       break;
     case ScreenAction::BackToCityMap:
       BackToCityMap();
       break;
     case ScreenAction::NoInternet:
-      // The timings are checked again; the player is told and goes back.
+      // The timings are checked again; the player is told, and the popup's
+      // close goes back to the city map.
       TheFestival().CheckEventTimings();
-      if (MainMenuState* menu = MainMenuState::instance()) menu->ShowNoInternetPopup();
-      BackToCityMap();
+      Views().OpenNoInternetPopup([] {
+        PlaySound(SoundState::SFX_BUTTON_TAP);
+        BackToCityMap();
+      });
       break;
     default:
       break;
@@ -115,7 +121,7 @@ std::vector<contracts::RewardData> ForPopup(const std::vector<RewardData>& rewar
 void PayAndShow(const events::festival::RewardClaim& claim, std::function<void()> onCollect) {
   contracts::Festival& festival = TheFestival();
   for (const RewardData& r : claim.rewards) festival.GiveRewards(static_cast<int>(r.rewardType), r.value, false);
-  festival.OpenRVFRewardScreen(ForPopup(claim.rewards), std::move(onCollect));
+  Views().OpenRVFRewardScreen(ForPopup(claim.rewards), std::move(onCollect));
 }
 
 engine::Event<>& RewardEffectEvent() {
@@ -309,9 +315,8 @@ void MainScreen::OnGetKeyButtonTap() {
 }
 
 void MainScreen::OnCloseButtonTap() {
-  PlaySound(SoundState::SFX_BUTTON_TAP);
   Global::cityID = 0;
-  gameObject()->SetActive(false);
+  CloseWithTap();
   if (engine::Event<>* closed = TheFestival().mainMenuClosed()) closed->Invoke();
 }
 
@@ -402,11 +407,21 @@ void LevelSelectionScreen::OnEnable() {
   if (getKeyBtn)
     if (auto* b = getKeyBtn->GetComponent<engine::ui::Button>())
       Listen(engine::Ref<engine::ui::Button>(b), engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnGetKeyTapped));
+  Views().rewardUpdated.Add(engine::Delegate<>::Bind(this, &LevelSelectionScreen::InitLevelData));
+  Views().onBackPressed.Add(engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnCloseBtnTapped));
   InitLevelData();
 }
 
 void LevelSelectionScreen::OnDisable() {
   Unlisten(closeButton, engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnCloseBtnTapped));
+  Views().rewardUpdated.Remove(engine::Delegate<>::Bind(this, &LevelSelectionScreen::InitLevelData));
+  Views().onBackPressed.Remove(engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnCloseBtnTapped));
+}
+
+void LevelSelectionScreen::Update() {
+  // The street's own level map leaves the festival street's back key to the
+  // festival: an open festival view closes, else the map goes back.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Views().OnBack();
 }
 
 void LevelSelectionScreen::InitLevelData() {
@@ -480,14 +495,9 @@ void LevelSelectionScreen::OnLevelBtnTap(int level) {
 }
 
 void LevelSelectionScreen::ClaimLevel(int level) {
-  engine::Ref<LevelSelectionScreen> self(this);
-  const ScreenTap tap =
-      FestivalLevelMapModel::ClaimLevel(Facts(), FestivalScreenHost::RewardTable(), TheFestival().CurrentSeletedPhase(),
-                                        level, [self](const events::festival::RewardClaim& claim) {
-                                          PayAndShow(claim, [self] {
-                                            if (self) self->InitLevelData();
-                                          });
-                                        });
+  const ScreenTap tap = FestivalLevelMapModel::ClaimLevel(
+      Facts(), FestivalScreenHost::RewardTable(), TheFestival().CurrentSeletedPhase(), level,
+      [](const events::festival::RewardClaim& claim) { PayAndShow(claim, [] { Views().rewardUpdated.Invoke(); }); });
   if (tap.action == ScreenAction::OpenRewardScreen || tap.action == ScreenAction::None) {
     PlaySound(SoundState::SFX_BUTTON_TAP);
     InitLevelData();
@@ -497,14 +507,9 @@ void LevelSelectionScreen::ClaimLevel(int level) {
 }
 
 void LevelSelectionScreen::ClaimAllReward() {
-  engine::Ref<LevelSelectionScreen> self(this);
-  const ScreenTap tap =
-      FestivalLevelMapModel::ClaimAll(Facts(), FestivalScreenHost::RewardTable(), TheFestival().CurrentSeletedPhase(),
-                                      [self](const events::festival::RewardClaim& claim) {
-                                        PayAndShow(claim, [self] {
-                                          if (self) self->InitLevelData();
-                                        });
-                                      });
+  const ScreenTap tap = FestivalLevelMapModel::ClaimAll(
+      Facts(), FestivalScreenHost::RewardTable(), TheFestival().CurrentSeletedPhase(),
+      [](const events::festival::RewardClaim& claim) { PayAndShow(claim, [] { Views().rewardUpdated.Invoke(); }); });
   if (tap.action == ScreenAction::OpenRewardScreen || tap.action == ScreenAction::None) {
     PlaySound(SoundState::SFX_BUTTON_TAP);
     InitLevelData();
@@ -548,8 +553,17 @@ void FestivalLevelMapHost::OnStateChanged(StateID state) {
 
 void RewardScreen::OnEnable() {
   isClosing = false;
+  filled_ = false;
   Listen(collectButton, engine::Delegate<>::Bind(this, &RewardScreen::OnCollectButtonTap));
   Listen(closeButton, engine::Delegate<>::Bind(this, &RewardScreen::OnCloseButtonTap));
+  StartCoroutine(FillRoutine(engine::Ref<RewardScreen>(this)));
+}
+
+engine::Routine RewardScreen::FillRoutine(engine::Ref<RewardScreen> self) {
+  // A frame later: the opener has handed its collect action (and maybe the rewards).
+  co_yield nullptr;
+  if (self && !self->filled_)
+    self->SetRewardData(FestivalScreenHost::RewardTable().goldenFridgeRewards, std::move(self->onClose));
 }
 
 void RewardScreen::OnDisable() {
@@ -564,6 +578,7 @@ void RewardScreen::SetRewardData(const std::vector<RewardData>& rewards, std::fu
     contracts::Festival& festival = TheFestival();
     for (const RewardData& r : paid) festival.GiveRewards(static_cast<int>(r.rewardType), r.value, false);
   });
+  filled_ = true;
   onCollectCallBack = std::move(onCollect);
   availableRewards = rewards;
   isRewardClaimed = false;
@@ -620,7 +635,7 @@ engine::Routine RewardScreen::CloseRoutine(engine::Ref<RewardScreen> self) {
   co_yield engine::WaitForSeconds(1.4f);
   if (!self) co_return;
   self->DisableRewards();
-  self->gameObject()->SetActive(false);
+  self->Hide();
 }
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui
@@ -645,16 +660,12 @@ void FestivalScreenHost::OpenLevelMap(int phase) {
 
 void FestivalScreenHost::OpenLevelObjective(int phase, int levelNumber) {
   if (events::festival::FestivalService* service = Service()) service->SelectLevel(phase, levelNumber);
-  engine::Log::Warning("[Festival] level " + std::to_string(levelNumber) + " picked; its objective popup is not built");
+  Views().OpenLevelObjectivePopup();
 }
 
-void FestivalScreenHost::OpenKeyInfo() {
-  engine::Log::Warning("[Festival] the golden key's information popup is not built");
-}
+void FestivalScreenHost::OpenKeyInfo() { Views().OpenKeyInfoPopup(); }
 
-void FestivalScreenHost::OpenFridgeInfo() {
-  engine::Log::Warning("[Festival] the golden fridge's information popup is not built");
-}
+void FestivalScreenHost::OpenFridgeInfo() { Views().OpenGoldenFridgeInfoPopup(); }
 
 namespace {
 

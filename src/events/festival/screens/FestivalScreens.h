@@ -29,6 +29,7 @@
 #include "events/festival/FestivalLevelMapModel.h"
 #include "events/festival/FestivalMainScreenModel.h"
 #include "events/festival/FestivalRecords.h"
+#include "events/festival/ui/FestivalView.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -108,9 +109,12 @@ class EventPhase : public engine::Behaviour {
 
 // The festival's main screen: the event countdown, the get-key offers and
 // the row of phase cards.
-class MainScreen : public engine::Behaviour {
+class MainScreen : public FestivalView {
   TRV_COMPONENT(MainScreen, "Corvane.Tarvello.RuvaneFestival.Ui.MainScreen")
  public:
+  // The back key closes the screen as its cross does.
+  void BackAction() override { OnCloseButtonTap(); }
+
   engine::Ref<engine::ui::Text> txtTimer;
   std::vector<engine::Ref<engine::GameObject>> getKeyObjs;
   std::vector<engine::Ref<EventPhase>> eventPhases;
@@ -175,6 +179,8 @@ class LevelSelectionScreen : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The back key: the festival's views first, then the map's own close.
+  void Update() override;
   void InitLevelData();
   void SnapScrollToCard(int card);
   void OnPlayBtnTapped();
@@ -207,9 +213,15 @@ class FestivalLevelMapHost : public engine::Behaviour {
 
 // The golden fridge's reward screen: the rewards are granted and the fridge
 // saved collected as the screen fills; collect only plays the effects.
-class RewardScreen : public engine::Behaviour {
+//
+// Opened by the view manager, whose collect action is the view's onClose,
+// it fills itself a frame after it is shown with the reward table's golden
+// fridge, unless its opener filled it first.
+class RewardScreen : public FestivalView {
   TRV_COMPONENT(RewardScreen, "Corvane.Tarvello.RuvaneFestival.Ui.RewardScreen")
  public:
+  void BackAction() override { OnCloseButtonTap(); }
+
   // The tile template and the parent new tiles are made under.
   engine::Ref<RewardCard> rewardCardTemplate;
   engine::Ref<engine::Transform> holder;
@@ -232,7 +244,9 @@ class RewardScreen : public engine::Behaviour {
   void OnClose();
 
  private:
+  static engine::Routine FillRoutine(engine::Ref<RewardScreen> self);
   static engine::Routine CloseRoutine(engine::Ref<RewardScreen> self);
+  bool filled_ = false;
 };
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui
