@@ -654,7 +654,10 @@ events::festival::FestivalService* Service() {
 
 void FestivalScreenHost::OpenLevelMap(int phase) {
   if (events::festival::FestivalService* service = Service()) service->SelectLevel(phase, 1);
+  // As a street tapped on the city map: the menu scene that opens the
+  // street's level selection takes the street from the saved choice.
   Global::cityID = contracts::kFestivalStreet;
+  Global::set_TempCityID(contracts::kFestivalStreet);
   if (CitySelectionState* city = CitySelectionState::instance()) city->OnClickStatPlayButton();
 }
 
