@@ -3,11 +3,13 @@
 // view manager opens the main screen from the program's own template with
 // phase 1 playable; its play button takes the player to the festival
 // street's level selection, where the festival's level map shows with level
-// 1 next; the back key leaves the map for the city map, and the main
-// screen's back key closes it.
+// 1 next and the truck at it (both shot over the program's own screens);
+// the back key leaves the map for the city map, and the main screen's back
+// key closes it.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/festival/FestivalConfig.h"
@@ -29,6 +33,7 @@
 #include "program/ProgramInProcess.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 
 namespace {
 
@@ -66,6 +71,30 @@ class FestivalScreensWiringTest : public programtest::ProgramInProcessTest {
     }
     return nullptr;
   }
+  // No shown button of a canvas drawn above the map (the menu's HUD) lies
+  // over one of the map's shown buttons of these names.
+  static void ExpectNothingAboveCovers(engine::GameObject* root, const std::vector<std::string>& names) {
+    const int order = root->GetComponent<engine::ui::Canvas>()->sortingOrder();
+    std::vector<engine::ui::Button*> above;
+    for (engine::ui::Button* b : engine::FindObjectsOfType<engine::ui::Button>(false)) {
+      const engine::ui::Canvas* canvas = b->GetComponentInParent<engine::ui::Canvas>();
+      if (b->gameObject()->activeInHierarchy() && canvas && canvas->rootCanvas()->sortingOrder() > order)
+        above.push_back(b);
+    }
+    int checked = 0;
+    for (const std::string& name : names) {
+      engine::GameObject* mine = Under(root, name);
+      if (!mine || !mine->activeInHierarchy()) continue;
+      const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(mine);
+      ASSERT_TRUE(r) << name;
+      ++checked;
+      for (engine::ui::Button* b : above) {
+        const std::optional<engine::Rect> o = engine::ui::ScreenRectOf(b->gameObject());
+        EXPECT_FALSE(o && o->Overlaps(*r)) << name << " is covered by " << b->gameObject()->name();
+      }
+    }
+    EXPECT_GE(checked, 2);
+  }
   static fui::LevelSelectionScreen* ShownLevelMap() {
     for (fui::LevelSelectionScreen* map : engine::FindObjectsOfType<fui::LevelSelectionScreen>(false))
       if (map->gameObject()->activeInHierarchy()) return map;
@@ -92,6 +121,9 @@ TEST_F(FestivalScreensWiringTest, ThePlayButtonOfThePhaseTakesThePlayerToTheFest
   auto* main = views.ViewAs<fui::MainScreen>(S::mainScreen);
   ASSERT_NE(main, nullptr) << "the program's main screen template is the festival's own";
   ASSERT_TRUE(main->IsOpen());
+  streetshots::Shots shots("festival-screens-shots");
+  StepUntil([] { return false; }, 3);
+  EXPECT_GT(shots.Shoot("festival_main_screen_over_the_city_map").width(), 0);
   engine::GameObject* play = Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton");
   ASSERT_TRUE(play && play->activeInHierarchy()) << "phase 1 is open to play";
 
@@ -108,6 +140,10 @@ TEST_F(FestivalScreensWiringTest, ThePlayButtonOfThePhaseTakesThePlayerToTheFest
   fui::LevelSelectionScreen* map = ShownLevelMap();
   EXPECT_TRUE(map->levelCards[0]->levelGlowObj->activeSelf()) << "level 1 is next";
   EXPECT_EQ(map->quickPlayLevelText->text(), "1");
+  EXPECT_TRUE(map->levelCards[0]->truckIcon->activeSelf()) << "the truck stands at level 1";
+  StepUntil([] { return false; }, 90);  // the curtain opens
+  EXPECT_GT(shots.Shoot("festival_level_map_with_the_truck").width(), 0);
+  ExpectNothingAboveCovers(map->gameObject(), {"BackButton", "QuickPlayButton", "GetKeyButton", "ClaimAllButton"});
 
   // The back key, no festival view open, leaves the map for the city map.
   EXPECT_FALSE(views.OnBack());

@@ -175,6 +175,11 @@ const Absent kAbsent[] = {
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
     {"NoInternetPopUp", Why::kNotBuilt, "opened only by the festival street's interface manager (contracts::Festival)"},
+    // The festival street's level map: made over the level selection when the player enters the festival street.
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelSelectionScreen", Why::kOnDemand,
+     "the festival street's level map, made over the level selection when the player enters the festival street from the festival's main screen, which the walk does not open (the festival is authored off)"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelCard", Why::kOnDemand,
+     "a level card of the festival street's level map (see LevelSelectionScreen)"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
     {"SkeletonGraphic", Why::kAuthored, "skeletal UI art; the built characters are sprites"},

@@ -198,7 +198,7 @@ rvf::LevelCard* LevelCard(Transform* parent, int level) {
   card->levelBtnIcon = button;
   card->txtLevelNo = Label("LevelNo", T(button), {110, 60}, {0, 0}, Style(40, palette::kText, true));
   card->completedTickMark = Hidden(Picture("Tick", T(face), "Icon_Tick", {48, 48}, {60, 70})->gameObject());
-  card->truckIcon = Hidden(Picture("Truck", T(face), "LevelMap_Truck", {110, 70}, {0, 205})->gameObject());
+  card->truckIcon = Hidden(Picture("Truck", T(face), "LevelMap_Truck", {110, 70}, {0, 175})->gameObject());
 
   GameObject* blue = Hidden(Node("BlueReward", T(face), {200, 120}, {0, -5})->gameObject());
   card->blueReward = blue;
@@ -231,35 +231,42 @@ GameObject* BuildLevelSelectionScreen() {
     screen->levelBtnSprites.push_back(engine::Sprites::Get(sprite));
 
   // The bars keep to the screen's top and bottom edges, however tall it is.
-  ui::RectTransform* top = Node("TopBar", T(canvas), {1280, 110}, {0, -10}, {0.5f, 1});
-  screen->closeButton = PictureButton("BackButton", T(top), "Close_X", {80, 80}, {-570, 0});
-  screen->txtPhase = Label("Phase", T(top), {400, 60}, {-250, 0}, Style(38, palette::kText, true));
-  ui::Image* track = Panel("FridgeTrack", T(top), {260, 28}, {330, 16}, palette::kTrack);
-  ui::Image* fill = Panel("FridgeFill", T(track), {260, 28}, {}, palette::kCoin);
+  // The menu's HUD stays over the map along the top (the level, the coins
+  // and gems) and by the bottom-left corner (the quests): the title sits
+  // between the HUD's parts, the gauge under them, and the bottom row's
+  // buttons keep clear of the quests' icon.
+  ui::RectTransform* top = Node("TopBar", T(canvas), {1280, 170}, {0, 0}, {0.5f, 1});
+  screen->txtPhase = Label("Phase", T(top), {240, 56}, {-60, 35}, Style(36, palette::kText, true));
+  ui::RectTransform* gauge = Node("FridgeGauge", T(top), {560, 60}, {330, -52});
+  screen->levelCounter = Label("LevelCounter", T(gauge), {110, 30}, {-200, 12}, Style(22, palette::kText, true));
+  ui::Image* track = Panel("FridgeTrack", T(gauge), {260, 26}, {-10, 12}, palette::kTrack);
+  ui::Image* fill = Panel("FridgeFill", T(track), {260, 26}, {}, palette::kCoin);
   fill->set_type(ui::Image::Type::Filled);
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0);
   screen->goldenFridgeFilled = fill;
-  Picture("Fridge", T(top), "GoldenFridge", {80, 80}, {520, 6});
-  LocalisedLabel("FridgeTitle", T(top), "RVF_Fridge_Title", {260, 30}, {330, -18}, Style(20));
-  screen->levelCounter = Label("LevelCounter", T(top), {120, 30}, {140, 16}, Style(22, palette::kText, true));
+  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {260, 28}, {-10, -16}, Style(20));
+  Picture("Fridge", T(gauge), "GoldenFridge", {64, 64}, {200, 0});
 
   ui::RectTransform* content = nullptr;
   const float width = kLevelStep * events::festival::kEventTotalLevel + 40;
-  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), {1280, 440}, {0, 10}, width, &content);
+  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), {1280, 430}, {0, -45}, width, &content);
   for (int level = 0; level < events::festival::kEventTotalLevel; ++level)
     screen->levelCards.emplace_back(LevelCard(T(content), level));
 
-  ui::RectTransform* bottom = Node("BottomBar", T(canvas), {1280, 110}, {0, 15}, {0.5f, 0});
-  ui::Button* quick = TextButton("QuickPlayButton", T(bottom), "play", {260, 84}, {0, 0}, palette::kGreen, 32);
+  ui::RectTransform* bottom = Node("BottomBar", T(canvas), {1280, 90}, {0, 8}, {0.5f, 0});
+  screen->closeButton = PictureButton("BackButton", T(bottom), "Close_X", {80, 80}, {-580, 0});
+  ui::Button* quick = TextButton("QuickPlayButton", T(bottom), "play", {260, 80}, {40, 0}, palette::kGreen, 32);
   screen->quickPlayBtn = quick->gameObject();
   // The level quick play starts, under the button's word.
   screen->quickPlayLevelText = Label("QuickPlayLevel", T(quick), {80, 30}, {90, -24}, Style(22, palette::kText, true));
+  // The pass's offer and claim-all never show together (claim-all needs the
+  // pass): they share the place on the right.
   screen->getKeyBtn =
-      TextButton("GetKeyButton", T(bottom), "RVF_MainMenu_GetKey", {320, 76}, {-400, 0}, palette::kOrange, 26)
+      TextButton("GetKeyButton", T(bottom), "RVF_MainMenu_GetKey", {320, 76}, {430, 0}, palette::kOrange, 26)
           ->gameObject();
   screen->claimAllBtn =
-      TextButton("ClaimAllButton", T(bottom), "claimAll", {260, 76}, {400, 0}, palette::kGreen, 28)->gameObject();
+      TextButton("ClaimAllButton", T(bottom), "claimAll", {320, 76}, {430, 0}, palette::kGreen, 28)->gameObject();
   root->SetActive(false);
   return root;
 }

@@ -277,9 +277,9 @@ TEST_P(FestivalScreensViewTest, TheLevelMapShowsTheNextLevelWithTheTruckAndItsRe
   EXPECT_FALSE(Shown(map, "LevelCard_8/Tick"));
   EXPECT_TRUE(Shown(map, "BottomBar/QuickPlayButton"));
   EXPECT_EQ(Find(map, "QuickPlayLevel")->GetComponent<engine::ui::Text>()->text(), "8");
-  EXPECT_EQ(Find(map, "TopBar/LevelCounter")->GetComponent<engine::ui::Text>()->text(), "22/60");
+  EXPECT_EQ(Find(map, "FridgeGauge/LevelCounter")->GetComponent<engine::ui::Text>()->text(), "22/60");
   ExpectButtonsClear(
-      map, {"TopBar/BackButton", "BottomBar/GetKeyButton", "BottomBar/QuickPlayButton", "BottomBar/ClaimAllButton"});
+      map, {"BottomBar/BackButton", "BottomBar/GetKeyButton", "BottomBar/QuickPlayButton", "BottomBar/ClaimAllButton"});
   if (hasFont()) {
     EXPECT_GT(viewtest::ExpectLocalisedLabelsFitInEveryLanguage(map), 10);
   }
