@@ -196,7 +196,7 @@ void EventPhase::OnDisable() {
 
 void EventPhase::SetUi(const events::festival::PhaseCardView& card) {
   PhaseID = card.phase;
-  std::string title = Localization::Get("RVF_MainMenu_Phase");
+  std::string title = Localization::GetWithArabicFix("RVF_MainMenu_Phase");
   if (const size_t at = title.find("[N]"); at != std::string::npos)
     title.replace(at, 3, std::to_string(card.phase + 1));
   SetText(txtTitle, title);
@@ -225,7 +225,7 @@ void EventPhase::SetUi(const events::festival::PhaseCardView& card) {
     case PhaseCardState::Completed:
       SetText(completedTimer, card.completedLabel == events::festival::CompletedLabel::PhaseTime ? card.timer
                               : card.completedLabel == events::festival::CompletedLabel::Collect
-                                  ? Localization::Get(FestivalMainScreenModel::kCollectKey)
+                                  ? Localization::GetWithArabicFix(FestivalMainScreenModel::kCollectKey)
                                   : std::string());
       SetShown(completedWithoutGoldenKey, card.withoutGoldenKey);
       SetShown(completedWithGoldenKeyAndNotClaimed, card.withGoldenKeyNotClaimed);
@@ -287,7 +287,7 @@ void MainScreen::SetPhases() {
   const FestivalScreenFacts facts = Facts();
   const events::festival::MainScreenView view = FestivalMainScreenModel::View(facts);
   engine::Log::Info("RVF:: currentPhase  : " + std::to_string(facts.CurrentPhase()));
-  SetText(txtTimer, Localization::Get(FestivalMainScreenModel::kTimerKey) + " " + view.timer);
+  SetText(txtTimer, Localization::GetWithArabicFix(FestivalMainScreenModel::kTimerKey) + " " + view.timer);
   SetShown(getKeyObjs, view.showGetKey);
   if (view.scrollToLastPhase && rvfScrollRect)
     rvfScrollRect->set_horizontalNormalizedPosition(FestivalMainScreenModel::kLastPhaseScroll);
@@ -429,7 +429,7 @@ void LevelSelectionScreen::InitLevelData() {
   const int phase = TheFestival().CurrentSeletedPhase();
   const events::festival::LevelMapView view =
       FestivalLevelMapModel::View(facts, FestivalScreenHost::RewardTable(), phase);
-  std::string title = Localization::Get("RVF_MainMenu_Phase");
+  std::string title = Localization::GetWithArabicFix("RVF_MainMenu_Phase");
   if (const size_t at = title.find("[N]"); at != std::string::npos) title.replace(at, 3, std::to_string(phase + 1));
   SetText(txtPhase, title);
   SetShown(claimAllBtn, view.claimAll);
