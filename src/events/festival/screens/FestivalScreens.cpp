@@ -265,6 +265,7 @@ void MainScreen::OnEnable() {
   Listen(getKeyButton, engine::Delegate<>::Bind(this, &MainScreen::OnGetKeyButtonTap));
   Listen(keyInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnKeyInfoButtonTap));
   Listen(fridgeInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnFridgeInfoButtonTap));
+  scrolledToLastPhase_ = false;
   SetPhases();
   StartCoroutine(TimerRoutine(engine::Ref<MainScreen>(this)));
 }
@@ -284,20 +285,23 @@ void MainScreen::OnDisable() {
 }
 
 void MainScreen::SetPhases() {
-  const FestivalScreenFacts facts = Facts();
-  const events::festival::MainScreenView view = FestivalMainScreenModel::View(facts);
-  engine::Log::Info("RVF:: currentPhase  : " + std::to_string(facts.CurrentPhase()));
-  SetText(txtTimer, Localization::GetWithArabicFix(FestivalMainScreenModel::kTimerKey) + " " + view.timer);
-  SetShown(getKeyObjs, view.showGetKey);
-  if (view.scrollToLastPhase && rvfScrollRect)
-    rvfScrollRect->set_horizontalNormalizedPosition(FestivalMainScreenModel::kLastPhaseScroll);
-  for (size_t i = 0; i < eventPhases.size() && i < view.cards.size(); ++i)
-    if (eventPhases[i]) eventPhases[i]->SetUi(view.cards[i]);
+  engine::Log::Info("RVF:: currentPhase  : " + std::to_string(Facts().CurrentPhase()));
+  RefreshTimers();
 }
 
 void MainScreen::RefreshTimers() {
-  // A second passed: the countdowns move, and a phase may have opened.
-  SetPhases();
+  // Every second while shown: the countdowns move, and a phase may have
+  // opened or ended; what did not change is left as it is.
+  const FestivalScreenFacts facts = Facts();
+  const events::festival::MainScreenView view = FestivalMainScreenModel::View(facts);
+  SetText(txtTimer, Localization::GetWithArabicFix(FestivalMainScreenModel::kTimerKey) + " " + view.timer);
+  SetShown(getKeyObjs, view.showGetKey);
+  if (view.scrollToLastPhase && rvfScrollRect && !scrolledToLastPhase_) {
+    rvfScrollRect->set_horizontalNormalizedPosition(FestivalMainScreenModel::kLastPhaseScroll);
+    scrolledToLastPhase_ = true;
+  }
+  for (size_t i = 0; i < eventPhases.size() && i < view.cards.size(); ++i)
+    if (eventPhases[i]) eventPhases[i]->SetUi(view.cards[i]);
 }
 
 void MainScreen::ScrollBasedOnEvent() {

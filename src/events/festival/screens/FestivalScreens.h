@@ -137,6 +137,9 @@ class MainScreen : public FestivalView {
 
  private:
   static engine::Routine TimerRoutine(engine::Ref<MainScreen> self);
+  // The row was sent to the last phase on this showing: the player's own
+  // scrolling is not undone each second.
+  bool scrolledToLastPhase_ = false;
 };
 
 // One level card of the festival level map.
