@@ -25,7 +25,7 @@ const std::vector<RewardData>& GoldenList(const RvfPhaseRewardData& table, int p
   return rewards ? rewards->goldenReward : NoRewards();
 }
 
-std::string PopupType(const std::vector<RewardData>& rewards) {
+std::string ClaimPopupType(const std::vector<RewardData>& rewards) {
   const auto from = [&](RewardSource source) {
     return std::any_of(rewards.begin(), rewards.end(), [&](const RewardData& r) { return r.rewardSource == source; });
   };
@@ -130,7 +130,7 @@ RewardClaim FestivalLevelMapModel::TakeGoldenReward(RvfGameData& game, const Rvf
   record->isGoldenRewardCollected = true;
   claim.rewards = golden;
   claim.goldenTaken = golden;
-  claim.popupType = PopupType(claim.rewards);
+  claim.popupType = ClaimPopupType(claim.rewards);
   return claim;
 }
 
@@ -164,7 +164,7 @@ RewardClaim FestivalLevelMapModel::TakeAllRewards(RvfGameData& game, const RvfPh
   for (const RewardData& r : claim.goldenTaken) add(r);
   std::vector<RewardData> taken = claim.blueTaken;
   taken.insert(taken.end(), claim.goldenTaken.begin(), claim.goldenTaken.end());
-  claim.popupType = PopupType(taken);
+  claim.popupType = ClaimPopupType(taken);
   return claim;
 }
 

@@ -315,6 +315,10 @@ TEST_P(FestivalScreensViewTest, AGoldenClaimOnTheMapPaysOnceShowsTheRewardAndRed
   ASSERT_EQ(festival_->paid.size(), 1u);
   EXPECT_EQ(festival_->paid[0].value, 300);
   EXPECT_TRUE(Views().IsOpen(S::rvfRewardScreen));
+  // The opened popup is reported with the level and the phase, counted from 1.
+  EXPECT_EQ(Global::PopupCustomAttrib1, "claim_golden");
+  EXPECT_EQ(Global::PopupCustomAttrib3, "2");
+  EXPECT_EQ(Global::PopupCustomAttrib4, "1");
   EXPECT_FALSE(Shown(map, "LevelCard_2/GoldenReward/ClaimButton"));
   EXPECT_TRUE(Shown(map, "LevelCard_2/GoldenReward/Claimed"));
   Capture("RvfLevelMapClaimed");

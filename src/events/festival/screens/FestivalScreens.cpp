@@ -124,6 +124,17 @@ void PayAndShow(const events::festival::RewardClaim& claim, std::function<void()
   Views().OpenRVFRewardScreen(ForPopup(claim.rewards), std::move(onCollect));
 }
 
+// The festival reward popup a card's claim opened, by the sources of what it shows.
+void ReportClaimPopup(const events::festival::RewardClaim& claim, int levelNumber, int phaseNumber) {
+  auto* service = dynamic_cast<events::festival::FestivalService*>(&TheFestival());
+  if (!service) return;
+  using events::festival::PopupType;
+  const PopupType type = claim.popupType == "claim_total"  ? PopupType::claim_total
+                         : claim.popupType == "claim_free" ? PopupType::claim_free
+                                                           : PopupType::claim_golden;
+  service->Analytics().TrackPopupOpened(type, levelNumber, phaseNumber);
+}
+
 engine::Event<>& RewardEffectEvent() {
   static engine::Event<> event;
   return event;
@@ -499,9 +510,12 @@ void LevelSelectionScreen::OnLevelBtnTap(int level) {
 }
 
 void LevelSelectionScreen::ClaimLevel(int level) {
-  const ScreenTap tap = FestivalLevelMapModel::ClaimLevel(
-      Facts(), FestivalScreenHost::RewardTable(), TheFestival().CurrentSeletedPhase(), level,
-      [](const events::festival::RewardClaim& claim) { PayAndShow(claim, [] { Views().rewardUpdated.Invoke(); }); });
+  const int phase = TheFestival().CurrentSeletedPhase();
+  const ScreenTap tap = FestivalLevelMapModel::ClaimLevel(Facts(), FestivalScreenHost::RewardTable(), phase, level,
+                                                          [level, phase](const events::festival::RewardClaim& claim) {
+                                                            PayAndShow(claim, [] { Views().rewardUpdated.Invoke(); });
+                                                            ReportClaimPopup(claim, level + 1, phase + 1);
+                                                          });
   if (tap.action == ScreenAction::OpenRewardScreen || tap.action == ScreenAction::None) {
     PlaySound(SoundState::SFX_BUTTON_TAP);
     InitLevelData();
