@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/StreetIds.h"
 #include "core/net/LLServerDateTime.h"
@@ -77,29 +78,20 @@ struct SilentCloudCopy : contracts::CloudSave {
   void SaveAllDataToCloud() override {}
 };
 
-// The festival running with its event started `hoursIn` ago, the pass as
-// the test says; what the screens ask of it is recorded.
+// The festival running and switched on, the pass as the test says; what it
+// pays is recorded.
 struct RunningFestival : events::festival::FestivalService {
   contracts::FestivalEventState eventState() override { return state; }
   bool IsGoldenKeyPurchased() override { return goldenKey; }
-  bool OnBack() override {
-    ++backs;
-    return true;
-  }
-  void OpenGoldenKeyPurchaseScreenPopup() override { ++keyOffers; }
+  bool IsRVFEnabled() override { return enabled; }
   void GiveRewards(int type, int value, bool) override {
     paid.push_back({static_cast<RewardDataType>(type), {}, value});
-  }
-  void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()>) override {
-    shown = rewards;
   }
 
   contracts::FestivalEventState state = contracts::FestivalEventState::Running;
   bool goldenKey = false;
-  int backs = 0;
-  int keyOffers = 0;
+  bool enabled = true;
   std::vector<contracts::RewardData> paid;
-  std::vector<contracts::RewardData> shown;
 };
 
 class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::WithParamInterface<Shot> {
@@ -322,6 +314,39 @@ TEST_P(FestivalScreensViewTest, AGoldenClaimOnTheMapPaysOnceShowsTheRewardAndRed
   EXPECT_FALSE(Shown(map, "LevelCard_2/GoldenReward/ClaimButton"));
   EXPECT_TRUE(Shown(map, "LevelCard_2/GoldenReward/Claimed"));
   Capture("RvfLevelMapClaimed");
+}
+
+TEST_P(FestivalScreensViewTest, TheLevelMapRaisesTheQueuesFlagsForItsPhaseOnlyWhileTheFestivalIsOn) {
+  EventStartedHoursAgo(200);
+  festival_->SelectLevel(0, 1);
+  RvfGameData game;
+  Complete(game, 0, 15);  // phase 1 done, its free rewards and its completion popup owed
+  FestivalProgress::SetGameData(game);
+  festival_->enabled = false;
+  engine::GameObject* map = nullptr;
+  {
+    engine::LogCapture log;
+    map = Show(festivalscreens::kLevelSelectionTemplate);
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "RVF: Feature is disabled"));
+  }
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::RVFRewards)) << "switched off: left alone";
+
+  festival_->enabled = true;
+  map->SetActive(false);
+  map->SetActive(true);
+  EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::RVFRewards));
+  EXPECT_TRUE(PopUpManager::IsEnabledForUser(PopupItemList::RVFEventCompleted));
+
+  // Everything claimed and the completion shown: the next showing lowers both.
+  for (int level = 0; level < events::festival::kEventTotalLevel; ++level)
+    game.GetLevelData(0, level)->isBlueRewardCollected = true;
+  game.allPhaseData[0].isPhaseCompletedShown = true;
+  FestivalProgress::SetGameData(game);
+  map->SetActive(false);
+  map->SetActive(true);
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::RVFRewards));
+  EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::RVFEventCompleted));
 }
 
 TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {

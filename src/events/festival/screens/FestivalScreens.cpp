@@ -6,6 +6,7 @@
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
@@ -425,6 +426,20 @@ void LevelSelectionScreen::OnEnable() {
   Views().rewardUpdated.Add(engine::Delegate<>::Bind(this, &LevelSelectionScreen::InitLevelData));
   Views().onBackPressed.Add(engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnCloseBtnTapped));
   InitLevelData();
+  CheckForPopUp();
+}
+
+void LevelSelectionScreen::CheckForPopUp() {
+  if (!TheFestival().IsRVFEnabled()) {
+    engine::Log::Error("RVF: Feature is disabled");
+    return;
+  }
+  const int phase = TheFestival().CurrentSeletedPhase();
+  const events::festival::RvfGameData game = events::festival::FestivalProgress::GameData();
+  PopUpManager::SetEnabledForUser(PopupItemList::RVFRewards, game.hasUnclaimedBlueRewards(phase));
+  PopUpManager::SetEnabledForUser(PopupItemList::RVFEventCompleted,
+                                  game.IsPhaseCompleted(phase) && !game.IsPhaseCompletedShown(phase));
+  if (PopUpManager* queue = PopUpManager::Instance()) queue->ReadDetailsForcefully();
 }
 
 void LevelSelectionScreen::OnDisable() {

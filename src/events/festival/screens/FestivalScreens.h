@@ -185,6 +185,10 @@ class LevelSelectionScreen : public engine::Behaviour {
   // The back key: the festival's views first, then the map's own close.
   void Update() override;
   void InitLevelData();
+  // The popup queue's festival flags for the selected phase (free rewards
+  // waiting, the phase's completion not shown yet), gathered again at once;
+  // left alone, with a log line, while the festival is switched off.
+  void CheckForPopUp();
   void SnapScrollToCard(int card);
   void OnPlayBtnTapped();
   void ClaimAllReward();
