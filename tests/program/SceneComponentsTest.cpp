@@ -184,6 +184,11 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RuvaneFestival.Ui.LevelExit", Why::kOnDemand, "made the first time the truck's pause screen's quit is tapped or its extra-time offer is closed"},
     {"Corvane.Tarvello.RuvaneFestival.Ui.LevelResult", Why::kOnDemand, "made when a truck level ends (FestivalLevelEndJourneyTest plays one to its end); the walk leaves the truck's level before its end"},
     {"Corvane.Tarvello.RuvaneFestival.Ui.OutOfEnergy", Why::kOnDemand, "made the first time a festival start or restart finds no life left"},
+    // The festival street's level map: made over the level selection when the player enters the festival street.
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelSelectionScreen", Why::kOnDemand,
+     "the festival street's level map, made over the level selection when the player enters the festival street from the festival's main screen, which the walk does not open (the festival is authored off)"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelCard", Why::kOnDemand,
+     "a level card of the festival street's level map (see LevelSelectionScreen)"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
     {"SkeletonGraphic", Why::kAuthored, "skeletal UI art; the built characters are sprites"},

@@ -12,6 +12,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
+#include "contracts/Contract.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"

@@ -44,6 +44,7 @@
 #include "scenes/dailyquests/QuestsScreenScenes.h"
 #include "scenes/dailyreward/DailyRewardScenes.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
+#include "scenes/festivalscreens/FestivalScreensScene.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
 #include "scenes/limitedtime/LimitedTimeScenes.h"
 #include "scenes/maps/CasinoView.h"
@@ -492,6 +493,9 @@ void BuildMainMenuScene() {
   // The account module's popup layer and screens, and the web shop's screens.
   accountsscene::AddAccountToMenuScene(hostObject, host, m.menuHUD);
   webshopscene::AddWebShopToMenuScene(hostObject, host, m.menuHUD);
+  // The festival's screens: their templates, and its level map over the
+  // level selection on the festival street.
+  festivalscreens::AddFestivalScreensToMenuScene(hostObject);
   // The carnival's cook-off popup, opened from the map's carnival badge and shortcut.
   carnivalscene::AddCookOffPopup();
   // The kitchen upgrade screen, opened from the level map, the stat screen

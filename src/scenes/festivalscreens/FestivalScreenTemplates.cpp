@@ -1,0 +1,316 @@
+#include "scenes/festivalscreens/FestivalScreenTemplates.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "events/festival/FestivalRecords.h"
+#include "events/festival/screens/FestivalScreens.h"
+#include "events/festival/ui/RvfUiManager.h"
+#include "scenes/viewkit/ViewKit.h"
+
+namespace festivalscreens {
+
+using namespace viewkit;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+namespace rvf = Corvane::Tarvello::RuvaneFestival::Ui;
+
+namespace {
+
+// Above the city map and its HUD (the main screen opens from the HUD) and
+// just below the festival's popups (100), which open over it; the golden
+// fridge's reward screen just above them; the level map over the street's
+// own level map (6), below the menu HUD (10).
+constexpr int kMainScreenSortingOrder = 99;
+constexpr int kRewardScreenSortingOrder = 101;
+constexpr int kLevelMapSortingOrder = 8;
+
+constexpr engine::Color kFestival{0.05f, 0.45f, 0.55f, 1.0f};
+constexpr engine::Color kCard{0.10f, 0.30f, 0.42f, 1.0f};
+constexpr engine::Color kGolden{0.55f, 0.42f, 0.10f, 1.0f};
+constexpr engine::Color kGlow{1.0f, 0.90f, 0.40f, 0.55f};
+
+constexpr Vector2 kMainPanel{1200, 660};
+constexpr Vector2 kPhaseCard{320, 390};
+constexpr float kPhaseStep = 340;
+constexpr Vector2 kLevelCard{210, 420};
+constexpr float kLevelStep = 230;
+constexpr Vector2 kRewardTile{84, 92};
+
+ui::ScrollRect* HorizontalRow(const std::string& name, Transform* parent, Vector2 size, Vector2 at, float contentWidth,
+                              ui::RectTransform** content) {
+  ui::RectTransform* view = Node(name, parent, size, at);
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  // A clear image takes the drags that scroll the row.
+  view->gameObject()->AddComponent<ui::Image>()->set_color(palette::kClear);
+  *content = Node("Content", T(view), {contentWidth, size.y}, {0, 0}, {0, 0.5f});
+  auto* scroll = view->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = *content;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = 160;
+  return scroll;
+}
+
+GameObject* Group(const std::string& name, Transform* parent) { return Fill(name, parent)->gameObject(); }
+
+ui::Button* Play(const std::string& name, Transform* parent, const std::string& key, float y) {
+  return TextButton(name, parent, key, {220, 72}, {0, y}, palette::kGreen, 30);
+}
+
+// --- The reward tile ---
+
+GameObject* BuildRewardCard() {
+  ui::Image* tile = Panel(std::string(kRewardCardTemplate), nullptr, kRewardTile, {}, palette::kPanelLight);
+  auto* card = tile->gameObject()->AddComponent<rvf::RewardCard>();
+  card->imgRewardType = Picture("Icon", T(tile), "Icon_Coin", {56, 56}, {0, 12});
+  card->txtRewardQuantity = Label("Quantity", T(tile), {80, 30}, {0, -30}, Style(22, palette::kText, true));
+  // The coin and gem effects: a flash behind the picture, by type index.
+  for (const char* effect : {"CoinEffect", "GemEffect"})
+    card->rewardEffect.emplace_back(Hidden(Panel(effect, T(tile), kRewardTile, {}, kGlow)->gameObject()));
+  return tile->gameObject();
+}
+
+rvf::RewardCard* RewardSlot(const std::string& name, Transform* parent, Vector2 at) {
+  GameObject* tile = BuildRewardCard();
+  tile->set_name(name);
+  tile->transform()->SetParent(parent, false);
+  ui::RectTransform::Of(tile)->set_anchoredPosition(at);
+  return tile->GetComponent<rvf::RewardCard>();
+}
+
+// --- The main screen ---
+
+rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
+  ui::Image* face = Panel("PhaseCard_" + std::to_string(phase + 1), parent, kPhaseCard, {kPhaseStep * phase + 20, 0},
+                          kCard, {0, 0.5f});
+  auto* card = face->gameObject()->AddComponent<rvf::EventPhase>();
+  card->PhaseID = phase;
+  card->txtTitle = Label("Title", T(face), {300, 50}, {0, 160}, Style(32, palette::kLink, true));
+  Transform* parts = T(Fill("CardParent", T(face)));
+  const LabelStyle timer = Style(30, palette::kCoin, true);
+  const LabelStyle body = Style(26);
+
+  GameObject* unlocked = Group("UnlockedState", parts);
+  card->unlockedState = Hidden(unlocked);
+  card->unlockedTimer = Label("Timer", T(unlocked), {300, 44}, {0, 100}, timer);
+  LocalisedLabel("ProgressTitle", T(unlocked), "levelsCompleted", {300, 36}, {0, 40}, body);
+  card->unlockedProgress = Label("Progress", T(unlocked), {300, 44}, {0, 0}, Style(34, palette::kText, true));
+  // The play button carries a canvas of its own, so a lesson's dimming does
+  // not cover it.
+  ui::Button* play = Play("PlayButton", T(unlocked), "play", -130);
+  play->gameObject()->AddComponent<ui::Canvas>();
+  card->playButtons.emplace_back(play);
+
+  GameObject* locked = Group("LockedState", parts);
+  card->lockedState = Hidden(locked);
+  LocalisedLabel("ProgressTitle", T(locked), "levelsCompleted", {300, 36}, {0, 100}, body);
+  card->lockedProgress = Label("Progress", T(locked), {300, 44}, {0, 60}, Style(34, palette::kText, true));
+  GameObject* lockedNoKey = Group("WithoutGoldenKey", T(locked));
+  Picture("Lock", T(lockedNoKey), "Icon_Lock", {64, 64}, {0, 5});
+  LocalisedLabel("Missed", T(lockedNoKey), "RVF_MainMenu_Missed", {300, 60}, {0, -55}, Style(22));
+  card->lockedGetKeyButton =
+      TextButton("GetKeyButton", T(lockedNoKey), "RVF_MainMenu_GetKey", {260, 72}, {0, -130}, palette::kOrange, 24);
+  card->lockedWithoutGoldenKey.emplace_back(lockedNoKey);
+  GameObject* lockedKey = Group("WithGoldenKey", T(locked));
+  LocalisedLabel("KeyOwned", T(lockedKey), "RVF_MainMenu_KeyOwned", {300, 44}, {0, -30}, Style(24, palette::kCoin));
+  card->playButtons.emplace_back(Play("PlayButton", T(lockedKey), "play", -130));
+  card->lockedWithGoldenKey.emplace_back(lockedKey);
+
+  GameObject* coolDown = Group("CoolDownState", parts);
+  card->coolDownState = Hidden(coolDown);
+  Picture("Clock", T(coolDown), "Icon_Clock", {72, 72}, {0, 70});
+  LocalisedLabel("StartsIn", T(coolDown), "RVF_MainMenu_StartsIn", {300, 40}, {0, -10}, body);
+  card->coolDownTimer = Label("Timer", T(coolDown), {300, 44}, {0, -55}, timer);
+
+  GameObject* comingSoon = Group("ComingSoonState", parts);
+  card->comingSoonState = Hidden(comingSoon);
+  Picture("Lock", T(comingSoon), "Icon_Lock", {72, 72}, {0, 40});
+  LocalisedLabel("ComingSoon", T(comingSoon), "comingSoon", {300, 44}, {0, -40}, Style(30, palette::kText, true));
+
+  GameObject* completed = Group("CompletedState", parts);
+  card->completedState = Hidden(completed);
+  Picture("Tick", T(completed), "Icon_Tick", {72, 72}, {0, 85});
+  LocalisedLabel("Completed", T(completed), "completed", {300, 40}, {0, 25}, Style(30, palette::kText, true));
+  card->completedTimer = Label("Timer", T(completed), {300, 60}, {0, -30}, Style(24, palette::kCoin, true));
+  GameObject* doneNoKey = Group("WithoutGoldenKey", T(completed));
+  card->completedGetKeyButton =
+      TextButton("GetKeyButton", T(doneNoKey), "RVF_MainMenu_GetKey", {260, 72}, {0, -130}, palette::kOrange, 24);
+  card->completedWithoutGoldenKey.emplace_back(doneNoKey);
+  GameObject* doneWaiting = Group("WithGoldenKeyAndNotClaimed", T(completed));
+  card->playButtons.emplace_back(Play("CollectButton", T(doneWaiting), "collect", -130));
+  card->completedWithGoldenKeyAndNotClaimed.emplace_back(doneWaiting);
+  GameObject* doneClaimed = Group("WithGoldenKeyAndClaimed", T(completed));
+  LocalisedLabel("Claimed", T(doneClaimed), "RVF_LevelMap_Claimed", {300, 44}, {0, -130},
+                 Style(28, palette::kCoin, true));
+  card->completedWithGoldenKeyAndClaimed.emplace_back(doneClaimed);
+  return card;
+}
+
+GameObject* BuildMainScreen() {
+  ui::Canvas* canvas = RootCanvas("RuvaneFestival_MainMenu", kMainScreenSortingOrder);
+  GameObject* root = canvas->gameObject();
+  auto* screen = root->AddComponent<rvf::MainScreen>();
+  Dimmer("Dimmer", T(canvas));
+  ui::Image* panel = Panel("Panel", T(canvas), kMainPanel, {}, kFestival);
+  LocalisedLabel("Title", T(panel), "caribbeanStreet", {800, 64}, {0, 290}, Style(44, palette::kText, true));
+  screen->txtTimer = Label("Timer", T(panel), {700, 44}, {0, 236}, Style(30, palette::kCoin, true));
+  screen->closeButton = CloseCross(panel);
+
+  ui::RectTransform* content = nullptr;
+  const float width = kPhaseStep * events::festival::kEventTotalPhases + 20;  // a margin at each end
+  screen->rvfScrollRect = HorizontalRow("PhaseRow", T(panel), {1140, 410}, {0, 10}, width, &content);
+  for (int phase = 0; phase < events::festival::kEventTotalPhases; ++phase)
+    screen->eventPhases.emplace_back(PhaseCard(T(content), phase));
+
+  ui::Button* getKey =
+      TextButton("GetKeyButton", T(panel), "RVF_MainMenu_GetKey", {340, 76}, {-300, -280}, palette::kOrange, 28);
+  screen->getKeyButton = getKey;
+  screen->getKeyObjs.emplace_back(getKey->gameObject());
+  screen->keyInfoButton =
+      TextButton("KeyInfoButton", T(panel), "RVF_MainMenu_KeyInfo", {300, 76}, {60, -280}, palette::kBlue, 24);
+  screen->fridgeInfoButton =
+      TextButton("FridgeButton", T(panel), "RVF_Fridge_Title", {300, 76}, {400, -280}, kGolden, 26);
+  root->SetActive(false);
+  return root;
+}
+
+// --- The level map ---
+
+rvf::LevelCard* LevelCard(Transform* parent, int level) {
+  ui::Image* face = Panel("LevelCard_" + std::to_string(level + 1), parent, kLevelCard, {kLevelStep * level + 20, 0},
+                          kCard, {0, 0.5f});
+  auto* card = face->gameObject()->AddComponent<rvf::LevelCard>();
+  card->levelId = level;
+  card->levelGlowObj = Hidden(Panel("Glow", T(face), {150, 150}, {0, 120}, kGlow)->gameObject());
+  ui::Image* button = Picture("LevelButton", T(face), "LevelButton_Closed", {120, 120}, {0, 120});
+  auto* tap = button->gameObject()->AddComponent<ui::Button>();
+  tap->set_targetGraphic(button);
+  card->levelBtn = tap;
+  card->levelBtnIcon = button;
+  card->txtLevelNo = Label("LevelNo", T(button), {110, 60}, {0, 0}, Style(40, palette::kText, true));
+  card->completedTickMark = Hidden(Picture("Tick", T(face), "Icon_Tick", {48, 48}, {60, 70})->gameObject());
+  card->truckIcon = Hidden(Picture("Truck", T(face), "LevelMap_Truck", {110, 70}, {0, 175})->gameObject());
+
+  GameObject* blue = Hidden(Node("BlueReward", T(face), {200, 120}, {0, -5})->gameObject());
+  card->blueReward = blue;
+  LocalisedLabel("Free", T(blue), "RVF_LevelMap_Free", {200, 28}, {0, 46}, Style(20));
+  for (int slot = 0; slot < 2; ++slot)
+    card->blueRewardCards.emplace_back(
+        RewardSlot("BlueSlot_" + std::to_string(slot + 1), T(blue), {slot == 0 ? -46.0f : 46.0f, -12}));
+
+  GameObject* golden = Hidden(Panel("GoldenReward", T(face), {200, 150}, {0, -130}, kGolden)->gameObject());
+  card->goldenReward = golden;
+  LocalisedLabel("Golden", T(golden), "RVF_LevelMap_Golden", {200, 28}, {0, 58}, Style(20, palette::kCoin, true));
+  for (int slot = 0; slot < 2; ++slot)
+    card->goldenRewardCards.emplace_back(
+        RewardSlot("GoldenSlot_" + std::to_string(slot + 1), T(golden), {slot == 0 ? -46.0f : 46.0f, 0}));
+  card->goldenKeyLockBtn = Hidden(Picture("GoldenLock", T(golden), "Icon_Lock", {44, 44}, {76, 52})->gameObject());
+  card->claimBtn = TextButton("ClaimButton", T(golden), "claim", {150, 44}, {0, -54}, palette::kGreen, 22);
+  Hidden(card->claimBtn->gameObject());
+  card->claimedObj = Hidden(
+      LocalisedLabel("Claimed", T(golden), "RVF_LevelMap_Claimed", {180, 40}, {0, -54}, Style(22, palette::kCoin, true))
+          ->gameObject());
+  return card;
+}
+
+GameObject* BuildLevelSelectionScreen() {
+  ui::Canvas* canvas = RootCanvas(std::string(kLevelSelectionTemplate), kLevelMapSortingOrder);
+  GameObject* root = canvas->gameObject();
+  auto* screen = root->AddComponent<rvf::LevelSelectionScreen>();
+  Panel("Background", T(canvas), {4000, 4000}, {}, kFestival);
+  for (const char* sprite : {"LevelButton_Open", "LevelButton_Closed", "LevelButton_Cleared"})
+    screen->levelBtnSprites.push_back(engine::Sprites::Get(sprite));
+
+  // The bars keep to the screen's top and bottom edges, however tall it is.
+  // The menu's HUD stays over the map along the top (the level, the coins
+  // and gems) and by the bottom-left corner (the quests): the title sits
+  // between the HUD's parts, the gauge under them, and the bottom row's
+  // buttons keep clear of the quests' icon.
+  ui::RectTransform* top = Node("TopBar", T(canvas), {1280, 170}, {0, 0}, {0.5f, 1});
+  screen->txtPhase = Label("Phase", T(top), {240, 56}, {-60, 35}, Style(36, palette::kText, true));
+  ui::RectTransform* gauge = Node("FridgeGauge", T(top), {560, 60}, {330, -52});
+  screen->levelCounter = Label("LevelCounter", T(gauge), {110, 30}, {-200, 12}, Style(22, palette::kText, true));
+  ui::Image* track = Panel("FridgeTrack", T(gauge), {260, 26}, {-10, 12}, palette::kTrack);
+  ui::Image* fill = Panel("FridgeFill", T(track), {260, 26}, {}, palette::kCoin);
+  fill->set_type(ui::Image::Type::Filled);
+  fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  fill->set_fillAmount(0);
+  screen->goldenFridgeFilled = fill;
+  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {260, 28}, {-10, -16}, Style(20));
+  Picture("Fridge", T(gauge), "GoldenFridge", {64, 64}, {200, 0});
+
+  ui::RectTransform* content = nullptr;
+  const float width = kLevelStep * events::festival::kEventTotalLevel + 40;
+  screen->levelScrollRect = HorizontalRow("LevelRow", T(canvas), {1280, 430}, {0, -45}, width, &content);
+  for (int level = 0; level < events::festival::kEventTotalLevel; ++level)
+    screen->levelCards.emplace_back(LevelCard(T(content), level));
+
+  ui::RectTransform* bottom = Node("BottomBar", T(canvas), {1280, 90}, {0, 8}, {0.5f, 0});
+  screen->closeButton = PictureButton("BackButton", T(bottom), "Close_X", {80, 80}, {-580, 0});
+  ui::Button* quick = TextButton("QuickPlayButton", T(bottom), "play", {260, 80}, {40, 0}, palette::kGreen, 32);
+  screen->quickPlayBtn = quick->gameObject();
+  // The level quick play starts, under the button's word.
+  screen->quickPlayLevelText = Label("QuickPlayLevel", T(quick), {80, 30}, {90, -24}, Style(22, palette::kText, true));
+  // The pass's offer and claim-all never show together (claim-all needs the
+  // pass): they share the place on the right.
+  screen->getKeyBtn =
+      TextButton("GetKeyButton", T(bottom), "RVF_MainMenu_GetKey", {320, 76}, {430, 0}, palette::kOrange, 26)
+          ->gameObject();
+  screen->claimAllBtn =
+      TextButton("ClaimAllButton", T(bottom), "claimAll", {320, 76}, {430, 0}, palette::kGreen, 28)->gameObject();
+  root->SetActive(false);
+  return root;
+}
+
+// --- The golden fridge's reward screen ---
+
+GameObject* BuildRewardScreen() {
+  ui::Canvas* canvas = RootCanvas("RVFRewardScreen", kRewardScreenSortingOrder);
+  GameObject* root = canvas->gameObject();
+  auto* screen = root->AddComponent<rvf::RewardScreen>();
+  Dimmer("Dimmer", T(canvas));
+  ui::Image* panel = Panel("Panel", T(canvas), {780, 500}, {}, kFestival);
+  LocalisedLabel("Title", T(panel), "RVF_Fridge_Title", {600, 64}, {0, 200}, Style(42, palette::kCoin, true));
+  LocalisedLabel("Description", T(panel), "RVF_Fridge_Desc", {680, 60}, {0, 135}, Style(26));
+  Picture("Fridge", T(panel), "GoldenFridge", {110, 110}, {0, 50});
+  ui::RectTransform* holder = Node("Rewards", T(panel), {720, 110}, {0, -70});
+  auto* row = holder->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->set_spacing(20);
+  row->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  row->set_childControlWidth(false);
+  row->set_childControlHeight(false);
+  row->set_childForceExpandWidth(false);
+  row->set_childForceExpandHeight(false);
+  screen->holder = T(holder);
+  GameObject* tile = BuildRewardCard();
+  tile->transform()->SetParent(T(panel), false);
+  screen->rewardCardTemplate = Hidden(tile)->GetComponent<rvf::RewardCard>();
+  screen->collectButton = TextButton("CollectButton", T(panel), "collect", {280, 80}, {0, -190}, palette::kGreen, 32);
+  screen->closeButton = CloseCross(panel);
+  root->SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+void RegisterFestivalScreenTemplates() {
+  engine::Engine& engine = engine::Engine::Current();
+  const auto add = [&](std::string_view name, GameObject* (*build)()) {
+    if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(std::string(name), build);
+  };
+  add(kRewardCardTemplate, BuildRewardCard);
+  add(rvf::TemplateOf(rvf::FestivalViewSlot::mainScreen), BuildMainScreen);
+  add(kLevelSelectionTemplate, BuildLevelSelectionScreen);
+  add(rvf::TemplateOf(rvf::FestivalViewSlot::rewardScreen), BuildRewardScreen);
+}
+
+}  // namespace festivalscreens
