@@ -28,9 +28,9 @@ const RaceEventBotScoreParticipantData* RaceManager::BotInfo(int roundIndex,
                                                              const RaceEventParticipantData& racer) const {
   if (!data_.botScoreData || data_.botScoreData->eventBotScores.empty()) return nullptr;
   const auto& rounds = data_.botScoreData->eventBotScores;
-  const RaceEventBotScoreRoundData& entry =
-      roundIndex >= 0 && roundIndex < static_cast<int>(rounds.size()) ? rounds[static_cast<size_t>(roundIndex)]
-                                                                       : rounds.front();
+  const RaceEventBotScoreRoundData& entry = roundIndex >= 0 && roundIndex < static_cast<int>(rounds.size())
+                                                ? rounds[static_cast<size_t>(roundIndex)]
+                                                : rounds.front();
   const int at = racer.uniqueId - 1;
   if (at < 0 || at >= static_cast<int>(entry.participantData.size())) return nullptr;
   return &entry.participantData[static_cast<size_t>(at)];
@@ -117,8 +117,7 @@ void RaceManager::CheckAndDistributeBotScore() {
       const RaceEventBotScoreInterval& interval = bot->raceEventBotScoreIntervals[i];
       const int64_t start = IntervalTime(interval.startTime);
       const int64_t end = IntervalTime(interval.endTime);
-      RaceEventBotScoreIntervalData& record =
-          racer.raceEventBotScoreProgress.GetIntervalData(static_cast<int>(i));
+      RaceEventBotScoreIntervalData& record = racer.raceEventBotScoreProgress.GetIntervalData(static_cast<int>(i));
       if (now > end) {
         racer.score += record.scoreToDistribute;
         Cap(racer, roundData->requiredFuel);
@@ -161,8 +160,7 @@ void RaceManager::CheckAndSetBotScore() {
       if (!bot) continue;
       for (size_t i = 0; i < bot->raceEventBotScoreIntervals.size(); ++i) {
         const int64_t start = IntervalTime(bot->raceEventBotScoreIntervals[i].startTime);
-        RaceEventBotScoreIntervalData& record =
-            racer.raceEventBotScoreProgress.GetIntervalData(static_cast<int>(i));
+        RaceEventBotScoreIntervalData& record = racer.raceEventBotScoreProgress.GetIntervalData(static_cast<int>(i));
         const bool due = start > progress.roundStartTime && now > start &&
                          (record.lastScoreUpdatedTime == 0 || MidnightOf(record.lastScoreUpdatedTime) != today);
         if (!due) continue;
@@ -200,8 +198,7 @@ void RaceManager::CheckAnUpdateScoresForInactiveDays() {
       for (size_t i = 0; i < bot->raceEventBotScoreIntervals.size(); ++i) {
         const int64_t start = IntervalTime(bot->raceEventBotScoreIntervals[i].startTime);
         if (!(start > progress.roundStartTime && start < now)) continue;
-        RaceEventBotScoreIntervalData& record =
-            racer.raceEventBotScoreProgress.GetIntervalData(static_cast<int>(i));
+        RaceEventBotScoreIntervalData& record = racer.raceEventBotScoreProgress.GetIntervalData(static_cast<int>(i));
         if (record.totalScoreToDistribute != 0) {
           // An earlier day's budget settles at once, and only once: what is
           // left of it is gone from the record, so today's payouts do not pay

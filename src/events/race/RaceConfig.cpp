@@ -96,8 +96,8 @@ void RaceEventFirebaseDataHandler::DownloadData() {
     return;
   }
   auto versions = Corvane::Tarvello::DataVersioning::DataVersionDependency::DataVersionHandler();
-  const std::string shipped = versions ? versions->AssetVersioning.RaceBotDataVersion()
-                                       : std::string(VersionedDataFile::kDefaultVersion);
+  const std::string shipped =
+      versions ? versions->AssetVersioning.RaceBotDataVersion() : std::string(VersionedDataFile::kDefaultVersion);
   // The file read at start-up is the one in use; a newer copy counts from the next start.
   VersionedDataFile::Sync(
       std::string(kBotDataFileName), kAddress,
@@ -187,8 +187,7 @@ std::optional<std::string> RaceDataProblem(const RaceEventFirebaseData& config,
   auto badTarget = [](const RaceEventData& event) -> std::optional<std::string> {
     for (const RaceEventRoundData& round : event.raceEventRounds)
       if (round.requiredFuel <= 0)
-        return "round " + std::to_string(round.roundId) + " has a fuel target of " +
-               std::to_string(round.requiredFuel);
+        return "round " + std::to_string(round.roundId) + " has a fuel target of " + std::to_string(round.requiredFuel);
     return std::nullopt;
   };
   if (auto bad = badTarget(config.eventEarlyUnlocked)) return bad;

@@ -36,7 +36,7 @@ RaceWorld RaceWorld::Game() {
   RaceWorld w;
   w.now = [] { return LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds(); };
   w.online = [] { return MenuSystem::CheckInternetConnection(); };
-  w.bundleLoaded = [] { return false; };
+  // The bundle is the serving object's own; it fills this in.
   w.playerLevel = [] { return PlayerExperience::PL(); };
   w.config = [] { return RaceEventFirebaseDataHandler::Current(); };
   w.bestStars = [] {
@@ -89,7 +89,8 @@ RaceEventProgress RaceManager::Progress() {
   if (!record) {
     if (kUnreadableProgressKey.GetString() != text) kUnreadableProgressKey.SetString(text);
     engine::Log::Warning("[Race Event] the saved \"RaceEventProgress\" is no readable record (" +
-                         std::to_string(text.size()) + " characters); a fresh one is used and the text is kept under \"" +
+                         std::to_string(text.size()) +
+                         " characters); a fresh one is used and the text is kept under \"" +
                          std::string(kUnreadableProgressKey.name) + "\"");
     return {};
   }
@@ -371,7 +372,8 @@ RaceEventRoundProgress RaceManager::NewRound(int roundId, int playerTruckId) con
   const int truckCount = static_cast<int>(data_.truckIcons.truckIcons.size());
   std::string player = world_.playerName();
   if (player.empty()) player = "You";
-  const std::optional<std::vector<int>> trucks = GetRandomUniqueTruckIds(truckCount, kNumberOfParticipants, playerTruckId);
+  const std::optional<std::vector<int>> trucks =
+      GetRandomUniqueTruckIds(truckCount, kNumberOfParticipants, playerTruckId);
   const std::optional<std::vector<std::string>> names =
       GetRandomUniquenames(data_.botNames, kNumberOfParticipants, player);
   // A list too short for a round gives no participants (the data check keeps
@@ -565,8 +567,8 @@ bool RaceManager::ClaimRoundReward() {
     return false;
   }
   const int place = round->participantData.empty() ? 0 : round->participantData.front().curPosition;
-  const std::string rewardId = At(roundData->roundReward, place) ? roundData->roundReward[static_cast<size_t>(place)]
-                                                                 : std::string();
+  const std::string rewardId =
+      At(roundData->roundReward, place) ? roundData->roundReward[static_cast<size_t>(place)] : std::string();
   const int roundId = round->roundId;
   const bool final = IsFinalRound();
   round->isRewardClaimed = true;
@@ -582,8 +584,10 @@ bool RaceManager::ClaimRoundReward() {
     r.trackingValueAttri2 = std::string(kRaceEventName);
     r.trackingValueMetric3 = roundId;
   }
-  if (!rewards.empty()) contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, {}, true, 1);
-  else if (!rewardId.empty()) engine::Log::Warning("[Race Event] the reward \"" + rewardId + "\" names no reward");
+  if (!rewards.empty())
+    contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, {}, true, 1);
+  else if (!rewardId.empty())
+    engine::Log::Warning("[Race Event] the reward \"" + rewardId + "\" names no reward");
   if (final) {
     world_.setPopupFlag(RacePopupFlag::EventOver, true);
     world_.rebuildPopups();

@@ -121,7 +121,9 @@ TEST_F(RaceBotsTest, AWindowGivesABudgetOnceADayAndNotBeforeTheRoundBegan) {
   EXPECT_EQ(racer.raceEventBotScoreProgress.raceEventBotScoreIntervalData[1].lastScoreUpdatedTime,
             kTuesday10 + 2 * kHour);
   m().CheckAndSetBotScore();
-  EXPECT_EQ(P().GetCurrentRound()->participantData[1].raceEventBotScoreProgress.raceEventBotScoreIntervalData[1]
+  EXPECT_EQ(P().GetCurrentRound()
+                ->participantData[1]
+                .raceEventBotScoreProgress.raceEventBotScoreIntervalData[1]
                 .totalScoreToDistribute,
             2);
 }
@@ -152,7 +154,8 @@ TEST_F(RaceBotsTest, ThreeDaysAwayAreCaughtUpOnceAndTheOldBudgetIsNotPaidAgain) 
   EXPECT_EQ(RacerScores()[1], 5 + 2 + 2 * 2 * 2);
   // Both windows are stamped today: no budget for them today.
   const RaceEventProgress after = P();
-  for (const auto& record : after.GetCurrentRound()->participantData[1].raceEventBotScoreProgress.raceEventBotScoreIntervalData)
+  for (const auto& record :
+       after.GetCurrentRound()->participantData[1].raceEventBotScoreProgress.raceEventBotScoreIntervalData)
     EXPECT_EQ(MidnightOf(record.lastScoreUpdatedTime), MidnightOf(now_));
   // The caught-up budget pays nothing more when the 10:00 window is seen over.
   m().CheckAndDistributeBotScore();

@@ -126,8 +126,8 @@ TEST_F(RaceManagerTest, AWonLevelsStarsAboveItsBestBecomeFuel) {
   struct Case {
     int best, stars, fuel;
   };
-  for (const Case& c : {Case{0, 3, 3}, Case{3, 3, 1}, Case{3, 2, 0}, Case{1, 3, 2}, Case{2, 2, 0}, Case{0, 0, 0},
-                        Case{2, 1, 0}}) {
+  for (const Case& c :
+       {Case{0, 3, 3}, Case{3, 3, 1}, Case{3, 2, 0}, Case{1, 3, 2}, Case{2, 2, 0}, Case{0, 0, 0}, Case{2, 1, 0}}) {
     SCOPED_TRACE(std::to_string(c.best) + " then " + std::to_string(c.stars));
     EXPECT_EQ(RaceManager::FuelFor(c.stars, c.best), c.fuel);
   }
@@ -293,7 +293,10 @@ TEST_F(RaceManagerTest, DataTheRaceCannotRunOnKeepsItOff) {
   };
   const std::vector<Case> cases = {
       {"fewer distinct names than racers", [this] { m().data().botNames = {"Ana", "Ben", "Ana", "Cy", "", "Dee"}; }},
-      {"fewer trucks than racers", [this] { m().data().truckIcons.truckIcons = {"a", "b", "c"}; }},
+      {"fewer trucks than racers",
+       [this] {
+         m().data().truckIcons.truckIcons = {"a", "b", "c"};
+       }},
       {"a bot step of 0", [this] { config_.botScoreUpdateIntervalInMins = 0; }},
       {"fewer than four racers in a bot round",
        [this] { m().data().botScoreData->eventBotScores[0].participantData.pop_back(); }},
