@@ -189,12 +189,7 @@ TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachI
   EXPECT_TRUE(race->isTapOnFTUECompleted());
 
   // What still answers from the contract's defaults is the race's screens alone.
-  const std::set<std::string> screens = {"RaceEvent::mainScreen",
-                                         "RaceEvent::PreLoadAutoPopups",
-                                         "RaceEvent::GetPopUpForAutoPopup",
-                                         "RaceEvent::ShowPopup",
-                                         "RaceEvent::OnBack",
-                                         "RaceEvent::RefreshIconState"};
+  const std::set<std::string> screens = {"RaceEvent::ShowPopup", "RaceEvent::OnBack"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     if (contracts::ContractOf(entry) == "RaceEvent") {
       EXPECT_TRUE(screens.count(entry)) << entry;

@@ -7,11 +7,13 @@
 // the popups up to date), the level result's fuel and the analytics
 // reporter. The race's screens (popups, track, HUD icon) extend this object
 // when they come; until then their members answer from the contract's
-// defaults.
+// defaults (ShowPopup, OnBack); the members the map and the popup queue ask
+// every visit answer that no screen is loaded.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/events/RaceEvent.h"
 #include "engine/core/Engine.h"
@@ -42,6 +44,13 @@ class RaceService : public contracts::RaceEvent {
   bool isTapOnFTUECompleted() override { return RaceManager::Progress().isTapOnFTUECompleted; }
   void set_isTapOnFTUECompleted(bool value) override;
   void StartProcess() override { manager_.StartProcess(); }
+  // The race's screens and HUD icon are not built yet: no view is loaded, so
+  // there is no main screen and no automatic popup to hand the queue, and
+  // there is no icon handler to refresh.
+  engine::GameObject* mainScreen() override { return nullptr; }
+  void PreLoadAutoPopups() override {}
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return {}; }
+  void RefreshIconState() override {}
 
   std::optional<std::string> RaceEventProgress() override { return RaceManager::ProgressJson(); }
   void set_RaceEventProgress(const std::string& json) override { RaceManager::RestoreProgress(json); }
