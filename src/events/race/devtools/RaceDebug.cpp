@@ -108,8 +108,7 @@ void RaceEventDebugHandler::Apply() {
   const std::optional<RaceEventRoundData> round = manager->GetCurrentRoundData();
   if (!round) return;
   RaceManager::SetProgress(ApplyDebugScore(RaceManager::Progress(), participant ? participant->value() : 0,
-                                           score ? score->text() : "", round->requiredFuel,
-                                           manager->world().now()));
+                                           score ? score->text() : "", round->requiredFuel, manager->world().now()));
   Refresh();
 }
 
