@@ -201,8 +201,9 @@ TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachI
 
 // A level as the program plays it: with the race's bundle on the device and
 // the round announced, the result screen turns a first win's stars into the
-// player's fuel, the racers answer in the same run, and a repeat of a level
-// won with fewer than three stars again adds only what it improves.
+// player's fuel, the racers answer in the same run, and a replay of the
+// level adds only what it improves on the level's best (1 for a repeated
+// three-star win).
 TEST_F(RaceWiringTest, TheResultScreenTurnsAWonLevelsNewStarsIntoFuel) {
   ASSERT_TRUE(OnTheCityMap());
   events::race::RaceService* race = Race();
@@ -222,6 +223,12 @@ TEST_F(RaceWiringTest, TheResultScreenTurnsAWonLevelsNewStarsIntoFuel) {
     answered += racer.uniqueId != 0 ? racer.raceEventBotScoreProgress.totalScoresDistributed : 0;
   EXPECT_GT(answered, 0) << "the racers answered the player's gain";
   EXPECT_EQ(progress.GetCurrentRound()->roundStatus, RaceEventRoundStatus::Started);
+
+  const autoplay::LevelOutcome again = PlayPastaLevel(5);
+  ASSERT_TRUE(again.won()) << autoplay::Describe(again);
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->participantData[0].score,
+            won.stars + RaceManager::FuelFor(again.stars, won.stars))
+      << "a replay adds only what it improves on the level's best";
 }
 
 }  // namespace
