@@ -315,10 +315,13 @@ FeatureList BuildFeatureList() {
                   .SavesKeys(carnival::kCarnivalKeys)
                   .Installs([](engine::Engine& e) { carnival::CarnivalChallenge::InstallForRun(e); }));
   // The festival: the truck's catalogue, the level being played, the event's
-  // saved records and its clock on the server's time, one serving object.
+  // saved records and its clock on the server's time, its data files and
+  // their downloads, one serving object.
   m.push_back(Module("festival")
                   .AnswersPartOf<contracts::Festival>(kRun)
                   .TakesRemoteConfig("RvfFirebaseDataHandler")
+                  .TakesRemoteConfig("RvfDataDownloader")
+                  .TakesRemoteConfig("RvfLevelDataDownloadHandler")
                   .SavesKeys(events::festival::kFestivalKeys)
                   .Installs([](engine::Engine& e) {
                     ServingObject<contracts::Festival, events::festival::FestivalService>(e);

@@ -6,25 +6,37 @@
 // neither the level data's version nor the remote record's copy; the remote
 // record reaches the festival through the registry, and the first server time
 // of a run starts the event for an unlocked player; a festival level's start
-// takes one of the festival's lives and marks the event played.
+// takes one of the festival's lives and marks the event played; the
+// registry's two data downloaders are the festival's, a screen change checks
+// the event again, an event ending on the city map queues its end popup until
+// it is shown, and the remote record served by the back end switched on
+// (the authored one stays off) runs phase 1 for a player past the unlock
+// level.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "contracts/events/Festival.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/remoteconfig/DataDependencies.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -34,21 +46,26 @@
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalData.h"
+#include "events/festival/FestivalDownloads.h"
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
 #include "scenes/festivalstreet/FestivalStreetLevel.h"
 #include "services/ads/claims/RewardClaims.h"
 #include "services/ads/manager/FakeFront.h"
 #include "services/ads/rewarded/RewardedAds.h"
 #include "services/ads/system/AdsSystem.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
@@ -307,6 +324,140 @@ TEST_F(FestivalClockWiringTest, TheRemoteRecordReachesTheFestivalAndTheServersTi
   EXPECT_EQ(FestivalProgress::EventData().startTime, LLUtilities::ServerDateTime::GetUnixStyleTime());
   EXPECT_TRUE(FestivalProgress::EventPlayed().isEventPlayedBefore("RuvaneFestivalCaribbean"))
       << "the packaged events asset names the event";
+}
+
+TEST_F(FestivalClockWiringTest, TheDownloadsAreTheFestivalsAndAScreenChangeChecksTheEvent) {
+  ASSERT_TRUE(ReachTheMenus());
+  using Corvane::Tarvello::Dependepncy::DataDependencies;
+  EXPECT_NE(std::dynamic_pointer_cast<events::festival::RvfDataDownloader>(DataDependencies::RvfDataDownloader()),
+            nullptr)
+      << "the registry still hands out the reward table's stand-in";
+  EXPECT_NE(std::dynamic_pointer_cast<events::festival::RvfLevelDataDownloadHandler>(
+                DataDependencies::RvfLevelDataDownloadHandler()),
+            nullptr)
+      << "the registry still hands out the level file's stand-in";
+  EXPECT_FALSE(events::festival::FestivalDataFault()) << "the packaged data files are usable";
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  ASSERT_NE(festival.eventEnded(), nullptr) << "the city map has the event's end to listen to";
+  ASSERT_NE(festival.mainMenuClosed(), nullptr);
+
+  // Switched on, online and with the server's time, but no server-time
+  // answer of its own: the next screen change starts the event.
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  handler->ReceiveRemoteData(R"({"enableFeature":true})");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  PlayerExperience::set_PL(10);
+  ASSERT_EQ(festival.eventState(), contracts::FestivalEventState::Locked);
+  MenuSystem::OnStateChanged.Invoke(MenuSystem::instance()->currentStateID);
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Running);
+  EXPECT_TRUE(PopUpManager::IsRvfMainMenuEnabledForUser()) << "a running event queues its main screen";
+  EXPECT_FALSE(festival.HasUnclaimedRewards());
+  EXPECT_FALSE(festival.ShouldGoldenRewardAutoPopup());
+  EXPECT_FALSE(festival.IsInstantExteriorUpgradeOn()) << "no validated pass";
+}
+
+// The event's alarm ends while the player is on the city map: the event ends
+// once, and the end popup of an event the player took part in is queued
+// until the queue shows it (the queue's step marks it shown and clears it),
+// never again after.
+TEST_F(FestivalClockWiringTest, AnEventEndingOnTheCityMapQueuesItsEndPopupUntilShown) {
+  ASSERT_TRUE(ReachTheMenus());
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  handler->ReceiveRemoteData(R"({"enableFeature":true})");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  PlayerExperience::set_PL(10);
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil(
+      [] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 600))
+      << "not on the city map";
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  ASSERT_EQ(festival.eventState(), contracts::FestivalEventState::Running) << "the screen change started the event";
+  events::festival::RvfGameData game = FestivalProgress::GameData();
+  game.isUserParticipated = true;
+  FestivalProgress::SetGameData(game);
+  int ends = 0;
+  festival.eventEnded()->Add(engine::Delegate<>([&ends] { ++ends; }));
+
+  // The server's clock past the event's end.
+  LLUtilities::ServerDateTime::ResetForTests();
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1).AddHours(671).AddSeconds(5));
+  ASSERT_TRUE(StepUntil([&ends] { return ends > 0 && PopUpManager::IsRvfEventEndedEnabledForUser(); }, 600))
+      << "the event's end went unnoticed: ended " << ends << ", state " << static_cast<int>(festival.eventState());
+  StepUntil([] { return false; }, 120);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(festival.eventState(), contracts::FestivalEventState::Ended);
+  EXPECT_TRUE(festival.IsEventEnded());
+
+  // The queue's step for the popup: marked shown, its flag cleared.
+  festival.MarkEventEndedShown();
+  PopUpManager::set_IsRvfEventEndedEnabledForUser(false);
+  MenuSystem::OnStateChanged.Invoke(MenuSystem::instance()->currentStateID);
+  festival.CheckForEventEnd();
+  EXPECT_FALSE(PopUpManager::IsRvfEventEndedEnabledForUser()) << "shown once";
+  auto* served = dynamic_cast<events::festival::FestivalService*>(&festival);
+  ASSERT_NE(served, nullptr);
+  EXPECT_GT(served->clock().GetCooldownRemainingTime(), engine::TimeSpan::Zero)
+      << "once shown, the count to the next event runs";
+}
+
+// The authored remote record switched on, as the live-ops team would publish
+// it, served by the local back end's remote configuration and time service.
+class FestivalServedRecordWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  FestivalServedRecordWiringTest() : ProgramWithBackendTest("festival-served", "FestivalServed#1") {
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content", data_.path(),
+                          std::filesystem::copy_options::recursive);
+  }
+  void BeforeTheProgramStarts() override {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    engine::JsonNode values;
+    ASSERT_TRUE(engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values));
+    const engine::JsonNode* authored = values.Find("TRV_RuvaneFestival");
+    ASSERT_NE(authored, nullptr);
+    std::string record = authored->text();
+    const std::string off = R"("enableFeature":false)";
+    ASSERT_NE(record.find(off), std::string::npos) << "the authored record keeps the festival off";
+    record.replace(record.find(off), off.size(), R"("enableFeature":true)");
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_RuvaneFestival", record);
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    SessionHandler::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+  }
+};
+
+TEST_F(FestivalServedRecordWiringTest, ThePublishedRecordRunsPhaseOneForAPlayerPastTheUnlockLevel) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  ASSERT_TRUE(StepUntil([&festival] { return festival.eventState() == contracts::FestivalEventState::Running; }, 3000,
+                        1.0f / 30.0f, true))
+      << "the festival did not start: switched on " << festival.IsRVFEnabled() << ", server time "
+      << LLUtilities::ServerDateTime::IsServerTimeSet() << ", data "
+      << events::festival::FestivalDataFault().value_or("usable") << ", level " << PlayerExperience::PL();
+  EXPECT_EQ(festival.GetCurrentActivePhase(), 0) << "the player meets phase 1";
+  EXPECT_EQ(festival.EventId(), 10);
+  EXPECT_TRUE(FestivalProgress::EventPlayed().isEventPlayedBefore("RuvaneFestivalCaribbean"));
+  const int64_t now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  EXPECT_LE(FestivalProgress::EventData().startTime, now);
+  EXPECT_GT(FestivalProgress::EventData().startTime, now - 600'000) << "started on this run's server clock";
+  EXPECT_FALSE(festival.IsEventEnded());
 }
 
 // --- Lives: the level session's start reaches the festival's lives ---

@@ -61,6 +61,8 @@ class AwsConstants {
   static constexpr const char* RVFLevelData = "RvfLevelData/";
   static constexpr const char* CaribbeanData = "CaribbeanLevelData/";
   static constexpr const char* RVFLevelCaribbeanLevelFileName = "RVFCityLevelData";
+  static constexpr const char* RVFRewardData = "RvfRewardData/";
+  static constexpr const char* RVFRewardDataFileName = "RvfRewardData";
   // level replay
   static constexpr const char* LevelReplayabilityName = "LevelReplayability/";
   static constexpr const char* LevelReplayabilityModuleRewardData = "RewardData/";

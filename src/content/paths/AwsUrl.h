@@ -197,6 +197,14 @@ class LevelReplayabilityLevelDataURL : public AwsUrl {
   ::CityStateID CityStateID;
 };
 
+class RvfRewardDataURL : public AwsUrl {
+ public:
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
+  std::string GetFeatureName() const override { return AwsConstants::RVFFeatureName; }
+  std::string GetModuleName() const override { return AwsConstants::RVFRewardData; }
+  std::string GetFileName() const override { return AwsConstants::RVFRewardDataFileName; }
+};
+
 class RvfCaribbeanLevelDataURL : public AwsUrl {
  public:
   std::string GetURL(std::string_view versionNo) const override;

@@ -19,6 +19,8 @@ inline constexpr SavedKey kLifeEnergyDataKey{"RuvaneFestivalLifeEnergyData"};
 inline constexpr SavedKey kUserDataKey{"RvfNewUserData"};
 inline constexpr SavedKey kEventPlayedKey{"RvfEventPlayed"};
 inline constexpr SavedKey kRewardDataVersionKey{"RvfRewardDataVersion", SavedKeyScope::DeviceOnly};
+// The level file's version on this device; a reset leaves it.
+inline constexpr SavedKey kCaribbeanLevelDataVersionKey{"RvfCaribbeanLevelDataVersion", SavedKeyScope::DeviceOnly};
 
 // What the festival's reset deletes, in its order: not the remote copy.
 inline constexpr SavedKey kFestivalKeyList[] = {
@@ -28,8 +30,17 @@ inline constexpr SavedKey kFestivalKeyList[] = {
 // The remote record's device copy (the newest comes from the server on any device).
 inline constexpr SavedKey kRemoteCopyKey{"FirebaseRuvaneFestivalData", SavedKeyScope::DeviceOnly};
 inline constexpr SavedKey kFestivalTableList[] = {
-    kEventDataKey,      kGameDataKey, kNoBurnBoosterKey, kJukeBoxBoosterKey,    kEventIdKey,
-    kLifeEnergyDataKey, kUserDataKey, kEventPlayedKey,   kRewardDataVersionKey, kRemoteCopyKey,
+    kEventDataKey,
+    kGameDataKey,
+    kNoBurnBoosterKey,
+    kJukeBoxBoosterKey,
+    kEventIdKey,
+    kLifeEnergyDataKey,
+    kUserDataKey,
+    kEventPlayedKey,
+    kRewardDataVersionKey,
+    kRemoteCopyKey,
+    kCaribbeanLevelDataVersionKey,
 };
 inline constexpr SavedKeyTable kFestivalKeys{"Festival", kFestivalTableList};
 

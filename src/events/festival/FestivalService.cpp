@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
-#include "contracts/Store.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalData.h"
+#include "events/festival/FestivalDownloads.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalViewsPort.h"
@@ -82,40 +83,42 @@ FestivalTimeline TimelineNow() {
   return FestivalTimeline::Of(FestivalProgress::EventData(), RvfFirebaseDataHandler::Current());
 }
 
-// The saved pass counts only with the store's validated purchase of it.
-bool GoldenKeyHeld(const RvfFirebaseData& config) {
-  if (!FestivalProgress::GameData().isGoldenKeyPurchased) return false;
-  contracts::Store& store = contracts::Get<contracts::Store>();
-  return store.HasValidatedPurchase(config.goldenKeyProductId) ||
-         store.HasValidatedPurchase(config.goldenKeyDiscountedProductId);
-}
-
 }  // namespace
-
-void FestivalService::CheckEventTimings() {
-  if (!events_) events_ = RVFEventHandlerData::Load().eventHandlerData;
-  FestivalCheckInputs in;
-  in.config = RvfFirebaseDataHandler::Current();
-  in.events = *events_;
-  in.now = LLUtilities::ServerDateTime::GetUnixStyleTime();
-  in.playerLevel = PlayerExperience::PL();
-  in.canCheck = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&
-                LLUtilities::ServerDateTime::IsServerTimeSet();
-  in.goldenKey = in.canCheck && GoldenKeyHeld(in.config);
-  state_ = FestivalManager::CheckEventTimings(state_, in);
-}
 
 int FestivalService::GetCurrentActivePhase() {
   return TimelineNow().ActivePhase(LLUtilities::ServerDateTime::GetUnixStyleTime());
 }
 
-bool FestivalService::IsRVFEnabled() { return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()); }
+bool FestivalService::IsRVFEnabled() {
+  return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()) && !FestivalDataFault();
+}
 
 bool FestivalService::IsEventEnded() {
   return TimelineNow().IsEventEnded(LLUtilities::ServerDateTime::GetUnixStyleTime());
 }
 
-void FestivalService::InitializeDependencies() { RvfFirebaseDataHandler::Register(); }
+void FestivalService::InitializeDependencies() {
+  RvfFirebaseDataHandler::Register();
+  // The data files as the run finds them: the reward table is paid from as
+  // read now, the level file checked; then their downloads.
+  FestivalRewardData::Load();
+  FestivalLevelFile::Check();
+  RegisterFestivalDownloaders();
+}
+
+// --- The data files (FestivalData) ---
+
+std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboardingRewardData() {
+  const std::vector<events::festival::RewardData> rewards =
+      FestivalRewardData::OnboardingRewards(FestivalEventClock::GoldenKeyHeld(RvfFirebaseDataHandler::Current()));
+  if (rewards.empty()) return std::nullopt;
+  std::vector<contracts::RewardData> out;
+  out.reserve(rewards.size());
+  for (const events::festival::RewardData& r : rewards)
+    out.push_back(
+        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
+  return out;
+}
 
 // --- The saved progress ---
 
@@ -249,7 +252,7 @@ bool FestivalService::IsUnlockedForPlayer() {
 // --- Analytics ---
 
 std::string FestivalService::PlayerTypeForAnalytics() {
-  const bool golden = GoldenKeyHeld(RvfFirebaseDataHandler::Current());
+  const bool golden = FestivalEventClock::GoldenKeyHeld(RvfFirebaseDataHandler::Current());
   return std::string(golden ? RvfAnalyticsConstants::GoldenKeyType : RvfAnalyticsConstants::FreeType);
 }
 
@@ -258,8 +261,9 @@ namespace {
 // The festival's serving object while it is this class; null otherwise.
 FestivalService* Served() { return dynamic_cast<FestivalService*>(&contracts::Get<contracts::Festival>()); }
 
-void RechargeOnScreenChange(StateID) {
-  if (FestivalService* festival = Served()) festival->Lives().StartLifeEnergyTimer();
+// Each screen change checks the event, then the life recharge.
+void OnScreenChange(StateID) {
+  if (FestivalService* festival = Served()) festival->OnStateChanged();
 }
 
 void RechargeOnFocus(bool focused) {
@@ -276,7 +280,7 @@ void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
   UnloadGlobal::onResetAllPlayerPrefData.Remove(reset);
   UnloadGlobal::onResetAllPlayerPrefData.Add(reset);
-  const engine::Delegate<StateID> screen(&RechargeOnScreenChange);
+  const engine::Delegate<StateID> screen(&OnScreenChange);
   MenuSystem::OnStateChanged.Remove(screen);
   MenuSystem::OnStateChanged.Add(screen);
   const engine::Delegate<bool> focus(&RechargeOnFocus);

@@ -4,7 +4,9 @@
 // appliance level from the festival level being played, the fixed experience
 // of its ingredients and of the sorrel), the level being played (the
 // selected phase, the level number, the hearts collected), which the bot's
-// plan sets, the event's state on the server clock (FestivalManager), and
+// plan sets, the event's state on the server clock (FestivalManager) with its
+// alarms, hooks and popup flags (FestivalEventClock), the data files
+// (FestivalData, FestivalDownloads), and
 // the event's saved progress (FestivalProgress: the user
 // flags, the completed levels, the event number and the cloud copy's
 // festival slots); the festival event's manager takes these over with the
@@ -18,6 +20,7 @@
 #include "contracts/events/Festival.h"
 #include "events/festival/FestivalAnalytics.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalEventClock.h"
 #include "events/festival/FestivalLives.h"
 
 namespace events::festival {
@@ -41,16 +44,36 @@ class FestivalService : public contracts::Festival {
   const ProductUpgrade* festivalProductUpgrade(int entry) override;
   int SorrelBeverageXP() override { return kSorrelBeverageXP; }
 
-  // --- The event's clock (FestivalManager) ---
+  // --- The event's clock (FestivalManager, FestivalEventClock) ---
   void onServerTimeFetched() override { CheckEventTimings(); }
-  contracts::FestivalEventState eventState() override { return state_; }
-  void CheckEventTimings() override;
+  contracts::FestivalEventState eventState() override { return clock_.eventState(); }
+  void CheckEventTimings() override { clock_.CheckEventTimings(); }
+  void CheckForEventEnd() override { clock_.CheckForEventEnd(); }
+  void MarkPhaseCompletedShown() override { FestivalEventClock::MarkPhaseCompletedShown(selectedPhase_); }
+  void MarkEventEndedShown() override { FestivalEventClock::MarkEventEndedShown(); }
+  bool IsInstantExteriorUpgradeOn() override { return clock_.IsInstantExteriorUpgradeOn(); }
+  bool HasUnclaimedRewards() override { return FestivalEventClock::HasUnclaimedRewards(); }
+  bool ShouldGoldenRewardAutoPopup() override { return FestivalEventClock::ShouldGoldenRewardAutoPopup(); }
+  engine::Event<>* eventEnded() override { return &clock_.eventEnded; }
+  engine::Event<>* mainMenuClosed() override { return &clock_.mainMenuClosed; }
+  // The alarms, hooks and flags the festival's screens read.
+  FestivalEventClock& clock() { return clock_; }
+  // Every screen change checks the event again (and rebuilds its alarms,
+  // which the scheduler drops with the scene), then the life recharge.
+  void OnStateChanged() {
+    CheckEventTimings();
+    lives_.StartLifeEnergyTimer();
+  }
   int GetCurrentActivePhase() override;
   int CurrentEventPhase() override { return GetCurrentActivePhase(); }
   bool IsRVFEnabled() override;
   bool IsEventEnded() override;
-  // Puts the festival's remote record handler in the registry.
+  // Puts the festival's remote record handler and its two downloaders in
+  // the registry and reads the run's data files.
   void InitializeDependencies() override;
+
+  // --- The data files (FestivalData, FestivalDownloads) ---
+  std::optional<std::vector<contracts::RewardData>> GetOnboardingRewardData() override;
 
   // --- The saved progress (FestivalProgress) ---
   int GetCompletedLevels(int phase) override;
@@ -124,7 +147,8 @@ class FestivalService : public contracts::Festival {
   FestivalAnalytics& Analytics() { return analytics_; }
 
   // The run's hooks: the wipe also deletes the festival's device-only keys;
-  // the recharge follows the screens and the game's focus.
+  // each screen change checks the event; the recharge follows the screens
+  // and the game's focus.
   static void InstallForRun();
 
   // RVFProducts' and RVFIngredients' fixed experience values.
@@ -135,9 +159,7 @@ class FestivalService : public contracts::Festival {
   int selectedPhase_ = 0;
   int levelNumber_ = 0;
   int hearts_ = 0;
-  contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
-  // The events asset, read on first use.
-  std::optional<std::vector<EventHandlerData>> events_;
+  FestivalEventClock clock_;
   FestivalAnalytics analytics_;
   FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer,
                         .lifeEarned = [this](int earned, int total, std::string_view source) {

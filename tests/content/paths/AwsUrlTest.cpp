@@ -77,6 +77,8 @@ const Row kTable[] = {
     {"LevelReplayabilityLevelDataURL CITY7",
      [] { return std::make_unique<LevelReplayabilityLevelDataURL>(CityStateID::CITY7); },
      "Game+Config+Sheets/LevelReplayability/LevelData/V_1.0/StartLevelDataCity7.txt", false},
+    {"RvfRewardDataURL", [] { return std::make_unique<RvfRewardDataURL>(); },
+     "Game+Config+Sheets/RuvaneFestival/RvfRewardData/V_1.0/RvfRewardData.txt", false},
     {"RvfCaribbeanLevelDataURL", [] { return std::make_unique<RvfCaribbeanLevelDataURL>(); },
      "Game+Config+Sheets/RuvaneFestival/RvfLevelData/CaribbeanLevelData/V_1.0/RVFCityLevelData.txt", false},
     {"AnnouncementBundleURL", [] { return std::make_unique<AnnouncementBundleURL>(); },
