@@ -46,6 +46,8 @@
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "events/race/RaceKeys.h"
+#include "events/race/RaceService.h"
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakService.h"
 #include "program/Modules.h"
@@ -289,7 +291,13 @@ FeatureList BuildFeatureList() {
   // ----- events and their masters -----
   notBuilt.push_back(NotBuiltYet<contracts::SuperChef>());
   notBuilt.push_back(NotBuiltYet<contracts::PelbinEvent>());
-  notBuilt.push_back(NotBuiltYet<contracts::RaceEvent>());
+  // The race: its remote record and bot file, the player's rounds and their cloud slot, its phases
+  // on the server's clock, the level result's fuel, the simulated racers and the round rewards.
+  m.push_back(Module("race")
+                  .Answers<contracts::RaceEvent>(kRun)
+                  .TakesRemoteConfig("RaceEventFirebaseDataHandler")
+                  .SavesKeys(events::race::kRaceKeys)
+                  .Installs(&events::race::InstallRaceForRun));
   notBuilt.push_back(NotBuiltYet<contracts::TowerEvent>());
   // The streak: its remote record, the player's steps and their cloud slot, its phases on the
   // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims.

@@ -37,8 +37,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"seasonal event running", Get<contracts::SeasonalEvent>().isSeasonalEventRunning(), false},
       {"seasonal event participated", Get<contracts::SeasonalEvent>().EventParticipated(), false},
       {"seasonal event conflicts with the carnival", Get<contracts::SeasonalEvent>().isConflictsWithChallenge(), false},
-      {"race bundle loaded", Get<contracts::RaceEvent>().IsBundleLoaded(), false},
-      {"race active and started", Get<contracts::RaceEvent>().IsActiveAndBundleLoadedAndStarted(), false},
       {"tower tracks its attempts", Get<contracts::TowerEvent>().CanTrackTOFAnalytics(), false},
       {"star collect switched on", Get<contracts::StarCollectEvent>().isStarCollectEventOn(), false},
       {"star haul enabled", Get<contracts::StarCollectEvent>().enableFeature(), false},
@@ -72,10 +70,8 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   for (const auto& row : counts) EXPECT_EQ(row.answer, row.expected) << row.what;
 
   EXPECT_EQ(Get<contracts::SuperChef>().ExtraLifePurchasePopUp(), nullptr);
-  EXPECT_EQ(Get<contracts::RaceEvent>().mainScreen(), nullptr);
   EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
   EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
-  EXPECT_TRUE(Get<contracts::RaceEvent>().GetPopUpForAutoPopup().empty());
   EXPECT_TRUE(Get<contracts::TowerEvent>().GetPopupsForTOF().empty());
   EXPECT_TRUE(Get<contracts::VoredEvent>().GetPopUpForAutoPopup().empty());
 }

@@ -142,25 +142,28 @@ DebugPanelView BuildDebugPanelView() {
   ui::Image* resetsFace = viewkit::Panel("ResetsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* infoFace = viewkit::Panel("InfoPage", l, {500, 280}, {0, -130}, palette::kTrack);
   ui::Image* streakFace = viewkit::Panel("StreakPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* raceFace = viewkit::Panel("RacePage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   v.actionsPage = actionsFace->gameObject();
   v.resetsPage = resetsFace->gameObject();
   v.infoPage = infoFace->gameObject();
   v.streakPage = streakFace->gameObject();
+  v.racePage = raceFace->gameObject();
   struct Tab {
     const char* name;
     const char* label;
     GameObject* page;
     float x;
   };
-  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -189},
-                      {"ResetsTab", "Resets", v.resetsPage, -63},
-                      {"InfoTab", "Info", v.infoPage, 63},
-                      {"StreakTab", "Streak", v.streakPage, 189}};
+  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -200},
+                      {"ResetsTab", "Resets", v.resetsPage, -100},
+                      {"InfoTab", "Info", v.infoPage, 0},
+                      {"StreakTab", "Streak", v.streakPage, 100},
+                      {"RaceTab", "Race", v.racePage, 200}};
   for (const Tab& tab : tabs) {
-    ui::Button* button = Button(tab.name, l, tab.label, {118, 36}, {tab.x, 28}, palette::kGrey, 18);
+    ui::Button* button = Button(tab.name, l, tab.label, {96, 36}, {tab.x, 28}, palette::kGrey, 18);
     GameObject* shown = tab.page;
     button->onClick.AddListener(
-        [pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage, v.streakPage}, shown] {
+        [pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage, v.streakPage, v.racePage}, shown] {
           for (GameObject* page : pages) page->SetActive(page == shown);
         });
     v.buttons[tab.name] = button;
@@ -309,6 +312,57 @@ DebugPanelView BuildDebugPanelView() {
   for (const StreakAction& a : streakActions) {
     ui::Button* button = Button(a.name, sp, a.label, a.size, a.at, a.color, 17);
     button->onClick.AddListener([handler = v.streak, action = a.action] { (handler->*action)(); });
+    v.buttons[a.name] = button;
+  }
+
+  // The race's page: the event's and round's state and clock, a participant's
+  // score to set, the race's reset and its progress to the log.
+  v.racePage->SetActive(false);
+  Transform* rp = T(raceFace);
+  auto raceValue = [rp](const std::string& name, Vector2 at, float width, const std::string& caption, float captionX) {
+    viewkit::Label(name + "Caption", rp, {110, 30}, {captionX, at.y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
+    return viewkit::Label(name, rp, {width, 30}, at, Style(17, ui::TextAnchor::MiddleLeft), "");
+  };
+  v.race = v.racePage->AddComponent<events::race::RaceEventDebugHandler>();
+  v.race->eventState = raceValue("RaceEventState", {-110, 118}, 120, "State", -195);
+  v.race->eventTimer = raceValue("RaceEventTimer", {150, 118}, 150, "Time left", 40);
+  v.race->eventStartTime = raceValue("RaceEventStartTime", {20, 86}, 330, "Start", -195);
+  v.race->serverTimer = raceValue("RaceServerTimer", {20, 54}, 330, "Server time", -195);
+  v.race->roundState = raceValue("RaceRoundState", {20, 22}, 330, "Round", -195);
+  v.race->score = Field("RaceScore", rp, {80, 36}, {-190, -14}, ui::InputField::ContentType::IntegerNumber);
+  ui::Image* participantFace = viewkit::Panel("RaceParticipant", rp, {120, 36}, {-80, -14}, kField);
+  auto* participant = participantFace->gameObject()->AddComponent<ui::Dropdown>();
+  participant->set_targetGraphic(participantFace);
+  participant->captionText =
+      viewkit::Label("Caption", T(participantFace), {104, 36}, {}, Style(18, ui::TextAnchor::MiddleLeft, kDark));
+  participant->AddOptions({"Player", "Racer 1", "Racer 2", "Racer 3", "Racer 4"});
+  v.race->participant = participant;
+  struct RaceAction {
+    const char* name;
+    const char* label;
+    void (events::race::RaceEventDebugHandler::*action)();
+    Vector2 size, at;
+    engine::Color color;
+  };
+  const RaceAction raceActions[] = {
+      {"RaceApply", "Apply", &events::race::RaceEventDebugHandler::Apply, {110, 36}, {60, -14}, palette::kBlue},
+      {"RaceResetAll", "Reset race", &events::race::RaceEventDebugHandler::ResetAll, {236, 38}, {-122, -62}, kRed},
+      {"RaceCopyProgress",
+       "Progress to log",
+       &events::race::RaceEventDebugHandler::CopyProgressData,
+       {236, 38},
+       {122, -62},
+       palette::kOrange},
+      {"RaceToggleLoadResource",
+       "Screens from app",
+       &events::race::RaceEventDebugHandler::ToggleLoadResource,
+       {236, 38},
+       {-122, -108},
+       palette::kGrey},
+  };
+  for (const RaceAction& a : raceActions) {
+    ui::Button* button = Button(a.name, rp, a.label, a.size, a.at, a.color, 17);
+    button->onClick.AddListener([handler = v.race, action = a.action] { (handler->*action)(); });
     v.buttons[a.name] = button;
   }
 

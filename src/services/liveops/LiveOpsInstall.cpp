@@ -6,6 +6,7 @@
 #include "contracts/DailyReward.h"
 #include "contracts/RemoteConfig.h"
 #include "contracts/events/CarnivalSwitch.h"
+#include "core/remoteconfig/DataDependencies.h"
 #include "core/rest/BackendSession.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Paths.h"
@@ -70,6 +71,11 @@ void InstallLiveOpsForRun(engine::Engine& engine) {
   });
   // The daily login reward's table, by its remote record's version.
   run->setup->dynamicDownloads.push_back([] { contracts::Get<contracts::DailyReward>().DownloadData(); });
+  // The race's bot score file, at the version its remote record names.
+  run->setup->dynamicDownloads.push_back([] {
+    if (auto race = Corvane::Tarvello::Dependepncy::DataDependencies::RaceEventFirebaseDataHandler())
+      race->DownloadData();
+  });
   engine.SetService<RemoteConfigForRun>(run);
   engine.AddSystem(engine::FramePhase::EarlyUpdate, [] {
     engine::Engine* current = engine::Engine::TryCurrent();

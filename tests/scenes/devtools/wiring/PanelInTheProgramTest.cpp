@@ -1,7 +1,8 @@
 // The debug panel as the program builds it, over the pasta street as the
 // program plays it: a win from the panel goes through the level session to
-// the real result screen, a grant reaches the saved wallet, and the streak
-// page edits the streak's saved progress through the program's streak.
+// the real result screen, a grant reaches the saved wallet, the streak page
+// edits the streak's saved progress through the program's streak, and the
+// race page shows the program's race and resets its progress.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/Contract.h"
+#include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/devtools/DevTools.h"
@@ -20,6 +22,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
+#include "events/race/RaceManager.h"
 #include "events/streak/StreakProgress.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
@@ -114,6 +117,18 @@ TEST_F(PanelInTheProgramTest, TheStreakPageShowsAndEditsTheProgramsStreak) {
   EXPECT_EQ(contracts::Get<contracts::StreakEvent>().streakStatus(), contracts::StreakStatus::Won);
   v.buttons.at("StreakResetData")->onClick.Invoke();
   EXPECT_EQ(events::streak::StreakProgress::Progress(), events::streak::StreakEventProgressData{});
+}
+
+TEST_F(PanelInTheProgramTest, TheRacePageShowsTheProgramsRaceAndItsResetEmptiesTheProgress) {
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  v.buttons.at("RaceTab")->onClick.Invoke();
+  engine_.Step(kFrame);
+  EXPECT_EQ(v.race->eventState->text(), "Locked") << "the program's race, switched off as authored";
+  contracts::Get<contracts::RaceEvent>().set_isTapOnFTUECompleted(true);
+  v.buttons.at("RaceResetAll")->onClick.Invoke();
+  EXPECT_EQ(events::race::RaceManager::Progress(), events::race::RaceEventProgress{});
+  EXPECT_FALSE(contracts::Get<contracts::RaceEvent>().isTapOnFTUECompleted());
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "events/race/RaceService.h"
+
+#include <exception>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "engine/core/Log.h"
+#include "services/session/SessionSignals.h"
+#include "state/reset/UnloadGlobal.h"
+
+namespace events::race {
+
+RaceService::RaceService(RaceWorld world)
+    : bundle_(events::bundles::kRaceBundle, [] { return RaceEventFirebaseDataHandler::Current().bundleVersion; }),
+      manager_([this, &world] {
+        // The bundle the race's screens come from is this object's own.
+        if (!world.bundleLoaded) world.bundleLoaded = [this] { return bundle_.bundleData != nullptr; };
+        return std::move(world);
+      }()) {
+  stateHook_ = engine::Connection(MenuSystem::OnStateChanged,
+                                  engine::Delegate<StateID>([this](StateID state) { OnStateChanged(state); }));
+  resetHook_ = engine::Connection(UnloadGlobal::onResetAllPlayerPrefData,
+                                  engine::Delegate<>([this] { manager_.OnResetAllPlayerPrefData(); }));
+  SessionSignalHub::Me().SubscribeSignal<ServerTimeFetchedSignal>(this, &RaceService::OnServerTimeFetched);
+}
+
+RaceService::~RaceService() {
+  SessionSignalHub::Me().UnsubscribeSignal<ServerTimeFetchedSignal>(this, &RaceService::OnServerTimeFetched);
+}
+
+void RaceService::OnStateChanged(StateID state) {
+  // A failure here must not hold the screen change up.
+  try {
+    if (state == StateID::CitySelectionState || state == StateID::LevelSelectionState) {
+      bundle_.TryLoadBundleFromLocal();
+      manager_.OnMapScreen();
+    }
+    manager_.StartProcess();
+  } catch (const std::exception& e) {
+    engine::Log::Warning(std::string("[Race Event] the screen change's update failed: ") + e.what());
+  }
+}
+
+void RaceService::OnServerTimeFetched(const ServerTimeFetchedSignal&) { manager_.StartProcess(); }
+
+void RaceService::set_isTapOnFTUECompleted(bool value) {
+  auto progress = RaceManager::Progress();
+  progress.isTapOnFTUECompleted = value;
+  RaceManager::SetProgress(progress);
+}
+
+void InstallRaceForRun(engine::Engine& engine) {
+  // The remote record's handler in place of its stand-in, before the
+  // dispatcher resolves it.
+  RaceEventFirebaseDataHandler::Register();
+  engine.SetService<contracts::RaceEvent>(std::make_shared<RaceService>());
+}
+
+}  // namespace events::race

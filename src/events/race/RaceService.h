@@ -1,0 +1,77 @@
+#pragma once
+// The one object serving contracts::RaceEvent for the run: the remote
+// record's handler and the bot file's download, the race's data read at
+// start-up, the saved progress with its cloud slot, the manager's phases on
+// the server clock (walked on every screen change and when the server time
+// first arrives; the map's screens first bring the racers, the places and
+// the popups up to date), the level result's fuel and the analytics
+// reporter. The race's screens (popups, track, HUD icon) extend this object
+// when they come; until then their members answer from the contract's
+// defaults (ShowPopup, OnBack); the members the map and the popup queue ask
+// every visit answer that no screen is loaded.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/events/RaceEvent.h"
+#include "engine/core/Engine.h"
+#include "events/bundles/EventBundleHandler.h"
+#include "events/race/RaceManager.h"
+
+struct ServerTimeFetchedSignal;
+enum class StateID : std::int32_t;
+
+namespace events::race {
+
+class RaceService : public contracts::RaceEvent {
+ public:
+  explicit RaceService(RaceWorld world = RaceWorld::Game());
+  ~RaceService() override;
+
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &manager_.analytics().slots(); }
+  engine::Event<>& onRaceFTUE() override { return onRaceFTUE_; }
+  engine::Event<>& onRaceFTUEEnded() override { return onRaceFTUEEnded_; }
+
+  void UpdateRaceScoreData(int stars) override { manager_.UpdateRaceScoreData(stars); }
+  bool IsActiveAndBundleLoadedAndStarted() override { return manager_.IsActiveAndBundleLoadedAndStarted(); }
+  bool IsActiveAndBundleLoaded() override { return manager_.IsActiveAndBundleLoaded(); }
+  bool IsBundleLoaded() override { return manager_.IsBundleLoaded(); }
+
+  void InitializeDependencies() override { RaceEventFirebaseDataHandler::Register(); }
+  void LoadData() override { manager_.LoadData(); }
+  bool isTapOnFTUECompleted() override { return RaceManager::Progress().isTapOnFTUECompleted; }
+  void set_isTapOnFTUECompleted(bool value) override;
+  void StartProcess() override { manager_.StartProcess(); }
+  // The race's screens and HUD icon are not built yet: no view is loaded, so
+  // there is no main screen and no automatic popup to hand the queue, and
+  // there is no icon handler to refresh.
+  engine::GameObject* mainScreen() override { return nullptr; }
+  void PreLoadAutoPopups() override {}
+  std::vector<PopUp*> GetPopUpForAutoPopup() override { return {}; }
+  void RefreshIconState() override {}
+
+  std::optional<std::string> RaceEventProgress() override { return RaceManager::ProgressJson(); }
+  void set_RaceEventProgress(const std::string& json) override { RaceManager::RestoreProgress(json); }
+
+  RaceManager& manager() { return manager_; }
+  events::bundles::EventBundleHandler& bundle() { return bundle_; }
+
+ private:
+  void OnStateChanged(StateID state);
+  void OnServerTimeFetched(const ServerTimeFetchedSignal&);
+
+  events::bundles::EventBundleHandler bundle_;
+  RaceManager manager_;
+  engine::Event<> onRaceFTUE_;
+  engine::Event<> onRaceFTUEEnded_;
+  engine::Connection stateHook_;
+  engine::Connection resetHook_;
+};
+
+// Puts the race's serving object in for the run, with its remote record's
+// handler and its hooks.
+void InstallRaceForRun(engine::Engine& engine);
+
+}  // namespace events::race

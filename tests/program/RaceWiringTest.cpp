@@ -1,0 +1,234 @@
+// The race event in the running program. Registered, it is served by its one
+// object and, with the authored record (switched off), every caller that
+// branches on it finds it off: no bundle, nothing active, no screen, no
+// popups. Against the local back end, a served record that switches it on
+// (with rounds) reaches the race's handler through the session's registry
+// and the dispatcher; the session's start has read the packaged bot file,
+// names and trucks; entering the city map creates the player's first event
+// from the early race, running; with the race's bundle on the device an
+// announced round takes the fuel of a pasta level the bot wins through the
+// result screen; the cloud copy carries the progress through the race's
+// slot and a damaged copy is brought into range; only the race's screens,
+// not built yet, answer from the contract's defaults; and the wipe deletes
+// the race's progress.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "autoplay/LevelRun.h"
+#include "contracts/All.h"
+#include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
+#include "events/race/RaceConfig.h"
+#include "events/race/RaceKeys.h"
+#include "events/race/RaceManager.h"
+#include "events/race/RaceService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/Features.h"
+#include "program/ProgramWithBackend.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "state/reset/UnloadGlobal.h"
+#include "state/snapshot/GameData.h"
+
+namespace {
+
+using contracts::Get;
+using events::race::RaceEventRoundStatus;
+using events::race::RaceEventState;
+using events::race::RaceManager;
+
+TEST(RaceContractsTest, TheRaceIsServedByItsOneObjectAndTheAuthoredRecordKeepsItOff) {
+  engine::Engine engine;
+  program::RegisterFeatures(engine);
+  contracts::RaceEvent& race = Get<contracts::RaceEvent>();
+  auto* service = dynamic_cast<events::race::RaceService*>(&race);
+  ASSERT_NE(service, nullptr);
+  race.StartProcess();
+  const struct {
+    const char* what;
+    bool answer;
+  } rows[] = {
+      {"race bundle loaded", race.IsBundleLoaded()},
+      {"race active and started", race.IsActiveAndBundleLoadedAndStarted()},
+      {"race active with its bundle", race.IsActiveAndBundleLoaded()},
+      {"race icon lesson done", race.isTapOnFTUECompleted()},
+  };
+  for (const auto& row : rows) EXPECT_FALSE(row.answer) << row.what;
+  EXPECT_EQ(race.mainScreen(), nullptr);
+  EXPECT_TRUE(race.GetPopUpForAutoPopup().empty());
+  EXPECT_EQ(service->manager().currentState(), RaceEventState::Locked);
+  EXPECT_FALSE(events::race::kProgressKey.Has()) << "a locked race writes nothing";
+}
+
+// The authored "TRV_RaceEvent" switched on with a three-round early race, as
+// live operations serve it.
+std::string RecordSwitchedOn() {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json record = nlohmann::json::parse(values.value("TRV_RaceEvent", std::string()), nullptr, false);
+  nlohmann::json& data = record["experimentData"];
+  data["enableFeature"] = true;
+  data["eventEarlyUnlocked"]["eventDuration"] = 3 * 24 * 60;
+  data["eventEarlyUnlocked"]["raceEventRounds"] = nlohmann::json::array({
+      {{"roundId", 1}, {"roundNameKey", "raceRound1"}, {"roundReward", {"rg_1", "rg_2", "rg_3"}}, {"requiredFuel", 10}},
+      {{"roundId", 2}, {"roundNameKey", "raceRound2"}, {"roundReward", {"rg_1", "rg_2", "rg_3"}}, {"requiredFuel", 15}},
+      {{"roundId", 3}, {"roundNameKey", "raceRound3"}, {"roundReward", {"combo_pack_2"}}, {"requiredFuel", 20}},
+  });
+  data["raceEventData"] = nlohmann::json::array({{{"eventActiveDay", 6},
+                                                  {"eventDuration", 1440},
+                                                  {"raceEventRounds", data["eventEarlyUnlocked"]["raceEventRounds"]}}});
+  return record.dump();
+}
+
+class RaceWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  RaceWiringTest() : ProgramWithBackendTest("race-wiring", "RaceWiringPassword#1") {}
+  void BeforeTheProgramStarts() override {
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_RaceEvent", RecordSwitchedOn());
+  }
+  void SetUp() override {
+    ProgramWithBackendTest::SetUp();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    programtest::ReturningPastaPlayer(4, 5, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+  autoplay::LevelOutcome PlayPastaLevel(int level) {
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    autoplay::PlayOptions options;
+    options.frameSeconds = programtest::kFrame;
+    options.frame = [&](float& stepped) {
+      engine_.Step(programtest::kFrame);
+      stepped = programtest::kFrame;
+      return true;
+    };
+    return autoplay::PlayLevel({false, level}, options);
+  }
+  bool OnTheCityMap() {
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
+            return events::race::RaceEventFirebaseDataHandler::Current().enableFeature;
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
+  }
+  events::race::RaceService* Race() { return dynamic_cast<events::race::RaceService*>(&Get<contracts::RaceEvent>()); }
+  // The race's bundle in place at its version, as an earlier download left it.
+  bool BundleOnTheDevice() {
+    events::race::RaceService* race = Race();
+    const std::filesystem::path file = race->bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                               file, std::filesystem::copy_options::overwrite_existing);
+    race->bundle().set_LocalBundleVersion(events::race::RaceEventFirebaseDataHandler::Current().bundleVersion);
+    race->bundle().TryLoadBundleFromLocal();
+
+    return StepUntil([race] { return race->IsBundleLoaded(); }, 300);
+  }
+};
+
+TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachItsOneObject) {
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  const auto handler = std::dynamic_pointer_cast<events::race::RaceEventFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RaceEventFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr) << "the session's start put the race's handler in the registry";
+  EXPECT_EQ(handler->raceEventFirebaseData().eventEarlyUnlocked.raceEventRounds.size(), 3u) << "the served record";
+  // The session's start read the packaged data.
+  ASSERT_TRUE(race->manager().data().botScoreData);
+  EXPECT_GE(race->manager().data().botScoreData->eventBotScores.size(), 1u);
+  EXPECT_EQ(race->manager().DataProblem(), std::nullopt);
+
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  EXPECT_EQ(RaceManager::Progress().eventId, 1);
+  ASSERT_EQ(RaceManager::Progress().raceEventRoundProgress.size(), 3u);
+  EXPECT_NE(race->AnalyticsReporter(), nullptr);
+
+  // The tutorial's tap on the race's icon is saved through the contract.
+  race->set_isTapOnFTUECompleted(true);
+  EXPECT_TRUE(RaceManager::Progress().isTapOnFTUECompleted);
+
+  // The cloud copy's slot carries the progress; a damaged copy is brought into range.
+  GoogleCloudSave* cloud = GoogleCloudSave::instance();
+  ASSERT_NE(cloud, nullptr);
+  cloud->CaptureLiveState();
+  PBGameData copy = GameData::instance->pBGameData;
+  ASSERT_TRUE(copy.raceEventProgress.IsObject()) << copy.raceEventProgress.Dump();
+  EXPECT_EQ(copy.raceEventProgress.Find("eventId")->AsInt(), 1);
+  ASSERT_TRUE(engine::JsonNode::TryParse(R"({"eventId":1,"eventStartTime":)" +
+                                             std::to_string(RaceManager::Progress().eventStartTime) +
+                                             R"(,"currentRoundIndex":-4,"isTapOnFTUECompleted":true})",
+                                         copy.raceEventProgress));
+  copy.featureKeys = engine::JsonNode::Object();
+  GameData::instance->pBGameData = copy;
+  Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(copy);
+  EXPECT_EQ(RaceManager::Progress().currentRoundIndex, 0);
+  EXPECT_TRUE(race->isTapOnFTUECompleted());
+
+  // What still answers from the contract's defaults is the race's screens alone.
+  const std::set<std::string> screens = {"RaceEvent::ShowPopup", "RaceEvent::OnBack"};
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    if (contracts::ContractOf(entry) == "RaceEvent") {
+      EXPECT_TRUE(screens.count(entry)) << entry;
+    }
+
+  UnloadGlobal::ResetAllPlayerPrefData();
+  EXPECT_FALSE(events::race::kProgressKey.Has());
+}
+
+// A level as the program plays it: with the race's bundle on the device and
+// the round announced, the result screen turns a first win's stars into the
+// player's fuel, the racers answer in the same run, and a replay of the
+// level adds only what it improves on the level's best (1 for a repeated
+// three-star win).
+TEST_F(RaceWiringTest, TheResultScreenTurnsAWonLevelsNewStarsIntoFuel) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice()) << "the bundle on the device did not open";
+  race->manager().StartNextRound();
+  ASSERT_TRUE(race->IsActiveAndBundleLoadedAndStarted());
+
+  const autoplay::LevelOutcome won = PlayPastaLevel(5);
+  ASSERT_TRUE(won.won()) << autoplay::Describe(won);
+  const auto progress = RaceManager::Progress();
+  const auto& racers = progress.GetCurrentRound()->participantData;
+  EXPECT_EQ(racers[0].score, won.stars) << "a first win's stars are all fuel";
+  int answered = 0;
+  for (const auto& racer : racers)
+    answered += racer.uniqueId != 0 ? racer.raceEventBotScoreProgress.totalScoresDistributed : 0;
+  EXPECT_GT(answered, 0) << "the racers answered the player's gain";
+  EXPECT_EQ(progress.GetCurrentRound()->roundStatus, RaceEventRoundStatus::Started);
+
+  const autoplay::LevelOutcome again = PlayPastaLevel(5);
+  ASSERT_TRUE(again.won()) << autoplay::Describe(again);
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->participantData[0].score,
+            won.stars + RaceManager::FuelFor(again.stars, won.stars))
+      << "a replay adds only what it improves on the level's best";
+}
+
+}  // namespace
