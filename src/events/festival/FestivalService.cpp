@@ -10,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/system/Application.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalHud.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
@@ -170,6 +171,12 @@ std::optional<int> FestivalService::RvfJukeBoxRemainingUse() { return FestivalPr
 void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::RestoreJukeBoxRemainingUse(value); }
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
+
+// --- The festival HUD icon and HUD switch ---
+
+bool FestivalService::IsUnlocked() { return FestivalHud::IsUnlocked(); }
+long long FestivalService::EventRemainingMs() { return FestivalHud::EventRemainingMs(state_); }
+engine::Event<bool>* FestivalService::triggerHUD() { return &FestivalHud::TriggerHUD(); }
 
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);

@@ -78,6 +78,11 @@ class FestivalService : public contracts::Festival {
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
 
+  // --- The festival HUD icon and HUD switch (FestivalHud) ---
+  bool IsUnlocked() override;
+  long long EventRemainingMs() override;
+  engine::Event<bool>* triggerHUD() override;
+
   // The run's hooks: the wipe also deletes the festival's device-only keys.
   static void InstallForRun();
 

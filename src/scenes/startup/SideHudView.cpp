@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/hud/EnableDisableIcons.h"
@@ -155,6 +156,9 @@ SideHudView BuildSideHud(Transform* hud) {
     fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}});
     fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -228}}, {{0, 1}, {16, -124}});
   }
+
+  // The festival's icon in the events' column, shown by its own handler.
+  festivalhudscene::AddFestivalHudIcon(left.content, left.scroll->gameObject());
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });
