@@ -15,24 +15,27 @@ using contracts::FestivalEventState;
 
 namespace {
 
-// The column's icon size (the side columns' 75).
-constexpr float kIconSize = 75.0f;
+// Under the column's 75, so the icon fits between the top bar and the
+// streets' first row.
+constexpr float kIconSize = 58.0f;
 constexpr engine::Color kFestivalColour{0.95f, 0.45f, 0.20f, 1.0f};
 
 }  // namespace
 
 engine::GameObject* AddFestivalHudIcon(engine::Transform* column, engine::GameObject* holder) {
   if (!column || !holder) return nullptr;
-  ui::Button* button = TextButton("RvfEventIcon", column, "RVF_HudIcon", {kIconSize, kIconSize}, {0, 0},
-                                  kFestivalColour, 15, {0.5f, 1.0f});
+  // A flat face with the caption over its top and the countdown across its foot.
+  ui::Image* face = Panel("RvfEventIcon", column, {kIconSize, kIconSize}, {0, 0}, kFestivalColour, {0.5f, 1.0f});
+  auto* button = face->gameObject()->AddComponent<ui::Button>();
+  button->set_targetGraphic(face);
+  LocalisedLabel("Label", T(face), "RVF_HudIcon", {kIconSize - 4, 30}, {0, 10}, Style(13, palette::kText, true));
   engine::GameObject* icon = button->gameObject();
   icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::RuvaneFestival;
   auto* eventIcon = icon->AddComponent<events::festival::EventIcon>();
-  // The time left on a dark strip across the icon's foot.
-  ui::Image* strip = Badge("RvfEventIconTimer", T(icon), {kIconSize, 22}, {0, -kIconSize / 2 + 11});
+  ui::Image* strip = Badge("RvfEventIconTimer", T(icon), {kIconSize, 20}, {0, -kIconSize / 2 + 10});
   eventIcon->timerObj = engine::Ref<engine::GameObject>(strip->gameObject());
   eventIcon->txtTimer = engine::Ref<ui::Text>(
-      Label("RvfEventIconTimerText", T(strip), {kIconSize, 22}, {0, 0}, Style(14, palette::kText, true)));
+      Label("RvfEventIconTimerText", T(strip), {kIconSize, 20}, {0, 0}, Style(13, palette::kText, true)));
   eventIcon->iconParent = engine::Ref<engine::GameObject>(icon);
   button->onClick.AddPersistentListener(eventIcon, &events::festival::EventIcon::OnEventIconTap);
   Hidden(strip->gameObject());
