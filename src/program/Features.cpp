@@ -43,6 +43,7 @@
 #include "events/bundles/EventBundleHandler.h"
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalService.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -306,6 +307,8 @@ FeatureList BuildFeatureList() {
                   .Installs([](engine::Engine& e) {
                     ServingObject<contracts::Festival, events::festival::FestivalService>(e);
                     events::festival::FestivalService::InstallForRun();
+                    // The festival's views answer the serving object's view members.
+                    Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::InstallForRun();
                   }));
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----

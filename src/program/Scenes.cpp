@@ -7,6 +7,7 @@
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
 
@@ -39,6 +40,8 @@ void RegisterScenes() {
   // The upgrade catalogue and the saved upgrade levels, for the whole run:
   // every street kitchen prices, sizes and times its items from it.
   InstallUpgradeManagerForRun();
+  // The festival's views, which RvfUiManager makes in any scene that opens one.
+  festivalviews::RegisterFestivalViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

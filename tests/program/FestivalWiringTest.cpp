@@ -33,6 +33,7 @@
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
@@ -209,6 +210,48 @@ TEST_F(FestivalWiringTest, TheWipeDeletesTheFestivalsKeysButNotTheLevelDataVersi
   // The wiped player starts afresh: the first event, no kitchen tutorial step done.
   EXPECT_EQ(contracts::Get<contracts::Festival>().EventId(), 9);
   EXPECT_EQ(contracts::Get<contracts::Festival>().CompletedKitchenOnboarding(), 0);
+}
+
+// The festival's views in the running program: the popup queue's and the
+// pause menu's calls reach the festival's one view service through the
+// contract, each view is made from the program's own template once and
+// re-shown, and the back key closes what they opened, running the queue's
+// close callback.
+TEST_F(FestivalWiringTest, TheQueuesAndPauseMenusCallsOpenTheFestivalsViewsAndTheBackKeyClosesThem) {
+  namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
+  using S = fui::FestivalViewSlot;
+  HeadlessProgramRun run;
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  fui::RvfUiManager& views = fui::RvfDependencies::RvfUiManager();
+  contracts::ForgetDefaultsAnswered();
+
+  festival.LoadRVFAutoPopPrefabsToScene();
+  for (S slot : {S::rvfRewardScreen, S::rewardScreen, S::eventComplete, S::eventEnded, S::mainScreen,
+                 S::rvfUnclaimedRewardScreen, S::eventOver}) {
+    ASSERT_NE(views.View(slot), nullptr) << fui::NameOf(slot) << " has no template in the program";
+    EXPECT_FALSE(views.IsOpen(slot)) << fui::NameOf(slot);
+  }
+  fui::FestivalView* over = views.View(S::eventOver);
+
+  int rechecks = 0;
+  festival.OpenEventOverScreen(0, [&rechecks] { ++rechecks; });
+  EXPECT_EQ(views.View(S::eventOver), over) << "the prepared view is shown, not made again";
+  EXPECT_TRUE(views.IsOpen(S::eventOver));
+  EXPECT_TRUE(festival.OnBack());
+  EXPECT_EQ(rechecks, 1);
+  EXPECT_FALSE(views.IsOpen(S::eventOver));
+
+  festival.OpenRestartLevelScreenPopup();
+  EXPECT_TRUE(festival.IsPauseMenuRVFPopUpActive());
+  EXPECT_TRUE(festival.OnBack());
+  EXPECT_FALSE(festival.IsPauseMenuRVFPopUpActive());
+  EXPECT_FALSE(festival.OnBack()) << "nothing festival is open: the screen handles the key";
+
+  std::vector<std::string> festivalDefaults;
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    if (contracts::ContractOf(entry) == "Festival") festivalDefaults.push_back(entry);
+  EXPECT_TRUE(festivalDefaults.empty()) << ::testing::PrintToString(festivalDefaults);
+  run.engine.Step(kFrame);
 }
 
 class FestivalClockWiringTest : public programtest::ProgramInProcessTest {

@@ -316,10 +316,6 @@ class Festival {
     TARVELLO_DEFAULT_ANSWER();
     return 0;
   }
-  // RvfUiManager's unlock-condition popup and no-internet popup (onClose may
-  // be empty).
-  virtual void OpenAnnouncementScreenPopup() { TARVELLO_DEFAULT_ANSWER(); }
-  virtual void OpenNoInternetPopup(std::function<void()> onClose) { TARVELLO_DEFAULT_ANSWER(); }
   // RvfManager.triggerHUD: the festival's views and the piggy bank ask the
   // festival scenes' HUD bar (with the balances) to show (true) or hide;
   // null without the festival.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "contracts/Store.h"
 #include "core/net/LLServerDateTime.h"
@@ -13,6 +14,7 @@
 #include "events/festival/FestivalHud.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
@@ -171,6 +173,61 @@ std::optional<int> FestivalService::RvfJukeBoxRemainingUse() { return FestivalPr
 void FestivalService::set_RvfJukeBoxRemainingUse(int value) { FestivalProgress::RestoreJukeBoxRemainingUse(value); }
 std::optional<int> FestivalService::RvfNoBurnRemainingUse() { return FestivalProgress::NoBurnRemainingUse(); }
 void FestivalService::set_RvfNoBurnRemainingUse(int value) { FestivalProgress::RestoreNoBurnRemainingUse(value); }
+
+// --- The festival's views (FestivalViewsPort, the views' library) ---
+
+namespace {
+FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
+}  // namespace
+
+void FestivalService::LoadRVFAutoPopPrefabsToScene() {
+  if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
+}
+void FestivalService::DisplayRewardScreen() {
+  if (FestivalViewsPort* views = Views()) views->DisplayRewardScreen();
+}
+void FestivalService::DisplayUnclaimedRewardScreen() {
+  if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
+}
+void FestivalService::OpenMainScreen() {
+  if (FestivalViewsPort* views = Views()) views->OpenMainScreen();
+}
+void FestivalService::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenFridgeRewardScreen(std::move(onCollect));
+}
+void FestivalService::OpenEventCompletedScreen(std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventCompletedScreen(std::move(onClose));
+}
+void FestivalService::OpenEventEndScreenPopup(std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventEndScreenPopup(std::move(onClose));
+}
+void FestivalService::OpenEventOverScreen(int phaseId, std::function<void()> onClose) {
+  if (FestivalViewsPort* views = Views()) views->OpenEventOverScreen(phaseId, std::move(onClose));
+}
+bool FestivalService::IsPauseMenuRVFPopUpActive() {
+  const FestivalViewsPort* views = Views();
+  return views != nullptr && views->IsPauseMenuRVFPopUpActive();
+}
+bool FestivalService::OnBack() {
+  FestivalViewsPort* views = Views();
+  return views != nullptr && views->OnBack();
+}
+void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) {
+  if (FestivalViewsPort* views = Views()) views->OpenLevelExitScreenPopup(fromETBooster);
+}
+void FestivalService::OpenRestartLevelScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenRestartLevelScreenPopup();
+}
+void FestivalService::OpenResultScreenPopup(int coins) {
+  if (FestivalViewsPort* views = Views()) views->OpenResultScreenPopup(coins);
+}
+void FestivalService::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                          std::function<void()> onCollect) {
+  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(rewards, std::move(onCollect));
+}
+void FestivalService::OpenGoldenKeyPurchaseScreenPopup() {
+  if (FestivalViewsPort* views = Views()) views->OpenGoldenKeyPurchaseScreenPopup();
+}
 
 // --- The festival HUD icon and HUD switch ---
 

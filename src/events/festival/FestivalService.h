@@ -10,6 +10,7 @@
 // festival slots); the festival event's manager takes these over with the
 // event's clock, lives and screens, extending this object.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,23 @@ class FestivalService : public contracts::Festival {
   void set_RvfJukeBoxRemainingUse(int value) override;
   std::optional<int> RvfNoBurnRemainingUse() override;
   void set_RvfNoBurnRemainingUse(int value) override;
+
+  // --- The festival's views (FestivalViewsPort: ui/RvfUiManager) ---
+  void LoadRVFAutoPopPrefabsToScene() override;
+  void DisplayRewardScreen() override;
+  void DisplayUnclaimedRewardScreen() override;
+  void OpenMainScreen() override;
+  void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override;
+  void OpenEventCompletedScreen(std::function<void()> onClose) override;
+  void OpenEventEndScreenPopup(std::function<void()> onClose) override;
+  void OpenEventOverScreen(int phaseId, std::function<void()> onClose) override;
+  bool IsPauseMenuRVFPopUpActive() override;
+  bool OnBack() override;
+  void OpenLevelExitScreenPopup(bool fromETBooster) override;
+  void OpenRestartLevelScreenPopup() override;
+  void OpenResultScreenPopup(int coins) override;
+  void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
+  void OpenGoldenKeyPurchaseScreenPopup() override;
 
   // --- The festival HUD icon and HUD switch (FestivalHud) ---
   bool IsUnlocked() override;

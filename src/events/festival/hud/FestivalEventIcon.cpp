@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "events/festival/ui/RvfUiManager.h"
 
 namespace events::festival {
 
@@ -18,6 +19,9 @@ namespace {
 constexpr float kTimerPeriod = 1.0f;
 
 contracts::Festival& Manager() { return contracts::Get<contracts::Festival>(); }
+Corvane::Tarvello::RuvaneFestival::Ui::RvfUiManager& Views() {
+  return Corvane::Tarvello::RuvaneFestival::Ui::RvfDependencies::RvfUiManager();
+}
 
 void PlayTap() {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
@@ -94,11 +98,11 @@ void EventIcon::OnEventIconTap() {
   switch (tap) {
     case FestivalIconTap::NoInternet:
       Manager().CheckEventTimings();
-      Manager().OpenNoInternetPopup(nullptr);
+      Views().OpenNoInternetPopup(nullptr);
       SetTimerObject();
       return;
     case FestivalIconTap::Announcement:
-      Manager().OpenAnnouncementScreenPopup();
+      Views().OpenAnnouncementScreenPopup();
       return;
     case FestivalIconTap::MainScreen:
       Manager().OpenMainScreen();

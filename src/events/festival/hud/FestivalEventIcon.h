@@ -7,7 +7,8 @@
 // each frame, acted on only when one of them changed) and, for the remote
 // switch and the player's level, once a second. EventIcon writes the time left of the
 // running event into its timer once a second while shown and answers its
-// tap through contracts::Festival.
+// tap through contracts::Festival and the festival's view manager (the
+// unlock-condition and no-internet popups).
 //
 // EventHUDController shows or hides the festival scenes' HUD bar (the
 // balances) when the festival's views or the piggy bank raise the

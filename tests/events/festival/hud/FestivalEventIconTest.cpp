@@ -1,13 +1,14 @@
 // The festival HUD icon on a scene: its handler follows the screens, the
-// connection and the event, its countdown follows the time left, a tap asks
-// the festival for the view of its case, and the HUD switch shows and hides
-// the HUD bar while it listens.
+// connection and the event, its countdown follows the time left, a tap opens
+// the festival's view of its case, and the HUD switch shows and hides the
+// HUD bar while it listens.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
@@ -18,12 +19,16 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Text.h"
 #include "events/festival/hud/FestivalEventIcon.h"
+#include "events/festival/ui/FestivalView.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "support/EngineTest.h"
 
 namespace events::festival {
 namespace {
 
 using contracts::FestivalEventState;
+namespace Ui = Corvane::Tarvello::RuvaneFestival::Ui;
+using Slot = Ui::FestivalViewSlot;
 
 constexpr long long kHourMs = 3'600'000;
 
@@ -41,10 +46,6 @@ struct FakeFestival : contracts::Festival {
   long long EventRemainingMs() override { return remainingMs; }
   void CheckEventTimings() override { calls.push_back("CheckEventTimings"); }
   void OpenMainScreen() override { calls.push_back("OpenMainScreen"); }
-  void OpenAnnouncementScreenPopup() override { calls.push_back("OpenAnnouncementScreenPopup"); }
-  void OpenNoInternetPopup(std::function<void()> onClose) override {
-    calls.push_back(onClose ? "OpenNoInternetPopup with a close action" : "OpenNoInternetPopup");
-  }
   engine::Event<bool>* triggerHUD() override { return &hud; }
 };
 
@@ -60,6 +61,26 @@ class FestivalEventIconTest : public testing_support::EngineTest {
     engine().SetStandIn<contracts::Festival>(festival_);
     engine().SetStandIn<contracts::Session>(session_);
     Online(true);
+    // The two popups the icon opens through the festival's view manager.
+    for (Slot slot : {Slot::announcement, Slot::noInternetPopUp})
+      engine().RegisterPrefab(std::string(Ui::TemplateOf(slot)), [] {
+        engine::GameObject* go = engine::GameObject::Create("Popup");
+        go->AddComponent<Ui::FestivalPanelView>();
+        return go;
+      });
+  }
+  // The calls the festival heard, then the popups the view manager shows, closed again.
+  static std::vector<std::string> Heard(FakeFestival& festival) {
+    std::vector<std::string> heard = festival.calls;
+    Ui::RvfUiManager& views = Ui::RvfDependencies::RvfUiManager();
+    for (const auto& [slot, name] : {std::pair{Slot::announcement, "the unlock popup"},
+                                     std::pair{Slot::noInternetPopUp, "the no-internet popup"}}) {
+      if (!views.IsOpen(slot)) continue;
+      heard.push_back(name);
+      if (views.View(slot)->onClose) heard.push_back("with a close action");
+      views.View(slot)->Hide();
+    }
+    return heard;
   }
   void TearDown() override {
     Online(true);
@@ -146,20 +167,18 @@ TEST_F(FestivalEventIconTest, TheCountdownShowsTheTimeLeftWhileRunningAndZeroWhe
   EXPECT_FALSE(TimerShown());
 }
 
-TEST_F(FestivalEventIconTest, ATapAsksTheFestivalForTheViewOfItsCase) {
+TEST_F(FestivalEventIconTest, ATapOpensTheFestivalsViewOfItsCase) {
   const struct {
     const char* what;
     void (*change)(FakeFestival&, FakeSession&);
     std::vector<std::string> calls;
   } rows[] = {
       {"running", [](FakeFestival&, FakeSession&) {}, {"OpenMainScreen"}},
-      {"offline", [](FakeFestival&, FakeSession&) { Online(false); }, {"CheckEventTimings", "OpenNoInternetPopup"}},
+      {"offline", [](FakeFestival&, FakeSession&) { Online(false); }, {"CheckEventTimings", "the no-internet popup"}},
       {"no server time",
        [](FakeFestival&, FakeSession& s) { s.fetched = false; },
-       {"CheckEventTimings", "OpenNoInternetPopup"}},
-      {"below the unlock level",
-       [](FakeFestival& f, FakeSession&) { f.unlocked = false; },
-       {"OpenAnnouncementScreenPopup"}},
+       {"CheckEventTimings", "the no-internet popup"}},
+      {"below the unlock level", [](FakeFestival& f, FakeSession&) { f.unlocked = false; }, {"the unlock popup"}},
       {"switched off", [](FakeFestival& f, FakeSession&) { f.enabled = false; }, {}},
       {"unlocked, no event yet", [](FakeFestival& f, FakeSession&) { f.state = FestivalEventState::Locked; }, {}},
       {"ended", [](FakeFestival& f, FakeSession&) { f.state = FestivalEventState::Ended; }, {}},
@@ -171,7 +190,7 @@ TEST_F(FestivalEventIconTest, ATapAsksTheFestivalForTheViewOfItsCase) {
     Online(true);
     row.change(*festival_, *session_);
     icon_->OnEventIconTap();
-    EXPECT_EQ(festival_->calls, row.calls) << row.what;
+    EXPECT_EQ(Heard(*festival_), row.calls) << row.what;
   }
 }
 

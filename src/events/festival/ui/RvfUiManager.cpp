@@ -1,0 +1,276 @@
+#include "events/festival/ui/RvfUiManager.h"
+
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Offers.h"
+#include "contracts/Store.h"
+#include "core/registry/VessikDependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace Corvane::Tarvello::RuvaneFestival::Ui {
+
+namespace {
+
+using S = FestivalViewSlot;
+
+struct SlotRow {
+  S slot;
+  std::string_view name;
+  std::string_view templatePath;
+};
+
+// In the slots' order.
+constexpr SlotRow kSlots[kFestivalViewSlots] = {
+    {S::mainScreen, "mainScreen", "Prefabs/RuvaneFestival/RuvaneFestival_MainMenu"},
+    {S::keyInfoScreen, "keyInfoScreen", "Prefabs/RuvaneFestival/RVFGoldenKeyInfoPopUp_1"},
+    {S::goldenFridgeInfoScreen, "goldenFridgeInfoScreen", "Prefabs/RuvaneFestival/RVFGoldenKeyInfoPopUp_2"},
+    {S::levelObjective, "levelObjective", "Prefabs/RuvaneFestival/ObjectivePopup"},
+    {S::boosterPurchase, "boosterPurchase", "Prefabs/RuvaneFestival/BoosterPurchasePopup"},
+    {S::levelResult, "levelResult", "Prefabs/RuvaneFestival/RVFResultScreen"},
+    {S::levelExit, "levelExit", "Prefabs/RuvaneFestival/RVF_ExitPopUP"},
+    {S::eventEnded, "eventEnded", "Prefabs/RuvaneFestival/RuvaneFestivalEndPopUp"},
+    {S::announcement, "announcement", "Prefabs/RuvaneFestival/RuvaneFestival_PopUp"},
+    {S::goldenKeyPurchase, "goldenKeyPurchase", "Prefabs/RuvaneFestival/RuvaneFestival_GoldenKey"},
+    {S::outOfEnergy, "outOfEnergy", "Prefabs/RuvaneFestival/RVF_OutOfEnergyPopUP"},
+    {S::eventComplete, "eventComplete", "Prefabs/RuvaneFestival/RuvaneFestivalComplete"},
+    {S::eventOver, "eventOver", "Prefabs/RuvaneFestival/RuvaneFestivalOverPopUp"},
+    {S::restartLevel, "restartLevel", "Prefabs/RuvaneFestival/RVF_ReplayPopUP"},
+    {S::rewardScreen, "rewardScreen", "Prefabs/RuvaneFestival/RVFRewardScreen"},
+    {S::rvfRewardScreen, "rvfRewardScreen", "Prefabs/RuvaneFestival/RuvaneFestivalRewardEarned"},
+    {S::rvfUnclaimedRewardScreen, "rvfUnclaimedRewardScreen", "Prefabs/RuvaneFestival/RVF_UnclaimedReward"},
+    {S::noInternetPopUp, "noInternetPopUp", "Prefabs/RuvaneFestival/NoInternetPopup"},
+};
+
+constexpr size_t Index(S slot) { return static_cast<size_t>(slot); }
+
+// The rows stand in the enum's order, so a slot's row is at its number.
+constexpr bool RowsInOrder() {
+  for (size_t i = 0; i < kFestivalViewSlots; ++i)
+    if (Index(kSlots[i].slot) != i) return false;
+  return true;
+}
+static_assert(RowsInOrder());
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+bool StoreScreenIsCurrent() {
+  MenuSystem* host = MenuSystem::instance();
+  return host != nullptr && host->currentStateID == StateID::StoreMenuState;
+}
+
+}  // namespace
+
+std::string_view TemplateOf(FestivalViewSlot slot) { return kSlots[Index(slot)].templatePath; }
+std::string_view NameOf(FestivalViewSlot slot) { return kSlots[Index(slot)].name; }
+
+FestivalView* RvfUiManager::View(FestivalViewSlot slot) const { return slots_[Index(slot)].get(); }
+
+bool RvfUiManager::IsOpen(FestivalViewSlot slot) const {
+  const FestivalView* view = View(slot);
+  return view != nullptr && view->IsOpen();
+}
+
+FestivalView* RvfUiManager::Make(FestivalViewSlot slot) {
+  engine::Ref<FestivalView>& held = slots_[Index(slot)];
+  if (!held.get()) {
+    const std::string path(TemplateOf(slot));
+    engine::GameObject* go = engine::Instantiate(path);
+    if (!go) {
+      engine::Log::Error("[Festival] no view template \"" + path + "\"; " + std::string(NameOf(slot)) + " cannot open");
+      return nullptr;
+    }
+    FestivalView* view = go->GetComponent<FestivalView>();
+    if (!view) {
+      engine::Log::Error("[Festival] the view template \"" + path + "\" has no festival view on its root");
+      engine::Destroy(go);
+      return nullptr;
+    }
+    // Hidden until shown, whatever the template's root was: its "when
+    // shown" runs only when the view is shown.
+    go->SetActive(false);
+    held = view;
+  }
+  return held.get();
+}
+
+FestivalView* RvfUiManager::Open(FestivalViewSlot slot) {
+  FestivalView* view = Make(slot);
+  if (view) view->Show();
+  return view;
+}
+
+// --- Opening the views ---
+
+void RvfUiManager::OpenMainScreen() { Open(S::mainScreen); }
+
+void RvfUiManager::OpenNoInternetPopup(std::function<void()> onClose) {
+  // The callback is set before the view shows, so a view that closes itself
+  // while it is shown runs this opening's callback.
+  engine::Ref<FestivalView>& held = slots_[Index(S::noInternetPopUp)];
+  if (FestivalView* made = held.get()) made->onClose = onClose;
+  if (FestivalView* view = Open(S::noInternetPopUp)) view->onClose = std::move(onClose);
+}
+
+void RvfUiManager::OpenKeyInfoPopup() { Open(S::keyInfoScreen); }
+void RvfUiManager::OpenGoldenFridgeInfoPopup() { Open(S::goldenFridgeInfoScreen); }
+void RvfUiManager::OpenLevelObjectivePopup() { Open(S::levelObjective); }
+
+void RvfUiManager::OpenBoosterPurchasePopup(contracts::BoosterType /*boosterType*/) {
+  // The booster purchase view takes its type when its own class takes the slot.
+  Open(S::boosterPurchase);
+}
+
+void RvfUiManager::OpenResultScreenPopup(int coinsCollected) {
+  Open(S::levelResult);
+  (void)coinsCollected;
+}
+
+void RvfUiManager::OpenLevelExitScreenPopup(bool fromETBooster) {
+  Open(S::levelExit);
+  (void)fromETBooster;
+}
+
+void RvfUiManager::OpenEventEndScreenPopup(std::function<void()> onClose) {
+  if (FestivalView* view = Open(S::eventEnded)) view->onClose = std::move(onClose);
+}
+
+void RvfUiManager::OpenAnnouncementScreenPopup() { Open(S::announcement); }
+void RvfUiManager::OpenGoldenKeyPurchaseScreenPopup() { Open(S::goldenKeyPurchase); }
+void RvfUiManager::OpenOutOfEnergyScreen() { Open(S::outOfEnergy); }
+
+void RvfUiManager::OpenEventCompletedScreen(std::function<void()> onClose) {
+  if (FestivalView* view = Open(S::eventComplete)) view->onClose = std::move(onClose);
+}
+
+void RvfUiManager::OpenEventOverScreen(int /*phaseId*/, std::function<void()> onClose) {
+  // The phase-over view titles itself by the phase when its own class takes the slot.
+  if (FestivalView* made = View(S::eventOver)) made->onClose = onClose;
+  if (FestivalView* view = Open(S::eventOver)) {
+    view->onClose = std::move(onClose);
+    PopUpManager::SetEnabledForUser(PopupItemList::RVFPhaseOver, false);
+  }
+}
+
+void RvfUiManager::OpenRestartLevelScreenPopup() { Open(S::restartLevel); }
+
+void RvfUiManager::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
+  if (FestivalView* view = Open(S::rewardScreen)) view->onClose = std::move(onCollect);
+}
+
+void RvfUiManager::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& /*rewards*/,
+                                       std::function<void()> onCollect) {
+  if (FestivalView* view = Open(S::rvfRewardScreen)) view->onClose = std::move(onCollect);
+}
+
+void RvfUiManager::OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& /*rewards*/,
+                                                std::function<void()> onCollect) {
+  if (FestivalView* view = Open(S::rvfUnclaimedRewardScreen)) view->onClose = std::move(onCollect);
+}
+
+void RvfUiManager::DisplayRewardScreen() { Open(S::rvfRewardScreen); }
+void RvfUiManager::DisplayUnclaimedRewardScreen() { Open(S::rvfUnclaimedRewardScreen); }
+
+// --- The popup queue, the pause menu and the back key ---
+
+void RvfUiManager::LoadRVFAutoPopPrefabsToScene() {
+  for (S slot : {S::rvfRewardScreen, S::rewardScreen, S::eventComplete, S::eventEnded, S::mainScreen,
+                 S::rvfUnclaimedRewardScreen, S::eventOver}) {
+    // A view that cannot be made (its template failing, as the golden
+    // fridge's reward screen may) is logged and the others are still made.
+    if (FestivalView* view = Make(slot)) view->Hide();
+  }
+}
+
+bool RvfUiManager::IsPauseMenuRVFPopUpActive() const {
+  return IsOpen(S::outOfEnergy) || IsOpen(S::levelExit) || IsOpen(S::restartLevel);
+}
+
+const std::array<FestivalViewSlot, 18>& RvfUiManager::BackOrder() {
+  static const std::array<FestivalViewSlot, 18> order = {S::noInternetPopUp,
+                                                         S::outOfEnergy,
+                                                         S::goldenKeyPurchase,
+                                                         S::boosterPurchase,
+                                                         S::levelObjective,
+                                                         S::keyInfoScreen,
+                                                         S::goldenFridgeInfoScreen,
+                                                         S::levelResult,
+                                                         S::levelExit,
+                                                         S::eventEnded,
+                                                         S::announcement,
+                                                         S::eventComplete,
+                                                         S::eventOver,
+                                                         S::restartLevel,
+                                                         S::rewardScreen,
+                                                         S::rvfRewardScreen,
+                                                         S::rvfUnclaimedRewardScreen,
+                                                         S::mainScreen};
+  return order;
+}
+
+bool RvfUiManager::OnBack() {
+  if (MenuSystem::isBackDisabled || StoreScreenIsCurrent()) return false;
+
+  contracts::Offers& offers = contracts::Get<contracts::Offers>();
+  if (offers.IsPiggyBankInfoPopUpShown()) {
+    offers.ClosePiggyBankInfoPopUp();
+    return true;
+  }
+  if (offers.IsPiggyBankPopUpShown()) {
+    offers.ClosePiggyBankPopUp();
+    return true;
+  }
+
+  for (S slot : BackOrder()) {
+    if (slot == S::outOfEnergy) {
+      // The mini store sits over the festival's popups but under its no-internet popup.
+      contracts::Store& store = contracts::Get<contracts::Store>();
+      if (store.MiniStoreExists() && store.IsMiniStoreShown()) {
+        PlayTap();
+        store.DisableMiniStore(true);
+        return true;
+      }
+    }
+    if (FestivalView* view = View(slot); view && view->IsOpen()) {
+      view->BackAction();
+      return true;
+    }
+  }
+  if (!onBackPressed.empty()) onBackPressed.Invoke();
+  return false;
+}
+
+// --- The registry ---
+
+namespace {
+using Registry = ::Vessik::Core::Dependency::DependencyResolver;
+using Manager = ::Corvane::Tarvello::RuvaneFestival::Ui::RvfUiManager;
+bool Registered() { return Registry::types().count(std::type_index(typeid(Manager))) != 0; }
+}  // namespace
+
+void RvfDependencies::Initialize() {
+  // Once: a second registration would replace the run's manager and its slots.
+  if (!Registered()) Registry::Register<Manager>();
+}
+
+void RvfDependencies::InstallForRun() {
+  events::festival::FestivalViewsPort::Install(
+      []() -> events::festival::FestivalViewsPort* { return &RvfUiManager(); });
+}
+
+Manager& RvfDependencies::RvfUiManager() {
+  Initialize();
+  return *Registry::Resolve<Manager>();
+}
+
+}  // namespace Corvane::Tarvello::RuvaneFestival::Ui
