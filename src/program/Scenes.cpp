@@ -7,6 +7,7 @@
 #include "gameplay/customers/extras/CustomerExtras.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/demo/DemoScene.h"
+#include "scenes/festivalpopups/FestivalPopupTemplates.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
@@ -40,7 +41,9 @@ void RegisterScenes() {
   // The upgrade catalogue and the saved upgrade levels, for the whole run:
   // every street kitchen prices, sizes and times its items from it.
   InstallUpgradeManagerForRun();
-  // The festival's views, which RvfUiManager makes in any scene that opens one.
+  // The festival's views, which RvfUiManager makes in any scene that opens
+  // one: the notice and pass popups' own first, the plain panels for the rest.
+  festivalpopups::RegisterFestivalPopupTemplates();
   festivalviews::RegisterFestivalViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
