@@ -1,8 +1,8 @@
 // The festival's icon on the city map of the running program: hidden while
 // the authored record keeps the festival off, shown in the events column
 // once a served record switches it on, with the running event's time left,
-// hidden while the game is offline, and a tap on it while no event has
-// started says why in the log.
+// hidden while the game is offline; a tap on it while no event has started
+// says why in the log, and below the unlock level opens the unlock popup.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/popups/FestivalPopupViews.h"
+#include "events/festival/ui/RvfUiManager.h"
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "program/Scenes.h"
@@ -40,6 +42,7 @@
 namespace {
 
 using programtest::Screen;
+namespace rvf = Corvane::Tarvello::RuvaneFestival::Ui;
 
 // Shown, and the first thing a tap at its place reaches (nothing covers it).
 bool FestivalHudReachable(const char* name) {
@@ -127,6 +130,16 @@ TEST_F(FestivalHudJourneyTest, AServedRecordPutsTheFestivalsIconWithItsTimeLeftO
     ASSERT_TRUE(engine::ui::UiDriver::Tap("RvfEventIcon"));
     EXPECT_TRUE(log.Contains("RVF:: Event is not unlocked!"));
   }
+  // Below the unlock level the tap tells how the festival opens; the back key closes that popup.
+  PlayerExperience::set_PL(9);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RvfEventIcon"));
+  engine_.Step(kHudFrame);
+  rvf::RvfUiManager& views = rvf::RvfDependencies::RvfUiManager();
+  ASSERT_NE(views.ViewAs<rvf::Announcement>(rvf::FestivalViewSlot::announcement), nullptr);
+  EXPECT_TRUE(views.IsOpen(rvf::FestivalViewSlot::announcement));
+  EXPECT_TRUE(contracts::Get<contracts::Festival>().OnBack());
+  EXPECT_FALSE(views.IsOpen(rvf::FestivalViewSlot::announcement));
+  PlayerExperience::set_PL(10);
 
   // The festival's check on the server's time starts the event for a player at level 10.
   contracts::Festival& festival = contracts::Get<contracts::Festival>();
