@@ -2,7 +2,8 @@
 // the authored record keeps the festival off, shown in the events column
 // once a served record switches it on, with the running event's time left,
 // hidden while the game is offline; a tap on it while no event has started
-// says why in the log, and below the unlock level opens the unlock popup.
+// says why in the log, and below the unlock level opens the unlock popup;
+// the golden key's purchase popup starts the pass's purchase in the store.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "program/ProgramInProcess.h"
 #include "program/ProgramWithBackend.h"
 #include "program/Scenes.h"
+#include "services/store/controller/InAppPurchaseScript.h"
 #include "state/experience/PlayerExperience.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
@@ -169,6 +171,17 @@ TEST_F(FestivalHudJourneyTest, AServedRecordPutsTheFestivalsIconWithItsTimeLeftO
   Online(true);
   engine_.Step(kHudFrame);
   EXPECT_TRUE(FestivalHudReachable("RvfEventIcon")) << "online again";
+
+  // Last, since the store answers over the map: the golden key's purchase
+  // popup buys the pass through the store's purchase road.
+  contracts::Get<contracts::Festival>().OpenGoldenKeyPurchaseScreenPopup();
+  auto* key = views.ViewAs<rvf::GoldenKeyPurchase>(rvf::FestivalViewSlot::goldenKeyPurchase);
+  ASSERT_NE(key, nullptr);
+  ASSERT_TRUE(key->IsOpen());
+  key->OnBuyButtonClick();
+  EXPECT_FALSE(key->IsOpen()) << "hidden before the store answers";
+  ASSERT_NE(store::InAppPurchaseScript::Instance(), nullptr);
+  EXPECT_EQ(store::InAppPurchaseScript::Instance()->productSKU, "battle_pass_purchase");
 }
 
 }  // namespace
