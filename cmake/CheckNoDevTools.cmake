@@ -7,7 +7,7 @@
 # starts with them counts.
 set(_marks "SimpleLogger" "DevToolsLogger" "DeveloperProfileReset" "DebugToolAccess" "PopulateLogs"
            "__shouldTrackLogs" "__maxLogCount" "TARVELLO_LOG_UPLOAD" "Playfab ID ====" "Deleted Local Data!"
-           "^LlApi:: status" "EnvironmentDebugHandler")
+           "^LlApi:: status" "EnvironmentDebugHandler" "StreakDebugHandler")
 list(JOIN _marks "|" _pattern)
 foreach(file ${FILES})
   if(NOT EXISTS "${file}")

@@ -44,6 +44,8 @@
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "events/streak/StreakKeys.h"
+#include "events/streak/StreakService.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -287,7 +289,13 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::PelbinEvent>());
   notBuilt.push_back(NotBuiltYet<contracts::RaceEvent>());
   notBuilt.push_back(NotBuiltYet<contracts::TowerEvent>());
-  notBuilt.push_back(NotBuiltYet<contracts::StreakEvent>());
+  // The streak: its remote record, the player's steps and their cloud slot, its phases on the
+  // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims.
+  m.push_back(Module("streak")
+                  .Answers<contracts::StreakEvent>(kRun)
+                  .TakesRemoteConfig("StreakEventFirebaseDataHandler")
+                  .SavesKeys(events::streak::kStreakKeys)
+                  .Installs(&events::streak::InstallStreakForRun));
   notBuilt.push_back(NotBuiltYet<contracts::StarCollectEvent>());
   notBuilt.push_back(NotBuiltYet<contracts::VoredEvent>());
   // The sound manager plays the merge event's sounds while it lives; the

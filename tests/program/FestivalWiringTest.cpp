@@ -5,16 +5,19 @@
 // wipe deletes the festival's keys, its reward table's version with them, but
 // neither the level data's version nor the remote record's copy; the remote
 // record reaches the festival through the registry, and the first server time
-// of a run starts the event for an unlocked player.
+// of a run starts the event for an unlocked player; a festival level's start
+// takes one of the festival's lives and marks the event played.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/LevelRun.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -24,6 +27,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -34,14 +38,22 @@
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "gameplay/level/data/LevelDataFiles.h"
+#include "gameplay/level/session/GameManager.h"
 #include "program/Backends.h"
 #include "program/HeadlessProgram.h"
 #include "program/ProgramInProcess.h"
+#include "scenes/festivalstreet/FestivalStreetLevel.h"
+#include "services/ads/claims/RewardClaims.h"
+#include "services/ads/manager/FakeFront.h"
+#include "services/ads/rewarded/RewardedAds.h"
+#include "services/ads/system/AdsSystem.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -295,6 +307,157 @@ TEST_F(FestivalClockWiringTest, TheRemoteRecordReachesTheFestivalAndTheServersTi
   EXPECT_EQ(FestivalProgress::EventData().startTime, LLUtilities::ServerDateTime::GetUnixStyleTime());
   EXPECT_TRUE(FestivalProgress::EventPlayed().isEventPlayedBefore("RuvaneFestivalCaribbean"))
       << "the packaged events asset names the event";
+}
+
+// --- Lives: the level session's start reaches the festival's lives ---
+
+// Level 3 of the truck: two customers, a target of two hearts.
+constexpr const char* kTruckLevelData =
+    R"({"Level3": [{"ReferenceLevel": 3, "SIZE": 2, "TARGET": 2, "TIME": 90, "C1": "0,1,40,0,0",)"
+    R"( "C2": "2,1,40,8,0"}]})";
+
+class FestivalLivesWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  FestivalLivesWiringTest() : ProgramInProcessTest("festival-lives", "FestivalLives#1") {}
+  void SetUp() override {
+    ProgramInProcessTest::SetUp();
+    programtest::ReturningPastaPlayer(6, 7, 12);
+    LevelDataFiles::ResetForTests();
+  }
+  void TearDown() override {
+    LevelDataFiles::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    ProgramInProcessTest::TearDown();
+  }
+  // The festival switched on by its remote record for a player past its level.
+  events::festival::FestivalService* OpenTheFestival() {
+    if (!ReachTheMenus()) return nullptr;
+    const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+        ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+    if (!handler) return nullptr;
+    handler->ReceiveRemoteData(R"({"enableFeature":true})");
+    return dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
+  }
+  // A truck level opened as the festival's level screen opens it, until play starts.
+  bool StartTruckLevel(events::festival::FestivalService& festival) {
+    std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << kTruckLevelData;
+    autoplay::PrepareLevel({false, 3}, false, 24);
+    festival.SelectLevel(0, 3);
+    festivalstreet::MarkLessonsDone();
+    engine::SceneManager::LoadScene("RVF1");
+    for (int i = 0; i < 300; ++i) {
+      engine_.Step(kFrame);
+      GameManager* session = GameManager::instance();
+      if (session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FestivalLivesWiringTest, AFestivalLevelStartTakesALifeAndMarksTheEventPlayed) {
+  events::festival::FestivalService* festival = OpenTheFestival();
+  ASSERT_NE(festival, nullptr) << "the festival is not served by its one object";
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(contracts::Get<contracts::Festival>().HasLifeEnergy()) << "a new player holds five lives";
+  ASSERT_FALSE(FestivalProgress::GameData().isUserParticipated);
+  ASSERT_TRUE(StartTruckLevel(*festival)) << "play did not start on RVF1";
+
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 4) << "the start took one life";
+  EXPECT_TRUE(FestivalProgress::GameData().isUserParticipated);
+  EXPECT_NEAR(festival->Lives().GetEventRemainingLifeEnergyTime().TotalMinutes(), 60, 1)
+      << "the recharge runs for the festival's player";
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
+    const bool lives = entry.find("LifeEnergy") != std::string::npos || entry.find("Participated") != std::string::npos;
+    EXPECT_FALSE(contracts::ContractOf(entry) == "Festival" && lives) << "the level start reached a default: " << entry;
+  }
+
+  // The won level gives its life back and stays won after the level.
+  festival->LevelWon();
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 5);
+  EXPECT_EQ(festival->GetCompletedLevels(0), 1);
+  EXPECT_TRUE(FestivalProgress::GameData().GetLevelData(0, 2)->isLevelCompleted);
+}
+
+TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneAndGemsRefillTheLivesOnlyWhenTheyCoverThePrice) {
+  events::festival::FestivalService* festival = OpenTheFestival();
+  ASSERT_NE(festival, nullptr);
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 0,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  ASSERT_FALSE(festival->HasLifeEnergy());
+  ASSERT_TRUE(StartTruckLevel(*festival)) << "play did not start on RVF1";
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0);
+  EXPECT_TRUE(FestivalProgress::GameData().isUserParticipated);
+
+  // The refill for the remote record's 50 gems, through the program's reward model and wallet.
+  GameManagerWallet::Spend(contracts::Currency::Gems, GameManagerWallet::TG(), {"test", "reset"});
+  GameManagerWallet::Add(contracts::Currency::Gems, 49, {"test"});
+  EXPECT_FALSE(festival->BuyAllLifeEnergy()) << "one gem short";
+  EXPECT_EQ(GameManagerWallet::TG(), 49);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0);
+  GameManagerWallet::Add(contracts::Currency::Gems, 1, {"test"});
+  EXPECT_TRUE(festival->BuyAllLifeEnergy());
+  EXPECT_EQ(GameManagerWallet::TG(), 0);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 5);
+  const contracts::EventAnalyticsSlots* report = contracts::Get<contracts::Festival>().AnalyticsReporter();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->CustomMetric1, 5) << "five lives earned";
+  EXPECT_EQ(report->CustomAttrib1, "Gems");
+  EXPECT_EQ(report->CustomAttrib3, "free");
+  EXPECT_EQ(report->CustomAttrib4, "1") << "the first phase";
+}
+
+TEST_F(FestivalLivesWiringTest, FocusComingBackGivesTheLivesOfThePeriodsThatPassedOnce) {
+  ASSERT_NE(OpenTheFestival(), nullptr);
+  // Left at two lives with the period begun 150 minutes earlier.
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime() - 150 * 60'000,
+                                       .lifeEnergy = 2,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  engine_.SetFocus(false);
+  engine_.Step(kFrame);
+  engine_.SetFocus(true);
+  engine_.Step(kFrame);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 4) << "two periods passed";
+  engine_.SetFocus(true);
+  engine_.Step(kFrame);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 4) << "and are given once";
+}
+
+// The program's ads on a recording front, the back end's claim answering
+// granted: a festival ad's grant that reaches no waiting screen is paid by
+// the hook the festival attached when the run started.
+class FestivalAdWiringTest : public FestivalLivesWiringTest {
+ protected:
+  void SetUp() override {
+    ads::rewarded::ResetForTests();
+    ads::rewarded::UseFrontForTests(&front_);
+    ads::rewarded::SetClaimForTests([](const std::string&, const std::string&, ads::claims::ClaimDone done) {
+      done(ads::claims::ClaimAnswer{.granted = true, .rewardAmount = 1, .rewardName = "Life"});
+    });
+    FestivalLivesWiringTest::SetUp();
+  }
+  void TearDown() override {
+    FestivalLivesWiringTest::TearDown();
+    ads::rewarded::ResetForTests();
+  }
+  adstest::FakeFront front_;
+};
+
+TEST_F(FestivalAdWiringTest, AGrantedFestivalAdWithNoScreenWaitingPaysItsLife) {
+  ASSERT_NE(OpenTheFestival(), nullptr);
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 2,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  engine::LogCapture log;
+  front_.RewardAdRewardGivenEvent.Raise(
+      ads::system::AdBaseInfo{"AppLovin", "rv-unit-1", "AppLovin", "Rvf_Energy_Regain", "REWARDED", "imp-late"},
+      std::string("life"), std::int64_t{1});
+  for (int i = 0; i < 5; ++i) engine_.Step(kFrame);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 3);
+  EXPECT_FALSE(log.Contains("no feature attached its reward"));
 }
 
 }  // namespace

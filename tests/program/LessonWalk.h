@@ -207,10 +207,11 @@ class LessonWalk {
  private:
   static constexpr int kSteadyLooks = 3;
   static constexpr int kShotLooks = 10;
-  // The steps whose button's words the tap hand leaves in sight.
+  // The steps whose button's words the tap hand leaves in sight (the
+  // achievements' claim button, which the German "Abholen" filled, too).
   inline static const std::set<Step> kWordsInSight = {
       Step::LevelResultHandOnBoarding, Step::LevelResultHandOnBoardingRetry, Step::LevelSelectionTapLevel1,
-      Step::LevelSelectionTapLevel1Again};
+      Step::LevelSelectionTapLevel1Again, Step::achievementClaimBtn};
 
   void LookNow() {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();

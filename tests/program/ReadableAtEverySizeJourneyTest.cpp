@@ -50,22 +50,34 @@ class ReadableAtEverySize : public programtest::ProgramWithBackendTest,
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     // The screens laid out for the small windows keep their texts at 12
     // pixels or more; the others still fit the desktop's room whole and
-    // shrink with the window. The decor screen, the city map and its stat
-    // screen show whole on a phone's short landscape, too short for them at
-    // a readable size; so does the maps' HUD, over the city map there.
-    looker_.sizedScreens = {
-        "StoreScreen",        "StoreSheet",        "LTDPopupCanvas",   "Canvas_OnBoarding",   "Canvas_LevelGoal",
-        "Canvas_LevelResult", "StarterPackCanvas", "Canvas_InGameHUD", "Canvas_Achievements", "Canvas_KitchenUpgrade",
-        "Canvas_LevelMap",    "Canvas_Consent",    "Canvas_Splash",    "Canvas_MainMenu",     "Canvas_Cloud",
-        "Canvas_DailyQuests"};
+    // shrink with the window. The city map and its stat screen show whole on
+    // a phone's short landscape, too short for them at a readable size; so
+    // does the maps' HUD, over the city map there.
+    looker_.sizedScreens = {"StoreScreen",
+                            "StoreSheet",
+                            "LTDPopupCanvas",
+                            "Canvas_OnBoarding",
+                            "Canvas_LevelGoal",
+                            "Canvas_LevelResult",
+                            "StarterPackCanvas",
+                            "Canvas_InGameHUD",
+                            "Canvas_Achievements",
+                            "Canvas_KitchenUpgrade",
+                            "Canvas_LevelMap",
+                            "Canvas_Consent",
+                            "Canvas_Splash",
+                            "Canvas_MainMenu",
+                            "Canvas_Cloud",
+                            "Canvas_DailyQuests",
+                            "Canvas_ExteriorUpgrade",
+                            "Canvas_ExteriorTutorialItem"};
     // The level-up screens' panels; the experience bar's copy over the
     // dimmed screen is the HUD's.
     for (const char* panel :
          {"Canvas_LevelUp/PlayerLevelUpParent/PlayerLevelUpScreen/Panel", "Canvas_LevelUp/NewCityUnlockParent"})
       looker_.sizedScreens.push_back(panel);
     if (GetParam().height >= 600)
-      for (const char* screen : {"Canvas_ExteriorUpgrade", "Canvas_ExteriorTutorialItem", "Canvas_CityMap",
-                                 "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MenuHUD"})
+      for (const char* screen : {"Canvas_CityMap", "Canvas_CityMapPopups", "Canvas_StatScreen", "Canvas_MenuHUD"})
         looker_.sizedScreens.push_back(screen);
   }
   void TearDown() override {

@@ -15,9 +15,9 @@
 // Zuze's, the city map's, the stat screen's, the splash's, the main menu's
 // and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
-// shots); the result, the achievements, kitchen and level-up screens, Zuze's
-// introduction and a level's goal popup at a phone's short landscape
-// (700x320) too.
+// shots); the result, the achievements, kitchen, decor and level-up
+// screens, Zuze's introduction and a level's goal popup at a phone's short
+// landscape (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -462,16 +463,44 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Open(StateID::ExteriorUpgradeState);
   ASSERT_EQ(programtest::Screen(), StateID::ExteriorUpgradeState);
   engine::GameObject* decor = engine::GameObject::Find(exteriorscene::kExteriorCanvasName);
-  Read("decor", decor);
+  // Also on a phone's short landscape, where the desktop's height drew its
+  // cards' names, prices and install at 8 to 11 pixels.
+  Read("decor", decor, {"NextButton"}, sizes);
   // A decoration chosen shows its price; bought, its install and the gems
   // that finish it now.
   ASSERT_TRUE(Reach("ItemImage"));
   Tap("ItemImage");
   ASSERT_TRUE(Reach("UpgradeButton"));
-  Read("decor-chosen", decor, {"UpgradeButton"});
+  Read("decor-chosen", decor, {"UpgradeButton", "NextButton"}, sizes);
   Tap("UpgradeButton");
   ASSERT_TRUE(Reach("InstantInstallButton"));
-  Read("decor-installing", decor, {"InstantInstallButton"});
+  Read("decor-installing", decor, {"InstantInstallButton", "NextButton"}, sizes);
+  // A card chosen keeps its info button clear of its buy button, on the
+  // desktop and chosen on the short landscape itself: the button lay on the
+  // buy button's end, and the screen put it at the desktop's height on the
+  // short card, over the price.
+  for (const auto& [card, width, height] : {std::tuple{"Item_2", 1280, 720}, {"Item_3", 700, 320}}) {
+    SCOPED_TRACE(std::string(card) + " chosen at " + std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const std::string at = card;
+    ASSERT_TRUE(engine::ui::UiDriver::Tap(at + "/ItemImage"));
+    Frames(4);
+    const std::optional<engine::Rect> info = engine::ui::ScreenRectOf(engine::GameObject::Find(at + "/InfoButton"));
+    const std::optional<engine::Rect> buy =
+        engine::ui::ScreenRectOf(engine::GameObject::Find(at + "/Price/UpgradeButton"));
+    ASSERT_TRUE(info && buy && programtest::Shown((at + "/Price/UpgradeButton").c_str()));
+    EXPECT_EQ(programtest::Overlap(*info, *buy), 0)
+        << "the info button " << readable::Str(*info) << " lies on the buy button " << readable::Str(*buy);
+  }
+  // Its info popup shows whole at each size, opened on the short landscape
+  // (its opening drew it at the desktop's size there, cut at the left and
+  // its close cross under the HUD's counters).
+  ASSERT_TRUE(Reach("InfoButton"));
+  Tap("InfoButton");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("InfoPopUp"); }, 120, kFrame, true));
+  Frames(30);
+  Read("decor-info", engine::GameObject::Find("InfoPopUp"), {"CloseButton"}, {{700, 320}, {1280, 720}, {600, 800}});
 }
 
 // The achievements screen the level map's trophy opens, its achievements and

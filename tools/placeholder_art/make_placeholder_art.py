@@ -1209,6 +1209,11 @@ def draw_cloud(c, name):
     col, edge = rgb("ffffff"), rgb("d6e4f0")
     puffs = [(0.2, 0.55, 0.3), (0.45, 0.4, 0.36), (0.75, 0.5, 0.32), (0.5, 0.7, 0.34), (0.25, 0.8, 0.25),
              (0.8, 0.8, 0.27)]
+    # The curtain's right half is its left half mirrored: each half's rimmed
+    # outer side stays at the window's edge and their plain sides meet in the
+    # middle, where the right half's rim drew a seam down the closed curtain.
+    if name.endswith("_R"):
+        puffs = [(1 - x, y, r) for x, y, r in puffs]
     for x, y, r in puffs:
         c.circle(x * w, y, r * min(w, 1.2) + 0.02, edge)
     for x, y, r in puffs:

@@ -13,6 +13,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Defaults.h"
 #include "contracts/Rewards.h"
+#include "contracts/events/EventAnalytics.h"
 #include "engine/core/Event.h"
 
 struct ApplianceUpgrade;
@@ -266,6 +267,12 @@ class Festival {
   virtual void set_CompletedKitchenOnboarding(int value) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void set_CompletedRVFImpatientCustomerOnboarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void set_CompletedRVFIndecisiveCusomerOnboarding(bool value) { TARVELLO_DEFAULT_ANSWER(); }
+  // RvfAnalyticsManager's four metrics and four texts as its last report
+  // filled them; null without the festival.
+  virtual const EventAnalyticsSlots* AnalyticsReporter() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
   // RvfAnalyticsManager.TrackFtueComplete(eventName) and TrackBoosterSourced.
   virtual void TrackFtueComplete(AnalyticsEventName eventName) { TARVELLO_DEFAULT_ANSWER(); }
   virtual void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,

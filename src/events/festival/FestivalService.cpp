@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/menusystem/MenuSystem.h"
 #include "contracts/Store.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
+#include "services/ads/rewarded/RewardedAds.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
 
@@ -229,6 +231,48 @@ void FestivalService::OpenGoldenKeyPurchaseScreenPopup() {
   if (FestivalViewsPort* views = Views()) views->OpenGoldenKeyPurchaseScreenPopup();
 }
 
+// --- Lives and level progress ---
+
+void FestivalService::LevelWon() {
+  lives_.GiveBackLevelLife();
+  FestivalLevelProgress::MarkLevelCompleted(selectedPhase_, levelNumber_);
+}
+
+bool FestivalService::BuyAllLifeEnergy() {
+  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().restoreLifeGemPrice);
+}
+
+bool FestivalService::IsUnlockedForPlayer() {
+  const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
+  return FestivalManager::IsEnabled(config) && PlayerExperience::PL() >= config.unlockAtXpLevel;
+}
+
+// --- Analytics ---
+
+std::string FestivalService::PlayerTypeForAnalytics() {
+  const bool golden = GoldenKeyHeld(RvfFirebaseDataHandler::Current());
+  return std::string(golden ? RvfAnalyticsConstants::GoldenKeyType : RvfAnalyticsConstants::FreeType);
+}
+
+namespace {
+
+// The festival's serving object while it is this class; null otherwise.
+FestivalService* Served() { return dynamic_cast<FestivalService*>(&contracts::Get<contracts::Festival>()); }
+
+void RechargeOnScreenChange(StateID) {
+  if (FestivalService* festival = Served()) festival->Lives().StartLifeEnergyTimer();
+}
+
+void RechargeOnFocus(bool focused) {
+  if (FestivalService* festival = Served()) festival->Lives().OnGameFocusChange(focused);
+}
+
+void PayGrantedAdLife() {
+  if (FestivalService* festival = Served()) festival->Lives().OnAdRewardGranted();
+}
+
+}  // namespace
+
 // --- The festival HUD icon and HUD switch ---
 
 bool FestivalService::IsUnlocked() { return FestivalHud::IsUnlocked(); }
@@ -239,6 +283,13 @@ void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);
   UnloadGlobal::onResetAllPlayerPrefData.Remove(reset);
   UnloadGlobal::onResetAllPlayerPrefData.Add(reset);
+  const engine::Delegate<StateID> screen(&RechargeOnScreenChange);
+  MenuSystem::OnStateChanged.Remove(screen);
+  MenuSystem::OnStateChanged.Add(screen);
+  const engine::Delegate<bool> focus(&RechargeOnFocus);
+  MenuSystem::OnGameFocus.Remove(focus);
+  MenuSystem::OnGameFocus.Add(focus);
+  ads::rewarded::SetRewardHook(contracts::AdPlacement::Rvf_Energy_Regain, &PayGrantedAdLife);
 }
 
 }  // namespace events::festival

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/festival/FestivalAnalytics.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalLives.h"
 
 namespace events::festival {
 
@@ -101,7 +103,33 @@ class FestivalService : public contracts::Festival {
   long long EventRemainingMs() override;
   engine::Event<bool>* triggerHUD() override;
 
-  // The run's hooks: the wipe also deletes the festival's device-only keys.
+  // --- Lives and level progress (FestivalLives, FestivalLevelProgress) ---
+  bool HasLifeEnergy() override { return lives_.HasLifeEnergy(); }
+  void LoseLifeEnergy() override { lives_.LoseLifeEnergy(); }
+  void SetUserAsParticipated() override { FestivalLevelProgress::SetUserAsParticipated(); }
+  // The lives the festival's views show and refill.
+  FestivalLives& Lives() { return lives_; }
+  // The level being played was won: its life comes back and the level is
+  // marked completed in the saved progress.
+  void LevelWon();
+  // Five lives for the remote record's gem price; false when the gems fall short.
+  bool BuyAllLifeEnergy();
+  // Whether the festival is open to this player (switched on, past its level).
+  static bool IsUnlockedForPlayer();
+
+  // --- Analytics (FestivalAnalytics) ---
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
+  void TrackFtueComplete(contracts::AnalyticsEventName eventName) override { analytics_.TrackFtueComplete(eventName); }
+  void TrackBoosterSourced(int boosterCount, int levelNum, int phaseNum, bool isGolenKeyHolder,
+                           const std::string& boosterName, const std::string& playerType) override {
+    analytics_.TrackBoosterSourced(boosterCount, levelNum, phaseNum, isGolenKeyHolder, boosterName, playerType);
+  }
+  // "golden" while the event's pass is bought and validated, else "free".
+  std::string PlayerTypeForAnalytics() override;
+  FestivalAnalytics& Analytics() { return analytics_; }
+
+  // The run's hooks: the wipe also deletes the festival's device-only keys;
+  // the recharge follows the screens and the game's focus.
   static void InstallForRun();
 
   // RVFProducts' and RVFIngredients' fixed experience values.
@@ -115,6 +143,12 @@ class FestivalService : public contracts::Festival {
   contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
   // The events asset, read on first use.
   std::optional<std::vector<EventHandlerData>> events_;
+  FestivalAnalytics analytics_;
+  FestivalLives lives_{{.unlocked = &FestivalService::IsUnlockedForPlayer,
+                        .lifeEarned = [this](int earned, int total, std::string_view source) {
+                          analytics_.TrackLifeEarned(earned, total, source, PlayerTypeForAnalytics(),
+                                                     selectedPhase_ + 1);
+                        }}};
 };
 
 }  // namespace events::festival

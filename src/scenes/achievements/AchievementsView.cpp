@@ -55,6 +55,22 @@ LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = fal
   return s;
 }
 
+// A claim button's word, in from its left edge and clear of its lower right
+// corner, where the lesson's tap hand rests its finger tip: the hand hangs
+// 28 units to the left of the tip, and a word that filled the button (the
+// German "Abholen") lay under it wherever the tip stood inside the button.
+constexpr float kClaimWordRoom = 86.0f;
+constexpr float kClaimWordAt = -14.0f;
+ui::Button* ClaimButton(Transform* row) {
+  ui::Button* claim = TextButton("ClaimButton", row, "claim", {130, 52}, {440, 0}, palette::kGreen, 22);
+  if (Transform* label = T(claim)->Find("Label"))
+    if (ui::RectTransform* rect = ui::RectTransform::Of(label->gameObject())) {
+      rect->set_sizeDelta({kClaimWordRoom, rect->sizeDelta().y});
+      rect->set_anchoredPosition({kClaimWordAt, rect->anchoredPosition().y});
+    }
+  return claim;
+}
+
 GameObject* Hidden(GameObject* go) {
   go->SetActive(false);
   return go;
@@ -92,7 +108,7 @@ RowParts MakeRow(Transform* grid, const std::string& name) {
   Picture("Coin", T(info), "Icon_Coin", {24, 24}, {15, -10});
   r.reward = Label("Coins", T(info), {70, 26}, {60, -10}, Style(18, kRowText, true));
   r.tick = Hidden(Picture("Tick", at, "Check_On", {48, 48}, {440, 0})->gameObject());
-  r.claim = TextButton("ClaimButton", at, "claim", {130, 52}, {440, 0}, palette::kGreen, 22);
+  r.claim = ClaimButton(at);
   Hidden(r.claim->gameObject());
   return r;
 }
@@ -139,7 +155,7 @@ void BuildQuestPage(Transform* page, AchievementsState& screen) {
     q.coinsObject = Picture("Coin", T(q.claimInfoObject.get()), "Icon_Coin", {26, 26}, {-40, -10})->gameObject();
     q.gemsObject = Hidden(Picture("Gem", T(q.claimInfoObject.get()), "Icon_Gem", {26, 26}, {-40, -10})->gameObject());
     q.tickObject = Hidden(Picture("Tick", at, "Check_On", {48, 48}, {440, 0})->gameObject());
-    ui::Button* claim = TextButton("ClaimButton", at, "claim", {130, 52}, {440, 0}, palette::kGreen, 22);
+    ui::Button* claim = ClaimButton(at);
     claim->onClick.AddPersistentListener(&screen, &AchievementsState::OnClickClaimQuest, i);
     q.claimButtonObject = Hidden(claim->gameObject());
     screen.questUI.push_back(q);

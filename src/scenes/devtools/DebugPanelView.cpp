@@ -141,24 +141,28 @@ DebugPanelView BuildDebugPanelView() {
   ui::Image* actionsFace = viewkit::Panel("ActionsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* resetsFace = viewkit::Panel("ResetsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* infoFace = viewkit::Panel("InfoPage", l, {500, 280}, {0, -130}, palette::kTrack);
+  ui::Image* streakFace = viewkit::Panel("StreakPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   v.actionsPage = actionsFace->gameObject();
   v.resetsPage = resetsFace->gameObject();
   v.infoPage = infoFace->gameObject();
+  v.streakPage = streakFace->gameObject();
   struct Tab {
     const char* name;
     const char* label;
     GameObject* page;
     float x;
   };
-  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -165},
-                      {"ResetsTab", "Resets", v.resetsPage, 0},
-                      {"InfoTab", "Info", v.infoPage, 165}};
+  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -189},
+                      {"ResetsTab", "Resets", v.resetsPage, -63},
+                      {"InfoTab", "Info", v.infoPage, 63},
+                      {"StreakTab", "Streak", v.streakPage, 189}};
   for (const Tab& tab : tabs) {
-    ui::Button* button = Button(tab.name, l, tab.label, {155, 36}, {tab.x, 28}, palette::kGrey, 18);
+    ui::Button* button = Button(tab.name, l, tab.label, {118, 36}, {tab.x, 28}, palette::kGrey, 18);
     GameObject* shown = tab.page;
-    button->onClick.AddListener([pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage}, shown] {
-      for (GameObject* page : pages) page->SetActive(page == shown);
-    });
+    button->onClick.AddListener(
+        [pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage, v.streakPage}, shown] {
+          for (GameObject* page : pages) page->SetActive(page == shown);
+        });
     v.buttons[tab.name] = button;
   }
 
@@ -247,6 +251,66 @@ DebugPanelView BuildDebugPanelView() {
   v.environment->txtFirebaseEnv = line("TxtFirebaseEnv", 5, "Firebase project");
   v.environment->playfabId = line("PlayfabId", 6, "PlayFab title");
   v.displayValues->defaultsAnswered = line("DefaultsAnswered", 7, "Answered from defaults");
+
+  // The streak's page: its state and clock, the saved steps to edit, its resets.
+  v.streakPage->SetActive(false);
+  Transform* sp = T(streakFace);
+  auto value = [sp](const std::string& name, Vector2 at, float width, const std::string& caption, float captionX) {
+    viewkit::Label(name + "Caption", sp, {110, 30}, {captionX, at.y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
+    return viewkit::Label(name, sp, {width, 30}, at, Style(17, ui::TextAnchor::MiddleLeft), "");
+  };
+  v.streak = v.streakPage->AddComponent<events::streak::StreakDebugHandler>();
+  v.streak->eventState = value("StreakEventState", {-110, 118}, 120, "State", -195);
+  v.streak->eventTimer = value("StreakEventTimer", {150, 118}, 150, "Time left", 40);
+  v.streak->eventStartTime = value("StreakEventStartTime", {20, 86}, 330, "Start", -195);
+  v.streak->serverTimer = value("StreakServerTimer", {20, 54}, 330, "Server time", -195);
+  viewkit::Label("StreakStepsCaption", sp, {470, 28}, {0, 22}, Style(16, ui::TextAnchor::MiddleLeft),
+                 "Steps, steps shown, status");
+  v.streak->milestoneNum =
+      Field("StreakMilestoneNum", sp, {80, 36}, {-190, -12}, ui::InputField::ContentType::IntegerNumber);
+  v.streak->prevMilestoneNum =
+      Field("StreakPrevMilestoneNum", sp, {80, 36}, {-100, -12}, ui::InputField::ContentType::IntegerNumber);
+  ui::Image* statusFace = viewkit::Panel("StreakStatus", sp, {120, 36}, {10, -12}, kField);
+  auto* status = statusFace->gameObject()->AddComponent<ui::Dropdown>();
+  status->set_targetGraphic(statusFace);
+  status->captionText =
+      viewkit::Label("Caption", T(statusFace), {104, 36}, {}, Style(18, ui::TextAnchor::MiddleLeft, kDark));
+  status->AddOptions({"None", "Won", "Lost", "Restore"});
+  v.streak->streakStatus = status;
+  struct StreakAction {
+    const char* name;
+    const char* label;
+    void (events::streak::StreakDebugHandler::*action)();
+    Vector2 size, at;
+    engine::Color color;
+  };
+  const StreakAction streakActions[] = {
+      {"StreakApply", "Apply", &events::streak::StreakDebugHandler::Apply, {110, 36}, {175, -12}, palette::kBlue},
+      {"StreakResetData", "Reset streak", &events::streak::StreakDebugHandler::ResetData, {236, 38}, {-122, -62}, kRed},
+      {"StreakResetOnBoarding",
+       "Replay icon lesson",
+       &events::streak::StreakDebugHandler::ResetOnBoarding,
+       {236, 38},
+       {122, -62},
+       palette::kOrange},
+      {"StreakResetAutoPopUp",
+       "Auto popup again",
+       &events::streak::StreakDebugHandler::ResetAutoPopUpData,
+       {236, 38},
+       {-122, -108},
+       palette::kOrange},
+      {"StreakToggleLoadResource",
+       "Screens from app",
+       &events::streak::StreakDebugHandler::ToggleLoadResource,
+       {236, 38},
+       {122, -108},
+       palette::kGrey},
+  };
+  for (const StreakAction& a : streakActions) {
+    ui::Button* button = Button(a.name, sp, a.label, a.size, a.at, a.color, 17);
+    button->onClick.AddListener([handler = v.streak, action = a.action] { (handler->*action)(); });
+    v.buttons[a.name] = button;
+  }
 
   v.openConsoleButton = Button("OpenConsole", p, "Log console", {160, 44}, {405, 305}, palette::kGrey);
   GameObject* tick = viewkit::Label("CsTick", p, {220, 40}, {190, 305}, Style(18), "Support fix applied")->gameObject();

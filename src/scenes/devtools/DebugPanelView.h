@@ -2,8 +2,8 @@
 // The debug panel's object tree: its own canvas on top of the game (sorting
 // order 900), the DebugTool root kept across scene loads, and under it the
 // panel (debugParent, built hidden) with the speed and grant controls on the
-// left above three pages (actions, resets, and the read-only values and
-// environment), and the panel's log page on the right (kind toggles, clear,
+// left above four pages (actions, resets, the read-only values and
+// environment, and the streak's), and the panel's log page on the right (kind toggles, clear,
 // export, and the rows under a hidden template row). The log
 // console's screens are built beside it, hidden: the console list with its
 // recycled rows and the save panel.
@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "events/streak/devtools/StreakDebug.h"
 
 namespace devtoolsscene {
 
@@ -45,14 +46,17 @@ struct DebugPanelView {
   engine::ui::Button* deleteProfileButton = nullptr;
   engine::ui::Button* openConsoleButton = nullptr;
   engine::ui::Button* closeButton = nullptr;
-  // Every action button by the name of the tool's action it calls, and the
-  // three page tabs ("ActionsTab", "ResetsTab", "InfoTab").
+  // Every action button by the name of the tool's action it calls, the
+  // streak page's buttons, and the four page tabs ("ActionsTab", "ResetsTab",
+  // "InfoTab", "StreakTab").
   std::map<std::string, engine::ui::Button*> buttons;
   engine::GameObject* actionsPage = nullptr;
   engine::GameObject* resetsPage = nullptr;
   engine::GameObject* infoPage = nullptr;
+  engine::GameObject* streakPage = nullptr;
   DisplayValuesDebugHandler* displayValues = nullptr;
   EnvironmentDebugHandler* environment = nullptr;
+  events::streak::StreakDebugHandler* streak = nullptr;
 
   // The panel's log page.
   DevTools::PopulateLogs* logPage = nullptr;

@@ -1,7 +1,9 @@
 #include "scenes/exterior/ExteriorUpgradeView.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Engine.h"
@@ -36,36 +38,124 @@ constexpr Vector2 kSpeedUpSize{190, 44};
 constexpr Vector2 kSpeedUpTextRoom{182, 42};
 
 // The least scale the screen is drawn at: its smallest texts (the info
-// popup's bar names and install cost, 22 units) well over 12 pixels, with
-// room for a longer translation to shrink. On a window too short for the
-// desktop's height at that scale the screen still shows whole.
+// popup's bar names and install cost, 22 units, the speed-up ad's offer, 18)
+// well over 12 pixels, with room for a longer translation to shrink. A
+// window too short for the desktop's height at that scale (a phone's short
+// landscape, 700x320) takes the short layout below, whose 440 units show
+// whole; it drew the desktop's 720 at 0.44, the cards' texts at 8 to 11 px.
 constexpr float kSmallestFactor = 0.75f;
-constexpr float kWholeHeight = 720.0f;
+constexpr float kDesktopHeight = 720.0f;
+constexpr float kShortHeight = 440.0f;
 
 void ReadableFloor(ui::CanvasScaler* scaler) {
   scaler->smallestScaleFactor = kSmallestFactor;
-  scaler->floorKeepsWhole = {0, kWholeHeight};
+  scaler->floorKeepsWhole = {0, kShortHeight};
 }
+
+// The short layout, for a room under the desktop's height: the cards 340
+// units high (their picture smaller, their rows closer) in a strip at the
+// foot of the room, under the menu HUD's band (at 700x320 its "Free Gems"
+// ends 79 units from the top, the strip starts at 88; a taller room leaves
+// the band more), left of a column at the right edge where Next and the
+// store button stand; the heading in the band's gap between the level bar
+// and the counters; the info popup drawn smaller so it shows whole and moved
+// left, its close cross clear of the HUD's counters.
+constexpr float kShortCardHeight = 340.0f;
+constexpr float kShortStripFoot = 2.0f;
+constexpr float kShortHeadingFromTop = 44.0f;
+constexpr float kShortRightColumn = 250.0f;
+constexpr float kShortInfoScale = 0.8f;
+constexpr Vector2 kShortInfoAt{-190, 0};
+
+// Where a part stands (and how big it is, where its size changes) on the
+// desktop's layout and on the short one.
+struct Spot {
+  Vector2 at;
+  Vector2 size{0, 0};                            // none: as built
+  std::optional<Vector2> anchor = std::nullopt;  // anchored and pivoted there; none: as built
+  bool upAndDownOnly = false;                    // where something else places it across
+};
+struct KeptPart {
+  engine::Ref<ui::RectTransform> part;
+  Spot desktop, shortRoom;
+};
+
+// The room the screen is laid out for: the strip's width and whether the
+// room is short.
+struct DecorRoom {
+  float width = 0;
+  float height = 0;
+  bool isShort = false;
+  bool operator==(const DecorRoom&) const = default;
+};
 
 // Gives the cards' strip, and the lesson's row that lies over its first
 // card, the canvas's width where that is narrower than the desktop's (a
 // portrait window at a readable scale): the strip scrolls to the cards past
-// the window's edge, where it stood cut at both sides.
-class DecorRoomFitter : public viewkit::RoomFitter<float> {
+// the window's edge, where it stood cut at both sides. On a short room it
+// lays the screen out short.
+class DecorRoomFitter : public viewkit::RoomFitter<DecorRoom> {
   TRV_COMPONENT(DecorRoomFitter, "Tarvello.Exterior.DecorRoomFitter")
  public:
-  engine::Ref<ui::RectTransform> strip, lessonRow;
+  engine::Ref<ui::RectTransform> strip, grid, lessonRow, infoPanel;
+  std::vector<KeptPart> parts;
+
+  // Keeps a part as built for the desktop, with its spot on the short layout.
+  void Keep(ui::RectTransform* part, Spot shortRoom) {
+    if (!part) return;
+    const Spot desktop{part->anchoredPosition(), part->sizeDelta(), part->anchorMin(), shortRoom.upAndDownOnly};
+    if (!shortRoom.anchor) shortRoom.anchor = desktop.anchor;
+    parts.push_back({engine::Ref<ui::RectTransform>(part), desktop, shortRoom});
+  }
 
  protected:
-  // The strip's width.
-  std::optional<float> Measure(ui::CanvasScaler& s) override {
+  std::optional<DecorRoom> Measure(ui::CanvasScaler& s) override {
     const std::optional<engine::Vector2> units = viewkit::RoomInUnits(s);
     if (!units) return std::nullopt;
-    return std::min(1280.0f, units->x);
+    const bool isShort = units->y < kDesktopHeight - 0.5f;
+    if (!isShort) return DecorRoom{std::min(1280.0f, units->x), 0, false};
+    return DecorRoom{units->x - kShortRightColumn, units->y, true};
   }
-  void LayOut(const float& width) override {
-    for (ui::RectTransform* rect : {strip.get(), lessonRow.get()})
-      if (rect) rect->set_sizeDelta({width, rect->sizeDelta().y});
+  void LayOut(const DecorRoom& room) override {
+    const float cardHeight = room.isShort ? kShortCardHeight : kCardHeight;
+    for (const KeptPart& k : parts)
+      if (ui::RectTransform* part = k.part.get()) {
+        const Spot& spot = room.isShort ? k.shortRoom : k.desktop;
+        if (spot.anchor) {
+          part->set_anchorMin(*spot.anchor);
+          part->set_anchorMax(*spot.anchor);
+          part->set_pivot(*spot.anchor);
+        }
+        part->set_anchoredPosition({spot.upAndDownOnly ? part->anchoredPosition().x : spot.at.x, spot.at.y});
+        if (spot.size.x > 0) part->set_sizeDelta(spot.size);
+      }
+    // The cards' row keeps where it is scrolled to.
+    if (ui::RectTransform* rect = grid.get()) rect->set_sizeDelta({rect->sizeDelta().x, cardHeight});
+    // Both the strip and the lesson's row over its first card, the row's
+    // height the card's.
+    const Vector2 at =
+        room.isShort ? Vector2{-kShortRightColumn / 2, -room.height / 2 + kShortStripFoot + (kShortCardHeight + 10) / 2}
+                     : Vector2{0, 10};
+    if (ui::RectTransform* rect = strip.get()) {
+      rect->set_sizeDelta({room.width, cardHeight + (room.isShort ? 10.0f : 20.0f)});
+      rect->set_anchoredPosition(at);
+    }
+    if (ui::RectTransform* rect = lessonRow.get()) {
+      rect->set_sizeDelta({room.width, cardHeight});
+      rect->set_anchoredPosition(at);
+    }
+    // The popup's dimmer is drawn smaller with the panel on it (the panel's
+    // own scale is its opening animation's) and grown by as much, so it still
+    // covers the window.
+    ui::RectTransform* panel = infoPanel.get();
+    ui::RectTransform* dimmer = panel ? ui::RectTransform::Of(panel->transform()->parent()) : nullptr;
+    ui::CanvasScaler* s = scaler.get();
+    const std::optional<Vector2> units = s ? viewkit::RoomInUnits(*s) : std::nullopt;
+    if (dimmer && units) {
+      const float scale = room.isShort ? kShortInfoScale : 1.0f;
+      dimmer->transform()->set_localScale({scale, scale, 1});
+      dimmer->set_sizeDelta({units->x * (1 / scale - 1), units->y * (1 / scale - 1)});
+    }
   }
 };
 
@@ -73,17 +163,25 @@ float GridWidth() { return 2 * kMargin + (kRowCount - 1) * kCardStep + kCardWidt
 
 // Row i of the grid, or (i -1) the tutorial's row, whose tap offers the
 // street's first item.
-ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& screen) {
+ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& screen, DecorRoomFitter& fitter) {
   ExteriorUpgradeItemsUI row;
   const bool tutorial = i < 0;
   ui::Image* card =
       Panel(tutorial ? std::string("TutorialItem") : "Item_" + std::to_string(i + 1), grid, {kCardWidth, kCardHeight},
             {kMargin + std::max(i, 0) * kCardStep, 0}, palette::kPanel, {0, 0.5f});
   Transform* at = T(card);
+  fitter.Keep(card->rectTransform(), {card->rectTransform()->anchoredPosition(), {kCardWidth, kShortCardHeight}});
+  // A card part on the short layout: the same place across, another up or down.
+  const auto shortAt = [&fitter](ui::Graphic* part, float y, Vector2 size = {0, 0}) {
+    ui::RectTransform* rect = part->rectTransform();
+    fitter.Keep(rect, {{rect->anchoredPosition().x, y}, size});
+  };
 
   // The item's shadow on the floor, soft and narrower than its picture.
   row.shadowImage = Panel("Shadow", at, {110, 10}, {0, 14}, {0, 0, 0, 0.18f});
+  shortAt(row.shadowImage.get(), 34, {80, 8});
   ui::Image* picture = Picture("ItemImage", at, kItemPicture, {150, 150}, {0, 90});
+  shortAt(picture, 82, {100, 100});
   row.itemImage = picture;
   auto* select = picture->gameObject()->AddComponent<ui::Button>();
   select->set_targetGraphic(picture);
@@ -95,14 +193,17 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
 
   // Over the picture's top right corner, clear of the name above it.
   ui::Image* mark = Panel("NotifyIcon", at, {36, 36}, {70, 150}, palette::kRed);
+  shortAt(mark, 118);
   Label("Text", T(mark), {36, 36}, {}, Style(26, palette::kText, true), "!");
   row.notifyIcon = Hidden(mark->gameObject());
 
   // Above the picture, clear of its select button.
   row.nameText = Label("NameText", at, {190, 30}, {0, 182}, Style(24, palette::kText, true));
+  shortAt(row.nameText.get(), 153);
 
   for (int k = 0; k < kLevelMarks; ++k) {
     ui::Image* slot = Panel("LevelSlot" + std::to_string(k + 1), at, {26, 14}, {(k - 2) * 32.0f, -10}, palette::kTrack);
+    shortAt(slot, 16);
     row.upgradeLevelIndicator.emplace_back(
         Hidden(Panel("Level", T(slot), {22, 10}, {}, palette::kGreen)->gameObject()));
   }
@@ -112,6 +213,7 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   // chosen card's plate, under the price, so the price is what the player
   // taps to buy.
   ui::Image* price = Panel("Price", at, {180, 56}, {0, -70}, palette::kTrack);
+  shortAt(price, -44);
   auto* choose = price->gameObject()->AddComponent<ui::Button>();
   choose->set_targetGraphic(price);
   if (tutorial)
@@ -129,10 +231,12 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   row.freeTextObj =
       Hidden(LocalisedLabel("Free", T(price), "free", {120, 40}, {}, Style(24, palette::kText, true))->gameObject());
 
-  row.upgradeMaxedOut = Hidden(
-      LocalisedLabel("MaxedOut", at, "maxedOut", {180, 40}, {0, -70}, Style(26, palette::kLink, true))->gameObject());
+  ui::Text* maxedOut = LocalisedLabel("MaxedOut", at, "maxedOut", {180, 40}, {0, -70}, Style(26, palette::kLink, true));
+  shortAt(maxedOut, -44);
+  row.upgradeMaxedOut = Hidden(maxedOut->gameObject());
 
   ui::Image* timer = Panel("Timer", at, {180, 40}, {0, -60}, palette::kTrack);
+  shortAt(timer, -34);
   ui::Image* bar = Panel("Bar", T(timer), {176, 34}, {}, palette::kOrange);
   bar->set_type(ui::Image::Type::Filled);
   bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
@@ -142,13 +246,18 @@ ExteriorUpgradeItemsUI MakeRow(Transform* grid, int i, ExteriorUpgradeState& scr
   row.timerObject = Hidden(timer->gameObject());
 
   ui::Button* instant = TextButton("InstantInstallButton", at, "", {180, 50}, {0, -120}, palette::kBlue, 22);
+  fitter.Keep(ui::RectTransform::Of(instant->gameObject()), {{0, -94}});
   instant->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInstantInstall);
   row.instantInstallCost = AmountLabel("Cost", T(instant), {150, 40}, {}, Style(22, palette::kGem, true), "Icon_Gem");
   row.instantInstallButtonObj = Hidden(instant->gameObject());
   // Under the instant install, where the speed-up ad's button stands.
-  Node("RewardButtonPos", at, kSpeedUpSize, {0, -174});
+  fitter.Keep(Node("RewardButtonPos", at, kSpeedUpSize, {0, -174}), {{0, -148}});
 
-  ui::Button* info = TextButton("InfoButton", at, "", {40, 40}, {88.7f, -27}, palette::kBlue, 22);
+  // The screen places it across by the street and the item's state; it
+  // stands just above the price's plate (5 units lower it lay on the buy
+  // button's end).
+  ui::Button* info = TextButton("InfoButton", at, "", {40, 40}, {88.7f, -22}, palette::kBlue, 22);
+  fitter.Keep(ui::RectTransform::Of(info->gameObject()), {{88.7f, 5}, {0, 0}, std::nullopt, true});
   Label("I", T(info), {40, 40}, {}, Style(24, palette::kText, true), "i");
   info->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickInfoButton);
   row.itemInfoButtonObj = Hidden(info->gameObject());
@@ -219,6 +328,8 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   ui::CanvasScaler* scaler = nullptr;
   ui::Canvas* canvas = RootCanvas(kExteriorCanvasName, kExteriorSortingOrder, &scaler);
   ReadableFloor(scaler);
+  // Given the parts as they are built; it lays them out once all are.
+  auto* fitter = canvas->gameObject()->AddComponent<DecorRoomFitter>();
   Transform* root = T(canvas);
   GameObject* parent = Fill("ExteriorUpgradeScreenParent", root)->gameObject();
   ui::RectTransform* page = Fill("ExteriorUpgradeScreen", T(parent));
@@ -230,7 +341,10 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   backgroundTap->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnClickBackground);
   // The heading stays in the gap the menu bar leaves between its experience
   // bar (top left) and its coins (top right); a longer word shrinks to it.
-  LocalisedLabel("Heading", T(page), "exteriorUpgrade", {220, 60}, {0, 310}, Style(40, palette::kText, true));
+  ui::Text* heading =
+      LocalisedLabel("Heading", T(page), "exteriorUpgrade", {220, 60}, {0, 310}, Style(40, palette::kText, true));
+  // Its middle 44 units under the top on the short layout.
+  fitter->Keep(heading->rectTransform(), {{0, 30 - kShortHeadingFromTop}, {0, 0}, Vector2{0.5f, 1}});
 
   ui::Image* holder = Panel("ExteriorUpgradePerCity", T(page), {1280, kCardHeight + 20}, {0, 10}, kCard);
   holder->gameObject()->AddComponent<ui::RectMask2D>();
@@ -247,7 +361,7 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
 
   screen.exteriorUpgradeDetails.assign(1, ExteriorUpgradeDetails{});
   for (int i = 0; i < kRowCount; ++i)
-    screen.exteriorUpgradeDetails[0].exteriorUpgradeItems.push_back(MakeRow(T(grid), i, screen));
+    screen.exteriorUpgradeDetails[0].exteriorUpgradeItems.push_back(MakeRow(T(grid), i, screen, *fitter));
   screen.generatedRows = true;
   screen.defaultItemSprite = engine::Sprites::Get(kItemPicture);
 
@@ -262,6 +376,8 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   auto* storeRect = ui::RectTransform::Of(store->gameObject());
   storeRect->set_anchorMin({0, 0});
   storeRect->set_anchorMax({0, 0});
+  // Over Next in the right column on the short layout, clear of the strip.
+  fitter->Keep(storeRect, {{-130, 150}, {0, 0}, Vector2{1, 0}});
   store->onClick.AddPersistentListener(&screen, &ExteriorUpgradeState::OnStoreClick);
   screen.storeOkButton = Hidden(store->gameObject());
 
@@ -295,12 +411,14 @@ void BuildExteriorUpgradeView(ExteriorUpgradeState& screen) {
   Transform* lesson = T(RootCanvas(kExteriorTutorialCanvasName, kExteriorTutorialSortingOrder, &lessonScaler));
   ReadableFloor(lessonScaler);
   ui::RectTransform* slot = Node("TutorialSlot", lesson, {1280, kCardHeight}, {0, 10});
-  screen.tutorialItem = MakeRow(T(slot), -1, screen);
+  screen.tutorialItem = MakeRow(T(slot), -1, screen, *fitter);
   Hidden(engine::ParentOf(screen.tutorialItem.itemImage->gameObject()));
-  auto* fitter = canvas->gameObject()->AddComponent<DecorRoomFitter>();
   fitter->scaler = scaler;
   fitter->strip = holder->rectTransform();
+  fitter->grid = grid;
   fitter->lessonRow = slot;
+  fitter->infoPanel = ui::RectTransform::Of(screen.infoContent.get());
+  fitter->Keep(fitter->infoPanel.get(), {kShortInfoAt});
   fitter->Fit();
   // Where the menu HUD's experience bar shows, top left.
   ui::RectTransform* xpBar = Node("XpBarPosition", T(page), {10, 10}, {200, -40}, {0, 1});

@@ -19,10 +19,13 @@ void BuildCurtain(HostView& v, Transform* root) {
   v.cloudParent = Fill("CloudParent", root)->gameObject();
   // Under the moving halves: the curtain as it looks fully closed.
   ui::Image* closed = Picture("ClosedCloud", T(v.cloudParent), "Cloud_Full", {1500, 900});
-  // Over the whole screen with some to spare, whatever the window's shape.
-  closed->rectTransform()->set_anchorMin({0, 0});
-  closed->rectTransform()->set_anchorMax({1, 1});
-  closed->rectTransform()->set_sizeDelta({1500 - 1280, 900 - 720});
+  // Over the whole screen whatever the window's shape, past its edges by
+  // shares of its size: the picture's rounded top (its top 35 %), its rounded
+  // left corners and its thin right rim stay beyond them. A fixed 110 and 90
+  // units to spare showed the screen under it at the corners.
+  closed->rectTransform()->set_anchorMin({-0.12f, -0.12f});
+  closed->rectTransform()->set_anchorMax({1.12f, 1.65f});
+  closed->rectTransform()->set_sizeDelta({0, 0});
   v.closedCloudObject = closed->gameObject();
   Curtain curtain = MakeCurtain("CloudObject", T(v.cloudParent), kCloudController);
   v.cloudObject = curtain.object;

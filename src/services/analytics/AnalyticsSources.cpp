@@ -10,6 +10,7 @@
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/EventAnalytics.h"
+#include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -240,6 +241,7 @@ SourceMap BuildSources() {
   AddReporterSources<contracts::StreakEvent>(sources, "streak");
   AddReporterSources<contracts::RaceEvent>(sources, "race");
   AddReporterSources<contracts::VoredEvent>(sources, "vored");
+  AddReporterSources<contracts::Festival>(sources, "festival");
   return sources;
 }
 

@@ -6,10 +6,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "contracts/ScreenHost.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "scenes/startup/StartupViews.h"
+#include "scenes/viewkit/ViewKit.h"
 #include "support/ViewTestSupport.h"
 
 namespace viewtest {
@@ -72,11 +78,11 @@ TEST_F(CurtainTest, CloseSlidesTheHalvesInThenStartsTheTransition) {
   // The host's close: back to the first pose, shown, triggered.
   view.cloudAnimator->Rebind();
   Fire("CloudClose");
-  EXPECT_FLOAT_EQ(LeftX(), -1200) << "the halves come in from off the screen";
-  EXPECT_FLOAT_EQ(RightX(), 1200);
+  EXPECT_FLOAT_EQ(LeftX(), -1400) << "the halves come in from off the screen";
+  EXPECT_FLOAT_EQ(RightX(), 1400);
   Step(3, kStep);
   EXPECT_LT(LeftX(), -330);
-  EXPECT_GT(LeftX(), -1200);
+  EXPECT_GT(LeftX(), -1400);
   Step(3, kStep);
   EXPECT_EQ(host->transitions, 0) << "0.75 s of 0.8";
   Step(1, kStep);
@@ -108,6 +114,50 @@ TEST_F(CurtainTest, OpeningsFreeTapsFirstThenHideTheCurtain) {
     EXPECT_EQ(host->hides, 1);
     EXPECT_FALSE(view.cloudParent->activeSelf());
     EXPECT_EQ(host->transitions, 0);
+  }
+}
+
+// The closed curtain hides the screen it changes from at every window shape,
+// one even white: the halves' rounded tops left the menu HUD's top bar
+// showing at both corners over a white band, their sides fell short of a
+// window wider than 16:9, and the right half's rim drew a seam down the
+// middle. A red screen under the curtain must show nowhere, and no pale blue
+// of a cloud's rim inside the window.
+TEST_F(CurtainTest, TheClosedCurtainCoversTheWholeWindowAtEverySize) {
+  engine::ui::Canvas* under = viewkit::RootCanvas("Canvas_Under", 0);
+  viewkit::Fill("Red", viewkit::T(under))->gameObject()->AddComponent<engine::ui::Image>()->set_color({1, 0, 0, 1});
+  view.cloudParent->SetActive(true);
+  view.cloudObject->SetActive(true);
+  // Only the cloud is looked at (the truck's window is pale blue too).
+  view.loadingTruckImage->gameObject()->SetActive(false);
+  // Both ways the curtain stands closed: its halves met, or (a scene reached
+  // through it) the closed picture under them.
+  for (const bool closedPicture : {false, true}) {
+    view.closedCloudObject->SetActive(closedPicture);
+    view.cloudObject->SetActive(!closedPicture);
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, {1920, 1080}, {800, 600}, {600, 800}, {700, 320}, {2340, 1080}, {1024, 768}}) {
+      SCOPED_TRACE(std::string(closedPicture ? "the closed picture" : "the halves") + " at " + std::to_string(width) +
+                   "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Step(2, kStep);
+      ASSERT_TRUE(view.cloudAnimator->GetCurrentAnimatorStateInfo(0).IsName("CloudIdleClosed"));
+      engine::Image frame;
+      engine::RenderPipeline::Render(frame);
+      ASSERT_EQ(frame.width(), width);
+      int shown = 0, rim = 0;
+      std::pair<int, int> firstShown{-1, -1}, firstRim{-1, -1};
+      for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+          const engine::Rgba p = frame.at(x, y);
+          if (p.r > 200 && p.g < 80 && p.b < 80 && shown++ == 0) firstShown = {x, y};
+          if (p.b > p.r + 8 && rim++ == 0) firstRim = {x, y};
+        }
+      EXPECT_EQ(shown, 0) << "the screen under the curtain shows at " << shown << " pixels, the first at ("
+                          << firstShown.first << ", " << firstShown.second << ") from the top left";
+      EXPECT_EQ(rim, 0) << "a cloud's rim shows at " << rim << " pixels, the first at (" << firstRim.first << ", "
+                        << firstRim.second << ") from the top left";
+    }
   }
 }
 

@@ -113,6 +113,13 @@ void PlaceX(GameObject* go, float x, float y = 0.0f) {
   else
     go->transform()->set_localPosition(engine::Vector3{x, y, 0.0f});
 }
+void PlaceAcross(GameObject* go, float x) {
+  if (!engine::IsAlive(go)) return;
+  if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(go))
+    rect->set_anchoredPosition({x, rect->anchoredPosition().y});
+  else
+    go->transform()->set_localPosition(engine::Vector3{x, go->transform()->localPosition().y, 0.0f});
+}
 GameObject* ObjectOf(engine::Component* c) { return c ? c->gameObject() : nullptr; }
 
 template <class T>
@@ -708,7 +715,8 @@ void ExteriorUpgradeState::ShowSelectedItem() {
     HideSpeedUpButtons();
   }
   SetShown(row->itemInfoButtonObj.get(), true);
-  PlaceX(row->itemInfoButtonObj.get(), infoX, -27.0f);
+  // Across only: the card's layout for the window gives its height.
+  PlaceAcross(row->itemInfoButtonObj.get(), infoX);
 }
 
 void ExteriorUpgradeState::RefreshSpeedUpButton() {
@@ -763,6 +771,9 @@ void ExteriorUpgradeState::UpdateItemInfo() {
                        &itemInfo.extraTipTimeBar})
       SetShown(ObjectOf(At(*bars, 1)), shown);
   };
+  // The gems that finish an install now show only while it runs: they stood
+  // on the buy button of the next item looked at, with the last install's amount.
+  SetShown(ObjectOf(itemInfo.instantInstallCostInPopUp.get()), !Maxed(*record) && record->isUpgradeStarted);
   if (!Maxed(*record)) {
     if (const engine::SpritePtr* sprite = Entry(row->itemSprite, level + 1))
       SetSprite(itemInfo.itemImageInPopUp.get(), *sprite);

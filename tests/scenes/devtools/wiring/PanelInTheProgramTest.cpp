@@ -1,6 +1,7 @@
 // The debug panel as the program builds it, over the pasta street as the
 // program plays it: a win from the panel goes through the level session to
-// the real result screen, and a grant reaches the saved wallet.
+// the real result screen, a grant reaches the saved wallet, and the streak
+// page edits the streak's saved progress through the program's streak.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/events/StreakEvent.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/devtools/DevTools.h"
 #include "engine/audio/AudioBackend.h"
@@ -17,6 +20,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
+#include "events/streak/StreakProgress.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelEarnings.h"
@@ -95,6 +99,21 @@ TEST_F(PanelInTheProgramTest, AGrantFromThePanelIsSavedInTheWallet) {
   engine::PlayerPrefs::Commit();
   EXPECT_EQ(GameManagerWallet::TC(), coins + 500);
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("TC"));
+}
+
+TEST_F(PanelInTheProgramTest, TheStreakPageShowsAndEditsTheProgramsStreak) {
+  devtoolsscene::DebugPanelView v = devtoolsscene::BuildDebugPanelView();
+  v.tool->OpenDebug();
+  v.buttons.at("StreakTab")->onClick.Invoke();
+  engine_.Step(kFrame);
+  EXPECT_EQ(v.streak->eventState->text(), "Locked") << "the program's streak, switched off as authored";
+  v.streak->milestoneNum->set_text("2");
+  v.streak->streakStatus->set_value(static_cast<int>(contracts::StreakStatus::Won));
+  v.buttons.at("StreakApply")->onClick.Invoke();
+  EXPECT_EQ(contracts::Get<contracts::StreakEvent>().milestoneNum(), 2);
+  EXPECT_EQ(contracts::Get<contracts::StreakEvent>().streakStatus(), contracts::StreakStatus::Won);
+  v.buttons.at("StreakResetData")->onClick.Invoke();
+  EXPECT_EQ(events::streak::StreakProgress::Progress(), events::streak::StreakEventProgressData{});
 }
 
 }  // namespace

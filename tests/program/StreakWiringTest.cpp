@@ -1,0 +1,286 @@
+// The streak event in the running program. Registered, it is served by its
+// one object and, with the authored record (switched off), every caller that
+// branches on it finds it off: not running, nothing lost, no back key taken,
+// no trail. Against the local back end, a served record that switches it on
+// reaches the streak's handler through the session's registry and the
+// dispatcher; entering the city map then creates the player's first event,
+// running on the early ladder; the analytics reporter holds its start; the
+// tutorial's tap on the icon is saved; the cloud copy carries the progress
+// through the streak's slot and a damaged copy is brought into range; only
+// the streak's screens, not built yet, answer from the contract's defaults;
+// the wipe deletes the streak's records; and the restore's rewarded ad on
+// the placeholder ad screen restores a lost streak only when granted.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/adsheet/AdSheet.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/All.h"
+#include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
+#include "events/streak/StreakConfig.h"
+#include "events/streak/StreakKeys.h"
+#include "events/streak/StreakProgress.h"
+#include "events/streak/StreakService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/Features.h"
+#include "program/ProgramWithBackend.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "services/ads/manager/AdManager.h"
+#include "services/ads/revenue/AdRevenue.h"
+#include "services/ads/rewarded/RewardedAds.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "state/reset/UnloadGlobal.h"
+#include "state/snapshot/GameData.h"
+
+namespace {
+
+using contracts::Get;
+using contracts::StreakEventState;
+using contracts::StreakStatus;
+using events::streak::StreakProgress::Progress;
+
+TEST(StreakContractsTest, TheStreakIsServedByItsOneObjectAndTheAuthoredRecordKeepsItOff) {
+  engine::Engine engine;
+  program::RegisterFeatures(engine);
+  contracts::StreakEvent& streak = Get<contracts::StreakEvent>();
+  ASSERT_NE(dynamic_cast<events::streak::StreakService*>(&streak), nullptr);
+  streak.StartProcess();
+  const struct {
+    const char* what;
+    bool answer;
+  } rows[] = {
+      {"streak running", streak.currentState() == StreakEventState::Running},
+      {"streak lost", streak.streakStatus() == StreakStatus::Lost},
+      {"streak takes the back key", streak.OnBack()},
+      {"streak trail to show", streak.showTrailOnce()},
+      {"streak switched on", streak.IsFeatureEnabled()},
+      {"streak bundle loaded", streak.IsBundleLoaded()},
+  };
+  for (const auto& row : rows) EXPECT_FALSE(row.answer) << row.what;
+  EXPECT_EQ(streak.currentState(), StreakEventState::Locked);
+  EXPECT_FALSE(events::streak::kProgressKey.Has()) << "a locked streak writes nothing";
+}
+
+// The authored "TRV_StreakEvent" with its switch on, as live operations serve it.
+std::string AuthoredRecordSwitchedOn() {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json record = nlohmann::json::parse(values.value("TRV_StreakEvent", std::string()), nullptr, false);
+  record["experimentData"]["enableFeature"] = true;
+  return record.dump();
+}
+
+class StreakWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  StreakWiringTest()
+      : ProgramWithBackendTest("streak-wiring", "StreakWiringPassword#1",
+                               {{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+  // A showing pays once it has run two seconds.
+  platform::backend::ModuleSettings BackendModuleSettings() const override {
+    platform::backend::ModuleSettings settings;
+    settings.ads.adSeconds = kAdSeconds;
+    return settings;
+  }
+  static constexpr int kAdSeconds = 2;
+  void BeforeTheProgramStarts() override {
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_StreakEvent", AuthoredRecordSwitchedOn());
+  }
+  void SetUp() override {
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+    ads::rewarded::ResetForTests();
+    ProgramWithBackendTest::SetUp();
+    Global::isAdEnabledFromServer = true;
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    programtest::ReturningPastaPlayer(4, 5, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    ads::rewarded::ResetForTests();
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+  }
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
+  }
+  // The restore's ad on the placeholder ad screen, closed after `seconds`:
+  // what the caller heard.
+  std::optional<bool> WatchTheRestoreAd(double seconds) {
+    std::optional<bool> heard;
+    Get<contracts::Ads>().ShowRewardedAd(contracts::AdPlacement::Streak_Event_Restore,
+                                         [&heard](bool granted) { heard = granted; });
+    if (!StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) return std::nullopt;
+    RunFor(seconds);
+    if (!engine::ui::UiDriver::Tap("AdSheetClose")) return std::nullopt;
+    StepUntil([&] { return heard.has_value(); }, 3000);
+    return heard;
+  }
+  // A level of the pasta street played by the bot, as the level map opens it.
+  autoplay::LevelOutcome PlayPastaLevel(int level) {
+    Global::set_isMissionOnBoardingDone(true);
+    Global::set_isAchievementOnBoardingDone(true);
+    Global::set_isCollectAllCoinsOnBoardingDone(true);
+    autoplay::PlayOptions options;
+    options.frameSeconds = programtest::kFrame;
+    options.frame = [&](float& stepped) {
+      engine_.Step(programtest::kFrame);
+      stepped = programtest::kFrame;
+      return true;
+    };
+    return autoplay::PlayLevel({false, level}, options);
+  }
+  // Through the menus' play button onto the city map, with the served record in.
+  bool OnTheCityMap() {
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
+            return events::streak::StreakEventFirebaseDataHandler::Current().enableFeature;
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
+  }
+};
+
+TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersReachItsOneObject) {
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(OnTheCityMap());
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  const auto handler = std::dynamic_pointer_cast<events::streak::StreakEventFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::StreakEventFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr) << "the session's start put the streak's handler in the registry";
+  EXPECT_EQ(handler->streakEventFirebaseData().eventData.size(), 7u) << "the served record reached it";
+
+  // The map's entry (or the next screen change) evaluates the phases: the
+  // player's first event is created and runs.
+  ASSERT_TRUE(StepUntil([&] { return streak->currentState() == StreakEventState::Running; }, 600));
+  EXPECT_EQ(Progress().eventId, 1);
+  EXPECT_EQ(streak->manager().GetEvent()->TotalMilestone(), 7) << "the early ladder";
+  ASSERT_NE(streak->AnalyticsReporter(), nullptr);
+  EXPECT_EQ(streak->AnalyticsReporter()->CustomAttrib1, "start");
+
+  // The tutorial's tap on the streak's icon.
+  ASSERT_NE(OnBoarding::instance(), nullptr);
+  OnBoarding::instance()->TappedOnStreakEventForOnBoarding();
+  EXPECT_TRUE(Progress().isTopOnFTUECompleted);
+
+  // The cloud copy's slot carries the progress; a damaged copy is brought into range.
+  GoogleCloudSave* cloud = GoogleCloudSave::instance();
+  ASSERT_NE(cloud, nullptr);
+  cloud->CaptureLiveState();
+  PBGameData copy = GameData::instance->pBGameData;
+  ASSERT_TRUE(copy.streakEventProgressData.IsObject()) << copy.streakEventProgressData.Dump();
+  EXPECT_EQ(copy.streakEventProgressData.Find("eventId")->AsInt(), 1);
+  ASSERT_TRUE(engine::JsonNode::TryParse(R"({"eventId":1,"eventStartTime":)" +
+                                             std::to_string(Progress().eventStartTime) +
+                                             R"(,"milestoneNum":-3,"prevMilestoneNum":2,"streakStatus":2})",
+                                         copy.streakEventProgressData));
+  copy.featureKeys = engine::JsonNode::Object();
+  GameData::instance->pBGameData = copy;
+  Get<contracts::CloudSave>().WriteCloudPBGameDataToLocal(copy);
+  EXPECT_EQ(Progress().milestoneNum, 0);
+  EXPECT_EQ(Progress().prevMilestoneNum, 2);
+  EXPECT_EQ(streak->streakStatus(), StreakStatus::Lost);
+
+  // What still answers from the contract's defaults is the streak's screens alone.
+  const std::set<std::string> screens = {"StreakEvent::ShowPopup", "StreakEvent::OnBack",
+                                         "StreakEvent::IsMainPopupLoaded", "StreakEvent::LoadMainPopup",
+                                         "StreakEvent::RefreshIconState"};
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    if (contracts::ContractOf(entry) == "StreakEvent") {
+      EXPECT_TRUE(screens.count(entry)) << entry;
+    }
+
+  // The wipe deletes the player's streak, its level-start copy with it.
+  events::streak::StreakProgress::SetLevelStartCopy(Progress());
+  UnloadGlobal::ResetAllPlayerPrefData();
+  EXPECT_FALSE(events::streak::kProgressKey.Has());
+  EXPECT_FALSE(events::streak::kLevelStartCopyKey.Has());
+}
+
+// Levels as the program plays them: with the streak's bundle on the device,
+// the goal screen of a level never won takes the level-start copy and the
+// result screen's update counts the win as the first step; a level already
+// starred counts nothing.
+TEST_F(StreakWiringTest, TheGoalScreenAndTheResultScreenCountAFirstTimeWinAndNotARepeat) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  // The streak's bundle in place at its version, as an earlier download left it.
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  const std::filesystem::path file = streak->bundle().LocalBundlePath();
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                             file, std::filesystem::copy_options::overwrite_existing);
+  streak->bundle().set_LocalBundleVersion(*streak->RemoteBundleVersion());
+  streak->LoadBundleFromDisk(file.string());
+  ASSERT_TRUE(StepUntil([&] { return streak->IsBundleLoaded(); }, 300)) << "the bundle on the device did not open";
+
+  const autoplay::LevelOutcome first = PlayPastaLevel(5);
+  ASSERT_TRUE(first.won()) << autoplay::Describe(first);
+  EXPECT_TRUE(events::streak::kLevelStartCopyKey.Has()) << "the goal screen took the copy";
+  EXPECT_EQ(Progress().milestoneNum, 1);
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
+  EXPECT_TRUE(Progress().shouldShowFirstMileStonePopup);
+  EXPECT_TRUE(streak->showTrailOnce());
+
+  const autoplay::LevelOutcome again = PlayPastaLevel(5);
+  ASSERT_TRUE(again.ended) << autoplay::Describe(again);
+  EXPECT_EQ(Progress().milestoneNum, 1) << "a level already starred neither extends nor breaks the streak";
+}
+
+// The lost screen's ad (its screen is not built yet; the test takes its
+// place): an ad closed early restores nothing, one watched to its end is
+// granted by the back end and the placement's hook brings the lost streak
+// back once.
+TEST_F(StreakWiringTest, TheRestoreAdBringsTheLostStreakBackOnlyOnceTheBackEndGrantsIt) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  // A streak of 4 lost and shown: the lost screen keeps the lost state aside.
+  events::streak::StreakEventProgressData lost = Progress();
+  lost.prevMilestoneNum = 4;
+  lost.streakStatus = StreakStatus::Lost;
+  events::streak::StreakProgress::SetLevelStartCopy(lost);
+  events::streak::StreakEventProgressData shown = lost;
+  shown.prevMilestoneNum = 0;
+  shown.streakStatus = StreakStatus::None;
+  events::streak::StreakProgress::SetProgress(shown);
+
+  EXPECT_EQ(WatchTheRestoreAd(0.2), std::optional<bool>(false));
+  EXPECT_EQ(Progress().milestoneNum, 0) << "an ad closed early restores nothing";
+  EXPECT_EQ(Progress().adWatchedCount, 0);
+
+  EXPECT_EQ(WatchTheRestoreAd(kAdSeconds + 1.0), std::optional<bool>(true));
+  EXPECT_EQ(Progress().milestoneNum, 4);
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::Restore);
+  EXPECT_EQ(Progress().adWatchedCount, 1);
+}
+
+}  // namespace
