@@ -8,6 +8,7 @@
 #include "progression/upgrades/catalogue/UpgradeManager.h"
 #include "scenes/demo/DemoScene.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
+#include "scenes/festivalpopups/FestivalPopupTemplates.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "state/global/Global.h"
@@ -42,8 +43,10 @@ void RegisterScenes() {
   // every street kitchen prices, sizes and times its items from it.
   InstallUpgradeManagerForRun();
   // The festival's views, which RvfUiManager makes in any scene that opens
-  // one: the screens' own templates first, the stand-in panels for the rest.
+  // one: the screens' and the notice and pass popups' own templates first,
+  // the stand-in panels for the rest.
   festivalscreens::RegisterFestivalScreenTemplates();
+  festivalpopups::RegisterFestivalPopupTemplates();
   festivalviews::RegisterFestivalViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;

@@ -114,6 +114,12 @@ const Absent kAbsent[] = {
     {"AnnouncementUIHandler", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementGenericUIView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementStreetUIView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
+    // The festival's popups and HUD switch.
+    {"Corvane.Tarvello.RuvaneFestival.Ui.Announcement", Why::kOnDemand, "made by the festival's view manager from its template when the festival's HUD icon is tapped by a player below the unlock level; the walk's remote record keeps the festival off, so the icon never shows"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.KeyInfoScreen", Why::kOnDemand, "made by the festival's view manager from its template when the festival's main screen opens the golden key's information; the walk's festival is off"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.GoldenFridgeInfoScreen", Why::kOnDemand, "made by the festival's view manager from its template when the festival's main screen opens the golden fridge's information; the walk's festival is off"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.GoldenKeyPurchase", Why::kOnDemand, "made by the festival's view manager from its template when the festival's screens or the welcome tutorial open the golden key's purchase; the walk's festival is off"},
+    {"EventHUDController", Why::kNotYetCreated, "the festival scenes' HUD switch, which belongs on the festival's main screen and level map with the HUD bar it shows; those screens do not create it yet"},
     {"AnnouncementImageView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementDescView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementImageNDescView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},

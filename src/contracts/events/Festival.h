@@ -310,6 +310,27 @@ class Festival {
     return nullptr;
   }
 
+  // --- The festival HUD icon and HUD switch ---
+  // RvfManager.IsUnlocked: the player's level reached the remote record's
+  // unlock level.
+  virtual bool IsUnlocked() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
+  // What is left of the running event, in milliseconds on the server clock;
+  // 0 without a running event.
+  virtual long long EventRemainingMs() {
+    TARVELLO_DEFAULT_ANSWER();
+    return 0;
+  }
+  // RvfManager.triggerHUD: the festival's views and the piggy bank ask the
+  // festival scenes' HUD bar (with the balances) to show (true) or hide;
+  // null without the festival.
+  virtual engine::Event<bool>* triggerHUD() {
+    TARVELLO_DEFAULT_ANSWER();
+    return nullptr;
+  }
+
   // --- The cloud copy's records of the festival ---
   // Each getter gives the saved record (JSON for a record) or nothing while
   // the feature is missing; each setter takes a restored one and stores it

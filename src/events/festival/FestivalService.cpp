@@ -21,6 +21,7 @@
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalData.h"
 #include "events/festival/FestivalDownloads.h"
+#include "events/festival/FestivalHud.h"
 #include "events/festival/FestivalManager.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalPurchases.h"
@@ -356,6 +357,12 @@ void PayGrantedAdLife() {
 }
 
 }  // namespace
+
+// --- The festival HUD icon and HUD switch ---
+
+bool FestivalService::IsUnlocked() { return FestivalHud::IsUnlocked(); }
+long long FestivalService::EventRemainingMs() { return FestivalHud::EventRemainingMs(clock_.eventState()); }
+engine::Event<bool>* FestivalService::triggerHUD() { return &FestivalHud::TriggerHUD(); }
 
 void FestivalService::InstallForRun() {
   const engine::Delegate<> reset(&FestivalProgress::DeleteAll);

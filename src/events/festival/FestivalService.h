@@ -137,6 +137,11 @@ class FestivalService : public contracts::Festival {
   void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
   void OpenGoldenKeyPurchaseScreenPopup() override;
 
+  // --- The festival HUD icon and HUD switch (FestivalHud) ---
+  bool IsUnlocked() override;
+  long long EventRemainingMs() override;
+  engine::Event<bool>* triggerHUD() override;
+
   // --- Lives and level progress (FestivalLives, FestivalLevelProgress) ---
   bool HasLifeEnergy() override { return lives_.HasLifeEnergy(); }
   void LoseLifeEnergy() override { lives_.LoseLifeEnergy(); }

@@ -13,6 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/hud/EnableDisableIcons.h"
@@ -138,9 +139,10 @@ GameObject* BuildXpInfoPopup() {
 
 SideHudView BuildSideHud(Transform* hud) {
   SideHudView v;
-  // Along the left edge under the experience bar: the events' column, for
-  // the event icons.
-  Column left = BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, -150}, {0, 1});
+  // Along the left edge right under the experience bar: the events' column,
+  // for the event icons; its first icon stands above the first street's
+  // title.
+  Column left = BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, -88}, {0, 1});
   // At the right edge between the counters (their bottom 76 units below the
   // top of a wide screen) and the streets' top row (208 units above the
   // centre): one icon shows, the arrows scroll to the others.
@@ -153,8 +155,11 @@ SideHudView BuildSideHud(Transform* hud) {
   // at the right edge, the events' under the offers at the left.
   if (HudRoomFitter* fitter = HudRoomFitterOf(hud->gameObject())) {
     fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}});
-    fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -228}}, {{0, 1}, {16, -124}});
+    fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -92}}, {{0, 1}, {16, -124}});
   }
+
+  // The festival's icon in the events' column, shown by its own handler.
+  festivalhudscene::AddFestivalHudIcon(left.content, left.scroll->gameObject());
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

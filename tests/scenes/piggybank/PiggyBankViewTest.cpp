@@ -13,6 +13,8 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
+#include "contracts/StreetIds.h"
+#include "contracts/events/Festival.h"
 #include "core/registry/DependencyResolver.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
 #include "engine/core/GameObject.h"
@@ -192,6 +194,32 @@ TEST_F(PiggyBankViewTest, TheUnlockedBanksPopupTakesItsTurnInThePopupQueueAndHol
   EXPECT_TRUE(queue->isAnyPopupActive);
   View().ClosePiggyBankPopUp();
   EXPECT_FALSE(queue->isAnyPopupActive);
+}
+
+// The festival's scenes hide their HUD bar; the bank's popup there asks the
+// festival to show the balances while it is open, and only there.
+TEST_F(PiggyBankViewTest, InTheFestivalsScenesThePopupAsksForTheHudBarWhileItIsOpen) {
+  struct HudAsks : contracts::Festival {
+    engine::Event<bool> hud;
+    engine::Event<bool>* triggerHUD() override { return &hud; }
+  };
+  auto festival = std::make_shared<HudAsks>();
+  engine().SetStandIn<contracts::Festival>(festival);
+  std::vector<bool> asks;
+  festival->hud.Add([&asks](bool shown) { asks.push_back(shown); });
+  PiggyBankMaster::set_TotalGemsCollectedInPiggyBank(80);
+
+  Global::cityID = 3;
+  View().OpenPiggyBankPopUp();
+  View().ClosePiggyBankPopUp();
+  EXPECT_TRUE(asks.empty()) << "a city street has its HUD";
+
+  Global::cityID = contracts::kFestivalStreet;
+  View().OpenPiggyBankPopUp();
+  ASSERT_TRUE(Offers().IsPiggyBankPopUpShown());
+  View().ClosePiggyBankPopUp();
+  View().ClosePiggyBankPopUp();
+  EXPECT_EQ(asks, (std::vector<bool>{true, false})) << "a second close of a closed popup asks nothing";
 }
 
 }  // namespace

@@ -159,8 +159,9 @@ void RvfUiManager::OpenEventCompletedScreen(std::function<void()> onClose) {
   if (FestivalView* view = Open(S::eventComplete)) view->onClose = std::move(onClose);
 }
 
-void RvfUiManager::OpenEventOverScreen(int /*phaseId*/, std::function<void()> onClose) {
-  // The phase-over view titles itself by the phase when its own class takes the slot.
+void RvfUiManager::OpenEventOverScreen(int phaseId, std::function<void()> onClose) {
+  // The phase-over view titles itself by this phase when it is shown.
+  eventOverPhase_ = phaseId;
   if (FestivalView* made = View(S::eventOver)) made->onClose = onClose;
   if (FestivalView* view = Open(S::eventOver)) {
     view->onClose = std::move(onClose);

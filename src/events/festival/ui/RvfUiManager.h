@@ -100,6 +100,9 @@ class RvfUiManager final : public events::festival::FestivalViewsPort {
   void OpenEventCompletedScreen(std::function<void()> onClose) override;
   // phaseId counts from 0; the view is titled for phaseId + 1.
   void OpenEventOverScreen(int phaseId, std::function<void()> onClose) override;
+  // The phase (from 0) of the last phase-over opening, which the view titles
+  // itself by when shown.
+  int eventOverPhase() const { return eventOverPhase_; }
   void OpenRestartLevelScreenPopup() override;
   void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override;
   void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
@@ -129,6 +132,7 @@ class RvfUiManager final : public events::festival::FestivalViewsPort {
   FestivalView* Make(FestivalViewSlot slot);
 
   std::array<engine::Ref<FestivalView>, kFestivalViewSlots> slots_;
+  int eventOverPhase_ = 0;
 };
 
 // The festival's view service in the in-house registry: one for the run,

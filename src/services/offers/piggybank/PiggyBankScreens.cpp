@@ -8,6 +8,9 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
+#include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +22,13 @@
 namespace offers::piggybank {
 
 namespace {
+
+// The festival's scenes hide their HUD bar: the bank's popup asks for the
+// balances while it is open there.
+void AskFestivalHud(bool shown) {
+  if (Global::cityID < contracts::kFestivalStreet) return;
+  if (engine::Event<bool>* hud = contracts::Get<contracts::Festival>().triggerHUD()) hud->Invoke(shown);
+}
 
 engine::Ref<PiggyBankUI>& UiRef() {
   static engine::Ref<PiggyBankUI> ui;
@@ -172,6 +182,7 @@ void PiggyBankUI::OpenPiggyBankPopUp() {
     if (auto* look = buy->gameObject()->GetComponent<engine::ui::Image>())
       look->set_color(bank.IsPiggyBankClaimable() ? kBuyEnabled : kBuyDisabled);
   Show(timerObjectInPopUP, bank.IsPiggyBankTimerStartable(piggyBankTimerEnded));
+  AskFestivalHud(true);
   SetAccurateposPriceTag();
   Write(piggyBankIsFullText, Localization::GetWithArabicFix(StateKey()));
   const std::string description = Description();
@@ -187,10 +198,12 @@ void PiggyBankUI::OpenPiggyBankPopUp() {
 
 void PiggyBankUI::ClosePiggyBankPopUp() {
   engine::Log::Info("Close Piggy bank popUp PiggyBank");
+  const bool wasShown = IsPopUpShown();
   tooltipLeft_ = -1;
   Show(piggyBankTooltip, false);
   TapSound();
   Show(piggyBankMainPopUp, false);
+  if (wasShown) AskFestivalHud(false);
 }
 
 bool PiggyBankUI::IsPopUpShown() const { return Active(piggyBankMainPopUp); }

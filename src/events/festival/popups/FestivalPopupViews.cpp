@@ -1,0 +1,167 @@
+#include "events/festival/popups/FestivalPopupViews.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
+#include "engine/core/Log.h"
+#include "events/festival/FestivalConfig.h"
+#include "events/festival/ui/RvfUiManager.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "state/global/Global.h"
+
+namespace Corvane::Tarvello::RuvaneFestival::Ui {
+
+namespace {
+
+// The view's tap and its own hiding, for its logic.
+events::festival::FestivalPopupView ViewOf(FestivalView* view) {
+  engine::Ref<FestivalView> ref(view);
+  return {[] {
+            if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+          },
+          [ref] {
+            if (FestivalView* v = ref.get()) v->Hide();
+          }};
+}
+
+// The callback handed for this opening, taken so it runs once.
+std::function<void()> TakeOnClose(FestivalView& view) { return std::exchange(view.onClose, nullptr); }
+
+}  // namespace
+
+// --- The notice popups ---
+
+void Announcement::OnCloseButtonTap() { events::festival::Announcement(ViewOf(this)).OnCloseButtonTap(); }
+
+void EventComplete::OnCloseButtonTap() {
+  events::festival::EventComplete logic(ViewOf(this));
+  logic.SetCloseCallBack(TakeOnClose(*this));
+  logic.OnCloseButtonTap();
+}
+
+void EventComplete::OnDisable() { onClose = nullptr; }
+
+void EventOver::SetPhaseNum(int phaseID) {
+  events::festival::EventOver logic(ViewOf(this));
+  logic.SetPhaseNum(phaseID);
+  if (engine::ui::Text* title = txtTitle.get()) {
+    title->set_text(logic.title());
+    if (Localization::IsArabicSelected()) AlignForArabic(*title);
+  }
+}
+
+void EventOver::OnEnable() { SetPhaseNum(RvfDependencies::RvfUiManager().eventOverPhase()); }
+
+void EventOver::OnCloseButtonTap() {
+  events::festival::EventOver logic(ViewOf(this));
+  logic.SetCloseCallBack(TakeOnClose(*this));
+  logic.OnCloseButtonTap();
+}
+
+void EventOver::OnDisable() { onClose = nullptr; }
+
+void EventEnded::OnClose() {
+  events::festival::EventEnded logic(ViewOf(this), nullptr);
+  logic.Init(TakeOnClose(*this));
+  logic.OnClose();
+}
+
+void EventEnded::OnDisable() { onClose = nullptr; }
+
+// --- The pass popups ---
+
+void KeyInfoScreen::OnTapToContinueButtonTap() {
+  events::festival::FestivalInfoPopup(ViewOf(this)).OnTapToContinueButtonTap();
+}
+
+void GoldenFridgeInfoScreen::HideCards() {
+  for (const FridgeRewardCard& card : lstRewardCards)
+    if (engine::GameObject* go = card.card.get()) go->SetActive(false);
+}
+
+void GoldenFridgeInfoScreen::SetRewardData(const std::vector<contracts::RewardData>& rewards) {
+  HideCards();
+  const std::vector<events::festival::FestivalFridgeCard> shown =
+      events::festival::FridgeCards(rewards, lstRewardCards.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (engine::GameObject* go = lstRewardCards[i].card.get()) go->SetActive(true);
+    if (engine::ui::Text* amount = lstRewardCards[i].amount.get()) amount->set_text(shown[i].value);
+  }
+}
+
+void GoldenFridgeInfoScreen::OnEnable() {
+  const std::optional<std::vector<contracts::RewardData>> rewards =
+      fridgeRewards ? fridgeRewards() : std::optional<std::vector<contracts::RewardData>>();
+  if (!rewards) engine::Log::Warning("[Festival] no reward table yet: the golden fridge's information shows no card");
+  SetRewardData(rewards.value_or(std::vector<contracts::RewardData>{}));
+}
+
+void GoldenFridgeInfoScreen::OnDisable() { HideCards(); }
+
+void GoldenFridgeInfoScreen::OnTapToContinueButtonTap() {
+  events::festival::FestivalInfoPopup(ViewOf(this)).OnTapToContinueButtonTap();
+}
+
+events::festival::GoldenKeyPurchase& GoldenKeyPurchase::Logic() {
+  if (!logic_) {
+    events::festival::GoldenKeyPurchase::Links links;
+    links.view = ViewOf(this);
+    links.facts = [] {
+      MenuSystem* host = MenuSystem::instance();
+      return events::festival::FestivalTutorialFacts{
+          .stepPlaying = contracts::Get<contracts::Tutorial>().onBoardingPlaying(),
+          .welcomeDone = Global::CaribbeanWelcomeRuvaneOnboardingDone(),
+          .rewardToGetStartDone = Global::CaribbeanRewardToGetStartOnboardingDone(),
+          .screen = host ? host->CurrentStateID() : StateID::NullStateID,
+          .cityID = Global::cityID};
+    };
+    // The store's purchase road; the festival's pass receiver pays a
+    // validated purchase.
+    links.buyBattlePass = [] {
+      const std::string sku = events::festival::RvfFirebaseDataHandler::Current().goldenKeyProductId;
+      if (store::InAppPurchaseScript* store = store::InAppPurchaseScript::Instance())
+        store->PurchaseOfferIapOfOfferStack(sku);
+      else
+        engine::Log::Error("[Festival] no store to buy the golden key " + sku + " from");
+    };
+    links.showTutorialStep = [](InGameBoardingIDs id) {
+      contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id);
+    };
+    links.trackPopupOpened = [](const std::string& type) { engine::Log::Info("RVF:: popup opened " + type); };
+    links.trackPurchaseCancelled = [] {
+      engine::Log::Info("RVF:: purchase cancelled " +
+                        events::festival::RvfFirebaseDataHandler::Current().goldenKeyProductId);
+    };
+    logic_.emplace(std::move(links));
+  }
+  return *logic_;
+}
+
+void GoldenKeyPurchase::OnEnable() {
+  Logic().OnShown();
+  ShowBenefits();
+}
+
+void GoldenKeyPurchase::ShowBenefits() {
+  const bool instant = events::festival::RvfFirebaseDataHandler::Current().enableInstantExteriorUpgrade;
+  engine::ui::Text* label = bonusText.get();
+  const events::festival::FestivalKeyBenefits panel =
+      events::festival::FestivalKeyBenefits::Of(instant, label && !label->text().empty());
+  if (engine::GameObject* info = exteriorUpgradeInfo.get()) info->SetActive(panel.showExteriorUpgradeInfo);
+  if (label && !panel.bonusTextKey.empty()) {
+    label->set_text(Localization::GetWithArabicFix(panel.bonusTextKey));
+    if (Localization::IsArabicSelected()) AlignForArabic(*label);
+  }
+}
+
+void GoldenKeyPurchase::OnBuyButtonClick() { Logic().OnBuyButtonClick(); }
+void GoldenKeyPurchase::OnCloseButtonClick() { Logic().OnCloseButtonClick(); }
+
+}  // namespace Corvane::Tarvello::RuvaneFestival::Ui
