@@ -9,6 +9,7 @@
 #include "scenes/demo/DemoScene.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/streakviews/StreakViewTemplates.h"
 #include "state/global/Global.h"
 
 // Each street's scene registration, from the street list.
@@ -42,6 +43,8 @@ void RegisterScenes() {
   InstallUpgradeManagerForRun();
   // The festival's views, which RvfUiManager makes in any scene that opens one.
   festivalviews::RegisterFestivalViewTemplates();
+  // The streak's popups, which StreakEventUiManager makes in any scene that shows one.
+  streakviews::RegisterStreakViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

@@ -1,0 +1,13 @@
+#pragma once
+// The templates of the streak's popups ("Prefabs/StreakEvent/..."), each the
+// root of a popup canvas of its own carrying its popup component, kept hidden
+// so a copy made by StreakEventUiManager shows only when the manager shows
+// it: the main screen, the lost popup with its ad button and tooltip bubble,
+// the restored popup, and the plain panel for a kind whose own popup is not
+// made yet. A template already registered under a path is kept.
+
+namespace streakviews {
+
+void RegisterStreakViewTemplates();
+
+}  // namespace streakviews
