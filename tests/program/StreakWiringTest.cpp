@@ -7,9 +7,11 @@
 // running on the early ladder; the analytics reporter holds its start; the
 // tutorial's tap on the icon is saved; the cloud copy carries the progress
 // through the streak's slot and a damaged copy is brought into range; only
-// the streak's screens, not built yet, answer from the contract's defaults;
-// the wipe deletes the streak's records; and the restore's rewarded ad on
-// the placeholder ad screen restores a lost streak only when granted.
+// the HUD icon, not built yet, answers from the contract's defaults; the wipe
+// deletes the streak's records; the restore's rewarded ad on the placeholder
+// ad screen restores a lost streak only when granted; and a retry with a lost
+// streak opens the main screen and the lost popup, whose ad brings the streak
+// back, and goes on when the main screen closes.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,16 @@ class StreakWiringTest : public programtest::ProgramWithBackendTest {
     };
     return autoplay::PlayLevel({false, level}, options);
   }
+  // The streak's bundle in place at its version, as an earlier download left it.
+  bool TheBundleIsOnTheDevice(events::streak::StreakService& streak) {
+    const std::filesystem::path file = streak.bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                               file, std::filesystem::copy_options::overwrite_existing);
+    streak.bundle().set_LocalBundleVersion(*streak.RemoteBundleVersion());
+    streak.LoadBundleFromDisk(file.string());
+    return StepUntil([&] { return streak.IsBundleLoaded(); }, 300);
+  }
   // Through the menus' play button onto the city map, with the served record in.
   bool OnTheCityMap() {
     if (!ReachTheMenus()) return false;
@@ -209,10 +221,8 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   EXPECT_EQ(Progress().prevMilestoneNum, 2);
   EXPECT_EQ(streak->streakStatus(), StreakStatus::Lost);
 
-  // What still answers from the contract's defaults is the streak's screens alone.
-  const std::set<std::string> screens = {"StreakEvent::ShowPopup", "StreakEvent::OnBack",
-                                         "StreakEvent::IsMainPopupLoaded", "StreakEvent::LoadMainPopup",
-                                         "StreakEvent::RefreshIconState"};
+  // What still answers from the contract's defaults is the HUD icon alone.
+  const std::set<std::string> screens = {"StreakEvent::RefreshIconState"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     if (contracts::ContractOf(entry) == "StreakEvent") {
       EXPECT_TRUE(screens.count(entry)) << entry;
@@ -232,16 +242,9 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
 TEST_F(StreakWiringTest, TheGoalScreenAndTheResultScreenCountAFirstTimeWinAndNotARepeat) {
   ASSERT_TRUE(OnTheCityMap());
   ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
-  // The streak's bundle in place at its version, as an earlier download left it.
   auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
   ASSERT_NE(streak, nullptr);
-  const std::filesystem::path file = streak->bundle().LocalBundlePath();
-  std::filesystem::create_directories(file.parent_path());
-  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                             file, std::filesystem::copy_options::overwrite_existing);
-  streak->bundle().set_LocalBundleVersion(*streak->RemoteBundleVersion());
-  streak->LoadBundleFromDisk(file.string());
-  ASSERT_TRUE(StepUntil([&] { return streak->IsBundleLoaded(); }, 300)) << "the bundle on the device did not open";
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak)) << "the bundle on the device did not open";
 
   const autoplay::LevelOutcome first = PlayPastaLevel(5);
   ASSERT_TRUE(first.won()) << autoplay::Describe(first);
@@ -281,6 +284,47 @@ TEST_F(StreakWiringTest, TheRestoreAdBringsTheLostStreakBackOnlyOnceTheBackEndGr
   EXPECT_EQ(Progress().milestoneNum, 4);
   EXPECT_EQ(Progress().streakStatus, StreakStatus::Restore);
   EXPECT_EQ(Progress().adWatchedCount, 1);
+}
+
+// A retry with a lost streak, as the result screen asks for it: the main
+// screen shows the loss in the lost popup, whose ad on the placeholder ad
+// screen, once granted, brings the streak of 4 back and shows the restored
+// popup; closing the main screen lets the retry go on.
+TEST_F(StreakWiringTest, ARetryWithALostStreakShowsTheLossRestoresItByAdAndGoesOn) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak));
+  // A streak of 4 lost at the goal screen of the level just lost.
+  events::streak::StreakEventProgressData lost = Progress();
+  lost.milestoneNum = 0;
+  lost.prevMilestoneNum = 4;
+  lost.streakStatus = StreakStatus::Lost;
+  events::streak::StreakProgress::SetProgress(lost);
+
+  int retried = 0;
+  streak->ShowPopup(contracts::StreakEventPopup::mainScreen, [&retried] { ++retried; });
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 120)) << "no lost popup";
+  EXPECT_TRUE(programtest::Shown("StreakMainCloseButton"));
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::None) << "the loss is shown once";
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakWatchAdButton"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "no ad screen";
+  RunFor(kAdSeconds + 1.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakRestoredPlayButton"); }, 3000)) << "no restored popup";
+  EXPECT_FALSE(programtest::Shown("StreakWatchAdButton"));
+  EXPECT_EQ(Progress().milestoneNum, 4);
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::Restore);
+  EXPECT_EQ(Progress().adWatchedCount, 1);
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakRestoredPlayButton"));
+  EXPECT_EQ(retried, 0) << "the retry waits for the main screen";
+  // The back key closes the main screen, as its button does.
+  EXPECT_TRUE(Get<contracts::StreakEvent>().OnBack());
+  EXPECT_EQ(retried, 1);
+  EXPECT_FALSE(Get<contracts::StreakEvent>().OnBack()) << "no streak popup is left open";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ engine::GameObject* BuildMainScreen() {
   LocalisedLabel("Description", T(c.panel), "streakMainText", {740, 110}, {0, 90}, Style(26));
   Picture("Character", T(c.panel), "StreakEvent_Zuze", {150, 150}, {-200, -40});
   view->txtMilestoneNum = Label("MilestoneNum", T(c.panel), {240, 120}, {80, -40}, Style(72, palette::kText, true));
-  ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -200}, palette::kGreen);
+  ui::Button* ok = TextButton("StreakMainCloseButton", T(c.panel), "ok", {260, 72}, {0, -200}, palette::kGreen);
   ok->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
   view->btnClose = ok;
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
@@ -57,11 +57,13 @@ engine::GameObject* BuildLost() {
   auto* view = c.root->AddComponent<StreakEventStreakLost>();
   LocalisedLabel("Title", T(c.panel), "streakLostTitle", {680, 70}, {0, 180}, Style(36, palette::kText, true));
   LocalisedLabel("Description", T(c.panel), "streakLostText", {680, 130}, {0, 70}, Style(26));
-  ui::Button* watch = TextButton("WatchAdButton", T(c.panel), "streakLostWatch", {360, 80}, {0, -60}, palette::kGreen);
+  ui::Button* watch =
+      TextButton("StreakWatchAdButton", T(c.panel), "streakLostWatch", {360, 80}, {0, -60}, palette::kGreen);
   watch->onClick.AddPersistentListener(view, &StreakEventStreakLost::OnWatchButtonTap);
   view->btnWatch = watch;
   view->btnWatchImg = watch->gameObject()->GetComponent<ui::Image>();
-  ui::Button* giveUp = TextButton("GiveUpButton", T(c.panel), "streakLostGiveUp", {260, 64}, {0, -170}, palette::kRed, 24);
+  ui::Button* giveUp =
+      TextButton("StreakGiveUpButton", T(c.panel), "streakLostGiveUp", {260, 64}, {0, -170}, palette::kRed, 24);
   giveUp->onClick.AddPersistentListener(view, &StreakEventStreakLost::OnCloseButtonTap);
   view->btnClose = giveUp;
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventStreakLost::OnCloseButtonTap);
@@ -83,7 +85,8 @@ engine::GameObject* BuildRestored() {
   LocalisedLabel("Title", T(c.panel), "streakRestoredTitle", {640, 70}, {0, 150}, Style(36, palette::kText, true));
   LocalisedLabel("Description", T(c.panel), "streakRestoredText", {640, 100}, {0, 60}, Style(26));
   view->txtMilestoneNum = Label("MilestoneNum", T(c.panel), {240, 90}, {0, -40}, Style(60, palette::kText, true));
-  ui::Button* play = TextButton("PlayButton", T(c.panel), "streakRestoredPlay", {260, 72}, {0, -150}, palette::kGreen);
+  ui::Button* play =
+      TextButton("StreakRestoredPlayButton", T(c.panel), "streakRestoredPlay", {260, 72}, {0, -150}, palette::kGreen);
   play->onClick.AddPersistentListener(view, &StreakEventStreakRestored::OnPlayButtonTap);
   view->btnPlay = play;
   c.root->SetActive(false);

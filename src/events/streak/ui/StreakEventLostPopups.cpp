@@ -77,11 +77,13 @@ bool StreakEventStreakLost::AdsLeft() {
 }
 
 void StreakEventStreakLost::SetAdButton() {
-  adButtonActive_ = AdsLeft() && MenuSystem::CheckInternetConnection() &&
-                    contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Streak_Event_Restore);
+  adButtonActive_ =
+      AdsLeft() && MenuSystem::CheckInternetConnection() &&
+      contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Streak_Event_Restore);
   if (engine::ui::Image* look = btnWatchImg.get()) {
     look->set_sprite(engine::Sprites::Get(adButtonActive_ ? adBtnActiveSprite : adBtnInActiveSprite));
-    look->set_color(adButtonActive_ ? engine::Color{0.30f, 0.69f, 0.31f, 1.0f} : engine::Color{0.55f, 0.55f, 0.55f, 1.0f});
+    look->set_color(adButtonActive_ ? engine::Color{0.30f, 0.69f, 0.31f, 1.0f}
+                                    : engine::Color{0.55f, 0.55f, 0.55f, 1.0f});
   }
 }
 

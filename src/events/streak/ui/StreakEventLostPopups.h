@@ -13,8 +13,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/streak/ui/StreakEventUi.h"
 
