@@ -6,12 +6,11 @@
 // dispatcher; entering the city map then creates the player's first event,
 // running on the early ladder; the analytics reporter holds its start; the
 // tutorial's tap on the icon is saved; the cloud copy carries the progress
-// through the streak's slot and a damaged copy is brought into range; only
-// the HUD icon, not built yet, answers from the contract's defaults; the wipe
-// deletes the streak's records; the restore's rewarded ad on the placeholder
-// ad screen restores a lost streak only when granted; and a retry with a lost
-// streak opens the main screen and the lost popup, whose ad brings the streak
-// back, and goes on when the main screen closes.
+// through the streak's slot and a damaged copy is brought into range; the
+// HUD icon shows on the map while the streak runs; no member of the streak
+// answers from the contract's defaults; the wipe deletes the streak's records; the restore's rewarded ad on the
+// placeholder ad screen restores a lost streak only when granted; and a retry with a lost streak opens the main screen
+// and the lost popup, whose ad brings the streak back, and goes on when the main screen closes.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,12 +219,10 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   EXPECT_EQ(Progress().prevMilestoneNum, 2);
   EXPECT_EQ(streak->streakStatus(), StreakStatus::Lost);
 
-  // What still answers from the contract's defaults is the HUD icon alone.
-  const std::set<std::string> screens = {"StreakEvent::RefreshIconState"};
+  // The map's entry refreshed the streak's HUD icon, which shows while the streak runs.
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180)) << "no streak icon on the map";
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "StreakEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "StreakEvent") << entry << " answered from its defaults";
 
   // The wipe deletes the player's streak, its level-start copy with it.
   events::streak::StreakProgress::SetLevelStartCopy(Progress());

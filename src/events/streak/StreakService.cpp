@@ -110,6 +110,10 @@ PopUp* StreakService::LoadMainPopup() {
   return views != nullptr ? views->LoadMainPopup() : nullptr;
 }
 
+void StreakService::RefreshIconState() {
+  if (StreakViewsPort* views = StreakViewsPort::Current()) views->RefreshIconState();
+}
+
 std::optional<std::string> StreakService::StreakEventProgressData() { return StreakProgress::ProgressJson(); }
 
 void StreakService::set_StreakEventProgressData(const std::string& json) { StreakProgress::RestoreProgress(json); }

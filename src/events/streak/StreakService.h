@@ -61,6 +61,7 @@ class StreakService : public contracts::StreakEvent {
   bool OnBack() override;
   bool IsMainPopupLoaded() override;
   PopUp* LoadMainPopup() override;
+  void RefreshIconState() override;
 
   std::optional<std::string> StreakEventProgressData() override;
   void set_StreakEventProgressData(const std::string& json) override;

@@ -21,6 +21,8 @@ class StreakViewsPort {
   virtual bool OnBack() = 0;
   virtual bool IsMainPopupLoaded() = 0;
   virtual PopUp* LoadMainPopup() = 0;
+  // The HUD icon handler of the scene decides again whether the icon shows.
+  virtual void RefreshIconState() = 0;
 
   // The run's popup manager; an empty source uninstalls it.
   static void Install(std::function<StreakViewsPort*()> source);

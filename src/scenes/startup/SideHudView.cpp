@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/startup/HudRoom.h"
+#include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/hud/EnableDisableIcons.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -155,6 +156,9 @@ SideHudView BuildSideHud(Transform* hud) {
     fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}});
     fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -228}}, {{0, 1}, {16, -124}});
   }
+
+  // --- The streak's icon (HUD id 6) and its handler ---
+  streakviews::BuildStreakHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

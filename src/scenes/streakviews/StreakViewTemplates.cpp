@@ -7,10 +7,13 @@
 
 #include "app/localisation/UiLocalize.h"
 #include "engine/core/Engine.h"
+#include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
 #include "events/streak/ui/StreakEventUi.h"
 #include "events/streak/ui/StreakEventUiManager.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace streakviews {
 
@@ -114,6 +117,44 @@ void RegisterIfMissing(std::string_view path, std::function<engine::GameObject*(
 }
 
 }  // namespace
+
+void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
+  ui::Button* button =
+      PictureButton("StreakEventIcon", column, "Icon_StreakEvent", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* root = button->gameObject();
+  root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::StreakEvent;
+  auto* icon = root->AddComponent<StreakEventIcon>();
+  button->onClick.AddPersistentListener(icon, &StreakEventIcon::OnTapIcon);
+
+  // Online: the time left under the icon and the streak on its corner.
+  engine::GameObject* active = Node("Active", T(root), {iconSize, iconSize})->gameObject();
+  Badge("TimerPlate", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  icon->txtTimer = Label("Timer", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  Badge("CountPlate", T(active), {40, 34}, {iconSize / 2 - 12, iconSize / 2 - 12});
+  icon->txtMilestoneNum = Label("MilestoneNum", T(active), {40, 34}, {iconSize / 2 - 12, iconSize / 2 - 12},
+                                Style(22, palette::kText, true));
+  // Offline: a dimmed face.
+  engine::GameObject* offline = Panel("Offline", T(root), {iconSize, iconSize}, {0, 0}, {0, 0, 0, 0.55f})->gameObject();
+  offline->SetActive(false);
+  icon->eventActiveState = {engine::Ref<engine::GameObject>(active)};
+  icon->eventDisabledState = {engine::Ref<engine::GameObject>(offline)};
+
+  // The bubble beside the icon, towards the screen's middle.
+  ui::Image* bubble = Panel("StreakIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kText);
+  auto* tooltip = bubble->gameObject()->AddComponent<StreakEventTooltip>();
+  ui::Text* text = Label("TooltipText", T(bubble), {340, 80}, {0, 0}, Style(20, palette::kPanel));
+  text->gameObject()->AddComponent<UiLocalize>();
+  tooltip->txtTooltip = text;
+  icon->streakEventTooltip = tooltip;
+  bubble->gameObject()->SetActive(false);
+  root->SetActive(false);
+
+  auto* handler = engine::GameObject::Create("StreakEventIconHandler")->AddComponent<StreakEventIconHandler>();
+  handler->transform()->SetParent(hud, false);
+  handler->streakIcon = root;
+  handler->streakEventIcon = icon;
+  handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+}
 
 void RegisterStreakViewTemplates() {
   RegisterIfMissing(GetPrefabName(K::mainScreen), &BuildMainScreen);

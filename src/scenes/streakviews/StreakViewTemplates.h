@@ -6,8 +6,18 @@
 // the restored popup, and the plain panel for a kind whose own popup is not
 // made yet. A template already registered under a path is kept.
 
+namespace engine {
+class Transform;
+}
+
 namespace streakviews {
 
 void RegisterStreakViewTemplates();
+
+// The streak's HUD icon (hidden until its handler shows it) in the events'
+// column `column`, its timer, streak count, offline look and tooltip bubble,
+// and the icon's handler on an object of its own under `hud` (shown on the
+// city map and the level map).
+void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
 
 }  // namespace streakviews

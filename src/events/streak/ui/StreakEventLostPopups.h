@@ -20,9 +20,6 @@
 
 namespace events::streak::ui {
 
-inline constexpr const char* kTooltipNoInternet = "streakTooltip3";
-inline constexpr const char* kTooltipNoAd = "streakTooltip4";
-
 class StreakEventMainScreen : public StreakEventUi {
   TRV_COMPONENT(StreakEventMainScreen, "Corvane.Tarvello.StreakEvent.StreakEventMainScreen")
 

@@ -8,13 +8,19 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
 class UiLocalize;
 
 namespace events::streak::ui {
+
+// The tooltip texts of the streak's screens.
+inline constexpr const char* kTooltipStreetsToUnlock = "streakTooltip1";
+inline constexpr const char* kTooltipAllCompleted = "streakTooltip2";
+inline constexpr const char* kTooltipNoInternet = "streakTooltip3";
+inline constexpr const char* kTooltipNoAd = "streakTooltip4";
 
 class StreakEventUi : public engine::Behaviour {
  public:

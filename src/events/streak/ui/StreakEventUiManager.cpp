@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/StreakEventIcon.h"
 
 namespace events::streak::ui {
 
@@ -59,9 +60,10 @@ std::string_view GetPrefabName(K popup) {
 }
 
 StreakEventUiManager::StreakEventUiManager() {
-  sceneHook_ = engine::Connection(engine::SceneManager::activeSceneChanged(),
-                                  engine::Delegate<engine::Scene&, engine::Scene&>(
-                                      [this](engine::Scene& from, engine::Scene& to) { OnActiveSceneChanged(from, to); }));
+  sceneHook_ =
+      engine::Connection(engine::SceneManager::activeSceneChanged(),
+                         engine::Delegate<engine::Scene&, engine::Scene&>(
+                             [this](engine::Scene& from, engine::Scene& to) { OnActiveSceneChanged(from, to); }));
 }
 
 StreakEventUiManager::~StreakEventUiManager() = default;
@@ -139,6 +141,10 @@ PopUp* StreakEventUiManager::LoadMainPopup() {
   PopUp* entry = PopUp::AddTo(view->gameObject(), PopupItemList::StreakEventMainMenu);
   entry->popupLocation = PopupLocation::CityMapOnLaunchOrCitySelectionOrLevelSelectionFromResult;
   return entry;
+}
+
+void StreakEventUiManager::RefreshIconState() {
+  if (StreakEventIconHandler* handler = StreakEventIconHandler::Instance()) handler->RefreshIconState();
 }
 
 StreakEventUiManager& StreakEventUiManager::Instance() {

@@ -72,6 +72,8 @@ class StreakEventUiManager final : public StreakViewsPort {
   // The main screen and its entry in the automatic popup queue.
   bool IsMainPopupLoaded() override;
   PopUp* LoadMainPopup() override;
+  // The scene's HUD icon handler, when there is one.
+  void RefreshIconState() override;
 
   // The run's manager, made on first use.
   static StreakEventUiManager& Instance();

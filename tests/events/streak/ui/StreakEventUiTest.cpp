@@ -3,7 +3,8 @@
 // without the bundle (and the main screen's caller still answered), the back
 // key's order, the lost popup that puts the loss aside, its ad button under
 // the restore limit, the connection and the ad's readiness, and the restored
-// popup that acts once per opening.
+// popup that acts once per opening; the HUD icon's handler that shows the
+// icon only where there is a streak to play, and the icon's tap.
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,12 @@
 #include "contracts/Ads.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "engine/core/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
 #include "events/streak/ui/StreakEventUiManager.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
@@ -67,7 +70,11 @@ class StreakEventUiTest : public testing_support::EngineTest {
     w.config = [this] {
       StreakEventFirebaseData config;
       config.enableFeature = true;
+      config.enableFeature = enabled_;
       config.watchAdLimit = watchAdLimit_;
+      config.eventEarlyUnlocked.eventActiveDay = 2;
+      config.eventEarlyUnlocked.eventDuration = 3 * 24 * 60;
+      config.eventEarlyUnlocked.streakEventMilestone = {{3, "coins"}, {5, "gems"}};
       return config;
     };
     w.level = [] { return std::pair<int, int>(0, 1); };
@@ -76,6 +83,11 @@ class StreakEventUiTest : public testing_support::EngineTest {
     w.setAutoPopup = [](bool) {};
     streak_ = std::make_shared<StreakService>(std::move(w));
     engine().SetService<contracts::StreakEvent>(streak_);
+    Global::totalCitiesImplemented = 1;
+    Global::totalLevelsPerCity = std::vector<int>(24, 40);
+    Global::starsAchievedPerLevel = std::vector<int>(960, 0);
+    Global::citiesUnlocked = std::vector<bool>(24, false);
+    Global::citiesUnlocked[0] = true;
     streakviews::RegisterStreakViewTemplates();
     StreakEventUiManager::InstallForRun();
     MenuSystem::isBackDisabled = false;
@@ -110,6 +122,7 @@ class StreakEventUiTest : public testing_support::EngineTest {
   std::shared_ptr<ScriptedAds> ads_ = std::make_shared<ScriptedAds>();
   std::shared_ptr<StreakService> streak_;
   bool bundleLoaded_ = true;
+  bool enabled_ = true;
   int watchAdLimit_ = 0;
 };
 
@@ -133,10 +146,9 @@ TEST_F(StreakEventUiTest, WithoutTheBundleOnlyTheDownloadPopupShowsAndTheMainScr
   const struct {
     K kind;
     bool made;
-  } rows[] = {{K::mainScreen, false},      {K::infoScreen, false},  {K::LostStreakEvent, false},
+  } rows[] = {{K::mainScreen, false},       {K::infoScreen, false},   {K::LostStreakEvent, false},
               {K::progressRestored, false}, {K::DownloadPopup, true}, {K::MilestoneOnGoals, false}};
-  for (const auto& row : rows)
-    EXPECT_EQ(Ui().LoadPopup(row.kind) != nullptr, row.made) << static_cast<int>(row.kind);
+  for (const auto& row : rows) EXPECT_EQ(Ui().LoadPopup(row.kind) != nullptr, row.made) << static_cast<int>(row.kind);
 
   // A retry with a lost streak waits for the main screen: it is told at once,
   // and the loss counts as shown, so the retry is not sent back again.
@@ -259,6 +271,117 @@ TEST_F(StreakEventUiTest, AGrantedAdBringsTheStreakBackAndTheRestoredPopupActsOn
   // The main screen redrew once, then the restored popup's once.
   EXPECT_GE(redraws, 1);
   EXPECT_TRUE(Ui().IsOpen(K::mainScreen));
+}
+
+// The HUD icon in a column of its own, with its handler.
+struct HudIcon {
+  StreakEventIcon* icon = nullptr;
+  StreakEventIconHandler* handler = nullptr;
+};
+HudIcon BuildTheHudIcon() {
+  engine::GameObject* hud = engine::GameObject::Create("Hud");
+  engine::GameObject* column = engine::GameObject::Create("Column");
+  column->transform()->SetParent(hud->transform(), false);
+  streakviews::BuildStreakHudIcon(column->transform(), hud->transform(), 75.0f);
+  HudIcon made;
+  made.handler = engine::FindObjectOfType<StreakEventIconHandler>(true);
+  made.icon = made.handler ? made.handler->streakEventIcon.get() : nullptr;
+  return made;
+}
+
+TEST_F(StreakEventUiTest, TheHudIconShowsOnlyOnlineOnItsScreensWhileTheStreakRunsAndTheStreetHasALevelLeft) {
+  HudIcon hud = BuildTheHudIcon();
+  ASSERT_NE(hud.handler, nullptr);
+  ASSERT_NE(hud.icon, nullptr);
+  streak_->StartProcess();
+  ASSERT_EQ(streak_->currentState(), contracts::StreakEventState::Running);
+  const struct {
+    const char* what;
+    bool online;
+    StateID screen;
+    bool lastLevelStarred;
+    bool shown;
+  } rows[] = {
+      {"the city map", true, StateID::CitySelectionState, false, true},
+      {"the level map of a street to play", true, StateID::LevelSelectionState, false, true},
+      {"the level map of a street played to its end", true, StateID::LevelSelectionState, true, false},
+      {"offline", false, StateID::CitySelectionState, false, false},
+      {"a level", true, StateID::InGameState, false, false},
+  };
+  for (const auto& row : rows) {
+    engine::Application::set_internetReachability(row.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                             : engine::NetworkReachability::NotReachable);
+    Global::cityID = 0;
+    Global::starsAchievedPerLevel[39] = row.lastLevelStarred ? 2 : 0;
+    hud.handler->ApplyIconState(row.screen);
+    EXPECT_EQ(hud.icon->gameObject()->activeSelf(), row.shown) << row.what;
+  }
+  // The event's end hides it; switched off, the next screen hides it at once.
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Global::starsAchievedPerLevel[39] = 0;
+  hud.handler->ApplyIconState(StateID::CitySelectionState);
+  ASSERT_TRUE(hud.icon->gameObject()->activeSelf());
+  streak_->manager().eventEnded.Invoke();
+  EXPECT_FALSE(hud.icon->gameObject()->activeSelf());
+  hud.icon->gameObject()->SetActive(true);
+  enabled_ = false;
+  hud.handler->OnStateChanged(StateID::CitySelectionState);
+  EXPECT_FALSE(hud.icon->gameObject()->activeSelf());
+}
+
+TEST_F(StreakEventUiTest, ATapOnTheIconOpensTheMainScreenWithTheInfoOnceOrSaysWhyNot) {
+  HudIcon hud = BuildTheHudIcon();
+  ASSERT_NE(hud.icon, nullptr);
+  streak_->StartProcess();
+  hud.icon->gameObject()->SetActive(true);
+  StreakEventTooltip* tooltip = hud.icon->streakEventTooltip.get();
+  ASSERT_NE(tooltip, nullptr);
+
+  // Offline: the tooltip, and the icon's tutorial is not ended by it.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  hud.icon->OnTapIcon();
+  EXPECT_EQ(tooltip->shownKey(), kTooltipNoInternet);
+  EXPECT_FALSE(streak_->isTopOnFTUECompleted());
+  EXPECT_FALSE(Ui().IsOpen(K::mainScreen));
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  hud.icon->OnTapIcon();
+  EXPECT_TRUE(streak_->isTopOnFTUECompleted());
+  EXPECT_TRUE(Ui().IsOpen(K::mainScreen));
+  EXPECT_TRUE(Ui().IsOpen(K::infoScreen)) << "the first opening shows the info";
+  ASSERT_TRUE(Ui().OnBack());
+  ASSERT_TRUE(Ui().OnBack());
+  hud.icon->OnTapIcon();
+  EXPECT_TRUE(Ui().IsOpen(K::mainScreen));
+  EXPECT_FALSE(Ui().IsOpen(K::infoScreen)) << "later openings do not";
+  ASSERT_TRUE(Ui().OnBack());
+
+  // Nothing to play: the open street played to its end, then every street.
+  Global::starsAchievedPerLevel[39] = 1;
+  hud.icon->OnTapIcon();
+  EXPECT_FALSE(Ui().IsOpen(K::mainScreen));
+  EXPECT_TRUE(tooltip->gameObject()->activeSelf());
+  EXPECT_EQ(tooltip->shownKey(), kTooltipStreetsToUnlock);
+  Global::citiesUnlocked[1] = true;
+  Global::starsAchievedPerLevel[40 + 39] = 1;
+  hud.icon->OnTapIcon();
+  EXPECT_FALSE(Ui().IsOpen(K::mainScreen));
+  EXPECT_EQ(tooltip->shownKey(), kTooltipAllCompleted);
+}
+
+TEST_F(StreakEventUiTest, TheIconShowsTheTimeLeftAndTheStreak) {
+  HudIcon hud = BuildTheHudIcon();
+  ASSERT_NE(hud.icon, nullptr);
+  LoseAStreakOf(0);
+  StreakEventProgressData progress = StreakProgress::Progress();
+  progress.milestoneNum = 3;
+  StreakProgress::SetProgress(progress);
+  hud.icon->gameObject()->SetActive(true);
+  hud.icon->OnEventTimerUpdate(3 * 3600 + 20 * 60 + 5);
+  EXPECT_EQ(hud.icon->txtTimer->text(), "03h:20m");
+  hud.icon->OnEventTimerUpdate(-5);
+  EXPECT_EQ(hud.icon->txtTimer->text(), "00m:00s") << "a passed end reads as zero";
+  EXPECT_EQ(hud.icon->txtMilestoneNum->text(), "3");
 }
 
 }  // namespace
