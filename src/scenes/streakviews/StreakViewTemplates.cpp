@@ -45,8 +45,7 @@ engine::GameObject* BuildMainScreen() {
   auto* view = c.root->AddComponent<StreakEventMainScreen>();
   LocalisedLabel("Title", T(c.panel), "streakMainTitle", {740, 70}, {0, 190}, Style(36, palette::kText, true));
   LocalisedLabel("Description", T(c.panel), "streakMainText", {740, 110}, {0, 90}, Style(26));
-  Picture("Character", T(c.panel), "StreakEvent_Zuze", {150, 150}, {-200, -40});
-  view->txtMilestoneNum = Label("MilestoneNum", T(c.panel), {240, 120}, {80, -40}, Style(72, palette::kText, true));
+  view->txtMilestoneNum = Label("MilestoneNum", T(c.panel), {240, 120}, {0, -40}, Style(72, palette::kText, true));
   ui::Button* ok = TextButton("StreakMainCloseButton", T(c.panel), "ok", {260, 72}, {0, -200}, palette::kGreen);
   ok->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
   view->btnClose = ok;

@@ -184,8 +184,8 @@ void StreakEventIconHandler::ApplyIconState(StateID currentStateId) {
   engine::GameObject* icon = streakIcon.get();
   if (!icon) return;
   const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), currentStateId) != allowedStates.end();
-  const bool streetLeft = currentStateId != StateID::LevelSelectionState ||
-                          !StreakManager::HasLastLevelCompletedInCity(Global::cityID);
+  const bool streetLeft =
+      currentStateId != StateID::LevelSelectionState || !StreakManager::HasLastLevelCompletedInCity(Global::cityID);
   const bool shown = MenuSystem::CheckInternetConnection() && allowed && Running() && streetLeft;
   if (icon->activeSelf() != shown) icon->SetActive(shown);
   if (StreakEventIcon* view = streakEventIcon.get()) view->InitIcon();

@@ -81,7 +81,8 @@ void StreakEventStreakLost::SetAdButton() {
       AdsLeft() && MenuSystem::CheckInternetConnection() &&
       contracts::Get<contracts::Ads>().IsRewardedAdAvailable(contracts::AdPlacement::Streak_Event_Restore);
   if (engine::ui::Image* look = btnWatchImg.get()) {
-    look->set_sprite(engine::Sprites::Get(adButtonActive_ ? adBtnActiveSprite : adBtnInActiveSprite));
+    const std::string& sprite = adButtonActive_ ? adBtnActiveSprite : adBtnInActiveSprite;
+    if (!sprite.empty()) look->set_sprite(engine::Sprites::Get(sprite));
     look->set_color(adButtonActive_ ? engine::Color{0.30f, 0.69f, 0.31f, 1.0f}
                                     : engine::Color{0.55f, 0.55f, 0.55f, 1.0f});
   }

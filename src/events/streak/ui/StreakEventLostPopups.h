@@ -42,8 +42,9 @@ class StreakEventStreakLost : public StreakEventUi {
   engine::Ref<engine::ui::Button> btnWatch;
   engine::Ref<engine::ui::Image> btnWatchImg;
   engine::Ref<engine::ui::Button> btnClose;
-  std::string adBtnActiveSprite = "StreakEvent_WatchAd_Active";
-  std::string adBtnInActiveSprite = "StreakEvent_WatchAd_Inactive";
+  // The button's two looks: a sprite when the template names one, else its colour.
+  std::string adBtnActiveSprite;
+  std::string adBtnInActiveSprite;
   engine::Ref<StreakEventTooltip> streakEventTooltip;
 
   void OnEnable() override;
