@@ -50,6 +50,7 @@
 #include "events/race/RaceService.h"
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/StreakEventUiManager.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -300,12 +301,16 @@ FeatureList BuildFeatureList() {
                   .Installs(&events::race::InstallRaceForRun));
   notBuilt.push_back(NotBuiltYet<contracts::TowerEvent>());
   // The streak: its remote record, the player's steps and their cloud slot, its phases on the
-  // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims.
+  // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims,
+  // and its popups (StreakEventUiManager).
   m.push_back(Module("streak")
                   .Answers<contracts::StreakEvent>(kRun)
                   .TakesRemoteConfig("StreakEventFirebaseDataHandler")
                   .SavesKeys(events::streak::kStreakKeys)
-                  .Installs(&events::streak::InstallStreakForRun));
+                  .Installs([](engine::Engine& e) {
+                    events::streak::InstallStreakForRun(e);
+                    events::streak::ui::StreakEventUiManager::InstallForRun();
+                  }));
   notBuilt.push_back(NotBuiltYet<contracts::StarCollectEvent>());
   notBuilt.push_back(NotBuiltYet<contracts::VoredEvent>());
   // The sound manager plays the merge event's sounds while it lives; the

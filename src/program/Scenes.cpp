@@ -11,6 +11,7 @@
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/streakviews/StreakViewTemplates.h"
 #include "state/global/Global.h"
 
 // Each street's scene registration, from the street list.
@@ -48,6 +49,8 @@ void RegisterScenes() {
   festivalscreens::RegisterFestivalScreenTemplates();
   festivalpopups::RegisterFestivalPopupTemplates();
   festivalviews::RegisterFestivalViewTemplates();
+  // The streak's popups, which StreakEventUiManager makes in any scene that shows one.
+  streakviews::RegisterStreakViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

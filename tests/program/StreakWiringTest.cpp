@@ -6,26 +6,32 @@
 // dispatcher; entering the city map then creates the player's first event,
 // running on the early ladder; the analytics reporter holds its start; the
 // tutorial's tap on the icon is saved; the cloud copy carries the progress
-// through the streak's slot and a damaged copy is brought into range; only
-// the streak's screens, not built yet, answer from the contract's defaults;
-// the wipe deletes the streak's records; and the restore's rewarded ad on
-// the placeholder ad screen restores a lost streak only when granted.
+// through the streak's slot and a damaged copy is brought into range; the
+// HUD icon shows on the map while the streak runs; no member of the streak
+// answers from the contract's defaults; the wipe deletes the streak's
+// records; the restore's rewarded ad on the placeholder ad screen restores a
+// lost streak only when granted; and a retry with a lost streak opens the
+// main screen and the lost popup, whose ad brings the streak back, and goes
+// on when the main screen closes. The streak's views are shot headless at a
+// landscape and a portrait screen, in English and in Arabic (kept in
+// $TARVELLO_SCREENSHOT_DIR when set).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/adsheet/AdSheet.h"
+#include "app/localisation/Localization.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
@@ -33,9 +39,13 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "events/streak/StreakConfig.h"
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakProgress.h"
@@ -152,6 +162,16 @@ class StreakWiringTest : public programtest::ProgramWithBackendTest {
     };
     return autoplay::PlayLevel({false, level}, options);
   }
+  // The streak's bundle in place at its version, as an earlier download left it.
+  bool TheBundleIsOnTheDevice(events::streak::StreakService& streak) {
+    const std::filesystem::path file = streak.bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                               file, std::filesystem::copy_options::overwrite_existing);
+    streak.bundle().set_LocalBundleVersion(*streak.RemoteBundleVersion());
+    streak.LoadBundleFromDisk(file.string());
+    return StepUntil([&] { return streak.IsBundleLoaded(); }, 300);
+  }
   // Through the menus' play button onto the city map, with the served record in.
   bool OnTheCityMap() {
     if (!ReachTheMenus()) return false;
@@ -209,14 +229,10 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   EXPECT_EQ(Progress().prevMilestoneNum, 2);
   EXPECT_EQ(streak->streakStatus(), StreakStatus::Lost);
 
-  // What still answers from the contract's defaults is the streak's screens alone.
-  const std::set<std::string> screens = {"StreakEvent::ShowPopup", "StreakEvent::OnBack",
-                                         "StreakEvent::IsMainPopupLoaded", "StreakEvent::LoadMainPopup",
-                                         "StreakEvent::RefreshIconState"};
+  // The map's entry refreshed the streak's HUD icon, which shows while the streak runs.
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180)) << "no streak icon on the map";
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "StreakEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "StreakEvent") << entry << " answered from its defaults";
 
   // The wipe deletes the player's streak, its level-start copy with it.
   events::streak::StreakProgress::SetLevelStartCopy(Progress());
@@ -232,16 +248,9 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
 TEST_F(StreakWiringTest, TheGoalScreenAndTheResultScreenCountAFirstTimeWinAndNotARepeat) {
   ASSERT_TRUE(OnTheCityMap());
   ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
-  // The streak's bundle in place at its version, as an earlier download left it.
   auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
   ASSERT_NE(streak, nullptr);
-  const std::filesystem::path file = streak->bundle().LocalBundlePath();
-  std::filesystem::create_directories(file.parent_path());
-  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                             file, std::filesystem::copy_options::overwrite_existing);
-  streak->bundle().set_LocalBundleVersion(*streak->RemoteBundleVersion());
-  streak->LoadBundleFromDisk(file.string());
-  ASSERT_TRUE(StepUntil([&] { return streak->IsBundleLoaded(); }, 300)) << "the bundle on the device did not open";
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak)) << "the bundle on the device did not open";
 
   const autoplay::LevelOutcome first = PlayPastaLevel(5);
   ASSERT_TRUE(first.won()) << autoplay::Describe(first);
@@ -282,5 +291,130 @@ TEST_F(StreakWiringTest, TheRestoreAdBringsTheLostStreakBackOnlyOnceTheBackEndGr
   EXPECT_EQ(Progress().streakStatus, StreakStatus::Restore);
   EXPECT_EQ(Progress().adWatchedCount, 1);
 }
+
+// A retry with a lost streak, as the result screen asks for it: the main
+// screen shows the loss in the lost popup, whose ad on the placeholder ad
+// screen, once granted, brings the streak of 4 back and shows the restored
+// popup; closing the main screen lets the retry go on.
+TEST_F(StreakWiringTest, ARetryWithALostStreakShowsTheLossRestoresItByAdAndGoesOn) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak));
+  // A streak of 4 lost at the goal screen of the level just lost.
+  events::streak::StreakEventProgressData lost = Progress();
+  lost.milestoneNum = 0;
+  lost.prevMilestoneNum = 4;
+  lost.streakStatus = StreakStatus::Lost;
+  events::streak::StreakProgress::SetProgress(lost);
+
+  int retried = 0;
+  streak->ShowPopup(contracts::StreakEventPopup::mainScreen, [&retried] { ++retried; });
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 120)) << "no lost popup";
+  EXPECT_TRUE(programtest::Shown("StreakMainCloseButton"));
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::None) << "the loss is shown once";
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakWatchAdButton"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) << "no ad screen";
+  RunFor(kAdSeconds + 1.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakRestoredPlayButton"); }, 3000)) << "no restored popup";
+  EXPECT_FALSE(programtest::Shown("StreakWatchAdButton"));
+  EXPECT_EQ(Progress().milestoneNum, 4);
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::Restore);
+  EXPECT_EQ(Progress().adWatchedCount, 1);
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakRestoredPlayButton"));
+  EXPECT_EQ(retried, 0) << "the retry waits for the main screen";
+  // The back key closes the main screen, as its button does.
+  EXPECT_TRUE(Get<contracts::StreakEvent>().OnBack());
+  EXPECT_EQ(retried, 1);
+  EXPECT_FALSE(Get<contracts::StreakEvent>().OnBack()) << "no streak popup is left open";
+}
+
+struct StreakShot {
+  int width;
+  int height;
+  const char* size;
+  const char* language;
+};
+
+std::string StreakShotName(const StreakShot& s) { return std::string(s.size) + "_" + s.language; }
+
+class StreakViewsShot : public StreakWiringTest, public ::testing::WithParamInterface<StreakShot> {
+ protected:
+  void SetUp() override {
+    StreakWiringTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    std::filesystem::create_directories(folder_);
+    Global::set_oldLanguageSelected(GetParam().language);
+    Localization::set_language(GetParam().language);
+  }
+  void TearDown() override {
+    StreakWiringTest::TearDown();
+    Localization::set_language("English");
+  }
+  // The picture of the screen as it is, kept as streak-<view>_<size>_<language>.png.
+  void Shoot(const std::string& view) {
+    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder_ + "/streak-" + view + "_" + StreakShotName(GetParam()) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+    EXPECT_EQ(shot.width(), GetParam().width);
+    EXPECT_EQ(shot.height(), GetParam().height);
+  }
+  std::string folder_;
+};
+
+TEST_P(StreakViewsShot, TheIconTheMainScreenAndTheLostAndRestoredPopups) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak));
+  Get<contracts::StreakEvent>().set_isTopOnFTUECompleted(true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180));
+  Shoot("icon");
+
+  // The first tap: the main screen with the info over it.
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 60));
+  Shoot("main-info");
+  ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the info closes";
+  ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the main screen closes";
+
+  // A streak of 4 lost: the lost popup, its tooltip without a connection,
+  // then the restore's ad and the restored popup.
+  events::streak::StreakEventProgressData lost = Progress();
+  lost.milestoneNum = 0;
+  lost.prevMilestoneNum = 4;
+  lost.streakStatus = StreakStatus::Lost;
+  events::streak::StreakProgress::SetProgress(lost);
+  streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 60));
+  Shoot("lost");
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakWatchAdButton"));
+  EXPECT_TRUE(programtest::Shown("Tooltip"));
+  Shoot("lost-tooltip");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakWatchAdButton"));
+  ASSERT_TRUE(StepUntil([] { return adsheet::Shown() != nullptr; }, 2000));
+  RunFor(kAdSeconds + 1.0);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakRestoredPlayButton"); }, 3000));
+  Shoot("restored");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StreakViewsShot,
+                         ::testing::Values(StreakShot{1280, 720, "1280x720", "English"},
+                                           StreakShot{600, 800, "600x800", "English"},
+                                           StreakShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<StreakShot>& p) { return StreakShotName(p.param); });
 
 }  // namespace

@@ -34,7 +34,14 @@ enum class StreakStatus {
 // StreakEventPopup: the streak views.
 enum class StreakEventPopup {
   mainScreen = 0,
+  infoScreen = 1,
+  progressRestored = 2,
+  rewardedMilestoneReached = 3,
+  LostStreakEvent = 4,
+  EventCompleted = 5,
+  RewardClaim = 6,
   DownloadPopup = 7,
+  MilestoneOnGoals = 8,
 };
 
 class StreakEvent {

@@ -117,6 +117,8 @@ class StreakManager {
   engine::Event<int64_t> eventTimer;  // seconds left
   engine::Event<> eventEnded;
   engine::Event<> onWatchedAdRestore;
+  // The streak's screens redraw from the saved progress (a loss accepted, a restore shown).
+  engine::Event<> checkStreakStatus;
   engine::Event<> displayProgressOnNormalLevelGoal;
 
  private:

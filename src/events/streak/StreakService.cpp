@@ -1,9 +1,12 @@
 #include "events/streak/StreakService.h"
 
+#include <utility>
+
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "engine/core/Log.h"
 #include "events/streak/StreakProgress.h"
+#include "events/streak/StreakViewsPort.h"
 #include "services/ads/rewarded/RewardedAds.h"
 #include "services/session/SessionSignals.h"
 #include "state/reset/UnloadGlobal.h"
@@ -79,6 +82,37 @@ void StreakService::set_streakStatus(contracts::StreakStatus status) {
 void StreakService::SaveProgressData() { StreakProgress::SetProgress(StreakProgress::Progress()); }
 
 bool StreakService::isMainScreenSeenOnce() { return StreakProgress::Progress().isMainScreenSeenOnce; }
+
+// --- The streak's popups ---
+
+void StreakService::ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) {
+  if (StreakViewsPort* views = StreakViewsPort::Current()) {
+    views->ShowPopup(popup, std::move(onDone));
+    return;
+  }
+  // Nothing can show: the caller that waits for the popup to close goes on.
+  engine::Log::Warning("[Streak] no popup manager in this run; the popup is not shown");
+  if (onDone) onDone();
+}
+
+bool StreakService::OnBack() {
+  StreakViewsPort* views = StreakViewsPort::Current();
+  return views != nullptr && views->OnBack();
+}
+
+bool StreakService::IsMainPopupLoaded() {
+  StreakViewsPort* views = StreakViewsPort::Current();
+  return views != nullptr && views->IsMainPopupLoaded();
+}
+
+PopUp* StreakService::LoadMainPopup() {
+  StreakViewsPort* views = StreakViewsPort::Current();
+  return views != nullptr ? views->LoadMainPopup() : nullptr;
+}
+
+void StreakService::RefreshIconState() {
+  if (StreakViewsPort* views = StreakViewsPort::Current()) views->RefreshIconState();
+}
 
 std::optional<std::string> StreakService::StreakEventProgressData() { return StreakProgress::ProgressJson(); }
 

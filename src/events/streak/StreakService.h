@@ -4,10 +4,10 @@
 // phases on the server clock (walked on entering the city map, on every
 // screen change and when the server time first arrives), the goal screen's
 // step and the level end, the restore by ad, the milestone claims, the
-// analytics reporter and the streak's content bundle. The streak's screens
-// (popups, ladder, HUD icon) extend this object when they come; until then
-// their members answer from the contract's defaults.
+// analytics reporter and the streak's content bundle. The popups answer
+// through the views' port (StreakViewsPort).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +55,13 @@ class StreakService : public contracts::StreakEvent {
   void SaveProgressData() override;
   bool IsFeatureEnabled() override { return manager_.IsEventEnabled(); }
   bool isMainScreenSeenOnce() override;
+
+  // --- The streak's popups (StreakViewsPort, the popups' library) ---
+  void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) override;
+  bool OnBack() override;
+  bool IsMainPopupLoaded() override;
+  PopUp* LoadMainPopup() override;
+  void RefreshIconState() override;
 
   std::optional<std::string> StreakEventProgressData() override;
   void set_StreakEventProgressData(const std::string& json) override;

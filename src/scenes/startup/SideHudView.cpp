@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/startup/HudRoom.h"
+#include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/hud/EnableDisableIcons.h"
 #include "ui/sidehud/HUDScrollContent.h"
@@ -160,6 +161,9 @@ SideHudView BuildSideHud(Transform* hud) {
 
   // The festival's icon in the events' column, shown by its own handler.
   festivalhudscene::AddFestivalHudIcon(left.content, left.scroll->gameObject());
+
+  // --- The streak's icon (HUD id 6) and its handler ---
+  streakviews::BuildStreakHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

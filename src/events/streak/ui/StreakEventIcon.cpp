@@ -1,0 +1,202 @@
+#include "events/streak/ui/StreakEventIcon.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/PopUps.h"
+#include "core/storage/Utility.h"
+#include "core/timing/CoroutineScheduler.h"
+#include "engine/text/TimeSpan.h"
+#include "events/streak/StreakProgress.h"
+#include "events/streak/StreakService.h"
+#include "events/streak/ui/StreakEventUiManager.h"
+#include "progression/tutorial/OnBoarding.h"
+#include "state/global/Global.h"
+
+namespace events::streak::ui {
+
+namespace {
+
+using K = contracts::StreakEventPopup;
+
+StreakService* Service() { return dynamic_cast<StreakService*>(&contracts::Get<contracts::StreakEvent>()); }
+
+bool Running() {
+  return contracts::Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running;
+}
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+}  // namespace
+
+// --- The icon ---
+
+void StreakEventIcon::OnEnable() {
+  if (StreakService* service = Service()) {
+    StreakManager& manager = service->manager();
+    manager.eventTimer.Add(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
+    manager.checkStreakStatus.Add(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
+    OnEventTimerUpdate(manager.GetRemainingSeconds());
+  }
+  if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
+  UpdateStreakMileStoneNumber();
+  CheckAndEnableEventIcon();
+}
+
+void StreakEventIcon::OnDisable() {
+  if (StreakService* service = Service()) {
+    StreakManager& manager = service->manager();
+    manager.eventTimer.Remove(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
+    manager.checkStreakStatus.Remove(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
+  }
+  if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
+}
+
+void StreakEventIcon::CheckAndEnableEventIcon() {
+  const bool online = MenuSystem::CheckInternetConnection();
+  for (const auto& go : eventActiveState)
+    if (engine::GameObject* o = go.get()) o->SetActive(online);
+  for (const auto& go : eventDisabledState)
+    if (engine::GameObject* o = go.get()) o->SetActive(!online);
+}
+
+void StreakEventIcon::OnEventTimerUpdate(int64_t secondsLeft) {
+  if (engine::ui::Text* text = txtTimer.get())
+    text->set_text(Vessik::Core::Utilities::Utility::ToTimeFormatTwoDigit(
+        engine::TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(secondsLeft, 0)))));
+}
+
+void StreakEventIcon::UpdateStreakMileStoneNumber() {
+  if (engine::ui::Text* text = txtMilestoneNum.get())
+    text->set_text(std::to_string(StreakProgress::Progress().milestoneNum));
+}
+
+void StreakEventIcon::SetToolTip(const char* key) {
+  StreakEventTooltip* tooltip = streakEventTooltip.get();
+  if (!tooltip) return;
+  tooltip->gameObject()->SetActive(true);
+  tooltip->SetTooltipText(key);
+}
+
+void StreakEventIcon::OpenMainScreen() {
+  contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+  if (!streak.IsBundleLoaded()) return;
+  StreakEventUiManager::Instance().ShowPopup(K::mainScreen, nullptr);
+  StreakEventProgressData progress = StreakProgress::Progress();
+  if (progress.isStreakEventInfoShown) return;
+  progress.isStreakEventInfoShown = true;
+  StreakProgress::SetProgress(progress);
+  StreakEventUiManager::Instance().ShowPopup(K::infoScreen, nullptr);
+}
+
+void StreakEventIcon::OnTapIcon() {
+  PlayTap();
+  if (!MenuSystem::CheckInternetConnection()) {
+    SetToolTip(kTooltipNoInternet);
+    return;
+  }
+  contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
+  const bool tutorialDone = streak.isTopOnFTUECompleted();
+  if (!tutorialDone) {
+    if (OnBoarding* tutorial = OnBoarding::instance())
+      tutorial->TappedOnStreakEventForOnBoarding();
+    else
+      streak.set_isTopOnFTUECompleted(true);
+  }
+  const bool allUnlocked = StreakManager::HasUnlockedAllCities();
+  const char* nothingToPlay = nullptr;
+  if (allUnlocked && StreakManager::HasCompletedAllCities()) nothingToPlay = kTooltipAllCompleted;
+  if (!allUnlocked && StreakManager::HasCompletedAllUnlockedCities()) nothingToPlay = kTooltipStreetsToUnlock;
+  if (nothingToPlay) {
+    SetToolTip(nothingToPlay);
+    if (!tutorialDone) contracts::Get<contracts::PopUps>().ReadDetailsForcefully();
+    return;
+  }
+  if (!streak.IsBundleLoaded()) {
+    StreakEventUiManager::Instance().ShowPopup(K::DownloadPopup, [] {
+      if (Running()) OpenMainScreen();
+    });
+    streak.LoadStreakEventBundle(false);
+    return;
+  }
+  if (Running()) OpenMainScreen();
+}
+
+// --- The handler ---
+
+StreakEventIconHandler* StreakEventIconHandler::Instance() {
+  return engine::FindObjectOfType<StreakEventIconHandler>(true);
+}
+
+void StreakEventIconHandler::OnEnable() {
+  if (!streakEventIcon.get() && streakIcon.get()) streakEventIcon = streakIcon.get()->GetComponent<StreakEventIcon>();
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &StreakEventIconHandler::OnStateChanged));
+  if (StreakService* service = Service())
+    service->manager().eventEnded.Add(engine::Delegate<>::Bind(this, &StreakEventIconHandler::OnEventEnded));
+  if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
+  networkCheckCoroutine_ = StartCoroutine(CheckEverySecond());
+}
+
+void StreakEventIconHandler::OnDisable() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &StreakEventIconHandler::OnStateChanged));
+  if (StreakService* service = Service())
+    service->manager().eventEnded.Remove(engine::Delegate<>::Bind(this, &StreakEventIconHandler::OnEventEnded));
+  if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
+  networkCheckCoroutine_ = {};
+}
+
+engine::Routine StreakEventIconHandler::CheckEverySecond() {
+  for (;;) {
+    co_yield engine::WaitForSecondsRealtime(1.0f);
+    CheckAndHandleIcon();
+  }
+}
+
+void StreakEventIconHandler::CheckAndHandleIcon() {
+  StreakService* service = Service();
+  if (!service || !service->manager().IsEventActive()) return;
+  if (!MenuSystem::CheckInternetConnection()) {
+    checkAfterConnection = true;
+  } else if (checkAfterConnection) {
+    checkAfterConnection = false;
+    service->StartProcess();
+  }
+  if (MenuSystem* host = MenuSystem::instance()) OnStateChanged(host->currentStateID);
+}
+
+void StreakEventIconHandler::OnStateChanged(StateID currentStateId) {
+  StreakService* service = Service();
+  if (!service || !service->manager().IsEventEnabled()) {
+    if (engine::GameObject* icon = streakIcon.get()) icon->SetActive(false);
+    return;
+  }
+  CoroutineScheduler::RunInNextFrame([self = engine::Ref<StreakEventIconHandler>(this), currentStateId] {
+    if (StreakEventIconHandler* handler = self.get()) handler->ApplyIconState(currentStateId);
+  });
+}
+
+void StreakEventIconHandler::ApplyIconState(StateID currentStateId) {
+  engine::GameObject* icon = streakIcon.get();
+  if (!icon) return;
+  const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), currentStateId) != allowedStates.end();
+  const bool streetLeft =
+      currentStateId != StateID::LevelSelectionState || !StreakManager::HasLastLevelCompletedInCity(Global::cityID);
+  const bool shown = MenuSystem::CheckInternetConnection() && allowed && Running() && streetLeft;
+  if (icon->activeSelf() != shown) icon->SetActive(shown);
+  if (StreakEventIcon* view = streakEventIcon.get()) view->InitIcon();
+}
+
+void StreakEventIconHandler::OnEventEnded() {
+  if (engine::GameObject* icon = streakIcon.get()) icon->SetActive(false);
+}
+
+void StreakEventIconHandler::RefreshIconState() {
+  if (MenuSystem* host = MenuSystem::instance()) OnStateChanged(host->currentStateID);
+}
+
+}  // namespace events::streak::ui

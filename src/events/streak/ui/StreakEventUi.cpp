@@ -1,0 +1,74 @@
+#include "events/streak/ui/StreakEventUi.h"
+
+#include <utility>
+
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "engine/core/GameObject.h"
+
+namespace events::streak::ui {
+
+bool StreakEventUi::IsGameobjectActive() const {
+  const engine::GameObject* go = gameObject();
+  return go != nullptr && go->activeSelf();
+}
+
+void StreakEventUi::ShowPopup(std::function<void()> onDone) {
+  onClosePopUp = std::move(onDone);
+  if (engine::GameObject* go = gameObject()) go->SetActive(true);
+}
+
+void StreakEventUi::DisablePopup() {
+  // A copy: the callback may show this popup again with a new one.
+  if (std::function<void()> then = onClosePopUp) then();
+  if (engine::GameObject* go = gameObject()) go->SetActive(false);
+}
+
+bool StreakEventUi::OnBack() {
+  if (MenuSystem::isBackDisabled || !IsGameobjectActive()) return false;
+  DisablePopup();
+  return true;
+}
+
+void StreakEventUi::PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+// --- The tooltip bubble ---
+
+void StreakEventTooltip::SetTooltipText(const std::string& key) {
+  shownKey_ = key;
+  if (engine::ui::Text* label = txtTooltip.get()) {
+    // The label's own localiser shapes the text for the saved language.
+    if (auto* localise = label->gameObject()->GetComponent<UiLocalize>()) {
+      localise->key = key;
+      localise->Display();
+    } else {
+      label->set_text(key);
+    }
+  }
+  StopToolTipCoroutine();
+  if (isActiveAndEnabled()) autoCloseCoroutine_ = StartCoroutine(AutoClose());
+}
+
+engine::Routine StreakEventTooltip::AutoClose() {
+  co_yield engine::WaitForSeconds(displayTime);
+  gameObject()->SetActive(false);
+}
+
+void StreakEventTooltip::StopToolTipCoroutine() {
+  if (autoCloseCoroutine_) StopCoroutine(autoCloseCoroutine_);
+  autoCloseCoroutine_ = {};
+}
+
+void StreakEventTooltip::OnDisable() { StopToolTipCoroutine(); }
+
+// --- The plain panel ---
+
+void StreakEventPanelView::OnCloseButtonTap() {
+  PlayTap();
+  OnBack();
+}
+
+}  // namespace events::streak::ui
