@@ -84,6 +84,8 @@ class StatScreenUpgradeButtons : public programtest::WithPlayerTaps<programtest:
     engine::InputFeed::KeyUp(engine::KeyCode::Escape);
     Frames(2);
   }
+
+  streetshots::Shots shots_{"stat-screen-buttons"};
 };
 
 TEST_P(StatScreenUpgradeButtons, OpenTheStreetsUpgradeScreenAndItsBackLeadsToTheStreetsLevelMap) {
@@ -115,6 +117,12 @@ TEST_P(StatScreenUpgradeButtons, OpenTheStreetsUpgradeScreenAndItsBackLeadsToThe
   }
 
   Frames(30);
+  // With $TARVELLO_SCREENSHOT_DIR set, the screen as the tap opened it, wide and tall.
+  const std::string name = std::string(c.button) + "-street" + std::to_string(c.street);
+  if (c.opens == StateID::ExteriorUpgradeState)
+    ShootBothSizes(shots_, name, {"NextButton"});
+  else
+    ShootBothSizes(shots_, name, {});
   Escape();
   ASSERT_TRUE(Until([] { return Settled(StateID::LevelSelectionState); }, 300))
       << "the back key left the screen for " << static_cast<int>(Screen());
