@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/android/AndroidPlatform.h"
 #include "program/HeadlessProgram.h"
@@ -194,6 +196,25 @@ TEST_F(SideHudJourneyTest, OnAWideAndATallScreenTheHudsPartsAndTheMapsButtonsAre
     engine_.Step(kFrame);
     EXPECT_FALSE(Shown("Canvas_XpInfo(Clone)"));
   }
+  engine::Screen::SetSize(1280, 720);
+}
+
+// The game started at a phone's portrait size, the map laid out tall from
+// its first frame (not resized to it): the quests' clipboard stands under the
+// stacked counters, on the screen and uncovered, with the map's other buttons.
+TEST_F(SideHudJourneyTest, StartedAtAPortraitSizeTheMapShowsTheQuestsClipboardAndItsButtons) {
+  engine::Screen::SetSize(600, 800);
+  ASSERT_TRUE(EnterTheCityMap());
+  for (const char* name :
+       {"XPBar", "DailyQuestIcon", "MapSettingsButton", "MapAchievementsButton", "MapCareerButton", "GpsLoginButton"})
+    EXPECT_TRUE(Reachable(name)) << name;
+  engine::GameObject* clipboard = engine::GameObject::Find("DailyQuestIcon");
+  ASSERT_NE(clipboard, nullptr);
+  const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(clipboard);
+  ASSERT_TRUE(at);
+  EXPECT_TRUE(at->xMin() >= 0 && at->yMin() >= 0 && at->xMax() <= 600 && at->yMax() <= 800)
+      << "the clipboard lies partly off the window";
+  ShootSideHud("citymap-started-600x800");
   engine::Screen::SetSize(1280, 720);
 }
 

@@ -118,9 +118,16 @@ engine::Routine MenuSystem::StateTransitionInProgress() {
       break;
 
     case StateID::CitySelectionState:
-      if (!switchingMaps) {
-        contracts::Get<contracts::CityMapLive>().LoadNextScene(Global::cityID);
+      if (switchingMaps) break;
+      if (Global::loadInteriorUpgradeScreen || Global::loadExteriorUpgradeScreen) {
+        // The stat screen's kitchen and restaurant buttons: the upgrade
+        // screens live in the menu scene, not in the street's, whose host
+        // would start a level in their place. The menu starts again on the
+        // screen its load flag names.
+        engine::SceneManager::LoadScene("MainMenu");
+        break;
       }
+      contracts::Get<contracts::CityMapLive>().LoadNextScene(Global::cityID);
       break;
 
     case StateID::LevelSelectionState:
