@@ -45,12 +45,12 @@ using Kind = InAppPurchaseScript::PayerKind;
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
 // The products whose features do not pay them yet: the chef challenges'
-// tickets, and the festival's booster packs, whose contents come from the
-// festival's reward table, which this run has not read.
-const std::vector<std::string> kUnpaidFamilies = {
-    "ticket_pack1",    "ticket_pack2",     "ticket_pack3",     "4_booster_pack",
-    "6_boosters_pack", "10_boosters_pack", "20_boosters_pack", "30_boosters_pack",
-};
+// tickets.
+const std::vector<std::string> kUnpaidFamilies = {"ticket_pack1", "ticket_pack2", "ticket_pack3"};
+// The festival's booster packs, paid from the contents the run's reward table
+// lists for each.
+const std::vector<std::string> kFestivalPacks = {"4_booster_pack", "6_boosters_pack", "10_boosters_pack",
+                                                 "20_boosters_pack", "30_boosters_pack"};
 
 class StorePayersWiringTest : public programtest::ProgramWithBackendTest {
  protected:
@@ -108,6 +108,7 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
     if (payers.empty()) offSale.insert(id);
   }
   for (const std::string& id : kUnpaidFamilies) EXPECT_TRUE(offSale.contains(id)) << id << " is on sale";
+  for (const std::string& id : kFestivalPacks) EXPECT_FALSE(offSale.contains(id)) << id << " has no payer";
 
   // The older packs are the older store's, whoever else lists them.
   for (const char* id : {"starter_coin_pack", "starter_gem_pack1", "offer_coin_pack2", "gem_pack4_christmas_offer",
@@ -130,8 +131,7 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
   }
 }
 
-// The festival's booster packs and the chef challenges' tickets read
-// "available" to the screens that ask before they offer a product, so a
+// The chef challenges' tickets read "available" to the screens that ask before they offer a product, so a
 // screen could show a price for a purchase that is then refused.
 TEST_F(StorePayersWiringTest, AProductNothingPaysReadsNotAvailableAndEveryPaidOneKeepsItsStatus) {
   ReachTheStore();
@@ -165,15 +165,13 @@ TEST_F(StorePayersWiringTest, AProductNothingPaysIsRefusedBeforeTheStoreChargesA
   const int32_t gems = GameManagerWallet::TG();
   const int32_t purchases = Global::noOfPurchasesDone();
 
-  // The chef challenges' tickets through their own entry point, a booster
-  // pack the reward table does not list as the festival would ask for it.
+  // The chef challenges' tickets through their own entry point.
   controller.PurchaseSuperchefTickets("ticket_pack2");
-  purchaser.BuyConsumable("10_boosters_pack", "others");
   StepUntil([] { return false; }, 120, kFrame, true);
   engine::Log::Unsubscribe(listener);
 
   EXPECT_FALSE(platform::store::Waiting()) << "the store was asked to charge";
-  EXPECT_EQ(refusals.size(), 2u) << ::testing::PrintToString(refusals);
+  EXPECT_EQ(refusals.size(), 1u) << ::testing::PrintToString(refusals);
   EXPECT_EQ(GameManagerWallet::TC(), coins);
   EXPECT_EQ(GameManagerWallet::TG(), gems);
   EXPECT_EQ(Global::noOfPurchasesDone(), purchases);
