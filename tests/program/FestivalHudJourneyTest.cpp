@@ -182,6 +182,8 @@ TEST_F(FestivalHudJourneyTest, AServedRecordPutsTheFestivalsIconWithItsTimeLeftO
   EXPECT_FALSE(key->IsOpen()) << "hidden before the store answers";
   ASSERT_NE(store::InAppPurchaseScript::Instance(), nullptr);
   EXPECT_EQ(store::InAppPurchaseScript::Instance()->productSKU, "battle_pass_purchase");
+  EXPECT_EQ(store::InAppPurchaseScript::Instance()->skuCategory, "Golden Key Purchase")
+      << "bought as the festival's pass";
 }
 
 }  // namespace

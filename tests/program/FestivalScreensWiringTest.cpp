@@ -28,6 +28,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalData.h"
+#include "events/festival/popups/FestivalPopupViews.h"
 #include "events/festival/screens/FestivalScreens.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "program/ProgramInProcess.h"
@@ -124,6 +126,18 @@ TEST_F(FestivalScreensWiringTest, ThePlayButtonOfThePhaseTakesThePlayerToTheFest
   streetshots::Shots shots("festival-screens-shots");
   StepUntil([] { return false; }, 3);
   EXPECT_GT(shots.Shoot("festival_main_screen_over_the_city_map").width(), 0);
+  // The golden fridge's information shows the reward table's fridge (it
+  // showed no card), and the back key closes it.
+  views.OpenGoldenFridgeInfoPopup();
+  auto* fridge = views.ViewAs<fui::GoldenFridgeInfoScreen>(S::goldenFridgeInfoScreen);
+  ASSERT_NE(fridge, nullptr);
+  int cards = 0;
+  for (const fui::FridgeRewardCard& card : fridge->lstRewardCards) cards += card.card && card.card->activeSelf();
+  EXPECT_EQ(cards, static_cast<int>(events::festival::FestivalRewardData::GoldenFridgeRewards().size()));
+  EXPECT_GT(cards, 0);
+  EXPECT_TRUE(views.OnBack());
+  EXPECT_FALSE(views.IsOpen(S::goldenFridgeInfoScreen));
+  ASSERT_TRUE(main->IsOpen());
   engine::GameObject* play = Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton");
   ASSERT_TRUE(play && play->activeInHierarchy()) << "phase 1 is open to play";
 
@@ -141,6 +155,9 @@ TEST_F(FestivalScreensWiringTest, ThePlayButtonOfThePhaseTakesThePlayerToTheFest
   EXPECT_TRUE(map->levelCards[0]->levelGlowObj->activeSelf()) << "level 1 is next";
   EXPECT_EQ(map->quickPlayLevelText->text(), "1");
   EXPECT_TRUE(map->levelCards[0]->truckIcon->activeSelf()) << "the truck stands at level 1";
+  // The cards show the festival's own reward table (they showed none).
+  EXPECT_TRUE(map->levelCards[0]->blueReward->activeSelf()) << "level 1's free rewards";
+  EXPECT_TRUE(map->levelCards[0]->goldenReward->activeSelf()) << "level 1's golden rewards";
   StepUntil([] { return false; }, 90);  // the curtain opens
   EXPECT_GT(shots.Shoot("festival_level_map_with_the_truck").width(), 0);
   ExpectNothingAboveCovers(map->gameObject(), {"BackButton", "QuickPlayButton", "GetKeyButton", "ClaimAllButton"});

@@ -13,11 +13,11 @@
 namespace events::festival {
 
 std::vector<RewardData> FestivalClaims::GetRewards(const RvfPhaseRewardData& table, RvfLevelData& level, int phaseIdx,
-                                                   bool goldenKey) {
+                                                   bool goldenKey, Lists which) {
   std::vector<RewardData> result;
   const RvfRewardData* lists = table.GetRewardData(phaseIdx, level.levelNo);
   if (!lists || !level.isLevelCompleted) return result;
-  if (!level.isBlueRewardCollected && !lists->blueReward.empty()) {
+  if (which == Lists::FreeAndGolden && !level.isBlueRewardCollected && !lists->blueReward.empty()) {
     level.isBlueRewardCollected = true;
     result.insert(result.end(), lists->blueReward.begin(), lists->blueReward.end());
   }
@@ -34,14 +34,10 @@ std::vector<RewardData> FestivalClaims::SumByType(const std::vector<RewardData>&
     RewardData* same = nullptr;
     for (RewardData& s : summed)
       if (s.rewardType == r.rewardType) same = &s;
-    if (same) {
+    if (same)
       same->value += r.value;
-    } else {
-      RewardData entry;
-      entry.rewardType = r.rewardType;
-      entry.value = r.value;
-      summed.push_back(entry);
-    }
+    else
+      summed.push_back(r);
   }
   return summed;
 }
@@ -76,11 +72,12 @@ std::vector<contracts::RewardsData> Records(const std::vector<RewardData>& rewar
 
 }  // namespace
 
-FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Claimed claimed, bool fridge) {
+FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Claimed claimed, bool fridge,
+                                                     bool saveEmpty) {
   std::vector<RewardData> all = claimed.blue;
   all.insert(all.end(), claimed.golden.begin(), claimed.golden.end());
   claimed.summed = SumByType(all);
-  if (claimed.summed.empty()) return claimed;
+  if (claimed.summed.empty() && !saveEmpty) return claimed;
   FestivalProgress::SetGameData(game);
   // Each list reports on its own, with the milestone never below 1: the
   // running phase's completed levels (all of them for the fridge).
@@ -109,7 +106,7 @@ FestivalClaims::Claimed FestivalClaims::ClaimFirstUnclaimedLevel(const RvfPhaseR
 }
 
 FestivalClaims::Claimed FestivalClaims::ClaimLevel(const RvfPhaseRewardData& table, int phase, int levelNo,
-                                                   bool goldenKey) {
+                                                   bool goldenKey, Lists lists) {
   RvfGameData game = FestivalProgress::GameData();
   RvfLevelData* level = game.GetLevelData(phase, levelNo);
   if (!level) {
@@ -119,16 +116,29 @@ FestivalClaims::Claimed FestivalClaims::ClaimLevel(const RvfPhaseRewardData& tab
   }
   Claimed claimed;
   claimed.levelNo = levelNo;
-  Split(GetRewards(table, *level, phase, goldenKey), claimed);
+  Split(GetRewards(table, *level, phase, goldenKey, lists), claimed);
   engine::Log::Info("[Festival] Getting rewards from Phase: " + std::to_string(phase) + "from levelNo " +
                     std::to_string(levelNo));
   return SaveThenGive(game, std::move(claimed), false);
 }
 
 FestivalClaims::Claimed FestivalClaims::ClaimAll(const RvfPhaseRewardData& table, bool goldenKey) {
+  return ClaimPhases(table, 0, kEventTotalPhases, goldenKey);
+}
+
+FestivalClaims::Claimed FestivalClaims::ClaimPhase(const RvfPhaseRewardData& table, int phase, bool goldenKey) {
+  if (phase < 0 || phase >= kEventTotalPhases) {
+    engine::Log::Error("[Festival] no phase " + std::to_string(phase) + " to claim; nothing is claimed");
+    return {};
+  }
+  return ClaimPhases(table, phase, phase + 1, goldenKey);
+}
+
+FestivalClaims::Claimed FestivalClaims::ClaimPhases(const RvfPhaseRewardData& table, int firstPhase, int endPhase,
+                                                    bool goldenKey) {
   RvfGameData game = FestivalProgress::GameData();
   Claimed claimed;
-  for (int phase = 0; phase < kEventTotalPhases; ++phase)
+  for (int phase = firstPhase; phase < endPhase; ++phase)
     for (int levelNo = 0; levelNo < kEventTotalLevel; ++levelNo)
       if (RvfLevelData* level = game.GetLevelData(phase, levelNo))
         Split(GetRewards(table, *level, phase, goldenKey), claimed);
@@ -151,11 +161,20 @@ FestivalClaims::Claimed FestivalClaims::ClaimGoldenFridge(const RvfPhaseRewardDa
   game.isGoldenFridgeRewardCollected = true;
   Claimed claimed;
   claimed.golden = table.goldenFridgeRewards;
-  return SaveThenGive(game, std::move(claimed), true);
+  return SaveThenGive(game, std::move(claimed), true, true);
 }
 
 std::vector<RewardData> FestivalClaims::OnboardingRewards(const RvfPhaseRewardData& table, bool goldenKey) {
   return table.GetOnboardingRewardData(goldenKey);
+}
+
+std::vector<contracts::RewardData> FestivalClaims::ForTheViews(const std::vector<RewardData>& rewards) {
+  std::vector<contracts::RewardData> out;
+  out.reserve(rewards.size());
+  for (const RewardData& r : rewards)
+    out.push_back(
+        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
+  return out;
 }
 
 void FestivalClaims::GiveRewards(const std::vector<RewardData>& rewards, bool dontUpdateHud) {

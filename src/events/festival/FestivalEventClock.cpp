@@ -8,6 +8,7 @@
 #include "events/festival/FestivalData.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalPurchases.h"
+#include "events/festival/FestivalScreenFacts.h"
 #include "state/experience/PlayerExperience.h"
 
 namespace events::festival {
@@ -95,6 +96,10 @@ void FestivalEventClock::CheckForEventEnd() {
 }
 
 // --- The alarms ---
+
+engine::TimeSpan FestivalEventClock::GetEventRemainingTime() const {
+  return FestivalScreenFacts::Clock(state_).EventRemaining();
+}
 
 engine::TimeSpan FestivalEventClock::Remaining(const Alarm& alarm) {
   return alarm ? alarm->Span() : engine::TimeSpan::Zero;

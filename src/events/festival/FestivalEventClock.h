@@ -65,8 +65,10 @@ class FestivalEventClock {
   // A pass holder's upgrades finish at once: the event runs and the record allows it.
   bool IsInstantExteriorUpgradeOn() const;
 
+  // What is left of the running event, as the HUD and the screens count it
+  // (zero in any other state and past the end).
+  engine::TimeSpan GetEventRemainingTime() const;
   // Time left of each alarm (negative once passed); zero while it does not exist.
-  engine::TimeSpan GetEventRemainingTime() const { return Remaining(eventAlarm_); }
   engine::TimeSpan GetPhaseRemainingTime() const { return Remaining(phaseAlarm_); }
   engine::TimeSpan GetNextPhaseRemainingTime() const { return Remaining(nextPhaseAlarm_); }
   engine::TimeSpan GetCooldownRemainingTime() const { return Remaining(cooldownAlarm_); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/festival/FestivalProgress.h"
+#include "events/festival/FestivalClaims.h"
 
 namespace events::festival {
 
@@ -120,62 +120,23 @@ ScreenTap FestivalLevelMapModel::GetKeyTapped(const FestivalScreenFacts& facts) 
   return {ScreenAction::OpenGoldenKeyPurchase, true};
 }
 
-RewardClaim FestivalLevelMapModel::TakeGoldenReward(RvfGameData& game, const RvfPhaseRewardData& table, int phase,
-                                                    int level, bool goldenKey) {
-  RewardClaim claim;
-  RvfLevelData* record = game.GetLevelData(phase, level);
-  const std::vector<RewardData>& golden = GoldenList(table, phase, level);
-  if (!goldenKey || !record || !record->isLevelCompleted || record->isGoldenRewardCollected || golden.empty())
-    return claim;
-  record->isGoldenRewardCollected = true;
-  claim.rewards = golden;
-  claim.goldenTaken = golden;
-  claim.popupType = ClaimPopupType(claim.rewards);
-  return claim;
-}
+namespace {
 
-RewardClaim FestivalLevelMapModel::TakeAllRewards(RvfGameData& game, const RvfPhaseRewardData& table, int phase,
-                                                  bool goldenKey) {
+// What the festival's claim took, as the reward popup shows and reports it.
+RewardClaim AsShown(const FestivalClaims::Claimed& claimed) {
   RewardClaim claim;
-  for (int level = 0; level < kEventTotalLevel; ++level) {
-    RvfLevelData* record = game.GetLevelData(phase, level);
-    if (!record || !record->isLevelCompleted) continue;
-    const std::vector<RewardData>& blue = BlueList(table, phase, level);
-    if (!record->isBlueRewardCollected && !blue.empty()) {
-      record->isBlueRewardCollected = true;
-      claim.blueTaken.insert(claim.blueTaken.end(), blue.begin(), blue.end());
-    }
-    const std::vector<RewardData>& golden = GoldenList(table, phase, level);
-    if (goldenKey && !record->isGoldenRewardCollected && !golden.empty()) {
-      record->isGoldenRewardCollected = true;
-      claim.goldenTaken.insert(claim.goldenTaken.end(), golden.begin(), golden.end());
-    }
-  }
-  // One reward per type, in the order the types first appear, free before golden.
-  const auto add = [&](const RewardData& reward) {
-    auto same = std::find_if(claim.rewards.begin(), claim.rewards.end(),
-                             [&](const RewardData& r) { return r.rewardType == reward.rewardType; });
-    if (same == claim.rewards.end())
-      claim.rewards.push_back(reward);
-    else
-      same->value += reward.value;
-  };
-  for (const RewardData& r : claim.blueTaken) add(r);
-  for (const RewardData& r : claim.goldenTaken) add(r);
-  std::vector<RewardData> taken = claim.blueTaken;
-  taken.insert(taken.end(), claim.goldenTaken.begin(), claim.goldenTaken.end());
+  claim.rewards = claimed.summed;
+  claim.blueTaken = claimed.blue;
+  claim.goldenTaken = claimed.golden;
+  std::vector<RewardData> taken = claimed.blue;
+  taken.insert(taken.end(), claimed.golden.begin(), claimed.golden.end());
   claim.popupType = ClaimPopupType(taken);
   return claim;
 }
 
-namespace {
-
-ScreenTap SaveThenHandOut(RvfGameData& game, const RewardClaim& claim, const FestivalLevelMapModel::HandOut& handOut) {
-  if (claim.Empty()) return {ScreenAction::None, true};
-  // The mark first: a game killed after this line has the claim paid at
-  // most once, never again on the next start.
-  FestivalProgress::SetGameData(game);
-  if (handOut) handOut(claim);
+ScreenTap Shown(const FestivalClaims::Claimed& claimed, const FestivalLevelMapModel::HandOut& handOut) {
+  if (claimed.empty()) return {ScreenAction::None, true};
+  if (handOut) handOut(AsShown(claimed));
   return {ScreenAction::OpenRewardScreen, true};
 }
 
@@ -184,16 +145,14 @@ ScreenTap SaveThenHandOut(RvfGameData& game, const RewardClaim& claim, const Fes
 ScreenTap FestivalLevelMapModel::ClaimLevel(const FestivalScreenFacts& facts, const RvfPhaseRewardData& table,
                                             int phase, int level, const HandOut& handOut) {
   if (!facts.Running()) return {ScreenAction::BackToCityMap, true};
-  // The saved progress as it is now, not as the screen last drew it.
-  RvfGameData game = FestivalProgress::GameData();
-  return SaveThenHandOut(game, TakeGoldenReward(game, table, phase, level, facts.goldenKey), handOut);
+  return Shown(FestivalClaims::ClaimLevel(table, phase, level, facts.goldenKey, FestivalClaims::Lists::GoldenOnly),
+               handOut);
 }
 
 ScreenTap FestivalLevelMapModel::ClaimAll(const FestivalScreenFacts& facts, const RvfPhaseRewardData& table, int phase,
                                           const HandOut& handOut) {
   if (!facts.Running()) return {ScreenAction::BackToCityMap, true};
-  RvfGameData game = FestivalProgress::GameData();
-  return SaveThenHandOut(game, TakeAllRewards(game, table, phase, facts.goldenKey), handOut);
+  return Shown(FestivalClaims::ClaimPhase(table, phase, facts.goldenKey), handOut);
 }
 
 }  // namespace events::festival

@@ -10,9 +10,9 @@
 // pass only in the running phase outside its cool-down hour; with it in
 // any phase and during the cool-down hour.
 //
-// A claim marks its rewards collected in the player's progress and saves
-// that before anything is handed out, so a game killed in between pays the
-// claim once (never twice, at worst the hand-out is the one lost).
+// The claims are the festival's (FestivalClaims): a card's claim button
+// takes the level's golden list, claim-all what the phase still owes; each
+// saves its marks before it pays, so a game killed in between pays it once.
 
 #include <array>
 #include <functional>
@@ -105,20 +105,10 @@ class FestivalLevelMapModel {
   // Get-key: the purchase while the event runs, else back to the city map.
   static ScreenTap GetKeyTapped(const FestivalScreenFacts& facts);
 
-  // The golden reward of one completed level (its card's claim button),
-  // marked collected in `game`; nothing taken when not owed.
-  static RewardClaim TakeGoldenReward(RvfGameData& game, const RvfPhaseRewardData& table, int phase, int level,
-                                      bool goldenKey);
-  // Every reward owed in the phase, free and (with the pass) golden, marked
-  // collected in `game`, one reward per type with the sum of its values,
-  // types in the order they first appear.
-  static RewardClaim TakeAllRewards(RvfGameData& game, const RvfPhaseRewardData& table, int phase, bool goldenKey);
-
   // The claim buttons as played: nothing but back to the city map while the
-  // event does not run; otherwise the rewards are taken from the saved
-  // progress, the progress is saved, and only then are they handed to
-  // `handOut` (which grants them and opens the reward popup). The claim
-  // says what was taken; an empty one hands nothing out.
+  // event does not run; otherwise the festival claims them from the saved
+  // progress (marks saved, then paid) and hands what it paid to `handOut`,
+  // which opens the reward popup; nothing claimed calls no `handOut`.
   using HandOut = std::function<void(const RewardClaim&)>;
   static ScreenTap ClaimLevel(const FestivalScreenFacts& facts, const RvfPhaseRewardData& table, int phase, int level,
                               const HandOut& handOut);

@@ -231,11 +231,17 @@ FestivalPurchases::Started FestivalPurchases::BuyBattlePass() {
   const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
   const std::string product =
       PassProductOnSale(config, FestivalProgress::EventData(), LLUtilities::ServerDateTime::GetUnixStyleTime());
-  if (store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance())
-    controller->skuCategory = std::string(kPassCategory);
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (controller) controller->skuCategory = std::string(kPassCategory);
   // A pass asked for while the store starts is not remembered: the player
   // taps buy again once it has.
-  return StartPurchase(product);
+  const Started started = StartPurchase(product);
+  if (controller && (started == Started::Bought || started == Started::StoreStarting)) {
+    // The store's road reports the purchase under the product tapped.
+    controller->productSKU = product;
+    controller->tapItemSKU = product;
+  }
+  return started;
 }
 
 FestivalPurchases::Started FestivalPurchases::PurchaseBoosterItem(const std::string& productId) {

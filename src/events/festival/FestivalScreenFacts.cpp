@@ -17,11 +17,16 @@ engine::TimeSpan Until(int64_t end, int64_t now) {
 
 }  // namespace
 
-FestivalScreenFacts FestivalScreenFacts::Read(contracts::Festival& festival) {
+FestivalScreenFacts FestivalScreenFacts::Clock(contracts::FestivalEventState state) {
   FestivalScreenFacts facts;
-  facts.state = festival.eventState();
+  facts.state = state;
   facts.timeline = FestivalTimeline::Of(FestivalProgress::EventData(), RvfFirebaseDataHandler::Current());
   facts.now = LLUtilities::ServerDateTime::GetUnixStyleTime();
+  return facts;
+}
+
+FestivalScreenFacts FestivalScreenFacts::Read(contracts::Festival& festival) {
+  FestivalScreenFacts facts = Clock(festival.eventState());
   facts.game = FestivalProgress::GameData();
   facts.goldenKey = festival.IsGoldenKeyPurchased();
   facts.online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable &&

@@ -29,6 +29,10 @@ struct FestivalScreenFacts {
   // The live facts: the festival's state and pass through its contract, the
   // saved event and progress, the remote record's durations and the server clock.
   static FestivalScreenFacts Read(contracts::Festival& festival);
+  // The event's clock alone in `state`: the saved event, the remote
+  // record's durations and the server clock (no progress, no pass), which
+  // the countdowns need.
+  static FestivalScreenFacts Clock(contracts::FestivalEventState state);
 
   bool Running() const { return state == contracts::FestivalEventState::Running; }
   int CurrentPhase() const { return timeline.ActivePhase(now); }
@@ -39,6 +43,7 @@ struct FestivalScreenFacts {
   // does not run (nothing counts down then), after its end, and for the next
   // phase of the last phase, which has none.
   engine::TimeSpan EventRemaining() const;
+  int64_t EventRemainingMs() const { return EventRemaining().Ticks() / engine::TimeSpan::TicksPerMillisecond; }
   engine::TimeSpan PhaseRemaining() const;
   engine::TimeSpan NextPhaseRemaining() const;
 };

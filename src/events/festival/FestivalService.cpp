@@ -28,7 +28,6 @@
 #include "events/festival/FestivalViewsPort.h"
 #include "progression/upgrades/catalogue/RVFUpgradeManager.h"
 #include "services/ads/rewarded/RewardedAds.h"
-#include "state/experience/PlayerExperience.h"
 #include "state/reset/UnloadGlobal.h"
 
 namespace events::festival {
@@ -203,14 +202,6 @@ std::optional<RvfPhaseRewardData> RewardTableNow(std::string_view forWhat) {
   return table;
 }
 
-std::vector<contracts::RewardData> ForTheView(const std::vector<RewardData>& rewards) {
-  std::vector<contracts::RewardData> out;
-  for (const RewardData& r : rewards)
-    out.push_back(
-        {r.rewardType, r.rewardSource == RewardSource::goldenReward ? "goldenReward" : "blueReward", r.value});
-  return out;
-}
-
 }  // namespace
 
 std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForRewardScreen() {
@@ -220,7 +211,7 @@ std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForRewar
   const FestivalClaims::Claimed claimed =
       FestivalClaims::ClaimFirstUnclaimedLevel(*table, selectedPhase_, IsGoldenKeyPurchased());
   if (claimed.empty()) return std::nullopt;
-  return ForTheView(claimed.summed);
+  return FestivalClaims::ForTheViews(claimed.summed);
 }
 
 std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForUnclaimedRewardScreen() {
@@ -232,7 +223,7 @@ std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForUncla
   const FestivalClaims::Claimed claimed = FestivalClaims::ClaimAll(*table, goldenKey);
   PopUpManager::SetEnabledForUser(PopupItemList::RVFUnclaimedRewards, false);
   if (claimed.empty()) return std::nullopt;
-  return ForTheView(claimed.summed);
+  return FestivalClaims::ForTheViews(claimed.summed);
 }
 
 // The welcome rewards from the run's reward table (the store's source of it).
@@ -241,7 +232,7 @@ std::optional<std::vector<contracts::RewardData>> FestivalService::GetOnboarding
   if (!table) return std::nullopt;
   const std::vector<RewardData> rewards = FestivalClaims::OnboardingRewards(*table, IsGoldenKeyPurchased());
   if (rewards.empty()) return std::nullopt;
-  return ForTheView(rewards);
+  return FestivalClaims::ForTheViews(rewards);
 }
 
 void FestivalService::GiveRewards(int rewardType, int value, bool /*fromServer*/) {
@@ -327,8 +318,7 @@ bool FestivalService::BuyAllLifeEnergy() {
 }
 
 bool FestivalService::IsUnlockedForPlayer() {
-  const RvfFirebaseData config = RvfFirebaseDataHandler::Current();
-  return FestivalManager::IsEnabled(config) && PlayerExperience::PL() >= config.unlockAtXpLevel;
+  return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()) && FestivalHud::IsUnlocked();
 }
 
 // --- Analytics ---

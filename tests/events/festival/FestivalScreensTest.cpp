@@ -18,7 +18,6 @@
 #include "events/festival/FestivalLevelMapModel.h"
 #include "events/festival/FestivalMainScreenModel.h"
 #include "events/festival/FestivalProgress.h"
-#include "events/festival/FestivalRewardScreenModel.h"
 #include "events/festival/FestivalScreenFacts.h"
 #include "support/EngineTest.h"
 
@@ -509,32 +508,6 @@ TEST_F(FestivalClaimTest, ClaimAllWithoutThePassLeavesTheGoldenRewardsWaiting) {
   EXPECT_EQ(paid_[0].popupType, "claim_free");
   EXPECT_TRUE(paid_[0].goldenTaken.empty());
   EXPECT_TRUE(FestivalProgress::GameData().hasUnclaimedGoldenRewards(0)) << "for when the pass is bought";
-}
-
-TEST_F(FestivalClaimTest, TheGoldenFridgeIsSavedCollectedBeforeItPaysAndPaysOnce) {
-  const std::vector<RewardData> fridge = {Reward(RewardDataType::Gems, 50, RewardSource::goldenReward),
-                                          Reward(RewardDataType::NoBurn, 3, RewardSource::goldenReward)};
-  std::vector<std::vector<RewardData>> paid;
-  bool savedFirst = false;
-  EXPECT_TRUE(FestivalRewardScreenModel::HandOutFridge(fridge, [&](const std::vector<RewardData>& rewards) {
-    savedFirst = FestivalProgress::GameData().isGoldenFridgeRewardCollected;
-    paid.push_back(rewards);
-  }));
-  EXPECT_TRUE(savedFirst) << "the mark is saved before the hand-out";
-  ASSERT_EQ(paid.size(), 1u);
-  EXPECT_EQ(paid[0].size(), 2u);
-
-  // Opened again (a second popup, or after a kill and a restart).
-  EXPECT_FALSE(FestivalRewardScreenModel::HandOutFridge(
-      fridge, [&](const std::vector<RewardData>& rewards) { paid.push_back(rewards); }));
-  EXPECT_EQ(paid.size(), 1u);
-
-  // An empty fridge still counts as collected, so it is not offered again.
-  FestivalProgress::SetGameData(RvfGameData{});
-  EXPECT_TRUE(FestivalRewardScreenModel::HandOutFridge(
-      {}, [&](const std::vector<RewardData>& rewards) { paid.push_back(rewards); }));
-  EXPECT_EQ(paid.size(), 1u);
-  EXPECT_TRUE(FestivalProgress::GameData().isGoldenFridgeRewardCollected);
 }
 
 }  // namespace

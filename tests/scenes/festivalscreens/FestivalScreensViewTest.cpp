@@ -17,6 +17,7 @@
 
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Rewards.h"
 #include "contracts/StreetIds.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -78,20 +79,26 @@ struct SilentCloudCopy : contracts::CloudSave {
   void SaveAllDataToCloud() override {}
 };
 
-// The festival running and switched on, the pass as the test says; what it
-// pays is recorded.
+// The festival running and switched on, the pass as the test says.
 struct RunningFestival : events::festival::FestivalService {
   contracts::FestivalEventState eventState() override { return state; }
   bool IsGoldenKeyPurchased() override { return goldenKey; }
   bool IsRVFEnabled() override { return enabled; }
-  void GiveRewards(int type, int value, bool) override {
-    paid.push_back({static_cast<RewardDataType>(type), {}, value});
-  }
 
   contracts::FestivalEventState state = contracts::FestivalEventState::Running;
   bool goldenKey = false;
   bool enabled = true;
-  std::vector<contracts::RewardData> paid;
+};
+
+// The reward model, recording what the festival's claims pay.
+struct PaidRewards : contracts::Rewards {
+  using contracts::Rewards::GiveRewards;
+  contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
+                                       int) override {
+    paid.insert(paid.end(), rewards.begin(), rewards.end());
+    return {};
+  }
+  std::vector<contracts::RewardsData> paid;
 };
 
 class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::WithParamInterface<Shot> {
@@ -102,6 +109,7 @@ class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::Wit
     engine().SetService<engine::PreferenceStore>(prefs_);
     engine().SetService<contracts::CloudSave>(std::make_shared<SilentCloudCopy>());
     engine().SetService<contracts::Festival>(festival_);
+    engine().SetService<contracts::Rewards>(rewards_);
     LLUtilities::ServerDateTime::ResetForTests();
     LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 1, 10));
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
@@ -184,6 +192,7 @@ class FestivalScreensViewTest : public viewtest::ViewTest, public ::testing::Wit
 
   std::shared_ptr<engine::MemoryPreferenceStore> prefs_ = std::make_shared<engine::MemoryPreferenceStore>();
   std::shared_ptr<RunningFestival> festival_ = std::make_shared<RunningFestival>();
+  std::shared_ptr<PaidRewards> rewards_ = std::make_shared<PaidRewards>();
   std::string folder_;
 };
 
@@ -304,8 +313,8 @@ TEST_P(FestivalScreensViewTest, AGoldenClaimOnTheMapPaysOnceShowsTheRewardAndRed
   Find(map, "LevelCard_2/GoldenReward/ClaimButton")->GetComponent<engine::ui::Button>()->Press();
   Settle(map);
   EXPECT_TRUE(FestivalProgress::GameData().GetLevelData(0, 1)->isGoldenRewardCollected);
-  ASSERT_EQ(festival_->paid.size(), 1u);
-  EXPECT_EQ(festival_->paid[0].value, 300);
+  ASSERT_EQ(rewards_->paid.size(), 1u);
+  EXPECT_EQ(rewards_->paid[0].rewardValue, 300);
   EXPECT_TRUE(Views().IsOpen(S::rvfRewardScreen));
   // The opened popup is reported with the level and the phase, counted from 1.
   EXPECT_EQ(Global::PopupCustomAttrib1, "claim_golden");
@@ -358,6 +367,9 @@ TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
   events::festival::RvfPhaseRewardData table = Table();
   table.goldenFridgeRewards = five;
   rvf::FestivalScreenHost::SetRewardTable(table);
+  // A pass holder after the event, as the popup queue opens the fridge.
+  festival_->goldenKey = true;
+  EventStartedHoursAgo(700);
   bool collected = false;
   Views().OpenGoldenFridgeRewardScreen([&] { collected = true; });
   engine::GameObject* root = ViewRoot(S::rewardScreen);
@@ -366,7 +378,7 @@ TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
   ASSERT_TRUE(screen) << "the view manager makes the fridge's reward screen";
   engine::ui::UiModule::UpdateLayout();
   EXPECT_TRUE(FestivalProgress::GameData().isGoldenFridgeRewardCollected);
-  EXPECT_EQ(festival_->paid.size(), 5u);
+  EXPECT_EQ(rewards_->paid.size(), 5u);
   EXPECT_EQ(screen->lstRewardCards.size(), 5u);
   ExpectButtonsClear(root, {"Panel/CollectButton", "Panel/CloseButton"});
   if (hasFont()) {
@@ -389,7 +401,7 @@ TEST_P(FestivalScreensViewTest, TheGoldenFridgePaysOnceAndItsTilesAreReused) {
   Views().OpenGoldenFridgeRewardScreen(nullptr);
   screen->SetRewardData({five.begin(), five.begin() + 3}, nullptr);
   Settle(root);
-  EXPECT_EQ(festival_->paid.size(), 5u) << "the fridge pays once";
+  EXPECT_EQ(rewards_->paid.size(), 5u) << "the fridge pays once";
   EXPECT_EQ(screen->availableRewardCards.size(), 5u) << "the tiles are reused";
   EXPECT_EQ(screen->lstRewardCards.size(), 3u);
   EXPECT_TRUE(Views().OnBack());

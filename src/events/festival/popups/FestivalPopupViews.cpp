@@ -11,9 +11,11 @@
 #include "contracts/Contract.h"
 #include "contracts/Tutorial.h"
 #include "engine/core/Log.h"
+#include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalData.h"
+#include "events/festival/FestivalPurchases.h"
 #include "events/festival/ui/RvfUiManager.h"
-#include "services/store/controller/InAppPurchaseScript.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
@@ -96,9 +98,20 @@ void GoldenFridgeInfoScreen::SetRewardData(const std::vector<contracts::RewardDa
   }
 }
 
+namespace {
+
+// The golden fridge's rewards from the festival's reward table; none while
+// the table cannot be used.
+std::optional<std::vector<contracts::RewardData>> FridgeRewardsOfTheTable() {
+  if (events::festival::FestivalRewardData::Fault()) return std::nullopt;
+  return events::festival::FestivalClaims::ForTheViews(events::festival::FestivalRewardData::GoldenFridgeRewards());
+}
+
+}  // namespace
+
 void GoldenFridgeInfoScreen::OnEnable() {
   const std::optional<std::vector<contracts::RewardData>> rewards =
-      fridgeRewards ? fridgeRewards() : std::optional<std::vector<contracts::RewardData>>();
+      fridgeRewards ? fridgeRewards() : FridgeRewardsOfTheTable();
   if (!rewards) engine::Log::Warning("[Festival] no reward table yet: the golden fridge's information shows no card");
   SetRewardData(rewards.value_or(std::vector<contracts::RewardData>{}));
 }
@@ -122,14 +135,15 @@ events::festival::GoldenKeyPurchase& GoldenKeyPurchase::Logic() {
           .screen = host ? host->CurrentStateID() : StateID::NullStateID,
           .cityID = Global::cityID};
     };
-    // The store's purchase road; the festival's pass receiver pays a
+    // The festival's own pass purchase: the id on sale (the discounted one
+    // once the player is eligible), the store's category, nothing bought
+    // again for a pass already held; the festival's pass receiver pays the
     // validated purchase.
     links.buyBattlePass = [] {
-      const std::string sku = events::festival::RvfFirebaseDataHandler::Current().goldenKeyProductId;
-      if (store::InAppPurchaseScript* store = store::InAppPurchaseScript::Instance())
-        store->PurchaseOfferIapOfOfferStack(sku);
+      if (events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance())
+        purchases->BuyBattlePass();
       else
-        engine::Log::Error("[Festival] no store to buy the golden key " + sku + " from");
+        engine::Log::Error("[Festival] the festival sells nothing in this run; the golden key is not bought");
     };
     links.showTutorialStep = [](InGameBoardingIDs id) {
       contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id);

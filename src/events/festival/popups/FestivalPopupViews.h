@@ -88,7 +88,8 @@ class GoldenFridgeInfoScreen : public FestivalView {
   TRV_COMPONENT(GoldenFridgeInfoScreen, "Corvane.Tarvello.RuvaneFestival.Ui.GoldenFridgeInfoScreen")
  public:
   std::vector<FridgeRewardCard> lstRewardCards;
-  // The festival's golden-fridge rewards, when its reward table is known.
+  // Where the cards come from when set; otherwise the festival's reward
+  // table (no card while it cannot be used).
   static inline std::optional<std::vector<contracts::RewardData>> (*fridgeRewards)() = nullptr;
 
   void SetRewardData(const std::vector<contracts::RewardData>& rewards);

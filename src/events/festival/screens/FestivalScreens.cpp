@@ -16,10 +16,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
 #include "engine/input/Input.h"
-#include "engine/json/JsonRecord.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/Resources.h"
+#include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalData.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalRewardScreenModel.h"
 #include "events/festival/FestivalScreenFacts.h"
@@ -107,22 +107,9 @@ void Act(const ScreenTap& tap) {
   }
 }
 
-std::vector<contracts::RewardData> ForPopup(const std::vector<RewardData>& rewards) {
-  std::vector<contracts::RewardData> out;
-  out.reserve(rewards.size());
-  for (const RewardData& r : rewards)
-    out.push_back({r.rewardType,
-                   r.rewardSource == events::festival::RewardSource::goldenReward ? "goldenReward" : "blueReward",
-                   r.value});
-  return out;
-}
-
-// A claim's hand-out: each reward paid through the festival, then the
-// festival reward popup, whose collect redraws the map.
-void PayAndShow(const events::festival::RewardClaim& claim, std::function<void()> onCollect) {
-  contracts::Festival& festival = TheFestival();
-  for (const RewardData& r : claim.rewards) festival.GiveRewards(static_cast<int>(r.rewardType), r.value, false);
-  Views().OpenRVFRewardScreen(ForPopup(claim.rewards), std::move(onCollect));
+// What a claim paid, in the festival reward popup, whose collect redraws the map.
+void ShowClaimed(const events::festival::RewardClaim& claim, std::function<void()> onCollect) {
+  Views().OpenRVFRewardScreen(events::festival::FestivalClaims::ForTheViews(claim.rewards), std::move(onCollect));
 }
 
 // The festival reward popup a card's claim opened, by the sources of what it shows.
@@ -528,7 +515,7 @@ void LevelSelectionScreen::ClaimLevel(int level) {
   const int phase = TheFestival().CurrentSeletedPhase();
   const ScreenTap tap = FestivalLevelMapModel::ClaimLevel(Facts(), FestivalScreenHost::RewardTable(), phase, level,
                                                           [level, phase](const events::festival::RewardClaim& claim) {
-                                                            PayAndShow(claim, [] { Views().rewardUpdated.Invoke(); });
+                                                            ShowClaimed(claim, [] { Views().rewardUpdated.Invoke(); });
                                                             ReportClaimPopup(claim, level + 1, phase + 1);
                                                           });
   if (tap.action == ScreenAction::OpenRewardScreen || tap.action == ScreenAction::None) {
@@ -542,7 +529,7 @@ void LevelSelectionScreen::ClaimLevel(int level) {
 void LevelSelectionScreen::ClaimAllReward() {
   const ScreenTap tap = FestivalLevelMapModel::ClaimAll(
       Facts(), FestivalScreenHost::RewardTable(), TheFestival().CurrentSeletedPhase(),
-      [](const events::festival::RewardClaim& claim) { PayAndShow(claim, [] { Views().rewardUpdated.Invoke(); }); });
+      [](const events::festival::RewardClaim& claim) { ShowClaimed(claim, [] { Views().rewardUpdated.Invoke(); }); });
   if (tap.action == ScreenAction::OpenRewardScreen || tap.action == ScreenAction::None) {
     PlaySound(SoundState::SFX_BUTTON_TAP);
     InitLevelData();
@@ -607,10 +594,10 @@ void RewardScreen::OnDisable() {
 }
 
 void RewardScreen::SetRewardData(const std::vector<RewardData>& rewards, std::function<void()> onCollect) {
-  events::festival::FestivalRewardScreenModel::HandOutFridge(rewards, [](const std::vector<RewardData>& paid) {
-    contracts::Festival& festival = TheFestival();
-    for (const RewardData& r : paid) festival.GiveRewards(static_cast<int>(r.rewardType), r.value, false);
-  });
+  // The festival's fridge claim: a pass holder's, once, after the event.
+  contracts::Festival& festival = TheFestival();
+  events::festival::FestivalClaims::ClaimGoldenFridge(FestivalScreenHost::RewardTable(),
+                                                      festival.IsGoldenKeyPurchased(), festival.IsEventEnded());
   filled_ = true;
   onCollectCallBack = std::move(onCollect);
   availableRewards = rewards;
@@ -713,16 +700,9 @@ std::optional<events::festival::RvfPhaseRewardData>& KeptTable() {
 }  // namespace
 
 const events::festival::RvfPhaseRewardData& FestivalScreenHost::RewardTable() {
-  std::optional<events::festival::RvfPhaseRewardData>& kept = KeptTable();
-  if (!kept) {
-    const std::optional<std::string> text = engine::Resources::LoadText("RvfRewardData");
-    kept = text ? engine::FromJson<events::festival::RvfPhaseRewardData>(*text) : std::nullopt;
-    if (!kept) {
-      engine::Log::Warning("[Festival] the packaged reward table does not read; no level rewards are shown");
-      kept.emplace();
-    }
-  }
-  return *kept;
+  // The festival's one reader of the table (empty, logged, while it cannot be used).
+  const std::optional<events::festival::RvfPhaseRewardData>& kept = KeptTable();
+  return kept ? *kept : events::festival::FestivalRewardData::Table();
 }
 
 void FestivalScreenHost::SetRewardTable(std::optional<events::festival::RvfPhaseRewardData> table) {

@@ -47,10 +47,11 @@ class FestivalScreenHost {
   static void OpenLevelObjective(int phase, int levelNumber);
   static void OpenKeyInfo();
   static void OpenFridgeInfo();
-  // The festival's reward table: the one the festival last read, else the
-  // packaged copy; empty (no rewards shown) when neither reads.
+  // The festival's reward table as the festival reads it (the device's
+  // copy, else the packaged one); empty (no rewards shown) while it cannot
+  // be used. A table set here is shown in its place; nothing goes back to
+  // the festival's.
   static const events::festival::RvfPhaseRewardData& RewardTable();
-  // Nothing: the packaged copy is read again on the next use.
   static void SetRewardTable(std::optional<events::festival::RvfPhaseRewardData> table);
 };
 

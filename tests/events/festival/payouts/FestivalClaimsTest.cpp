@@ -267,6 +267,16 @@ TEST_F(FestivalClaimsTest, TheGoldenFridgePaysAPassHolderOnceAfterTheEvent) {
   }
 }
 
+// A fridge the table leaves empty was not marked collected, so its popup
+// came back at every screen for a claim that paid nothing.
+TEST_F(FestivalClaimsTest, AnEmptyGoldenFridgeIsMarkedCollectedSoItIsNotOfferedAgain) {
+  BuyThePass();
+  table->goldenFridgeRewards.clear();
+  EXPECT_TRUE(FestivalClaims::ClaimGoldenFridge(*table, true, true).empty());
+  EXPECT_TRUE(model->savedAtGrant.empty()) << "nothing to pay";
+  EXPECT_TRUE(FestivalProgress::GameData().isGoldenFridgeRewardCollected);
+}
+
 TEST_F(FestivalClaimsTest, TheWelcomeRewardsAddTheGoldenOnesOnlyForAPassHolder) {
   contracts::Festival& festival = contracts::Get<contracts::Festival>();
   const auto types = [&] {

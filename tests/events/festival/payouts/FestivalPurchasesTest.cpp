@@ -265,6 +265,7 @@ TEST_F(FestivalPurchasesTest, TheBuyButtonSellsThePassOnSaleOnlyWhileTheEventRun
   ASSERT_TRUE(store.AwaitSheet());
   EXPECT_EQ(platform::store::Waiting()->productId, "golden_key_discounted_price");
   EXPECT_EQ(::store::InAppPurchaseScript::Instance()->skuCategory, "Golden Key Purchase");
+  EXPECT_EQ(::store::InAppPurchaseScript::Instance()->productSKU, "golden_key_discounted_price");
   EXPECT_TRUE(store.Answer("golden_key_discounted_price", platform::store::SheetAnswer::Buy).granted);
   EXPECT_TRUE(popup->IsGoldenKeyPurchased());
 
