@@ -103,8 +103,9 @@ TEST_F(KitchenUpgradeSceneTest, TheScreenStandsOverTheLevelMapsTrackAndLeavesItT
   EXPECT_EQ(Escaped(), std::vector<std::string>{});
 }
 
-TEST_F(KitchenUpgradeSceneTest, TheStatScreensKitchenButtonOpensItInTheStreetsSceneAndNextLeadsToTheLevelMap) {
-  // The street's own scene holds its kitchen screen, as the game's did.
+TEST_F(KitchenUpgradeSceneTest, TheStatScreensKitchenButtonOpensItInTheMenuSceneAndNextLeadsToTheLevelMap) {
+  // The street's scene is there to be loaded: the button must not load it,
+  // since its host would start a level in the kitchen screen's place.
   pastastreet::RegisterPastaStreetScene();
   ReturningPlayer();
   MenuSystem* host = OpenMainMenuAsGuest();
@@ -118,7 +119,7 @@ TEST_F(KitchenUpgradeSceneTest, TheStatScreensKitchenButtonOpensItInTheStreetsSc
   TapOn("KitchenUpgradeButton");
   ASSERT_TRUE(RunUntil([] { return OnKitchenScreen() && !MenuSystem::isBackDisabled; }, 8,
                        "the kitchen upgrade screen after the curtain"));
-  EXPECT_EQ(ActiveScene(), "City1");
+  EXPECT_EQ(ActiveScene(), startup::kMainMenuSceneName);
   Step(2, kFrame);
   UpgradeMenuState* screen = UpgradeMenuState::instance();
   ASSERT_NE(screen, nullptr);
