@@ -22,12 +22,14 @@
 #include <sstream>
 #include <string>
 
+#include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
@@ -36,6 +38,7 @@
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
+#include "events/race/ui/RaceEventUIManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
@@ -146,6 +149,12 @@ class RaceWiringTest : public programtest::ProgramWithBackendTest {
 
     return StepUntil([race] { return race->IsBundleLoaded(); }, 300);
   }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+  }
 };
 
 TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachItsOneObject) {
@@ -188,12 +197,9 @@ TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachI
   EXPECT_EQ(RaceManager::Progress().currentRoundIndex, 0);
   EXPECT_TRUE(race->isTapOnFTUECompleted());
 
-  // What still answers from the contract's defaults is the race's screens alone.
-  const std::set<std::string> screens = {"RaceEvent::ShowPopup", "RaceEvent::OnBack"};
+  // Every member the game asked was answered by the race itself.
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "RaceEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "RaceEvent") << entry;
 
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::race::kProgressKey.Has());
@@ -229,6 +235,36 @@ TEST_F(RaceWiringTest, TheResultScreenTurnsAWonLevelsNewStarsIntoFuel) {
   EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->participantData[0].score,
             won.stars + RaceManager::FuelFor(again.stars, won.stars))
       << "a replay adds only what it improves on the level's best";
+}
+
+// The round's announcement as a player meets it: with the bundle on the
+// device the map raises the announcement and the popup queue opens it by
+// itself, which starts the round; the back key closes it to the main screen, and a second press
+// closes that.
+TEST_F(RaceWiringTest, TheQueueOpensTheAnnouncementOnTheMapAndTheBackKeyLeadsThroughTheMainScreen) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  race->set_isTapOnFTUECompleted(true);
+  ASSERT_TRUE(BundleOnTheDevice());
+  // The map's next visit finds the bundle and raises the round's announcement.
+  race->manager().OnMapScreen();
+  EXPECT_TRUE(PopUpManager::IsRaceEventAnnouncementEnableForUser());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 600)) << "no announcement";
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundStatus, RaceEventRoundStatus::Started);
+  EXPECT_FALSE(PopUpManager::IsRaceEventAnnouncementEnableForUser()) << "shown once";
+  ASSERT_NE(race->mainScreen(), nullptr) << "made hidden with the automatic popups";
+  EXPECT_FALSE(race->mainScreen()->activeSelf()) << "the main screen waits for the announcement to close";
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+  ASSERT_NE(race->mainScreen(), nullptr);
+  EXPECT_TRUE(race->mainScreen()->activeSelf()) << "a closed announcement leads to the main screen";
+  Back();
+  EXPECT_FALSE(race->mainScreen()->activeSelf());
+  EXPECT_FALSE(events::race::ui::RaceEventUIManager::Instance().IsAnyPopupActive());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the map stays";
 }
 
 }  // namespace
