@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/All.h"
@@ -31,9 +33,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "events/race/RaceConfig.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceManager.h"
@@ -266,5 +272,74 @@ TEST_F(RaceWiringTest, TheQueueOpensTheAnnouncementOnTheMapAndTheBackKeyLeadsThr
   EXPECT_FALSE(events::race::ui::RaceEventUIManager::Instance().IsAnyPopupActive());
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the map stays";
 }
+
+struct RaceShot {
+  int width;
+  int height;
+  const char* size;
+  const char* language;
+};
+
+std::string RaceShotName(const RaceShot& s) { return std::string(s.size) + "_" + s.language; }
+
+class RaceViewsShot : public RaceWiringTest, public ::testing::WithParamInterface<RaceShot> {
+ protected:
+  void SetUp() override {
+    RaceWiringTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    std::filesystem::create_directories(folder_);
+    Global::set_oldLanguageSelected(GetParam().language);
+    Localization::set_language(GetParam().language);
+  }
+  void TearDown() override {
+    RaceWiringTest::TearDown();
+    Localization::set_language("English");
+  }
+  // The picture of the screen as it is, kept as race-<view>_<size>_<language>.png.
+  void Shoot(const std::string& view) {
+    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder_ + "/race-" + view + "_" + RaceShotName(GetParam()) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+    EXPECT_EQ(shot.width(), GetParam().width);
+    EXPECT_EQ(shot.height(), GetParam().height);
+  }
+  std::string folder_;
+};
+
+TEST_P(RaceViewsShot, TheAnnouncementTheLostAndTheEventOverPopups) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  race->set_isTapOnFTUECompleted(true);
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->ShowPopup(contracts::RaceEventPopup::announcementScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
+  Shoot("announcement");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+  ASSERT_TRUE(race->OnBack()) << "the main screen closes";
+
+  race->ShowPopup(contracts::RaceEventPopup::lostScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
+  Shoot("lost");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+
+  race->ShowPopup(contracts::RaceEventPopup::eventOverScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
+  Shoot("event-over");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+  EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot,
+                         ::testing::Values(RaceShot{1280, 720, "1280x720", "English"},
+                                           RaceShot{600, 800, "600x800", "English"},
+                                           RaceShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<RaceShot>& p) { return RaceShotName(p.param); });
 
 }  // namespace

@@ -35,7 +35,9 @@ std::string Shaped(const std::string& text) {
   return Localization::IsArabicSelected() ? Localization::ArabicFix(text, false) : text;
 }
 
-engine::TimeSpan Span(int64_t seconds) { return engine::TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(0, seconds))); }
+engine::TimeSpan Span(int64_t seconds) {
+  return engine::TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(0, seconds)));
+}
 
 }  // namespace
 
@@ -68,15 +70,16 @@ void RaceEventAnnouncementScreen::InitAnnouncementScreen() {
   const auto round = race ? race->GetCurrentRoundData() : std::nullopt;
   if (!round) return;
   const auto previous = race->GetPreviousRoundData();
-  Write(descTxt.get(), previous ? Shaped(ReplaceAll(Localization::Get("raceRoundWin"), "$",
-                                                    Localization::Get(previous->roundNameKey)))
-                                : Localization::GetWithArabicFix("raceEventAnnouncement"));
+  Write(descTxt.get(),
+        previous ? Shaped(ReplaceAll(Localization::Get("raceRoundWin"), "$", Localization::Get(previous->roundNameKey)))
+                 : Localization::GetWithArabicFix("raceEventAnnouncement"));
   Write(roundNameTxt.get(), RoundLine(round->roundId, round->roundNameKey));
 }
 
 void RaceEventAnnouncementScreen::OnDisable() {
   if (RaceManager* race = Manager())
-    race->eventActiveTimer.Remove(engine::Delegate<int64_t>::Bind(this, &RaceEventAnnouncementScreen::OnEventTimerUpdate));
+    race->eventActiveTimer.Remove(
+        engine::Delegate<int64_t>::Bind(this, &RaceEventAnnouncementScreen::OnEventTimerUpdate));
   EnableMenuHud(true);
 }
 
@@ -150,7 +153,8 @@ void RaceEventEndScreen::OnEnable() {
 
 void RaceEventEndScreen::OnDisable() {
   if (RaceManager* race = Manager())
-    race->nextEventActiveTimer.Remove(engine::Delegate<int64_t>::Bind(this, &RaceEventEndScreen::OnNextEventTimerUpdate));
+    race->nextEventActiveTimer.Remove(
+        engine::Delegate<int64_t>::Bind(this, &RaceEventEndScreen::OnNextEventTimerUpdate));
   EnableMenuHud(true);
 }
 

@@ -40,8 +40,7 @@ std::string KindText(K popup) { return std::to_string(static_cast<int>(popup)); 
 bool TemplatesAvailable(K popup) {
   if (popup == K::downloadPopup) return true;
   contracts::RaceEvent& race = contracts::Get<contracts::RaceEvent>();
-  if (auto* service = dynamic_cast<RaceService*>(&race); service && service->manager().canLoadFromResource)
-    return true;
+  if (auto* service = dynamic_cast<RaceService*>(&race); service && service->manager().canLoadFromResource) return true;
   return race.IsBundleLoaded();
 }
 
@@ -130,9 +129,7 @@ void RaceEventUIManager::ForceCloseAllPopup() {
     if (RaceEventView* view = GetPopUp(row.raceEventPopup)) view->OnBack();
 }
 
-void RaceEventUIManager::OnActiveSceneChanged(engine::Scene& /*from*/, engine::Scene& /*to*/) {
-  ForceCloseAllPopup();
-}
+void RaceEventUIManager::OnActiveSceneChanged(engine::Scene& /*from*/, engine::Scene& /*to*/) { ForceCloseAllPopup(); }
 
 engine::GameObject* RaceEventUIManager::MainScreen() {
   RaceEventView* view = GetPopUp(K::mainScreen);

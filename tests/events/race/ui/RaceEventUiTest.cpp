@@ -19,11 +19,11 @@
 #include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
 #include "events/race/RaceService.h"
+#include "events/race/RaceTestFixture.h"
 #include "events/race/RaceViewsPort.h"
 #include "events/race/ui/RaceEventRoundPopups.h"
 #include "events/race/ui/RaceEventUIManager.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
-#include "events/race/RaceTestFixture.h"
 
 namespace events::race::ui {
 namespace {
