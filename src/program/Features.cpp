@@ -48,6 +48,7 @@
 #include "events/festival/ui/RvfUiManager.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
+#include "events/race/ui/RaceEventUIManager.h"
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventUiManager.h"
@@ -293,12 +294,16 @@ FeatureList BuildFeatureList() {
   notBuilt.push_back(NotBuiltYet<contracts::SuperChef>());
   notBuilt.push_back(NotBuiltYet<contracts::PelbinEvent>());
   // The race: its remote record and bot file, the player's rounds and their cloud slot, its phases
-  // on the server's clock, the level result's fuel, the simulated racers and the round rewards.
+  // on the server's clock, the level result's fuel, the simulated racers and the round rewards,
+  // and its popups (RaceEventUIManager).
   m.push_back(Module("race")
                   .Answers<contracts::RaceEvent>(kRun)
                   .TakesRemoteConfig("RaceEventFirebaseDataHandler")
                   .SavesKeys(events::race::kRaceKeys)
-                  .Installs(&events::race::InstallRaceForRun));
+                  .Installs([](engine::Engine& e) {
+                    events::race::InstallRaceForRun(e);
+                    events::race::ui::RaceEventUIManager::InstallForRun();
+                  }));
   notBuilt.push_back(NotBuiltYet<contracts::TowerEvent>());
   // The streak: its remote record, the player's steps and their cloud slot, its phases on the
   // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims,

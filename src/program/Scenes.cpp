@@ -10,6 +10,7 @@
 #include "scenes/festivalpopups/FestivalPopupTemplates.h"
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
 #include "scenes/festivalviews/FestivalViewTemplates.h"
+#include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
 #include "state/global/Global.h"
@@ -51,6 +52,8 @@ void RegisterScenes() {
   festivalviews::RegisterFestivalViewTemplates();
   // The streak's popups, which StreakEventUiManager makes in any scene that shows one.
   streakviews::RegisterStreakViewTemplates();
+  // The race's popups, which RaceEventUIManager makes in any scene that shows one.
+  raceviews::RegisterRaceViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

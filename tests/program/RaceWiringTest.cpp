@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,20 +23,28 @@
 #include <sstream>
 #include <string>
 
+#include "app/localisation/Localization.h"
+#include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "events/race/RaceConfig.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
+#include "events/race/ui/RaceEventUIManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
@@ -146,6 +155,12 @@ class RaceWiringTest : public programtest::ProgramWithBackendTest {
 
     return StepUntil([race] { return race->IsBundleLoaded(); }, 300);
   }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+  }
 };
 
 TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachItsOneObject) {
@@ -188,12 +203,9 @@ TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachI
   EXPECT_EQ(RaceManager::Progress().currentRoundIndex, 0);
   EXPECT_TRUE(race->isTapOnFTUECompleted());
 
-  // What still answers from the contract's defaults is the race's screens alone.
-  const std::set<std::string> screens = {"RaceEvent::ShowPopup", "RaceEvent::OnBack"};
+  // Every member the game asked was answered by the race itself.
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "RaceEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "RaceEvent") << entry;
 
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::race::kProgressKey.Has());
@@ -230,5 +242,104 @@ TEST_F(RaceWiringTest, TheResultScreenTurnsAWonLevelsNewStarsIntoFuel) {
             won.stars + RaceManager::FuelFor(again.stars, won.stars))
       << "a replay adds only what it improves on the level's best";
 }
+
+// The round's announcement as a player meets it: with the bundle on the
+// device the map raises the announcement and the popup queue opens it by
+// itself, which starts the round; the back key closes it to the main screen, and a second press
+// closes that.
+TEST_F(RaceWiringTest, TheQueueOpensTheAnnouncementOnTheMapAndTheBackKeyLeadsThroughTheMainScreen) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  race->set_isTapOnFTUECompleted(true);
+  ASSERT_TRUE(BundleOnTheDevice());
+  // The map's next visit finds the bundle and raises the round's announcement.
+  race->manager().OnMapScreen();
+  EXPECT_TRUE(PopUpManager::IsRaceEventAnnouncementEnableForUser());
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 600)) << "no announcement";
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundStatus, RaceEventRoundStatus::Started);
+  EXPECT_FALSE(PopUpManager::IsRaceEventAnnouncementEnableForUser()) << "shown once";
+  ASSERT_NE(race->mainScreen(), nullptr) << "made hidden with the automatic popups";
+  EXPECT_FALSE(race->mainScreen()->activeSelf()) << "the main screen waits for the announcement to close";
+
+  Back();
+  EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+  ASSERT_NE(race->mainScreen(), nullptr);
+  EXPECT_TRUE(race->mainScreen()->activeSelf()) << "a closed announcement leads to the main screen";
+  Back();
+  EXPECT_FALSE(race->mainScreen()->activeSelf());
+  EXPECT_FALSE(events::race::ui::RaceEventUIManager::Instance().IsAnyPopupActive());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the map stays";
+}
+
+struct RaceShot {
+  int width;
+  int height;
+  const char* size;
+  const char* language;
+};
+
+std::string RaceShotName(const RaceShot& s) { return std::string(s.size) + "_" + s.language; }
+
+class RaceViewsShot : public RaceWiringTest, public ::testing::WithParamInterface<RaceShot> {
+ protected:
+  void SetUp() override {
+    RaceWiringTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    std::filesystem::create_directories(folder_);
+    Global::set_oldLanguageSelected(GetParam().language);
+    Localization::set_language(GetParam().language);
+  }
+  void TearDown() override {
+    RaceWiringTest::TearDown();
+    Localization::set_language("English");
+  }
+  // The picture of the screen as it is, kept as race-<view>_<size>_<language>.png.
+  void Shoot(const std::string& view) {
+    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder_ + "/race-" + view + "_" + RaceShotName(GetParam()) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+    EXPECT_EQ(shot.width(), GetParam().width);
+    EXPECT_EQ(shot.height(), GetParam().height);
+  }
+  std::string folder_;
+};
+
+TEST_P(RaceViewsShot, TheAnnouncementTheLostAndTheEventOverPopups) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  race->set_isTapOnFTUECompleted(true);
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->ShowPopup(contracts::RaceEventPopup::announcementScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
+  Shoot("announcement");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+  ASSERT_TRUE(race->OnBack()) << "the main screen closes";
+
+  race->ShowPopup(contracts::RaceEventPopup::lostScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
+  Shoot("lost");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+
+  race->ShowPopup(contracts::RaceEventPopup::eventOverScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
+  Shoot("event-over");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+  EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot,
+                         ::testing::Values(RaceShot{1280, 720, "1280x720", "English"},
+                                           RaceShot{600, 800, "600x800", "English"},
+                                           RaceShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<RaceShot>& p) { return RaceShotName(p.param); });
 
 }  // namespace

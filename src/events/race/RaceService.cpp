@@ -1,10 +1,13 @@
 #include "events/race/RaceService.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
+#include "app/popups/PopUpManager.h"
 #include "engine/core/Log.h"
+#include "events/race/RaceViewsPort.h"
 #include "services/session/SessionSignals.h"
 #include "state/reset/UnloadGlobal.h"
 
@@ -17,6 +20,15 @@ RaceService::RaceService(RaceWorld world)
         if (!world.bundleLoaded) world.bundleLoaded = [this] { return bundle_.bundleData != nullptr; };
         return std::move(world);
       }()) {
+  // A bundle just handed over brings the automatic popups into the queue,
+  // which otherwise gathers them only when its scene starts.
+  bundle_.afterHandOver = [this] {
+    PreLoadAutoPopups();
+    if (PopUpManager* popups = PopUpManager::Instance()) {
+      popups->AddRaceEventPopupToList();
+      popups->ReadDetailsForcefully();
+    }
+  };
   stateHook_ = engine::Connection(MenuSystem::OnStateChanged,
                                   engine::Delegate<StateID>([this](StateID state) { OnStateChanged(state); }));
   resetHook_ = engine::Connection(UnloadGlobal::onResetAllPlayerPrefData,
@@ -47,6 +59,33 @@ void RaceService::set_isTapOnFTUECompleted(bool value) {
   auto progress = RaceManager::Progress();
   progress.isTapOnFTUECompleted = value;
   RaceManager::SetProgress(progress);
+}
+
+engine::GameObject* RaceService::mainScreen() {
+  RaceViewsPort* views = RaceViewsPort::Current();
+  return views ? views->MainScreen() : nullptr;
+}
+
+void RaceService::PreLoadAutoPopups() {
+  if (RaceViewsPort* views = RaceViewsPort::Current()) views->PreLoadAutoPopups();
+}
+
+std::vector<PopUp*> RaceService::GetPopUpForAutoPopup() {
+  RaceViewsPort* views = RaceViewsPort::Current();
+  return views ? views->GetPopUpForAutoPopup() : std::vector<PopUp*>();
+}
+
+void RaceService::ShowPopup(contracts::RaceEventPopup popup, std::function<void()> onDone) {
+  if (RaceViewsPort* views = RaceViewsPort::Current()) views->ShowPopup(popup, std::move(onDone));
+}
+
+bool RaceService::OnBack() {
+  RaceViewsPort* views = RaceViewsPort::Current();
+  return views != nullptr && views->OnBack();
+}
+
+void RaceService::RefreshIconState() {
+  if (RaceViewsPort* views = RaceViewsPort::Current()) views->RefreshIconState();
 }
 
 void InstallRaceForRun(engine::Engine& engine) {

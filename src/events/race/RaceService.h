@@ -5,10 +5,9 @@
 // the server clock (walked on every screen change and when the server time
 // first arrives; the map's screens first bring the racers, the places and
 // the popups up to date), the level result's fuel and the analytics
-// reporter. The race's screens (popups, track, HUD icon) extend this object
-// when they come; until then their members answer from the contract's
-// defaults (ShowPopup, OnBack); the members the map and the popup queue ask
-// every visit answer that no screen is loaded.
+// reporter. The race's popups come through RaceViewsPort, which the popups'
+// library installs for the run; without it nothing shows, the back key goes
+// on and the popup queue gets nothing.
 
 #include <memory>
 #include <optional>
@@ -44,13 +43,12 @@ class RaceService : public contracts::RaceEvent {
   bool isTapOnFTUECompleted() override { return RaceManager::Progress().isTapOnFTUECompleted; }
   void set_isTapOnFTUECompleted(bool value) override;
   void StartProcess() override { manager_.StartProcess(); }
-  // The race's screens and HUD icon are not built yet: no view is loaded, so
-  // there is no main screen and no automatic popup to hand the queue, and
-  // there is no icon handler to refresh.
-  engine::GameObject* mainScreen() override { return nullptr; }
-  void PreLoadAutoPopups() override {}
-  std::vector<PopUp*> GetPopUpForAutoPopup() override { return {}; }
-  void RefreshIconState() override {}
+  engine::GameObject* mainScreen() override;
+  void PreLoadAutoPopups() override;
+  std::vector<PopUp*> GetPopUpForAutoPopup() override;
+  void ShowPopup(contracts::RaceEventPopup popup, std::function<void()> onDone) override;
+  bool OnBack() override;
+  void RefreshIconState() override;
 
   std::optional<std::string> RaceEventProgress() override { return RaceManager::ProgressJson(); }
   void set_RaceEventProgress(const std::string& json) override { RaceManager::RestoreProgress(json); }
