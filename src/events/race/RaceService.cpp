@@ -8,8 +8,6 @@
 #include "app/popups/PopUpManager.h"
 #include "engine/core/Log.h"
 #include "events/race/RaceViewsPort.h"
-#include "services/session/SessionSignals.h"
-#include "state/reset/UnloadGlobal.h"
 
 namespace events::race {
 
@@ -19,7 +17,10 @@ RaceService::RaceService(RaceWorld world)
         // The bundle the race's screens come from is this object's own.
         if (!world.bundleLoaded) world.bundleLoaded = [this] { return bundle_.bundleData != nullptr; };
         return std::move(world);
-      }()) {
+      }()),
+      hooks_({.screenChanged = [this](StateID state) { OnStateChanged(state); },
+              .progressWiped = [this] { manager_.OnResetAllPlayerPrefData(); },
+              .serverTimeFetched = [this] { manager_.StartProcess(); }}) {
   // A bundle just handed over brings the automatic popups into the queue,
   // which otherwise gathers them only when its scene starts.
   bundle_.afterHandOver = [this] {
@@ -29,15 +30,6 @@ RaceService::RaceService(RaceWorld world)
       popups->ReadDetailsForcefully();
     }
   };
-  stateHook_ = engine::Connection(MenuSystem::OnStateChanged,
-                                  engine::Delegate<StateID>([this](StateID state) { OnStateChanged(state); }));
-  resetHook_ = engine::Connection(UnloadGlobal::onResetAllPlayerPrefData,
-                                  engine::Delegate<>([this] { manager_.OnResetAllPlayerPrefData(); }));
-  SessionSignalHub::Me().SubscribeSignal<ServerTimeFetchedSignal>(this, &RaceService::OnServerTimeFetched);
-}
-
-RaceService::~RaceService() {
-  SessionSignalHub::Me().UnsubscribeSignal<ServerTimeFetchedSignal>(this, &RaceService::OnServerTimeFetched);
 }
 
 void RaceService::OnStateChanged(StateID state) {
@@ -52,8 +44,6 @@ void RaceService::OnStateChanged(StateID state) {
     engine::Log::Warning(std::string("[Race Event] the screen change's update failed: ") + e.what());
   }
 }
-
-void RaceService::OnServerTimeFetched(const ServerTimeFetchedSignal&) { manager_.StartProcess(); }
 
 void RaceService::set_isTapOnFTUECompleted(bool value) {
   auto progress = RaceManager::Progress();

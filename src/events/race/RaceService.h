@@ -17,9 +17,9 @@
 #include "contracts/events/RaceEvent.h"
 #include "engine/core/Engine.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/hooks/EventRunHooks.h"
 #include "events/race/RaceManager.h"
 
-struct ServerTimeFetchedSignal;
 enum class StateID : std::int32_t;
 
 namespace events::race {
@@ -27,7 +27,6 @@ namespace events::race {
 class RaceService : public contracts::RaceEvent {
  public:
   explicit RaceService(RaceWorld world = RaceWorld::Game());
-  ~RaceService() override;
 
   const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &manager_.analytics().slots(); }
   engine::Event<>& onRaceFTUE() override { return onRaceFTUE_; }
@@ -58,14 +57,13 @@ class RaceService : public contracts::RaceEvent {
 
  private:
   void OnStateChanged(StateID state);
-  void OnServerTimeFetched(const ServerTimeFetchedSignal&);
 
   events::bundles::EventBundleHandler bundle_;
   RaceManager manager_;
   engine::Event<> onRaceFTUE_;
   engine::Event<> onRaceFTUEEnded_;
-  engine::Connection stateHook_;
-  engine::Connection resetHook_;
+  // Last, so the hooks end before what they call.
+  events::EventRunHooks hooks_;
 };
 
 // Puts the race's serving object in for the run, with its remote record's

@@ -8,8 +8,6 @@
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakViewsPort.h"
 #include "services/ads/rewarded/RewardedAds.h"
-#include "services/session/SessionSignals.h"
-#include "state/reset/UnloadGlobal.h"
 
 namespace events::streak {
 
@@ -19,25 +17,16 @@ StreakService::StreakService(StreakWorld world)
         // The bundle that counts the levels is this object's own.
         if (!world.bundleLoaded) world.bundleLoaded = [this] { return bundle_.bundleData != nullptr; };
         return std::move(world);
-      }()) {
-  stateHook_ = engine::Connection(MenuSystem::OnStateChanged,
-                                  engine::Delegate<StateID>([this](StateID state) { OnStateChanged(state); }));
-  resetHook_ = engine::Connection(UnloadGlobal::onResetAllPlayerPrefData,
-                                  engine::Delegate<>([this] { manager_.OnResetAllPlayerPrefData(); }));
-  SessionSignalHub::Me().SubscribeSignal<ServerTimeFetchedSignal>(this, &StreakService::OnServerTimeFetched);
-}
-
-StreakService::~StreakService() {
-  SessionSignalHub::Me().UnsubscribeSignal<ServerTimeFetchedSignal>(this, &StreakService::OnServerTimeFetched);
-}
+      }()),
+      hooks_({.screenChanged = [this](StateID state) { OnStateChanged(state); },
+              .progressWiped = [this] { manager_.OnResetAllPlayerPrefData(); },
+              .serverTimeFetched = [this] { manager_.StartProcess(); }}) {}
 
 void StreakService::OnStateChanged(StateID state) {
   if (state == StateID::CitySelectionState || state == StateID::LevelSelectionState || state == StateID::MainMenuState)
     manager_.ForgetLevelStart();
   manager_.StartProcess();
 }
-
-void StreakService::OnServerTimeFetched(const ServerTimeFetchedSignal&) { manager_.StartProcess(); }
 
 contracts::StreakStatus StreakService::streakStatus() { return StreakProgress::Progress().streakStatus; }
 

@@ -15,9 +15,9 @@
 #include "contracts/events/StreakEvent.h"
 #include "engine/core/Engine.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/hooks/EventRunHooks.h"
 #include "events/streak/StreakManager.h"
 
-struct ServerTimeFetchedSignal;
 enum class StateID : std::int32_t;
 
 namespace events::streak {
@@ -25,7 +25,6 @@ namespace events::streak {
 class StreakService : public contracts::StreakEvent {
  public:
   explicit StreakService(StreakWorld world = StreakWorld::Game());
-  ~StreakService() override;
 
   const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &manager_.analytics().slots(); }
   engine::Event<>& onStreakFTUE() override { return onStreakFTUE_; }
@@ -71,14 +70,13 @@ class StreakService : public contracts::StreakEvent {
 
  private:
   void OnStateChanged(StateID state);
-  void OnServerTimeFetched(const ServerTimeFetchedSignal&);
 
   events::bundles::EventBundleHandler bundle_;
   StreakManager manager_;
   engine::Event<> onStreakFTUE_;
   engine::Event<> onStreakFTUEEnded_;
-  engine::Connection stateHook_;
-  engine::Connection resetHook_;
+  // Last, so the hooks end before what they call.
+  events::EventRunHooks hooks_;
 };
 
 // Puts the streak's serving object in for the run, with its remote record's
