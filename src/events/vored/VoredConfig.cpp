@@ -57,8 +57,7 @@ bool VoredEventProgressionData::Normalise() {
     currentStateStartTime = 0;
     changed = true;
   }
-  if (std::erase_if(pendingRewards, [](const VoredPendingReward& r) { return r.rewardId.empty(); }) > 0)
-    changed = true;
+  if (std::erase_if(pendingRewards, [](const VoredPendingReward& r) { return r.rewardId.empty(); }) > 0) changed = true;
   return changed;
 }
 

@@ -105,8 +105,8 @@ struct VoredEventProgressionData {
   TRV_JSON_FIELDS(VoredEventProgressionData, currentActiveDay, currentStateStartTime, currentStateEndTime, currentState,
                   currentMileStoneNum, prevMileStoneNum, deliveryRewardToGive, milestoneRewardToGive,
                   canForceAwakeState, smilyReceived, timeSpent, orderIds, completedMilestone, orderId,
-                  isAnnouncementPopupShown, isInfoPopupShown, canTriggerStateAnim, isOrderDelivered,
-                  isLastOrderFailed, pendingRewards)
+                  isAnnouncementPopupShown, isInfoPopupShown, canTriggerStateAnim, isOrderDelivered, isLastOrderFailed,
+                  pendingRewards)
   // 00:00 of the day's server date; 0 before the first day.
   int64_t currentActiveDay = 0;
   int64_t currentStateStartTime = 0;

@@ -202,10 +202,14 @@ float VoredManager::GetDurationBasedOnState(VoredGamePlayState state) const {
   switch (state) {
     // The same wait the alarm runs: after a failed order a re-entry must not
     // cut the longer wait short.
-    case State::AwaitNextOrderState: return GetAwaitBasedOnLastOrder();
-    case State::PreparationState: return config.preparationTime;
-    case State::OrderReadyState: return config.deliveryTime;
-    default: return 0;
+    case State::AwaitNextOrderState:
+      return GetAwaitBasedOnLastOrder();
+    case State::PreparationState:
+      return config.preparationTime;
+    case State::OrderReadyState:
+      return config.deliveryTime;
+    default:
+      return 0;
   }
 }
 
@@ -307,7 +311,8 @@ void VoredManager::InitState(VoredGamePlayState state) {
       BookDelivery();
       return;
     case State::EventCompletedSate:
-    case State::EventPausedSate: return;
+    case State::EventPausedSate:
+      return;
   }
 }
 
@@ -329,7 +334,8 @@ void VoredManager::EnterState(VoredGamePlayState state) {
     case State::EventPausedSate:
       if (CanAwaitForNextOrder()) ChangeState(State::AwaitNextOrderState);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -337,7 +343,9 @@ void VoredManager::ExitState(VoredGamePlayState state) {
   switch (state) {
     case State::AwaitNextOrderState:
     case State::PreparationState:
-    case State::OrderReadyState: DeleteStateTimer(); return;
+    case State::OrderReadyState:
+      DeleteStateTimer();
+      return;
     case State::DeliveryFailedState:
     case State::DeliverySuccessState: {
       VoredEventProgressionData progress = VoredProgress::Progress();
@@ -347,19 +355,31 @@ void VoredManager::ExitState(VoredGamePlayState state) {
       }
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
 void VoredManager::SetNextState(VoredGamePlayState state) {
   switch (state) {
-    case State::AwaitNextOrderState: ChangeState(State::OrderReceivedState); return;
-    case State::OrderReceivedState: ChangeState(State::PreparationState); return;
-    case State::PreparationState: ChangeState(State::OrderReadyState); return;
-    case State::OrderReadyState: ChangeState(State::DeliverySuccessState); return;
+    case State::AwaitNextOrderState:
+      ChangeState(State::OrderReceivedState);
+      return;
+    case State::OrderReceivedState:
+      ChangeState(State::PreparationState);
+      return;
+    case State::PreparationState:
+      ChangeState(State::OrderReadyState);
+      return;
+    case State::OrderReadyState:
+      ChangeState(State::DeliverySuccessState);
+      return;
     case State::DeliveryFailedState:
-    case State::DeliverySuccessState: ChangeState(State::AwaitNextOrderState); return;
-    default: return;
+    case State::DeliverySuccessState:
+      ChangeState(State::AwaitNextOrderState);
+      return;
+    default:
+      return;
   }
 }
 
@@ -458,6 +478,12 @@ void VoredManager::Grant(const VoredPendingReward& pending) {
 
 void VoredManager::DistributePendingRewards() {
   VoredEventProgressionData progress = VoredProgress::Progress();
+  // Nothing waited and nothing to settle: every map entry of a player without
+  // the event would otherwise write a day and ask for a cloud copy.
+  if (progress.pendingRewards.empty() && progress.smilyReceived == 0 &&
+      progress.prevMileStoneNum == progress.currentMileStoneNum && progress.deliveryRewardToGive.empty() &&
+      progress.milestoneRewardToGive.empty())
+    return;
   progress.smilyReceived = 0;
   progress.prevMileStoneNum = progress.currentMileStoneNum;
   progress.deliveryRewardToGive.clear();

@@ -14,7 +14,8 @@ VoredEventProgressionData Progress() {
   if (!record) {
     if (kUnreadableProgressKey.GetString() != text) kUnreadableProgressKey.SetString(text);
     engine::Log::Warning("[Vored Event] the saved \"" + std::string(kProgressKey.name) + "\" is no readable record (" +
-                         std::to_string(text.size()) + " characters); a fresh one is used and the text is kept under \"" +
+                         std::to_string(text.size()) +
+                         " characters); a fresh one is used and the text is kept under \"" +
                          std::string(kUnreadableProgressKey.name) + "\"");
     return {};
   }
@@ -35,7 +36,8 @@ std::optional<std::string> ProgressJson() {
 void RestoreProgress(const std::string& json) {
   std::optional<VoredEventProgressionData> record = engine::FromJson<VoredEventProgressionData>(json);
   if (!record) {
-    engine::Log::Warning("[Vored Event] the cloud copy's delivery progress is no readable record; the device's is kept");
+    engine::Log::Warning(
+        "[Vored Event] the cloud copy's delivery progress is no readable record; the device's is kept");
     return;
   }
   if (record->Normalise()) engine::Log::Warning("[Vored Event] the cloud copy's delivery progress was out of range");

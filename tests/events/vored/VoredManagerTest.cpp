@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,7 +195,8 @@ TEST_F(VoredManagerTest, AnEventThatMayNotRunIsLockedWhateverTheClockAndWritesNo
   } rows[] = {
       {"switched off", [this] { config_.enableFeature = false; }},
       {"player level below the unlock", [this] { playerLevel_ = 5; }},
-      {"a milestone naming no reward", [this] { config_.voredEventData[0].voredEventMilestoneData[1].mileStoneReward = "nope"; }},
+      {"a milestone naming no reward",
+       [this] { config_.voredEventData[0].voredEventMilestoneData[1].mileStoneReward = "nope"; }},
   };
   for (const auto& row : rows) {
     const VoredEventFirebaseData kept = config_;
@@ -430,6 +432,38 @@ TEST_F(VoredManagerTest, ANewDaysRecordKeepsTheScreensFlagsAndWhatIsStillOwed) {
   EXPECT_EQ(p.currentMileStoneNum, 0);
   EXPECT_TRUE(p.completedMilestone.empty());
   EXPECT_EQ(p.pendingRewards.size(), 1u);
+}
+
+TEST_F(VoredManagerTest, ARestoredCloudDayIsBroughtIntoRangeAndAnUnreadableOneLeavesTheDevicesDay) {
+  m().StartProcess();
+  const VoredEventProgressionData before = P();
+  VoredProgress::RestoreProgress("[1,2");
+  EXPECT_EQ(P().currentActiveDay, before.currentActiveDay);
+  const int saves = cloud_->saves;
+  VoredProgress::RestoreProgress(
+      R"({"currentActiveDay":1704067200,"currentState":12,"currentMileStoneNum":-4,"orderId":3,)"
+      R"("pendingRewards":[{"rewardId":"","isMilestone":false,"trackingTag":"1"},{"rewardId":"gp_3","isMilestone":false,"trackingTag":"2"}]})");
+  const VoredEventProgressionData restored = P();
+  EXPECT_EQ(restored.currentState, State::AwaitNextOrderState);
+  EXPECT_EQ(restored.currentMileStoneNum, 0);
+  EXPECT_EQ(restored.orderId, 3);
+  EXPECT_EQ(restored.pendingRewards, (std::vector<VoredPendingReward>{{"gp_3", false, "2"}}));
+  EXPECT_EQ(cloud_->saves, saves) << "a restore asks for no second upload";
+}
+
+TEST(VoredConfigTest, ARecordLeavingOutMembersKeepsTheirDefaultsAndItsListsReadEmpty) {
+  const std::optional<VoredEventFirebaseData> record =
+      engine::FromJson<VoredEventFirebaseData>(R"({"enableFeature":true,"awaitTime":30})");
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->enableFeature);
+  EXPECT_EQ(record->awaitTime, 30);
+  EXPECT_EQ(record->deliveryTime, 60);
+  EXPECT_EQ(record->unlockAtXp, 6);
+  EXPECT_EQ(record->deliveryReward, "gp_3");
+  EXPECT_EQ(record->orderAboutToFail.notificationTitle, "Order About T Fail");
+  EXPECT_TRUE(record->voredEventData.empty());
+  EXPECT_TRUE(record->voredEventSmileyReductionData.empty());
+  EXPECT_FALSE(engine::FromJson<VoredEventFirebaseData>("not a record"));
 }
 
 }  // namespace
