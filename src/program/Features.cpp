@@ -52,6 +52,8 @@
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventUiManager.h"
+#include "events/vored/VoredKeys.h"
+#include "events/vored/VoredService.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -317,7 +319,13 @@ FeatureList BuildFeatureList() {
                     events::streak::ui::StreakEventUiManager::InstallForRun();
                   }));
   notBuilt.push_back(NotBuiltYet<contracts::StarCollectEvent>());
-  notBuilt.push_back(NotBuiltYet<contracts::VoredEvent>());
+  // The delivery event: its remote record, the player's day and its cloud slot, its states
+  // evaluated on the maps, the orders on the server's clock, the smileys and milestone rewards.
+  m.push_back(Module("delivery event")
+                  .Answers<contracts::VoredEvent>(kRun)
+                  .TakesRemoteConfig("VoredEventFirebaseDataHandler")
+                  .SavesKeys(events::vored::kVoredKeys)
+                  .Installs(&events::vored::InstallVoredForRun));
   // The sound manager plays the merge event's sounds while it lives; the
   // merge event extends that object when it comes.
   m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));

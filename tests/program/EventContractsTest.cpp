@@ -73,7 +73,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
   EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
   EXPECT_TRUE(Get<contracts::TowerEvent>().GetPopupsForTOF().empty());
-  EXPECT_TRUE(Get<contracts::VoredEvent>().GetPopUpForAutoPopup().empty());
 }
 
 TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {

@@ -10,8 +10,9 @@ namespace events {
 
 EventRunHooks::EventRunHooks(Handlers handlers) : handlers_(std::move(handlers)) {
   if (handlers_.screenChanged)
-    stateHook_ = engine::Connection(MenuSystem::OnStateChanged,
-                                    engine::Delegate<StateID>([this](StateID state) { handlers_.screenChanged(state); }));
+    stateHook_ =
+        engine::Connection(MenuSystem::OnStateChanged,
+                           engine::Delegate<StateID>([this](StateID state) { handlers_.screenChanged(state); }));
   if (handlers_.progressWiped)
     resetHook_ = engine::Connection(UnloadGlobal::onResetAllPlayerPrefData,
                                     engine::Delegate<>([this] { handlers_.progressWiped(); }));

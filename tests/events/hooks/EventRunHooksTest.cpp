@@ -38,10 +38,10 @@ class EventRunHooksTest : public ::testing::Test {
 
 TEST_F(EventRunHooksTest, EachHookReachesItsHandlerWhileTheHooksLiveAndNoneAfter) {
   Heard heard;
-  auto hooks = std::make_unique<EventRunHooks>(EventRunHooks::Handlers{
-      .screenChanged = [&](StateID state) { heard.screens.push_back(state); },
-      .progressWiped = [&] { ++heard.wipes; },
-      .serverTimeFetched = [&] { ++heard.serverTimes; }});
+  auto hooks = std::make_unique<EventRunHooks>(
+      EventRunHooks::Handlers{.screenChanged = [&](StateID state) { heard.screens.push_back(state); },
+                              .progressWiped = [&] { ++heard.wipes; },
+                              .serverTimeFetched = [&] { ++heard.serverTimes; }});
   RaiseAll();
   EXPECT_EQ(heard.screens, std::vector<StateID>{StateID::CitySelectionState});
   EXPECT_EQ(heard.wipes, 1);

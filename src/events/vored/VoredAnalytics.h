@@ -1,0 +1,33 @@
+#pragma once
+// The delivery event's analytics reporter: it fills its metrics and texts
+// and then names "vored_order"; the dispatcher reads the slots back (through
+// the contract's AnalyticsReporter). The slots keep the last order event's
+// values until the next one.
+
+#include <string>
+
+#include "contracts/events/EventAnalytics.h"
+
+namespace events::vored {
+
+inline constexpr const char* kOrderReceived = "order_received";
+inline constexpr const char* kOrderPreparing = "order_preparing";
+inline constexpr const char* kOrderDelivered = "order_delivered";
+inline constexpr const char* kOrderFailed = "order_failed";
+
+class VoredAnalytics {
+ public:
+  // One step of an order: metric 1 the time taken in seconds, metric 2 the
+  // smileys, text 1 "ord_<n>", text 3 the order's status.
+  void TrackVoredOrder(int timeTaken, int smily, int orderId, const std::string& orderStatus);
+  // The game's own "vored_order" event of a finished order ("success" or
+  // "failure").
+  static void TrackFinishedOrder(const std::string& outcome, int orderId, int smileys);
+
+  const contracts::EventAnalyticsSlots& slots() const { return slots_; }
+
+ private:
+  contracts::EventAnalyticsSlots slots_;
+};
+
+}  // namespace events::vored
