@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/events/Festival.h"
 #include "events/festival/FestivalRecords.h"
 
 namespace events::festival {
