@@ -73,8 +73,7 @@ class FestivalRoadJourneyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Paths::set_persistentDataPath(data_.path());
-    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
-        {"FestivalRoad#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests({"FestivalRoad#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
     Start();
     programtest::ReturningPastaPlayer(6, 7, 10);
   }
@@ -156,9 +155,7 @@ class FestivalRoadJourneyTest : public ::testing::Test {
     }
     return nullptr;
   }
-  static bool Press(engine::GameObject* go) {
-    return go && Press(go->GetComponent<engine::ui::Button>());
-  }
+  static bool Press(engine::GameObject* go) { return go && Press(go->GetComponent<engine::ui::Button>()); }
   static bool Press(engine::ui::Button* button) {
     if (!button || !button->gameObject()->activeInHierarchy()) return false;
     button->Press();
@@ -273,8 +270,8 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
   EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, lives) << "the win gave the life back";
 
   // The won level's free reward is claimed by the map's reward popup, once.
-  ASSERT_TRUE(StepUntil([] { return Views().IsOpen(S::rvfRewardScreen) || Views().IsOpen(S::rvfUnclaimedRewardScreen); },
-                        300))
+  ASSERT_TRUE(
+      StepUntil([] { return Views().IsOpen(S::rvfRewardScreen) || Views().IsOpen(S::rvfUnclaimedRewardScreen); }, 300))
       << "the won level's free reward is not offered";
   Frames(30);
   EXPECT_EQ(GameManagerWallet::TC(), coins + reward);
@@ -324,11 +321,8 @@ TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivals
   const Case cases[] = {
       {"the main screen over the city map", [] { contracts::Get<contracts::Festival>().OpenMainScreen(); }, false,
        S::mainScreen},
-      {"the objective popup over the level map",
-       [] {
-         Press(ShownLevelMap()->levelCards[0]->levelBtn.get());
-       },
-       true, S::levelObjective},
+      {"the objective popup over the level map", [] { Press(ShownLevelMap()->levelCards[0]->levelBtn.get()); }, true,
+       S::levelObjective},
       {"the out-of-energy popup over the level map", [] { Views().OpenOutOfEnergyScreen(); }, true, S::outOfEnergy},
   };
   for (const Case& c : cases) {
@@ -354,6 +348,32 @@ TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivals
   PressBack();
   EXPECT_TRUE(StepUntil([] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1800))
       << "the bare level map's back key went nowhere: screen " << static_cast<int>(Screen());
+}
+
+// The main screen open under the event-ended notice shows the progress as it
+// is as soon as the notice closes, not a second later at its countdown's tick.
+TEST_F(FestivalRoadJourneyTest, TheMainScreenRedrawsItsPhaseCardsWhenTheEventEndedNoticeCloses) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+  auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
+  ASSERT_NE(main, nullptr);
+  engine::GameObject* progress = Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/Progress");
+  ASSERT_NE(progress, nullptr);
+  const std::string before = progress->GetComponent<engine::ui::Text>()->text();
+
+  events::festival::RvfGameData game = FestivalProgress::GameData();
+  ASSERT_NE(game.GetLevelData(0, 0), nullptr);
+  game.GetLevelData(0, 0)->isLevelCompleted = true;
+  FestivalProgress::SetGameData(game);
+  Views().OpenEventEndScreenPopup(nullptr);
+  Frames(2);
+  ASSERT_TRUE(Views().IsOpen(S::eventEnded));
+  // No frame in between: the countdown's redraw does not run.
+  ASSERT_TRUE(Views().OnBack());
+  EXPECT_FALSE(Views().IsOpen(S::eventEnded));
+  EXPECT_TRUE(Views().IsOpen(S::mainScreen)) << "the back key closed the main screen with the notice";
+  EXPECT_NE(progress->GetComponent<engine::ui::Text>()->text(), before) << "the cards were not redrawn";
 }
 
 }  // namespace
