@@ -15,6 +15,7 @@
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalData.h"
 #include "events/festival/FestivalPurchases.h"
+#include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "state/global/Global.h"
 
@@ -69,13 +70,29 @@ void EventOver::OnCloseButtonTap() {
 
 void EventOver::OnDisable() { onClose = nullptr; }
 
+namespace {
+
+// The manager's phaseUpdated, so an open festival screen (the main screen's
+// phase cards) redraws once the end notice is gone; nothing outside the
+// festival's own serving object.
+std::function<void()> RaisePhaseUpdated() {
+  return [] {
+    if (events::festival::FestivalService* festival = ServedFestival()) festival->clock().phaseUpdated.Invoke();
+  };
+}
+
+}  // namespace
+
 void EventEnded::OnClose() {
-  events::festival::EventEnded logic(ViewOf(this), nullptr);
+  events::festival::EventEnded logic(ViewOf(this), RaisePhaseUpdated());
   logic.Init(TakeOnClose(*this));
   logic.OnClose();
 }
 
-void EventEnded::OnDisable() { onClose = nullptr; }
+void EventEnded::OnDisable() {
+  onClose = nullptr;
+  events::festival::EventEnded(ViewOf(this), RaisePhaseUpdated()).OnHidden();
+}
 
 // --- The pass popups ---
 

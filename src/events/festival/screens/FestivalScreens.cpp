@@ -15,7 +15,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/MethodRegistry.h"
-#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalConfig.h"
@@ -265,6 +264,8 @@ void MainScreen::OnEnable() {
   Listen(keyInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnKeyInfoButtonTap));
   Listen(fridgeInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnFridgeInfoButtonTap));
   scrolledToLastPhase_ = false;
+  if (events::festival::FestivalService* festival = ServedFestival())
+    festival->clock().phaseUpdated.Add(engine::Delegate<>::Bind(this, &MainScreen::OnPhaseUpdated));
   SetPhases();
   StartCoroutine(TimerRoutine(engine::Ref<MainScreen>(this)));
 }
@@ -281,6 +282,8 @@ void MainScreen::OnDisable() {
   Unlisten(getKeyButton, engine::Delegate<>::Bind(this, &MainScreen::OnGetKeyButtonTap));
   Unlisten(keyInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnKeyInfoButtonTap));
   Unlisten(fridgeInfoButton, engine::Delegate<>::Bind(this, &MainScreen::OnFridgeInfoButtonTap));
+  if (events::festival::FestivalService* festival = ServedFestival())
+    festival->clock().phaseUpdated.Remove(engine::Delegate<>::Bind(this, &MainScreen::OnPhaseUpdated));
 }
 
 void MainScreen::SetPhases() {
@@ -433,12 +436,6 @@ void LevelSelectionScreen::OnDisable() {
   Unlisten(closeButton, engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnCloseBtnTapped));
   Views().rewardUpdated.Remove(engine::Delegate<>::Bind(this, &LevelSelectionScreen::InitLevelData));
   Views().onBackPressed.Remove(engine::Delegate<>::Bind(this, &LevelSelectionScreen::OnCloseBtnTapped));
-}
-
-void LevelSelectionScreen::Update() {
-  // The street's own level map leaves the festival street's back key to the
-  // festival: an open festival view closes, else the map goes back.
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Views().OnBack();
 }
 
 void LevelSelectionScreen::InitLevelData() {

@@ -127,6 +127,9 @@ class MainScreen : public FestivalView {
   void OnDisable() override;
   // Redraws the countdown, the offers and every card.
   void SetPhases();
+  // The manager's phaseUpdated while shown: a phase that opened or ended,
+  // or the end notice hidden over the screen, redraws the cards.
+  void OnPhaseUpdated() { SetPhases(); }
   // The countdowns only, once a second while shown.
   void RefreshTimers();
   void OnGetKeyButtonTap();
@@ -183,8 +186,10 @@ class LevelSelectionScreen : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  // The back key: the festival's views first, then the map's own close.
-  void Update() override;
+  // The back key reaches the map only through the festival's own back key
+  // (the view manager's OnBack, whose onBackPressed is the map's close once
+  // no festival view is open): read here as well, one press would close a
+  // popup and leave the map with it.
   void InitLevelData();
   // The popup queue's festival flags for the selected phase (free rewards
   // waiting, the phase's completion not shown yet), gathered again at once;

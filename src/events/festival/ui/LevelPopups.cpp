@@ -363,12 +363,17 @@ void LevelResult::ExitInGame() {
   contracts::Get<contracts::LevelMapStatics>().set_fromLevelResultState(true);
   MenuSystem::isBackDisabled = false;
   Hide();
-  // Where the player came from: the scene's level map when it has one,
-  // otherwise the city map, where the festival's icon is.
+  // Back to the festival's level map the player came from: in this scene
+  // when it has one, else the menu scene opened on the street's level
+  // selection (the truck's scene has none), behind the curtain. Sent to the
+  // city map, the player had to find the icon and the phase again.
   MenuSystem* host = Host();
   if (host && host->HasState(StateID::LevelSelectionState)) {
     host->changeState(StateID::LevelSelectionState, false);
     if (SoundManager* sound = SoundManager::instance()) sound->DecreaseBGVolume(0.5f);
+  } else if (host) {
+    Global::loadLevelSelectionScreen = true;
+    host->CloudStateTransition(0);
   } else {
     GoToCityMap();
   }

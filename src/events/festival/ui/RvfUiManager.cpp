@@ -7,6 +7,7 @@
 
 #include "app/connectivity/NoInternetPopUp.h"
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
@@ -197,6 +198,13 @@ void RvfUiManager::LoadRVFAutoPopPrefabsToScene() {
     // fridge's reward screen may) is logged and the others are still made.
     if (FestivalView* view = Make(slot)) view->Hide();
   }
+  // The two reward views with their entries in the popup queue, which
+  // gathers the scene's entries right after this: without one the queue
+  // never took their turn, and a won level's free reward, handed out only
+  // there, was never paid.
+  for (const auto& [slot, kind] : {std::pair{S::rvfRewardScreen, PopupItemList::RVFRewards},
+                                   std::pair{S::rvfUnclaimedRewardScreen, PopupItemList::RVFUnclaimedRewards}})
+    if (FestivalView* view = View(slot); view && !view->GetComponent<PopUp>()) PopUp::AddTo(view->gameObject(), kind);
 }
 
 bool RvfUiManager::IsPauseMenuRVFPopUpActive() const {

@@ -1,0 +1,379 @@
+// The festival's road as a returning player past the unlock level meets it in
+// the running program, with the festival switched on by a served record and
+// its event started on the server's time: the icon on the city map opens the
+// main screen, phase 1's play the festival level map, level 1's card its
+// objective, whose play starts the truck level and takes a life; the bot wins
+// it, the result's Next brings the player back to the level map with the life
+// given back, and the level's free reward is claimed once. A restart of the
+// program keeps the lives and the claim. The back key on the festival's
+// screens closes one thing per press.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
+#include "autoplay/LevelRun.h"
+#include "contracts/Contract.h"
+#include "contracts/StreetIds.h"
+#include "contracts/events/Festival.h"
+#include "core/crypto/CipherSettings.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "events/festival/FestivalConfig.h"
+#include "events/festival/FestivalProgress.h"
+#include "events/festival/screens/FestivalScreens.h"
+#include "events/festival/ui/LevelPopups.h"
+#include "events/festival/ui/RvfUiManager.h"
+#include "program/HeadlessProgram.h"
+#include "program/ProgramInProcess.h"
+#include "program/Scenes.h"
+#include "progression/citymap/CitySelectionState.h"
+#include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "services/analytics/consent/ConsentFormHelper.h"
+#include "services/analytics/singular/SingularWrapper.h"
+#include "services/session/SessionHandler.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
+using S = fui::FestivalViewSlot;
+using events::festival::FestivalProgress;
+using programtest::Screen;
+
+constexpr float kRoadFrame = 1.0f / 30.0f;
+
+// The program in this process on a profile of its own, stopped and started
+// again on that profile for the restart (one engine at a time).
+class FestivalRoadJourneyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests({"FestivalRoad#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    Start();
+    programtest::ReturningPastaPlayer(6, 7, 10);
+  }
+  void TearDown() override {
+    Stop();
+    SessionHandler::isServerTimeFetched = false;
+    LLUtilities::ServerDateTime::ResetForTests();
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+  // A new run of the program: the process's statics as a new process has them.
+  void Start() {
+    Global::ResetForTests();
+    PopUpManager::ResetForTests();
+    PopUp::ResetForTests();
+    CitySelectionState::ResetForTests();
+    UpgradeManager::ResetForTests();
+    ConsentFormHelper::ResetForTests();
+    SingularWrapper::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    SessionHandler::isServerTimeFetched = false;
+    engine_.emplace();
+    backends_ = programtest::StartHeadlessProgram(*engine_);
+  }
+  void Stop() {
+    if (!engine_) return;
+    engine::PlayerPrefs::Commit();
+    engine_->Quit();
+    backends_.reset();
+    engine_.reset();
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      engine_->Step(kRoadFrame);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+  }
+  void Frames(int n) {
+    StepUntil([] { return false; }, n);
+  }
+  // Through the start-up scenes to the city map, nothing of the popup queue's arrival left over it.
+  bool ReachTheCityMap() {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    const bool onTheMap = StepUntil(
+        [] {
+          for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton", "PlayButton"})
+            if (programtest::Shown(name)) engine::ui::UiDriver::Tap(name);
+          return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled;
+        },
+        3600);
+    if (!onTheMap) return false;
+    Frames(120);
+    if (programtest::Shown("ZuzePopup")) {
+      engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+      Frames(30);
+    }
+    return Screen() == StateID::CitySelectionState;
+  }
+  // The served record switches the festival on; the session has the server's time.
+  static void StartTheEvent() {
+    const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+        ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+    ASSERT_NE(handler, nullptr);
+    handler->ReceiveRemoteData(R"({"enableFeature":true})");
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+    SessionHandler::isServerTimeFetched = true;
+    contracts::Get<contracts::Festival>().onServerTimeFetched();
+    ASSERT_EQ(contracts::Get<contracts::Festival>().eventState(), contracts::FestivalEventState::Running);
+  }
+  static engine::GameObject* Under(engine::GameObject* root, const std::string& path) {
+    if (!root) return nullptr;
+    for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true)) {
+      std::string full = t->gameObject()->name();
+      for (engine::Transform* p = t->parent(); p; p = p->parent()) full = p->gameObject()->name() + "/" + full;
+      if (full.ends_with(path)) return t->gameObject();
+    }
+    return nullptr;
+  }
+  static bool Press(engine::GameObject* go) { return go && Press(go->GetComponent<engine::ui::Button>()); }
+  static bool Press(engine::ui::Button* button) {
+    if (!button || !button->gameObject()->activeInHierarchy()) return false;
+    button->Press();
+    return true;
+  }
+  static fui::LevelSelectionScreen* ShownLevelMap() {
+    for (fui::LevelSelectionScreen* map : engine::FindObjectsOfType<fui::LevelSelectionScreen>(false))
+      if (map->gameObject()->activeInHierarchy()) return map;
+    return nullptr;
+  }
+  static bool OnTheLevelMap() {
+    return Screen() == StateID::LevelSelectionState && Global::cityID == contracts::kFestivalStreet &&
+           !Global::loadLevelSelectionScreen && !MenuSystem::isBackDisabled && ShownLevelMap() != nullptr;
+  }
+  static fui::RvfUiManager& Views() { return fui::RvfDependencies::RvfUiManager(); }
+  // The main screen opened from the festival's icon on the city map.
+  void OpenTheMainScreenFromTheIcon() {
+    ASSERT_TRUE(StepUntil([] { return programtest::Shown("RvfEventIcon"); }, 90)) << "no festival icon";
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("RvfEventIcon"));
+    Frames(2);
+    ASSERT_TRUE(Views().IsOpen(S::mainScreen)) << "the icon's tap opened no main screen";
+  }
+  void GoToTheLevelMap() {
+    auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(Press(Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton")))
+        << "phase 1 is not open to play";
+    ASSERT_TRUE(StepUntil(OnTheLevelMap, 1800)) << "the festival street's level map does not show";
+    Frames(60);  // the curtain opens
+  }
+  void PressBack() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    Frames(1);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    Frames(30);
+  }
+  // The screen in both shapes the game is played in, kept in the test's folder.
+  void ShootBothSizes(const std::string& name) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+      engine::Screen::SetSize(width, height);
+      Frames(3);
+      EXPECT_GT(shots_.Shoot(name + "-" + std::to_string(width) + "x" + std::to_string(height)).width(), 0);
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(3);
+  }
+  static int FreeCoinsOfLevelOne() {
+    int coins = 0;
+    const auto& table = fui::FestivalScreenHost::RewardTable();
+    if (table.phaseRewards.empty() || table.phaseRewards[0].levelRewards.empty()) return 0;
+    for (const auto& reward : table.phaseRewards[0].levelRewards[0].blueReward)
+      if (reward.rewardType == contracts::RewardDataType::Coins) coins += reward.value;
+    return coins;
+  }
+
+  testing_support::TempFolder data_{"festival-road"};
+  std::optional<engine::Engine> engine_;
+  std::unique_ptr<program::Backends> backends_;
+  streetshots::Shots shots_{"festival-road-shots"};
+};
+
+TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceAndARestartKeepsIt) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+  ShootBothSizes("festival_main_screen");
+  GoToTheLevelMap();
+  ShootBothSizes("festival_level_map");
+
+  // Level 1's card asks its objective: the heart target the level plays to.
+  fui::LevelSelectionScreen* map = ShownLevelMap();
+  ASSERT_TRUE(Press(map->levelCards[0]->levelBtn.get())) << "level 1's card";
+  Frames(2);
+  auto* objective = Views().ViewAs<fui::LevelObjective>(S::levelObjective);
+  ASSERT_TRUE(objective && objective->IsOpen()) << "level 1's card opened no objective";
+  EXPECT_EQ(objective->txtObjectiveAmount->text(), std::to_string(fui::HeartTarget(1)));
+  ShootBothSizes("festival_level_objective");
+
+  const int lives = FestivalProgress::LifeEnergy().lifeEnergy;
+  ASSERT_GT(lives, 0);
+  ASSERT_TRUE(Press(Under(objective->gameObject(), "PlayButton")));
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "RVF1"; }, 1800))
+      << "the objective's play does not reach the truck";
+
+  autoplay::PlayOptions play;
+  play.street = contracts::kFestivalStreet;
+  play.frameSeconds = kRoadFrame;
+  play.loadScene = false;
+  play.prepare = false;
+  play.afterEndSeconds = 0.0f;
+  std::optional<int> livesInPlay;
+  play.onStarted = [&] { livesInPlay = FestivalProgress::LifeEnergy().lifeEnergy; };
+  const autoplay::LevelOutcome outcome = autoplay::PlayLevel({false, 1}, play);
+  ASSERT_TRUE(outcome.started && outcome.ended) << autoplay::Describe(outcome);
+  ASSERT_TRUE(livesInPlay.has_value());
+  EXPECT_EQ(*livesInPlay, lives - 1) << "the start took no life";
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  ASSERT_GE(festival.heartsCollected(), fui::HeartTarget(1)) << "the bot lost: " << autoplay::Describe(outcome);
+
+  ASSERT_TRUE(StepUntil([] { return Views().IsOpen(S::levelResult); }, 600)) << "no festival result";
+  auto* result = Views().ViewAs<fui::LevelResult>(S::levelResult);
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->isLevelFailed);
+  ShootBothSizes("festival_level_result");
+  const int coins = GameManagerWallet::TC();
+  const int reward = FreeCoinsOfLevelOne();
+  ASSERT_GT(reward, 0) << "the reward table gives level 1 no coins";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RVFResultScreen(Clone)/Panel/NextButton"));
+  ASSERT_TRUE(StepUntil(OnTheLevelMap, 3000))
+      << "not back on the festival's level map: screen " << static_cast<int>(Screen()) << " in scene "
+      << engine::SceneManager::GetActiveScene().name();
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, lives) << "the win gave the life back";
+
+  // The won level's free reward is claimed by the map's reward popup, once.
+  ASSERT_TRUE(
+      StepUntil([] { return Views().IsOpen(S::rvfRewardScreen) || Views().IsOpen(S::rvfUnclaimedRewardScreen); }, 300))
+      << "the won level's free reward is not offered";
+  Frames(30);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + reward);
+  ShootBothSizes("festival_reward_claimed");
+  PressBack();
+  EXPECT_FALSE(Views().IsOpen(S::rvfRewardScreen) || Views().IsOpen(S::rvfUnclaimedRewardScreen));
+  ASSERT_TRUE(OnTheLevelMap()) << "the press that closed the reward left the map";
+  ShootBothSizes("festival_level_map_after_the_win");
+  map = ShownLevelMap();
+  map->ClaimLevel(0);
+  Frames(30);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + reward) << "the level paid twice";
+  const int livesBeforeRestart = FestivalProgress::LifeEnergy().lifeEnergy;
+
+  Stop();
+  Start();
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, livesBeforeRestart) << "lives lost by the restart";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + reward) << "the claimed coins lost by the restart";
+  const events::festival::RvfGameData game = FestivalProgress::GameData();
+  const events::festival::RvfLevelData* level = game.GetLevelData(0, 0);
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->isLevelCompleted);
+  EXPECT_TRUE(level->isBlueRewardCollected) << "the claim lost by the restart";
+  OpenTheMainScreenFromTheIcon();
+  GoToTheLevelMap();
+  map = ShownLevelMap();
+  map->ClaimLevel(0);
+  Frames(10);
+  EXPECT_EQ(GameManagerWallet::TC(), coins + reward) << "paid again after a restart";
+}
+
+// One press of the back key on a festival screen closes one thing: the top
+// festival view over the screen, or with none open the screen itself.
+TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivalsScreens) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  struct Case {
+    const char* what;
+    // Opens what the press must close, on the level map when onTheMap.
+    std::function<void()> open;
+    bool onTheMap;
+    // Shown before the press, gone after it.
+    S closes;
+  };
+  const Case cases[] = {
+      {"the main screen over the city map", [] { contracts::Get<contracts::Festival>().OpenMainScreen(); }, false,
+       S::mainScreen},
+      {"the objective popup over the level map", [] { Press(ShownLevelMap()->levelCards[0]->levelBtn.get()); }, true,
+       S::levelObjective},
+      {"the out-of-energy popup over the level map", [] { Views().OpenOutOfEnergyScreen(); }, true, S::outOfEnergy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.onTheMap && !OnTheLevelMap()) {
+      OpenTheMainScreenFromTheIcon();
+      GoToTheLevelMap();
+    }
+    ASSERT_EQ(OnTheLevelMap(), c.onTheMap);
+    c.open();
+    Frames(2);
+    ASSERT_TRUE(Views().IsOpen(c.closes)) << "not opened";
+    PressBack();
+    EXPECT_FALSE(Views().IsOpen(c.closes)) << "the press did not close it";
+    if (c.onTheMap) {
+      EXPECT_TRUE(OnTheLevelMap()) << "the same press left the level map: screen " << static_cast<int>(Screen());
+    } else {
+      EXPECT_EQ(Screen(), StateID::CitySelectionState) << "the same press left the city map";
+    }
+  }
+  // With nothing open over it, the press leaves the level map for the city map.
+  ASSERT_TRUE(OnTheLevelMap());
+  PressBack();
+  EXPECT_TRUE(StepUntil([] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1800))
+      << "the bare level map's back key went nowhere: screen " << static_cast<int>(Screen());
+}
+
+// The main screen open under the event-ended notice shows the progress as it
+// is as soon as the notice closes, not a second later at its countdown's tick.
+TEST_F(FestivalRoadJourneyTest, TheMainScreenRedrawsItsPhaseCardsWhenTheEventEndedNoticeCloses) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+  auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
+  ASSERT_NE(main, nullptr);
+  engine::GameObject* progress = Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/Progress");
+  ASSERT_NE(progress, nullptr);
+  const std::string before = progress->GetComponent<engine::ui::Text>()->text();
+
+  events::festival::RvfGameData game = FestivalProgress::GameData();
+  ASSERT_NE(game.GetLevelData(0, 0), nullptr);
+  game.GetLevelData(0, 0)->isLevelCompleted = true;
+  FestivalProgress::SetGameData(game);
+  Views().OpenEventEndScreenPopup(nullptr);
+  Frames(2);
+  ASSERT_TRUE(Views().IsOpen(S::eventEnded));
+  // No frame in between: the countdown's redraw does not run.
+  ASSERT_TRUE(Views().OnBack());
+  EXPECT_FALSE(Views().IsOpen(S::eventEnded));
+  EXPECT_TRUE(Views().IsOpen(S::mainScreen)) << "the back key closed the main screen with the notice";
+  EXPECT_NE(progress->GetComponent<engine::ui::Text>()->text(), before) << "the cards were not redrawn";
+}
+
+}  // namespace
