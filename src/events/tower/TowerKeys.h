@@ -17,9 +17,8 @@ inline constexpr SavedKey kShowInfoOnceKey{"ShowInfoPopupOnce"};
 inline constexpr SavedKey kShowNotificationOnIconKey{"ShowNotificationOnIcon"};
 inline constexpr SavedKey kRemoteCopyKey{"ZadudUvAruziraFirebaseData", SavedKeyScope::DeviceOnly};
 
-inline constexpr SavedKey kTowerKeyList[] = {kGameDataKey,     kTimerDataKey,
-                                             kTofIdKey,        kShowInfoOnceKey,
-                                             kShowNotificationOnIconKey, kRemoteCopyKey};
+inline constexpr SavedKey kTowerKeyList[] = {
+    kGameDataKey, kTimerDataKey, kTofIdKey, kShowInfoOnceKey, kShowNotificationOnIconKey, kRemoteCopyKey};
 inline constexpr SavedKeyTable kTowerKeys{"ZadudUvAruzira", kTowerKeyList};
 
 }  // namespace events::tower

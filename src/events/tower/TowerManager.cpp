@@ -26,8 +26,8 @@ T Read(const SavedKey& key, const char* what) {
   if (text.empty()) return {};
   std::optional<T> record = engine::FromJson<T>(text);
   if (!record) {
-    engine::Log::Warning(std::string("[Zadud uv Aruzira] the saved \"") + std::string(key.name) + "\" is no readable " + what +
-                         "; a fresh one is used");
+    engine::Log::Warning(std::string("[Zadud uv Aruzira] the saved \"") + std::string(key.name) + "\" is no readable " +
+                         what + "; a fresh one is used");
     return {};
   }
   return std::move(*record);
@@ -49,9 +49,7 @@ TowerWorld TowerWorld::Game() {
   w.now = [] { return LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds(); };
   w.playerLevel = [] { return PlayerExperience::PL(); };
   w.config = [] { return ZadudUvAruziraFirebaseDataHandler::Current(); };
-  w.knownReward = [](const std::string& id) {
-    return !contracts::Get<contracts::Rewards>().GetRewardData(id).empty();
-  };
+  w.knownReward = [](const std::string& id) { return !contracts::Get<contracts::Rewards>().GetRewardData(id).empty(); };
   // Through the result screen's slot rule, bounded to the street's levels.
   w.starsBefore = []() -> std::optional<int> {
     const int street = Global::cityID;
@@ -199,7 +197,8 @@ void TowerManager::OnStateChanged() {
   if (!IsEventEnabled() || data.isEventEnded || phase == TowerPhase::Idle) {
     // Cleared once outside the window: records already at their defaults are
     // not written again on every screen change.
-    if (phase == TowerPhase::Idle && !(GameData() == ZadudUvAruziraGameData{} && TimerData() == ZadudUvAruziraTimerData{}))
+    if (phase == TowerPhase::Idle &&
+        !(GameData() == ZadudUvAruziraGameData{} && TimerData() == ZadudUvAruziraTimerData{}))
       ResetAllEventData();
     return;
   }

@@ -71,8 +71,8 @@ struct ZadudUvAruziraGameData {
 };
 
 struct ZadudUvAruziraTimerData {
-  TRV_JSON_FIELDS(ZadudUvAruziraTimerData, isEventComingSoonEnded, isEventRunning, isEventEnded,
-                  isComingSoonPopupShown, isEventRunningPopupShown)
+  TRV_JSON_FIELDS(ZadudUvAruziraTimerData, isEventComingSoonEnded, isEventRunning, isEventEnded, isComingSoonPopupShown,
+                  isEventRunningPopupShown)
   bool isEventComingSoonEnded = false;
   bool isEventRunning = false;
   bool isEventEnded = false;

@@ -11,16 +11,15 @@
 namespace events::tower {
 
 TowerService::TowerService(TowerWorld world) : manager_(std::move(world)) {
-  stateHook_ = engine::Connection(MenuSystem::OnStateChanged, engine::Delegate<StateID>([this](StateID) {
-                                    // A failure here must not hold the screen change up.
-                                    try {
-                                      manager_.OnStateChanged();
-                                    } catch (const std::exception& e) {
-                                      engine::Log::Warning(
-                                          std::string("[Zadud uv Aruzira] the screen change's update failed: ") +
-                                          e.what());
-                                    }
-                                  }));
+  stateHook_ = engine::Connection(
+      MenuSystem::OnStateChanged, engine::Delegate<StateID>([this](StateID) {
+        // A failure here must not hold the screen change up.
+        try {
+          manager_.OnStateChanged();
+        } catch (const std::exception& e) {
+          engine::Log::Warning(std::string("[Zadud uv Aruzira] the screen change's update failed: ") + e.what());
+        }
+      }));
 }
 
 std::optional<contracts::TowerNotificationState> TowerService::NotificationState() {

@@ -182,11 +182,21 @@ TEST(TowerConfigTest, ARecordTheTowerCannotRunOnIsRefusedWithItsReason) {
   const Case cases[] = {
       {"the default's five rows for fifteen stages", [](Config& c) { c = ZadudUvAruziraFirebaseData{}; },
        "5 reward rows and 5 chance rows for 15 stages"},
-      {"a stage reward the tables lack", [](Config& c) { c.stageRewards[9].stageRewards = {"rg_1", "gold_bar"}; },
+      {"a stage reward the tables lack",
+       [](Config& c) {
+         c.stageRewards[9].stageRewards = {"rg_1", "gold_bar"};
+       },
        "\"gold_bar\""},
       {"a grand reward the tables lack", [](Config& c) { c.finalReward.stageRewards = {"nope"}; }, "grand reward"},
-      {"three chances", [](Config& c) { c.stageProbabilities[2].stageProbability = {50, 50, 0}; }, "3 chances"},
-      {"reward chances over 100", [](Config& c) { c.stageProbabilities[0].stageProbability = {50, 50, 1, 0}; },
+      {"three chances",
+       [](Config& c) {
+         c.stageProbabilities[2].stageProbability = {50, 50, 0};
+       },
+       "3 chances"},
+      {"reward chances over 100",
+       [](Config& c) {
+         c.stageProbabilities[0].stageProbability = {50, 50, 1, 0};
+       },
        "add up to 101"},
       {"no weekday", [](Config& c) { c.dayOfWeek = 7; }, "dayOfWeek 7"},
       {"a window of a week", [](Config& c) { c.announcementCooldown = 100, c.eventRuntime = 68; }, "fit in a week"},
@@ -429,10 +439,11 @@ TEST_F(TowerTest, RewardIconsGrowPastTheirThresholds) {
     int value;
     bool coins;
     int index;
-  } rows[] = {{250, true, 0}, {251, true, 1}, {450, true, 1}, {451, true, 2},
+  } rows[] = {{250, true, 0},  {251, true, 1},  {450, true, 1},  {451, true, 2},
               {100, false, 0}, {101, false, 1}, {150, false, 1}, {151, false, 2}};
   for (const auto& r : rows)
-    EXPECT_EQ(TowerManager::CoinsGemsSpriteIndex(r.value, r.coins), r.index) << r.value << (r.coins ? " coins" : " gems");
+    EXPECT_EQ(TowerManager::CoinsGemsSpriteIndex(r.value, r.coins), r.index)
+        << r.value << (r.coins ? " coins" : " gems");
 }
 
 // --- The cloud slots ---
