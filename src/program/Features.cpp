@@ -52,6 +52,8 @@
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventUiManager.h"
+#include "events/tower/TowerKeys.h"
+#include "events/tower/TowerService.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredService.h"
 #include "program/Modules.h"
@@ -306,7 +308,13 @@ FeatureList BuildFeatureList() {
                     events::race::InstallRaceForRun(e);
                     events::race::ui::RaceEventUIManager::InstallForRun();
                   }));
-  notBuilt.push_back(NotBuiltYet<contracts::TowerEvent>());
+  // The reward tower: its remote record (checked whole), the player's skillets, runs and their
+  // cloud slots, its weekly window on the server's clock walked on every screen change.
+  m.push_back(Module("reward tower")
+                  .Answers<contracts::TowerEvent>(kRun)
+                  .TakesRemoteConfig("ZadudUvAruziraFirebaseDataHandler")
+                  .SavesKeys(events::tower::kTowerKeys)
+                  .Installs(&events::tower::InstallTowerForRun));
   // The streak: its remote record, the player's steps and their cloud slot, its phases on the
   // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims,
   // and its popups (StreakEventUiManager).

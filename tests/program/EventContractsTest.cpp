@@ -37,7 +37,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
       {"seasonal event running", Get<contracts::SeasonalEvent>().isSeasonalEventRunning(), false},
       {"seasonal event participated", Get<contracts::SeasonalEvent>().EventParticipated(), false},
       {"seasonal event conflicts with the carnival", Get<contracts::SeasonalEvent>().isConflictsWithChallenge(), false},
-      {"tower tracks its attempts", Get<contracts::TowerEvent>().CanTrackTOFAnalytics(), false},
       {"star collect switched on", Get<contracts::StarCollectEvent>().isStarCollectEventOn(), false},
       {"star haul enabled", Get<contracts::StarCollectEvent>().enableFeature(), false},
       {"star haul timer started", Get<contracts::StarCollectEvent>().IsStarCollectEventTimerStarted(), false},
@@ -72,7 +71,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   EXPECT_EQ(Get<contracts::SuperChef>().ExtraLifePurchasePopUp(), nullptr);
   EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
   EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
-  EXPECT_TRUE(Get<contracts::TowerEvent>().GetPopupsForTOF().empty());
 }
 
 TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {

@@ -1,0 +1,181 @@
+// The reward tower in the running program. Registered, it is served by its
+// one object and, with the authored record (switched off), every caller that
+// branches on it finds it off: no tracked attempt, no popup, no notice, the
+// back key passed on, nothing saved. Against the local back end, a served
+// record that switches it on with today's window reaches the tower's handler
+// through the session's registry and the dispatcher; the record reads whole
+// against the reward tables the session loaded; the map's screen change
+// opens the running phase and raises the entry popup; the free run and a
+// first-time win earn the first skillet; the cloud copy carries the records
+// through the tower's slots; the notification pass reads its window; and the
+// wipe deletes the tower's records.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
+#include "contracts/All.h"
+#include "contracts/Contract.h"
+#include "contracts/DefaultsLog.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
+#include "engine/ui/UiDriver.h"
+#include "events/tower/TowerConfig.h"
+#include "events/tower/TowerKeys.h"
+#include "events/tower/TowerManager.h"
+#include "events/tower/TowerService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/Features.h"
+#include "program/ProgramWithBackend.h"
+#include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "state/global/Global.h"
+#include "state/reset/UnloadGlobal.h"
+#include "state/snapshot/GameData.h"
+
+namespace {
+
+using contracts::Get;
+using events::tower::TowerManager;
+
+TEST(TowerContractsTest, TheTowerIsServedByItsOneObjectAndTheAuthoredRecordKeepsItOff) {
+  engine::Engine engine;
+  program::RegisterFeatures(engine);
+  contracts::TowerEvent& tower = Get<contracts::TowerEvent>();
+  ASSERT_NE(dynamic_cast<events::tower::TowerService*>(&tower), nullptr);
+  tower.UpdateSkilletData(3);
+  const struct {
+    const char* what;
+    bool answer;
+  } rows[] = {
+      {"tower tracks its attempts", tower.CanTrackTOFAnalytics()},
+      {"tower takes the back key", tower.OnBack()},
+      {"a tower screen shows", tower.CheckZadudUvAruziraPopup()},
+      {"tower notices to schedule", tower.NotificationState().has_value()},
+      {"tower game record to copy", tower.ZadudUvAruziraGameData().has_value()},
+  };
+  for (const auto& row : rows) EXPECT_FALSE(row.answer) << row.what;
+  EXPECT_TRUE(tower.GetPopupsForTOF().empty());
+  EXPECT_EQ(tower.tofID(), 0);
+  EXPECT_FALSE(events::tower::kGameDataKey.Has()) << "a tower switched off writes nothing";
+}
+
+// The authored "TRV_ZadudUvAruzira" switched on for everyone, its window
+// running from today's midnight (server clock) for two days.
+std::string RecordSwitchedOnToday() {
+  std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json record = nlohmann::json::parse(values.value("TRV_ZadudUvAruzira", std::string()), nullptr, false);
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  nlohmann::json& data = record["experimentData"];
+  data["enableFeature"] = true;
+  data["unlockXP"] = 0;
+  data["dayOfWeek"] = events::tower::WeekdayOf(now);
+  data["eventStartHour"] = 0;
+  data["eventStartMin"] = 0;
+  data["announcementCooldown"] = 0;
+  data["eventRuntime"] = 48;
+  return record.dump();
+}
+
+class TowerWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  TowerWiringTest() : ProgramWithBackendTest("tower-wiring", "TowerWiringPassword#1") {}
+  void BeforeTheProgramStarts() override {
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_ZadudUvAruzira", RecordSwitchedOnToday());
+  }
+  void SetUp() override {
+    ProgramWithBackendTest::SetUp();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    programtest::ReturningPastaPlayer(4, 5, 6);
+    Global::set_IsDemoLevelCompleted(true);
+  }
+  bool OnTheCityMap() {
+    if (!ReachTheMenus()) return false;
+    return StepUntil(
+        [] {
+          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
+            return events::tower::ZadudUvAruziraFirebaseDataHandler::Current().enableFeature;
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        3000);
+  }
+};
+
+TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReachItsOneObject) {
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(OnTheCityMap());
+  auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+  ASSERT_NE(tower, nullptr);
+  const auto handler = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr) << "the session's start put the tower's handler in the registry";
+  EXPECT_EQ(handler->zadudUvAruziraFirebaseData().eventRuntime, 48) << "the served record";
+  ASSERT_TRUE(tower->manager().IsEventEnabled()) << "the served record reads whole against the reward tables";
+
+  // The window moved to the day of the program's server clock (the back
+  // end's clock need not be the host's), as a later fetch would serve it.
+  nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
+  record["dayOfWeek"] = events::tower::WeekdayOf(LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds());
+  handler->ReceiveRemoteData(record.dump());
+  // A screen change walks the window into its running phase.
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  EXPECT_EQ(tower->manager().Phase(), events::tower::TowerPhase::Running);
+  ASSERT_TRUE(tower->manager().IsEventRunning());
+  EXPECT_TRUE(PopUpManager::IsZadudUvAruziraEntryEnabledForUser());
+  const std::optional<contracts::TowerNotificationState> notice = tower->NotificationState();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_TRUE(notice->isEventRunning);
+  EXPECT_EQ(notice->eventRuntimeHours, 48);
+
+  // The free run, then a first-time win through the result screen's caller.
+  ASSERT_TRUE(tower->manager().StartRun());
+  Global::cityID = 0;
+  Global::levelNumber = 30;
+  ASSERT_EQ(Global::starsAchievedPerLevel.at(29), 0);
+  tower->UpdateSkilletData(2);
+  EXPECT_EQ(TowerManager::GameData().skilletCollected, 1);
+  EXPECT_EQ(tower->tofID(), 1);
+  EXPECT_EQ(tower->GetRequiredSkillet(), 3);
+  EXPECT_TRUE(tower->CanTrackTOFAnalytics());
+
+  // The cloud copy's slots carry the records.
+  GoogleCloudSave* cloud = GoogleCloudSave::instance();
+  ASSERT_NE(cloud, nullptr);
+  cloud->CaptureLiveState();
+  const PBGameData copy = GameData::instance->pBGameData;
+  ASSERT_TRUE(copy.zadudUvAruziraGameData.IsObject()) << copy.zadudUvAruziraGameData.Dump();
+  EXPECT_EQ(copy.zadudUvAruziraGameData.Find("skilletCollected")->AsInt(), 1);
+  EXPECT_EQ(copy.TOFEventId, 1);
+
+  // What still answers from the contract's defaults is the tower's screens and reports alone.
+  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt",
+                                         "TowerEvent::OpenAnnouncmentPopupScreen", "TowerEvent::OpenEntryPopupScreen"};
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    if (contracts::ContractOf(entry) == "TowerEvent") {
+      EXPECT_TRUE(unbuilt.count(entry)) << entry;
+    }
+
+  UnloadGlobal::ResetAllPlayerPrefData();
+  EXPECT_FALSE(events::tower::kGameDataKey.Has());
+  EXPECT_FALSE(events::tower::kTimerDataKey.Has());
+  EXPECT_FALSE(events::tower::kTofIdKey.Has());
+}
+
+}  // namespace
