@@ -9,12 +9,6 @@ namespace festivalviews {
 
 using namespace viewkit;
 
-PopupCanvas MakePopupCanvas(const std::string& name, engine::Vector2 panelSize) {
-  engine::ui::Canvas* canvas = RootCanvas(name, kFestivalViewSortingOrder);
-  Dimmer("Dimmer", T(canvas));
-  return {canvas->gameObject(), Panel("Panel", T(canvas), panelSize, {0, 0}, palette::kPanel)};
-}
-
 void RegisterTemplate(Corvane::Tarvello::RuvaneFestival::Ui::FestivalViewSlot slot,
                       std::function<engine::GameObject*()> build) {
   const std::string path(Corvane::Tarvello::RuvaneFestival::Ui::TemplateOf(slot));

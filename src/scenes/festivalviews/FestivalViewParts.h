@@ -10,17 +10,18 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "scenes/viewkit/ViewKit.h"
 
 namespace festivalviews {
 
 // Over the screens and the level's result, under the generic message popups.
 inline constexpr int kFestivalViewSortingOrder = 100;
 
-struct PopupCanvas {
-  engine::GameObject* root = nullptr;
-  engine::ui::Image* panel = nullptr;
-};
-PopupCanvas MakePopupCanvas(const std::string& name, engine::Vector2 panelSize);
+// A festival view's popup canvas, at the festival views' sorting order.
+inline viewkit::PopupCanvas MakePopupCanvas(const std::string& name, engine::Vector2 panelSize) {
+  return viewkit::MakePopupCanvas(name, kFestivalViewSortingOrder, panelSize);
+}
+using viewkit::PopupCanvas;
 
 // Registers the slot's template unless one is registered already.
 void RegisterTemplate(Corvane::Tarvello::RuvaneFestival::Ui::FestivalViewSlot slot,

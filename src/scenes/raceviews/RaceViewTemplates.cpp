@@ -24,18 +24,6 @@ namespace {
 constexpr int kMainSortingOrder = 100;
 constexpr int kOverSortingOrder = 110;
 
-struct Canvas {
-  engine::GameObject* root = nullptr;
-  ui::Image* panel = nullptr;
-};
-
-Canvas MakeCanvas(std::string_view path, int sortingOrder, engine::Vector2 panelSize) {
-  const std::string name(path.substr(path.rfind('/') + 1));
-  ui::Canvas* canvas = RootCanvas(name, sortingOrder);
-  Dimmer("Dimmer", T(canvas));
-  return {canvas->gameObject(), Panel("Panel", T(canvas), panelSize, {0, 0}, palette::kPanel)};
-}
-
 ui::Text* Title(ui::Image* panel, const std::string& key, float y) {
   return LocalisedLabel("Title", T(panel), key, {680, 70}, {0, y}, Style(36, palette::kText, true));
 }
@@ -48,7 +36,7 @@ ui::Button* Continue(ui::Image* panel, V* view, float y) {
 }
 
 engine::GameObject* BuildAnnouncement() {
-  Canvas c = MakeCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 520});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 520});
   auto* view = c.root->AddComponent<RaceEventAnnouncementScreen>();
   Title(c.panel, "raceEventTitle", 190);
   view->roundNameTxt = Label("RoundName", T(c.panel), {680, 56}, {0, 120}, Style(30, palette::kText, true));
@@ -60,7 +48,7 @@ engine::GameObject* BuildAnnouncement() {
 }
 
 engine::GameObject* BuildLost() {
-  Canvas c = MakeCanvas(GetPrefabName(K::lostScreen), kOverSortingOrder, {760, 500});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::lostScreen), kOverSortingOrder, {760, 500});
   auto* view = c.root->AddComponent<RaceEventLostScreen>();
   Title(c.panel, "raceLostTitle", 180);
   view->roundNameTxt = Label("RoundName", T(c.panel), {680, 56}, {0, 110}, Style(30, palette::kText, true));
@@ -72,7 +60,7 @@ engine::GameObject* BuildLost() {
 }
 
 engine::GameObject* BuildEventOver() {
-  Canvas c = MakeCanvas(GetPrefabName(K::eventOverScreen), kOverSortingOrder, {720, 460});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::eventOverScreen), kOverSortingOrder, {720, 460});
   auto* view = c.root->AddComponent<RaceEventEndScreen>();
   Title(c.panel, "raceEventOverTitle", 160);
   LocalisedLabel("Description", T(c.panel), "raceEventOverText", {640, 100}, {0, 60}, Style(26));
@@ -86,7 +74,7 @@ engine::GameObject* BuildEventOver() {
 // popup's art and texts exist.
 engine::GameObject* BuildPanel(K kind) {
   const std::string_view path = GetPrefabName(kind);
-  Canvas c = MakeCanvas(path, kind == K::mainScreen ? kMainSortingOrder : kOverSortingOrder, {720, 400});
+  PopupCanvas c = MakePopupCanvas(path, kind == K::mainScreen ? kMainSortingOrder : kOverSortingOrder, {720, 400});
   auto* view = c.root->AddComponent<RaceEventPanelView>();
   Title(c.panel, "raceEventTitle", 130);
   Label("Name", T(c.panel), {640, 60}, {0, 50}, Style(26), std::string(path.substr(path.rfind('/') + 1)));

@@ -28,20 +28,8 @@ namespace {
 constexpr int kMainSortingOrder = 100;
 constexpr int kOverSortingOrder = 110;
 
-struct Canvas {
-  engine::GameObject* root = nullptr;
-  ui::Image* panel = nullptr;
-};
-
-Canvas MakeCanvas(std::string_view path, int sortingOrder, engine::Vector2 panelSize) {
-  const std::string name(path.substr(path.rfind('/') + 1));
-  ui::Canvas* canvas = RootCanvas(name, sortingOrder);
-  Dimmer("Dimmer", T(canvas));
-  return {canvas->gameObject(), Panel("Panel", T(canvas), panelSize, {0, 0}, palette::kPanel)};
-}
-
 engine::GameObject* BuildMainScreen() {
-  Canvas c = MakeCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {820, 520});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {820, 520});
   auto* view = c.root->AddComponent<StreakEventMainScreen>();
   LocalisedLabel("Title", T(c.panel), "streakMainTitle", {740, 70}, {0, 190}, Style(36, palette::kText, true));
   LocalisedLabel("Description", T(c.panel), "streakMainText", {740, 110}, {0, 90}, Style(26));
@@ -55,7 +43,7 @@ engine::GameObject* BuildMainScreen() {
 }
 
 engine::GameObject* BuildLost() {
-  Canvas c = MakeCanvas(GetPrefabName(K::LostStreakEvent), kOverSortingOrder, {760, 500});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::LostStreakEvent), kOverSortingOrder, {760, 500});
   auto* view = c.root->AddComponent<StreakEventStreakLost>();
   LocalisedLabel("Title", T(c.panel), "streakLostTitle", {680, 70}, {0, 180}, Style(36, palette::kText, true));
   LocalisedLabel("Description", T(c.panel), "streakLostText", {680, 130}, {0, 70}, Style(26));
@@ -82,7 +70,7 @@ engine::GameObject* BuildLost() {
 }
 
 engine::GameObject* BuildRestored() {
-  Canvas c = MakeCanvas(GetPrefabName(K::progressRestored), kOverSortingOrder, {720, 440});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::progressRestored), kOverSortingOrder, {720, 440});
   auto* view = c.root->AddComponent<StreakEventStreakRestored>();
   LocalisedLabel("Title", T(c.panel), "streakRestoredTitle", {640, 70}, {0, 150}, Style(36, palette::kText, true));
   LocalisedLabel("Description", T(c.panel), "streakRestoredText", {640, 100}, {0, 60}, Style(26));
@@ -99,7 +87,7 @@ engine::GameObject* BuildRestored() {
 // art and texts exist.
 engine::GameObject* BuildPanel(K kind) {
   const std::string_view path = GetPrefabName(kind);
-  Canvas c = MakeCanvas(path, kOverSortingOrder, {720, 400});
+  PopupCanvas c = MakePopupCanvas(path, kOverSortingOrder, {720, 400});
   auto* view = c.root->AddComponent<StreakEventPanelView>();
   Label("Title", T(c.panel), {640, 70}, {0, 130}, Style(32, palette::kText, true),
         std::string(path.substr(path.rfind('/') + 1)));

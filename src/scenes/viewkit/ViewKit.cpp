@@ -70,6 +70,13 @@ ui::Image* Dimmer(const std::string& name, Transform* parent) {
   return img;
 }
 
+PopupCanvas MakePopupCanvas(std::string_view nameOrPath, int sortingOrder, engine::Vector2 panelSize) {
+  const std::string name(nameOrPath.substr(nameOrPath.rfind('/') + 1));
+  ui::Canvas* canvas = RootCanvas(name, sortingOrder);
+  Dimmer("Dimmer", T(canvas));
+  return {canvas->gameObject(), Panel("Panel", T(canvas), panelSize, {0, 0}, palette::kPanel)};
+}
+
 std::string Numbered(const char* stem, int n) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%s%02d", stem, n);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -59,6 +60,14 @@ engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, eng
                          engine::Color color, engine::Vector2 anchor = {0.5f, 0.5f});
 // A full-screen dimmer that also swallows taps behind a popup.
 engine::ui::Image* Dimmer(const std::string& name, engine::Transform* parent);
+// A popup's object tree: a root canvas at `sortingOrder` named after the
+// text past the last '/' of `nameOrPath` (a template's path names its popup),
+// a dimmer over the screens, and a centred panel of `panelSize`.
+struct PopupCanvas {
+  engine::GameObject* root = nullptr;
+  engine::ui::Image* panel = nullptr;
+};
+PopupCanvas MakePopupCanvas(std::string_view nameOrPath, int sortingOrder, engine::Vector2 panelSize);
 // A numbered art name: the stem and the number in two digits ("Street_", 1 gives "Street_01").
 std::string Numbered(const char* stem, int n);
 // A picture: the sprite of that name, a labelled placeholder until its art exists.
