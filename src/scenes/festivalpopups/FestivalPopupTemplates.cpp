@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "events/festival/popups/FestivalPopupViews.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "scenes/festivalviews/FestivalViewParts.h"
@@ -145,22 +144,16 @@ engine::GameObject* BuildGoldenKeyPurchase() {
   return Done(b);
 }
 
-void Register(S slot, std::function<engine::GameObject*()> build) {
-  engine::Engine& engine = engine::Engine::Current();
-  const std::string path(rvf::TemplateOf(slot));
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(path, std::move(build));
-}
-
 }  // namespace
 
 void RegisterFestivalPopupTemplates() {
-  Register(S::announcement, BuildAnnouncement);
-  Register(S::eventComplete, BuildEventComplete);
-  Register(S::eventOver, BuildEventOver);
-  Register(S::eventEnded, BuildEventEnded);
-  Register(S::keyInfoScreen, BuildKeyInfo);
-  Register(S::goldenFridgeInfoScreen, BuildFridgeInfo);
-  Register(S::goldenKeyPurchase, BuildGoldenKeyPurchase);
+  festivalviews::RegisterTemplate(S::announcement, BuildAnnouncement);
+  festivalviews::RegisterTemplate(S::eventComplete, BuildEventComplete);
+  festivalviews::RegisterTemplate(S::eventOver, BuildEventOver);
+  festivalviews::RegisterTemplate(S::eventEnded, BuildEventEnded);
+  festivalviews::RegisterTemplate(S::keyInfoScreen, BuildKeyInfo);
+  festivalviews::RegisterTemplate(S::goldenFridgeInfoScreen, BuildFridgeInfo);
+  festivalviews::RegisterTemplate(S::goldenKeyPurchase, BuildGoldenKeyPurchase);
 }
 
 }  // namespace festivalpopups

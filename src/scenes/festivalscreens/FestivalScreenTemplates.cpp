@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -303,10 +302,7 @@ GameObject* BuildRewardScreen() {
 }  // namespace
 
 void RegisterFestivalScreenTemplates() {
-  engine::Engine& engine = engine::Engine::Current();
-  const auto add = [&](std::string_view name, GameObject* (*build)()) {
-    if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(std::string(name), build);
-  };
+  const auto add = [](std::string_view name, GameObject* (*build)()) { RegisterTemplateOnce(name, build); };
   add(kRewardCardTemplate, BuildRewardCard);
   add(rvf::TemplateOf(rvf::FestivalViewSlot::mainScreen), BuildMainScreen);
   add(kLevelSelectionTemplate, BuildLevelSelectionScreen);

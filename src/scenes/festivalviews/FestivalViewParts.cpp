@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "scenes/viewkit/ViewKit.h"
 
 namespace festivalviews {
@@ -11,9 +10,7 @@ using namespace viewkit;
 
 void RegisterTemplate(Corvane::Tarvello::RuvaneFestival::Ui::FestivalViewSlot slot,
                       std::function<engine::GameObject*()> build) {
-  const std::string path(Corvane::Tarvello::RuvaneFestival::Ui::TemplateOf(slot));
-  engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(path, std::move(build));
+  viewkit::RegisterTemplateOnce(Corvane::Tarvello::RuvaneFestival::Ui::TemplateOf(slot), std::move(build));
 }
 
 }  // namespace festivalviews

@@ -14,6 +14,9 @@
 
 namespace festivalviews {
 
+// The hearts' and lives' red on the festival's views.
+inline constexpr engine::Color kHeartRed{0.93f, 0.30f, 0.42f, 1.0f};
+
 // Over the screens and the level's result, under the generic message popups.
 inline constexpr int kFestivalViewSortingOrder = 100;
 

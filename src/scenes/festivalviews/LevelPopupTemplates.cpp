@@ -20,14 +20,12 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Color kHeart{0.93f, 0.30f, 0.42f, 1.0f};
-
 GameObject* BuildObjective() {
   PopupCanvas popup = MakePopupCanvas("ObjectivePopup", {720, 520});
   auto* view = popup.root->AddComponent<fui::LevelObjective>();
   view->txtLevelNum = Label("LevelNumber", T(popup.panel), {640, 64}, {0, 200}, Style(40, palette::kText, true));
   LocalisedLabel("TargetTitle", T(popup.panel), "RVF_Objective_Target", {640, 44}, {0, 130}, Style(28));
-  Panel("HeartIcon", T(popup.panel), {56, 56}, {-70, 70}, kHeart);
+  Panel("HeartIcon", T(popup.panel), {56, 56}, {-70, 70}, kHeartRed);
   view->txtObjectiveAmount =
       Label("TargetAmount", T(popup.panel), {200, 64}, {40, 70}, Style(44, palette::kText, true));
 
@@ -83,7 +81,7 @@ GameObject* BuildResult() {
   view->resultBannerColors = {palette::kRed, palette::kGreen};
   view->txtTitle = Label("Title", T(view->resultBanner.get()), {680, 80}, {0, 0}, Style(38, palette::kText, true));
   LocalisedLabel("HeartsTitle", T(popup.panel), "RVF_Hearts", {300, 44}, {-160, 120}, Style(28));
-  view->txtTotalHearts = Label("TotalHearts", T(popup.panel), {300, 60}, {-160, 70}, Style(40, kHeart, true));
+  view->txtTotalHearts = Label("TotalHearts", T(popup.panel), {300, 60}, {-160, 70}, Style(40, kHeartRed, true));
   view->txtTotalEarning =
       AmountLabel("TotalEarning", T(popup.panel), {200, 50}, {160, 100}, Style(32, palette::kCoin, true), "Icon_Coin");
   view->txtGrandTotalEarning = Label("GrandTotalEarning", T(popup.panel), {200, 50}, {160, 40}, Style(28));

@@ -18,14 +18,12 @@ using engine::GameObject;
 
 namespace {
 
-constexpr engine::Color kLife{0.93f, 0.30f, 0.42f, 1.0f};
-
 GameObject* BuildOutOfEnergy() {
   PopupCanvas popup = MakePopupCanvas("RVF_OutOfEnergyPopUP", {720, 520});
   auto* view = popup.root->AddComponent<fui::OutOfEnergy>();
   LocalisedLabel("Title", T(popup.panel), "RVF_OutOfEnergy_Title", {640, 64}, {0, 200},
                  Style(38, palette::kText, true));
-  Panel("LifeIcon", T(popup.panel), {80, 80}, {0, 110}, kLife);
+  Panel("LifeIcon", T(popup.panel), {80, 80}, {0, 110}, kHeartRed);
   view->txtEnergyCount = Label("EnergyCount", T(popup.panel), {80, 80}, {0, 110}, Style(40, palette::kText, true));
   LocalisedLabel("NextLifeTitle", T(popup.panel), "RVF_NextLife", {400, 40}, {0, 40}, Style(26));
   view->txtTimer = Label("Timer", T(popup.panel), {300, 50}, {0, 0}, Style(32, palette::kText, true));
@@ -54,7 +52,7 @@ GameObject* BuildOutOfEnergy() {
 void AddLivesCounter(engine::Transform* parent, engine::Vector2 at) {
   ui::Image* plate = Panel("LifeEnergy", parent, {220, 56}, at, palette::kTrack);
   auto* counter = plate->gameObject()->AddComponent<fui::LifeEnergy>();
-  Panel("LifeIcon", T(plate), {40, 40}, {-80, 0}, kLife);
+  Panel("LifeIcon", T(plate), {40, 40}, {-80, 0}, kHeartRed);
   counter->energyTxt = Label("EnergyCount", T(plate), {40, 40}, {-80, 0}, Style(24, palette::kText, true));
   counter->txtTimer = Label("Timer", T(plate), {150, 44}, {30, 0}, Style(22));
 }

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "events/race/ui/RaceEventRoundPopups.h"
 #include "events/race/ui/RaceEventUIManager.h"
 #include "events/race/ui/RaceEventView.h"
@@ -85,19 +84,14 @@ engine::GameObject* BuildPanel(K kind) {
   return c.root;
 }
 
-void RegisterIfMissing(std::string_view path, std::function<engine::GameObject*()> build) {
-  engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(std::string(path), std::move(build));
-}
-
 }  // namespace
 
 void RegisterRaceViewTemplates() {
-  RegisterIfMissing(GetPrefabName(K::announcementScreen), &BuildAnnouncement);
-  RegisterIfMissing(GetPrefabName(K::lostScreen), &BuildLost);
-  RegisterIfMissing(GetPrefabName(K::eventOverScreen), &BuildEventOver);
+  RegisterTemplateOnce(GetPrefabName(K::announcementScreen), &BuildAnnouncement);
+  RegisterTemplateOnce(GetPrefabName(K::lostScreen), &BuildLost);
+  RegisterTemplateOnce(GetPrefabName(K::eventOverScreen), &BuildEventOver);
   for (K kind : {K::mainScreen, K::infoScreen, K::rewardScreen, K::downloadPopup})
-    RegisterIfMissing(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
+    RegisterTemplateOnce(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
 }
 
 }  // namespace raceviews

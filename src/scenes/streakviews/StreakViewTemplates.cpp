@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/localisation/UiLocalize.h"
-#include "engine/core/Engine.h"
 #include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
 #include "events/streak/ui/StreakEventUi.h"
@@ -98,11 +97,6 @@ engine::GameObject* BuildPanel(K kind) {
   return c.root;
 }
 
-void RegisterIfMissing(std::string_view path, std::function<engine::GameObject*()> build) {
-  engine::Engine& engine = engine::Engine::Current();
-  if (!engine.PrefabTemplate(path)) engine.RegisterPrefab(std::string(path), std::move(build));
-}
-
 }  // namespace
 
 void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
@@ -144,11 +138,11 @@ void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float
 }
 
 void RegisterStreakViewTemplates() {
-  RegisterIfMissing(GetPrefabName(K::mainScreen), &BuildMainScreen);
-  RegisterIfMissing(GetPrefabName(K::LostStreakEvent), &BuildLost);
-  RegisterIfMissing(GetPrefabName(K::progressRestored), &BuildRestored);
+  RegisterTemplateOnce(GetPrefabName(K::mainScreen), &BuildMainScreen);
+  RegisterTemplateOnce(GetPrefabName(K::LostStreakEvent), &BuildLost);
+  RegisterTemplateOnce(GetPrefabName(K::progressRestored), &BuildRestored);
   for (K kind : {K::infoScreen, K::rewardedMilestoneReached, K::EventCompleted, K::RewardClaim, K::DownloadPopup})
-    RegisterIfMissing(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
+    RegisterTemplateOnce(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
 }
 
 }  // namespace streakviews

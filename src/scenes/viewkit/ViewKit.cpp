@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/localisation/UiLocalize.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -68,6 +70,11 @@ ui::Image* Dimmer(const std::string& name, Transform* parent) {
   auto* img = Fill(name, parent)->gameObject()->AddComponent<ui::Image>();
   img->set_color(palette::kDim);
   return img;
+}
+
+void RegisterTemplateOnce(std::string_view name, std::function<engine::GameObject*()> build) {
+  engine::Engine& engine = engine::Engine::Current();
+  if (!engine.PrefabTemplate(name)) engine.RegisterPrefab(std::string(name), std::move(build));
 }
 
 PopupCanvas MakePopupCanvas(std::string_view nameOrPath, int sortingOrder, engine::Vector2 panelSize) {

@@ -7,6 +7,7 @@
 // Positions are canvas units from the parent's centre (y up) unless an anchor
 // says otherwise; the reference screen is 1280 x 720 landscape.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, eng
                          engine::Color color, engine::Vector2 anchor = {0.5f, 0.5f});
 // A full-screen dimmer that also swallows taps behind a popup.
 engine::ui::Image* Dimmer(const std::string& name, engine::Transform* parent);
+// Registers the template `name` with the running engine unless one is
+// registered under that name already (a view's own builder, registered
+// first, is kept).
+void RegisterTemplateOnce(std::string_view name, std::function<engine::GameObject*()> build);
+
 // A popup's object tree: a root canvas at `sortingOrder` named after the
 // text past the last '/' of `nameOrPath` (a template's path names its popup),
 // a dimmer over the screens, and a centred panel of `panelSize`.
