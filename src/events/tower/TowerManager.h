@@ -24,6 +24,7 @@
 #include "contracts/Rewards.h"
 #include "contracts/events/TowerEvent.h"
 #include "engine/json/JsonRecord.h"
+#include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerConfig.h"
 
 namespace events::tower {
@@ -97,6 +98,8 @@ struct TowerWorld {
   // The stars the level just played held before this result, or none for a
   // street or level outside the tables.
   std::function<std::optional<int>()> starsBefore;
+  // The coins the level being played has earned.
+  std::function<int()> levelCoins;
   std::function<void(TowerPopupFlag, bool)> setPopupFlag;
   // The popup queue takes the tower's popups and gathers again.
   std::function<void()> rebuildPopups;
@@ -161,6 +164,8 @@ class TowerManager {
 
   static int CoinsGemsSpriteIndex(int value, bool isCoins);
 
+  TowerAnalytics& analytics() { return analytics_; }
+
   int timesGemSinkCostIncreased = 0;
 
  private:
@@ -169,6 +174,7 @@ class TowerManager {
   void SetTimerDataRunning(ZadudUvAruziraTimerData data);
 
   TowerWorld world_;
+  TowerAnalytics analytics_;
   std::string lastRefused_;
 };
 
