@@ -222,14 +222,13 @@ void TowerManager::OnStateChanged() {
 
 void TowerManager::SetTimerDataAnnouncement(ZadudUvAruziraTimerData data) {
   if (data.isEventComingSoonEnded || data.isEventRunning) return;
-  if (data.isComingSoonPopupShown) {
-    if (!(TimerData() == data)) SetTimerData(data);
-    return;
+  if (!data.isComingSoonPopupShown) {
+    world_.setPopupFlag(TowerPopupFlag::Announcement, true);
+    world_.rebuildPopups();
+    data.isComingSoonPopupShown = true;
   }
-  world_.setPopupFlag(TowerPopupFlag::Announcement, true);
-  world_.rebuildPopups();
-  data.isComingSoonPopupShown = true;
-  SetTimerData(data);
+  if (!(TimerData() == data)) SetTimerData(data);
+  StartCountdown(EventStart() + static_cast<int64_t>(world_.config().announcementCooldown) * kHour);
 }
 
 void TowerManager::SetTimerDataRunning(ZadudUvAruziraTimerData data) {
@@ -240,6 +239,42 @@ void TowerManager::SetTimerDataRunning(ZadudUvAruziraTimerData data) {
     data.isEventRunningPopupShown = true;
   }
   if (!(TimerData() == data)) SetTimerData(data);
+  const ZadudUvAruziraFirebaseData c = world_.config();
+  StartCountdown(EventStart() + static_cast<int64_t>(c.announcementCooldown + c.eventRuntime) * kHour);
+}
+
+void TowerManager::StartCountdown(int64_t end) {
+  const int64_t now = world_.now();
+  if (end <= now) return;
+  lastToldSeconds_ = -1;
+  countdown_.Start(
+      now, end,
+      [this, end] {
+        // The alarm reports every frame; the screens hear each new second once.
+        const int64_t left = std::max<int64_t>(0, end - world_.now());
+        if (left == lastToldSeconds_) return;
+        lastToldSeconds_ = left;
+        ZadudUvAruziraTimer.Invoke(left);
+      },
+      [this] { OnCountdownEnded(); });
+}
+
+void TowerManager::OnCountdownEnded() {
+  ZadudUvAruziraTimerData data = TimerData();
+  if (!data.isEventComingSoonEnded) {
+    // The announcement is over: the tower opens (its entry popup, the running countdown).
+    if (data.isEventRunning || data.isEventEnded) return;
+    data.isEventComingSoonEnded = true;
+    data.isEventRunning = true;
+    SetTimerDataRunning(data);
+    return;
+  }
+  if (!data.isEventRunning || data.isEventEnded) return;
+  // The week is over: what a run gathered is paid and the week cleared.
+  data.isEventEnded = true;
+  SetTimerData(data);
+  ZadudUvAruziraTimer.Invoke(0);
+  ResetAllEventData();
 }
 
 contracts::TowerNotificationState TowerManager::NotificationState() const {

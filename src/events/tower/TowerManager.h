@@ -23,7 +23,9 @@
 
 #include "contracts/Rewards.h"
 #include "contracts/events/TowerEvent.h"
+#include "engine/core/Event.h"
 #include "engine/json/JsonRecord.h"
+#include "events/kit/EventAlarm.h"
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerConfig.h"
 
@@ -134,8 +136,13 @@ class TowerManager {
   TowerPhase Phase() const;
   bool IsEventRunning() const { return TimerData().isEventRunning; }
   // The screen-change walk of the phase flags; outside the window the week's
-  // progress is cleared (an unfinished run paid first).
+  // progress is cleared (an unfinished run paid first). Inside it the phase's
+  // countdown runs to the phase's end.
   void OnStateChanged();
+  // The phase's countdown: the seconds left, told once per server second,
+  // and 0 once when the running phase ends.
+  engine::Event<int64_t> ZadudUvAruziraTimer;
+  bool CountdownRunning() const { return countdown_.running(); }
   contracts::TowerNotificationState NotificationState() const;
 
   // --- Skillets ---
@@ -172,10 +179,15 @@ class TowerManager {
   bool InWindow(int64_t start, int64_t hours) const;
   void SetTimerDataAnnouncement(ZadudUvAruziraTimerData data);
   void SetTimerDataRunning(ZadudUvAruziraTimerData data);
+  // Counts down from now to `end` (Unix seconds), replacing the running countdown.
+  void StartCountdown(int64_t end);
+  void OnCountdownEnded();
 
   TowerWorld world_;
   TowerAnalytics analytics_;
   std::string lastRefused_;
+  kit::EventAlarm countdown_;
+  int64_t lastToldSeconds_ = -1;
 };
 
 }  // namespace events::tower

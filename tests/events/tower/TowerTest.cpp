@@ -16,6 +16,7 @@
 
 #include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
@@ -38,6 +39,13 @@ constexpr int64_t kDay = 24 * kHour;
 // 2024-01-01 00:00 UTC, a Monday.
 constexpr int64_t kMonday = 1'704'067'200;
 constexpr int64_t kMonday1715 = kMonday + 17 * kHour + 15 * 60;
+
+// The alarms' server clock, reading the test's.
+struct AlarmClock : Utilities::IServerDateTime {
+  int64_t* now;
+  explicit AlarmClock(int64_t* n) : now(n) {}
+  engine::DateTime Now() override { return engine::DateTime::FromUnixTimeSeconds(*now); }
+};
 
 struct CountedCloudCopy : contracts::CloudSave {
   void SaveAllDataToCloud() override { ++saves; }
@@ -106,6 +114,7 @@ class TowerTest : public testing_support::EngineTest {
     engine().SetService<contracts::CloudSave>(cloud_);
     engine().SetService<contracts::Rewards>(rewards_);
     engine().SetService<contracts::Analytics>(analytics_);
+    Utilities::ServerDateTimeSource::Install(std::make_shared<AlarmClock>(&now_));
     GameManagerWallet::InstallForRun(engine());
     for (const char* id : {"rg_1", "rg_2", "rg_3"})
       rewards_->table[id] = {Reward(contracts::RewardDataType::Coins, 100, id)};
@@ -118,6 +127,7 @@ class TowerTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     manager_.reset();
+    Utilities::ServerDateTimeSource::ResetForTests();
     Global::ResetForTests();
     engine::PlayerPrefs::ResetForTests();
     EngineTest::TearDown();
@@ -462,6 +472,43 @@ TEST_F(TowerTest, WhatARunGatheredIsPaidOnceAcrossACollectARestartAndTheWeeksEnd
   m().OnStateChanged();
   EXPECT_EQ(GameManagerWallet::TC(), 357);
   EXPECT_EQ(rewards_->granted.size(), 3u);
+}
+
+// --- The phase's countdown ---
+
+TEST_F(TowerTest, TheCountdownTellsEachSecondOnceOpensTheTowerAndPaysAndClearsTheWeekAtItsEnd) {
+  std::vector<int64_t> told;
+  engine::Connection listening(m().ZadudUvAruziraTimer,
+                               engine::Delegate<int64_t>([&](int64_t s) { told.push_back(s); }));
+  const int64_t announcementEnd = kMonday1715 + 24 * kHour;
+  now_ = announcementEnd - 10;
+  m().OnStateChanged();
+  ASSERT_TRUE(m().CountdownRunning()) << "the announcement counts down";
+  Step(5, 0.1f);
+  EXPECT_EQ(told, (std::vector<int64_t>{10})) << "frames within one second tell it once";
+  now_ += 1;
+  Step(2, 0.1f);
+  EXPECT_EQ(told.back(), 9);
+
+  flags_.clear();
+  now_ = announcementEnd + 1;
+  Step(2, 0.1f);
+  EXPECT_TRUE(m().IsEventRunning()) << "the tower opens when the announcement ends, with no screen change";
+  EXPECT_TRUE(flags_[TowerPopupFlag::Entry]) << "and raises its entry popup";
+  EXPECT_TRUE(m().CountdownRunning()) << "the running phase counts down next";
+
+  ASSERT_TRUE(m().StartRun());
+  m().AddRunReward(Reward(contracts::RewardDataType::Coins, 100, "rg_1"));
+  told.clear();
+  now_ = announcementEnd + 24 * kHour + 1;
+  Step(2, 0.1f);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), 0) << "the end is told as no time left";
+  EXPECT_EQ(rewards_->granted.size(), 1u) << "the unfinished run is paid at the week's end";
+  EXPECT_EQ(G(), ZadudUvAruziraGameData{}) << "and the week cleared";
+  EXPECT_FALSE(m().CountdownRunning());
+  Step(2, 0.1f);
+  EXPECT_EQ(rewards_->granted.size(), 1u) << "paid once";
 }
 
 // --- Reports ---
