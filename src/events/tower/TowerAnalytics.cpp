@@ -37,67 +37,52 @@ std::string_view NameOf(TowerPopupType type) {
 
 std::string TowerAnalytics::RunId(int tofID) { return std::to_string(tofID < 1 ? 1 : tofID); }
 
-void TowerAnalytics::TrackTOF(int lastStagePlayed, int tofPayedCount, std::string_view eventState, int tofID) {
-  ResetData();
-  slots_.CustomMetric1 = lastStagePlayed;
-  slots_.CustomMetric2 = tofPayedCount;
-  slots_.CustomAttrib1 = eventState;
+void TowerAnalytics::Send(contracts::AnalyticsEventName event, int m1, int m2, int m3, std::string_view a1, int tofID,
+                          std::string_view a3, std::string_view a4) {
+  slots_ = {};
+  slots_.CustomMetric1 = m1;
+  slots_.CustomMetric2 = m2;
+  slots_.CustomMetric3 = m3;
+  slots_.CustomAttrib1 = a1;
   slots_.CustomAttrib2 = RunId(tofID);
-  SendEvent(E::tower_of_fortune);
+  slots_.CustomAttrib3 = a3;
+  slots_.CustomAttrib4 = a4;
+  SendEvent(event);
+}
+
+void TowerAnalytics::TrackTOF(int lastStagePlayed, int tofPayedCount, std::string_view eventState, int tofID) {
+  Send(E::tower_of_fortune, lastStagePlayed, tofPayedCount, 0, eventState, tofID);
 }
 
 void TowerAnalytics::TrackTOF(int skilletCollected, std::string_view eventState, int tofID) {
-  ResetData();
-  slots_.CustomMetric1 = skilletCollected;
-  slots_.CustomAttrib1 = eventState;
-  slots_.CustomAttrib2 = RunId(tofID);
-  SendEvent(E::tower_of_fortune);
+  Send(E::tower_of_fortune, skilletCollected, 0, 0, eventState, tofID);
 }
 
 void TowerAnalytics::TrackFTUEMain(int stageNumber, std::string_view ftueState, int tofID) {
-  ResetData();
-  slots_.CustomMetric2 = stageNumber;
-  slots_.CustomAttrib1 = ftueState;
-  slots_.CustomAttrib2 = RunId(tofID);
-  SendEvent(E::tof_ftue_main);
+  Send(E::tof_ftue_main, 0, stageNumber, 0, ftueState, tofID);
 }
 
 void TowerAnalytics::TrackFTUEStage(std::string_view ftueState, int tofID) {
-  ResetData();
-  slots_.CustomAttrib1 = ftueState;
-  slots_.CustomAttrib2 = RunId(tofID);
-  SendEvent(E::tof_ftue_stage);
+  Send(E::tof_ftue_stage, 0, 0, 0, ftueState, tofID);
 }
 
 void TowerAnalytics::TrackFTUEFail(int gemSunk, int stageNumber, int tofID) {
-  ResetData();
-  slots_.CustomMetric1 = gemSunk;
-  slots_.CustomMetric2 = stageNumber;
-  slots_.CustomAttrib2 = RunId(tofID);
-  SendEvent(E::tof_ftue_fail);
+  Send(E::tof_ftue_fail, gemSunk, stageNumber, 0, "", tofID);
 }
 
 void TowerAnalytics::TrackGoldenSkillet(int skilletCollected, int requiredSkillet, int tofID) {
-  ResetData();
-  slots_.CustomMetric1 = skilletCollected;
-  slots_.CustomMetric2 = requiredSkillet;
-  slots_.CustomAttrib2 = RunId(tofID);
-  SendEvent(E::golden_skillet);
+  Send(E::golden_skillet, skilletCollected, requiredSkillet, 0, "", tofID);
 }
 
 void TowerAnalytics::TrackTOFLevelAttempt(int boosterSourced, int coinsSourced, int gemsSourced,
                                           contracts::TowerAttemptResult attemptResult, int tofID, bool isReplayed,
                                           int stageNum) {
-  ResetData();
-  slots_.CustomMetric1 = boosterSourced;
-  slots_.CustomMetric2 = gemsSourced;
-  slots_.CustomMetric3 = coinsSourced;
-  slots_.CustomAttrib1 = NameOf(attemptResult);
-  slots_.CustomAttrib2 = RunId(tofID);
-  if (attemptResult != contracts::TowerAttemptResult::LevelCleared)
-    slots_.CustomAttrib3 = isReplayed ? C::Replayed : C::NotReplayed;
-  slots_.CustomAttrib4 = std::to_string(stageNum);
-  SendEvent(E::tof_level_attempt);
+  // A cleared level carries no replay text.
+  const std::string_view replay = attemptResult == contracts::TowerAttemptResult::LevelCleared ? ""
+                                  : isReplayed                                                 ? C::Replayed
+                                                                                               : C::NotReplayed;
+  Send(E::tof_level_attempt, boosterSourced, gemsSourced, coinsSourced, NameOf(attemptResult), tofID, replay,
+       std::to_string(stageNum));
 }
 
 void TowerAnalytics::TrackPopupOpened(TowerPopupType popupType, int tofID) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/Analytics.h"
 #include "contracts/events/EventAnalytics.h"
 #include "contracts/events/TowerEvent.h"
 
@@ -67,6 +68,9 @@ class TowerAnalytics {
   static std::string RunId(int tofID);
 
  private:
+  // Every report but the popup's: the slots cleared, then filled; text 2 is the run id.
+  void Send(contracts::AnalyticsEventName event, int m1, int m2, int m3, std::string_view a1, int tofID,
+            std::string_view a3 = "", std::string_view a4 = "");
   contracts::EventAnalyticsSlots slots_;
 };
 
