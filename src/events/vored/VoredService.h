@@ -3,9 +3,9 @@
 // record's handler, the player's saved day with its cloud slot, the manager's
 // states (evaluated on entering the city map or a level map), the order
 // machine on the server clock, the smileys, milestones and rewards, and the
-// analytics reporter. The event's screens, popups, HUD icon and notifications
-// extend this object when they come; until then their members answer from the
-// contract's defaults.
+// analytics reporter, and the reminder scheduled when the player leaves the
+// game. The event's screens, popups and HUD icon extend this object when they
+// come; until then their members answer from the contract's defaults.
 
 #include <memory>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "events/hooks/EventRunHooks.h"
 #include "events/vored/VoredManager.h"
+#include "events/vored/VoredNotifications.h"
 
 namespace events::vored {
 
@@ -28,6 +29,7 @@ class VoredService : public contracts::VoredEvent {
   void StartDeliveryEvent() override { manager_.StartProcess(); }
   void InitializeDependencies() override { VoredEventFirebaseDataHandler::Register(); }
   void StartProcess() override { manager_.StartProcess(); }
+  void SetVoredNotification() override { notifications_.SetVoredNotification(); }
 
   std::optional<std::string> VoredEventProgressionData() override;
   void set_VoredEventProgressionData(const std::string& json) override;
@@ -36,6 +38,7 @@ class VoredService : public contracts::VoredEvent {
 
  private:
   VoredManager manager_;
+  VoredEventNotificationManager notifications_{manager_};
   // Last, so the hooks end before what they call.
   events::EventRunHooks hooks_;
 };
