@@ -6,16 +6,17 @@
 // registry and the dispatcher; entering the city map opens the player's first
 // day with its first order; an order's delivery pays its reward and its
 // milestone's through the program's reward model once, on the next map
-// entry; the cloud copy carries the day through the event's slot; only the
-// event's screens and popups, not built yet, answer from the contract's
-// defaults; the wipe deletes the player's day; and a player who leaves the
-// game while an order is being prepared finds its reminder on the phone.
+// entry; the cloud copy carries the day through the event's slot; nothing of
+// the event answers from the contract's defaults; the wipe deletes the
+// player's day; a player who leaves the game while an order is being
+// prepared finds its reminder on the phone; and the event's screens wait for
+// its bundle, all but the download popup, which the city map's back key
+// closes.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
@@ -31,6 +33,7 @@
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredService.h"
+#include "events/vored/ui/VoredEventUiManager.h"
 #include "platform/android/AndroidPlatform.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
@@ -175,14 +178,9 @@ TEST_F(VoredWiringTest, AServedSwitchOpensTheDayOnTheMapAndADeliveryIsPaidOnceTh
   ASSERT_TRUE(copy.voredEventProgressionData.IsObject()) << copy.voredEventProgressionData.Dump();
   EXPECT_EQ(copy.voredEventProgressionData.Find("currentMileStoneNum")->AsInt(), 5);
 
-  // What still answers from the contract's defaults is the event's screens
-  // and popups alone.
-  const std::set<std::string> screens = {"VoredEvent::GetPopUpForAutoPopup", "VoredEvent::ShowPopup",
-                                         "VoredEvent::OnBack", "VoredEvent::CheckForEventPopup"};
+  // Nothing of the event answers from the contract's defaults any more.
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "VoredEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "VoredEvent") << entry;
 
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::vored::kProgressKey.Has()) << "the wipe deletes the player's day";
@@ -203,6 +201,24 @@ TEST_F(VoredWiringTest, LeavingTheGameDuringAPreparationLeavesTheOrderReadyRemin
   EXPECT_FALSE(phone->scheduled().count(5001) || phone->scheduled().count(5003)) << "one reminder, the step's";
   engine_.SetPaused(false);
   EXPECT_FALSE(phone->scheduled().count(5002)) << "coming back clears it with the others";
+}
+
+TEST_F(VoredWiringTest, TheEventsScreensWaitForItsBundleAndTheCityMapsBackKeyClosesTheDownloadPopup) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::vored::ui::VoredEventUiManager& screens = events::vored::ui::VoredEventUiManager::Instance();
+  contracts::VoredEvent& delivery = Get<contracts::VoredEvent>();
+  delivery.ShowPopup(contracts::VoredEventPopup::mainScreen, nullptr);
+  EXPECT_FALSE(screens.IsAnyPopupActive()) << "the main screen comes with the event's bundle";
+
+  delivery.ShowPopup(contracts::VoredEventPopup::downloadPopup, nullptr);
+  ASSERT_TRUE(screens.IsAnyPopupActive()) << "the download popup is the app's own";
+  engine_.Step(1.0f / 30.0f);
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  engine_.Step(1.0f / 30.0f);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  engine_.Step(1.0f / 30.0f);
+  EXPECT_FALSE(screens.IsAnyPopupActive()) << "the city map's back key reached the event's screens";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and went no further";
 }
 
 }  // namespace
