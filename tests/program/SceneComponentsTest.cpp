@@ -115,6 +115,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RaceEvent.RaceEventLostScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when a round is lost"},
     {"Corvane.Tarvello.RaceEvent.RaceEventEndScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when the event has ended"},
     {"Corvane.Tarvello.RaceEvent.RaceEventPanelView", Why::kOnDemand, "made by RaceEventUIManager for a race popup whose own view is not made yet (the main and info screens, the round reward, the bundle's download popup) when it is first shown in a scene"},
+    {"Corvane.Tarvello.VoredDeliveryEvent.Model.VoredEventPanelView", Why::kOnDemand, "made by VoredEventUiManager for a delivery event screen whose own view is not made yet (every screen; all but the download popup once the event's bundle is in) when it is first opened in a scene"},
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kOnDemand, "made by the audio manager for a sound it plays; the built screens play theirs through the sound manager"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
     {"Corvane.MiniStore.View.MiniStorePackUIView", Why::kOnDemand, "made with the mini store's overlay the first time it opens, where a player in a level runs short of coins or gems"},

@@ -95,17 +95,17 @@ class EventPopups {
     if (View* made = GetPopUp(kind)) return made;
     const std::string name(PrefabName(kind));
     if (name.empty() || !MadeFromTemplate(kind)) {
-      LogNotMade(title_, "kind " + std::to_string(static_cast<int>(kind)));
+      ReportNotMade(kind, "kind " + std::to_string(static_cast<int>(kind)));
       return nullptr;
     }
     if (!TemplatesAvailable(kind)) {
-      LogNotMade(title_, "the " + word_ + " bundle is not loaded for " + name);
+      ReportNotMade(kind, "the " + word_ + " bundle is not loaded for " + name);
       return nullptr;
     }
     engine::GameObject* go = engine::Instantiate(name);
     View* view = go ? go->GetComponent<View>() : nullptr;
     if (!view) {
-      LogNotMade(title_, "no " + word_ + " popup from " + name);
+      ReportNotMade(kind, "no " + word_ + " popup from " + name);
       if (go) engine::Destroy(go);
       return nullptr;
     }
@@ -143,6 +143,8 @@ class EventPopups {
   virtual bool TemplatesAvailable(Kind kind) const = 0;
   // False for a kind in the table that is not a popup of its own.
   virtual bool MadeFromTemplate(Kind /*kind*/) const { return true; }
+  // Why the kind's popup could not be made, in the log.
+  virtual void ReportNotMade(Kind /*kind*/, const std::string& why) const { LogNotMade(title_, why); }
 
  private:
   std::vector<Row> names_;

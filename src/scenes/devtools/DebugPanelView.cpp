@@ -137,35 +137,36 @@ DebugPanelView BuildDebugPanelView() {
   viewkit::Label("StarsLabel", l, {300, 40}, {-85, 76}, Style(20, ui::TextAnchor::MiddleLeft), "Stars of a won level");
   stars->onValueChanged.AddListener([tool = v.tool](int) { tool->OnStarCountValueChanged(); });
 
-  // Three pages under the grant rows, one shown at a time.
+  // Six pages under the grant rows, one shown at a time.
   ui::Image* actionsFace = viewkit::Panel("ActionsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* resetsFace = viewkit::Panel("ResetsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* infoFace = viewkit::Panel("InfoPage", l, {500, 280}, {0, -130}, palette::kTrack);
   ui::Image* streakFace = viewkit::Panel("StreakPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* raceFace = viewkit::Panel("RacePage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* voredFace = viewkit::Panel("VoredPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   v.actionsPage = actionsFace->gameObject();
   v.resetsPage = resetsFace->gameObject();
   v.infoPage = infoFace->gameObject();
   v.streakPage = streakFace->gameObject();
   v.racePage = raceFace->gameObject();
+  v.voredPage = voredFace->gameObject();
   struct Tab {
     const char* name;
     const char* label;
     GameObject* page;
     float x;
   };
-  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -200},
-                      {"ResetsTab", "Resets", v.resetsPage, -100},
-                      {"InfoTab", "Info", v.infoPage, 0},
-                      {"StreakTab", "Streak", v.streakPage, 100},
-                      {"RaceTab", "Race", v.racePage, 200}};
+  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -210}, {"ResetsTab", "Resets", v.resetsPage, -126},
+                      {"InfoTab", "Info", v.infoPage, -42},           {"StreakTab", "Streak", v.streakPage, 42},
+                      {"RaceTab", "Race", v.racePage, 126},           {"VoredTab", "Vored", v.voredPage, 210}};
+  const std::vector<GameObject*> pages = {v.actionsPage, v.resetsPage, v.infoPage,
+                                          v.streakPage,  v.racePage,   v.voredPage};
   for (const Tab& tab : tabs) {
-    ui::Button* button = Button(tab.name, l, tab.label, {96, 36}, {tab.x, 28}, palette::kGrey, 18);
+    ui::Button* button = Button(tab.name, l, tab.label, {80, 36}, {tab.x, 28}, palette::kGrey, 18);
     GameObject* shown = tab.page;
-    button->onClick.AddListener(
-        [pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage, v.streakPage, v.racePage}, shown] {
-          for (GameObject* page : pages) page->SetActive(page == shown);
-        });
+    button->onClick.AddListener([pages, shown] {
+      for (GameObject* page : pages) page->SetActive(page == shown);
+    });
     v.buttons[tab.name] = button;
   }
 
@@ -363,6 +364,76 @@ DebugPanelView BuildDebugPanelView() {
   for (const RaceAction& a : raceActions) {
     ui::Button* button = Button(a.name, rp, a.label, a.size, a.at, a.color, 17);
     button->onClick.AddListener([handler = v.race, action = a.action] { (handler->*action)(); });
+    v.buttons[a.name] = button;
+  }
+
+  // The delivery event's page: its state and the day's and the order step's
+  // clocks, a screen to open, the next order at once, the day's reset, quitting
+  // and its remote record to the clipboard.
+  v.voredPage->SetActive(false);
+  Transform* vp = T(voredFace);
+  auto voredValue = [vp](const std::string& name, Vector2 at, float width, const std::string& caption, float captionX) {
+    viewkit::Label(name + "Caption", vp, {110, 30}, {captionX, at.y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
+    return viewkit::Label(name, vp, {width, 30}, at, Style(17, ui::TextAnchor::MiddleLeft), "");
+  };
+  v.vored = v.voredPage->AddComponent<events::vored::VoredEventDebug>();
+  v.vored->eventState = voredValue("VoredEventState", {-70, 118}, 200, "State", -195);
+  v.vored->eventTimer = voredValue("VoredEventTimer", {195, 118}, 100, "Day left", 95);
+  v.vored->orderStep = voredValue("VoredOrderStep", {-70, 86}, 200, "Step", -195);
+  v.vored->stateTimer = voredValue("VoredStateTimer", {195, 86}, 100, "Step left", 95);
+  v.vored->eventStartTime = voredValue("VoredEventStartTime", {20, 54}, 330, "Day", -195);
+  v.vored->serverTimer = voredValue("VoredServerTimer", {20, 22}, 330, "Server time", -195);
+  viewkit::Label("VoredScreenCaption", vp, {110, 30}, {-195, -14}, Style(17, ui::TextAnchor::MiddleLeft), "Screen");
+  ui::Image* screenFace = viewkit::Panel("VoredScreen", vp, {180, 36}, {-40, -14}, kField);
+  auto* screen = screenFace->gameObject()->AddComponent<ui::Dropdown>();
+  screen->set_targetGraphic(screenFace);
+  screen->captionText =
+      viewkit::Label("Caption", T(screenFace), {164, 36}, {}, Style(18, ui::TextAnchor::MiddleLeft, kDark));
+  // In the order of the event's popup kinds.
+  screen->AddOptions({"Main", "Info", "Announcement", "Reward", "Milestone", "Download"});
+  v.vored->voredEventPopup = screen;
+  struct VoredAction {
+    const char* name;
+    const char* label;
+    void (events::vored::VoredEventDebug::*action)();
+    Vector2 size, at;
+    engine::Color color;
+  };
+  const VoredAction voredActions[] = {
+      {"VoredShowPopup",
+       "Show",
+       &events::vored::VoredEventDebug::ShowEventPopup,
+       {110, 36},
+       {175, -14},
+       palette::kBlue},
+      {"VoredNextOrder",
+       "Next order now",
+       &events::vored::VoredEventDebug::SetOrderReceivedState,
+       {236, 38},
+       {-122, -62},
+       palette::kOrange},
+      {"VoredResetData",
+       "Reset day, quit",
+       &events::vored::VoredEventDebug::ResetEventData,
+       {236, 38},
+       {122, -62},
+       kRed},
+      {"VoredQuit",
+       "Quit the game",
+       &events::vored::VoredEventDebug::StopGamePlay,
+       {236, 38},
+       {-122, -108},
+       palette::kGrey},
+      {"VoredCopyRecord",
+       "Record to clipboard",
+       &events::vored::VoredEventDebug::GetFirebaseJson,
+       {236, 38},
+       {122, -108},
+       palette::kGrey},
+  };
+  for (const VoredAction& a : voredActions) {
+    ui::Button* button = Button(a.name, vp, a.label, a.size, a.at, a.color, 17);
+    button->onClick.AddListener([handler = v.vored, action = a.action] { (handler->*action)(); });
     v.buttons[a.name] = button;
   }
 
