@@ -192,6 +192,22 @@ TowerPhase TowerManager::Phase() const {
   return InWindow(start, c.announcementCooldown) ? TowerPhase::Announcement : TowerPhase::Running;
 }
 
+int64_t TowerManager::PhaseEnd() const {
+  const ZadudUvAruziraFirebaseData c = world_.config();
+  const int64_t start = EventStart();
+  switch (Phase()) {
+    case TowerPhase::Announcement:
+      return start + static_cast<int64_t>(c.announcementCooldown) * kHour;
+    case TowerPhase::Running:
+      return start + static_cast<int64_t>(c.announcementCooldown + c.eventRuntime) * kHour;
+    case TowerPhase::Idle:
+      break;
+  }
+  return start;
+}
+
+int64_t TowerManager::PhaseSecondsLeft() const { return std::max<int64_t>(0, PhaseEnd() - world_.now()); }
+
 void TowerManager::OnStateChanged() {
   if (!IsZadudUvAruziraUnlocked()) return;
   ZadudUvAruziraTimerData data = TimerData();
@@ -228,7 +244,7 @@ void TowerManager::SetTimerDataAnnouncement(ZadudUvAruziraTimerData data) {
     data.isComingSoonPopupShown = true;
   }
   if (!(TimerData() == data)) SetTimerData(data);
-  StartCountdown(EventStart() + static_cast<int64_t>(world_.config().announcementCooldown) * kHour);
+  StartCountdown(PhaseEnd());
 }
 
 void TowerManager::SetTimerDataRunning(ZadudUvAruziraTimerData data) {
@@ -239,8 +255,7 @@ void TowerManager::SetTimerDataRunning(ZadudUvAruziraTimerData data) {
     data.isEventRunningPopupShown = true;
   }
   if (!(TimerData() == data)) SetTimerData(data);
-  const ZadudUvAruziraFirebaseData c = world_.config();
-  StartCountdown(EventStart() + static_cast<int64_t>(c.announcementCooldown + c.eventRuntime) * kHour);
+  StartCountdown(PhaseEnd());
 }
 
 void TowerManager::StartCountdown(int64_t end) {

@@ -134,6 +134,10 @@ class TowerManager {
   // The start (Unix seconds) of the window now is in, else of the next one.
   int64_t EventStart() const;
   TowerPhase Phase() const;
+  // The end (Unix seconds) of the phase now is in: the announcement's, or the
+  // running phase's; the start while idle.
+  int64_t PhaseEnd() const;
+  int64_t PhaseSecondsLeft() const;
   bool IsEventRunning() const { return TimerData().isEventRunning; }
   // The screen-change walk of the phase flags; outside the window the week's
   // progress is cleared (an unfinished run paid first). Inside it the phase's

@@ -19,11 +19,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
-#include "engine/ui/ScreenRect.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredService.h"
 #include "events/vored/devtools/VoredDebug.h"
+#include "scenes/devtools/DebugPageChecks.h"
 #include "scenes/devtools/DebugPanelView.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -178,20 +178,7 @@ TEST_F(VoredDebugPageTest, TheResetSavesAnEmptyDayAndQuitsAndTheRecordGoesToTheC
 TEST_F(VoredDebugPageTest, EveryButtonOfTheVoredPageAndEveryTabStaysInsideItsArea) {
   Tap("VoredTab");
   Step();
-  const engine::Rect area = *engine::ui::ScreenRectOf(v_.voredPage);
-  int onPage = 0;
-  for (const auto& [name, button] : v_.buttons) {
-    const bool tab = name.size() > 3 && name.compare(name.size() - 3, 3, "Tab") == 0;
-    if (button->transform()->parent() != v_.voredPage->transform() && !tab) continue;
-    if (!tab) ++onPage;
-    const engine::Rect r = *engine::ui::ScreenRectOf(button->gameObject());
-    EXPECT_GE(r.x, area.x) << name;
-    EXPECT_LE(r.x + r.width, area.x + area.width) << name;
-    if (tab) continue;
-    EXPECT_GE(r.y, area.y) << name;
-    EXPECT_LE(r.y + r.height, area.y + area.height) << name;
-  }
-  EXPECT_EQ(onPage, 5);
+  EXPECT_EQ(devtoolstest::ExpectButtonsInside(v_, v_.voredPage, true), 5);
 
   // A shot of the page for a person to look at ($TARVELLO_SCREENSHOT_DIR keeps it).
   const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
