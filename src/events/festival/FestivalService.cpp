@@ -99,7 +99,7 @@ int FestivalService::GetCurrentActivePhase() {
 }
 
 bool FestivalService::IsRVFEnabled() {
-  return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()) && !FestivalDataFault();
+  return FestivalManager::IsEnabled(*RvfFirebaseDataHandler::CurrentInPlace()) && !FestivalDataFault();
 }
 
 bool FestivalService::IsEventEnded() {
