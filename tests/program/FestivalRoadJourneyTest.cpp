@@ -17,7 +17,10 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
@@ -37,6 +40,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -275,9 +281,27 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
       << "the won level's free reward is not offered";
   Frames(30);
   EXPECT_EQ(GameManagerWallet::TC(), coins + reward);
+  // The popup shows what the claim paid under a title of the game's own, and
+  // the HUD keeps the old balance until it is collected.
+  const S shownSlot = Views().IsOpen(S::rvfRewardScreen) ? S::rvfRewardScreen : S::rvfUnclaimedRewardScreen;
+  auto* earned = Views().ViewAs<fui::RvfRewardScreen>(shownSlot);
+  ASSERT_NE(earned, nullptr) << "the reward popup is the plain stand-in panel";
+  const auto* title = Under(earned->gameObject(), "Panel/Title")->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(title->text(), Localization::Get(shownSlot == S::rvfRewardScreen ? "youEarned" : "RVF_MainMenu_FT_Sub_2"));
+  EXPECT_EQ(title->text().find("RuvaneFestival"), std::string::npos) << "titled by its template's name";
+  std::vector<std::string> cards;
+  for (const auto& card : earned->lstRewardCards)
+    if (card && card->gameObject()->activeInHierarchy()) cards.push_back(card->txtRewardQuantity->text());
+  EXPECT_EQ(cards, std::vector<std::string>{std::to_string(reward)}) << "level 1's free coins, one tile";
   ShootBothSizes("festival_reward_claimed");
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_TRUE(menu && menu->menuHudTotalCoins);
   PressBack();
-  EXPECT_FALSE(Views().IsOpen(S::rvfRewardScreen) || Views().IsOpen(S::rvfUnclaimedRewardScreen));
+  ASSERT_TRUE(
+      StepUntil([] { return !Views().IsOpen(S::rvfRewardScreen) && !Views().IsOpen(S::rvfUnclaimedRewardScreen); }, 90))
+      << "the collected reward popup stays open";
+  EXPECT_EQ(menu->menuHudTotalCoins->text(), std::to_string(coins + reward))
+      << "the HUD's coins did not follow the claim into the wallet";
   ASSERT_TRUE(OnTheLevelMap()) << "the press that closed the reward left the map";
   ShootBothSizes("festival_level_map_after_the_win");
   map = ShownLevelMap();
@@ -348,6 +372,84 @@ TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivals
   PressBack();
   EXPECT_TRUE(StepUntil([] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1800))
       << "the bare level map's back key went nowhere: screen " << static_cast<int>(Screen());
+}
+
+// On a tall window the menu HUD stacks its counters under the top edge and
+// keeps its quests by the bottom: the level map's fridge gauge and Play stay
+// clear of every part of it. While a festival popup that spends or pays is
+// open over a festival screen, the screen's own balance bar shows the wallet
+// over the popup's dimmer, and closing the popup leaves the menu HUD's
+// counters where they were.
+TEST_F(FestivalRoadJourneyTest, TheFestivalScreensKeepTheirPartsClearOfTheHudAndShowTheBalanceOverTheirPopups) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+
+  struct FestivalScreen {
+    const char* what;
+    std::function<engine::GameObject*()> root;
+  };
+  const auto balanceOver = [&](const FestivalScreen& screen) {
+    SCOPED_TRACE(screen.what);
+    engine::GameObject* bar = Under(screen.root(), "FestivalHUD/HudCanvas/BalanceBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "shown with no popup open";
+    Views().OpenBoosterPurchasePopup(contracts::BoosterType::NoBurn);
+    Frames(2);
+    ASSERT_TRUE(Views().IsOpen(S::boosterPurchase));
+    EXPECT_TRUE(bar->activeInHierarchy()) << "the booster popup's gems are not shown over it";
+    GameManagerWallet::Add(contracts::Currency::Gems, 7, {"rvf"});
+    const auto amount = [&](const char* box) {
+      return Under(bar, std::string(box) + "/Amount")->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(amount("Gems"), std::to_string(GameManagerWallet::TG())) << "the bar did not follow the wallet";
+    EXPECT_EQ(amount("Coins"), std::to_string(GameManagerWallet::TC()));
+    auto* barCanvas = bar->transform()->parent()->gameObject()->GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(barCanvas, nullptr);
+    EXPECT_GT(barCanvas->effectiveSortingOrder(),
+              Views().View(S::boosterPurchase)->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder())
+        << "the bar sits under the popup's dimmer";
+    ShootBothSizes(std::string("festival_balance_over_the_booster_popup_") + screen.what);
+    ASSERT_TRUE(Views().OnBack());
+    Frames(2);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "left shown after the popup closed";
+    MainMenuState* menu = MainMenuState::instance();
+    ASSERT_TRUE(menu && menu->menuHudTotalCoins);
+    EXPECT_TRUE(menu->menuHudTotalCoins->gameObject()->activeInHierarchy()) << "the popup's close hid the HUD's coins";
+  };
+  balanceOver({"main_screen", [] { return Views().View(S::mainScreen)->gameObject(); }});
+
+  GoToTheLevelMap();
+  balanceOver({"level_map", [] { return ShownLevelMap()->gameObject(); }});
+
+  // What of the menu HUD shows over a part of the map: its pictures and
+  // texts on canvases drawn over the map's.
+  const auto hudOver = [](engine::GameObject* part) {
+    std::vector<std::string> over;
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(part);
+    if (!at) return std::vector<std::string>{"(no rect)"};
+    const int mapOrder = ShownLevelMap()->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder();
+    for (engine::ui::Graphic* g : engine::FindObjectsOfType<engine::ui::Graphic>(false)) {
+      engine::ui::Canvas* canvas = g->canvas();
+      if (!g->gameObject()->activeInHierarchy() || !canvas || g->color().a <= 0.05f) continue;
+      if (canvas->effectiveSortingOrder() <= mapOrder) continue;
+      const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(g->gameObject());
+      // The full-screen layers (a dimmer, a tap catcher) are not the HUD's parts.
+      if (!r || r->width >= engine::Screen::width() * 0.9f) continue;
+      if (r->Overlaps(*at)) over.push_back(g->gameObject()->name());
+    }
+    return over;
+  };
+  engine::GameObject* map = ShownLevelMap()->gameObject();
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(3);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(hudOver(Under(map, "FridgeGauge")), std::vector<std::string>{}) << "the HUD covers the fridge gauge";
+    EXPECT_EQ(hudOver(Under(map, "BottomBar/QuickPlayButton")), std::vector<std::string>{}) << "the HUD covers Play";
+  }
+  ShootBothSizes("festival_level_map_by_window_shape");
 }
 
 // The main screen open under the event-ended notice shows the progress as it

@@ -13,6 +13,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -256,15 +257,34 @@ FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
 void FestivalService::LoadRVFAutoPopPrefabsToScene() {
   if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
 }
-// The claims save their marks and pay before the view opens (ClaimFor...).
+// The claims save their marks and pay before the view opens (ClaimFor...),
+// holding the HUD's balances until the view is collected; with no view to
+// collect, the HUD is let go at once.
 void FestivalService::DisplayRewardScreen() {
   const std::optional<std::vector<contracts::RewardData>> claimed = ClaimForRewardScreen();
   if (!claimed) return;
-  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(*claimed, {});
+  FestivalViewsPort* views = Views();
+  if (!views) {
+    contracts::Get<contracts::MainMenu>().set_dontUpdateHUD(false);
+    return;
+  }
+  views->OpenRVFRewardScreen(*claimed, [this] {
+    if (FestivalViewsPort* now = Views()) now->RewardsUpdated();
+    if (!clock().phaseUpdated.empty()) clock().phaseUpdated.Invoke();
+  });
 }
 void FestivalService::DisplayUnclaimedRewardScreen() {
-  if (!ClaimForUnclaimedRewardScreen()) return;
-  if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
+  const std::optional<std::vector<contracts::RewardData>> claimed = ClaimForUnclaimedRewardScreen();
+  if (!claimed) return;
+  FestivalViewsPort* views = Views();
+  if (!views) {
+    contracts::Get<contracts::MainMenu>().set_dontUpdateHUD(false);
+    return;
+  }
+  views->OpenRVFUnclaimedRewardScreen(*claimed, [this] {
+    if (FestivalViewsPort* now = Views()) now->RewardsUpdated();
+    CheckEventTimings();
+  });
 }
 void FestivalService::OpenMainScreen() {
   if (FestivalViewsPort* views = Views()) views->OpenMainScreen();

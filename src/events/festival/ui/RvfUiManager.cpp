@@ -11,6 +11,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "core/registry/VessikDependencyResolver.h"
@@ -176,14 +177,34 @@ void RvfUiManager::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect)
   if (FestivalView* view = Open(S::rewardScreen)) view->onClose = std::move(onCollect);
 }
 
-void RvfUiManager::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& /*rewards*/,
-                                       std::function<void()> onCollect) {
-  if (FestivalView* view = Open(S::rvfRewardScreen)) view->onClose = std::move(onCollect);
+void RvfUiManager::OpenRewards(FestivalViewSlot slot, const std::vector<contracts::RewardData>& rewards,
+                               std::function<void()> onCollect) {
+  FestivalView* view = Open(slot);
+  if (!view) {
+    // The claim held the HUD's balances for the popup's collect, which will
+    // not come: the HUD shows the wallet as it is now.
+    contracts::Get<contracts::MainMenu>().set_dontUpdateHUD(false);
+    if (onCollect) onCollect();
+    return;
+  }
+  if (auto* shown = dynamic_cast<FestivalRewardsView*>(view))
+    shown->SetRewardData(rewards, std::move(onCollect));
+  else
+    view->onClose = std::move(onCollect);
 }
 
-void RvfUiManager::OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& /*rewards*/,
+void RvfUiManager::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                       std::function<void()> onCollect) {
+  OpenRewards(S::rvfRewardScreen, rewards, std::move(onCollect));
+}
+
+void RvfUiManager::OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards,
                                                 std::function<void()> onCollect) {
-  if (FestivalView* view = Open(S::rvfUnclaimedRewardScreen)) view->onClose = std::move(onCollect);
+  OpenRewards(S::rvfUnclaimedRewardScreen, rewards, std::move(onCollect));
+}
+
+void RvfUiManager::RewardsUpdated() {
+  if (!rewardUpdated.empty()) rewardUpdated.Invoke();
 }
 
 void RvfUiManager::DisplayRewardScreen() { Open(S::rvfRewardScreen); }
