@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
@@ -450,6 +452,113 @@ TEST_F(FestivalRoadJourneyTest, TheFestivalScreensKeepTheirPartsClearOfTheHudAnd
     EXPECT_EQ(hudOver(Under(map, "BottomBar/QuickPlayButton")), std::vector<std::string>{}) << "the HUD covers Play";
   }
   ShootBothSizes("festival_level_map_by_window_shape");
+}
+
+// The festival's reports as the analytics front is handed them: the popup
+// reports by their type (or the product a cancelled purchase names), the
+// festival's own by their kind and first number, the currency reports by
+// their source, coins and phase.
+struct FestivalReportsSeen : contracts::Analytics {
+  std::vector<std::string> seen;
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName name) override {
+    using N = contracts::AnalyticsEventName;
+    if (name == N::pop_up) seen.push_back("pop_up " + Global::PopupCustomAttrib1);
+    if (name != N::ruvane_festival) return;
+    const contracts::EventAnalyticsSlots* slots = contracts::Get<contracts::Festival>().AnalyticsReporter();
+    if (slots)
+      seen.push_back("ruvane_festival " + std::string(slots->CustomAttrib1) + " " +
+                     std::to_string(slots->CustomMetric1) + " " + std::to_string(slots->CustomMetric2));
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    seen.push_back("currency_sourced " + report.type + " " + std::to_string(static_cast<int>(report.coins)) +
+                   " phase " + std::to_string(static_cast<int>(Global::phaseNum)));
+  }
+};
+
+// Each report goes out where its event happens in the running program, once:
+// the event's start, the popups opened and the pass's purchase given up, a
+// reward popup's claim with its currency report, a phase's end and the next
+// one's start when the server's clock passes into it, the event's end.
+TEST_F(FestivalRoadJourneyTest, TheFestivalsReportsGoOutWhereTheirEventsHappen) {
+  ASSERT_TRUE(ReachTheCityMap());
+  auto reports = std::make_shared<FestivalReportsSeen>();
+  engine_->SetService<contracts::Analytics>(reports);
+  const auto only = [&](const std::string& prefix) {
+    std::vector<std::string> kept;
+    for (const std::string& r : reports->seen)
+      if (r.starts_with(prefix)) kept.push_back(r);
+    return kept;
+  };
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const int reward = FreeCoinsOfLevelOne();
+  const std::string coins = std::to_string(reward);
+  // Level 1 won, its free reward not yet claimed.
+  const auto winLevelOne = [] {
+    events::festival::RvfGameData game = FestivalProgress::GameData();
+    game.GetLevelData(0, 0)->isLevelCompleted = true;
+    FestivalProgress::SetGameData(game);
+  };
+  const auto intoPhaseTwo = [&festival] {
+    // Phase 1's 167 hours and its hour of cool-down, and a second, on the
+    // server's clock taken afresh.
+    LLUtilities::ServerDateTime::ResetForTests();
+    LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1).AddHours(168).AddSeconds(1));
+    festival.CheckEventTimings();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* kind;  // the reports looked at
+    std::vector<std::string> expected;
+  };
+  const std::vector<Step> steps = {
+      {"the event starts", [this] { StartTheEvent(); }, "ruvane_festival", {"ruvane_festival main_event_start 0 0"}},
+      {"the main screen opens", [this] { OpenTheMainScreenFromTheIcon(); }, "pop_up", {"pop_up rvf_unlocked"}},
+      {"the golden key's popup opens and is closed",
+       [this] {
+         Views().OpenGoldenKeyPurchaseScreenPopup();
+         Frames(2);
+         Views().OnBack();
+       },
+       "pop_up",
+       {"pop_up golden_key", "pop_up battle_pass_purchase"}},
+      {"the fridge's information opens",
+       [this] {
+         Views().OpenGoldenFridgeInfoPopup();
+         Frames(2);
+         Views().OnBack();
+       },
+       "pop_up",
+       {"pop_up golden_fridge"}},
+      {"the reward popup claims level 1",
+       [&] {
+         winLevelOne();
+         festival.DisplayRewardScreen();
+         Frames(2);
+       },
+       "",
+       {"currency_sourced rvf_milestone_free " + coins + " phase 1", "pop_up claim_free"}},
+      {"the clock passes into phase 2",
+       intoPhaseTwo,
+       "ruvane_festival",
+       {"ruvane_festival phase_start 2 0", "ruvane_festival phase_end 1 2"}},
+      {"the clock is checked again in phase 2", [&festival] { festival.CheckEventTimings(); }, "ruvane_festival", {}},
+      {"the event-ended popup opens",
+       [] { Views().OpenEventEndScreenPopup(nullptr); },
+       "",
+       {"ruvane_festival main_event_end 1 0", "pop_up rvf_completed"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    reports->seen.clear();
+    step.act();
+    std::vector<std::string> seen = only(step.kind);
+    if (std::string(step.kind).empty())
+      std::erase_if(seen, [](const std::string& r) {
+        return !r.starts_with("pop_up") && !r.starts_with("ruvane_festival") && !r.starts_with("currency_sourced");
+      });
+    EXPECT_EQ(seen, step.expected);
+  }
 }
 
 // The main screen open under the event-ended notice shows the progress as it

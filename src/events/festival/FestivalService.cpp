@@ -33,6 +33,16 @@
 
 namespace events::festival {
 
+FestivalService::FestivalService() {
+  clock_.reports.eventStarted = [this] { analytics_.TrackEventStart(); };
+  clock_.reports.phaseStarted = [this](int phase) {
+    analytics_.TrackPhaseStart(phase + 1, PlayerTypeForAnalytics(), FestivalAnalytics::GetCityNameForCurrentCity());
+  };
+  clock_.reports.phaseEnded = [this](int phase, int level) {
+    analytics_.TrackPhaseEnd(phase + 1, level, PlayerTypeForAnalytics());
+  };
+}
+
 void FestivalService::AddHeartsCollected(int hearts) {
   // Hearts are earned, never taken back by a serve.
   if (hearts < 0) return;
@@ -212,6 +222,11 @@ std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForRewar
   const FestivalClaims::Claimed claimed =
       FestivalClaims::ClaimFirstUnclaimedLevel(*table, selectedPhase_, IsGoldenKeyPurchased());
   if (claimed.empty()) return std::nullopt;
+  // The popup's report, by the lists it shows.
+  const PopupType type = claimed.blue.empty()     ? PopupType::claim_golden
+                         : claimed.golden.empty() ? PopupType::claim_free
+                                                  : PopupType::claim_total;
+  analytics_.TrackPopupOpened(type, claimed.levelNo.value_or(0) + 1, selectedPhase_ + 1);
   return FestivalClaims::ForTheViews(claimed.summed);
 }
 

@@ -18,6 +18,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "events/festival/FestivalAnalytics.h"
+#include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/BoosterPurchaseView.h"
 #include "events/festival/ui/LevelPopups.h"
@@ -119,7 +121,28 @@ FestivalView* RvfUiManager::Open(FestivalViewSlot slot) {
 
 // --- Opening the views ---
 
-void RvfUiManager::OpenMainScreen() { Open(S::mainScreen); }
+namespace {
+
+// The festival's own reports, while the festival serves the run.
+events::festival::FestivalAnalytics* Reports() {
+  events::festival::FestivalService* festival = ServedFestival();
+  return festival ? &festival->Analytics() : nullptr;
+}
+
+int CompletedPhases(const events::festival::RvfGameData& game) {
+  int completed = 0;
+  for (const events::festival::RvfPhaseData& phase : game.allPhaseData)
+    if (phase.IsPhaseCompleted()) ++completed;
+  return completed;
+}
+
+}  // namespace
+
+void RvfUiManager::OpenMainScreen() {
+  if (!Open(S::mainScreen)) return;
+  if (events::festival::FestivalAnalytics* reports = Reports())
+    reports->TrackPopupOpened(events::festival::PopupType::rvf_unlocked);
+}
 
 void RvfUiManager::OpenNoInternetPopup(std::function<void()> onClose) {
   // The slot filled, the callback set (replacing an earlier one), then shown.
@@ -150,10 +173,23 @@ void RvfUiManager::OpenLevelExitScreenPopup(bool fromETBooster) {
 }
 
 void RvfUiManager::OpenEventEndScreenPopup(std::function<void()> onClose) {
-  if (FestivalView* view = Open(S::eventEnded)) view->onClose = std::move(onClose);
+  FestivalView* view = Open(S::eventEnded);
+  if (!view) return;
+  view->onClose = std::move(onClose);
+  events::festival::FestivalService* festival = ServedFestival();
+  if (!festival) return;
+  // The event's levels completed, all phases together, and its phases completed.
+  const events::festival::RvfGameData game = events::festival::FestivalProgress::GameData();
+  const int milestones = game.GetAllPhaseCompletedLevels();
+  festival->Analytics().TrackEventEnd(milestones, festival->PlayerTypeForAnalytics());
+  festival->Analytics().TrackPopupOpened(events::festival::PopupType::rvf_completed, milestones, CompletedPhases(game));
 }
 
-void RvfUiManager::OpenAnnouncementScreenPopup() { Open(S::announcement); }
+void RvfUiManager::OpenAnnouncementScreenPopup() {
+  if (!Open(S::announcement)) return;
+  if (events::festival::FestivalAnalytics* reports = Reports())
+    reports->TrackPopupOpened(events::festival::PopupType::rvf_unlock_condition);
+}
 void RvfUiManager::OpenGoldenKeyPurchaseScreenPopup() { Open(S::goldenKeyPurchase); }
 void RvfUiManager::OpenOutOfEnergyScreen() { Open(S::outOfEnergy); }
 
@@ -174,7 +210,14 @@ void RvfUiManager::OpenEventOverScreen(int phaseId, std::function<void()> onClos
 void RvfUiManager::OpenRestartLevelScreenPopup() { Open(S::restartLevel); }
 
 void RvfUiManager::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
-  if (FestivalView* view = Open(S::rewardScreen)) view->onClose = std::move(onCollect);
+  FestivalView* view = Open(S::rewardScreen);
+  if (!view) return;
+  view->onClose = std::move(onCollect);
+  if (events::festival::FestivalAnalytics* reports = Reports()) {
+    const events::festival::RvfGameData game = events::festival::FestivalProgress::GameData();
+    reports->TrackPopupOpened(events::festival::PopupType::claim_golden_fridge, game.GetAllPhaseCompletedLevels(),
+                              CompletedPhases(game));
+  }
 }
 
 void RvfUiManager::OpenRewards(FestivalViewSlot slot, const std::vector<contracts::RewardData>& rewards,
