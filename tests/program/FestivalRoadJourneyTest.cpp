@@ -164,6 +164,14 @@ class FestivalRoadJourneyTest : public ::testing::Test {
     return nullptr;
   }
   static bool Press(engine::GameObject* go) { return go && Press(go->GetComponent<engine::ui::Button>()); }
+  // A tap at the object's place on the screen, as a player's: what takes
+  // touches there gets it (a button on a canvas that takes none never does).
+  static bool TapOn(engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(go);
+    return at && engine::ui::UiDriver::TapAt(at->center());
+  }
   static bool Press(engine::ui::Button* button) {
     if (!button || !button->gameObject()->activeInHierarchy()) return false;
     button->Press();
@@ -189,7 +197,7 @@ class FestivalRoadJourneyTest : public ::testing::Test {
   void GoToTheLevelMap() {
     auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(Press(Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton")))
+    ASSERT_TRUE(TapOn(Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton")))
         << "phase 1 is not open to play";
     ASSERT_TRUE(StepUntil(OnTheLevelMap, 1800)) << "the festival street's level map does not show";
     Frames(60);  // the curtain opens
@@ -235,7 +243,7 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
 
   // Level 1's card asks its objective: the heart target the level plays to.
   fui::LevelSelectionScreen* map = ShownLevelMap();
-  ASSERT_TRUE(Press(map->levelCards[0]->levelBtn.get())) << "level 1's card";
+  ASSERT_TRUE(TapOn(map->levelCards[0]->levelBtn->gameObject())) << "level 1's card";
   Frames(2);
   auto* objective = Views().ViewAs<fui::LevelObjective>(S::levelObjective);
   ASSERT_TRUE(objective && objective->IsOpen()) << "level 1's card opened no objective";
@@ -244,7 +252,7 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
 
   const int lives = FestivalProgress::LifeEnergy().lifeEnergy;
   ASSERT_GT(lives, 0);
-  ASSERT_TRUE(Press(Under(objective->gameObject(), "PlayButton")));
+  ASSERT_TRUE(TapOn(Under(objective->gameObject(), "PlayButton")));
   ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "RVF1"; }, 1800))
       << "the objective's play does not reach the truck";
 

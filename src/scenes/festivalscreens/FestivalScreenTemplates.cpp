@@ -161,9 +161,10 @@ rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
   LocalisedLabel("ProgressTitle", T(unlocked), "levelsCompleted", {300, 36}, {0, 40}, body);
   card->unlockedProgress = Label("Progress", T(unlocked), {300, 44}, {0, 0}, Style(34, palette::kText, true));
   // The play button carries a canvas of its own, so a lesson's dimming does
-  // not cover it.
+  // not cover it, and with it the raycaster that lets the canvas take taps.
   ui::Button* play = Play("PlayButton", T(unlocked), "play", -130);
   play->gameObject()->AddComponent<ui::Canvas>();
+  play->gameObject()->AddComponent<ui::GraphicRaycaster>();
   card->playButtons.emplace_back(play);
 
   GameObject* locked = Group("LockedState", parts);
