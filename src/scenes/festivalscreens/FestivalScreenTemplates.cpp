@@ -55,11 +55,14 @@ constexpr float kLevelStep = 230;
 constexpr Vector2 kRewardTile{84, 92};
 
 // The level map's bars by the screen's edges, or by the level row's (its 430
-// units about 45 under the centre) on a tall window.
+// units about 45 under the centre) on a tall window. On a wide one the
+// gauge stands under the title, in the top's middle column that the menu
+// HUD leaves free at every height (its offers' icons stop at 400 units from
+// the left and start again at 740).
 constexpr Vector2 kTopEdge{0.5f, 1};
 constexpr Vector2 kBottomEdge{0.5f, 0};
-constexpr Vector2 kGaugeInTheTopBar{330, -137};
-constexpr Vector2 kGaugeOverTheRow{330, 220};
+constexpr Vector2 kGaugeInTheTopBar{-75, -115};
+constexpr Vector2 kGaugeOverTheRow{0, 220};
 constexpr Vector2 kBottomOnTheEdge{0, 8};
 constexpr Vector2 kBottomUnderTheRow{0, -280};
 
@@ -331,17 +334,17 @@ GameObject* BuildLevelSelectionScreen() {
   screen->txtPhase = Label("Phase", T(top), {240, 56}, {-60, 35}, Style(36, palette::kText, true));
   // The gauge hangs from the screen's top edge beside the title, or over the
   // level row on a tall window (LevelMapShapeFitter).
-  ui::RectTransform* gauge = Node("FridgeGauge", T(canvas), {560, 60}, kGaugeInTheTopBar, kTopEdge);
+  ui::RectTransform* gauge = Node("FridgeGauge", T(canvas), {330, 60}, kGaugeInTheTopBar, kTopEdge);
   gauge->set_pivot({0.5f, 0.5f});
-  screen->levelCounter = Label("LevelCounter", T(gauge), {110, 30}, {-200, 12}, Style(22, palette::kText, true));
-  ui::Image* track = Panel("FridgeTrack", T(gauge), {260, 26}, {-10, 12}, palette::kTrack);
-  ui::Image* fill = Panel("FridgeFill", T(track), {260, 26}, {}, palette::kCoin);
+  screen->levelCounter = Label("LevelCounter", T(gauge), {70, 30}, {-128, 12}, Style(22, palette::kText, true));
+  ui::Image* track = Panel("FridgeTrack", T(gauge), {180, 24}, {-3, 12}, palette::kTrack);
+  ui::Image* fill = Panel("FridgeFill", T(track), {180, 24}, {}, palette::kCoin);
   fill->set_type(ui::Image::Type::Filled);
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0);
   screen->goldenFridgeFilled = fill;
-  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {260, 28}, {-10, -16}, Style(20));
-  Picture("Fridge", T(gauge), "GoldenFridge", {64, 64}, {200, 0});
+  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {180, 26}, {-3, -15}, Style(18));
+  Picture("Fridge", T(gauge), "GoldenFridge", {54, 54}, {136, 0});
 
   ui::RectTransform* content = nullptr;
   const float width = kLevelStep * events::festival::kEventTotalLevel + 40;
