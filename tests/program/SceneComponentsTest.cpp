@@ -128,7 +128,6 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RuvaneFestival.Ui.KeyInfoScreen", Why::kOnDemand, "made by the festival's view manager from its template when the festival's main screen opens the golden key's information; the walk's festival is off"},
     {"Corvane.Tarvello.RuvaneFestival.Ui.GoldenFridgeInfoScreen", Why::kOnDemand, "made by the festival's view manager from its template when the festival's main screen opens the golden fridge's information; the walk's festival is off"},
     {"Corvane.Tarvello.RuvaneFestival.Ui.GoldenKeyPurchase", Why::kOnDemand, "made by the festival's view manager from its template when the festival's screens or the welcome tutorial open the golden key's purchase; the walk's festival is off"},
-    {"EventHUDController", Why::kNotYetCreated, "the festival scenes' HUD switch, which belongs on the festival's main screen and level map with the HUD bar it shows; those screens do not create it yet"},
     {"AnnouncementImageView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementDescView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementImageNDescView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
@@ -204,6 +203,10 @@ const Absent kAbsent[] = {
      "the festival street's level map, made over the level selection when the player enters the festival street from the festival's main screen, which the walk does not open (the festival is authored off)"},
     {"Corvane.Tarvello.RuvaneFestival.Ui.LevelCard", Why::kOnDemand,
      "a level card of the festival street's level map (see LevelSelectionScreen)"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.LevelMapShapeFitter", Why::kOnDemand,
+     "lays out the festival street's level map for the window's shape (see LevelSelectionScreen)"},
+    {"Corvane.Tarvello.RuvaneFestival.Ui.FestivalPanelView", Why::kOnDemand,
+     "the plain panel the view manager makes only for a festival view slot with no template of its own; every slot has one"},
 
     {"SkeletonAnimation", Why::kAuthored, "skeletal art; the built characters are sprites"},
     {"SkeletonGraphic", Why::kAuthored, "skeletal UI art; the built characters are sprites"},
