@@ -605,14 +605,15 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
       },
       60, kFrame, true);
   ASSERT_FALSE(programtest::Shown("ZuzePopup"));
-  Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"});
+  Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"},
+       kFourShapes);
   // The HUD over it at every size: its level bar's next-reward line and the
   // offers' labels were drawn at 6 to 8 pixels on a portrait window.
   Read("citymap-hud", engine::GameObject::Find("MenuHUD"),
-       {"XPBar", "CoinPlusButton", "GemPlusButton", "MapSettingsButton", "Play_City1"}, kThreeShapes);
+       {"XPBar", "CoinPlusButton", "GemPlusButton", "MapSettingsButton", "Play_City1"}, kFourShapes);
   // The next level's reward stands under the experience bar, not over it
   // (its strip lay over the bar's lower edge).
-  for (const auto& [width, height] : kThreeShapes) {
+  for (const auto& [width, height] : kFourShapes) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     engine::Screen::SetSize(width, height);
     Frames(2);
