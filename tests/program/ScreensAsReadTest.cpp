@@ -636,7 +636,7 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
   Frames(10);
   // Also at 800x600, whose narrow layout drew its rows and numbers over each other.
-  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kThreeShapes);
+  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kFourShapes);
 }
 
 // The splash's way in: the consent form, then the login choice with the gift

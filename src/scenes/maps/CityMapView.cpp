@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -541,12 +542,13 @@ void BuildDownloadPopup(CityMapView& v, Transform* root) {
   d.parent->SetActive(false);
 }
 
-// The stat screen's least scale: its smallest texts (the bars' values, 16
+// The stat screen's least scale: its smallest texts (the bars' labels, 18
 // units) at 12 pixels. Its three panels side by side take the desktop's
 // room; a window that has less at that scale gets them in rows, the levels
-// and the bonus with the play button first, and the screen scrolls.
+// and the bonus with the play button first, and the screen scrolls (a
+// phone's short landscape too, where drawing the desktop's 720 units whole
+// put the bars' texts at 8 pixels).
 constexpr float kStatSmallestFactor = 0.75f;
-constexpr Vector2 kStatWhole{0, 720};
 constexpr Vector2 kStatDesktopRoom{1260, 700};
 constexpr float kStatPanelHeight = 520;
 constexpr float kStatHeadingBand = 100;
@@ -562,6 +564,8 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
   // In the order the rows take them, with where the desktop has them.
   std::vector<engine::Ref<ui::RectTransform>> panels;
   std::vector<Vector2> desktopAt;
+  // The bonus panel's rows, which it stacks as they show.
+  engine::Ref<ui::VerticalLayoutGroup> bonusRows;
 
  protected:
   std::optional<Vector2> Measure(ui::CanvasScaler& s) override {
@@ -577,8 +581,11 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
       sheet->set_pivot({0.5f, 0.5f});
       sheet->set_sizeDelta({0, 0});
       sheet->set_anchoredPosition({0, 0});
+      // Side by side on one foot: the bonus panel, as high as what it shows,
+      // keeps its play button where the desktop has it.
       for (size_t i = 0; i < panels.size() && i < desktopAt.size(); ++i)
-        if (panels[i]) panels[i]->set_anchoredPosition(desktopAt[i]);
+        if (panels[i]) Place(panels[i].get(), 0, {desktopAt[i].x, desktopAt[i].y - kStatPanelHeight / 2});
+      if (bonusRows) bonusRows->set_reverseArrangement(false);
       Top(800, 300, 290);
       if (scroll) scroll->set_enabled(false);
       return;
@@ -611,17 +618,25 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
       float left = -lineWidth / 2;
       for (size_t i : line) {
         const float w = panels[i]->sizeDelta().x;
-        panels[i]->set_anchoredPosition({left + w / 2, top - kStatPanelHeight / 2});
+        Place(panels[i].get(), 1, {left + w / 2, top});
         left += w + kStatGap;
       }
       top -= kStatPanelHeight + kStatGap;
     }
+    // A window lower than the first row shows the bonus panel's play button
+    // first, at the panel's top.
+    if (bonusRows) bonusRows->set_reverseArrangement(units.y < kStatHeadingBand + kStatPanelHeight);
     // Clear of the close cross in the corner.
     Top(std::min(800.0f, units.x - 200), height / 2 - 50, height / 2 - 60);
     if (scroll) scroll->set_enabled(height > units.y + 0.5f);
   }
 
  private:
+  // A panel pivoted at the middle of its foot (0) or its top (1), there.
+  static void Place(ui::RectTransform* panel, float pivotY, Vector2 at) {
+    panel->set_pivot({0.5f, pivotY});
+    panel->set_anchoredPosition(at);
+  }
   // The street's name and the challenge panel over it.
   void Top(float headingWidth, float headingY, float challengeY) {
     if (ui::RectTransform* h = heading.get()) {
@@ -635,13 +650,12 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
   }
 };
 
-// A labelled bar; `labelRoom` is kept free at the label's right end, before
-// the bar.
+// A labelled bar.
 BarView MakeBar(const std::string& name, Transform* parent, const std::string& labelKey, float y, float width,
-                engine::Color color, float labelRoom = 0) {
+                engine::Color color) {
   BarView b;
   ui::RectTransform* row = Node(name, parent, {width + 200, 36}, {0, y});
-  LocalisedLabel("Label", T(row), labelKey, {190 - labelRoom, 34}, {-(width / 2) - 4 - labelRoom / 2, 0},
+  LocalisedLabel("Label", T(row), labelKey, {190, 34}, {-(width / 2) - 4, 0},
                  Style(18, false, palette::kText, ui::TextAnchor::MiddleRight));
   ui::Image* track = Panel("Track", T(row), {width, 22}, {96, 0}, palette::kTrack);
   b.bar = Panel("Fill", T(track), {width, 22}, {}, color);
@@ -681,18 +695,16 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   Transform* m = T(middle);
   const char* progressKeys[] = {"foodUpgrade", "priceIncrease", "timeDecrease", "exteriorUpgrade", "extraCustomers",
                                 "waitTime",    "tipTime",       "tipAmount",    "missions",        "achievements"};
-  // The prices row names the street's first ingredient by its picture,
-  // between its word and its bar ("Prices" of the pasta); after the bar's
-  // end it stood alone, a picture no other row had.
-  constexpr float kPriceIngredientRoom = 32;
+  // The prices row reads as the others do, by its word alone: a picture of
+  // the street's first ingredient beside "Prices" read as a stray pasta.
   for (int i = 0; i < 10; ++i)
-    s.progress.push_back(MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200,
-                                 palette::kGreen, i == 1 ? kPriceIngredientRoom : 0));
-  s.foodPriceIncreaseIngredientImage =
-      Picture("PriceIngredient", s.progress[1].bar->transform()->parent()->parent(), "Ingredient_A01", {26, 26},
-              {-(200.0f / 2) - 4 + 95 - kPriceIngredientRoom / 2, 0});
+    s.progress.push_back(
+        MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200, palette::kGreen));
 
-  // Right: the daily location bonus, the upgrade buttons and the play button.
+  // Right: the daily location bonus, its claim or countdown, the upgrade
+  // buttons and the play button, one under the other as they show: the
+  // panel is as high as its shown rows, where it stood as an empty box above
+  // Play while the bonus and the upgrade buttons were hidden.
   ui::Image* right = Panel("Bonus", t, {340, 520}, {400, -40}, palette::kPanel);
   Transform* b = T(right);
   // The bonus's title, its help button and its amount under one parent, the
@@ -707,12 +719,12 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   ui::Button* claim = TextButton("ClaimButton", b, "claim", {220, 60}, {0, 120}, palette::kOrange, 28);
   s.dailyBonusClaimButton = claim->gameObject();
   s.dailyBonusClaimButton->SetActive(false);
+  s.dailyBonusTimer = Label("Timer", b, {260, 36}, {0, 135}, Style(24, true));
   s.dailyBonusTimerProgressBarBG = Panel("TimerTrack", b, {260, 24}, {0, 100}, palette::kTrack);
   s.dailyBonusTimerProgressBar = Panel("TimerFill", T(s.dailyBonusTimerProgressBarBG), {260, 24}, {}, palette::kOrange);
   s.dailyBonusTimerProgressBar->set_type(ui::Image::Type::Filled);
   s.dailyBonusTimerProgressBar->set_fillMethod(ui::Image::FillMethod::Horizontal);
   s.dailyBonusTimerProgressBar->set_fillAmount(0);
-  s.dailyBonusTimer = Label("Timer", b, {260, 36}, {0, 135}, Style(24, true));
   // The countdown shows from the first claim on.
   s.dailyBonusTimer->gameObject()->SetActive(false);
   s.dailyBonusTimerProgressBarBG->gameObject()->SetActive(false);
@@ -731,6 +743,17 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   upgradeButton("ExteriorUpgradeButton", "exteriorUpgrades", -60, &s.exteriorUpgradeIndicator,
                 &s.exteriorUpgradeButtonAnimator);
   s.playButton = TextButton("StatPlayButton", b, "play", {280, 90}, {0, -190}, palette::kGreen, 40);
+  // Play 25 units over the panel's foot, where it stood on the desktop.
+  auto* rows = right->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+  rows->set_padding({0, 0, 24, 25});
+  rows->set_spacing(16);
+  rows->set_childAlignment(ui::TextAnchor::UpperCenter);
+  rows->set_childControlWidth(false);
+  rows->set_childControlHeight(false);
+  rows->set_childForceExpandWidth(false);
+  rows->set_childForceExpandHeight(false);
+  auto* fit = right->gameObject()->AddComponent<ui::ContentSizeFitter>();
+  fit->set_verticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
 
   // The challenge panel over the street's name (hidden).
   ui::Image* challenge = Panel("ChallengePanel", t, {800, 90}, {0, 290}, palette::kOrange);
@@ -772,6 +795,7 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   fitter->heading = s.statsScreenHeading->rectTransform();
   fitter->challenge = challenge->rectTransform();
   fitter->scroll = scroll;
+  fitter->bonusRows = rows;
   for (ui::Image* panel : {left, right, middle}) {
     fitter->panels.emplace_back(panel->rectTransform());
     fitter->desktopAt.push_back(panel->rectTransform()->anchoredPosition());
@@ -1005,7 +1029,6 @@ CityMapView BuildCityMapView() {
 
   ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);
   scaler->smallestScaleFactor = kStatSmallestFactor;
-  scaler->floorKeepsWhole = kStatWhole;
   v.canvasScalers.push_back(scaler);
   v.statScreen.canvas = stat;
   BuildStatScreen(v, T(stat));
