@@ -43,7 +43,7 @@ struct HUDOfferPlace {
 // The HUD's shapes. Wide is the desktop's: the level bar, the city map's
 // small buttons and the counters side by side in one band, the offers in one
 // row under it. A window with too little room across for that band at the
-// HUD's readable scale takes one of the other two. Tall (a portrait window):
+// HUD's readable scale takes one of the others. Tall (a portrait window):
 // the counters stack at the right, the offers run in two rows of four, one
 // under the level bar and one low in the bottom-left corner, the daily
 // quests' column under the counters, all clear of the maps' buttons, streets
