@@ -16,8 +16,8 @@
 // and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
 // shots); the result, the achievements, kitchen, decor and level-up
-// screens, Zuze's introduction and a level's goal popup at a phone's short
-// landscape (700x320) too.
+// screens, Zuze's introduction, a level's goal popup, the city map with its
+// HUD and a street's stat screen at a phone's short landscape (700x320) too.
 
 #include <gtest/gtest.h>
 
