@@ -16,8 +16,8 @@
 // and the result's texts read at 12 pixels or more at both shapes. Each
 // screen is shot at 1280x720 and 600x800 ($TARVELLO_SCREENSHOT_DIR keeps the
 // shots); the result, the achievements, kitchen, decor and level-up
-// screens, Zuze's introduction and a level's goal popup at a phone's short
-// landscape (700x320) too.
+// screens, Zuze's introduction, a level's goal popup, the city map with its
+// HUD and a street's stat screen at a phone's short landscape (700x320) too.
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
@@ -123,6 +125,8 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
 
   // The desktop's, the small landscape's and the portrait's sizes.
   inline static const std::vector<std::pair<int, int>> kThreeShapes = {{1280, 720}, {800, 600}, {600, 800}};
+  // The three and a phone's short landscape.
+  inline static const std::vector<std::pair<int, int>> kFourShapes = {{1280, 720}, {800, 600}, {600, 800}, {700, 320}};
 
   // The screen read at both shapes: nothing on the whole screen a player
   // should not read, nothing of the screen's own root cut or covered; shot
@@ -185,6 +189,17 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                              "Canvas_MainMenu"})
       if (top->name() == name) return true;
     return false;
+  }
+  // The button a tap at the screen point reaches: the first object the event
+  // system hits there or the button it lies in; none where it hits nothing.
+  static engine::GameObject* HitAt(engine::Vector2 at) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!events) return nullptr;
+    const auto hits = events->RaycastAll(at);
+    if (hits.empty() || !hits.front().gameObject) return nullptr;
+    for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+      if (t->gameObject()->GetComponent<engine::ui::Button>()) return t->gameObject();
+    return hits.front().gameObject.get();
   }
   static bool Within(const engine::GameObject* go, const engine::GameObject* root) {
     for (; go; go = go->parentObject())
@@ -501,6 +516,26 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("InfoPopUp"); }, 120, kFrame, true));
   Frames(30);
   Read("decor-info", engine::GameObject::Find("InfoPopUp"), {"CloseButton"}, {{700, 320}, {1280, 720}, {600, 800}});
+  // Its close cross takes a tap at each of its corners: at 1280x720 the
+  // HUD's "Free Gems" lay over its left half and took the taps there.
+  engine::GameObject* cross = engine::GameObject::Find("InfoPopUp/Panel/CloseButton");
+  ASSERT_NE(cross, nullptr);
+  for (const auto& [width, height] : kFourShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(cross);
+    ASSERT_TRUE(box);
+    constexpr float kIn = 4;
+    for (const engine::Vector2 corner : {engine::Vector2{box->x + kIn, box->y + kIn},
+                                         {box->x + box->width - kIn, box->y + kIn},
+                                         {box->x + kIn, box->y + box->height - kIn},
+                                         {box->x + box->width - kIn, box->y + box->height - kIn}})
+      EXPECT_EQ(HitAt(corner), cross) << "a tap at (" << corner.x << ", " << corner.y << ") reaches "
+                                      << (HitAt(corner) ? readable::PathOf(HitAt(corner)) : "nothing");
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
 }
 
 // The achievements screen the level map's trophy opens, its achievements and
@@ -570,14 +605,15 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
       },
       60, kFrame, true);
   ASSERT_FALSE(programtest::Shown("ZuzePopup"));
-  Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"});
+  Read("citymap", engine::GameObject::Find("Canvas_CityMap"), {"Play_City1", "Lock_City2", "MapSettingsButton"},
+       kFourShapes);
   // The HUD over it at every size: its level bar's next-reward line and the
   // offers' labels were drawn at 6 to 8 pixels on a portrait window.
   Read("citymap-hud", engine::GameObject::Find("MenuHUD"),
-       {"XPBar", "CoinPlusButton", "GemPlusButton", "MapSettingsButton", "Play_City1"}, kThreeShapes);
+       {"XPBar", "CoinPlusButton", "GemPlusButton", "MapSettingsButton", "Play_City1"}, kFourShapes);
   // The next level's reward stands under the experience bar, not over it
   // (its strip lay over the bar's lower edge).
-  for (const auto& [width, height] : kThreeShapes) {
+  for (const auto& [width, height] : kFourShapes) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     engine::Screen::SetSize(width, height);
     Frames(2);
@@ -600,7 +636,7 @@ TEST_P(ScreensAsRead, TheCityMapShowsNoRawIdAndNothingCut) {
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StatScreen"); }, 300, kFrame, true));
   Frames(10);
   // Also at 800x600, whose narrow layout drew its rows and numbers over each other.
-  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kThreeShapes);
+  Read("statscreen", engine::GameObject::Find("StatScreen"), {"StatPlayButton"}, kFourShapes);
 }
 
 // The splash's way in: the consent form, then the login choice with the gift

@@ -43,6 +43,9 @@ constexpr float kCompactRowHeight = 120.0f;
 // The room the menu HUD's bar takes along the top of the desktop's screen,
 // in canvas units; on a smaller window the bar shrinks with the window.
 constexpr float kHudRoom = 134.0f;
+// On a phone's short landscape the HUD takes its low shape, whose band ends
+// 62 units down.
+constexpr float kLowHudRoom = 66.0f;
 constexpr float kTallestPanel = 940.0f;
 
 LabelStyle Style(int size, engine::Color color = palette::kText, bool bold = false,
@@ -228,8 +231,9 @@ class AchievementsRoomFitter : public viewkit::RoomFitter<AchievementsRoom> {
     // this canvas's units.
     const float screenW = static_cast<float>(engine::Screen::width());
     const float screenH = static_cast<float>(engine::Screen::height());
-    const float hudFactor = HUDScaleFor({screenW, screenH}, std::min(screenW / 1280, screenH / 720));
-    const float hud = kHudRoom * hudFactor / (screenW / units->x);
+    const float hudFactor = HUDScaleFor(std::min(screenW / 1280, screenH / 720));
+    const bool lowHud = HUDShapeFor({screenW / hudFactor, screenH / hudFactor}) == HUDShape::Low;
+    const float hud = (lowHud ? kLowHudRoom : kHudRoom) * hudFactor / (screenW / units->x);
     // A portrait window's panel grows down the window: more rows show.
     const Vector2 size =
         compact ? Vector2{std::min(kPanelSize.x, units->x - 16), std::min(kTallestPanel, units->y - hud - 8)}

@@ -59,7 +59,7 @@ void ReadableFloor(ui::CanvasScaler* scaler) {
 // the band more), left of a column at the right edge where Next and the
 // store button stand; the heading in the band's gap between the level bar
 // and the counters; the info popup drawn smaller so it shows whole and moved
-// left, its close cross clear of the HUD's counters.
+// left (it stands over the HUD, whose band it reaches there).
 constexpr float kShortCardHeight = 340.0f;
 constexpr float kShortStripFoot = 2.0f;
 constexpr float kShortHeadingFromTop = 44.0f;
@@ -278,8 +278,22 @@ void BuildBars(Transform* panel, const char* key, float y, std::vector<engine::R
   }
 }
 
+// The info popup's order: over the menu HUD's canvas (10), whose band and
+// offers covered its close cross, under the screen's lessons.
+constexpr int kInfoPopupSortingOrder = 11;
+// The panel stands this far under the middle on the desktop's layout, its
+// close cross clear of the HUD's offers under the counters ("Free Gems").
+constexpr Vector2 kInfoPanelAt{0, -70};
+
 void BuildInfoPopup(Transform* root, ExteriorUpgradeState& screen) {
   Popup popup = MakePopup("InfoPopUp", root, {720, 480});
+  // Its dimmer over the HUD too, so no counter or offer takes a tap meant
+  // for the popup.
+  auto* over = popup.root->AddComponent<ui::Canvas>();
+  over->set_overrideSorting(true);
+  over->set_sortingOrder(kInfoPopupSortingOrder);
+  popup.root->AddComponent<ui::GraphicRaycaster>();
+  popup.panel->rectTransform()->set_anchoredPosition(kInfoPanelAt);
   screen.infoPopUp = popup.root;
   screen.infoContent = popup.panel->gameObject();
   Transform* panel = T(popup.panel);

@@ -24,6 +24,7 @@
 #include "progression/upgrades/kitchen_timers/UpgradeTimerViews.h"
 #include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace kitchenupgradescene {
 
@@ -52,6 +53,9 @@ constexpr float kSmallestFactor = 0.75f;
 // The room the menu HUD's bar takes along the top of the desktop's screen,
 // in canvas units; on a smaller window the bar shrinks with the window.
 constexpr float kHudRoom = 100.0f;
+// On a phone's short landscape the HUD takes its low shape at its readable
+// scale, whose band ends 62 units down: the tabs' column starts under it.
+constexpr float kLowHudRoom = 66.0f;
 // A short window's side columns: the tabs and the way back on the left,
 // Next and the store on the right.
 constexpr float kColumnWidth = 200.0f;
@@ -348,7 +352,10 @@ class KitchenRoomFitter : public viewkit::RoomFitter<KitchenRoom> {
     room.short_ = units->y < 720 - 0.5f;
     const float screenW = static_cast<float>(engine::Screen::width());
     const float screenH = static_cast<float>(engine::Screen::height());
-    const float hud = kHudRoom * std::min(screenW / 1280, screenH / 720) / (screenW / units->x);
+    const float desktopFactor = std::min(screenW / 1280, screenH / 720);
+    const float hudFactor = HUDScaleFor(desktopFactor);
+    const bool lowHud = HUDShapeFor({screenW / hudFactor, screenH / hudFactor}) == HUDShape::Low;
+    const float hud = (lowHud ? kLowHudRoom * hudFactor : kHudRoom * desktopFactor) / (screenW / units->x);
     room.holder = room.short_ ? std::min(kHolderWidth, units->x - 2 * (kColumnWidth + 20) - 20)
                               : std::min(kHolderWidth, units->x - 40);
     room.top = units->y / 2 - hud;

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -49,9 +50,9 @@ constexpr const char* kComingSoonKey = "comingSoon";
 // The least scale the map and its popups are drawn at: their smallest texts
 // (the venue's buttons, 18 units) at 12 pixels or more on a portrait or a
 // small window, where scaling the desktop's room onto it drew the streets'
-// names at 10. The streets' strip scrolls; the map shows whole on a window
-// too short for the desktop's height at that scale, and the popups' widest
-// (the locked street's, 860 units) on one too narrow for it.
+// names at 10. The streets' strip scrolls; a window too short for the
+// desktop's height at that scale takes the low layout below, and the popups'
+// widest (the locked street's, 860 units) show whole on one too narrow for it.
 constexpr float kSmallestFactor = 0.7f;
 constexpr Vector2 kMapWhole{0, 720};
 constexpr Vector2 kPopupsWhole{900, 720};
@@ -60,6 +61,90 @@ void ReadableFloor(ui::CanvasScaler* scaler, Vector2 whole) {
   scaler->smallestScaleFactor = kSmallestFactor;
   scaler->floorKeepsWhole = whole;
 }
+
+// The map on a window too low for its two rows of streets at that scale (a
+// phone's short landscape, 700x320, has 457 units): the streets in one row
+// of shorter cards under the menu HUD's low band and offers row (down to 158
+// units there), the road with the venue, the balloon and the new map's arrow
+// under the row, and the map's small buttons, smaller, in the bottom-left
+// corner under the road. The map's canvas keeps its floor down to a room of
+// 440 units high; drawing the desktop's 720 whole there put the streets'
+// names at 10 pixels. The strip leaves room at both ends for the HUD's event
+// column at the left and its quests' icon at the right.
+constexpr float kLowMapWhole = 440;
+constexpr Vector2 kLowCardSize{200, 190};
+constexpr float kLowColumn = 224;
+constexpr float kLowStripMargin = 120;
+constexpr float kLowStripTop = 160;
+constexpr float kLowStripHeight = 240;
+constexpr float kLowCardY = 25;
+constexpr float kLowRoadY = -90;
+constexpr float kLowButtonScale = 0.8f;
+constexpr float LowStripWidth() { return kStreetButtonCount * kLowColumn + 2 * kLowStripMargin; }
+
+// Where a part of the map stands on the desktop's layout and on the low one.
+struct MapSpot {
+  Vector2 at;
+  Vector2 size{0, 0};                            // none: as built
+  std::optional<Vector2> anchor = std::nullopt;  // anchored and pivoted there; none: as built
+  float scale = 1;
+};
+
+// The room the map is laid out for: low or not, and the low room's height.
+struct MapRoom {
+  bool low = false;
+  float height = 0;
+  bool operator==(const MapRoom&) const = default;
+};
+
+class CityMapRoomFitter : public viewkit::RoomFitter<MapRoom> {
+  TRV_COMPONENT(CityMapRoomFitter, "Tarvello.CityMap.CityMapRoomFitter")
+ public:
+  engine::Ref<ui::RectTransform> strip;
+  struct Kept {
+    engine::Ref<ui::RectTransform> part;
+    MapSpot desktop, low;
+  };
+  std::vector<Kept> kept;
+
+  // Keeps a part as built for the desktop, with its spot on the low layout.
+  void Keep(ui::RectTransform* part, MapSpot low) {
+    if (!part) return;
+    const MapSpot desktop{part->anchoredPosition(), part->sizeDelta(), part->anchorMin(),
+                          part->transform()->localScale().x};
+    if (!low.anchor) low.anchor = desktop.anchor;
+    if (!(low.size.x > 0)) low.size = desktop.size;
+    kept.push_back({engine::Ref<ui::RectTransform>(part), desktop, low});
+  }
+  void Keep(ui::Graphic* part, MapSpot low) { Keep(part ? part->rectTransform() : nullptr, low); }
+
+ protected:
+  std::optional<MapRoom> Measure(ui::CanvasScaler& s) override {
+    const std::optional<Vector2> units = viewkit::RoomInUnits(s);
+    if (!units) return std::nullopt;
+    const bool low = units->y < kMapWhole.y - 0.5f;
+    return MapRoom{low, low ? units->y : 0};
+  }
+  void LayOut(const MapRoom& room) override {
+    for (const Kept& k : kept)
+      if (ui::RectTransform* part = k.part.get()) {
+        const MapSpot& spot = room.low ? k.low : k.desktop;
+        part->set_anchorMin(*spot.anchor);
+        part->set_anchorMax(*spot.anchor);
+        part->set_pivot(*spot.anchor);
+        part->set_sizeDelta(spot.size);
+        part->set_anchoredPosition(spot.at);
+        part->transform()->set_localScale({spot.scale, spot.scale, 1});
+      }
+    // The strip keeps where it is scrolled to across; the scroll holds it
+    // inside its ends.
+    if (ui::RectTransform* s = strip.get()) {
+      s->set_sizeDelta(room.low ? Vector2{LowStripWidth(), kLowStripHeight} : Vector2{kStripWidth, 560});
+      s->set_anchoredPosition(
+          {s->anchoredPosition().x, room.low ? room.height / 2 - kLowStripTop - kLowStripHeight / 2 : -40.0f});
+    }
+  }
+};
 
 // The streets' name keys, the map's order of the streets along the strip and
 // the picture names, as the map's own tables give them.
@@ -88,14 +173,16 @@ ui::Image* TapTarget(const std::string& name, Transform* body, const std::string
   return target;
 }
 
-StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
+StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at, Vector2 lowAt, CityMapRoomFitter& fit) {
   StreetButtonView b;
   const std::string number = std::to_string(street + 1);
   ui::RectTransform* root = Node("City_" + number, strip, kCardSize, at);
+  fit.Keep(root, {lowAt, kLowCardSize});
   b.root = root->gameObject();
   Transform* r = T(root);
 
   ui::Image* highlight = Panel("Highlight", r, {kCardSize.x + 16, kCardSize.y + 16}, {}, palette::kLink);
+  fit.Keep(highlight, {{}, {kLowCardSize.x + 16, kLowCardSize.y + 16}});
   b.cityHighlight = highlight->gameObject();
   b.cityHighlight->SetActive(false);
 
@@ -103,17 +190,21 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   ui::RectTransform* unlocked = Fill("Unlocked", r);
   b.itemUnlocked = unlocked->gameObject();
   ui::Image* frame = Picture("Frame", T(unlocked), Numbered("Street_", street + 1), kCardSize, {});
+  fit.Keep(frame, {{}, kLowCardSize});
   // A visual theme may bring its own card art.
   frame->gameObject()->AddComponent<Corvane::ThemesAB::SpriteHandlers::ThemeSpriteReplacer>();
   ui::RectTransform* body = Fill("Body", T(frame));
   ui::Text* name = LocalisedLabel("Name", T(body), kNameKeys[street], {190, 40}, {0, 92}, Style(22, true));
+  fit.Keep(name, {{0, 72}});
   b.unlockedCityName = name->GetComponent<UiLocalize>();
   ui::Image* stats = Badge("Stats", T(body), {184, 70}, {0, -8});
+  fit.Keep(stats, {{0, 10}});
   Picture("StarIcon", T(stats), "Icon_Star", {28, 28}, {-70, 16});
   b.allStarsAchievedText = Label("Stars", T(stats), {130, 30}, {14, 16}, Style(22, true));
   Picture("LevelIcon", T(stats), "Icon_Level", {28, 28}, {-70, -16});
   b.totalLevelsText = Label("Levels", T(stats), {130, 30}, {14, -16}, Style(22, true));
   ui::Image* play = TapTarget("Play_City" + number, T(body), "Button_Play", {150, 50}, {0, -86});
+  fit.Keep(play, {{0, -64}});
   play->set_sprite(nullptr);
   play->set_color(palette::kGreen);
   LocalisedLabel("Label", T(play), "play", {140, 46}, {}, Style(24, true));
@@ -123,6 +214,7 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   ui::RectTransform* locked = Fill("Locked", r);
   b.itemLocked = locked->gameObject();
   ui::RectTransform* glow = Node("Glow", T(locked), {kCardSize.x + 10, kCardSize.y + 10});
+  fit.Keep(glow, {{}, {kLowCardSize.x + 10, kLowCardSize.y + 10}});
   glow->gameObject()->AddComponent<ui::Image>()->set_color({1.0f, 0.93f, 0.55f, 0.9f});
   b.glowButton = glow->gameObject();
   b.glowButtonAnimator = glow->gameObject()->AddComponent<engine::Animator>();
@@ -133,17 +225,23 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   // opens the map's coming-soon popup.
   const bool comingSoon = street > Global::totalCitiesImplemented;
   ui::Image* lockedFrame = Picture("Frame", T(locked), comingSoon ? kComingSoonSprite : "Street_Locked", kCardSize, {});
+  fit.Keep(lockedFrame, {{}, kLowCardSize});
   b.lockedCityBG = lockedFrame;
   ui::RectTransform* lockedBody = Fill("Body", T(lockedFrame));
   ui::Image* veil = Panel("GreyShadow", T(lockedBody), kCardSize, {}, {0.25f, 0.25f, 0.28f, 0.55f});
+  fit.Keep(veil, {{}, kLowCardSize});
   b.greyShadow = veil->gameObject();
   b.greyShadow->SetActive(!comingSoon);
   ui::Text* lockedName = LocalisedLabel("Name", T(lockedBody), comingSoon ? kComingSoonKey : kNameKeys[street],
                                         {190, 40}, {0, 92}, Style(22, true));
+  fit.Keep(lockedName, {{0, 72}});
   b.lockedCityName = lockedName->GetComponent<UiLocalize>();
   b.lockImage = TapTarget("Lock_City" + number, T(lockedBody), comingSoon ? "Sign_RoadWorks" : "Lock_Grey", {96, 96},
                           {0, comingSoon ? 16.0f : 4.0f});
+  // Between the name and the for-sale banner on the shorter card.
+  fit.Keep(b.lockImage, {{0, 8}, {72, 72}});
   ui::Image* forSale = Panel("ForSale", T(lockedBody), {184, 44}, {0, -84}, palette::kOrange);
+  fit.Keep(forSale, {{0, -66}});
   // The banner of a street on sale reads as the card's button: a tap on it
   // opens the street's purchase as the padlock's does, where it went unanswered.
   forSale->gameObject()->AddComponent<SelectCity>();
@@ -154,6 +252,7 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   b.truckForSaleText->SetActive(false);
 
   ui::Image* badge = Picture("ChallengeBadge", r, "Badge_Carnival", {64, 64}, {84, 104});
+  fit.Keep(badge, {{84, 82}});
   b.challangeImage = badge->gameObject();
   b.challangeImage->SetActive(false);
 
@@ -164,7 +263,7 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at) {
   return b;
 }
 
-void BuildMap(CityMapView& v, Transform* root) {
+void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   ui::RectTransform* parent = Fill("CityMapParent", root);
   v.cityMapParent = parent->gameObject();
   ui::RectTransform* screen = Fill("CityMapScreen", T(parent));
@@ -173,8 +272,10 @@ void BuildMap(CityMapView& v, Transform* root) {
 
   ui::RectTransform* strip = Node("StreetGrid", T(screen), {kStripWidth, 560}, {800, -40});
   v.gridPos = strip;
+  fit.strip = strip;
   // The road the streets sit along.
-  Panel("Road", T(strip), {kStripWidth, 30}, {0, -10}, {0.35f, 0.33f, 0.31f, 1});
+  ui::Image* road = Panel("Road", T(strip), {kStripWidth, 30}, {0, -10}, {0.35f, 0.33f, 0.31f, 1});
+  fit.Keep(road, {{0, kLowRoadY}, {LowStripWidth(), 30}});
   auto* scroll = screen->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = strip;
   scroll->vertical = false;
@@ -194,7 +295,8 @@ void BuildMap(CityMapView& v, Transform* root) {
     const int street = kMapOrder[place];
     const float x = -kStripWidth / 2 + column * (static_cast<float>(place / 2) + 0.5f);
     const float y = place % 2 == 0 ? 130.0f : -150.0f;
-    v.streets[static_cast<size_t>(street)] = BuildStreetButton(street, T(strip), {x, y});
+    const float lowX = -LowStripWidth() / 2 + kLowStripMargin + kLowColumn * (static_cast<float>(place) + 0.5f);
+    v.streets[static_cast<size_t>(street)] = BuildStreetButton(street, T(strip), {x, y}, {lowX, kLowCardY}, fit);
   }
   v.cityAvailableLockImage = engine::Sprites::Get("Lock_ForSale");
 
@@ -203,7 +305,8 @@ void BuildMap(CityMapView& v, Transform* root) {
   auto comingSoon = [&](int street) {
     Transform* card = T(v.streets[static_cast<size_t>(street)].root);
     ui::Image* notice = Picture("ComingSoon", card, kComingSoonSprite, kCardSize, {});
-    LocalisedLabel("Text", T(notice), kComingSoonKey, {190, 40}, {0, 92}, Style(22, true));
+    fit.Keep(notice, {{}, kLowCardSize});
+    fit.Keep(LocalisedLabel("Text", T(notice), kComingSoonKey, {190, 40}, {0, 92}, Style(22, true)), {{0, 72}});
     notice->gameObject()->SetActive(false);
     return notice->gameObject();
   };
@@ -211,6 +314,7 @@ void BuildMap(CityMapView& v, Transform* root) {
   v.tacoComingSoonObject = comingSoon(16);
 
   ui::Image* discount = Picture("DiscountTag", T(v.streets[6].root), "Tag_Discount", {90, 44}, {-70, 104});
+  fit.Keep(discount, {{-70, 82}});
   v.forSaleDiscountTag = discount->gameObject();
   v.forSaleDiscountTag->SetActive(false);
 
@@ -224,15 +328,23 @@ void BuildMap(CityMapView& v, Transform* root) {
 // The small buttons just above the streets' top row (its top 208 units above
 // the centre), placed from the centre so that on a wide screen they sit
 // between the experience bar and the counters and on a tall one under them.
-void BuildMapButtons(CityMapView& v) {
+void BuildMapButtons(CityMapView& v, CityMapRoomFitter& fit) {
   CityMapButtonsView& b = v.buttons;
   Transform* screen = T(v.cityMapScreen);
   constexpr Vector2 kSize{76, 76};
   auto at = [](int slot) { return Vector2{-202.0f + 88.0f * static_cast<float>(slot), 290.0f}; };
+  // In a row from the bottom-left corner under the low layout's road.
+  auto lowAt = [](int slot) {
+    return MapSpot{{12.0f + 68.0f * static_cast<float>(slot), 6}, {}, Vector2{0, 0}, kLowButtonScale};
+  };
   b.settings = PictureButton("MapSettingsButton", screen, "Icon_Settings", kSize, at(0));
   b.customAchievements = PictureButton("MapAchievementsButton", screen, "Icon_Trophy", kSize, at(1));
   b.career = PictureButton("MapCareerButton", screen, "Icon_FB", kSize, at(2));
   ui::RectTransform* services = Node("GameServices", screen, kSize, at(3));
+  fit.Keep(ui::RectTransform::Of(b.settings->gameObject()), lowAt(0));
+  fit.Keep(ui::RectTransform::Of(b.customAchievements->gameObject()), lowAt(1));
+  fit.Keep(ui::RectTransform::Of(b.career->gameObject()), lowAt(2));
+  fit.Keep(services, lowAt(3));
   b.gameServicesLogin = PictureButton("GpsLoginButton", T(services), "Icon_GooglePlayGames", kSize, {});
   b.gameServicesList = PictureButton("GpsAchievementsButton", T(services), "GooglePlayIcon", kSize, {});
   auto* handler = services->gameObject()->AddComponent<achievements::GooglePlayAchievementButtonHandler>();
@@ -300,7 +412,7 @@ MapArrowView BuildMapArrow(const std::string& name, Transform* map, const std::s
 // rows of streets (the strip's last screen, by the balloon), the truck on the
 // road before it; the arrow back at the new map's left edge, below the side
 // HUD's left column.
-void BuildNewMap(CityMapView& v, Transform* root) {
+void BuildNewMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   NewMapView& n = v.newMap;
   ui::CanvasScaler* scaler = nullptr;
   ui::Canvas* obstruct = RootCanvas("Canvas_MapCrossing", kMapCrossingSortingOrder, &scaler);
@@ -321,8 +433,14 @@ void BuildNewMap(CityMapView& v, Transform* root) {
   Transform* road = v.gridPos ? T(v.gridPos) : T(v.cityMapScreen);
   n.toNewMap = BuildMapArrow("NewMapArrow", road, "Icon_ArrowRight", 1,
                              {{40, 40}, {1300, -10}, {1220, -10}, {0.5f, 0.5f}}, n.obstructCanvas);
+  // At the low layout's road's end likewise.
+  fit.Keep(ui::RectTransform::Of(n.toNewMap.arrow->gameObject()), {{LowStripWidth() / 2 - 140, kLowRoadY}});
+  fit.Keep(ui::RectTransform::Of(n.toNewMap.truck->gameObject()), {{LowStripWidth() / 2 - 220, kLowRoadY}});
   n.toFirstMap = BuildMapArrow("FirstMapArrow", T(n.screen), "Icon_ArrowLeft", 0,
                                {{68, 80}, {24, -250}, {110, -250}, {0, 0.5f}}, n.obstructCanvas);
+  // The low room's lower edge is 228 units under its middle at 700x320.
+  fit.Keep(ui::RectTransform::Of(n.toFirstMap.arrow->gameObject()), {{24, -150}});
+  fit.Keep(ui::RectTransform::Of(n.toFirstMap.truck->gameObject()), {{110, -150}});
   n.parent->SetActive(false);
 }
 
@@ -424,12 +542,13 @@ void BuildDownloadPopup(CityMapView& v, Transform* root) {
   d.parent->SetActive(false);
 }
 
-// The stat screen's least scale: its smallest texts (the bars' values, 16
+// The stat screen's least scale: its smallest texts (the bars' labels, 18
 // units) at 12 pixels. Its three panels side by side take the desktop's
 // room; a window that has less at that scale gets them in rows, the levels
-// and the bonus with the play button first, and the screen scrolls.
+// and the bonus with the play button first, and the screen scrolls (a
+// phone's short landscape too, where drawing the desktop's 720 units whole
+// put the bars' texts at 8 pixels).
 constexpr float kStatSmallestFactor = 0.75f;
-constexpr Vector2 kStatWhole{0, 720};
 constexpr Vector2 kStatDesktopRoom{1260, 700};
 constexpr float kStatPanelHeight = 520;
 constexpr float kStatHeadingBand = 100;
@@ -445,6 +564,8 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
   // In the order the rows take them, with where the desktop has them.
   std::vector<engine::Ref<ui::RectTransform>> panels;
   std::vector<Vector2> desktopAt;
+  // The bonus panel's rows, which it stacks as they show.
+  engine::Ref<ui::VerticalLayoutGroup> bonusRows;
 
  protected:
   std::optional<Vector2> Measure(ui::CanvasScaler& s) override {
@@ -460,8 +581,11 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
       sheet->set_pivot({0.5f, 0.5f});
       sheet->set_sizeDelta({0, 0});
       sheet->set_anchoredPosition({0, 0});
+      // Side by side on one foot: the bonus panel, as high as what it shows,
+      // keeps its play button where the desktop has it.
       for (size_t i = 0; i < panels.size() && i < desktopAt.size(); ++i)
-        if (panels[i]) panels[i]->set_anchoredPosition(desktopAt[i]);
+        if (panels[i]) Place(panels[i].get(), 0, {desktopAt[i].x, desktopAt[i].y - kStatPanelHeight / 2});
+      if (bonusRows) bonusRows->set_reverseArrangement(false);
       Top(800, 300, 290);
       if (scroll) scroll->set_enabled(false);
       return;
@@ -494,17 +618,25 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
       float left = -lineWidth / 2;
       for (size_t i : line) {
         const float w = panels[i]->sizeDelta().x;
-        panels[i]->set_anchoredPosition({left + w / 2, top - kStatPanelHeight / 2});
+        Place(panels[i].get(), 1, {left + w / 2, top});
         left += w + kStatGap;
       }
       top -= kStatPanelHeight + kStatGap;
     }
+    // A window lower than the first row shows the bonus panel's play button
+    // first, at the panel's top.
+    if (bonusRows) bonusRows->set_reverseArrangement(units.y < kStatHeadingBand + kStatPanelHeight);
     // Clear of the close cross in the corner.
     Top(std::min(800.0f, units.x - 200), height / 2 - 50, height / 2 - 60);
     if (scroll) scroll->set_enabled(height > units.y + 0.5f);
   }
 
  private:
+  // A panel pivoted at the middle of its foot (0) or its top (1), there.
+  static void Place(ui::RectTransform* panel, float pivotY, Vector2 at) {
+    panel->set_pivot({0.5f, pivotY});
+    panel->set_anchoredPosition(at);
+  }
   // The street's name and the challenge panel over it.
   void Top(float headingWidth, float headingY, float challengeY) {
     if (ui::RectTransform* h = heading.get()) {
@@ -518,13 +650,12 @@ class StatRoomFitter : public viewkit::RoomFitter<Vector2> {
   }
 };
 
-// A labelled bar; `labelRoom` is kept free at the label's right end, before
-// the bar.
+// A labelled bar.
 BarView MakeBar(const std::string& name, Transform* parent, const std::string& labelKey, float y, float width,
-                engine::Color color, float labelRoom = 0) {
+                engine::Color color) {
   BarView b;
   ui::RectTransform* row = Node(name, parent, {width + 200, 36}, {0, y});
-  LocalisedLabel("Label", T(row), labelKey, {190 - labelRoom, 34}, {-(width / 2) - 4 - labelRoom / 2, 0},
+  LocalisedLabel("Label", T(row), labelKey, {190, 34}, {-(width / 2) - 4, 0},
                  Style(18, false, palette::kText, ui::TextAnchor::MiddleRight));
   ui::Image* track = Panel("Track", T(row), {width, 22}, {96, 0}, palette::kTrack);
   b.bar = Panel("Fill", T(track), {width, 22}, {}, color);
@@ -564,18 +695,16 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   Transform* m = T(middle);
   const char* progressKeys[] = {"foodUpgrade", "priceIncrease", "timeDecrease", "exteriorUpgrade", "extraCustomers",
                                 "waitTime",    "tipTime",       "tipAmount",    "missions",        "achievements"};
-  // The prices row names the street's first ingredient by its picture,
-  // between its word and its bar ("Prices" of the pasta); after the bar's
-  // end it stood alone, a picture no other row had.
-  constexpr float kPriceIngredientRoom = 32;
+  // The prices row reads as the others do, by its word alone: a picture of
+  // the street's first ingredient beside "Prices" read as a stray pasta.
   for (int i = 0; i < 10; ++i)
-    s.progress.push_back(MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200,
-                                 palette::kGreen, i == 1 ? kPriceIngredientRoom : 0));
-  s.foodPriceIncreaseIngredientImage =
-      Picture("PriceIngredient", s.progress[1].bar->transform()->parent()->parent(), "Ingredient_A01", {26, 26},
-              {-(200.0f / 2) - 4 + 95 - kPriceIngredientRoom / 2, 0});
+    s.progress.push_back(
+        MakeBar(std::string("Bar_") + progressKeys[i], m, progressKeys[i], 215.0f - 47.0f * i, 200, palette::kGreen));
 
-  // Right: the daily location bonus, the upgrade buttons and the play button.
+  // Right: the daily location bonus, its claim or countdown, the upgrade
+  // buttons and the play button, one under the other as they show: the
+  // panel is as high as its shown rows, where it stood as an empty box above
+  // Play while the bonus and the upgrade buttons were hidden.
   ui::Image* right = Panel("Bonus", t, {340, 520}, {400, -40}, palette::kPanel);
   Transform* b = T(right);
   // The bonus's title, its help button and its amount under one parent, the
@@ -590,12 +719,12 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   ui::Button* claim = TextButton("ClaimButton", b, "claim", {220, 60}, {0, 120}, palette::kOrange, 28);
   s.dailyBonusClaimButton = claim->gameObject();
   s.dailyBonusClaimButton->SetActive(false);
+  s.dailyBonusTimer = Label("Timer", b, {260, 36}, {0, 135}, Style(24, true));
   s.dailyBonusTimerProgressBarBG = Panel("TimerTrack", b, {260, 24}, {0, 100}, palette::kTrack);
   s.dailyBonusTimerProgressBar = Panel("TimerFill", T(s.dailyBonusTimerProgressBarBG), {260, 24}, {}, palette::kOrange);
   s.dailyBonusTimerProgressBar->set_type(ui::Image::Type::Filled);
   s.dailyBonusTimerProgressBar->set_fillMethod(ui::Image::FillMethod::Horizontal);
   s.dailyBonusTimerProgressBar->set_fillAmount(0);
-  s.dailyBonusTimer = Label("Timer", b, {260, 36}, {0, 135}, Style(24, true));
   // The countdown shows from the first claim on.
   s.dailyBonusTimer->gameObject()->SetActive(false);
   s.dailyBonusTimerProgressBarBG->gameObject()->SetActive(false);
@@ -614,6 +743,17 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   upgradeButton("ExteriorUpgradeButton", "exteriorUpgrades", -60, &s.exteriorUpgradeIndicator,
                 &s.exteriorUpgradeButtonAnimator);
   s.playButton = TextButton("StatPlayButton", b, "play", {280, 90}, {0, -190}, palette::kGreen, 40);
+  // Play 25 units over the panel's foot, where it stood on the desktop.
+  auto* rows = right->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
+  rows->set_padding({0, 0, 24, 25});
+  rows->set_spacing(16);
+  rows->set_childAlignment(ui::TextAnchor::UpperCenter);
+  rows->set_childControlWidth(false);
+  rows->set_childControlHeight(false);
+  rows->set_childForceExpandWidth(false);
+  rows->set_childForceExpandHeight(false);
+  auto* fit = right->gameObject()->AddComponent<ui::ContentSizeFitter>();
+  fit->set_verticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
 
   // The challenge panel over the street's name (hidden).
   ui::Image* challenge = Panel("ChallengePanel", t, {800, 90}, {0, 290}, palette::kOrange);
@@ -655,6 +795,7 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   fitter->heading = s.statsScreenHeading->rectTransform();
   fitter->challenge = challenge->rectTransform();
   fitter->scroll = scroll;
+  fitter->bonusRows = rows;
   for (ui::Image* panel : {left, right, middle}) {
     fitter->panels.emplace_back(panel->rectTransform());
     fitter->desktopAt.push_back(panel->rectTransform()->anchoredPosition());
@@ -664,12 +805,14 @@ void BuildStatScreen(CityMapView& v, Transform* root) {
   s.parent->SetActive(false);
 }
 
-void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
+void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root, CityMapRoomFitter& fit) {
   EarlyUnlockView& e = v.earlyUnlock;
   // From the map's left edge, which a narrower window brings in.
   ui::Button* icon =
       TextButton("EarlyUnlockIcon", mapRoot, "brazilStreet", {220, 90}, {30, 250}, palette::kOrange, 24, {0, 0.5f});
   e.icon = icon->gameObject();
+  // Right of the small buttons in the low layout's bottom-left corner.
+  fit.Keep(ui::RectTransform::Of(e.icon), {{12 + 68 * 4 + 8, 6}, {}, Vector2{0, 0}, kLowButtonScale});
   e.iconTimer = Label("Timer", T(icon), {200, 30}, {0, -30}, Style(20, true));
   e.icon->SetActive(false);
 
@@ -709,8 +852,10 @@ void BuildEarlyUnlock(CityMapView& v, Transform* mapRoot, Transform* root) {
 }
 
 // Across the top of the map; the banner's animation restarts each time it is shown.
-void BuildPartyBusBanner(CityMapView& v, Transform* map) {
+void BuildPartyBusBanner(CityMapView& v, Transform* map, CityMapRoomFitter& fit) {
   ui::Image* banner = Panel("PartyBusBanner", map, {520, 120}, {0, 250}, palette::kPanel);
+  // Over the middle of the low layout's row, where the top is the HUD's.
+  fit.Keep(banner, {{0, 0}});
   v.partyBusBanner = banner->gameObject();
   // One truck picture serves every level of the bus until each level has its own art.
   for (int level = 0; level < kPartyBusTruckPictures; ++level) v.truckSprites.push_back(engine::Sprites::Get("Truck"));
@@ -756,7 +901,7 @@ SyncPopupsView BuildSyncPopups(Transform* root) {
 
 // --- The map's shortcuts, venue, balloon, all-levels popups and welcome step -------------------------------------
 
-void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
+void BuildCityMapFeatures(CityMapView& v, Transform* popups, CityMapRoomFitter& fit) {
   CityMapFeaturesView& f = v.features;
   Transform* screen = T(v.cityMapScreen);
   f.screenScroll = v.cityMapScreen->GetComponent<ui::ScrollRect>();
@@ -783,6 +928,7 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   for (int street = 0; street < kStreetButtonCount; ++street) {
     ui::Image* badge =
         Picture("LB_PlayButton", T(v.streets[static_cast<size_t>(street)].root), "Icon_Trophy", {60, 60}, {-84, 104});
+    fit.Keep(badge, {{-84, 82}});
     badge->gameObject()->SetActive(false);
     f.leaguePlayButtons.push_back(badge->gameObject());
   }
@@ -795,6 +941,8 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   // Play floating on the road with nothing to say what it plays. The ship
   // stays as large as its button, where the map scrolls to show the venue.
   ui::Image* ship = Picture("CruiseRoyaleShip", road, "Casino", {120, 40}, {-463, -10});
+  // The venue keeps its place along the strip, where its tour scrolls to it.
+  fit.Keep(ship, {{-463, kLowRoadY}});
   f.cruiseRoyaleShipImage = ship;
   f.coloredCasinoShip = engine::Sprites::Get("Casino");
   constexpr Vector2 kVenuePicture{64, 40};
@@ -810,6 +958,7 @@ void BuildCityMapFeatures(CityMapView& v, Transform* popups) {
   f.casinoPlayButton = venueButton("CasinoPlay", "play", palette::kGreen, false);
   f.casinoLockButton = venueButton("CasinoLock", "unlock", palette::kTrack, false);
   ui::Button* balloon = PictureButton("HotAirBalloon", road, "HotAir_Ballon_A", {40, 40}, {1410, -10});
+  fit.Keep(ui::RectTransform::Of(balloon->gameObject()), {{LowStripWidth() / 2 - 30, kLowRoadY}});
   f.hotAirBalloon = balloon->gameObject();
 
   // The locked venue's info popup, top to bottom: its picture beside the
@@ -870,21 +1019,22 @@ CityMapView BuildCityMapView() {
   CityMapView v;
   ui::CanvasScaler* scaler = nullptr;
   v.canvas = RootCanvas(kCityMapCanvasName, kCityMapSortingOrder, &scaler);
-  ReadableFloor(scaler, kMapWhole);
+  ReadableFloor(scaler, {0, kLowMapWhole});
   v.canvasScalers.push_back(scaler);
-  BuildMap(v, T(v.canvas));
-  BuildMapButtons(v);
-  BuildNewMap(v, T(v.canvas));
+  // Given the parts as they are built; it lays them out once all are.
+  auto* fitter = v.canvas->gameObject()->AddComponent<CityMapRoomFitter>();
+  BuildMap(v, T(v.canvas), *fitter);
+  BuildMapButtons(v, *fitter);
+  BuildNewMap(v, T(v.canvas), *fitter);
 
   ui::Canvas* stat = RootCanvas(kStatScreenCanvasName, kStatScreenSortingOrder, &scaler);
   scaler->smallestScaleFactor = kStatSmallestFactor;
-  scaler->floorKeepsWhole = kStatWhole;
   v.canvasScalers.push_back(scaler);
   v.statScreen.canvas = stat;
   BuildStatScreen(v, T(stat));
-  if (auto* fitter = stat->gameObject()->GetComponent<StatRoomFitter>()) {
-    fitter->scaler = scaler;
-    fitter->Fit();
+  if (auto* statFitter = stat->gameObject()->GetComponent<StatRoomFitter>()) {
+    statFitter->scaler = scaler;
+    statFitter->Fit();
   }
 
   ui::Canvas* popups = RootCanvas(kCityMapPopupsCanvasName, kCityMapPopupsSortingOrder, &scaler);
@@ -893,17 +1043,19 @@ CityMapView BuildCityMapView() {
   BuildLockedPopup(v, T(popups));
   BuildNotImplementedPopup(v, T(popups));
   BuildDownloadPopup(v, T(popups));
-  BuildEarlyUnlock(v, T(v.cityMapScreen), T(popups));
+  BuildEarlyUnlock(v, T(v.cityMapScreen), T(popups), *fitter);
   v.welcomeBack = BuildEnterPopup("WelcomeBackRewardPopUp", T(popups), "rewards", "claim");
   v.welcomeBack.text->gameObject()->AddComponent<WelcomeBackRewardDescription>()->desc = v.welcomeBack.text;
   v.customerSupport = BuildEnterPopup("CustomerSupportPopup", T(popups), "contactSupport", "ok");
   PopUp::AddTo(v.customerSupport.popup, PopupItemList::CustomerService);
   v.cruiseRoyaleInfo = BuildEnterPopup("CruiseRoyaleInfoPopUp", T(popups), nullptr, "ok");
-  BuildCityMapFeatures(v, T(popups));
+  BuildCityMapFeatures(v, T(popups), *fitter);
   v.freshUserReward = BuildEnterPopup("FreshUserGemRewardPopup", T(popups), "rewards", "claim");
   v.dataLossReward = BuildEnterPopup("DataLossRewardPopUp", T(popups), "rewards", "claim");
   v.syncPopups = BuildSyncPopups(T(popups));
-  BuildPartyBusBanner(v, T(v.cityMapScreen));
+  BuildPartyBusBanner(v, T(v.cityMapScreen), *fitter);
+  fitter->scaler = v.canvasScalers.front();
+  fitter->Fit();
 
   ui::Canvas* store = RootCanvas("Canvas_CityMapStoreButton", kStoreButtonSortingOrder, &scaler);
   v.canvasScalers.push_back(scaler);

@@ -34,6 +34,11 @@ constexpr HudSpot kSmallXpNext{{0.5f, 0.5f}, {-20, -11}};
 constexpr HudSpot kShortCoins{{1, 1}, {-173, -8}, 0.62f};
 constexpr HudSpot kShortGems{{1, 1}, {-18, -8}, 0.62f};
 
+// The low shape's band is the short one's.
+const HudSpot& SpotOn(const HudRoomFitter::Kept& k, HUDShape shape) {
+  return k.spots[static_cast<size_t>(shape == HUDShape::Low ? HUDShape::Short : shape)];
+}
+
 void Apply(engine::ui::RectTransform* part, const HudSpot& spot) {
   part->set_anchorMin(spot.anchor);
   part->set_anchorMax(spot.anchor);
@@ -49,17 +54,15 @@ void HudRoomFitter::Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot 
   if (!part) return;
   const HudSpot wide{part->anchorMin(), part->anchoredPosition(), part->transform()->localScale().x, part->sizeDelta()};
   kept.push_back({engine::Ref<engine::ui::RectTransform>(part), {wide, tall, shortBand}});
-  if (laidOut()) Apply(part, kept.back().spots[static_cast<size_t>(*laidOut())]);
+  if (laidOut()) Apply(part, SpotOn(kept.back(), *laidOut()));
 }
 
 std::optional<HUDShape> HudRoomFitter::Measure(engine::ui::CanvasScaler& s) {
   const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
                                static_cast<float>(engine::Screen::height())};
-  // The floor holds only where the window has the height for it
-  // (HUDScaleFor): a phone's short landscape keeps the desktop's scale.
   s.smallestScaleFactor = 0;
   const float factor = s.ComputeScaleFactor(screen);
-  s.smallestScaleFactor = HUDScaleFor(screen, factor) > factor ? kHUDSmallestFactor : 0;
+  s.smallestScaleFactor = HUDScaleFor(factor) > factor ? kHUDSmallestFactor : 0;
   const std::optional<engine::Vector2> units = viewkit::RoomInUnits(s);
   if (!units) return std::nullopt;
   return HUDShapeFor(*units);
@@ -67,7 +70,7 @@ std::optional<HUDShape> HudRoomFitter::Measure(engine::ui::CanvasScaler& s) {
 
 void HudRoomFitter::LayOut(const HUDShape& shape) {
   for (const Kept& k : kept)
-    if (engine::ui::RectTransform* part = k.part.get()) Apply(part, k.spots[static_cast<size_t>(shape)]);
+    if (engine::ui::RectTransform* part = k.part.get()) Apply(part, SpotOn(k, shape));
   if (engine::ui::RectTransform* root = hud.get())
     for (HUDOfferSlotKeeper* keeper : root->gameObject()->GetComponentsInChildren<HUDOfferSlotKeeper>(true))
       keeper->Place(shape);

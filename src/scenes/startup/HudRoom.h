@@ -4,9 +4,9 @@
 // offers' labels, 13 and 14 units) at 6 pixels; its canvas is drawn at 0.92
 // at the least, so they keep 12. At that scale the desktop's one band does
 // not fit across a small window: the HUD takes its tall or its short shape
-// there (HUDOfferSlots.h). A phone's short landscape (700x320) keeps the
-// desktop's shape and scale: at a readable size the HUD's band and offers
-// would stand over the city map's streets, which fill its height there.
+// there (HUDOfferSlots.h). A phone's short landscape (700x320) takes the low
+// shape: the short band, its offers in a row and a column over the city
+// map's single row of streets.
 
 #include <array>
 #include <vector>
@@ -41,7 +41,7 @@ class HudRoomFitter : public viewkit::RoomFitter<HUDShape> {
 
   struct Kept {
     engine::Ref<engine::ui::RectTransform> part;
-    std::array<HudSpot, 3> spots;  // by HUDShape
+    std::array<HudSpot, 3> spots;  // by HUDShape; the low shape takes the short one's
   };
   std::vector<Kept> kept;
 

@@ -43,7 +43,7 @@ struct HUDOfferPlace {
 // The HUD's shapes. Wide is the desktop's: the level bar, the city map's
 // small buttons and the counters side by side in one band, the offers in one
 // row under it. A window with too little room across for that band at the
-// HUD's readable scale takes one of the other two. Tall (a portrait window):
+// HUD's readable scale takes one of the others. Tall (a portrait window):
 // the counters stack at the right, the offers run in two rows of four, one
 // under the level bar and one low in the bottom-left corner, the daily
 // quests' column under the counters, all clear of the maps' buttons, streets
@@ -51,8 +51,11 @@ struct HUDOfferPlace {
 // level bar, narrowed, at the left and the counters, smaller, at the right,
 // with three offers between them (the city map's small buttons stand under
 // the band there); two offers under the level bar and three under the
-// counters, beside the daily quests' icon at the right edge.
-enum class HUDShape { Wide, Tall, Short };
+// counters, beside the daily quests' icon at the right edge. Low (a
+// phone's short landscape, 700x320): the short band over a window too low
+// for the other shapes' rows; one offer in the band's gap, the others in one
+// row under the band, above the city map's single row of streets.
+enum class HUDShape { Wide, Tall, Short, Low };
 
 // The least room across (HUD canvas units) the wide band needs: the level
 // bar (to 374), the two counters with their pluses (530 from the right edge)
@@ -64,20 +67,18 @@ inline constexpr float kHUDShortRoom = 860;
 inline constexpr float kHUDTallRoom = 800;
 
 // The menu HUD's canvas is drawn at 0.92 at the least, so its smallest texts
-// keep 12 pixels; a window whose height at that scale is under 500 units (a
-// phone's short landscape, 700x320) keeps the desktop's scale, where the
-// city map fills the height below a thin band.
+// keep 12 pixels; a room under 500 units high at that scale (a phone's short
+// landscape, 700x320, gives 348) takes the low shape. Keeping the desktop's
+// scale there drew the level bar's next-reward line at 5 pixels.
 inline constexpr float kHUDSmallestFactor = 0.92f;
-inline constexpr float kHUDLeastFlooredHeight = 500;
+inline constexpr float kHUDLowRoom = 500;
 
-// The scale the menu HUD is drawn at on a window of `screen` pixels, from the
-// factor its scaler gives there without a floor.
-inline constexpr float HUDScaleFor(engine::Vector2 screen, float factor) {
-  const float floored = factor > kHUDSmallestFactor ? factor : kHUDSmallestFactor;
-  return screen.y / floored >= kHUDLeastFlooredHeight ? floored : factor;
-}
+// The scale the menu HUD is drawn at, from the factor its scaler gives
+// without a floor.
+inline constexpr float HUDScaleFor(float factor) { return factor > kHUDSmallestFactor ? factor : kHUDSmallestFactor; }
 
 inline constexpr HUDShape HUDShapeFor(engine::Vector2 room) {
+  if (room.x > 0 && room.y > 0 && room.y < kHUDLowRoom) return HUDShape::Low;
   if (!(room.x > 0) || room.x >= kHUDWideRoom) return HUDShape::Wide;
   return room.y >= kHUDTallRoom || room.x < kHUDShortRoom ? HUDShape::Tall : HUDShape::Short;
 }
@@ -105,7 +106,11 @@ inline constexpr float kHUDShortQuestsRoom = 82;
 // Slots 0-3 run right from the left edge, under the level bar, and end
 // before the city map's first small button (400 at 1280 wide); slots 4-7 run
 // right from past the map's last small button (740) and end before the daily
-// quests' column (1132). The tall and short shapes' rows are above.
+// quests' column (1132). The tall and short shapes' rows are above; the low
+// shape's row runs on under the short band's level bar (slots 0-4, to 476
+// units) and under the counters (5-6, ending at the daily quests' icon), and
+// slot 7 stands in the band past the level bar's tap area, before the
+// counters (435 units from the left at 700x320).
 inline constexpr HUDOfferPlace HUDOfferPlaceOf(HUDOfferSlot slot, HUDShape shape = HUDShape::Wide) {
   constexpr float kStep = 96;
   const int i = static_cast<int>(slot);
@@ -113,6 +118,12 @@ inline constexpr HUDOfferPlace HUDOfferPlaceOf(HUDOfferSlot slot, HUDShape shape
   if (shape == HUDShape::Tall)
     return i < 4 ? HUDOfferPlace{{0.0f, 1.0f}, {6.0f + kStep * n, kHUDTallSlotTop}}
                  : HUDOfferPlace{{0.0f, 0.0f}, {6.0f + kStep * static_cast<float>(i - 4), kHUDTallLowRowFoot}};
+  if (shape == HUDShape::Low) {
+    if (i < 5) return {{0.0f, 1.0f}, {6.0f + kHUDShortStep * n, kHUDShortUnderTop}};
+    if (i < 7)
+      return {{1.0f, 1.0f}, {-kHUDShortQuestsRoom - kHUDShortStep * static_cast<float>(6 - i), kHUDShortUnderTop}};
+    return {{0.0f, 1.0f}, {kHUDShortBandLeft, -4.0f}};
+  }
   if (shape == HUDShape::Short) {
     if (i < 2) return {{0.0f, 1.0f}, {6.0f + kHUDShortStep * n, kHUDShortUnderTop}};
     if (i < 5) return {{0.0f, 1.0f}, {kHUDShortBandLeft + kHUDShortStep * static_cast<float>(i - 2), -4.0f}};

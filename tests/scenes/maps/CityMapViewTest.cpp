@@ -209,50 +209,103 @@ TEST_P(CityMapViewTest, StatScreenOfTheFirstStreet) {
     ASSERT_NE(part, nullptr) << path;
     EXPECT_FALSE(part->gameObject()->activeInHierarchy()) << path;
   }
-  // The prices row's pasta stands between its word and its bar, where it
-  // stood alone after the bar's end.
-  GameObject* pasta = map->stats.statScreenFoodPriceIncreaseIngredientImage->gameObject();
-  ASSERT_TRUE(pasta->activeInHierarchy());
-  engine::Transform* row = pasta->transform()->parent();
-  const auto picture = engine::ui::ScreenRectOf(pasta),
-             word = engine::ui::ScreenRectOf(row->Find("Label")->gameObject()),
-             bar = engine::ui::ScreenRectOf(row->Find("Track")->gameObject());
-  ASSERT_TRUE(picture && word && bar);
-  EXPECT_LE(word->xMax(), picture->xMin());
-  EXPECT_LE(picture->xMax(), bar->xMin());
-  EXPECT_GT(picture->center().y, bar->yMin());
-  EXPECT_LT(picture->center().y, bar->yMax());
+  // The prices row reads as the others do, its word and its bar: a picture
+  // of the street's pasta beside "Prices" stood as a stray icon.
+  EXPECT_EQ(map->stats.statScreenFoodPriceIncreaseIngredientImage.get(), nullptr);
+  engine::Transform* prices = map->stats.statScreen->transform()->Find("Progress/Bar_priceIncrease");
+  engine::Transform* food = map->stats.statScreen->transform()->Find("Progress/Bar_foodUpgrade");
+  ASSERT_TRUE(prices && food);
+  EXPECT_EQ(prices->gameObject()->GetComponentsInChildren<engine::ui::Image>(true).size(),
+            food->gameObject()->GetComponentsInChildren<engine::ui::Image>(true).size())
+      << "the prices row holds a picture the other rows do not";
+}
+
+// Regression: with no daily bonus paid out and the upgrade buttons hidden,
+// the bonus panel stood as an empty box above Play. The panel is as high as
+// the rows it shows, in their order, none over another and no hole between
+// them, and Play keeps its place on the desktop's layout.
+TEST_P(CityMapViewTest, TheStatScreensBonusPanelIsAsHighAsTheRowsItShows) {
+  BuildScene();
+  map->SetStatScreen(0);
+  Step(2);
+  engine::Transform* panel = map->stats.statScreen->transform()->Find("Bonus");
+  ASSERT_NE(panel, nullptr);
+  const char* const rowNames[] = {"DailyBonus",           "ClaimButton",           "Timer",         "TimerTrack",
+                                  "KitchenUpgradeButton", "ExteriorUpgradeButton", "StatPlayButton"};
+  const struct {
+    const char* what;
+    bool bonus, claim, countdown, upgrades;
+  } cases[] = {
+      {"nothing but Play", false, false, false, false},
+      {"the upgrade buttons", false, false, false, true},
+      {"a bonus to claim", true, true, false, false},
+      {"a bonus counting down, with the upgrades", true, false, true, true},
+  };
+  std::optional<float> playFoot;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool shown[] = {c.bonus, c.claim, c.countdown, c.countdown, c.upgrades, c.upgrades, true};
+    for (size_t i = 0; i < std::size(rowNames); ++i) panel->Find(rowNames[i])->gameObject()->SetActive(shown[i]);
+    Step(2);
+    const auto box = engine::ui::ScreenRectOf(panel->gameObject());
+    ASSERT_TRUE(box);
+    float above = box->yMax();
+    for (size_t i = 0; i < std::size(rowNames); ++i) {
+      if (!shown[i]) continue;
+      const auto row = engine::ui::ScreenRectOf(panel->Find(rowNames[i])->gameObject());
+      ASSERT_TRUE(row) << rowNames[i];
+      EXPECT_LE(row->yMax(), above + 0.5f) << rowNames[i] << " stands over the row above it";
+      EXPECT_LE(above - row->yMax(), 25.0f) << "an empty hole above " << rowNames[i];
+      EXPECT_GE(row->xMin(), box->xMin() - 0.5f) << rowNames[i];
+      EXPECT_LE(row->xMax(), box->xMax() + 0.5f) << rowNames[i];
+      above = row->yMin();
+    }
+    EXPECT_GE(above, box->yMin() - 0.5f) << "Play stands past the panel's foot";
+    EXPECT_LE(above - box->yMin(), 25.0f) << "an empty hole under Play";
+    if (!playFoot) playFoot = above;
+    EXPECT_NEAR(above, *playFoot, 0.5f) << "Play moved";
+  }
 }
 
 // Regression: on a portrait window the stat screen's three panels stood side
-// by side at 47 %, their bars' values at 8 pixels. Drawn at a readable
-// scale they stand in rows: the play button shows on the first screen, and
-// the bars' panel shows whole once the screen scrolls down to it.
+// by side at 47 %, on a phone's short landscape at 44 %, their bars' values
+// at 8 pixels. Drawn at a readable scale they stand in rows: the play button
+// shows on the first screen, and the bars' panel shows whole once the
+// screen scrolls down to it (on the short landscape its foot does).
 TEST_P(CityMapViewTest, TheStatScreenOnAPortraitWindowStandsInRowsThatScroll) {
   engine::Screen::SetSize(600, 800);
   BuildScene();
   map->SetStatScreen(0);
   Step(2);
-  const engine::Rect window{0, 0, 600, 800};
-  auto shown = [&](const char* path) {
-    engine::Transform* part = map->stats.statScreen->transform()->Find(path);
-    EXPECT_NE(part, nullptr) << path;
-    const auto r = part ? engine::ui::ScreenRectOf(part->gameObject()) : std::nullopt;
-    return r && r->xMin() >= -0.5f && r->yMin() >= -0.5f && r->xMax() <= window.width + 0.5f &&
-           r->yMax() <= window.height + 0.5f;
-  };
-  EXPECT_TRUE(shown("Bonus/StatPlayButton")) << "the play button on the first screen";
-  EXPECT_TRUE(shown("Levels"));
-  auto* scroll = map->stats.statScreen->transform()->parent()->gameObject()->GetComponent<engine::ui::ScrollRect>();
-  ASSERT_NE(scroll, nullptr);
-  ASSERT_TRUE(scroll->enabled()) << "the rows are taller than the window and scroll";
-  scroll->set_verticalNormalizedPosition(0.0f);
-  Step(2);
-  EXPECT_TRUE(shown("Progress"));
-  // A bar's value, 22 units high, drawn at three quarters at the least.
-  const auto value = engine::ui::ScreenRectOf(map->stats.foodUpgradeText->gameObject());
-  ASSERT_TRUE(value);
-  EXPECT_GE(value->height, 22 * 0.75f - 0.5f);
+  for (const auto& [width, height] : {std::pair{600.0f, 800.0f}, {700.0f, 320.0f}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(static_cast<int>(width), static_cast<int>(height));
+    Step(2);
+    auto* scroll = map->stats.statScreen->transform()->parent()->gameObject()->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->set_verticalNormalizedPosition(1.0f);
+    Step(2);
+    // Whole on the screen; of a part taller than the window, its foot.
+    auto shown = [&](const char* path) {
+      engine::Transform* part = map->stats.statScreen->transform()->Find(path);
+      EXPECT_NE(part, nullptr) << path;
+      const auto r = part ? engine::ui::ScreenRectOf(part->gameObject()) : std::nullopt;
+      return r && r->xMin() >= -0.5f && r->yMin() >= -0.5f && r->xMax() <= width + 0.5f &&
+             (r->yMax() <= height + 0.5f || r->height > height);
+    };
+    EXPECT_TRUE(shown("Bonus/StatPlayButton")) << "the play button on the first screen";
+    if (height > 600) {
+      EXPECT_TRUE(shown("Levels"));
+    }
+    ASSERT_TRUE(scroll->enabled()) << "the rows are taller than the window and scroll";
+    scroll->set_verticalNormalizedPosition(0.0f);
+    Step(2);
+    EXPECT_TRUE(shown("Progress"));
+    // A bar's value, 22 units high, drawn at three quarters at the least.
+    const auto value = engine::ui::ScreenRectOf(map->stats.foodUpgradeText->gameObject());
+    ASSERT_TRUE(value);
+    EXPECT_GE(value->height, 22 * 0.75f - 0.5f);
+  }
   engine::Screen::SetSize(1280, 720);
 }
 

@@ -49,7 +49,8 @@ struct Room {
 };
 
 // The rooms the HUD is drawn in at the desktop, portrait and small landscape
-// windows (at 0.92 at the least), with the HUD's own parts' boxes there.
+// windows and the phone's short landscape (at 0.92 at the least), with the
+// HUD's own parts' boxes there.
 const Room kRooms[] = {
     {"1280x720", {1280, 720}, HUDShape::Wide, {{28, 16, 374, 89}, {750, 20, 997, 76}, {1010, 20, 1257, 76}}},
     {"600x800",
@@ -60,6 +61,13 @@ const Room kRooms[] = {
      {870, 652},
      HUDShape::Short,
      {{4, 4, 258, 62}, {544, 4, 705, 40}, {707, 4, 868, 40}, {789, 62, 869, 133}}},
+    // A phone's short landscape: the short band, too low for the other
+    // shapes' second rows (the tall one's foot row would stand in the band);
+    // its offers' row ends at the quests' icon.
+    {"700x320",
+     {761, 348},
+     HUDShape::Low,
+     {{4, 4, 258, 62}, {435, 4, 596, 40}, {598, 4, 759, 40}, {680, 62, 760, 133}}},
 };
 
 TEST(HUDOfferSlots, EachWindowsRoomGivesItsShape) {
@@ -111,6 +119,8 @@ TEST_F(HUDOfferSlotKeeperTest, APartKeepsItsPlaceFromItsSlotsCornerOnEveryShape)
       // Bottom-left: the tag's bottom edge 40 + 18 under the slot's top (58 over its foot).
       {HUDShape::Tall, {0, 0}, {6 + 48, 118 + 58 - 40 - 18}},
       {HUDShape::Short, {0, 1}, {259 + 2 * 94 + 48, -4 - 40}},
+      // The fifth of the row under the low band.
+      {HUDShape::Low, {0, 1}, {6 + 4 * 94 + 48, -62 - 40}},
   };
   for (const auto& c : cases) {
     keeper->Place(c.shape);
