@@ -113,9 +113,12 @@ class StreakEventUiTest : public testing_support::EngineTest {
     StreakProgress::SetProgress(progress);
   }
 
+  // The main screen over a lost streak; the lost popup comes once the ladder
+  // has replayed the loss.
   StreakEventStreakLost* OpenTheLoss(int steps, int adsWatched = 0) {
     LoseAStreakOf(steps, adsWatched);
     contracts::Get<contracts::StreakEvent>().ShowPopup(K::mainScreen, nullptr);
+    for (int frame = 0; frame < 600 && !Ui().IsOpen(K::LostStreakEvent); ++frame) Step();
     return Ui().GetPopUpAs<StreakEventStreakLost>(K::LostStreakEvent);
   }
 
