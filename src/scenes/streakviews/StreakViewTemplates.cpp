@@ -84,7 +84,7 @@ engine::GameObject* BuildStep() {
   // The bubble over the step, with its rewards.
   ui::Image* bubble = Panel("RewardBubble", T(root), {104, 100}, {0, 50}, palette::kPanelLight);
   auto* reward = bubble->gameObject()->AddComponent<StreakEventSliderMilestoneReward>();
-  reward->rewards = RewardRow("Rewards", T(bubble), {0, 0}, 50);
+  reward->rewards = RewardRow("Rewards", T(bubble), {0, 0}, 92);
   step->milestoneReward = reward;
   root->SetActive(false);
   return root;
@@ -94,11 +94,11 @@ engine::GameObject* BuildStep() {
 StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Vector2 at) {
   ui::RectTransform* root = Node("Zuze", parent, {150, 260}, at);
   auto* zuze = root->gameObject()->AddComponent<StreakEventZuzeAnimationHandler>();
-  Picture("Figure", T(root), "StreakEvent_Zuze", {150, 200}, {0, -30});
+  Picture("Figure", T(root), "StreakEvent_Zuze", {130, 170}, {0, -45});
   for (int plates : {2, 4, 6}) {
-    ui::RectTransform* stack = Node("Plates" + std::to_string(plates), T(root), {110, 90}, {0, 60});
+    ui::RectTransform* stack = Node("Plates" + std::to_string(plates), T(root), {110, 80}, {0, 88});
     for (int i = 0; i < plates; ++i)
-      Panel("Plate", T(stack), {100, 10}, {0, -36 + 12.0f * static_cast<float>(i)}, palette::kText);
+      Panel("Plate", T(stack), {100, 8}, {0, -36 + 11.0f * static_cast<float>(i)}, palette::kText);
     zuze->plateStacks.emplace_back(Hidden(stack->gameObject()));
   }
   ui::RectTransform* dropped = Node("DroppedPlates", T(root), {150, 30}, {0, -120});
@@ -118,6 +118,7 @@ engine::GameObject* BuildMainScreen() {
   info->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnInfoButtonTap);
   view->btnInfo = info;
   ui::Button* cross = CloseCross(c.panel);
+  cross->gameObject()->set_name("StreakMainCloseButton");
   cross->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
   view->btnClose = cross;
 

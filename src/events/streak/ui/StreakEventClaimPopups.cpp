@@ -13,8 +13,8 @@
 #include "engine/ui/ScreenRect.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
-#include "events/streak/ui/StreakUiParts.h"
 #include "events/streak/ui/StreakEventUiManager.h"
+#include "events/streak/ui/StreakUiParts.h"
 #include "services/store/trails/RewardTrails.h"
 #include "ui/genericui/GenericUi.h"
 
@@ -208,7 +208,8 @@ void StreakEventComplete::Display() {
   if (!final) return;
   // Owed from now on: a player who leaves without claiming keeps it.
   StreakEventProgressData progress = StreakProgress::Progress();
-  if (progress.unclaimedReward && !progress.unclaimedReward->rewardId.empty() && !(*progress.unclaimedReward == *final)) {
+  if (progress.unclaimedReward && !progress.unclaimedReward->rewardId.empty() &&
+      !(*progress.unclaimedReward == *final)) {
     engine::Log::Warning("[Streak Event] an earlier reward is still owed; it is paid before this one");
   } else {
     progress.unclaimedReward = *final;

@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
-#include "events/streak/ui/StreakUiParts.h"
 #include "events/streak/ui/StreakEventUiManager.h"
+#include "events/streak/ui/StreakUiParts.h"
 
 namespace events::streak::ui {
 
@@ -37,6 +37,12 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 void StreakEventSliderMilestoneReward::SetData(const StreakEventMilestoneData* mileStone) {
   StreakEventMileStoneCompleteRewardView* row = rewards.get();
   isRewardedMileStone = row ? row->SetData(mileStone) : false;
+  // A step of several rewards shows them smaller, inside the bubble.
+  if (row && isRewardedMileStone) {
+    const int tiles = std::max(row->ShownTiles(), 1);
+    const float scale = tiles == 1 ? 1.0f : 1.0f / (static_cast<float>(tiles) * 0.9f);
+    row->transform()->set_localScale({scale, scale, 1.0f});
+  }
   gameObject()->SetActive(false);
 }
 
@@ -186,7 +192,8 @@ void StreakEventSlider::StopReplay() {
 
 void StreakEventSlider::SetSlider() {
   if (!zuzeAnimHandler && transform()->parent())
-    zuzeAnimHandler = transform()->parent()->gameObject()->GetComponentInChildren<StreakEventZuzeAnimationHandler>(true);
+    zuzeAnimHandler =
+        transform()->parent()->gameObject()->GetComponentInChildren<StreakEventZuzeAnimationHandler>(true);
   if (StreakEventZuzeAnimationHandler* zuze = zuzeAnimHandler.get()) {
     zuze->prevPlatesCount = PlatesCount::None;
     zuze->streakEventSlider = this;
@@ -226,8 +233,12 @@ void StreakEventSlider::InitSlider() {
         break;
       }
       made->SetActive(true);
-      if (auto* rect = engine::ui::RectTransform::Of(made))
+      // Placed from the row's left edge, one spacing apart.
+      if (auto* rect = engine::ui::RectTransform::Of(made)) {
+        rect->set_anchorMin({0.0f, 0.5f});
+        rect->set_anchorMax({0.0f, 0.5f});
         rect->set_anchoredPosition({stepSpacing * (static_cast<float>(i) + 0.5f), 0});
+      }
       if (i == 0) step->DisableSlider();
       sliderList.emplace_back(step);
     }
@@ -391,8 +402,7 @@ engine::Routine StreakEventSlider::UpdateMilestones(int m, int prev, bool restor
   const int n = StepCount();
   if (!restore)
     for (int i = 0; i < n; ++i)
-      if (StreakEventSliderMilestoneReward* bubble = Step(i)->milestoneReward.get())
-        bubble->PrepareToolTip(i >= m - 1);
+      if (StreakEventSliderMilestoneReward* bubble = Step(i)->milestoneReward.get()) bubble->PrepareToolTip(i >= m - 1);
   for (int i = std::min(prev, n - 1); i >= 0 && i < n && i <= m; ++i) {
     const bool completed = i != m;
     GoToMileStone(i, 0.25f);

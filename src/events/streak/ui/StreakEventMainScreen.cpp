@@ -13,9 +13,9 @@
 #include "engine/ui/ScreenRect.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
-#include "events/streak/ui/StreakUiParts.h"
 #include "events/streak/ui/StreakEventUiManager.h"
 #include "events/streak/ui/StreakEventWinTrail.h"
+#include "events/streak/ui/StreakUiParts.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "state/global/Global.h"
@@ -120,7 +120,8 @@ void StreakEventMainScreen::PlayTrail(bool winTrail) {
   }
   const engine::Ref<StreakEventMainScreen> self = this;
   StreakEventWinTrailEffectHandler::Instance().PlayTrailEffect(TrailStart(gameObject()), [self, winTrail] {
-    if (StreakEventMainScreen* screen = self.get(); screen && screen->IsGameobjectActive()) screen->AfterTrail(winTrail);
+    if (StreakEventMainScreen* screen = self.get(); screen && screen->IsGameobjectActive())
+      screen->AfterTrail(winTrail);
   });
 }
 

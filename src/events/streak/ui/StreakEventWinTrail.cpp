@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenRect.h"
 #include "events/streak/StreakService.h"
-#include "events/streak/ui/StreakUiParts.h"
 #include "events/streak/ui/StreakEventIcon.h"
+#include "events/streak/ui/StreakUiParts.h"
 #include "services/store/trails/RewardTrails.h"
 
 namespace events::streak::ui {

@@ -38,12 +38,12 @@ StepDraw DrawLost(float fill);
 
 // What the ladder replays when it is opened, by the saved progress.
 enum class LadderReplay {
-  Static,       // nothing new: the ladder as it stands
-  Fill,         // wins since the last look at steps without reward
-  Win,          // a win reached a rewarded step short of the end: the milestone popup follows
-  WinFinal,     // a win reached the ladder's end: the event-complete popup follows
-  Lost,         // the streak broke: the steps empty in red, then the lost popup
-  Restore,      // an ad gave the streak back: the steps refill
+  Static,    // nothing new: the ladder as it stands
+  Fill,      // wins since the last look at steps without reward
+  Win,       // a win reached a rewarded step short of the end: the milestone popup follows
+  WinFinal,  // a win reached the ladder's end: the event-complete popup follows
+  Lost,      // the streak broke: the steps empty in red, then the lost popup
+  Restore,   // an ad gave the streak back: the steps refill
 };
 LadderReplay ReplayFor(const StreakEventProgressData& progress, int totalSteps);
 
