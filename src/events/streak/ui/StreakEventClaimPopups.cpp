@@ -43,7 +43,7 @@ void StreakEventClaimPopup::OnEnable() {
   waitingForPartner_ = false;
   EnableDisableLoader(false);
   Display();
-  ShowMenuHud(true);
+  EnableMenuHud(true);
 }
 
 void StreakEventClaimPopup::OnDisable() {
@@ -247,7 +247,7 @@ engine::GameObject* StreakEventComplete::FlightStart() const { return btnOk ? bt
 
 void StreakEventClaimEffect::OnEnable() {
   InitReward();
-  ShowMenuHud(true);
+  EnableMenuHud(true);
 }
 
 void StreakEventClaimEffect::InitReward() {

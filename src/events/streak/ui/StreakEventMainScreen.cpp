@@ -79,11 +79,11 @@ void StreakEventMainScreen::OnDisable() {
     trailFlying_ = false;
     MenuSystem::isBackDisabled = false;
   }
-  ShowMenuHud(true);
+  EnableMenuHud(true);
 }
 
 void StreakEventMainScreen::Init() {
-  ShowMenuHud(true);
+  EnableMenuHud(true);
   StreakEventProgressData progress = StreakProgress::Progress();
   if (!progress.isMainScreenSeenOnce) {
     progress.isMainScreenSeenOnce = true;
@@ -101,7 +101,7 @@ void StreakEventMainScreen::Init() {
       progress.hasShownFirstMileStonePopup = true;
       StreakProgress::SetProgress(progress);
     }
-    ShowMenuHud(false);
+    EnableMenuHud(false);
     InitSlider();
   }
   contracts::Get<contracts::PopUps>().set_IsStreakEventPopupEnableForUser(false);
@@ -128,7 +128,7 @@ void StreakEventMainScreen::PlayTrail(bool winTrail) {
 void StreakEventMainScreen::AfterTrail(bool winTrail) {
   trailFlying_ = false;
   MenuSystem::isBackDisabled = false;
-  ShowMenuHud(false);
+  EnableMenuHud(false);
   StreakEventProgressData progress = StreakProgress::Progress();
   const bool firstOfStreak = progress.shouldShowFirstMileStonePopup && !progress.hasShownFirstMileStonePopup;
   if (!winTrail && !firstOfStreak) {
@@ -226,9 +226,7 @@ void StreakEventMainScreen::OnPlayButtonTap() {
 
 // --- The info page ---
 
-void StreakEventInfo::OnEnable() {
-  if (MenuSystem* host = Host()) host->EnableMainMenuHud(false);
-}
+void StreakEventInfo::OnEnable() { EnableMenuHud(false); }
 
 void StreakEventInfo::OnCloseButtonTap() {
   PlayTap();

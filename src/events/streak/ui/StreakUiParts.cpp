@@ -1,8 +1,6 @@
 #include "events/streak/ui/StreakUiParts.h"
 
-#include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
-#include "engine/core/Engine.h"
 #include "events/streak/StreakService.h"
 
 namespace events::streak::ui {
@@ -15,10 +13,6 @@ StreakManager* ServingManager() {
 std::optional<StreakEventData> CurrentLadder() {
   StreakManager* manager = ServingManager();
   return manager ? manager->GetEvent() : std::nullopt;
-}
-
-void ShowMenuHud(bool on) {
-  if (MenuSystem* host = engine::FindObjectOfType<MenuSystem>()) host->EnableMainMenuHud(on);
 }
 
 }  // namespace events::streak::ui

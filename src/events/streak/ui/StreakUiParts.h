@@ -1,6 +1,6 @@
 #pragma once
 // What the streak's screens read of the running game: the serving object's
-// manager, the current event's ladder and the menu HUD they hide and show.
+// manager and the current event's ladder.
 
 #include <optional>
 
@@ -13,7 +13,5 @@ namespace events::streak::ui {
 StreakManager* ServingManager();
 // The current event's ladder; none without an event.
 std::optional<StreakEventData> CurrentLadder();
-// The menu HUD of the city map or level map, when the screen host exists.
-void ShowMenuHud(bool on);
 
 }  // namespace events::streak::ui
