@@ -102,7 +102,7 @@ class EventPopups {
       LogNotMade(title_, "the " + word_ + " bundle is not loaded for " + name);
       return nullptr;
     }
-    engine::GameObject* go = engine::Instantiate(name);
+    engine::GameObject* go = MakeCopy(kind, name);
     View* view = go ? go->GetComponent<View>() : nullptr;
     if (!view) {
       LogNotMade(title_, "no " + word_ + " popup from " + name);
@@ -143,6 +143,9 @@ class EventPopups {
   virtual bool TemplatesAvailable(Kind kind) const = 0;
   // False for a kind in the table that is not a popup of its own.
   virtual bool MadeFromTemplate(Kind /*kind*/) const { return true; }
+  // A copy of the kind's template: the built-in one of that name, unless the
+  // event takes its templates from its bundle.
+  virtual engine::GameObject* MakeCopy(Kind /*kind*/, const std::string& name) { return engine::Instantiate(name); }
 
  private:
   std::vector<Row> names_;

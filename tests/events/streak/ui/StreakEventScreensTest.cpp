@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/ShippedStreakBundle.h"
 #include "events/streak/ui/StreakEventClaimPopups.h"
 #include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLadder.h"
@@ -136,6 +138,8 @@ class StreakEventScreensTest : public testing_support::EngineTest {
     w.setAutoPopup = [](bool) {};
     streak_.reset();
     streak_ = std::make_shared<StreakService>(std::move(w));
+    streak_->bundle().bundleData = ShippedStreakBundle();
+    ASSERT_NE(streak_->bundle().bundleData, nullptr) << "the shipped streak bundle";
     engine().SetService<contracts::StreakEvent>(streak_);
   }
 
@@ -420,6 +424,24 @@ TEST_F(StreakEventScreensTest, TheInfoPageClosesWhereverItIsTapped) {
   ASSERT_NE(info->btnPopup.get(), nullptr);
   info->btnPopup->Press();
   EXPECT_FALSE(info->IsGameobjectActive());
+}
+
+TEST_F(StreakEventScreensTest, ABundleWithoutTheScreensTemplatesShowsNoneAndTheMainScreensCallerStillGoesOn) {
+  const char* assets = std::getenv("TARVELLO_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  // A bundle of other art in the streak's place.
+  streak_->bundle().bundleData =
+      engine::AssetBundle::LoadFromFile(std::string(assets) + "/content/EventAssets/Themes/Android/V_1.0/themesbundle");
+  ASSERT_NE(streak_->bundle().bundleData, nullptr);
+  int answered = 0;
+  Ui().ShowPopup(K::mainScreen, [&] { ++answered; });
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(Ui().GetPopUp(K::mainScreen), nullptr);
+  EXPECT_EQ(Ui().LoadPopup(K::infoScreen), nullptr);
+  EXPECT_NE(Ui().LoadPopup(K::DownloadPopup), nullptr) << "the download popup is the game's own";
+  // The developer tools' built-in copies need no bundle.
+  streak_->manager().canLoadFromResource = true;
+  EXPECT_NE(Ui().LoadPopup(K::infoScreen), nullptr);
 }
 
 TEST_F(StreakEventScreensTest, TheWinTrailFliesToTheHudIconInRealTimeAndAnswersEvenWithoutOne) {

@@ -23,6 +23,7 @@
 #include "engine/system/Application.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/ShippedStreakBundle.h"
 #include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
 #include "events/streak/ui/StreakEventUiManager.h"
@@ -82,6 +83,8 @@ class StreakEventUiTest : public testing_support::EngineTest {
     w.chefMode = [] { return false; };
     w.setAutoPopup = [](bool) {};
     streak_ = std::make_shared<StreakService>(std::move(w));
+    streak_->bundle().bundleData = ShippedStreakBundle();
+    ASSERT_NE(streak_->bundle().bundleData, nullptr) << "the shipped streak bundle";
     engine().SetService<contracts::StreakEvent>(streak_);
     Global::totalCitiesImplemented = 1;
     Global::totalLevelsPerCity = std::vector<int>(24, 40);
