@@ -40,6 +40,7 @@
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -55,7 +56,9 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "scenes/startup/StartupViews.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/revenue/AdRevenue.h"
 #include "services/ads/rewarded/RewardedAds.h"
@@ -394,6 +397,40 @@ TEST_F(StreakWiringTest, TheIconsMainScreenReplaysTheWinAndTheMilestoneClaimPays
   Get<contracts::StreakEvent>().StartProcess();
   EXPECT_EQ(wallet.Balance(contracts::Currency::Coins), coins + coinsDue) << "paid once";
   EXPECT_EQ(wallet.Balance(contracts::Currency::Gems), gems + gemsDue);
+}
+
+// Back on the level map after a win to the rewarded step 3, the main screen
+// first flies the win trail from the played level to the HUD icon, which
+// counts the win when it lands, with the ladder hidden and the back key
+// blocked; then the ladder replays the win and offers the milestone.
+TEST_F(StreakWiringTest, OnTheLevelMapTheWinTrailFliesToTheIconBeforeTheLadderReplaysTheWin) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak));
+  streak->set_isTopOnFTUECompleted(true);
+  events::streak::StreakEventProgressData seen = Progress();
+  seen.isStreakEventInfoShown = true;
+  events::streak::StreakProgress::SetProgress(seen);
+  SaveStreak(3, 2, StreakStatus::Won);
+  Global::cityID = 0;
+  Global::levelNumber = 5;
+  CitySelectionState::isPlayButtonClicked = false;
+  Global::loadLevelSelectionScreen = true;
+  engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+  ASSERT_TRUE(StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState; }, 1200));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 300))
+      << "no streak icon on the level map";
+  if (!programtest::Shown("StreakMainCloseButton")) streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 300)) << "no main screen";
+  EXPECT_TRUE(streak->manager().waitTillTrailPlayed) << "the trail is on its way";
+  EXPECT_FALSE(programtest::Shown("Ladder")) << "the ladder waits for the trail";
+  EXPECT_FALSE(Get<contracts::StreakEvent>().OnBack()) << "no back key while the trail flies";
+  ASSERT_TRUE(StepUntil([&] { return !streak->manager().waitTillTrailPlayed; }, 300)) << "the trail never landed";
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("Ladder"); }, 180));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakClaimButton"); }, 600)) << "no milestone popup";
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
 }
 
 struct StreakShot {
