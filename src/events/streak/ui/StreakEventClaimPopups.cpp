@@ -176,6 +176,11 @@ void StreakEventMilestoneComplete::SetButtonsInteractable(bool on) {
 void StreakEventMilestoneComplete::OnContinueButtonTap() {
   if (hasRewardClaimed()) return;
   PlayTap();
+  // A claim already saved (its partner call failed) is the player's choice:
+  // it stays owed and is paid, so the streak cannot also go on.
+  const std::optional<StreakEventMilestoneData> current = GetCurrentStreaKEvent();
+  const std::optional<StreakEventMilestoneData> owed = StreakProgress::Progress().unclaimedReward;
+  if (current && owed && *owed == *current) return;
   if (StreakManager* manager = ServingManager())
     manager->analytics().TrackStreakMainEvent(StreakProgress::Progress().milestoneNum, kStateWin, kResultContinue);
   OnBack();

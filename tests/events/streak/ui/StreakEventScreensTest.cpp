@@ -373,6 +373,22 @@ TEST_F(StreakEventScreensTest, AFailedPartnerCallKeepsTheClaimOwedAndYesPaysTheG
   EXPECT_FALSE(StreakProgress::Progress().unclaimedReward.has_value());
 }
 
+TEST_F(StreakEventScreensTest, AClaimSavedBeforeAFailedPartnerCallCannotBeTradedForContinue) {
+  rewards_->table["coins3"].push_back(Reward(RewardDataType::KCash, 2));
+  StreakEventMilestoneComplete* popup = OpenTheMilestone(3);
+  popup->OnClaimButtonTap();
+  ASSERT_EQ(partners_->calls.size(), 1u);
+  partners_->Answer(0, Outcome::Failed);
+  popup->NoButton();
+  popup->OnContinueButtonTap();
+  EXPECT_TRUE(popup->IsGameobjectActive()) << "the saved claim stands";
+  popup->OnClaimButtonTap();
+  ASSERT_EQ(partners_->calls.size(), 2u);
+  partners_->Answer(1, Outcome::Granted);
+  ASSERT_EQ(Grants(), 1);
+  EXPECT_EQ(rewards_->granted[0].size(), 3u) << "the game's rewards, the partner's currency left to the partner";
+}
+
 TEST_F(StreakEventScreensTest, TheBackKeyOnAnUnclaimedEventCompleteClaimsItAndPassesTheKeyOn) {
   rewards_->table["final"] = {Reward(RewardDataType::Coins, 2000)};
   SaveStreak(10, 10, StreakStatus::None);

@@ -198,6 +198,7 @@ TEST_F(StreakEventUiTest, TheMainScreenShowsALossOnceAndPutsTheLostStreakAsideFo
   // Shown again, the main screen has no loss left to show.
   ASSERT_TRUE(Ui().OnBack());
   Ui().ShowPopup(K::mainScreen, nullptr);
+  Step(300);
   EXPECT_FALSE(Ui().IsOpen(K::LostStreakEvent));
 }
 
