@@ -302,14 +302,13 @@ engine::GameObject* BuildRestored() {
   return c.root;
 }
 
-// The plain panel: the template's own name as its title until the popup's
-// art and texts exist.
-engine::GameObject* BuildPanel(K kind) {
-  const std::string_view path = GetPrefabName(kind);
-  PopupCanvas c = MakePopupCanvas(path, kOverSortingOrder, {720, 400});
+// The download popup's plain panel: the streak's name and the game's
+// downloading line, until the popup has its own class.
+engine::GameObject* BuildDownloadPanel() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::DownloadPopup), kOverSortingOrder, {720, 400});
   auto* view = c.root->AddComponent<StreakEventPanelView>();
-  Label("Title", T(c.panel), {640, 70}, {0, 130}, Style(32, palette::kText, true),
-        std::string(path.substr(path.rfind('/') + 1)));
+  LocalisedLabel("Title", T(c.panel), "streakMainTitle", {640, 70}, {0, 130}, Style(32, palette::kText, true));
+  LocalisedLabel("Description", T(c.panel), "downloadingContent", {640, 90}, {0, 30}, Style(26));
   ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -120}, palette::kGreen);
   ok->onClick.AddPersistentListener(view, &StreakEventPanelView::OnCloseButtonTap);
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventPanelView::OnCloseButtonTap);
@@ -369,7 +368,7 @@ void RegisterStreakViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::RewardClaim), &BuildClaimEffect);
   RegisterTemplateOnce(GetPrefabName(K::LostStreakEvent), &BuildLost);
   RegisterTemplateOnce(GetPrefabName(K::progressRestored), &BuildRestored);
-  RegisterTemplateOnce(GetPrefabName(K::DownloadPopup), [] { return BuildPanel(K::DownloadPopup); });
+  RegisterTemplateOnce(GetPrefabName(K::DownloadPopup), &BuildDownloadPanel);
 }
 
 }  // namespace streakviews
