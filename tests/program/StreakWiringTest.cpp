@@ -12,7 +12,9 @@
 // records; the restore's rewarded ad on the placeholder ad screen restores a
 // lost streak only when granted; and a retry with a lost streak opens the
 // main screen and the lost popup, whose ad brings the streak back, and goes
-// on when the main screen closes. The streak's views are shot headless at a
+// on when the main screen closes; the icon's tap opens the main screen, whose
+// ladder replays a win to a rewarded step, and its claim pays once. The
+// streak's views are shot headless at a
 // landscape and a portrait screen, in English and in Arabic (kept in
 // $TARVELLO_SCREENSHOT_DIR when set).
 
@@ -38,6 +40,7 @@
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
@@ -53,7 +56,9 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "progression/tutorial/OnBoarding.h"
+#include "scenes/startup/StartupViews.h"
 #include "services/ads/manager/AdManager.h"
 #include "services/ads/revenue/AdRevenue.h"
 #include "services/ads/rewarded/RewardedAds.h"
@@ -166,11 +171,20 @@ class StreakWiringTest : public programtest::ProgramWithBackendTest {
   bool TheBundleIsOnTheDevice(events::streak::StreakService& streak) {
     const std::filesystem::path file = streak.bundle().LocalBundlePath();
     std::filesystem::create_directories(file.parent_path());
-    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                               file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        engine::Paths::assetsPath() + "/content/EventAssets/StreakEvent/Android/V_1.0/streakevent", file,
+        std::filesystem::copy_options::overwrite_existing);
     streak.bundle().set_LocalBundleVersion(*streak.RemoteBundleVersion());
     streak.LoadBundleFromDisk(file.string());
     return StepUntil([&] { return streak.IsBundleLoaded(); }, 300);
+  }
+  // The saved streak as the level ends and the ladder leave it.
+  static void SaveStreak(int wins, int prev, StreakStatus status) {
+    events::streak::StreakEventProgressData progress = Progress();
+    progress.milestoneNum = wins;
+    progress.prevMilestoneNum = prev;
+    progress.streakStatus = status;
+    events::streak::StreakProgress::SetProgress(progress);
   }
   // Through the menus' play button onto the city map, with the served record in.
   bool OnTheCityMap() {
@@ -311,7 +325,8 @@ TEST_F(StreakWiringTest, ARetryWithALostStreakShowsTheLossRestoresItByAdAndGoesO
 
   int retried = 0;
   streak->ShowPopup(contracts::StreakEventPopup::mainScreen, [&retried] { ++retried; });
-  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 120)) << "no lost popup";
+  // The ladder empties the lost steps first.
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 600)) << "no lost popup";
   EXPECT_TRUE(programtest::Shown("StreakMainCloseButton"));
   EXPECT_EQ(Progress().streakStatus, StreakStatus::None) << "the loss is shown once";
 
@@ -327,10 +342,95 @@ TEST_F(StreakWiringTest, ARetryWithALostStreakShowsTheLossRestoresItByAdAndGoesO
 
   ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakRestoredPlayButton"));
   EXPECT_EQ(retried, 0) << "the retry waits for the main screen";
-  // The back key closes the main screen, as its button does.
+  // The ladder refills the restored steps, then the back key closes the
+  // main screen, as its button does.
+  ASSERT_TRUE(StepUntil([] { return Progress().streakStatus == StreakStatus::None; }, 600));
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
   EXPECT_TRUE(Get<contracts::StreakEvent>().OnBack());
   EXPECT_EQ(retried, 1);
   EXPECT_FALSE(Get<contracts::StreakEvent>().OnBack()) << "no streak popup is left open";
+}
+
+// The streak a player meets: the streak's bundle on the device, three first-time
+// wins saved as the level ends leave them, the HUD icon's tap opens the main
+// screen, whose ladder replays the win to the rewarded step 3 and offers the
+// milestone; Claim pays rg_1 into the wallet once, the claim effect closes
+// the event with the main screen, and the next map entry pays nothing more.
+TEST_F(StreakWiringTest, TheIconsMainScreenReplaysTheWinAndTheMilestoneClaimPaysOnce) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak)) << "the streak's bundle did not open";
+  streak->set_isTopOnFTUECompleted(true);
+  events::streak::StreakEventProgressData seen = Progress();
+  seen.isStreakEventInfoShown = true;
+  events::streak::StreakProgress::SetProgress(seen);
+  SaveStreak(3, 2, StreakStatus::Won);
+  const std::vector<contracts::RewardsData> rg1 = Get<contracts::Rewards>().GetRewardData("rg_1");
+  ASSERT_FALSE(rg1.empty()) << "the reward tables name rg_1";
+  int64_t coinsDue = 0, gemsDue = 0;
+  for (const contracts::RewardsData& r : rg1) {
+    if (r.rewardType == contracts::RewardDataType::Coins) coinsDue += r.rewardValue;
+    if (r.rewardType == contracts::RewardDataType::Gems) gemsDue += r.rewardValue;
+  }
+  contracts::Wallet& wallet = Get<contracts::Wallet>();
+  const int64_t coins = wallet.Balance(contracts::Currency::Coins);
+  const int64_t gems = wallet.Balance(contracts::Currency::Gems);
+
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180));
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 120)) << "no main screen";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakClaimButton"); }, 600)) << "no milestone popup";
+  EXPECT_EQ(Progress().prevMilestoneNum, 3);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakClaimButton"));
+  engine::ui::UiDriver::Tap("StreakClaimButton");
+  EXPECT_EQ(wallet.Balance(contracts::Currency::Coins), coins + coinsDue);
+  EXPECT_EQ(wallet.Balance(contracts::Currency::Gems), gems + gemsDue);
+  EXPECT_TRUE(Progress().isEventEndedEarly) << "a claim ends the event";
+
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakClaimEffectOkButton"); }, 600)) << "no claim effect";
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakClaimEffectOkButton"));
+  EXPECT_TRUE(StepUntil([] { return !programtest::Shown("StreakMainCloseButton"); }, 60)) << "the main screen stays";
+  EXPECT_FALSE(Get<contracts::StreakEvent>().OnBack()) << "no streak popup is left open";
+  Get<contracts::StreakEvent>().WaitTillRewardIsDistributed();
+  Get<contracts::StreakEvent>().StartProcess();
+  EXPECT_EQ(wallet.Balance(contracts::Currency::Coins), coins + coinsDue) << "paid once";
+  EXPECT_EQ(wallet.Balance(contracts::Currency::Gems), gems + gemsDue);
+}
+
+// Back on the level map after a win to the rewarded step 3, the main screen
+// first flies the win trail from the played level to the HUD icon, which
+// counts the win when it lands, with the ladder hidden and the back key
+// blocked; then the ladder replays the win and offers the milestone.
+TEST_F(StreakWiringTest, OnTheLevelMapTheWinTrailFliesToTheIconBeforeTheLadderReplaysTheWin) {
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*streak));
+  streak->set_isTopOnFTUECompleted(true);
+  events::streak::StreakEventProgressData seen = Progress();
+  seen.isStreakEventInfoShown = true;
+  events::streak::StreakProgress::SetProgress(seen);
+  SaveStreak(3, 2, StreakStatus::Won);
+  Global::cityID = 0;
+  Global::levelNumber = 5;
+  CitySelectionState::isPlayButtonClicked = false;
+  Global::loadLevelSelectionScreen = true;
+  engine::SceneManager::LoadScene(startup::kMainMenuSceneName);
+  ASSERT_TRUE(StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState; }, 1200));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 300))
+      << "no streak icon on the level map";
+  if (!programtest::Shown("StreakMainCloseButton")) streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 300)) << "no main screen";
+  EXPECT_TRUE(streak->manager().waitTillTrailPlayed) << "the trail is on its way";
+  EXPECT_FALSE(programtest::Shown("Ladder")) << "the ladder waits for the trail";
+  EXPECT_FALSE(Get<contracts::StreakEvent>().OnBack()) << "no back key while the trail flies";
+  ASSERT_TRUE(StepUntil([&] { return !streak->manager().waitTillTrailPlayed; }, 300)) << "the trail never landed";
+  EXPECT_TRUE(StepUntil([] { return programtest::Shown("Ladder"); }, 180));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakClaimButton"); }, 600)) << "no milestone popup";
+  EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
 }
 
 struct StreakShot {
@@ -371,7 +471,7 @@ class StreakViewsShot : public StreakWiringTest, public ::testing::WithParamInte
   std::string folder_;
 };
 
-TEST_P(StreakViewsShot, TheIconTheMainScreenAndTheLostAndRestoredPopups) {
+TEST_P(StreakViewsShot, TheIconTheMainScreenItsLadderAndItsPopups) {
   ASSERT_TRUE(OnTheCityMap());
   ASSERT_TRUE(StepUntil([] { return Get<contracts::StreakEvent>().currentState() == StreakEventState::Running; }, 600));
   auto* streak = dynamic_cast<events::streak::StreakService*>(&Get<contracts::StreakEvent>());
@@ -388,6 +488,20 @@ TEST_P(StreakViewsShot, TheIconTheMainScreenAndTheLostAndRestoredPopups) {
   ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the info closes";
   ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the main screen closes";
 
+  // The ladder of a streak of 4, standing; then a win to the rewarded step 5
+  // and its milestone popup.
+  SaveStreak(4, 4, StreakStatus::None);
+  streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainPlayButton") && !MenuSystem::isBackDisabled; }, 120));
+  Shoot("ladder");
+  ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack());
+  SaveStreak(5, 4, StreakStatus::Won);
+  streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakClaimButton"); }, 600));
+  Shoot("milestone");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakContinueButton"));
+  ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the main screen closes";
+
   // A streak of 4 lost: the lost popup, its tooltip without a connection,
   // then the restore's ad and the restored popup.
   events::streak::StreakEventProgressData lost = Progress();
@@ -396,7 +510,7 @@ TEST_P(StreakViewsShot, TheIconTheMainScreenAndTheLostAndRestoredPopups) {
   lost.streakStatus = StreakStatus::Lost;
   events::streak::StreakProgress::SetProgress(lost);
   streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
-  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 60));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakWatchAdButton"); }, 600));
   Shoot("lost");
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakWatchAdButton"));
@@ -409,6 +523,16 @@ TEST_P(StreakViewsShot, TheIconTheMainScreenAndTheLostAndRestoredPopups) {
   ASSERT_TRUE(engine::ui::UiDriver::Tap("AdSheetClose"));
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakRestoredPlayButton"); }, 3000));
   Shoot("restored");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakRestoredPlayButton"));
+  ASSERT_TRUE(
+      StepUntil([] { return Progress().streakStatus == StreakStatus::None && !MenuSystem::isBackDisabled; }, 600));
+  ASSERT_TRUE(Get<contracts::StreakEvent>().OnBack()) << "the main screen closes";
+
+  // The ladder's end: the event-complete popup with the final reward.
+  SaveStreak(7, 6, StreakStatus::Won);
+  streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakCompleteClaimButton"); }, 600));
+  Shoot("complete");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StreakViewsShot,

@@ -102,7 +102,7 @@ class EventPopups {
       ReportNotMade(kind, "the " + word_ + " bundle is not loaded for " + name);
       return nullptr;
     }
-    engine::GameObject* go = engine::Instantiate(name);
+    engine::GameObject* go = MakeCopy(kind, name);
     View* view = go ? go->GetComponent<View>() : nullptr;
     if (!view) {
       ReportNotMade(kind, "no " + word_ + " popup from " + name);
@@ -145,6 +145,9 @@ class EventPopups {
   virtual bool MadeFromTemplate(Kind /*kind*/) const { return true; }
   // Why the kind's popup could not be made, in the log.
   virtual void ReportNotMade(Kind /*kind*/, const std::string& why) const { LogNotMade(title_, why); }
+  // A copy of the kind's template: the built-in one of that name, unless the
+  // event takes its templates from its bundle.
+  virtual engine::GameObject* MakeCopy(Kind /*kind*/, const std::string& name) { return engine::Instantiate(name); }
 
  private:
   std::vector<Row> names_;

@@ -372,7 +372,40 @@ bool StreakManager::WaitTillRewardIsDistributed() {
   return true;
 }
 
-void StreakManager::Claim(const StreakEventMilestoneData& milestone) {
+void StreakManager::ClaimMilestone(const StreakEventMilestoneData& milestone, bool endsEvent,
+                                   std::function<void(ClaimAnswer)> answered) {
+  if (isRewardBeingDistributed_) {
+    if (answered) answered(ClaimAnswer::Busy);
+    return;
+  }
+  StreakEventProgressData progress = StreakProgress::Progress();
+  if (progress.unclaimedReward && !progress.unclaimedReward->rewardId.empty() &&
+      !(*progress.unclaimedReward == milestone)) {
+    // An earlier reward is still owed: it is paid first, never overwritten.
+    WaitTillRewardIsDistributed();
+    if (answered) answered(ClaimAnswer::Busy);
+    return;
+  }
+  if (!progress.unclaimedReward || (endsEvent && !progress.isEventEndedEarly)) {
+    progress.unclaimedReward = milestone;
+    if (endsEvent) progress.isEventEndedEarly = true;
+    StreakProgress::SetProgress(progress);
+  }
+  Claim(milestone, std::move(answered));
+}
+
+void StreakManager::ClaimWithoutPartnerCurrency(std::function<void(ClaimAnswer)> answered) {
+  const StreakEventProgressData progress = StreakProgress::Progress();
+  if (isRewardBeingDistributed_ || !progress.unclaimedReward) {
+    if (answered) answered(isRewardBeingDistributed_ ? ClaimAnswer::Busy : ClaimAnswer::Paid);
+    return;
+  }
+  isRewardBeingDistributed_ = true;
+  GrantClaimed(*progress.unclaimedReward, progress.milestoneNum);
+  if (answered) answered(ClaimAnswer::Paid);
+}
+
+void StreakManager::Claim(const StreakEventMilestoneData& milestone, std::function<void(ClaimAnswer)> answered) {
   isRewardBeingDistributed_ = true;
   const std::vector<contracts::RewardsData> rewards =
       contracts::Get<contracts::Rewards>().GetRewardData(milestone.rewardId);
@@ -381,7 +414,8 @@ void StreakManager::Claim(const StreakEventMilestoneData& milestone) {
   });
   const int milestoneNum = StreakProgress::Progress().milestoneNum;
   if (!partnerCurrency) {
-    GrantClaimed(milestone, milestoneNum, true);
+    GrantClaimed(milestone, milestoneNum);
+    if (answered) answered(ClaimAnswer::Paid);
     return;
   }
   const std::optional<StreakEventData> event = GetEvent();
@@ -389,7 +423,7 @@ void StreakManager::Claim(const StreakEventMilestoneData& milestone) {
   const std::string eventId = "Streak#" + std::to_string(position + 1);
   std::weak_ptr<bool> alive = alive_;
   contracts::Get<contracts::Partners>().ClaimRewardEvent(
-      eventId, [this, alive, milestone, milestoneNum](contracts::PartnerRewardAnswer answer) {
+      eventId, [this, alive, milestone, milestoneNum, answered](contracts::PartnerRewardAnswer answer) {
         const std::shared_ptr<bool> here = alive.lock();
         if (!here || !*here) return;
         if (answer.outcome != contracts::PartnerRewardAnswer::Outcome::Granted) {
@@ -397,14 +431,15 @@ void StreakManager::Claim(const StreakEventMilestoneData& milestone) {
           engine::Log::Error(
               "[Streak Event] Error while distributing KCash: " +
               (answer.message.empty() ? std::string("the partner wallet is not available") : answer.message));
+          if (answered) answered(ClaimAnswer::PartnerFailed);
           return;
         }
-        GrantClaimed(milestone, milestoneNum, true);
+        GrantClaimed(milestone, milestoneNum);
+        if (answered) answered(ClaimAnswer::Paid);
       });
 }
 
-void StreakManager::GrantClaimed(const StreakEventMilestoneData& milestone, int milestoneNum,
-                                 bool leaveOutPartnerCurrency) {
+void StreakManager::GrantClaimed(const StreakEventMilestoneData& milestone, int milestoneNum) {
   StreakEventProgressData progress = StreakProgress::Progress();
   if (!progress.unclaimedReward || !(*progress.unclaimedReward == milestone)) {
     // Someone claimed it meanwhile.
@@ -420,9 +455,8 @@ void StreakManager::GrantClaimed(const StreakEventMilestoneData& milestone, int 
   contracts::Rewards& rewardsModel = contracts::Get<contracts::Rewards>();
   std::vector<contracts::RewardsData> rewards = rewardsModel.GetRewardData(milestone.rewardId);
   // The partner currency reaches the player through the partner's back end only.
-  if (leaveOutPartnerCurrency)
-    std::erase_if(rewards,
-                  [](const contracts::RewardsData& r) { return r.rewardType == contracts::RewardDataType::KCash; });
+  std::erase_if(rewards,
+                [](const contracts::RewardsData& r) { return r.rewardType == contracts::RewardDataType::KCash; });
   for (contracts::RewardsData& r : rewards) {
     r.trackingValue = "streak";
     r.trackingValueAttri2 = std::to_string(milestoneNum);

@@ -103,6 +103,20 @@ class StreakManager {
   // --- Restore and claims ---
   void OnWatchedAD();
   bool WaitTillRewardIsDistributed();
+  // How a claim from a reward popup ended.
+  enum class ClaimAnswer {
+    Paid,           // granted (or already paid by the other path)
+    PartnerFailed,  // the partner did not credit its currency; the claim stays pending
+    Busy,           // another claim is out; nothing was done
+  };
+  // The player claims `milestone`: it is saved as owed first (with the event
+  // ended when `endsEvent`), so a kill from here on pays it at the next map
+  // entry, and then paid through the one claim path.
+  void ClaimMilestone(const StreakEventMilestoneData& milestone, bool endsEvent,
+                      std::function<void(ClaimAnswer)> answered);
+  // After a failed partner call, the player takes the owed claim's game
+  // rewards without the partner's currency.
+  void ClaimWithoutPartnerCurrency(std::function<void(ClaimAnswer)> answered);
   bool isRewardBeingDistributed() const { return isRewardBeingDistributed_; }
 
   // The full reset's part.
@@ -112,6 +126,8 @@ class StreakManager {
   const StreakWorld& world() const { return world_; }
 
   bool showTrailOnce = false;
+  // The win trail is flying to the HUD icon, which shows one win less until it lands.
+  bool waitTillTrailPlayed = false;
   bool canLoadFromResource = false;
   bool checkInNextSession = false;
 
@@ -121,6 +137,8 @@ class StreakManager {
   // The streak's screens redraw from the saved progress (a loss accepted, a restore shown).
   engine::Event<> checkStreakStatus;
   engine::Event<> displayProgressOnNormalLevelGoal;
+  // The HUD icon shows the streak's number again (a trail landed, a restore filled).
+  engine::Event<> updateMileStoneNum;
 
  private:
   void ResetAction();
@@ -130,8 +148,8 @@ class StreakManager {
   void EventTimerEnded();
   int64_t EventEnd(const StreakEventProgressData& progress, const StreakEventData& event) const;
   const StreakEventData* EventOf(const StreakEventProgressData& progress, const StreakEventFirebaseData& config) const;
-  void Claim(const StreakEventMilestoneData& milestone);
-  void GrantClaimed(const StreakEventMilestoneData& milestone, int milestoneNum, bool leaveOutPartnerCurrency);
+  void Claim(const StreakEventMilestoneData& milestone, std::function<void(ClaimAnswer)> answered = {});
+  void GrantClaimed(const StreakEventMilestoneData& milestone, int milestoneNum);
 
   StreakWorld world_;
   StreakAnalytics analytics_;

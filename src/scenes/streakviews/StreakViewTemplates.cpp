@@ -6,10 +6,17 @@
 #include <utility>
 
 #include "app/localisation/UiLocalize.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "events/streak/ui/StreakEventClaimPopups.h"
 #include "events/streak/ui/StreakEventIcon.h"
+#include "events/streak/ui/StreakEventLadder.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
+#include "events/streak/ui/StreakEventMainScreen.h"
+#include "events/streak/ui/StreakEventRewardViews.h"
 #include "events/streak/ui/StreakEventUi.h"
 #include "events/streak/ui/StreakEventUiManager.h"
+#include "events/streak/ui/StreakEventWinTrail.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -20,6 +27,7 @@ using namespace viewkit;
 using namespace events::streak::ui;
 using K = contracts::StreakEventPopup;
 namespace ui = engine::ui;
+using engine::ui::RectTransform;
 
 namespace {
 
@@ -27,18 +35,230 @@ namespace {
 constexpr int kMainSortingOrder = 100;
 constexpr int kOverSortingOrder = 110;
 
+// The parts' templates the screens make copies of.
+constexpr const char* kStepTemplate = "Prefabs/StreakEvent/StreakEventSliderLevel";
+constexpr const char* kRewardTileTemplate = "Prefabs/StreakEvent/StreakEventRewardView";
+constexpr float kStepSpacing = 110;
+
+// A row of reward tiles under `parent`.
+StreakEventMileStoneCompleteRewardView* RewardRow(const std::string& name, engine::Transform* parent,
+                                                  engine::Vector2 at, float spacing = 96) {
+  ui::RectTransform* row = Node(name, parent, {spacing * 3, 90}, at);
+  auto* view = row->gameObject()->AddComponent<StreakEventMileStoneCompleteRewardView>();
+  view->toolTipParent = T(row);
+  view->rewardObj = kRewardTileTemplate;
+  view->tileSpacing = spacing;
+  return view;
+}
+
+engine::GameObject* BuildRewardTile() {
+  engine::GameObject* root = Node("StreakEventRewardView", nullptr, {88, 88})->gameObject();
+  auto* tile = root->AddComponent<StreakEventRewardView>();
+  Panel("Plate", T(root), {88, 88}, {0, 0}, palette::kPanelLight);
+  tile->IconImg = Picture("Icon", T(root), "Icon_Coin", {56, 56}, {0, 10});
+  Badge("ValuePlate", T(root), {84, 28}, {0, -28});
+  tile->rewardValue = Label("Value", T(root), {84, 28}, {0, -28}, Style(20, palette::kText, true));
+  root->SetActive(false);
+  return root;
+}
+
+// One step: the bar from the step before, the circles and marks, the number
+// and the reward bubble above.
+engine::GameObject* BuildStep() {
+  engine::GameObject* root = Node("StreakEventSliderLevel", nullptr, {kStepSpacing, 220})->gameObject();
+  auto* step = root->AddComponent<StreakEventSliderLevel>();
+  engine::GameObject* bar = Node("Bar", T(root), {kStepSpacing - 50, 16}, {-kStepSpacing / 2, -50})->gameObject();
+  Panel("Track", T(bar), {kStepSpacing - 50, 16}, {0, 0}, palette::kTrack);
+  ui::Image* fill = Panel("Fill", T(bar), {kStepSpacing - 50, 16}, {0, 0}, palette::kGreen);
+  fill->set_type(ui::Image::Type::Filled);
+  fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  fill->set_fillOrigin(static_cast<int>(ui::Image::OriginHorizontal::Left));
+  step->sliderParent = bar;
+  step->imgSliderFill = fill;
+  step->yellowCircle = Panel("YellowCircle", T(root), {76, 76}, {0, -50}, palette::kLink)->gameObject();
+  Panel("BaseCircle", T(root), {62, 62}, {0, -50}, palette::kGrey);
+  step->greenCircle = Panel("GreenCircle", T(root), {62, 62}, {0, -50}, palette::kGreen)->gameObject();
+  step->redCircle = Panel("RedCircle", T(root), {62, 62}, {0, -50}, palette::kRed)->gameObject();
+  step->tickMark = Picture("Tick", T(root), "Icon_Tick", {44, 44}, {0, -50})->gameObject();
+  step->txtLevelNum = Label("Number", T(root), {60, 44}, {0, -50}, Style(28, palette::kText, true));
+  // The bubble over the step, with its rewards.
+  ui::Image* bubble = Panel("RewardBubble", T(root), {104, 100}, {0, 50}, palette::kPanelLight);
+  auto* reward = bubble->gameObject()->AddComponent<StreakEventSliderMilestoneReward>();
+  reward->rewards = RewardRow("Rewards", T(bubble), {0, 0}, 92);
+  step->milestoneReward = reward;
+  root->SetActive(false);
+  return root;
+}
+
+// The character with its stacks of plates.
+StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Vector2 at) {
+  ui::RectTransform* root = Node("Zuze", parent, {150, 260}, at);
+  auto* zuze = root->gameObject()->AddComponent<StreakEventZuzeAnimationHandler>();
+  Picture("Figure", T(root), "StreakEvent_Zuze", {130, 170}, {0, -45});
+  for (int plates : {2, 4, 6}) {
+    ui::RectTransform* stack = Node("Plates" + std::to_string(plates), T(root), {110, 80}, {0, 88});
+    for (int i = 0; i < plates; ++i)
+      Panel("Plate", T(stack), {100, 8}, {0, -36 + 11.0f * static_cast<float>(i)}, palette::kText);
+    zuze->plateStacks.emplace_back(Hidden(stack->gameObject()));
+  }
+  ui::RectTransform* dropped = Node("DroppedPlates", T(root), {150, 30}, {0, -120});
+  for (int i = 0; i < 3; ++i)
+    Panel("Shard", T(dropped), {36, 10}, {-50.0f + 50.0f * static_cast<float>(i), 0}, palette::kText);
+  zuze->droppedPlates = Hidden(dropped->gameObject());
+  return zuze;
+}
+
 engine::GameObject* BuildMainScreen() {
-  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {820, 520});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {1160, 620});
   auto* view = c.root->AddComponent<StreakEventMainScreen>();
-  LocalisedLabel("Title", T(c.panel), "streakMainTitle", {740, 70}, {0, 190}, Style(36, palette::kText, true));
-  LocalisedLabel("Description", T(c.panel), "streakMainText", {740, 110}, {0, 90}, Style(26));
-  view->txtMilestoneNum = Label("MilestoneNum", T(c.panel), {240, 120}, {0, -40}, Style(72, palette::kText, true));
-  ui::Button* ok = TextButton("StreakMainCloseButton", T(c.panel), "ok", {260, 72}, {0, -200}, palette::kGreen);
-  ok->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
-  view->btnClose = ok;
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
+  LocalisedLabel("Title", T(c.panel), "streakMainTitle", {700, 64}, {0, 262}, Style(36, palette::kText, true));
+  Picture("TimerIcon", T(c.panel), "Icon_Clock", {40, 40}, {340, 262});
+  view->txtEventTimer = Label("Timer", T(c.panel), {160, 44}, {440, 262}, Style(26, palette::kText, true));
+  ui::Button* info = PictureButton("StreakInfoButton", T(c.panel), "Icon_Help", {56, 56}, {-530, 262});
+  info->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnInfoButtonTap);
+  view->btnInfo = info;
+  ui::Button* cross = CloseCross(c.panel);
+  cross->gameObject()->set_name("StreakMainCloseButton");
+  cross->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnCloseButtonTap);
+  view->btnClose = cross;
+
+  // The ladder's group: the character, the row of steps and its arrows.
+  ui::RectTransform* group = Node("Ladder", T(c.panel), {1100, 300}, {0, 40});
+  view->parentObj = group->gameObject();
+  ui::Image* viewport = Panel("Viewport", T(group), {800, 240}, {90, 0}, palette::kClear);
+  viewport->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* steps = Node("Steps", T(viewport), {0, 240}, {0, 0}, {0.0f, 0.5f});
+  auto* scroll = viewport->gameObject()->AddComponent<ui::ScrollRect>();
+  scroll->content = steps;
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->movementType = ui::ScrollRect::MovementType::Clamped;
+  scroll->scrollSensitivity = kStepSpacing;
+  auto* slider = group->gameObject()->AddComponent<StreakEventSlider>();
+  slider->streakEventSliderLevel = kStepTemplate;
+  slider->cointainer = steps;
+  slider->viewport = RectTransform::Of(viewport);
+  slider->streakMilestoneScroll = scroll;
+  slider->stepSpacing = kStepSpacing;
+  slider->zuzeAnimHandler = BuildZuze(T(group), {-440, 0});
+  ui::Button* left = PictureButton("LadderLeft", T(group), "Icon_ArrowLeft", {52, 52}, {-340, -50});
+  left->onClick.AddPersistentListener(slider, &StreakEventSlider::OnProgressLeftArrowButtonTap);
+  ui::Button* right = PictureButton("LadderRight", T(group), "Icon_ArrowRight", {52, 52}, {520, -50});
+  right->onClick.AddPersistentListener(slider, &StreakEventSlider::OnProgressRightArrowButtonTap);
+  slider->btnProgressLeft = left;
+  slider->btnProgressRight = right;
+  slider->lstGameobjectsToDisable = {engine::Ref<engine::GameObject>(left->gameObject()),
+                                     engine::Ref<engine::GameObject>(right->gameObject())};
+  view->streakEventSlider = slider;
+
+  LocalisedLabel("Description", T(c.panel), "streakMainText", {900, 60}, {0, -165}, Style(24));
+  ui::Button* play =
+      TextButton("StreakMainPlayButton", T(c.panel), "streakMainPlay", {280, 76}, {0, -250}, palette::kGreen);
+  play->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnPlayButtonTap);
+  view->btnPlay = play;
+  // The bubble over Play that says why there is nothing to play.
+  ui::Image* bubble = Panel("Tooltip", T(c.panel), {620, 80}, {0, -165}, palette::kText);
+  auto* tooltip = bubble->gameObject()->AddComponent<StreakEventTooltip>();
+  ui::Text* text = Label("TooltipText", T(bubble), {600, 72}, {0, 0}, Style(22, palette::kPanel));
+  text->gameObject()->AddComponent<UiLocalize>();
+  tooltip->txtTooltip = text;
+  view->streakEventTooltip = tooltip;
+  bubble->gameObject()->SetActive(false);
   c.root->SetActive(false);
   return c.root;
+}
+
+engine::GameObject* BuildInfo() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::infoScreen), kOverSortingOrder, {900, 560});
+  auto* view = c.root->AddComponent<StreakEventInfo>();
+  // The whole page closes it.
+  auto* surface = c.panel->gameObject()->AddComponent<ui::Button>();
+  surface->onClick.AddPersistentListener(view, &StreakEventInfo::OnCloseButtonTap);
+  view->btnPopup = surface;
+  LocalisedLabel("Title", T(c.panel), "streakInfoTitle", {800, 64}, {0, 220}, Style(36, palette::kText, true));
+  const char* lines[] = {"streakInfo1", "streakInfo2", "streakInfo3"};
+  for (int i = 0; i < 3; ++i)
+    LocalisedLabel("Line" + std::to_string(i + 1), T(c.panel), lines[i], {800, 100},
+                   {0, 100 - 120.0f * static_cast<float>(i)}, Style(26));
+  ui::Button* cross = CloseCross(c.panel);
+  cross->onClick.AddPersistentListener(view, &StreakEventInfo::OnCloseButtonTap);
+  view->btnClose = cross;
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// A busy mark over a claim popup's buttons while the partner answers.
+engine::GameObject* Loader(ui::Image* panel, engine::Vector2 at) {
+  ui::Image* busy = Panel("Loader", T(panel), {120, 50}, at, palette::kTrack);
+  Label("Dots", T(busy), {120, 50}, {0, 0}, Style(30, palette::kText, true), "...");
+  return Hidden(busy->gameObject());
+}
+
+engine::GameObject* BuildMilestoneComplete() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::rewardedMilestoneReached), kOverSortingOrder, {900, 560});
+  auto* view = c.root->AddComponent<StreakEventMilestoneComplete>();
+  LocalisedLabel("Title", T(c.panel), "streakMilestoneTitle", {800, 64}, {0, 225}, Style(36, palette::kText, true));
+  LocalisedLabel("Description", T(c.panel), "streakMilestoneText", {800, 80}, {0, 150}, Style(24));
+  LocalisedLabel("NowTitle", T(c.panel), "streakMilestoneNow", {360, 40}, {-210, 80}, Style(24, palette::kLink, true));
+  LocalisedLabel("NextTitle", T(c.panel), "streakMilestoneNext", {360, 40}, {210, 80}, Style(24, palette::kLink, true));
+  view->CurrentReward = RewardRow("CurrentReward", T(c.panel), {-210, 0});
+  view->UpcomingReward = RewardRow("UpcomingReward", T(c.panel), {210, 0});
+  ui::Button* claim =
+      TextButton("StreakClaimButton", T(c.panel), "streakClaim", {300, 76}, {-210, -180}, palette::kGreen);
+  claim->onClick.AddPersistentListener(view, &StreakEventMilestoneComplete::OnClaimButtonTap);
+  view->btnClaim = claim;
+  ui::Button* go =
+      TextButton("StreakContinueButton", T(c.panel), "streakContinue", {300, 76}, {210, -180}, palette::kOrange);
+  go->onClick.AddPersistentListener(view, &StreakEventMilestoneComplete::OnContinueButtonTap);
+  view->btnContinue = go;
+  view->loader = Loader(c.panel, {0, -100});
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildEventComplete() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::EventCompleted), kOverSortingOrder, {860, 520});
+  auto* view = c.root->AddComponent<StreakEventComplete>();
+  LocalisedLabel("Title", T(c.panel), "streakCompleteTitle", {780, 64}, {0, 200}, Style(36, palette::kText, true));
+  LocalisedLabel("Description", T(c.panel), "streakCompleteText", {780, 80}, {0, 120}, Style(24));
+  view->currentReward = RewardRow("FinalReward", T(c.panel), {0, 10});
+  ui::Button* ok =
+      TextButton("StreakCompleteClaimButton", T(c.panel), "streakClaim", {300, 76}, {0, -170}, palette::kGreen);
+  ok->onClick.AddPersistentListener(view, &StreakEventComplete::OnOkButtonTap);
+  view->btnOk = ok;
+  ui::Button* cross = CloseCross(c.panel);
+  cross->onClick.AddPersistentListener(view, &StreakEventComplete::OnOkButtonTap);
+  view->btnClose = cross;
+  view->loader = Loader(c.panel, {0, -90});
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildClaimEffect() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::RewardClaim), kOverSortingOrder + 5, {760, 420});
+  auto* view = c.root->AddComponent<StreakEventClaimEffect>();
+  LocalisedLabel("Title", T(c.panel), "streakComplete3", {680, 64}, {0, 150}, Style(36, palette::kText, true));
+  view->txtDescription = Label("Description", T(c.panel), {680, 120}, {0, 30}, Style(26));
+  ui::Button* ok = TextButton("StreakClaimEffectOkButton", T(c.panel), "ok", {260, 72}, {0, -140}, palette::kGreen);
+  ok->onClick.AddPersistentListener(view, &StreakEventClaimEffect::OnOkButtonTap);
+  view->btnOk = ok;
+  c.root->SetActive(false);
+  return c.root;
+}
+
+// The win trail's glow and the hit on the HUD icon.
+engine::GameObject* BuildTrailGlow() {
+  ui::Image* glow = Panel("StreakEventIconVfx", nullptr, {36, 36}, {0, 0}, palette::kLink);
+  glow->set_raycastTarget(false);
+  glow->gameObject()->SetActive(false);
+  return glow->gameObject();
+}
+
+engine::GameObject* BuildTrailHit() {
+  ui::Image* hit = Panel("StreakEventIconHitvfx", nullptr, {110, 110}, {0, 0}, {1.0f, 0.84f, 0.30f, 0.55f});
+  hit->set_raycastTarget(false);
+  hit->gameObject()->SetActive(false);
+  return hit->gameObject();
 }
 
 engine::GameObject* BuildLost() {
@@ -82,14 +302,13 @@ engine::GameObject* BuildRestored() {
   return c.root;
 }
 
-// The plain panel: the template's own name as its title until the popup's
-// art and texts exist.
-engine::GameObject* BuildPanel(K kind) {
-  const std::string_view path = GetPrefabName(kind);
-  PopupCanvas c = MakePopupCanvas(path, kOverSortingOrder, {720, 400});
+// The download popup's plain panel: the streak's name and the game's
+// downloading line, until the popup has its own class.
+engine::GameObject* BuildDownloadPanel() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::DownloadPopup), kOverSortingOrder, {720, 400});
   auto* view = c.root->AddComponent<StreakEventPanelView>();
-  Label("Title", T(c.panel), {640, 70}, {0, 130}, Style(32, palette::kText, true),
-        std::string(path.substr(path.rfind('/') + 1)));
+  LocalisedLabel("Title", T(c.panel), "streakMainTitle", {640, 70}, {0, 130}, Style(32, palette::kText, true));
+  LocalisedLabel("Description", T(c.panel), "downloadingContent", {640, 90}, {0, 30}, Style(26));
   ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -120}, palette::kGreen);
   ok->onClick.AddPersistentListener(view, &StreakEventPanelView::OnCloseButtonTap);
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventPanelView::OnCloseButtonTap);
@@ -138,11 +357,18 @@ void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float
 }
 
 void RegisterStreakViewTemplates() {
+  RegisterTemplateOnce(kRewardTileTemplate, &BuildRewardTile);
+  RegisterTemplateOnce(kStepTemplate, &BuildStep);
+  RegisterTemplateOnce(StreakEventWinTrailEffectHandler::kTrailTemplate, &BuildTrailGlow);
+  RegisterTemplateOnce(StreakEventWinTrailEffectHandler::kHitTemplate, &BuildTrailHit);
   RegisterTemplateOnce(GetPrefabName(K::mainScreen), &BuildMainScreen);
+  RegisterTemplateOnce(GetPrefabName(K::infoScreen), &BuildInfo);
+  RegisterTemplateOnce(GetPrefabName(K::rewardedMilestoneReached), &BuildMilestoneComplete);
+  RegisterTemplateOnce(GetPrefabName(K::EventCompleted), &BuildEventComplete);
+  RegisterTemplateOnce(GetPrefabName(K::RewardClaim), &BuildClaimEffect);
   RegisterTemplateOnce(GetPrefabName(K::LostStreakEvent), &BuildLost);
   RegisterTemplateOnce(GetPrefabName(K::progressRestored), &BuildRestored);
-  for (K kind : {K::infoScreen, K::rewardedMilestoneReached, K::EventCompleted, K::RewardClaim, K::DownloadPopup})
-    RegisterTemplateOnce(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
+  RegisterTemplateOnce(GetPrefabName(K::DownloadPopup), &BuildDownloadPanel);
 }
 
 }  // namespace streakviews

@@ -41,6 +41,7 @@ void StreakEventIcon::OnEnable() {
     StreakManager& manager = service->manager();
     manager.eventTimer.Add(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
     manager.checkStreakStatus.Add(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
+    manager.updateMileStoneNum.Add(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
     OnEventTimerUpdate(manager.GetRemainingSeconds());
   }
   if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
@@ -53,6 +54,7 @@ void StreakEventIcon::OnDisable() {
     StreakManager& manager = service->manager();
     manager.eventTimer.Remove(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
     manager.checkStreakStatus.Remove(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
+    manager.updateMileStoneNum.Remove(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
   }
   if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
 }
@@ -72,8 +74,12 @@ void StreakEventIcon::OnEventTimerUpdate(int64_t secondsLeft) {
 }
 
 void StreakEventIcon::UpdateStreakMileStoneNumber() {
-  if (engine::ui::Text* text = txtMilestoneNum.get())
-    text->set_text(std::to_string(StreakProgress::Progress().milestoneNum));
+  engine::ui::Text* text = txtMilestoneNum.get();
+  if (!text) return;
+  int shown = StreakProgress::Progress().milestoneNum;
+  // The win trail still flying brings the last win.
+  if (StreakService* service = Service(); service && service->manager().waitTillTrailPlayed) --shown;
+  text->set_text(std::to_string(std::max(shown, 0)));
 }
 
 void StreakEventIcon::SetToolTip(const char* key) {

@@ -31,29 +31,6 @@ void SetNumber(engine::ui::Text* label, int value) {
 
 }  // namespace
 
-// --- The main screen ---
-
-void StreakEventMainScreen::OnEnable() {
-  Redraw();
-  if (StreakManager* manager = Manager())
-    manager->checkStreakStatus.Add(engine::Delegate<>::Bind(this, &StreakEventMainScreen::Redraw));
-  // The loss is shown once: the lost popup over this screen, the lost state
-  // kept aside for its ad.
-  if (PutTheLossAside()) StreakEventUiManager::Instance().ShowPopup(K::LostStreakEvent, nullptr);
-}
-
-void StreakEventMainScreen::OnDisable() {
-  if (StreakManager* manager = Manager())
-    manager->checkStreakStatus.Remove(engine::Delegate<>::Bind(this, &StreakEventMainScreen::Redraw));
-}
-
-void StreakEventMainScreen::Redraw() { SetNumber(txtMilestoneNum.get(), StreakProgress::Progress().milestoneNum); }
-
-void StreakEventMainScreen::OnCloseButtonTap() {
-  PlayTap();
-  OnBack();
-}
-
 // --- The lost popup ---
 
 void StreakEventStreakLost::OnEnable() {

@@ -1,7 +1,7 @@
 #pragma once
-// The streak's main screen (until its ladder comes, a panel that shows the
-// current streak and, for a lost one, the lost popup), the lost popup with
-// the restore's rewarded ad, and the restored popup.
+// The streak's lost popup with the restore's rewarded ad, and the restored
+// popup. The lost popup opens over the main screen once its ladder has
+// replayed the loss (StreakEventLadder.h).
 //
 // The lost popup offers the ad only while ads are left (watchAdLimit of the
 // remote record, 0 or less for no limit, against the progress's
@@ -19,21 +19,6 @@
 #include "events/streak/ui/StreakEventUi.h"
 
 namespace events::streak::ui {
-
-class StreakEventMainScreen : public StreakEventUi {
-  TRV_COMPONENT(StreakEventMainScreen, "Corvane.Tarvello.StreakEvent.StreakEventMainScreen")
-
- public:
-  engine::Ref<engine::ui::Text> txtMilestoneNum;
-  engine::Ref<engine::ui::Button> btnClose;
-
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCloseButtonTap();
-
- private:
-  void Redraw();
-};
 
 class StreakEventStreakLost : public StreakEventUi {
   TRV_COMPONENT(StreakEventStreakLost, "Corvane.Tarvello.StreakEvent.StreakEventStreakLost")

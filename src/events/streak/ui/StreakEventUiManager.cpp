@@ -5,6 +5,7 @@
 
 #include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
@@ -15,6 +16,9 @@ namespace events::streak::ui {
 namespace {
 
 using K = contracts::StreakEventPopup;
+
+// Where the bundle keeps the screens' templates.
+constexpr std::string_view kBundleTemplateFolder = "Assets/Resources/";
 
 // The popups shown over others first: the claim's effect over its milestone
 // popup, the restored popup over the ladder, the info over the main screen.
@@ -45,8 +49,8 @@ StreakEventUiManager::StreakEventUiManager()
 
 StreakEventUiManager::~StreakEventUiManager() = default;
 
-// The templates are the built-in ones; the bundle's presence still decides,
-// unless the developer tools asked for the built-in copies.
+// The bundle's presence decides, unless the developer tools asked for the
+// built-in copies.
 bool StreakEventUiManager::TemplatesAvailable(K popup) const {
   if (popup == K::DownloadPopup) return true;
   contracts::StreakEvent& streak = contracts::Get<contracts::StreakEvent>();
@@ -56,6 +60,18 @@ bool StreakEventUiManager::TemplatesAvailable(K popup) const {
 }
 
 bool StreakEventUiManager::MadeFromTemplate(K popup) const { return popup != K::MilestoneOnGoals; }
+
+engine::GameObject* StreakEventUiManager::MakeCopy(K popup, const std::string& name) {
+  auto* service = dynamic_cast<StreakService*>(&contracts::Get<contracts::StreakEvent>());
+  if (popup == K::DownloadPopup || !service || service->manager().canLoadFromResource) return engine::Instantiate(name);
+  engine::AssetBundle* bundle = service->bundle().bundleData.get();
+  engine::GameObject* shape = bundle ? bundle->LoadTemplate(std::string(kBundleTemplateFolder) + name) : nullptr;
+  if (!shape) {
+    engine::Log::Error("[Streak Event] the streak bundle has no " + std::string(kBundleTemplateFolder) + name);
+    return nullptr;
+  }
+  return engine::Instantiate(shape);
+}
 
 void StreakEventUiManager::ShowPopup(K popup, std::function<void()> onDone) {
   if (ShowMade(popup, onDone) || popup != K::mainScreen) return;

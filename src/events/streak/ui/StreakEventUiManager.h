@@ -11,7 +11,8 @@
 //
 // The popups are scene objects and die with their scene; a kind whose popup
 // is gone counts as not made, so the next request makes it again. Every kind
-// but the download popup is made only while the streak's bundle is loaded.
+// but the download popup is made only while the streak's bundle is loaded,
+// from the template the bundle names for it under "Assets/Resources/".
 
 #include <functional>
 #include <string_view>
@@ -66,6 +67,9 @@ class StreakEventUiManager final : public StreakViewsPort,
   bool TemplatesAvailable(contracts::StreakEventPopup popup) const override;
   // The goal screen's milestone bar is a row of the table, not a popup.
   bool MadeFromTemplate(contracts::StreakEventPopup popup) const override;
+  // From the streak's bundle, which names each screen's template; the
+  // built-in copy for the download popup and when the developer tools ask.
+  engine::GameObject* MakeCopy(contracts::StreakEventPopup popup, const std::string& name) override;
 };
 
 // The saved streak was lost and the player is shown the loss: the lost state

@@ -23,6 +23,7 @@
 #include "engine/system/Application.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/ShippedStreakBundle.h"
 #include "events/streak/ui/StreakEventIcon.h"
 #include "events/streak/ui/StreakEventLostPopups.h"
 #include "events/streak/ui/StreakEventUiManager.h"
@@ -82,6 +83,8 @@ class StreakEventUiTest : public testing_support::EngineTest {
     w.chefMode = [] { return false; };
     w.setAutoPopup = [](bool) {};
     streak_ = std::make_shared<StreakService>(std::move(w));
+    streak_->bundle().bundleData = ShippedStreakBundle();
+    ASSERT_NE(streak_->bundle().bundleData, nullptr) << "the shipped streak bundle";
     engine().SetService<contracts::StreakEvent>(streak_);
     Global::totalCitiesImplemented = 1;
     Global::totalLevelsPerCity = std::vector<int>(24, 40);
@@ -113,9 +116,12 @@ class StreakEventUiTest : public testing_support::EngineTest {
     StreakProgress::SetProgress(progress);
   }
 
+  // The main screen over a lost streak; the lost popup comes once the ladder
+  // has replayed the loss.
   StreakEventStreakLost* OpenTheLoss(int steps, int adsWatched = 0) {
     LoseAStreakOf(steps, adsWatched);
     contracts::Get<contracts::StreakEvent>().ShowPopup(K::mainScreen, nullptr);
+    for (int frame = 0; frame < 600 && !Ui().IsOpen(K::LostStreakEvent); ++frame) Step();
     return Ui().GetPopUpAs<StreakEventStreakLost>(K::LostStreakEvent);
   }
 
@@ -192,6 +198,7 @@ TEST_F(StreakEventUiTest, TheMainScreenShowsALossOnceAndPutsTheLostStreakAsideFo
   // Shown again, the main screen has no loss left to show.
   ASSERT_TRUE(Ui().OnBack());
   Ui().ShowPopup(K::mainScreen, nullptr);
+  Step(300);
   EXPECT_FALSE(Ui().IsOpen(K::LostStreakEvent));
 }
 

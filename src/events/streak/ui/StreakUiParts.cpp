@@ -1,0 +1,18 @@
+#include "events/streak/ui/StreakUiParts.h"
+
+#include "contracts/Contract.h"
+#include "events/streak/StreakService.h"
+
+namespace events::streak::ui {
+
+StreakManager* ServingManager() {
+  auto* service = dynamic_cast<StreakService*>(&contracts::Get<contracts::StreakEvent>());
+  return service ? &service->manager() : nullptr;
+}
+
+std::optional<StreakEventData> CurrentLadder() {
+  StreakManager* manager = ServingManager();
+  return manager ? manager->GetEvent() : std::nullopt;
+}
+
+}  // namespace events::streak::ui
