@@ -297,7 +297,7 @@ class LevelMapShapeFitter : public viewkit::RoomFitter<bool> {
     const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
     if (!(screen.x > 0) || !(screen.y > 0)) return std::nullopt;
     // The room the menu HUD has, at the scale it is drawn at.
-    const float hudScale = HUDScaleFor(screen, s.ComputeScaleFactor(screen));
+    const float hudScale = HUDScaleFor(s.ComputeScaleFactor(screen));
     if (!(hudScale > 0)) return std::nullopt;
     return HUDShapeFor({screen.x / hudScale, screen.y / hudScale}) == HUDShape::Tall;
   }
