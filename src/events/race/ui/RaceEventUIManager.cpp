@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "events/race/RaceService.h"
+#include "events/race/ui/RaceEventIcon.h"
 
 namespace events::race::ui {
 
@@ -134,6 +135,10 @@ void RaceEventUIManager::OnActiveSceneChanged(engine::Scene& /*from*/, engine::S
 engine::GameObject* RaceEventUIManager::MainScreen() {
   RaceEventView* view = GetPopUp(K::mainScreen);
   return view ? view->gameObject() : nullptr;
+}
+
+void RaceEventUIManager::RefreshIconState() {
+  if (RaceEventIconHandler* handler = RaceEventIconHandler::Instance()) handler->RefreshIconState();
 }
 
 void RaceEventUIManager::PreLoadAutoPopups() {
