@@ -84,11 +84,9 @@ engine::GameObject* BuildEventOver() {
 constexpr float kLaneWidth = 1000;
 constexpr float kLaneHeight = 66;
 constexpr float kLaneGap = 10;
-constexpr float kStartX = -330;
-constexpr float kFinishX = 420;
+constexpr float kStartX = -270;
+constexpr float kFinishX = 318;
 const char* const kTrophies[] = {"Icon_RaceTrophy_Gold", "Icon_RaceTrophy_Silver", "Icon_RaceTrophy_Bronze"};
-constexpr engine::Color kTrophyColours[] = {
-    {1.0f, 0.80f, 0.20f, 1.0f}, {0.80f, 0.82f, 0.86f, 1.0f}, {0.80f, 0.50f, 0.25f, 1.0f}};
 
 RaceEventTrack* BuildLane(engine::Transform* track, int lane, float y) {
   // The player's lane stands out.
@@ -109,13 +107,12 @@ RaceEventTrack* BuildLane(engine::Transform* track, int lane, float y) {
   ui::Image* truck = Picture("Truck", t, "RaceTruck_Red", {84, 52}, {kStartX, 0});
   view->truckObj = truck->rectTransform();
   view->truckIcon = truck;
-  view->fuelCountTxt = Label("FuelCount", t, {90, 40}, {kLaneWidth / 2 - 100, 0}, Style(22, palette::kText, true));
+  view->fuelCountTxt = Label("FuelCount", t, {90, 40}, {kLaneWidth / 2 - 90, 0}, Style(22, palette::kText, true));
   engine::GameObject* trophies = Node("Trophies", t, {44, 44}, {kLaneWidth / 2 - 30, 0})->gameObject();
   view->trophyParent = trophies;
   for (int place = 0; place < 3; ++place) {
     ui::Image* cup =
         Picture(std::string("Trophy") + std::to_string(place + 1), T(trophies), kTrophies[place], {40, 40});
-    cup->set_color(kTrophyColours[place]);
     view->trophyObjs.emplace_back(cup->gameObject());
   }
   trophies->SetActive(false);
@@ -129,12 +126,12 @@ engine::GameObject* BuildMainScreen() {
   view->roundInfo = Label("RoundInfo", T(c.panel), {700, 44}, {0, 222}, Style(28, palette::kLink, true));
   Badge("TimerPlate", T(c.panel), {220, 40}, {0, 178});
   view->timerTxt = Label("Timer", T(c.panel), {220, 40}, {0, 178}, Style(24, palette::kText, true));
-  ui::RectTransform* track = Node("Track", T(c.panel), {kLaneWidth, 5 * (kLaneHeight + kLaneGap)}, {0, -15});
+  ui::RectTransform* track = Node("Track", T(c.panel), {kLaneWidth, 5 * (kLaneHeight + kLaneGap)}, {0, -38});
   auto* handler = c.root->AddComponent<RaceEventTrackHandler>();
   for (int lane = 0; lane < 5; ++lane)
     handler->raceEventTracks.emplace_back(
         BuildLane(T(track), lane, 2 * (kLaneHeight + kLaneGap) - lane * (kLaneHeight + kLaneGap)));
-  ui::Button* play = TextButton("RacePlayButton", T(c.panel), "play", {280, 76}, {0, -265}, palette::kGreen);
+  ui::Button* play = TextButton("RacePlayButton", T(c.panel), "play", {280, 76}, {0, -275}, palette::kGreen);
   play->onClick.AddPersistentListener(view, &RaceEventMainScreen::OnClickPlayButton);
   view->playBtn = play;
   ui::Button* info =
@@ -171,7 +168,6 @@ engine::GameObject* BuildReward() {
   for (int place = 0; place < 3; ++place) {
     ui::Image* cup =
         Picture(std::string("Trophy") + std::to_string(place + 1), T(trophies), kTrophies[place], {130, 130});
-    cup->set_color(kTrophyColours[place]);
     cup->gameObject()->SetActive(false);
     view->trophies.emplace_back(cup->gameObject());
   }
@@ -193,6 +189,7 @@ engine::GameObject* BuildReward() {
       TextButton("RaceRewardClaimButton", T(c.panel), "raceClaim", {280, 76}, {0, -220}, palette::kGreen);
   claim->onClick.AddPersistentListener(view, &RaceEventRewardScreen::OnClickCloseButton);
   view->claimBtn = claim;
+  view->claimLabel = claim->GetComponentInChildren<UiLocalize>(true);
   ui::Button* close = CloseCross(c.panel);
   close->onClick.AddPersistentListener(view, &RaceEventRewardScreen::OnClickCloseButton);
   view->closeBtn = close;

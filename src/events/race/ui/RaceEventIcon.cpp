@@ -193,8 +193,7 @@ void RaceEventIconHandler::ApplyIconState(StateID currentStateId) {
   const RaceEventProgress progress = RaceManager::Progress();
   const bool hasRound = race->GetCurrentRoundData().has_value() && progress.GetCurrentRound() != nullptr;
   // On a level map only when a play button, not a street tap, led there.
-  const bool reachedByPlay =
-      currentStateId != StateID::LevelSelectionState || CitySelectionState::isPlayButtonClicked;
+  const bool reachedByPlay = currentStateId != StateID::LevelSelectionState || CitySelectionState::isPlayButtonClicked;
   const bool shown = MenuSystem::CheckInternetConnection() && allowed && Running() && hasRound && reachedByPlay;
   if (icon->activeSelf() != shown) icon->SetActive(shown);
   if (RaceEventIcon* view = raceEventIcon.get(); view && shown) view->ChckandEnableIndicators();

@@ -7,6 +7,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
 #include "core/storage/Utility.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,9 @@ bool At(const std::vector<T>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size());
 }
 
-bool Unlocked(int city) { return At(Global::citiesUnlocked, city) && Global::citiesUnlocked[static_cast<size_t>(city)]; }
+bool Unlocked(int city) {
+  return At(Global::citiesUnlocked, city) && Global::citiesUnlocked[static_cast<size_t>(city)];
+}
 bool Downloaded(int city) {
   return At(Global::citiesDownloaded, city) && Global::citiesDownloaded[static_cast<size_t>(city)];
 }
@@ -74,6 +77,9 @@ void RaceEventMainScreen::OnEnable() {
   InitRoundInfo();
   EnableMenuHud(false);
   CheckAndShowInfoScreen();
+  // Opened by the icon while the queue held its turn: the turn goes, or the
+  // queue would wait behind it for a round that has moved on.
+  if (PopUpManager* queue = PopUpManager::Instance()) queue->RemoveFromAutoPopup(PopupItemList::RaceEventMainScreen);
   PopUpManager::set_IsRaceEventMainScreenEnableForUser(false);
   race->isMainScreenSeenOnce = true;
   PlayMusic(SoundState::BG_MUSIC_RACEEVENT);
@@ -167,11 +173,13 @@ bool RaceEventMainScreen::RouteOnCityMap() {
   }
   const int latest = Global::latestCityUnlocked - 1;
   if (latest >= 0 && !Completed(latest) && Downloaded(latest)) return open(latest);
-  if (const int c = firstWhere([&](int s) { return !Completed(s) && unlockedAndDownloaded(s); }); c >= 0) return open(c);
+  if (const int c = firstWhere([&](int s) { return !Completed(s) && unlockedAndDownloaded(s); }); c >= 0)
+    return open(c);
   if (const int c = firstWhere(unlockedAndDownloaded); c >= 0) return open(c);
   for (int c : DefaultsCity)
     if (Unlocked(c) && !Completed(c)) return open(c);
-  const bool anyDone = std::any_of(DefaultsCity.begin(), DefaultsCity.end(), [](int c) { return Unlocked(c) && Completed(c); });
+  const bool anyDone =
+      std::any_of(DefaultsCity.begin(), DefaultsCity.end(), [](int c) { return Unlocked(c) && Completed(c); });
   if (anyDone && !DefaultsCity.empty())
     return open(DefaultsCity[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(DefaultsCity.size())))]);
   return false;
@@ -191,10 +199,10 @@ void RaceEventMainScreen::OnPlayButtonTap() {
     int level = StreakManager::GetNextPlayableLevel(city);
     if (level == -1) {
       OnBack();
-      level = city == kThirtyLevelStreet ? kThirtyLevelStreetLastIndex
-                                         : (At(Global::totalLevelsPerCity, city)
-                                                ? Global::totalLevelsPerCity[static_cast<size_t>(city)] - 1
-                                                : 0);
+      level =
+          city == kThirtyLevelStreet
+              ? kThirtyLevelStreetLastIndex
+              : (At(Global::totalLevelsPerCity, city) ? Global::totalLevelsPerCity[static_cast<size_t>(city)] - 1 : 0);
     } else {
       OrangeLog("OnPlayButtonTap Trying to load Level");
       OnBack();
@@ -236,9 +244,7 @@ void RaceEventTrack::PlaceAt(float fraction) {
   truck->set_anchoredPosition(at);
 }
 
-void RaceEventTrack::UpdateTruckPos(int curScore, int requiredFuel) {
-  PlaceAt(ShareOfTrack(curScore, requiredFuel));
-}
+void RaceEventTrack::UpdateTruckPos(int curScore, int requiredFuel) { PlaceAt(ShareOfTrack(curScore, requiredFuel)); }
 
 void RaceEventTrack::SetFuelCollected(int collectFuel, int requiredFuel) {
   if (fuelCountTxt)

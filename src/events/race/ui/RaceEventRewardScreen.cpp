@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
@@ -53,6 +54,7 @@ void RaceEventReward::EnableIconBasedOnType(contracts::RewardDataType type) {
 void RaceEventRewardScreen::OnEnable() {
   if (initCoroutine_) StopCoroutine(initCoroutine_);
   initCoroutine_ = StartCoroutine(InitRewardScreen());
+  LabelClaim("raceClaim");
   EnableMenuHud(false);
   if (SoundManager* sound = SoundManager::instance()) {
     sound->StopRaceBGSound();
@@ -70,6 +72,13 @@ void RaceEventRewardScreen::OnDisable() {
   if (SoundManager* sound = SoundManager::instance()) {
     sound->StopRaceRewardBGSound();
     sound->PlayBGSound(SoundState::BG_MUSIC_MAIN);
+  }
+}
+
+void RaceEventRewardScreen::LabelClaim(const char* key) {
+  if (UiLocalize* label = claimLabel.get()) {
+    label->key = key;
+    label->Display();
   }
 }
 
@@ -131,6 +140,7 @@ void RaceEventRewardScreen::OnClickPlayButton() {
 
 void RaceEventRewardScreen::ClaimReward() {
   isRewardClaimed = true;
+  LabelClaim("raceCollect");
   RaceManager* race = Manager();
   if (!race || !RoundWon(*race)) return;
   const auto round = race->GetCurrentRoundData();

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "events/race/ui/RaceEventView.h"
 
+class UiLocalize;
+
 namespace events::race::ui {
 
 // One reward item: its amount and its coin or gem picture.
@@ -40,6 +42,8 @@ class RaceEventRewardScreen : public RaceEventView {
  public:
   engine::Ref<engine::ui::Button> claimBtn;
   engine::Ref<engine::ui::Button> closeBtn;
+  // The claim button's label: "Claim", then "Collect" once claimed.
+  engine::Ref<UiLocalize> claimLabel;
   // The presentation, shown a second after the screen opens.
   engine::Ref<engine::GameObject> rewardScreenAnim;
   // First, second and third place.
@@ -69,6 +73,7 @@ class RaceEventRewardScreen : public RaceEventView {
   engine::Routine InitRewardScreen();
   engine::Routine FlyItems();
   void ShowTrophy(int place);
+  void LabelClaim(const char* key);
   engine::Coroutine initCoroutine_;
   engine::Coroutine flight_;
 };

@@ -306,8 +306,8 @@ TEST_F(RaceScreensTest, TheTrackPlacesEachTruckByItsFuelWithItsNameCounterAndTro
     float share;
     const char* counter;
     int trophy;  // -1: none
-  } rows[] = {{0, 0.5f, "5/10", 2}, {1, 1.0f, "10/10", 0}, {2, 0.0f, "0/10", -1}, {3, 0.3f, "3/10", -1},
-              {4, 0.7f, "7/10", 1}};
+  } rows[] = {
+      {0, 0.5f, "5/10", 2}, {1, 1.0f, "10/10", 0}, {2, 0.0f, "0/10", -1}, {3, 0.3f, "3/10", -1}, {4, 0.7f, "7/10", 1}};
   for (const auto& row : rows) {
     RaceEventTrack* lane = handler->raceEventTracks[static_cast<size_t>(row.lane)].get();
     ASSERT_NE(lane, nullptr);
@@ -332,9 +332,8 @@ TEST_F(RaceScreensTest, APlayerTruckThatGainedDrivesThereHoldingTheBackKeyAndAWi
   p.GetCurrentRound()->participantData[0].prevScore = 4;
   RaceManager::SetProgress(p);
   race_->ShowPopup(K::mainScreen, nullptr);
-  RaceEventTrack* lane = Ui().GetPopUp(K::mainScreen)->gameObject()->GetComponent<RaceEventTrackHandler>()
-                             ->raceEventTracks[0]
-                             .get();
+  RaceEventTrack* lane =
+      Ui().GetPopUp(K::mainScreen)->gameObject()->GetComponent<RaceEventTrackHandler>()->raceEventTracks[0].get();
   const float start = lane->startPos->anchoredPosition().x;
   const float finish = lane->finalPos->anchoredPosition().x;
   EXPECT_NEAR(lane->truckObj->anchoredPosition().x, start + 0.4f * (finish - start), 0.01f) << "from its old place";
