@@ -7,6 +7,7 @@
 
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/StateID.h"
+#include "events/race/ui/RaceEventDownloadPopupScreen.h"
 #include "events/race/ui/RaceEventIcon.h"
 #include "events/race/ui/RaceEventLevelIndicators.h"
 #include "events/race/ui/RaceEventMainScreen.h"
@@ -197,6 +198,24 @@ engine::GameObject* BuildReward() {
   return c.root;
 }
 
+// --- The bundle's download ---
+
+engine::GameObject* BuildDownload() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::downloadPopup), kOverSortingOrder, {720, 400});
+  auto* view = c.root->AddComponent<RaceEventDownloadPopupScreen>();
+  Title(c.panel, "raceEventTitle", 130);
+  engine::GameObject* downloading = Node("DownloadPanel", T(c.panel), {680, 200}, {0, -20})->gameObject();
+  view->progressText = Label("Progress", T(downloading), {640, 60}, {0, 30}, Style(26));
+  view->downloadPopup = downloading;
+  engine::GameObject* offline = Node("NoInternetPanel", T(c.panel), {680, 200}, {0, -20})->gameObject();
+  LocalisedLabel("Description", T(offline), "downloadNeedsInternet", {640, 120}, {0, 30}, Style(26));
+  view->noInternetPopup = offline;
+  offline->SetActive(false);
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &RaceEventDownloadPopupScreen::OnCloseButtonTap);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 // --- The level screens' marks ---
 
 engine::GameObject* BuildFuelCanView() {
@@ -219,21 +238,6 @@ engine::GameObject* BuildProgressLostWarning() {
   return root;
 }
 
-// The plain panel: the race's title and the template's own name until the
-// popup's art and texts exist.
-engine::GameObject* BuildPanel(K kind) {
-  const std::string_view path = GetPrefabName(kind);
-  PopupCanvas c = MakePopupCanvas(path, kind == K::mainScreen ? kMainSortingOrder : kOverSortingOrder, {720, 400});
-  auto* view = c.root->AddComponent<RaceEventPanelView>();
-  Title(c.panel, "raceEventTitle", 130);
-  Label("Name", T(c.panel), {640, 60}, {0, 50}, Style(26), std::string(path.substr(path.rfind('/') + 1)));
-  ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -120}, palette::kGreen);
-  ok->onClick.AddPersistentListener(view, &RaceEventPanelView::OnCloseButtonTap);
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &RaceEventPanelView::OnCloseButtonTap);
-  c.root->SetActive(false);
-  return c.root;
-}
-
 }  // namespace
 
 void RegisterRaceViewTemplates() {
@@ -243,7 +247,7 @@ void RegisterRaceViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::mainScreen), &BuildMainScreen);
   RegisterTemplateOnce(GetPrefabName(K::infoScreen), &BuildInfo);
   RegisterTemplateOnce(GetPrefabName(K::rewardScreen), &BuildReward);
-  RegisterTemplateOnce(GetPrefabName(K::downloadPopup), [] { return BuildPanel(K::downloadPopup); });
+  RegisterTemplateOnce(GetPrefabName(K::downloadPopup), &BuildDownload);
   RegisterTemplateOnce(kLevelEndFuelCanPrefabName, &BuildFuelCanView);
   RegisterTemplateOnce(kEventETBPrefabName, &BuildProgressLostWarning);
 }

@@ -24,6 +24,7 @@
 #include "events/race/RaceService.h"
 #include "events/race/RaceTestFixture.h"
 #include "events/race/RaceViewsPort.h"
+#include "events/race/ui/RaceEventDownloadPopupScreen.h"
 #include "events/race/ui/RaceEventIcon.h"
 #include "events/race/ui/RaceEventLevelIndicators.h"
 #include "events/race/ui/RaceEventMainScreen.h"
@@ -261,6 +262,27 @@ TEST_F(RaceScreensTest, ATapOfflineExplainsInTheTooltipAndOpensNothing) {
   EXPECT_TRUE(made.icon->tooltip->gameObject()->activeSelf());
   EXPECT_EQ(made.icon->tooltip->shownKey(), kRaceTooltipNoInternet);
   EXPECT_FALSE(Ui().IsAnyPopupActive());
+}
+
+TEST_F(RaceScreensTest, WithoutTheBundleATapWaitsOnTheDownloadAndOpensTheRoundWhenItIsIn) {
+  Race().StartProcess();
+  bundle_ = false;
+  const Made made = HudIcon();
+  made.icon->OnTapIcon();
+  auto* download = Ui().GetPopUpAs<RaceEventDownloadPopupScreen>(K::downloadPopup);
+  ASSERT_NE(download, nullptr);
+  EXPECT_TRUE(download->IsGameobjectActive());
+
+  // A fetch that brought nothing: the no-connection panel, still open.
+  race_->bundle().onDone.Invoke();
+  EXPECT_TRUE(download->IsGameobjectActive());
+  EXPECT_TRUE(Shown(download->noInternetPopup));
+  EXPECT_FALSE(Shown(download->downloadPopup));
+
+  bundle_ = true;
+  race_->bundle().onDone.Invoke();
+  EXPECT_FALSE(download->IsGameobjectActive()) << "closed by itself once the bundle is in";
+  EXPECT_TRUE(Open(K::announcementScreen)) << "and the round it was tapped for opens";
 }
 
 // --- The main screen and the track ---
