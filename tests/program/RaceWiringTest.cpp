@@ -38,6 +38,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
@@ -52,6 +53,7 @@
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
@@ -317,7 +319,13 @@ TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
   ASSERT_TRUE(Tap("RaceInfoCloseButton")) << "the first main screen explains the race";
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("RacePlayButton"); }, 60)) << "no main screen";
   ASSERT_TRUE(programtest::Shown("Lane4")) << "the five lanes";
-  ASSERT_TRUE(Tap("RaceMainCloseButton"));
+  const engine::SpritePtr truck = engine::Sprites::Get("RaceTruck_Blue");
+  ASSERT_NE(truck, nullptr);
+  EXPECT_FALSE(truck->isPlaceholder()) << "the trucks' pictures come with the race's bundle";
+  // Play leads to a street where stars are still to be won.
+  ASSERT_TRUE(Tap("RacePlayButton"));
+  EXPECT_TRUE(CitySelectionState::isPlayButtonClicked);
+  EXPECT_FALSE(race->mainScreen()->activeSelf()) << "the main screen makes way for the street's stat screen";
 
   // One level short of the round's 10 fuel.
   PlayerFuel(9);
@@ -446,6 +454,23 @@ TEST_P(RaceViewsShot, TheIconTheMainScreenWithItsTrackAndTheRoundReward) {
   Shoot("round-reward");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceRewardClaimButton"));
   Shoot("round-reward-claimed");
+}
+
+TEST_P(RaceViewsShot, TheResultScreensFuelCans) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->manager().StartNextRound();
+  const autoplay::LevelOutcome won = PlayPastaLevel(5);
+  ASSERT_TRUE(won.won()) << autoplay::Describe(won);
+  auto* cans = engine::FindObjectOfType<events::race::ui::RaceEventFuelCanIcon>();
+  ASSERT_TRUE(cans && cans->gameObject()->activeInHierarchy()) << "no fuel cans on the result screen";
+  // The panel's entry played, its buttons in.
+  StepUntil([] { return programtest::Shown("ButtonsParent"); }, 300);
+  for (int i = 0; i < 120; ++i) engine_.Step(1.0f / 60.0f);
+  Shoot("result-fuel-cans");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot,

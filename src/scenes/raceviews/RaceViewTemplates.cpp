@@ -219,7 +219,7 @@ engine::GameObject* BuildDownload() {
 // --- The level screens' marks ---
 
 engine::GameObject* BuildFuelCanView() {
-  engine::GameObject* root = Node("RaceEventIcon_Resultscreen", nullptr, {150, 64}, {-24, -24}, {1, 1})->gameObject();
+  engine::GameObject* root = Node("RaceEventIcon_Resultscreen", nullptr, {150, 64}, {-20, 72}, {1, 1})->gameObject();
   Panel("Plate", T(root), {150, 64}, {0, 0}, palette::kPanelLight);
   Picture("FuelCan", T(root), "Icon_RaceFuel", {50, 50}, {-40, 0});
   auto* icon = root->AddComponent<RaceEventFuelCanIcon>();

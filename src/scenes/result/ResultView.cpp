@@ -415,7 +415,7 @@ ResultView BuildResultView() {
   BuildStars(v, p);
   BuildRows(v, p);
   BuildButtons(v, p, T(screen));
-  // The race's fuel cans of the level, at the panel's corner.
+  // The race's fuel cans of the level, over the panel's corner.
   auto* fuel = v.resultScreen->AddComponent<events::race::ui::RaceEventFuelCollectionScreen>();
   fuel->container = panel->gameObject();
   v.resultScreen->SetActive(false);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
@@ -316,7 +317,9 @@ void RaceEventTrack::InitTrack() {
         RaceManager::SetProgress(progress);
       }
       SetFuelCollected(racer.score, required);
-      SetParicipantName(racer.userName);
+      // The player's own lane reads in the player's language; the saved
+      // name is the record's.
+      SetParicipantName(racer.uniqueId == 0 ? Localization::GetWithArabicFix("racePlayerName") : racer.userName);
       SetTruckIcon(racer.truckId);
       UpdateRacePosition();
     }

@@ -49,7 +49,8 @@ constexpr const char* kScreenTexts =
     "raceRound2,Highway Dash\n"
     "raceRound3,Grand Final\n"
     "raceRewardTxt,You finished in place $ in #!\n"
-    "raceFinalRewardTxt,You are the champion of #!\n";
+    "raceFinalRewardTxt,You are the champion of #!\n"
+    "racePlayerName,Me\n";
 
 class RaceScreensTest : public RaceTest {
  protected:
@@ -337,7 +338,8 @@ TEST_F(RaceScreensTest, TheTrackPlacesEachTruckByItsFuelWithItsNameCounterAndTro
     const float finish = lane->finalPos->anchoredPosition().x;
     EXPECT_NEAR(lane->truckObj->anchoredPosition().x, start + row.share * (finish - start), 0.01f) << row.lane;
     EXPECT_EQ(Text(lane->fuelCountTxt), row.counter) << row.lane;
-    const std::string& name = racers[static_cast<size_t>(row.lane)].userName;
+    // The player's lane in the player's language.
+    const std::string name = row.lane == 0 ? "Me" : racers[static_cast<size_t>(row.lane)].userName;
     EXPECT_EQ(Text(lane->playerTxt), name);
     EXPECT_EQ(Text(lane->playerInitialTxt), name.substr(0, 1));
     for (int place = 0; place < 3; ++place)
