@@ -149,16 +149,12 @@ void RaceEventMainScreen::OpenStatsScreen(int cityId) {
   OnBack();
 }
 
-bool RaceEventMainScreen::RouteOnCityMap() {
+std::optional<int> RaceEventMainScreen::StreetToPlay(const std::vector<int>& defaultsCity) {
   const int streets = std::min<int>(kStreetCount, static_cast<int>(Global::citiesUnlocked.size()));
-  auto firstWhere = [streets](auto&& fits) {
+  auto firstWhere = [streets](auto&& fits) -> std::optional<int> {
     for (int c = 0; c < streets; ++c)
       if (fits(c)) return c;
-    return -1;
-  };
-  auto open = [this](int city) {
-    OpenStatsScreen(city);
-    return true;
+    return std::nullopt;
   };
   const auto unlockedAndDownloaded = [](int c) { return Unlocked(c) && Downloaded(c); };
 
@@ -169,21 +165,28 @@ bool RaceEventMainScreen::RouteOnCityMap() {
       CitySelectionState::set_LastPlayedCityID(last);
     }
     const int last = CitySelectionState::LastPlayedCityID();
-    if (!Completed(last) && Downloaded(last) && Unlocked(last)) return open(last);
-    if (const int c = firstWhere(unlockedAndDownloaded); c >= 0) return open(c);
+    if (!Completed(last) && Downloaded(last) && Unlocked(last)) return last;
+    if (const auto c = firstWhere(unlockedAndDownloaded)) return c;
   }
   const int latest = Global::latestCityUnlocked - 1;
-  if (latest >= 0 && !Completed(latest) && Downloaded(latest)) return open(latest);
-  if (const int c = firstWhere([&](int s) { return !Completed(s) && unlockedAndDownloaded(s); }); c >= 0)
-    return open(c);
-  if (const int c = firstWhere(unlockedAndDownloaded); c >= 0) return open(c);
-  for (int c : DefaultsCity)
-    if (Unlocked(c) && !Completed(c)) return open(c);
+  if (latest >= 0 && !Completed(latest) && Downloaded(latest)) return latest;
+  if (const auto c = firstWhere([&](int s) { return !Completed(s) && unlockedAndDownloaded(s); })) return c;
+  if (const auto c = firstWhere(unlockedAndDownloaded)) return c;
+  for (int c : defaultsCity)
+    if (Unlocked(c) && !Completed(c)) return c;
   const bool anyDone =
-      std::any_of(DefaultsCity.begin(), DefaultsCity.end(), [](int c) { return Unlocked(c) && Completed(c); });
-  if (anyDone && !DefaultsCity.empty())
-    return open(DefaultsCity[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(DefaultsCity.size())))]);
-  return false;
+      std::any_of(defaultsCity.begin(), defaultsCity.end(), [](int c) { return Unlocked(c) && Completed(c); });
+  if (anyDone)
+    return defaultsCity[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(defaultsCity.size())))];
+  return std::nullopt;
+}
+
+int RaceEventMainScreen::LevelToPlay(int cityId) {
+  const int level = StreakManager::GetNextPlayableLevel(cityId);
+  if (level != -1) return level;
+  // Every level starred: the street's last one.
+  if (cityId == kThirtyLevelStreet) return kThirtyLevelStreetLastIndex;
+  return At(Global::totalLevelsPerCity, cityId) ? Global::totalLevelsPerCity[static_cast<size_t>(cityId)] - 1 : 0;
 }
 
 void RaceEventMainScreen::OnPlayButtonTap() {
@@ -192,22 +195,14 @@ void RaceEventMainScreen::OnPlayButtonTap() {
   MenuSystem* menu = MenuSystem::instance();
   const StateID state = menu ? menu->currentStateID : StateID::InGameState;
   if (state == StateID::CitySelectionState) {
-    RouteOnCityMap();
+    // No street fits: the screen stays.
+    if (const auto street = StreetToPlay(DefaultsCity)) OpenStatsScreen(*street);
     return;
   }
   if (state == StateID::LevelSelectionState) {
-    const int city = Global::cityID;
-    int level = StreakManager::GetNextPlayableLevel(city);
-    if (level == -1) {
-      OnBack();
-      level =
-          city == kThirtyLevelStreet
-              ? kThirtyLevelStreetLastIndex
-              : (At(Global::totalLevelsPerCity, city) ? Global::totalLevelsPerCity[static_cast<size_t>(city)] - 1 : 0);
-    } else {
-      OrangeLog("OnPlayButtonTap Trying to load Level");
-      OnBack();
-    }
+    const int level = LevelToPlay(Global::cityID);
+    if (StreakManager::GetNextPlayableLevel(Global::cityID) != -1) OrangeLog("OnPlayButtonTap Trying to load Level");
+    OnBack();
     if (LevelSelection* levels = LevelSelection::instance()) levels->SelectLevel(level);
     return;
   }

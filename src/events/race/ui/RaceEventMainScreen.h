@@ -18,6 +18,7 @@
 // back key and the screen's buttons wait while the player's truck drives.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -54,11 +55,17 @@ class RaceEventMainScreen : public RaceEventView {
   void OnRewardScreenClosed();
   void OpenStatsScreen(int cityId);
 
+  // The street whose stat screen the play button opens on the city map, by
+  // the fixed rules (the last-played street first; a locked one is replaced
+  // by the latest unlocked street, saved); none when no street fits.
+  static std::optional<int> StreetToPlay(const std::vector<int>& defaultsCity);
+  // The level the play button starts on a street's level map: the first
+  // without stars, else the street's last.
+  static int LevelToPlay(int cityId);
+
  private:
   void InitRoundInfo();
   void CheckAndShowInfoScreen();
-  // The city map's rules; false when no street fits.
-  bool RouteOnCityMap();
 };
 
 class RaceEventInfoScreen : public RaceEventView {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +379,59 @@ TEST_F(RaceScreensTest, AScreenClosedWhileTheTruckDrivesFreesTheBackKey) {
   ASSERT_TRUE(MenuSystem::isBackDisabled);
   Ui().GetPopUp(K::mainScreen)->gameObject()->SetActive(false);
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "a held back key would leave the map unable to go back";
+}
+
+// The play button's streets on the city map: the last-played street while
+// its last level is unstarred; else the first open street, starred or not;
+// without a last-played street the latest street, then the first unstarred
+// open one; the defaults last.
+TEST_F(RaceScreensTest, PlayOnTheCityMapPicksTheStreetByTheFixedRules) {
+  const auto starLast = [](int city) {
+    const int last = city == 14 ? 30 : Global::totalLevelsPerCity[static_cast<size_t>(city)];
+    Global::starsAchievedPerLevel[static_cast<size_t>(city * Global::totalLevelsPerCity[static_cast<size_t>(city)] +
+                                                      last - 1)] = 3;
+  };
+  const struct {
+    const char* what;
+    int lastPlayed;
+    int latestUnlocked;
+    std::vector<int> open;  // unlocked and downloaded
+    std::vector<int> unlockedOnly;
+    std::vector<int> starred;
+    std::optional<int> street;
+    int lastPlayedAfter;
+  } rows[] = {
+      {"the last-played street still to win", 2, 3, {0, 1, 2}, {}, {}, 2, 2},
+      {"a locked last-played street gives way to the latest", 5, 3, {0, 1, 2}, {}, {}, 2, 2},
+      {"a won last-played street: the first open street", 1, 2, {0, 1}, {}, {0, 1}, 0, 1},
+      {"no last-played street: the latest", -1, 2, {0, 1}, {}, {}, 1, -1},
+      {"the latest won: the first open street still to win", -1, 2, {0, 1, 3}, {}, {0, 1}, 3, -1},
+      {"nothing downloaded: a default still to win", -1, 1, {}, {1}, {}, 1, -1},
+      {"nothing open", -1, 1, {}, {}, {}, std::nullopt, -1},
+  };
+  for (const auto& row : rows) {
+    Global::citiesUnlocked.assign(24, false);
+    Global::citiesDownloaded.assign(24, false);
+    Global::starsAchievedPerLevel.assign(960, 0);
+    for (int c : row.open)
+      Global::citiesUnlocked[static_cast<size_t>(c)] = Global::citiesDownloaded[static_cast<size_t>(c)] = true;
+    for (int c : row.unlockedOnly) Global::citiesUnlocked[static_cast<size_t>(c)] = true;
+    for (int c : row.starred) starLast(c);
+    Global::latestCityUnlocked = row.latestUnlocked;
+    CitySelectionState::set_LastPlayedCityID(row.lastPlayed);
+    EXPECT_EQ(RaceEventMainScreen::StreetToPlay({0, 1, 6}), row.street) << row.what;
+    EXPECT_EQ(CitySelectionState::LastPlayedCityID(), row.lastPlayedAfter) << row.what;
+  }
+}
+
+TEST_F(RaceScreensTest, PlayOnALevelMapStartsTheFirstUnstarredLevelElseTheStreetsLast) {
+  Global::starsAchievedPerLevel.assign(960, 0);
+  for (int n = 0; n < 3; ++n) Global::starsAchievedPerLevel[static_cast<size_t>(n)] = 2;
+  EXPECT_EQ(RaceEventMainScreen::LevelToPlay(0), 3) << "the first level without stars";
+  Global::starsAchievedPerLevel[static_cast<size_t>(2 * 40 + 39)] = 1;
+  EXPECT_EQ(RaceEventMainScreen::LevelToPlay(2), 39) << "every level starred: the last";
+  Global::starsAchievedPerLevel[static_cast<size_t>(14 * 40 + 29)] = 3;
+  EXPECT_EQ(RaceEventMainScreen::LevelToPlay(14), 29) << "the space street's 30 levels";
 }
 
 // --- The round reward ---
