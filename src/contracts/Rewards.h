@@ -134,9 +134,10 @@ class Rewards {
   }
   // RewardsUtility.DeductCurrencies: takes each coin and gem price in order
   // that the balance covers (one that it does not is logged and not taken),
-  // adds one experience point and reports currency_sunk as `sinkType`.
-  // Answers what was taken.
-  virtual RewardAmounts DeductCurrencies(const std::vector<RewardsData>& /*prices*/, const std::string& /*sinkType*/) {
+  // adds one experience point and reports currency_sunk as `sinkType`, with
+  // `itemLevel` as the report's item level. Answers what was taken.
+  virtual RewardAmounts DeductCurrencies(const std::vector<RewardsData>& /*prices*/, const std::string& /*sinkType*/,
+                                         int /*itemLevel*/ = 0) {
     TARVELLO_DEFAULT_ANSWER();
     return {};
   }

@@ -56,6 +56,7 @@
 #include "events/tower/TowerService.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredService.h"
+#include "events/vored/ui/VoredEventUiManager.h"
 #include "program/Modules.h"
 #include "program/SavedKeyTables.h"
 #include "progression/achievements/AchievementsService.h"
@@ -328,12 +329,16 @@ FeatureList BuildFeatureList() {
                   }));
   notBuilt.push_back(NotBuiltYet<contracts::StarCollectEvent>());
   // The delivery event: its remote record, the player's day and its cloud slot, its states
-  // evaluated on the maps, the orders on the server's clock, the smileys and milestone rewards.
+  // evaluated on the maps, the orders on the server's clock, the smileys and milestone rewards,
+  // the reminder left on leaving the game, and its screens (VoredEventUiManager).
   m.push_back(Module("delivery event")
                   .Answers<contracts::VoredEvent>(kRun)
                   .TakesRemoteConfig("VoredEventFirebaseDataHandler")
                   .SavesKeys(events::vored::kVoredKeys)
-                  .Installs(&events::vored::InstallVoredForRun));
+                  .Installs([](engine::Engine& e) {
+                    events::vored::InstallVoredForRun(e);
+                    events::vored::ui::VoredEventUiManager::InstallForRun();
+                  }));
   // The sound manager plays the merge event's sounds while it lives; the
   // merge event extends that object when it comes.
   m.push_back(Module("sound").AnswersPartOf<contracts::MergeEvent>(kScene));

@@ -13,6 +13,7 @@
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
+#include "scenes/voredviews/VoredViewTemplates.h"
 #include "state/global/Global.h"
 
 // Each street's scene registration, from the street list.
@@ -54,6 +55,8 @@ void RegisterScenes() {
   streakviews::RegisterStreakViewTemplates();
   // The race's popups, which RaceEventUIManager makes in any scene that shows one.
   raceviews::RegisterRaceViewTemplates();
+  // The delivery event's screens, which VoredEventUiManager makes in any scene that opens one.
+  voredviews::RegisterVoredViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

@@ -11,17 +11,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "app/localisation/Localization.h"
+#include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "autoplay/LevelRun.h"
+#include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
@@ -37,6 +42,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
@@ -156,6 +164,14 @@ class FestivalRoadJourneyTest : public ::testing::Test {
     return nullptr;
   }
   static bool Press(engine::GameObject* go) { return go && Press(go->GetComponent<engine::ui::Button>()); }
+  // A tap at the object's place on the screen, as a player's: what takes
+  // touches there gets it (a button on a canvas that takes none never does).
+  static bool TapOn(engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy()) return false;
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(go);
+    return at && engine::ui::UiDriver::TapAt(at->center());
+  }
   static bool Press(engine::ui::Button* button) {
     if (!button || !button->gameObject()->activeInHierarchy()) return false;
     button->Press();
@@ -181,7 +197,7 @@ class FestivalRoadJourneyTest : public ::testing::Test {
   void GoToTheLevelMap() {
     auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(Press(Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton")))
+    ASSERT_TRUE(TapOn(Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton")))
         << "phase 1 is not open to play";
     ASSERT_TRUE(StepUntil(OnTheLevelMap, 1800)) << "the festival street's level map does not show";
     Frames(60);  // the curtain opens
@@ -227,7 +243,7 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
 
   // Level 1's card asks its objective: the heart target the level plays to.
   fui::LevelSelectionScreen* map = ShownLevelMap();
-  ASSERT_TRUE(Press(map->levelCards[0]->levelBtn.get())) << "level 1's card";
+  ASSERT_TRUE(TapOn(map->levelCards[0]->levelBtn->gameObject())) << "level 1's card";
   Frames(2);
   auto* objective = Views().ViewAs<fui::LevelObjective>(S::levelObjective);
   ASSERT_TRUE(objective && objective->IsOpen()) << "level 1's card opened no objective";
@@ -236,7 +252,7 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
 
   const int lives = FestivalProgress::LifeEnergy().lifeEnergy;
   ASSERT_GT(lives, 0);
-  ASSERT_TRUE(Press(Under(objective->gameObject(), "PlayButton")));
+  ASSERT_TRUE(TapOn(Under(objective->gameObject(), "PlayButton")));
   ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "RVF1"; }, 1800))
       << "the objective's play does not reach the truck";
 
@@ -275,9 +291,27 @@ TEST_F(FestivalRoadJourneyTest, AReturningPlayerWinsLevelOneClaimsItsRewardOnceA
       << "the won level's free reward is not offered";
   Frames(30);
   EXPECT_EQ(GameManagerWallet::TC(), coins + reward);
+  // The popup shows what the claim paid under a title of the game's own, and
+  // the HUD keeps the old balance until it is collected.
+  const S shownSlot = Views().IsOpen(S::rvfRewardScreen) ? S::rvfRewardScreen : S::rvfUnclaimedRewardScreen;
+  auto* earned = Views().ViewAs<fui::RvfRewardScreen>(shownSlot);
+  ASSERT_NE(earned, nullptr) << "the reward popup is the plain stand-in panel";
+  const auto* title = Under(earned->gameObject(), "Panel/Title")->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(title->text(), Localization::Get(shownSlot == S::rvfRewardScreen ? "youEarned" : "RVF_MainMenu_FT_Sub_2"));
+  EXPECT_EQ(title->text().find("RuvaneFestival"), std::string::npos) << "titled by its template's name";
+  std::vector<std::string> cards;
+  for (const auto& card : earned->lstRewardCards)
+    if (card && card->gameObject()->activeInHierarchy()) cards.push_back(card->txtRewardQuantity->text());
+  EXPECT_EQ(cards, std::vector<std::string>{std::to_string(reward)}) << "level 1's free coins, one tile";
   ShootBothSizes("festival_reward_claimed");
+  MainMenuState* menu = MainMenuState::instance();
+  ASSERT_TRUE(menu && menu->menuHudTotalCoins);
   PressBack();
-  EXPECT_FALSE(Views().IsOpen(S::rvfRewardScreen) || Views().IsOpen(S::rvfUnclaimedRewardScreen));
+  ASSERT_TRUE(
+      StepUntil([] { return !Views().IsOpen(S::rvfRewardScreen) && !Views().IsOpen(S::rvfUnclaimedRewardScreen); }, 90))
+      << "the collected reward popup stays open";
+  EXPECT_EQ(menu->menuHudTotalCoins->text(), std::to_string(coins + reward))
+      << "the HUD's coins did not follow the claim into the wallet";
   ASSERT_TRUE(OnTheLevelMap()) << "the press that closed the reward left the map";
   ShootBothSizes("festival_level_map_after_the_win");
   map = ShownLevelMap();
@@ -348,6 +382,191 @@ TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivals
   PressBack();
   EXPECT_TRUE(StepUntil([] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1800))
       << "the bare level map's back key went nowhere: screen " << static_cast<int>(Screen());
+}
+
+// On a tall window the menu HUD stacks its counters under the top edge and
+// keeps its quests by the bottom: the level map's fridge gauge and Play stay
+// clear of every part of it. While a festival popup that spends or pays is
+// open over a festival screen, the screen's own balance bar shows the wallet
+// over the popup's dimmer, and closing the popup leaves the menu HUD's
+// counters where they were.
+TEST_F(FestivalRoadJourneyTest, TheFestivalScreensKeepTheirPartsClearOfTheHudAndShowTheBalanceOverTheirPopups) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  OpenTheMainScreenFromTheIcon();
+
+  struct FestivalScreen {
+    const char* what;
+    std::function<engine::GameObject*()> root;
+  };
+  const auto balanceOver = [&](const FestivalScreen& screen) {
+    SCOPED_TRACE(screen.what);
+    engine::GameObject* bar = Under(screen.root(), "FestivalHUD/HudCanvas/BalanceBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "shown with no popup open";
+    Views().OpenBoosterPurchasePopup(contracts::BoosterType::NoBurn);
+    Frames(2);
+    ASSERT_TRUE(Views().IsOpen(S::boosterPurchase));
+    EXPECT_TRUE(bar->activeInHierarchy()) << "the booster popup's gems are not shown over it";
+    GameManagerWallet::Add(contracts::Currency::Gems, 7, {"rvf"});
+    const auto amount = [&](const char* box) {
+      return Under(bar, std::string(box) + "/Amount")->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(amount("Gems"), std::to_string(GameManagerWallet::TG())) << "the bar did not follow the wallet";
+    EXPECT_EQ(amount("Coins"), std::to_string(GameManagerWallet::TC()));
+    auto* barCanvas = bar->transform()->parent()->gameObject()->GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(barCanvas, nullptr);
+    EXPECT_GT(barCanvas->effectiveSortingOrder(),
+              Views().View(S::boosterPurchase)->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder())
+        << "the bar sits under the popup's dimmer";
+    ShootBothSizes(std::string("festival_balance_over_the_booster_popup_") + screen.what);
+    ASSERT_TRUE(Views().OnBack());
+    Frames(2);
+    EXPECT_FALSE(bar->activeInHierarchy()) << "left shown after the popup closed";
+    MainMenuState* menu = MainMenuState::instance();
+    ASSERT_TRUE(menu && menu->menuHudTotalCoins);
+    EXPECT_TRUE(menu->menuHudTotalCoins->gameObject()->activeInHierarchy()) << "the popup's close hid the HUD's coins";
+  };
+  balanceOver({"main_screen", [] { return Views().View(S::mainScreen)->gameObject(); }});
+
+  GoToTheLevelMap();
+  balanceOver({"level_map", [] { return ShownLevelMap()->gameObject(); }});
+
+  // What of the menu HUD shows over a part of the map: its pictures and
+  // texts on canvases drawn over the map's.
+  const auto hudOver = [](engine::GameObject* part) {
+    std::vector<std::string> over;
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(part);
+    if (!at) return std::vector<std::string>{"(no rect)"};
+    const int mapOrder = ShownLevelMap()->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder();
+    for (engine::ui::Graphic* g : engine::FindObjectsOfType<engine::ui::Graphic>(false)) {
+      engine::ui::Canvas* canvas = g->canvas();
+      if (!g->gameObject()->activeInHierarchy() || !canvas || g->color().a <= 0.05f) continue;
+      if (canvas->effectiveSortingOrder() <= mapOrder) continue;
+      const std::optional<engine::Rect> r = engine::ui::ScreenRectOf(g->gameObject());
+      // The full-screen layers (a dimmer, a tap catcher) are not the HUD's parts.
+      if (!r || r->width >= engine::Screen::width() * 0.9f) continue;
+      if (r->Overlaps(*at)) over.push_back(g->gameObject()->name());
+    }
+    return over;
+  };
+  engine::GameObject* map = ShownLevelMap()->gameObject();
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(3);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(hudOver(Under(map, "FridgeGauge")), std::vector<std::string>{}) << "the HUD covers the fridge gauge";
+    EXPECT_EQ(hudOver(Under(map, "BottomBar/QuickPlayButton")), std::vector<std::string>{}) << "the HUD covers Play";
+  }
+  ShootBothSizes("festival_level_map_by_window_shape");
+}
+
+// The festival's reports as the analytics front is handed them: the popup
+// reports by their type (or the product a cancelled purchase names), the
+// festival's own by their kind and first number, the currency reports by
+// their source, coins and phase.
+struct FestivalReportsSeen : contracts::Analytics {
+  std::vector<std::string> seen;
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName name) override {
+    using N = contracts::AnalyticsEventName;
+    if (name == N::pop_up) seen.push_back("pop_up " + Global::PopupCustomAttrib1);
+    if (name != N::ruvane_festival) return;
+    const contracts::EventAnalyticsSlots* slots = contracts::Get<contracts::Festival>().AnalyticsReporter();
+    if (slots)
+      seen.push_back("ruvane_festival " + std::string(slots->CustomAttrib1) + " " +
+                     std::to_string(slots->CustomMetric1) + " " + std::to_string(slots->CustomMetric2));
+  }
+  void SendCurrencySourced(const contracts::CurrencySourcedReport& report) override {
+    seen.push_back("currency_sourced " + report.type + " " + std::to_string(static_cast<int>(report.coins)) +
+                   " phase " + std::to_string(static_cast<int>(Global::phaseNum)));
+  }
+};
+
+// Each report goes out where its event happens in the running program, once:
+// the event's start, the popups opened and the pass's purchase given up, a
+// reward popup's claim with its currency report, a phase's end and the next
+// one's start when the server's clock passes into it, the event's end.
+TEST_F(FestivalRoadJourneyTest, TheFestivalsReportsGoOutWhereTheirEventsHappen) {
+  ASSERT_TRUE(ReachTheCityMap());
+  auto reports = std::make_shared<FestivalReportsSeen>();
+  engine_->SetService<contracts::Analytics>(reports);
+  const auto only = [&](const std::string& prefix) {
+    std::vector<std::string> kept;
+    for (const std::string& r : reports->seen)
+      if (r.starts_with(prefix)) kept.push_back(r);
+    return kept;
+  };
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  const int reward = FreeCoinsOfLevelOne();
+  const std::string coins = std::to_string(reward);
+  // Level 1 won, its free reward not yet claimed.
+  const auto winLevelOne = [] {
+    events::festival::RvfGameData game = FestivalProgress::GameData();
+    game.GetLevelData(0, 0)->isLevelCompleted = true;
+    FestivalProgress::SetGameData(game);
+  };
+  const auto intoPhaseTwo = [&festival] {
+    // Phase 1's 167 hours and its hour of cool-down, and a second, on the
+    // server's clock taken afresh.
+    LLUtilities::ServerDateTime::ResetForTests();
+    LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1).AddHours(168).AddSeconds(1));
+    festival.CheckEventTimings();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* kind;  // the reports looked at
+    std::vector<std::string> expected;
+  };
+  const std::vector<Step> steps = {
+      {"the event starts", [this] { StartTheEvent(); }, "ruvane_festival", {"ruvane_festival main_event_start 0 0"}},
+      {"the main screen opens", [this] { OpenTheMainScreenFromTheIcon(); }, "pop_up", {"pop_up rvf_unlocked"}},
+      {"the golden key's popup opens and is closed",
+       [this] {
+         Views().OpenGoldenKeyPurchaseScreenPopup();
+         Frames(2);
+         Views().OnBack();
+       },
+       "pop_up",
+       {"pop_up golden_key", "pop_up battle_pass_purchase"}},
+      {"the fridge's information opens",
+       [this] {
+         Views().OpenGoldenFridgeInfoPopup();
+         Frames(2);
+         Views().OnBack();
+       },
+       "pop_up",
+       {"pop_up golden_fridge"}},
+      {"the reward popup claims level 1",
+       [&] {
+         winLevelOne();
+         festival.DisplayRewardScreen();
+         Frames(2);
+       },
+       "",
+       {"currency_sourced rvf_milestone_free " + coins + " phase 1", "pop_up claim_free"}},
+      {"the clock passes into phase 2",
+       intoPhaseTwo,
+       "ruvane_festival",
+       {"ruvane_festival phase_start 2 0", "ruvane_festival phase_end 1 2"}},
+      {"the clock is checked again in phase 2", [&festival] { festival.CheckEventTimings(); }, "ruvane_festival", {}},
+      {"the event-ended popup opens",
+       [] { Views().OpenEventEndScreenPopup(nullptr); },
+       "",
+       {"ruvane_festival main_event_end 1 0", "pop_up rvf_completed"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    reports->seen.clear();
+    step.act();
+    std::vector<std::string> seen = only(step.kind);
+    if (std::string(step.kind).empty())
+      std::erase_if(seen, [](const std::string& r) {
+        return !r.starts_with("pop_up") && !r.starts_with("ruvane_festival") && !r.starts_with("currency_sourced");
+      });
+    EXPECT_EQ(seen, step.expected);
+  }
 }
 
 // The main screen open under the event-ended notice shows the progress as it

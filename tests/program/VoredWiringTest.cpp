@@ -6,15 +6,17 @@
 // registry and the dispatcher; entering the city map opens the player's first
 // day with its first order; an order's delivery pays its reward and its
 // milestone's through the program's reward model once, on the next map
-// entry; the cloud copy carries the day through the event's slot; only the
-// event's screens, popups and notifications, not built yet, answer from the
-// contract's defaults; and the wipe deletes the player's day.
+// entry; the cloud copy carries the day through the event's slot; nothing of
+// the event answers from the contract's defaults; the wipe deletes the
+// player's day; a player who leaves the game while an order is being
+// prepared finds its reminder on the phone; and the event's screens wait for
+// its bundle, all but the download popup, which the city map's back key
+// closes.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -23,6 +25,7 @@
 #include "contracts/DefaultsLog.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
@@ -30,6 +33,8 @@
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredService.h"
+#include "events/vored/ui/VoredEventUiManager.h"
+#include "platform/android/AndroidPlatform.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
@@ -72,6 +77,7 @@ std::string AuthoredRecordSwitchedOn() {
   nlohmann::json record = nlohmann::json::parse(values.value("TRV_VoredEvent", std::string()), nullptr, false);
   nlohmann::json& data = record["experimentData"];
   data["enableFeature"] = true;
+  data["enableNotification"] = true;
   data["voredEventSmileyReductionData"] = nlohmann::json::parse(
       R"([{"minThreshold":80,"smileyToGive":5},{"minThreshold":50,"smileyToGive":4},{"minThreshold":0,"smileyToGive":3}])");
   data["voredEventData"] = nlohmann::json::array();
@@ -114,31 +120,40 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
         },
         3000);
   }
+  // Onto the city map with the served record in, until the player's day runs.
+  events::vored::VoredService* TheDayRunsOnTheMap() {
+    EXPECT_TRUE(OnTheCityMap());
+    auto* delivery = dynamic_cast<events::vored::VoredService*>(&Get<contracts::VoredEvent>());
+    EXPECT_NE(delivery, nullptr);
+    if (!delivery) return nullptr;
+    const auto handler = std::dynamic_pointer_cast<events::vored::VoredEventFirebaseDataHandler>(
+        ::DependencyResolver::Resolve<::VoredEventFirebaseDataHandler>());
+    EXPECT_NE(handler, nullptr) << "the session's start put the event's handler in the registry";
+    if (handler) {
+      EXPECT_EQ(handler->voredEventFirebaseData().voredEventData.size(), 7u) << "the served record reached it";
+    }
+
+    // The event waits for this run's server time; the session's reply is stood
+    // in, as the other wiring tests on the map do.
+    SessionHandler::isServerTimeFetched = true;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+          if (delivery->manager().IsEventActive()) return true;
+          Get<contracts::VoredEvent>().StartProcess();
+          return false;
+        },
+        5000))
+        << "the event's state: "
+        << static_cast<int>(delivery->manager().currentState().value_or(VoredEventState::LockedState))
+        << ", the server's time known: " << Get<contracts::Session>().isServerTimeFetched();
+    return delivery;
+  }
 };
 
 TEST_F(VoredWiringTest, AServedSwitchOpensTheDayOnTheMapAndADeliveryIsPaidOnceThroughTheRewardModel) {
   contracts::ForgetDefaultsAnswered();
-  ASSERT_TRUE(OnTheCityMap());
-  auto* delivery = dynamic_cast<events::vored::VoredService*>(&Get<contracts::VoredEvent>());
-  ASSERT_NE(delivery, nullptr);
-  const auto handler = std::dynamic_pointer_cast<events::vored::VoredEventFirebaseDataHandler>(
-      ::DependencyResolver::Resolve<::VoredEventFirebaseDataHandler>());
-  ASSERT_NE(handler, nullptr) << "the session's start put the event's handler in the registry";
-  EXPECT_EQ(handler->voredEventFirebaseData().voredEventData.size(), 7u) << "the served record reached it";
-
-  // The event waits for this run's server time; the session's reply is stood
-  // in, as the other wiring tests on the map do.
-  SessionHandler::isServerTimeFetched = true;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        if (delivery->manager().IsEventActive()) return true;
-        Get<contracts::VoredEvent>().StartProcess();
-        return false;
-      },
-      5000))
-      << "the event's state: "
-      << static_cast<int>(delivery->manager().currentState().value_or(VoredEventState::LockedState))
-      << ", the server's time known: " << Get<contracts::Session>().isServerTimeFetched();
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
   EXPECT_EQ(Progress().orderId, 1);
   EXPECT_EQ(Progress().currentState, VoredGamePlayState::OrderReceivedState);
   ASSERT_NE(delivery->AnalyticsReporter(), nullptr);
@@ -163,18 +178,47 @@ TEST_F(VoredWiringTest, AServedSwitchOpensTheDayOnTheMapAndADeliveryIsPaidOnceTh
   ASSERT_TRUE(copy.voredEventProgressionData.IsObject()) << copy.voredEventProgressionData.Dump();
   EXPECT_EQ(copy.voredEventProgressionData.Find("currentMileStoneNum")->AsInt(), 5);
 
-  // What still answers from the contract's defaults is the event's screens,
-  // popups and notifications alone.
-  const std::set<std::string> screens = {"VoredEvent::GetPopUpForAutoPopup", "VoredEvent::ShowPopup",
-                                         "VoredEvent::OnBack", "VoredEvent::SetVoredNotification",
-                                         "VoredEvent::CheckForEventPopup"};
+  // Nothing of the event answers from the contract's defaults any more.
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
-    if (contracts::ContractOf(entry) == "VoredEvent") {
-      EXPECT_TRUE(screens.count(entry)) << entry;
-    }
+    EXPECT_NE(contracts::ContractOf(entry), "VoredEvent") << entry;
 
   UnloadGlobal::ResetAllPlayerPrefData();
   EXPECT_FALSE(events::vored::kProgressKey.Has()) << "the wipe deletes the player's day";
+}
+
+TEST_F(VoredWiringTest, LeavingTheGameDuringAPreparationLeavesTheOrderReadyReminderOnThePhone) {
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  delivery->manager().CheckAndMoveToNextGameplayState(VoredGamePlayState::OrderReceivedState);
+  ASSERT_EQ(Progress().currentState, VoredGamePlayState::PreparationState);
+  auto* phone = dynamic_cast<platform::DesktopAndroidPlatform*>(engine_.FindService<platform::AndroidPlatform>());
+  ASSERT_NE(phone, nullptr) << "the desktop stands in for the phone";
+
+  engine_.SetPaused(true);
+  ASSERT_TRUE(phone->scheduled().count(5002)) << "the prepared order's reminder";
+  const int64_t inSeconds = (phone->scheduled().at(5002).fireTimeUnixMs - engine_.clock().UtcNowUnixMs()) / 1000;
+  EXPECT_NEAR(static_cast<double>(inSeconds), 10 * 60, 5) << "when the preparation ends";
+  EXPECT_FALSE(phone->scheduled().count(5001) || phone->scheduled().count(5003)) << "one reminder, the step's";
+  engine_.SetPaused(false);
+  EXPECT_FALSE(phone->scheduled().count(5002)) << "coming back clears it with the others";
+}
+
+TEST_F(VoredWiringTest, TheEventsScreensWaitForItsBundleAndTheCityMapsBackKeyClosesTheDownloadPopup) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::vored::ui::VoredEventUiManager& screens = events::vored::ui::VoredEventUiManager::Instance();
+  contracts::VoredEvent& delivery = Get<contracts::VoredEvent>();
+  delivery.ShowPopup(contracts::VoredEventPopup::mainScreen, nullptr);
+  EXPECT_FALSE(screens.IsAnyPopupActive()) << "the main screen comes with the event's bundle";
+
+  delivery.ShowPopup(contracts::VoredEventPopup::downloadPopup, nullptr);
+  ASSERT_TRUE(screens.IsAnyPopupActive()) << "the download popup is the app's own";
+  engine_.Step(1.0f / 30.0f);
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  engine_.Step(1.0f / 30.0f);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  engine_.Step(1.0f / 30.0f);
+  EXPECT_FALSE(screens.IsAnyPopupActive()) << "the city map's back key reached the event's screens";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and went no further";
 }
 
 }  // namespace

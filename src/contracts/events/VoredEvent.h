@@ -17,7 +17,11 @@ namespace contracts {
 
 // VoredEventPopup: the event's views.
 enum class VoredEventPopup {
+  mainScreen = 0,
+  infoScreen = 1,
   announcementScreen = 2,
+  rewardScreen = 3,
+  milestoneRewardScreen = 4,
   downloadPopup = 5,
 };
 

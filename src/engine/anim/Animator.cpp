@@ -138,6 +138,7 @@ void Animator::set_runtimeAnimatorController(AnimatorControllerPtr controller) {
   if (controller == controller_) return;
   RestoreCaptured();
   controller_ = std::move(controller);
+  bound_.clear();  // keyed by the old controller's clips
   ResetRuntime();
 }
 
@@ -467,6 +468,23 @@ void Animator::RestoreCaptured() {
   }
 }
 
+const Animator::BoundClip& Animator::Bound(const AnimationClip& clip) {
+  Transform* self = transform();
+  if (self->treeStamp() != boundStamp_) {
+    bound_.clear();
+    boundStamp_ = self->treeStamp();
+  }
+  for (const BoundClip& b : bound_)
+    if (b.clip == &clip) return b;
+  BoundClip b;
+  b.clip = &clip;
+  b.targets.reserve(clip.tracks.size());
+  for (const AnimationTrack& track : clip.tracks)
+    b.targets.push_back(track.path.empty() ? nullptr : self->Find(track.path));
+  bound_.push_back(std::move(b));
+  return bound_.back();
+}
+
 void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
   const AnimationClip& clip = st.clip;
   if (clip.tracks.empty() || !gameObject()) return;
@@ -479,11 +497,13 @@ void Animator::ApplyPose(const AnimatorState& st, float normalizedTime) {
     t = std::clamp(t, 0.0f, len);
   }
   const uint32_t gen = generation_;
-  for (const AnimationTrack& track : clip.tracks) {
+  for (size_t i = 0; i < clip.tracks.size(); ++i) {
+    const AnimationTrack& track = clip.tracks[i];
     if (track.keys.empty()) continue;
     GameObject* target = gameObject();
     if (!track.path.empty()) {
-      Transform* found = transform()->Find(track.path);
+      // Asked per track: a write below may have changed the tree.
+      Transform* found = Bound(clip).targets[i];
       target = found ? found->gameObject() : nullptr;
     }
     if (!target) continue;

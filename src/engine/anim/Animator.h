@@ -166,6 +166,13 @@ class Animator : public Behaviour {
     uint32_t quietParams = 0;
     std::vector<int> waitingForExitTime;
   };
+  // What a clip's tracks named below this object, found while the tree under
+  // it stood at `stamp`: one entry per track, null where nothing answers the
+  // path (or the track has none).
+  struct BoundClip {
+    const AnimationClip* clip = nullptr;
+    std::vector<Transform*> targets;
+  };
   struct Captured {
     Ref<GameObject> target;
     AnimatedProperty property;
@@ -191,6 +198,9 @@ class Animator : public Behaviour {
   void FireEvents(const AnimatorState& st, float n0, float n1, bool fresh, bool fromSystem);
   bool StillRunning(uint32_t generation, bool fromSystem) const;
   void ApplyPose(const AnimatorState& st, float normalizedTime);
+  // The clip's targets, found again only after the tree under this object
+  // changed (Transform::treeStamp) or the controller was replaced.
+  const BoundClip& Bound(const AnimationClip& clip);
   void Capture(GameObject& go, AnimatedProperty p);
   void RestoreCaptured();
 
@@ -202,6 +212,8 @@ class Animator : public Behaviour {
   std::vector<ParamValue> params_;
   std::vector<LayerState> layers_;
   std::vector<Captured> captured_;
+  std::vector<BoundClip> bound_;  // kept for the controller held, not copied
+  uint64_t boundStamp_ = 0;
   uint32_t generation_ = 0;     // bumped on every reset, so an event can tell
   uint32_t paramsVersion_ = 0;  // bumped on every parameter write or reset
   bool registered_ = false;

@@ -788,6 +788,7 @@ void Engine::DestroyNow(Object* o) {
       if (it != list.end()) {
         keep = *it;
         list.erase(it);
+        parent->NoteTreeChange();
       }
     } else {
       keep = DetachRoot(go);

@@ -24,12 +24,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     parent->children_.push_back(go);
     raw->transform_->parent_ = parent;
+    parent->NoteTreeChange();
     MarkForUi(parent, false);
   } else {
     engine.AdoptRoot(go, nullptr);
   }
   raw->RecomputeActive(parent ? parent->gameObject()->activeInHierarchy() : true);
   return raw;
+}
+
+void GameObject::set_name(std::string n) {
+  name_ = std::move(n);
+  // A path of names below an ancestor may now lead here, or no longer.
+  if (transform_) transform_->NoteTreeChange();
 }
 
 Scene* GameObject::scene() const {

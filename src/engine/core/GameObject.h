@@ -29,7 +29,7 @@ class GameObject : public Object {
   ~GameObject() override;
   GameObject* AsGameObject() final { return this; }
 
-  void set_name(std::string n) override { name_ = std::move(n); }
+  void set_name(std::string n) override;
   Transform* transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }

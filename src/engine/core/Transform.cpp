@@ -75,6 +75,11 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
+void Transform::NoteTreeChange() {
+  const uint64_t stamp = NextChangeStamp();
+  for (Transform* t = this; t; t = t->parent_) t->treeStamp_ = stamp;
+}
+
 void Transform::touch() {
   ++poseVersion_;
   if (uiWatched_) NoteUiChange();
@@ -176,6 +181,7 @@ void Transform::SetSiblingIndex(int index) {
   list->erase(it);
   index = std::clamp(index, 0, static_cast<int>(list->size()));
   list->insert(list->begin() + index, keep);
+  if (parent_) parent_->NoteTreeChange();
   MarkForUi(parent_, false);
   NoteUiChange();  // drawing and hit order follow sibling order
 }
@@ -201,6 +207,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (it != list.end()) {
       self = *it;
       list.erase(it);
+      parent_->NoteTreeChange();
     }
   } else {
     self = engine.DetachRoot(gameObject_);
@@ -214,6 +221,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   parent_ = p;
   if (p) {
     p->children_.push_back(self);
+    p->NoteTreeChange();
   } else {
     engine.AdoptRoot(self, oldScene ? oldScene : &engine.activeScene());
   }

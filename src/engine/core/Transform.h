@@ -64,6 +64,10 @@ class Transform : public Component {
   // A direct child by name, or a path of names "A/B/C" below this one. Finds
   // inactive children too.
   Transform* Find(std::string_view path) const;
+  // A new value whenever what Find can answer below this transform may have
+  // changed: a child added, removed, destroyed, re-ordered or renamed anywhere
+  // in the tree under it. Callers that keep what Find found compare it.
+  uint64_t treeStamp() const { return treeStamp_; }
   bool IsChildOf(const Transform* other) const;
 
   // The owned child objects (for the engine and for walks).
@@ -82,12 +86,15 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void touch();
+  // Stamps this transform and every one above it (their trees hold this one's).
+  void NoteTreeChange();
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   uint32_t poseVersion_ = 0;
+  uint64_t treeStamp_ = 0;
   bool uiWatched_ = false;
 };
 

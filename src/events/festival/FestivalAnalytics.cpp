@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
@@ -116,13 +118,19 @@ void FestivalAnalytics::TrackLifeSpent(int livesSpent, std::string_view playerTy
 }
 
 void FestivalAnalytics::TrackPopupOpened(PopupType popupType, int milestoneNum, int phaseNum) {
+  PopupOpened(popupType, std::to_string(milestoneNum), std::to_string(phaseNum));
+}
+
+void FestivalAnalytics::TrackPopupOpened(PopupType popupType) { PopupOpened(popupType, "", ""); }
+
+void FestivalAnalytics::PopupOpened(PopupType popupType, std::string milestone, std::string phase) {
   slots_.CustomMetric1 = slots_.CustomMetric2 = slots_.CustomMetric3 = slots_.CustomMetric4 = 0;
   Global::PopupCustomAttrib1 = std::string(NameOf(popupType));
   // The first event is number 10; a player whose saved number is still the
   // one before it reports the first event too.
   Global::PopupCustomAttrib2 = std::to_string(std::max(10, FestivalProgress::EventId()));
-  Global::PopupCustomAttrib3 = std::to_string(milestoneNum);
-  Global::PopupCustomAttrib4 = std::to_string(phaseNum);
+  Global::PopupCustomAttrib3 = std::move(milestone);
+  Global::PopupCustomAttrib4 = std::move(phase);
   contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(E::pop_up);
 }
 

@@ -93,12 +93,15 @@ class FestivalAnalytics {
   void TrackLifeSpent(int livesSpent, std::string_view playerType, int phaseNum);
   // Popup reports (pop_up): Global's popup texts.
   void TrackPopupOpened(PopupType popupType, int milestoneNum, int phaseNum);
+  // A popup whose report names no milestone or phase (its texts empty).
+  void TrackPopupOpened(PopupType popupType);
   void TrackPurchaseCancelled(std::string_view skuId);
 
  private:
   // The eight values, then the event named.
   void Send(contracts::AnalyticsEventName event, int m1, int m2, int m3, int m4, std::string_view a1,
             std::string_view a2, std::string_view a3, std::string_view a4);
+  void PopupOpened(PopupType popupType, std::string milestone, std::string phase);
 
   contracts::EventAnalyticsSlots slots_;
 };

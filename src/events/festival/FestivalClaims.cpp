@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "events/festival/FestivalProgress.h"
+#include "state/global/Global.h"
 
 namespace events::festival {
 
@@ -90,9 +91,20 @@ FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Cl
     const char* source;
   } lists[] = {{claimed.blue, "rvf_milestone_free"},
                {claimed.golden, fridge ? "rvf_golden_fridge" : "rvf_milestone_golden_key"}};
+  // The currency report's phase: the running one (from 1), or for the
+  // fridge the phases completed.
+  int phaseNumber = contracts::Get<contracts::Festival>().GetCurrentActivePhase() + 1;
+  if (fridge) {
+    phaseNumber = 0;
+    for (int phase = 0; phase < kEventTotalPhases; ++phase)
+      if (game.IsPhaseCompleted(phase)) ++phaseNumber;
+  }
   for (const auto& l : lists) {
     const std::vector<contracts::RewardsData> records = Records(l.list, l.source, milestone);
-    if (!records.empty()) model.GiveRewards(records, true, engine::Vector3{}, true, 1);
+    if (records.empty()) continue;
+    // Each report clears it.
+    Global::phaseNum = phaseNumber;
+    model.GiveRewards(records, true, engine::Vector3{}, true, 1);
   }
   return claimed;
 }

@@ -14,10 +14,31 @@ std::optional<std::string> RvfFirebaseData::ScheduleFault() const {
   return std::nullopt;
 }
 
-RvfFirebaseData RvfFirebaseDataHandler::Current() {
-  const auto handler =
-      std::dynamic_pointer_cast<RvfFirebaseDataHandler>(::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
-  return handler ? handler->rvfFirebaseData() : RvfFirebaseData{};
+RvfFirebaseData RvfFirebaseDataHandler::Current() { return *CurrentInPlace(); }
+
+std::shared_ptr<const RvfFirebaseData> RvfFirebaseDataHandler::CurrentInPlace() {
+  // Asked every frame by the festival's back key: the registry's answer holds
+  // while its stamp stands still (a handler built, stored, replaced or
+  // dropped moves it). The record itself is read anew at every call.
+  struct Seen {
+    bool asked = false;
+    uint64_t stamp = 0;
+    std::shared_ptr<RvfFirebaseDataHandler> handler;
+  };
+  static Seen seen;
+  if (!seen.asked || seen.stamp != ::DependencyResolver::changeStamp()) {
+    seen.handler =
+        std::dynamic_pointer_cast<RvfFirebaseDataHandler>(::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+    seen.stamp = ::DependencyResolver::changeStamp();  // after a first build, which moves it
+    seen.asked = true;
+  }
+  std::shared_ptr<RvfFirebaseDataHandler> handler = seen.handler;
+  if (handler) {
+    const RvfFirebaseData* record = &handler->rvfFirebaseData();
+    return std::shared_ptr<const RvfFirebaseData>(std::move(handler), record);
+  }
+  static const auto kDefault = std::make_shared<const RvfFirebaseData>();
+  return kDefault;
 }
 
 void RvfFirebaseDataHandler::Register() {

@@ -63,6 +63,10 @@ class RvfFirebaseDataHandler
 
   // The registry's handler while it is the festival's; the default record otherwise.
   static RvfFirebaseData Current();
+  // The same record read in place, for the checks made every frame: a copy of
+  // the whole record per frame cost more than the rest of the festival's tick.
+  // The record stays alive while the pointer is held.
+  static std::shared_ptr<const RvfFirebaseData> CurrentInPlace();
   // Puts this class in the registry in place of the stand-in.
   static void Register();
 };

@@ -65,7 +65,9 @@ bool FestivalEventClock::Check() {
   in.now = ServerNowMs();
   in.playerLevel = PlayerExperience::PL();
   in.goldenKey = FestivalPurchases::IsGoldenKeyPurchased();
+  const int eventBefore = FestivalProgress::EventId();
   state_ = FestivalManager::CheckEventTimings(state_, in);
+  if (FestivalProgress::EventId() != eventBefore && reports.eventStarted) reports.eventStarted();
   // A locked player and rewards to hand out leave the alarms.
   if (state_ != FestivalEventState::Running && state_ != FestivalEventState::Ended) return false;
 
@@ -81,7 +83,30 @@ bool FestivalEventClock::Check() {
     return false;
   }
   StartRunningAlarms(timeline, in.now);
+  ReportPhases(timeline.ActivePhase(in.now));
   return true;
+}
+
+// --- The phase reports ---
+
+void FestivalEventClock::ReportPhases(int activePhase) {
+  RvfUserData user = FestivalProgress::UserData();
+  if (activePhase > 0 && user.phaseStartTracked < activePhase) {
+    user.phaseStartTracked = activePhase;
+    FestivalProgress::SetUserData(user);
+    if (reports.phaseStarted) reports.phaseStarted(activePhase);
+  }
+  for (int phase = 0; phase < activePhase && phase < kEventTotalPhases; ++phase) ReportPhaseEnd(phase, 1);
+}
+
+void FestivalEventClock::ReportPhaseEnd(int phase, int allDoneLevel) {
+  if (phase < 0 || phase >= kEventTotalPhases) return;
+  RvfUserData user = FestivalProgress::UserData();
+  if (phase >= static_cast<int>(user.phaseCompletedTracker.size()) || user.phaseCompletedTracker[phase]) return;
+  user.phaseCompletedTracker[phase] = true;
+  FestivalProgress::SetUserData(user);
+  const std::optional<RvfLevelData> unplayed = FestivalProgress::GameData().GetActiveLevel(phase);
+  if (reports.phaseEnded) reports.phaseEnded(phase, unplayed ? unplayed->levelNo + 1 : allDoneLevel);
 }
 
 void FestivalEventClock::CheckForEventEnd() {
@@ -154,6 +179,7 @@ void FestivalEventClock::OnPhaseAlarmDone() {
   phaseAlarm_.reset();
   const int ended = alarmPhase_;
   CheckEventTimings();
+  ReportPhaseEnd(ended, 0);
   // The last phase's end is the event's: no phase-over popup for it.
   if (ended >= 0 && ended < kEventTotalPhases - 1) {
     showPhaseChangePopUp = true;

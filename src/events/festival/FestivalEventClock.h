@@ -16,8 +16,14 @@
 // reports its time left once a second, never below zero, to the hook of its
 // name. A cool-down already over gets no alarm: the next check starts the
 // next event, and with none left nothing is re-checked every second.
+//
+// It tells its owner's reports when an event starts, when a phase after the
+// first starts and when a phase ends, each once: the phases reported are
+// saved in the user record before the report goes out, so a restart or a
+// second check reports nothing again.
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,6 +51,15 @@ class FestivalEventClock {
 
   // A phase has just ended; the main screen shows the phase-over popup (and clears this).
   bool showPhaseChangePopUp = false;
+
+  // What the clock reports (phases from 0; a phase's level counted from 1,
+  // the first it left unplayed); each may be empty.
+  struct Reports {
+    std::function<void()> eventStarted;
+    std::function<void(int phase)> phaseStarted;
+    std::function<void(int phase, int level)> phaseEnded;
+  };
+  Reports reports;
 
   contracts::FestivalEventState eventState() const { return state_; }
   // Decides the state, then (re)builds the alarms and the main-screen flag.
@@ -98,6 +113,12 @@ class FestivalEventClock {
   void OnPhaseAlarmDone();
   void OnNextPhaseAlarmDone();
   void OnCooldownAlarmDone();
+  // A running event's phase reports: the start of the active phase (after
+  // the first) and the end of each phase before it, those not reported yet.
+  void ReportPhases(int activePhase);
+  // The end of `phase`, unless reported; `allDoneLevel` is the level a phase
+  // with every level completed reports.
+  void ReportPhaseEnd(int phase, int allDoneLevel);
 
   contracts::FestivalEventState state_ = contracts::FestivalEventState::Locked;
   // The events asset, read on first use.

@@ -13,6 +13,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
@@ -31,6 +32,16 @@
 #include "state/reset/UnloadGlobal.h"
 
 namespace events::festival {
+
+FestivalService::FestivalService() {
+  clock_.reports.eventStarted = [this] { analytics_.TrackEventStart(); };
+  clock_.reports.phaseStarted = [this](int phase) {
+    analytics_.TrackPhaseStart(phase + 1, PlayerTypeForAnalytics(), FestivalAnalytics::GetCityNameForCurrentCity());
+  };
+  clock_.reports.phaseEnded = [this](int phase, int level) {
+    analytics_.TrackPhaseEnd(phase + 1, level, PlayerTypeForAnalytics());
+  };
+}
 
 void FestivalService::AddHeartsCollected(int hearts) {
   // Hearts are earned, never taken back by a serve.
@@ -99,7 +110,7 @@ int FestivalService::GetCurrentActivePhase() {
 }
 
 bool FestivalService::IsRVFEnabled() {
-  return FestivalManager::IsEnabled(RvfFirebaseDataHandler::Current()) && !FestivalDataFault();
+  return FestivalManager::IsEnabled(*RvfFirebaseDataHandler::CurrentInPlace()) && !FestivalDataFault();
 }
 
 bool FestivalService::IsEventEnded() {
@@ -211,6 +222,11 @@ std::optional<std::vector<contracts::RewardData>> FestivalService::ClaimForRewar
   const FestivalClaims::Claimed claimed =
       FestivalClaims::ClaimFirstUnclaimedLevel(*table, selectedPhase_, IsGoldenKeyPurchased());
   if (claimed.empty()) return std::nullopt;
+  // The popup's report, by the lists it shows.
+  const PopupType type = claimed.blue.empty()     ? PopupType::claim_golden
+                         : claimed.golden.empty() ? PopupType::claim_free
+                                                  : PopupType::claim_total;
+  analytics_.TrackPopupOpened(type, claimed.levelNo.value_or(0) + 1, selectedPhase_ + 1);
   return FestivalClaims::ForTheViews(claimed.summed);
 }
 
@@ -256,15 +272,34 @@ FestivalViewsPort* Views() { return FestivalViewsPort::Current(); }
 void FestivalService::LoadRVFAutoPopPrefabsToScene() {
   if (FestivalViewsPort* views = Views()) views->LoadRVFAutoPopPrefabsToScene();
 }
-// The claims save their marks and pay before the view opens (ClaimFor...).
+// The claims save their marks and pay before the view opens (ClaimFor...),
+// holding the HUD's balances until the view is collected; with no view to
+// collect, the HUD is let go at once.
 void FestivalService::DisplayRewardScreen() {
   const std::optional<std::vector<contracts::RewardData>> claimed = ClaimForRewardScreen();
   if (!claimed) return;
-  if (FestivalViewsPort* views = Views()) views->OpenRVFRewardScreen(*claimed, {});
+  FestivalViewsPort* views = Views();
+  if (!views) {
+    contracts::Get<contracts::MainMenu>().set_dontUpdateHUD(false);
+    return;
+  }
+  views->OpenRVFRewardScreen(*claimed, [this] {
+    if (FestivalViewsPort* now = Views()) now->RewardsUpdated();
+    if (!clock().phaseUpdated.empty()) clock().phaseUpdated.Invoke();
+  });
 }
 void FestivalService::DisplayUnclaimedRewardScreen() {
-  if (!ClaimForUnclaimedRewardScreen()) return;
-  if (FestivalViewsPort* views = Views()) views->DisplayUnclaimedRewardScreen();
+  const std::optional<std::vector<contracts::RewardData>> claimed = ClaimForUnclaimedRewardScreen();
+  if (!claimed) return;
+  FestivalViewsPort* views = Views();
+  if (!views) {
+    contracts::Get<contracts::MainMenu>().set_dontUpdateHUD(false);
+    return;
+  }
+  views->OpenRVFUnclaimedRewardScreen(*claimed, [this] {
+    if (FestivalViewsPort* now = Views()) now->RewardsUpdated();
+    CheckEventTimings();
+  });
 }
 void FestivalService::OpenMainScreen() {
   if (FestivalViewsPort* views = Views()) views->OpenMainScreen();

@@ -29,6 +29,9 @@ namespace events::festival {
 
 class FestivalService : public contracts::Festival {
  public:
+  // The clock's event and phase reports go out through the festival's reports.
+  FestivalService();
+
   // --- The level being played ---
   int CurrentSeletedPhase() override { return selectedPhase_; }
   int currentLevelNumber() override { return levelNumber_; }

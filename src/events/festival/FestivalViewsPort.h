@@ -31,7 +31,11 @@ class FestivalViewsPort {
   virtual void OpenResultScreenPopup(int coinsCollected) = 0;
   virtual void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
                                    std::function<void()> onCollect) = 0;
+  virtual void OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                            std::function<void()> onCollect) = 0;
   virtual void OpenGoldenKeyPurchaseScreenPopup() = 0;
+  // Claimed rewards were collected: an open level map redraws its cards.
+  virtual void RewardsUpdated() = 0;
 
   // The run's view service; an empty source uninstalls it.
   static void Install(std::function<FestivalViewsPort*()> source);

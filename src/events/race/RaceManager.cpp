@@ -75,10 +75,7 @@ RaceManager::RaceManager(RaceWorld world) : world_(std::move(world)) {
   if (!world_.bundleLoaded) world_.bundleLoaded = [] { return false; };
 }
 
-RaceManager::~RaceManager() {
-  if (eventAlarm_) eventAlarm_->DeleteAlarm();
-  if (nextEventAlarm_) nextEventAlarm_->DeleteAlarm();
-}
+RaceManager::~RaceManager() = default;
 
 // --- Saved progress ---
 
@@ -236,26 +233,20 @@ void RaceManager::CreateNewEvent() {
 }
 
 void RaceManager::StartEventTimer() {
-  if (eventAlarm_) {
-    eventAlarm_->DeleteAlarm();
-    eventAlarm_.reset();
-  }
+  eventAlarm_.Stop();
   const RaceEventProgress progress = Progress();
   const RaceEventFirebaseData config = world_.config();
   const RaceEventData* event = EventOf(progress, config);
   if (!event) return;
-  const engine::DateTime start = engine::DateTime::FromUnixTimeSeconds(progress.eventStartTime);
-  const engine::DateTime end = engine::DateTime::FromUnixTimeSeconds(EventEnd(progress, *event));
-  eventAlarm_ = Utilities::Scheduler::Schedule(
-      start, end,
-      [this](engine::TimeSpan) {
+  eventAlarm_.Start(
+      progress.eventStartTime, EventEnd(progress, *event),
+      [this] {
         if (!eventActiveTimer.empty()) eventActiveTimer.Invoke(GetRemainingSeconds());
       },
-      {}, [this] { EventTimerEnded(); }, 0.01f, true);
+      [this] { EventTimerEnded(); });
 }
 
 void RaceManager::EventTimerEnded() {
-  eventAlarm_.reset();
   eventEnded.Invoke();
   world_.setPopupFlag(RacePopupFlag::EventOver, true);
   world_.rebuildPopups();
@@ -286,20 +277,14 @@ std::optional<int64_t> RaceManager::GetNextEventStartDay() const {
 }
 
 void RaceManager::StartNextEventTimer() {
-  if (nextEventAlarm_) {
-    nextEventAlarm_->DeleteAlarm();
-    nextEventAlarm_.reset();
-  }
+  nextEventAlarm_.Stop();
   const std::optional<int64_t> next = GetNextEventStartDay();
   const int64_t now = world_.now();
   if (!next || now >= *next) return;
   const int64_t target = *next;
-  nextEventAlarm_ = Utilities::Scheduler::Schedule(
-      engine::DateTime::FromUnixTimeSeconds(now), engine::DateTime::FromUnixTimeSeconds(target),
-      [this, target](engine::TimeSpan) {
-        if (!nextEventActiveTimer.empty()) nextEventActiveTimer.Invoke(target - world_.now());
-      },
-      {}, [] {}, 0.01f, true);
+  nextEventAlarm_.Start(now, target, [this, target] {
+    if (!nextEventActiveTimer.empty()) nextEventActiveTimer.Invoke(target - world_.now());
+  });
 }
 
 void RaceManager::UpdateEventOver() {

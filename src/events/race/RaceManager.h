@@ -24,8 +24,8 @@
 
 #include "contracts/Rewards.h"
 #include "contracts/events/EventAnalytics.h"
-#include "core/timing/Scheduler.h"
 #include "engine/core/Event.h"
+#include "events/kit/EventAlarm.h"
 #include "events/race/RaceAnalytics.h"
 #include "events/race/RaceConfig.h"
 
@@ -185,8 +185,8 @@ class RaceManager {
   RaceAnalytics analytics_;
   RaceEventState currentState_ = RaceEventState::Locked;
   std::string loggedProblem_;
-  std::shared_ptr<Utilities::Scheduler::AlarmInstance> eventAlarm_;
-  std::shared_ptr<Utilities::Scheduler::AlarmInstance> nextEventAlarm_;
+  kit::EventAlarm eventAlarm_;
+  kit::EventAlarm nextEventAlarm_;
 };
 
 }  // namespace events::race

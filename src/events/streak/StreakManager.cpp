@@ -82,7 +82,6 @@ StreakManager::StreakManager(StreakWorld world) : world_(std::move(world)) {
 
 StreakManager::~StreakManager() {
   *alive_ = false;
-  if (eventAlarm_) eventAlarm_->DeleteAlarm();
   if (goalTimer_) goalTimer_->DeleteTimer();
 }
 
@@ -207,26 +206,20 @@ void StreakManager::CreateNewEvent() {
 }
 
 void StreakManager::StartEventTimer() {
-  if (eventAlarm_) {
-    eventAlarm_->DeleteAlarm();
-    eventAlarm_.reset();
-  }
+  eventAlarm_.Stop();
   const StreakEventProgressData progress = StreakProgress::Progress();
   const StreakEventFirebaseData config = world_.config();
   const StreakEventData* event = EventOf(progress, config);
   if (!event) return;
-  const engine::DateTime start = engine::DateTime::FromUnixTimeSeconds(progress.eventStartTime);
-  const engine::DateTime end = engine::DateTime::FromUnixTimeSeconds(EventEnd(progress, *event));
-  eventAlarm_ = Utilities::Scheduler::Schedule(
-      start, end,
-      [this](engine::TimeSpan) {
+  eventAlarm_.Start(
+      progress.eventStartTime, EventEnd(progress, *event),
+      [this] {
         if (!eventTimer.empty()) eventTimer.Invoke(GetRemainingSeconds());
       },
-      {}, [this] { EventTimerEnded(); }, 0.01f, true);
+      [this] { EventTimerEnded(); });
 }
 
 void StreakManager::EventTimerEnded() {
-  eventAlarm_.reset();
   checkInNextSession = true;
   StartProcess();
   const StreakEventProgressData progress = StreakProgress::Progress();

@@ -32,6 +32,7 @@
 #include "contracts/events/StreakEvent.h"
 #include "core/timing/Scheduler.h"
 #include "engine/core/Event.h"
+#include "events/kit/EventAlarm.h"
 #include "events/streak/StreakAnalytics.h"
 #include "events/streak/StreakConfig.h"
 
@@ -138,7 +139,7 @@ class StreakManager {
   bool isRewardBeingDistributed_ = false;
   // The street and level whose goal screen took the level-start copy.
   std::optional<std::pair<int, int>> levelStartFor_;
-  std::shared_ptr<Utilities::Scheduler::AlarmInstance> eventAlarm_;
+  kit::EventAlarm eventAlarm_;
   std::shared_ptr<Utilities::Scheduler::TimerInstance> goalTimer_;
   engine::Connection goalHook_;
   // Answers of partner calls that come after this manager is gone go nowhere.

@@ -5,6 +5,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/LevelSession.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "events/tower/TowerKeys.h"
@@ -57,6 +58,7 @@ TowerWorld TowerWorld::Game() {
     if (level < 1 || level > levelmap::StreetLevelCount(street)) return std::nullopt;
     return levelmap::StarsAt(levelmap::StreetBaseSlot(street) + level - 1);
   };
+  w.levelCoins = [] { return contracts::Get<contracts::LevelSession>().coinsCollected(); };
   w.setPopupFlag = [](TowerPopupFlag flag, bool value) {
     if (flag == TowerPopupFlag::Announcement)
       PopUpManager::set_IsZadudUvAruziraAnnouncementEnabledForUser(value);
@@ -190,6 +192,22 @@ TowerPhase TowerManager::Phase() const {
   return InWindow(start, c.announcementCooldown) ? TowerPhase::Announcement : TowerPhase::Running;
 }
 
+int64_t TowerManager::PhaseEnd() const {
+  const ZadudUvAruziraFirebaseData c = world_.config();
+  const int64_t start = EventStart();
+  switch (Phase()) {
+    case TowerPhase::Announcement:
+      return start + static_cast<int64_t>(c.announcementCooldown) * kHour;
+    case TowerPhase::Running:
+      return start + static_cast<int64_t>(c.announcementCooldown + c.eventRuntime) * kHour;
+    case TowerPhase::Idle:
+      break;
+  }
+  return start;
+}
+
+int64_t TowerManager::PhaseSecondsLeft() const { return std::max<int64_t>(0, PhaseEnd() - world_.now()); }
+
 void TowerManager::OnStateChanged() {
   if (!IsZadudUvAruziraUnlocked()) return;
   ZadudUvAruziraTimerData data = TimerData();
@@ -220,14 +238,13 @@ void TowerManager::OnStateChanged() {
 
 void TowerManager::SetTimerDataAnnouncement(ZadudUvAruziraTimerData data) {
   if (data.isEventComingSoonEnded || data.isEventRunning) return;
-  if (data.isComingSoonPopupShown) {
-    if (!(TimerData() == data)) SetTimerData(data);
-    return;
+  if (!data.isComingSoonPopupShown) {
+    world_.setPopupFlag(TowerPopupFlag::Announcement, true);
+    world_.rebuildPopups();
+    data.isComingSoonPopupShown = true;
   }
-  world_.setPopupFlag(TowerPopupFlag::Announcement, true);
-  world_.rebuildPopups();
-  data.isComingSoonPopupShown = true;
-  SetTimerData(data);
+  if (!(TimerData() == data)) SetTimerData(data);
+  StartCountdown(PhaseEnd());
 }
 
 void TowerManager::SetTimerDataRunning(ZadudUvAruziraTimerData data) {
@@ -238,6 +255,41 @@ void TowerManager::SetTimerDataRunning(ZadudUvAruziraTimerData data) {
     data.isEventRunningPopupShown = true;
   }
   if (!(TimerData() == data)) SetTimerData(data);
+  StartCountdown(PhaseEnd());
+}
+
+void TowerManager::StartCountdown(int64_t end) {
+  const int64_t now = world_.now();
+  if (end <= now) return;
+  lastToldSeconds_ = -1;
+  countdown_.Start(
+      now, end,
+      [this, end] {
+        // The alarm reports every frame; the screens hear each new second once.
+        const int64_t left = std::max<int64_t>(0, end - world_.now());
+        if (left == lastToldSeconds_) return;
+        lastToldSeconds_ = left;
+        ZadudUvAruziraTimer.Invoke(left);
+      },
+      [this] { OnCountdownEnded(); });
+}
+
+void TowerManager::OnCountdownEnded() {
+  ZadudUvAruziraTimerData data = TimerData();
+  if (!data.isEventComingSoonEnded) {
+    // The announcement is over: the tower opens (its entry popup, the running countdown).
+    if (data.isEventRunning || data.isEventEnded) return;
+    data.isEventComingSoonEnded = true;
+    data.isEventRunning = true;
+    SetTimerDataRunning(data);
+    return;
+  }
+  if (!data.isEventRunning || data.isEventEnded) return;
+  // The week is over: what a run gathered is paid and the week cleared.
+  data.isEventEnded = true;
+  SetTimerData(data);
+  ZadudUvAruziraTimer.Invoke(0);
+  ResetAllEventData();
 }
 
 contracts::TowerNotificationState TowerManager::NotificationState() const {
@@ -273,6 +325,9 @@ void TowerManager::UpdateSkilletData(int starsAchieved) {
   // A new run id starts with the first skillet of each collection.
   if (data.skilletCollected == 1) set_tofID(tofID() + 1);
   kShowNotificationOnIconKey.SetFlag(true);
+  analytics_.TrackGoldenSkillet(1, GetRequiredSkillet(), tofID());
+  analytics_.TrackTOFLevelAttempt(0, world_.levelCoins ? world_.levelCoins() : 0, 0,
+                                  contracts::TowerAttemptResult::LevelCleared, tofID(), false, CurrentStageIndex() + 1);
   CheckAndUpdateTOFEntry();
 }
 
@@ -289,10 +344,12 @@ bool TowerManager::CanTrackTOFAnalytics() {
 bool TowerManager::StartRun() {
   if (!IsEventEnabled() || Phase() != TowerPhase::Running || !IsEventRunning()) return false;
   ZadudUvAruziraGameData data = GameData();
+  // The report names the skillets this run asked for, before they are spent.
+  const int required = data.GetRequiredSkillet(world_.config());
   if (data.CanUseFreePlay(tofID())) {
     data.isFreePlayUsed = true;
   } else {
-    if (data.skilletCollected < data.GetRequiredSkillet(world_.config())) return false;
+    if (data.skilletCollected < required) return false;
     data.skilletCollected = 0;
     ++data.eventPlayedCount;
   }
@@ -301,6 +358,7 @@ bool TowerManager::StartRun() {
   data.miniGameData = GameData().miniGameData;
   SetGameData(data);
   LocalGameReset();
+  analytics_.TrackTOF(required, data.eventPlayedCount, TowerAnalyticsConstants::MainEventStart, tofID());
   return true;
 }
 
@@ -335,7 +393,11 @@ TowerContinue TowerManager::ContinueAfterBurnt() {
   price.rewardID = std::string(kTowerEventName);
   contracts::Rewards& rewards = contracts::Get<contracts::Rewards>();
   if (rewards.HasLowCurrency({price})) return TowerContinue::ShortOfGems;
-  if (rewards.DeductCurrencies({price}, "tof_continue").gems < price.rewardValue) {
+  // The spend's report carries the stage played as its milestone and the
+  // run id as its item level.
+  Global::milestoneNum = CurrentStageIndex() + 1;
+  if (rewards.DeductCurrencies({price}, std::string(TowerAnalyticsConstants::TofReplay), std::max(1, tofID())).gems <
+      price.rewardValue) {
     engine::Log::Warning("[Zadud uv Aruzira] the continue's " + std::to_string(price.rewardValue) +
                          " gems were not taken; the run is not continued");
     return TowerContinue::ShortOfGems;

@@ -23,7 +23,10 @@
 
 #include "contracts/Rewards.h"
 #include "contracts/events/TowerEvent.h"
+#include "engine/core/Event.h"
 #include "engine/json/JsonRecord.h"
+#include "events/kit/EventAlarm.h"
+#include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerConfig.h"
 
 namespace events::tower {
@@ -97,6 +100,8 @@ struct TowerWorld {
   // The stars the level just played held before this result, or none for a
   // street or level outside the tables.
   std::function<std::optional<int>()> starsBefore;
+  // The coins the level being played has earned.
+  std::function<int()> levelCoins;
   std::function<void(TowerPopupFlag, bool)> setPopupFlag;
   // The popup queue takes the tower's popups and gathers again.
   std::function<void()> rebuildPopups;
@@ -129,10 +134,19 @@ class TowerManager {
   // The start (Unix seconds) of the window now is in, else of the next one.
   int64_t EventStart() const;
   TowerPhase Phase() const;
+  // The end (Unix seconds) of the phase now is in: the announcement's, or the
+  // running phase's; the start while idle.
+  int64_t PhaseEnd() const;
+  int64_t PhaseSecondsLeft() const;
   bool IsEventRunning() const { return TimerData().isEventRunning; }
   // The screen-change walk of the phase flags; outside the window the week's
-  // progress is cleared (an unfinished run paid first).
+  // progress is cleared (an unfinished run paid first). Inside it the phase's
+  // countdown runs to the phase's end.
   void OnStateChanged();
+  // The phase's countdown: the seconds left, told once per server second,
+  // and 0 once when the running phase ends.
+  engine::Event<int64_t> ZadudUvAruziraTimer;
+  bool CountdownRunning() const { return countdown_.running(); }
   contracts::TowerNotificationState NotificationState() const;
 
   // --- Skillets ---
@@ -161,15 +175,23 @@ class TowerManager {
 
   static int CoinsGemsSpriteIndex(int value, bool isCoins);
 
+  TowerAnalytics& analytics() { return analytics_; }
+
   int timesGemSinkCostIncreased = 0;
 
  private:
   bool InWindow(int64_t start, int64_t hours) const;
   void SetTimerDataAnnouncement(ZadudUvAruziraTimerData data);
   void SetTimerDataRunning(ZadudUvAruziraTimerData data);
+  // Counts down from now to `end` (Unix seconds), replacing the running countdown.
+  void StartCountdown(int64_t end);
+  void OnCountdownEnded();
 
   TowerWorld world_;
+  TowerAnalytics analytics_;
   std::string lastRefused_;
+  kit::EventAlarm countdown_;
+  int64_t lastToldSeconds_ = -1;
 };
 
 }  // namespace events::tower

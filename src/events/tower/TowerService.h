@@ -3,11 +3,11 @@
 // record's handler, the saved game and phase records with their cloud slots
 // and the run id, the week's window walked on every screen change, the
 // skillets of first-time wins and what the reminder pass reads when the
-// player leaves. The tower's screens (its popups, run screen, track and HUD
-// icon), its content bundle and its analytics extend this object when they
-// come; until then no tower screen is loaded, so the popup queue gets no
-// popup from it and the back key passes on, and the members that open a
-// screen or send a report answer from the contract's defaults.
+// player leaves, and its analytics reports. The tower's screens (its popups,
+// run screen, track and HUD icon) and its content bundle extend this object
+// when they come; until then no tower screen is loaded, so the popup queue
+// gets no popup from it and the back key passes on, and the members that
+// open a screen answer from the contract's defaults.
 
 #include <memory>
 #include <optional>
@@ -27,6 +27,13 @@ class TowerService : public contracts::TowerEvent {
  public:
   explicit TowerService(TowerWorld world = TowerWorld::Game());
 
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &manager_.analytics().slots(); }
+  void TrackTOFLevelAttempt(int boosterSourced, int coinsSourced, int gemsSourced,
+                            contracts::TowerAttemptResult attemptResult, int tofID, int isReplayed,
+                            int stageNum) override {
+    manager_.analytics().TrackTOFLevelAttempt(boosterSourced, coinsSourced, gemsSourced, attemptResult, tofID,
+                                              isReplayed != 0, stageNum);
+  }
   void UpdateSkilletData(int stars) override { manager_.UpdateSkilletData(stars); }
   bool CanTrackTOFAnalytics() override { return manager_.CanTrackTOFAnalytics(); }
   int tofID() override { return TowerManager::tofID(); }

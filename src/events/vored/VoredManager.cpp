@@ -51,10 +51,7 @@ VoredWorld VoredWorld::Game() {
 
 VoredManager::VoredManager(VoredWorld world) : world_(std::move(world)) {}
 
-VoredManager::~VoredManager() {
-  if (dayAlarm_) dayAlarm_->DeleteAlarm();
-  DeleteStateTimer();
-}
+VoredManager::~VoredManager() = default;
 
 // --- The event's states ---
 
@@ -128,23 +125,15 @@ void VoredManager::StartNewDay() {
 }
 
 void VoredManager::StartEventTimer() {
-  if (dayAlarm_) {
-    dayAlarm_->DeleteAlarm();
-    dayAlarm_.reset();
-  }
+  dayAlarm_.Stop();
   const int64_t day = VoredProgress::Progress().currentActiveDay;
   if (day == 0) return;
-  dayAlarm_ = Utilities::Scheduler::Schedule(
-      engine::DateTime::FromUnixTimeSeconds(day), engine::DateTime::FromUnixTimeSeconds(day + kDay),
-      [this](engine::TimeSpan) {
+  dayAlarm_.Start(
+      day, day + kDay,
+      [this] {
         if (!dayTimer.empty()) dayTimer.Invoke(GetDayTimeLeft());
       },
-      {},
-      [this] {
-        dayAlarm_.reset();
-        StartProcess();
-      },
-      0.01f, true);
+      [this] { StartProcess(); });
 }
 
 int64_t VoredManager::GetCurrentActiveDay() const { return VoredProgress::Progress().currentActiveDay; }
@@ -383,33 +372,26 @@ void VoredManager::SetNextState(VoredGamePlayState state) {
   }
 }
 
-void VoredManager::DeleteStateTimer() {
-  if (!stateAlarm_) return;
-  stateAlarm_->DeleteAlarm();
-  stateAlarm_.reset();
-}
+void VoredManager::DeleteStateTimer() { stateAlarm_.Stop(); }
 
 void VoredManager::StartStateTimer(VoredGamePlayState state) {
   DeleteStateTimer();
   const VoredEventProgressionData progress = VoredProgress::Progress();
   if (progress.currentStateStartTime == 0) return;
   const int64_t end = progress.currentStateStartTime + Minutes(GetDurationBasedOnState(state));
-  stateAlarm_ = Utilities::Scheduler::Schedule(
-      engine::DateTime::FromUnixTimeSeconds(progress.currentStateStartTime), engine::DateTime::FromUnixTimeSeconds(end),
-      [this](engine::TimeSpan) {
+  stateAlarm_.Start(
+      progress.currentStateStartTime, end,
+      [this] {
         if (!stateTimer.empty()) stateTimer.Invoke(GetStateTimeLeft());
       },
-      {},
       [this, state] {
-        stateAlarm_.reset();
         // Only the step that set the alarm is moved on by it.
         if (gameplayState() != state) return;
         if (state == State::OrderReadyState)
           ChangeState(State::DeliveryFailedState);
         else
           SetNextState(state);
-      },
-      0.01f, true);
+      });
 }
 
 // --- Smileys, milestones, rewards ---

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "core/timing/Scheduler.h"
 #include "engine/core/Event.h"
+#include "events/kit/EventAlarm.h"
 #include "events/vored/VoredAnalytics.h"
 #include "events/vored/VoredConfig.h"
 
@@ -136,8 +136,8 @@ class VoredManager {
   VoredWorld world_;
   VoredAnalytics analytics_;
   std::optional<VoredEventState> currentState_;
-  std::shared_ptr<Utilities::Scheduler::AlarmInstance> dayAlarm_;
-  std::shared_ptr<Utilities::Scheduler::AlarmInstance> stateAlarm_;
+  kit::EventAlarm dayAlarm_;
+  kit::EventAlarm stateAlarm_;
 };
 
 }  // namespace events::vored

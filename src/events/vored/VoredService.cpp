@@ -1,16 +1,48 @@
 #include "events/vored/VoredService.h"
 
+#include <utility>
+
+#include "app/popups/PopUpManager.h"
 #include "events/vored/VoredProgress.h"
+#include "events/vored/VoredViewsPort.h"
 
 namespace events::vored {
 
 // The delivery event is evaluated on the maps and by its own alarms, not on
 // every screen change or the server time's arrival: it hears only the wipe.
 VoredService::VoredService(VoredWorld world)
-    : manager_(std::move(world)),
+    : bundle_(events::bundles::kVoredBundle, [] { return VoredEventFirebaseDataHandler::Current().bundleVersion; }),
+      manager_(std::move(world)),
       hooks_({.screenChanged = {},
               .progressWiped = [this] { manager_.OnResetAllPlayerPrefData(); },
-              .serverTimeFetched = {}}) {}
+              .serverTimeFetched = {}}) {
+  // A bundle just handed over brings the announcement into the queue, which
+  // otherwise gathers it only on the next map entry.
+  bundle_.afterHandOver = [this] { HandToTheQueue(); };
+}
+
+void VoredService::ShowPopup(contracts::VoredEventPopup popup, std::function<void()> onDone) {
+  if (VoredViewsPort* views = VoredViewsPort::Current()) views->ShowPopup(popup, std::move(onDone));
+}
+
+bool VoredService::OnBack() {
+  VoredViewsPort* views = VoredViewsPort::Current();
+  return views != nullptr && views->OnBack();
+}
+
+std::vector<PopUp*> VoredService::GetPopUpForAutoPopup() {
+  VoredViewsPort* views = VoredViewsPort::Current();
+  return views ? views->GetPopUpForAutoPopup() : std::vector<PopUp*>();
+}
+
+void VoredService::CheckForEventPopup() {
+  if (manager_.IsEventActive()) HandToTheQueue();
+}
+
+void VoredService::HandToTheQueue() {
+  if (VoredViewsPort* views = VoredViewsPort::Current()) views->PreLoadAutoPopups();
+  if (PopUpManager* popups = PopUpManager::Instance()) popups->AddVoredEventPopupToList();
+}
 
 std::optional<std::string> VoredService::VoredEventProgressionData() { return VoredProgress::ProgressJson(); }
 

@@ -3,18 +3,22 @@
 // record's handler, the player's saved day with its cloud slot, the manager's
 // states (evaluated on entering the city map or a level map), the order
 // machine on the server clock, the smileys, milestones and rewards, and the
-// analytics reporter. The event's screens, popups, HUD icon and notifications
-// extend this object when they come; until then their members answer from the
-// contract's defaults.
+// analytics reporter, the reminder scheduled when the player leaves the game,
+// the event's content bundle, and its screens through the screen manager the
+// screens' library installs (VoredViewsPort). The HUD icon extends this object
+// when it comes.
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contracts/events/VoredEvent.h"
 #include "engine/core/Engine.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "events/hooks/EventRunHooks.h"
 #include "events/vored/VoredManager.h"
+#include "events/vored/VoredNotifications.h"
 
 namespace events::vored {
 
@@ -28,14 +32,26 @@ class VoredService : public contracts::VoredEvent {
   void StartDeliveryEvent() override { manager_.StartProcess(); }
   void InitializeDependencies() override { VoredEventFirebaseDataHandler::Register(); }
   void StartProcess() override { manager_.StartProcess(); }
+  void SetVoredNotification() override { notifications_.SetVoredNotification(); }
+  void ShowPopup(contracts::VoredEventPopup popup, std::function<void()> onDone) override;
+  bool OnBack() override;
+  std::vector<PopUp*> GetPopUpForAutoPopup() override;
+  // While the day runs: the automatic screens made and handed to the popup queue.
+  void CheckForEventPopup() override;
+  bool IsBundleLoaded() const { return bundle_.bundleData != nullptr; }
 
   std::optional<std::string> VoredEventProgressionData() override;
   void set_VoredEventProgressionData(const std::string& json) override;
 
   VoredManager& manager() { return manager_; }
+  events::bundles::EventBundleHandler& bundle() { return bundle_; }
 
  private:
+  void HandToTheQueue();
+
+  events::bundles::EventBundleHandler bundle_;
   VoredManager manager_;
+  VoredEventNotificationManager notifications_{manager_};
   // Last, so the hooks end before what they call.
   events::EventRunHooks hooks_;
 };

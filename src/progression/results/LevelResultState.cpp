@@ -540,7 +540,9 @@ void LevelResultState::RecordStars() {
       if (PlayerExperience::PL() >= kPnPermissionPlayerLevel) PNPermissionManager::checkForPnPermission = true;
       PostPickedLeagueStars(newStars);
       Global::starsAchievedPerLevel[static_cast<size_t>(slot)] = starAchieved;
-      Global::SaveStarsAchievedPerLevel();
+      // Only this slot changed: every other writer of the table saves what it
+      // wrote, and the whole table (960 slots) cost more than the result.
+      Global::SaveStarsAchievedForLevel(slot);
       ReportStarsQuest(newStars);
     }
   } else {

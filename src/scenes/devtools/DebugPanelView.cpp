@@ -91,6 +91,32 @@ void Bind(ui::Button* button, DebugTool* tool, void (DebugTool::*action)()) {
   button->onClick.AddListener([tool, action] { (tool->*action)(); });
 }
 
+// One value of an event's page: its caption at captionX on its row, its text at `at`.
+ui::Text* PageValue(Transform* page, const std::string& name, Vector2 at, float width, const std::string& caption,
+                    float captionX) {
+  viewkit::Label(name + "Caption", page, {110, 30}, {captionX, at.y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
+  return viewkit::Label(name, page, {width, 30}, at, Style(17, ui::TextAnchor::MiddleLeft), "");
+}
+
+// One button of an event's page, bound to its page handler's action.
+template <class Handler>
+struct PageAction {
+  const char* name;
+  const char* label;
+  void (Handler::*action)();
+  Vector2 size, at;
+  engine::Color color;
+};
+
+template <class Handler, size_t N>
+void AddPageActions(DebugPanelView& v, Transform* page, Handler* handler, const PageAction<Handler> (&actions)[N]) {
+  for (const PageAction<Handler>& a : actions) {
+    ui::Button* button = Button(a.name, page, a.label, a.size, a.at, a.color, 17);
+    button->onClick.AddListener([handler, action = a.action] { (handler->*action)(); });
+    v.buttons[a.name] = button;
+  }
+}
+
 }  // namespace
 
 DebugPanelView BuildDebugPanelView() {
@@ -137,35 +163,42 @@ DebugPanelView BuildDebugPanelView() {
   viewkit::Label("StarsLabel", l, {300, 40}, {-85, 76}, Style(20, ui::TextAnchor::MiddleLeft), "Stars of a won level");
   stars->onValueChanged.AddListener([tool = v.tool](int) { tool->OnStarCountValueChanged(); });
 
-  // Three pages under the grant rows, one shown at a time.
+  // Seven pages under the grant rows, one shown at a time.
   ui::Image* actionsFace = viewkit::Panel("ActionsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* resetsFace = viewkit::Panel("ResetsPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* infoFace = viewkit::Panel("InfoPage", l, {500, 280}, {0, -130}, palette::kTrack);
   ui::Image* streakFace = viewkit::Panel("StreakPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   ui::Image* raceFace = viewkit::Panel("RacePage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* voredFace = viewkit::Panel("VoredPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
+  ui::Image* towerFace = viewkit::Panel("TowerPage", l, {500, 280}, {0, -130}, palette::kPanelLight);
   v.actionsPage = actionsFace->gameObject();
   v.resetsPage = resetsFace->gameObject();
   v.infoPage = infoFace->gameObject();
   v.streakPage = streakFace->gameObject();
   v.racePage = raceFace->gameObject();
+  v.voredPage = voredFace->gameObject();
+  v.towerPage = towerFace->gameObject();
   struct Tab {
     const char* name;
     const char* label;
     GameObject* page;
     float x;
   };
-  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -200},
-                      {"ResetsTab", "Resets", v.resetsPage, -100},
-                      {"InfoTab", "Info", v.infoPage, 0},
-                      {"StreakTab", "Streak", v.streakPage, 100},
-                      {"RaceTab", "Race", v.racePage, 200}};
+  const Tab tabs[] = {{"ActionsTab", "Actions", v.actionsPage, -213},
+                      {"ResetsTab", "Resets", v.resetsPage, -142},
+                      {"InfoTab", "Info", v.infoPage, -71},
+                      {"StreakTab", "Streak", v.streakPage, 0},
+                      {"RaceTab", "Race", v.racePage, 71},
+                      {"VoredTab", "Vored", v.voredPage, 142},
+                      {"TowerTab", "Tower", v.towerPage, 213}};
+  const std::vector<GameObject*> pages = {v.actionsPage, v.resetsPage, v.infoPage, v.streakPage,
+                                          v.racePage,    v.voredPage,  v.towerPage};
   for (const Tab& tab : tabs) {
-    ui::Button* button = Button(tab.name, l, tab.label, {96, 36}, {tab.x, 28}, palette::kGrey, 18);
+    ui::Button* button = Button(tab.name, l, tab.label, {68, 36}, {tab.x, 28}, palette::kGrey, 16);
     GameObject* shown = tab.page;
-    button->onClick.AddListener(
-        [pages = std::vector<GameObject*>{v.actionsPage, v.resetsPage, v.infoPage, v.streakPage, v.racePage}, shown] {
-          for (GameObject* page : pages) page->SetActive(page == shown);
-        });
+    button->onClick.AddListener([pages, shown] {
+      for (GameObject* page : pages) page->SetActive(page == shown);
+    });
     v.buttons[tab.name] = button;
   }
 
@@ -259,8 +292,7 @@ DebugPanelView BuildDebugPanelView() {
   v.streakPage->SetActive(false);
   Transform* sp = T(streakFace);
   auto value = [sp](const std::string& name, Vector2 at, float width, const std::string& caption, float captionX) {
-    viewkit::Label(name + "Caption", sp, {110, 30}, {captionX, at.y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
-    return viewkit::Label(name, sp, {width, 30}, at, Style(17, ui::TextAnchor::MiddleLeft), "");
+    return PageValue(sp, name, at, width, caption, captionX);
   };
   v.streak = v.streakPage->AddComponent<events::streak::StreakDebugHandler>();
   v.streak->eventState = value("StreakEventState", {-110, 118}, 120, "State", -195);
@@ -280,13 +312,7 @@ DebugPanelView BuildDebugPanelView() {
       viewkit::Label("Caption", T(statusFace), {104, 36}, {}, Style(18, ui::TextAnchor::MiddleLeft, kDark));
   status->AddOptions({"None", "Won", "Lost", "Restore"});
   v.streak->streakStatus = status;
-  struct StreakAction {
-    const char* name;
-    const char* label;
-    void (events::streak::StreakDebugHandler::*action)();
-    Vector2 size, at;
-    engine::Color color;
-  };
+  using StreakAction = PageAction<events::streak::StreakDebugHandler>;
   const StreakAction streakActions[] = {
       {"StreakApply", "Apply", &events::streak::StreakDebugHandler::Apply, {110, 36}, {175, -12}, palette::kBlue},
       {"StreakResetData", "Reset streak", &events::streak::StreakDebugHandler::ResetData, {236, 38}, {-122, -62}, kRed},
@@ -309,19 +335,14 @@ DebugPanelView BuildDebugPanelView() {
        {122, -108},
        palette::kGrey},
   };
-  for (const StreakAction& a : streakActions) {
-    ui::Button* button = Button(a.name, sp, a.label, a.size, a.at, a.color, 17);
-    button->onClick.AddListener([handler = v.streak, action = a.action] { (handler->*action)(); });
-    v.buttons[a.name] = button;
-  }
+  AddPageActions(v, sp, v.streak, streakActions);
 
   // The race's page: the event's and round's state and clock, a participant's
   // score to set, the race's reset and its progress to the log.
   v.racePage->SetActive(false);
   Transform* rp = T(raceFace);
   auto raceValue = [rp](const std::string& name, Vector2 at, float width, const std::string& caption, float captionX) {
-    viewkit::Label(name + "Caption", rp, {110, 30}, {captionX, at.y}, Style(17, ui::TextAnchor::MiddleLeft), caption);
-    return viewkit::Label(name, rp, {width, 30}, at, Style(17, ui::TextAnchor::MiddleLeft), "");
+    return PageValue(rp, name, at, width, caption, captionX);
   };
   v.race = v.racePage->AddComponent<events::race::RaceEventDebugHandler>();
   v.race->eventState = raceValue("RaceEventState", {-110, 118}, 120, "State", -195);
@@ -337,13 +358,7 @@ DebugPanelView BuildDebugPanelView() {
       viewkit::Label("Caption", T(participantFace), {104, 36}, {}, Style(18, ui::TextAnchor::MiddleLeft, kDark));
   participant->AddOptions({"Player", "Racer 1", "Racer 2", "Racer 3", "Racer 4"});
   v.race->participant = participant;
-  struct RaceAction {
-    const char* name;
-    const char* label;
-    void (events::race::RaceEventDebugHandler::*action)();
-    Vector2 size, at;
-    engine::Color color;
-  };
+  using RaceAction = PageAction<events::race::RaceEventDebugHandler>;
   const RaceAction raceActions[] = {
       {"RaceApply", "Apply", &events::race::RaceEventDebugHandler::Apply, {110, 36}, {60, -14}, palette::kBlue},
       {"RaceResetAll", "Reset race", &events::race::RaceEventDebugHandler::ResetAll, {236, 38}, {-122, -62}, kRed},
@@ -360,11 +375,104 @@ DebugPanelView BuildDebugPanelView() {
        {-122, -108},
        palette::kGrey},
   };
-  for (const RaceAction& a : raceActions) {
-    ui::Button* button = Button(a.name, rp, a.label, a.size, a.at, a.color, 17);
-    button->onClick.AddListener([handler = v.race, action = a.action] { (handler->*action)(); });
-    v.buttons[a.name] = button;
-  }
+  AddPageActions(v, rp, v.race, raceActions);
+
+  // The delivery event's page: its state and the day's and the order step's
+  // clocks, a screen to open, the next order at once, the day's reset, quitting
+  // and its remote record to the clipboard.
+  v.voredPage->SetActive(false);
+  Transform* vp = T(voredFace);
+  auto voredValue = [vp](const std::string& name, Vector2 at, float width, const std::string& caption, float captionX) {
+    return PageValue(vp, name, at, width, caption, captionX);
+  };
+  v.vored = v.voredPage->AddComponent<events::vored::VoredEventDebug>();
+  v.vored->eventState = voredValue("VoredEventState", {-70, 118}, 200, "State", -195);
+  v.vored->eventTimer = voredValue("VoredEventTimer", {195, 118}, 100, "Day left", 95);
+  v.vored->orderStep = voredValue("VoredOrderStep", {-70, 86}, 200, "Step", -195);
+  v.vored->stateTimer = voredValue("VoredStateTimer", {195, 86}, 100, "Step left", 95);
+  v.vored->eventStartTime = voredValue("VoredEventStartTime", {20, 54}, 330, "Day", -195);
+  v.vored->serverTimer = voredValue("VoredServerTimer", {20, 22}, 330, "Server time", -195);
+  viewkit::Label("VoredScreenCaption", vp, {110, 30}, {-195, -14}, Style(17, ui::TextAnchor::MiddleLeft), "Screen");
+  ui::Image* screenFace = viewkit::Panel("VoredScreen", vp, {180, 36}, {-40, -14}, kField);
+  auto* screen = screenFace->gameObject()->AddComponent<ui::Dropdown>();
+  screen->set_targetGraphic(screenFace);
+  screen->captionText =
+      viewkit::Label("Caption", T(screenFace), {164, 36}, {}, Style(18, ui::TextAnchor::MiddleLeft, kDark));
+  // In the order of the event's popup kinds.
+  screen->AddOptions({"Main", "Info", "Announcement", "Reward", "Milestone", "Download"});
+  v.vored->voredEventPopup = screen;
+  using VoredAction = PageAction<events::vored::VoredEventDebug>;
+  const VoredAction voredActions[] = {
+      {"VoredShowPopup",
+       "Show",
+       &events::vored::VoredEventDebug::ShowEventPopup,
+       {110, 36},
+       {175, -14},
+       palette::kBlue},
+      {"VoredNextOrder",
+       "Next order now",
+       &events::vored::VoredEventDebug::SetOrderReceivedState,
+       {236, 38},
+       {-122, -62},
+       palette::kOrange},
+      {"VoredResetData",
+       "Reset day, quit",
+       &events::vored::VoredEventDebug::ResetEventData,
+       {236, 38},
+       {122, -62},
+       kRed},
+      {"VoredQuit",
+       "Quit the game",
+       &events::vored::VoredEventDebug::StopGamePlay,
+       {236, 38},
+       {-122, -108},
+       palette::kGrey},
+      {"VoredCopyRecord",
+       "Record to clipboard",
+       &events::vored::VoredEventDebug::GetFirebaseJson,
+       {236, 38},
+       {122, -108},
+       palette::kGrey},
+  };
+  AddPageActions(v, vp, v.vored, voredActions);
+
+  // The reward tower's page: the week's phase and clock, the skillets and the
+  // run's stage, skillets for the next run, the run's reset, the reward
+  // groups its stages name, and its remote record to the clipboard.
+  v.towerPage->SetActive(false);
+  Transform* tp = T(towerFace);
+  v.tower = v.towerPage->AddComponent<events::tower::TOFDebugTool>();
+  v.tower->eventState = PageValue(tp, "TowerEventState", {-110, 118}, 120, "Phase", -195);
+  v.tower->eventTimer = PageValue(tp, "TowerEventTimer", {150, 118}, 150, "Time left", 40);
+  v.tower->eventStartTime = PageValue(tp, "TowerEventStartTime", {20, 86}, 330, "Week", -195);
+  v.tower->serverTimer = PageValue(tp, "TowerServerTimer", {20, 54}, 330, "Server time", -195);
+  v.tower->skillets = PageValue(tp, "TowerSkillets", {-110, 22}, 120, "Skillets", -195);
+  v.tower->stage = PageValue(tp, "TowerStage", {150, 22}, 150, "Stage", 40);
+  v.tower->tOFRewardData =
+      viewkit::Label("TowerRewardGroups", tp, {470, 40}, {0, -112}, Style(14, ui::TextAnchor::UpperLeft), "");
+  using TowerAction = PageAction<events::tower::TOFDebugTool>;
+  const TowerAction towerActions[] = {
+      {"TowerGetSkillet",
+       "Skillets for a run",
+       &events::tower::TOFDebugTool::GetSkillet,
+       {236, 38},
+       {-122, -20},
+       palette::kBlue},
+      {"TowerResetLocal", "Reset the run", &events::tower::TOFDebugTool::ResetLocal, {236, 38}, {122, -20}, kRed},
+      {"TowerRewardData",
+       "Reward groups",
+       &events::tower::TOFDebugTool::LoadRewardData,
+       {236, 38},
+       {-122, -66},
+       palette::kOrange},
+      {"TowerCopyRecord",
+       "Record to clipboard",
+       &events::tower::TOFDebugTool::GetFireBaseJson,
+       {236, 38},
+       {122, -66},
+       palette::kGrey},
+  };
+  AddPageActions(v, tp, v.tower, towerActions);
 
   v.openConsoleButton = Button("OpenConsole", p, "Log console", {160, 44}, {405, 305}, palette::kGrey);
   GameObject* tick = viewkit::Label("CsTick", p, {220, 40}, {190, 305}, Style(18), "Support fix applied")->gameObject();

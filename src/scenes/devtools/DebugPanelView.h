@@ -2,11 +2,11 @@
 // The debug panel's object tree: its own canvas on top of the game (sorting
 // order 900), the DebugTool root kept across scene loads, and under it the
 // panel (debugParent, built hidden) with the speed and grant controls on the
-// left above five pages (actions, resets, the read-only values and
-// environment, the streak's and the race's), and the panel's log page on the right (kind toggles, clear,
-// export, and the rows under a hidden template row). The log
-// console's screens are built beside it, hidden: the console list with its
-// recycled rows and the save panel.
+// left above seven pages (actions, resets, the read-only values and
+// environment, the streak's, the race's, the delivery event's and the reward
+// tower's), and the panel's log page on the right (kind toggles,
+// clear, export, and the rows under a hidden template row). The log console's screens are built beside it, hidden: the
+// console list with its recycled rows and the save panel.
 //
 // BuildDebugPanelView returns the components with every reference and
 // button wired; the panel itself opens only through DebugTool::OpenDebug,
@@ -28,6 +28,8 @@
 #include "engine/ui/Text.h"
 #include "events/race/devtools/RaceDebug.h"
 #include "events/streak/devtools/StreakDebug.h"
+#include "events/tower/devtools/TowerDebug.h"
+#include "events/vored/devtools/VoredDebug.h"
 
 namespace devtoolsscene {
 
@@ -48,18 +50,23 @@ struct DebugPanelView {
   engine::ui::Button* openConsoleButton = nullptr;
   engine::ui::Button* closeButton = nullptr;
   // Every action button by the name of the tool's action it calls, the
-  // streak's and race's pages' buttons, and the five page tabs ("ActionsTab",
-  // "ResetsTab", "InfoTab", "StreakTab", "RaceTab").
+  // streak's, race's, delivery event's and tower's pages' buttons, and the
+  // seven page tabs ("ActionsTab", "ResetsTab", "InfoTab", "StreakTab",
+  // "RaceTab", "VoredTab", "TowerTab").
   std::map<std::string, engine::ui::Button*> buttons;
   engine::GameObject* actionsPage = nullptr;
   engine::GameObject* resetsPage = nullptr;
   engine::GameObject* infoPage = nullptr;
   engine::GameObject* streakPage = nullptr;
   engine::GameObject* racePage = nullptr;
+  engine::GameObject* voredPage = nullptr;
+  engine::GameObject* towerPage = nullptr;
   DisplayValuesDebugHandler* displayValues = nullptr;
   EnvironmentDebugHandler* environment = nullptr;
   events::streak::StreakDebugHandler* streak = nullptr;
   events::race::RaceEventDebugHandler* race = nullptr;
+  events::vored::VoredEventDebug* vored = nullptr;
+  events::tower::TOFDebugTool* tower = nullptr;
 
   // The panel's log page.
   DevTools::PopulateLogs* logPage = nullptr;

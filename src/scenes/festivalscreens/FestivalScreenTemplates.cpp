@@ -1,16 +1,23 @@
 #include "scenes/festivalscreens/FestivalScreenTemplates.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/festival/FestivalRecords.h"
+#include "events/festival/hud/FestivalEventIcon.h"
 #include "events/festival/screens/FestivalScreens.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 
 namespace festivalscreens {
 
@@ -28,8 +35,12 @@ namespace {
 // fridge's reward screen just above them; the level map over the street's
 // own level map (6), below the menu HUD (10).
 constexpr int kMainScreenSortingOrder = 99;
+constexpr int kRewardPopupSortingOrder = 100;
 constexpr int kRewardScreenSortingOrder = 101;
 constexpr int kLevelMapSortingOrder = 8;
+// The balance bar over the festival's popups and the fridge's reward screen,
+// whose dimmers cover the menu HUD's counters.
+constexpr int kBalanceBarSortingOrder = 102;
 
 constexpr engine::Color kFestival{0.05f, 0.45f, 0.55f, 1.0f};
 constexpr engine::Color kCard{0.10f, 0.30f, 0.42f, 1.0f};
@@ -42,6 +53,18 @@ constexpr float kPhaseStep = 340;
 constexpr Vector2 kLevelCard{210, 420};
 constexpr float kLevelStep = 230;
 constexpr Vector2 kRewardTile{84, 92};
+
+// The level map's bars by the screen's edges, or by the level row's (its 430
+// units about 45 under the centre) on a tall window. On a wide one the
+// gauge stands under the title, in the top's middle column that the menu
+// HUD leaves free at every height (its offers' icons stop at 400 units from
+// the left and start again at 740).
+constexpr Vector2 kTopEdge{0.5f, 1};
+constexpr Vector2 kBottomEdge{0.5f, 0};
+constexpr Vector2 kGaugeInTheTopBar{-75, -115};
+constexpr Vector2 kGaugeOverTheRow{0, 220};
+constexpr Vector2 kBottomOnTheEdge{0, 8};
+constexpr Vector2 kBottomUnderTheRow{0, -280};
 
 ui::ScrollRect* HorizontalRow(const std::string& name, Transform* parent, Vector2 size, Vector2 at, float contentWidth,
                               ui::RectTransform** content) {
@@ -86,6 +109,43 @@ rvf::RewardCard* RewardSlot(const std::string& name, Transform* parent, Vector2 
   return tile->GetComponent<rvf::RewardCard>();
 }
 
+// A row that lays its shown tiles out side by side about its centre.
+Transform* RewardRow(Transform* parent, Vector2 size, Vector2 at) {
+  ui::RectTransform* holder = Node("Rewards", parent, size, at);
+  auto* row = holder->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->set_spacing(20);
+  row->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  row->set_childControlWidth(false);
+  row->set_childControlHeight(false);
+  row->set_childForceExpandWidth(false);
+  row->set_childForceExpandHeight(false);
+  return T(holder);
+}
+
+// --- The balance bar ---
+
+// The HUD switch (EventHUDController) with its bar as its first child's
+// first child, on a canvas of its own over the festival's popups; hidden
+// until a popup that spends or pays asks for it.
+void BalanceBar(Transform* parent) {
+  ui::RectTransform* holder = Fill("FestivalHUD", parent);
+  auto* controller = holder->gameObject()->AddComponent<events::festival::EventHUDController>();
+  ui::RectTransform* layer = Fill("HudCanvas", T(holder));
+  auto* canvas = layer->gameObject()->AddComponent<ui::Canvas>();
+  canvas->set_overrideSorting(true);
+  canvas->set_sortingOrder(kBalanceBarSortingOrder);
+  ui::RectTransform* bar = Node("BalanceBar", T(layer), {460, 64}, {-20, -16}, {1, 1});
+  auto* balance = bar->gameObject()->AddComponent<events::festival::FestivalBalanceBar>();
+  const auto box = [&](const char* name, const char* icon, float x) {
+    ui::Image* face = Panel(name, T(bar), {220, 64}, {x, 0}, palette::kTrack);
+    Picture("Icon", T(face), icon, {52, 52}, {-78, 0});
+    return Label("Amount", T(face), {150, 52}, {26, 0}, Style(32, palette::kText, true));
+  };
+  balance->txtCoins = box("Coins", "Icon_Coin", -120);
+  balance->txtGems = box("Gems", "Icon_Gem", 120);
+  controller->hudBar = Hidden(bar->gameObject());
+}
+
 // --- The main screen ---
 
 rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
@@ -104,9 +164,10 @@ rvf::EventPhase* PhaseCard(Transform* parent, int phase) {
   LocalisedLabel("ProgressTitle", T(unlocked), "levelsCompleted", {300, 36}, {0, 40}, body);
   card->unlockedProgress = Label("Progress", T(unlocked), {300, 44}, {0, 0}, Style(34, palette::kText, true));
   // The play button carries a canvas of its own, so a lesson's dimming does
-  // not cover it.
+  // not cover it, and with it the raycaster that lets the canvas take taps.
   ui::Button* play = Play("PlayButton", T(unlocked), "play", -130);
   play->gameObject()->AddComponent<ui::Canvas>();
+  play->gameObject()->AddComponent<ui::GraphicRaycaster>();
   card->playButtons.emplace_back(play);
 
   GameObject* locked = Group("LockedState", parts);
@@ -178,6 +239,7 @@ GameObject* BuildMainScreen() {
       TextButton("KeyInfoButton", T(panel), "RVF_MainMenu_KeyInfo", {300, 76}, {60, -280}, palette::kBlue, 24);
   screen->fridgeInfoButton =
       TextButton("FridgeButton", T(panel), "RVF_Fridge_Title", {300, 76}, {400, -280}, kGolden, 26);
+  BalanceBar(T(canvas));
   root->SetActive(false);
   return root;
 }
@@ -221,8 +283,42 @@ rvf::LevelCard* LevelCard(Transform* parent, int level) {
   return card;
 }
 
+// The level map on a window where the menu HUD takes its tall shape (a
+// portrait window): the HUD's stacked counters stand over the top bar's
+// gauge and its quests over the bottom bar, so both bars move in to the
+// edges of the level row, clear of the HUD on any such window.
+class LevelMapShapeFitter : public viewkit::RoomFitter<bool> {
+  TRV_COMPONENT(LevelMapShapeFitter, "Corvane.Tarvello.RuvaneFestival.Ui.LevelMapShapeFitter")
+ public:
+  engine::Ref<ui::RectTransform> gauge, bottomBar;
+
+ protected:
+  std::optional<bool> Measure(ui::CanvasScaler& s) override {
+    const Vector2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    if (!(screen.x > 0) || !(screen.y > 0)) return std::nullopt;
+    // The room the menu HUD has, at the scale it is drawn at.
+    const float hudScale = HUDScaleFor(screen, s.ComputeScaleFactor(screen));
+    if (!(hudScale > 0)) return std::nullopt;
+    return HUDShapeFor({screen.x / hudScale, screen.y / hudScale}) == HUDShape::Tall;
+  }
+  void LayOut(const bool& tall) override {
+    if (ui::RectTransform* g = gauge.get()) {
+      g->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : kTopEdge);
+      g->set_anchorMax(g->anchorMin());
+      g->set_anchoredPosition(tall ? kGaugeOverTheRow : kGaugeInTheTopBar);
+    }
+    if (ui::RectTransform* b = bottomBar.get()) {
+      b->set_anchorMin(tall ? Vector2{0.5f, 0.5f} : kBottomEdge);
+      b->set_anchorMax(b->anchorMin());
+      b->set_pivot(tall ? Vector2{0.5f, 1} : kBottomEdge);
+      b->set_anchoredPosition(tall ? kBottomUnderTheRow : kBottomOnTheEdge);
+    }
+  }
+};
+
 GameObject* BuildLevelSelectionScreen() {
-  ui::Canvas* canvas = RootCanvas(std::string(kLevelSelectionTemplate), kLevelMapSortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas(std::string(kLevelSelectionTemplate), kLevelMapSortingOrder, &scaler);
   GameObject* root = canvas->gameObject();
   auto* screen = root->AddComponent<rvf::LevelSelectionScreen>();
   Panel("Background", T(canvas), {4000, 4000}, {}, kFestival);
@@ -236,16 +332,19 @@ GameObject* BuildLevelSelectionScreen() {
   // buttons keep clear of the quests' icon.
   ui::RectTransform* top = Node("TopBar", T(canvas), {1280, 170}, {0, 0}, {0.5f, 1});
   screen->txtPhase = Label("Phase", T(top), {240, 56}, {-60, 35}, Style(36, palette::kText, true));
-  ui::RectTransform* gauge = Node("FridgeGauge", T(top), {560, 60}, {330, -52});
-  screen->levelCounter = Label("LevelCounter", T(gauge), {110, 30}, {-200, 12}, Style(22, palette::kText, true));
-  ui::Image* track = Panel("FridgeTrack", T(gauge), {260, 26}, {-10, 12}, palette::kTrack);
-  ui::Image* fill = Panel("FridgeFill", T(track), {260, 26}, {}, palette::kCoin);
+  // The gauge hangs from the screen's top edge beside the title, or over the
+  // level row on a tall window (LevelMapShapeFitter).
+  ui::RectTransform* gauge = Node("FridgeGauge", T(canvas), {330, 60}, kGaugeInTheTopBar, kTopEdge);
+  gauge->set_pivot({0.5f, 0.5f});
+  screen->levelCounter = Label("LevelCounter", T(gauge), {70, 30}, {-128, 12}, Style(22, palette::kText, true));
+  ui::Image* track = Panel("FridgeTrack", T(gauge), {180, 24}, {-3, 12}, palette::kTrack);
+  ui::Image* fill = Panel("FridgeFill", T(track), {180, 24}, {}, palette::kCoin);
   fill->set_type(ui::Image::Type::Filled);
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0);
   screen->goldenFridgeFilled = fill;
-  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {260, 28}, {-10, -16}, Style(20));
-  Picture("Fridge", T(gauge), "GoldenFridge", {64, 64}, {200, 0});
+  LocalisedLabel("FridgeTitle", T(gauge), "RVF_Fridge_Title", {180, 26}, {-3, -15}, Style(18));
+  Picture("Fridge", T(gauge), "GoldenFridge", {54, 54}, {136, 0});
 
   ui::RectTransform* content = nullptr;
   const float width = kLevelStep * events::festival::kEventTotalLevel + 40;
@@ -253,7 +352,7 @@ GameObject* BuildLevelSelectionScreen() {
   for (int level = 0; level < events::festival::kEventTotalLevel; ++level)
     screen->levelCards.emplace_back(LevelCard(T(content), level));
 
-  ui::RectTransform* bottom = Node("BottomBar", T(canvas), {1280, 90}, {0, 8}, {0.5f, 0});
+  ui::RectTransform* bottom = Node("BottomBar", T(canvas), {1280, 90}, kBottomOnTheEdge, kBottomEdge);
   screen->closeButton = PictureButton("BackButton", T(bottom), "Close_X", {80, 80}, {-580, 0});
   ui::Button* quick = TextButton("QuickPlayButton", T(bottom), "play", {260, 80}, {40, 0}, palette::kGreen, 32);
   screen->quickPlayBtn = quick->gameObject();
@@ -266,6 +365,11 @@ GameObject* BuildLevelSelectionScreen() {
           ->gameObject();
   screen->claimAllBtn =
       TextButton("ClaimAllButton", T(bottom), "claimAll", {320, 76}, {430, 0}, palette::kGreen, 28)->gameObject();
+  BalanceBar(T(canvas));
+  auto* fitter = root->AddComponent<LevelMapShapeFitter>();
+  fitter->scaler = scaler;
+  fitter->gauge = gauge;
+  fitter->bottomBar = bottom;
   root->SetActive(false);
   return root;
 }
@@ -281,15 +385,7 @@ GameObject* BuildRewardScreen() {
   LocalisedLabel("Title", T(panel), "RVF_Fridge_Title", {600, 64}, {0, 200}, Style(42, palette::kCoin, true));
   LocalisedLabel("Description", T(panel), "RVF_Fridge_Desc", {680, 60}, {0, 135}, Style(26));
   Picture("Fridge", T(panel), "GoldenFridge", {110, 110}, {0, 50});
-  ui::RectTransform* holder = Node("Rewards", T(panel), {720, 110}, {0, -70});
-  auto* row = holder->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
-  row->set_spacing(20);
-  row->set_childAlignment(ui::TextAnchor::MiddleCenter);
-  row->set_childControlWidth(false);
-  row->set_childControlHeight(false);
-  row->set_childForceExpandWidth(false);
-  row->set_childForceExpandHeight(false);
-  screen->holder = T(holder);
+  screen->holder = RewardRow(T(panel), {720, 110}, {0, -70});
   GameObject* tile = BuildRewardCard();
   tile->transform()->SetParent(T(panel), false);
   screen->rewardCardTemplate = Hidden(tile)->GetComponent<rvf::RewardCard>();
@@ -299,14 +395,43 @@ GameObject* BuildRewardScreen() {
   return root;
 }
 
+// --- The festival reward popup ---
+
+// A claim's summed list holds one entry per reward type, four at the most.
+constexpr int kRewardPopupCards = 4;
+
+GameObject* BuildRewardPopup(rvf::FestivalViewSlot slot, const std::string& titleKey) {
+  const PopupCanvas popup = MakePopupCanvas(rvf::TemplateOf(slot), kRewardPopupSortingOrder, {760, 440});
+  auto* view = popup.root->AddComponent<rvf::RvfRewardScreen>();
+  LocalisedLabel("Title", T(popup.panel), titleKey, {620, 64}, {0, 160}, Style(40, palette::kCoin, true));
+  // The row centres the tiles shown.
+  Transform* row = RewardRow(T(popup.panel), {720, 110}, {0, 20});
+  for (int i = 0; i < kRewardPopupCards; ++i) {
+    rvf::RewardCard* card = RewardSlot(Numbered("RewardCard_", i + 1), row, {});
+    Hidden(card->gameObject());
+    view->lstRewardCards.emplace_back(card);
+  }
+  view->collectButton =
+      TextButton("CollectButton", T(popup.panel), "collect", {280, 80}, {0, -140}, palette::kGreen, 32);
+  view->closeButton = CloseCross(popup.panel);
+  popup.root->SetActive(false);
+  return popup.root;
+}
+
 }  // namespace
 
 void RegisterFestivalScreenTemplates() {
-  const auto add = [](std::string_view name, GameObject* (*build)()) { RegisterTemplateOnce(name, build); };
+  const auto add = [](std::string_view name, std::function<GameObject*()> build) {
+    RegisterTemplateOnce(name, std::move(build));
+  };
   add(kRewardCardTemplate, BuildRewardCard);
   add(rvf::TemplateOf(rvf::FestivalViewSlot::mainScreen), BuildMainScreen);
   add(kLevelSelectionTemplate, BuildLevelSelectionScreen);
   add(rvf::TemplateOf(rvf::FestivalViewSlot::rewardScreen), BuildRewardScreen);
+  add(rvf::TemplateOf(rvf::FestivalViewSlot::rvfRewardScreen),
+      [] { return BuildRewardPopup(rvf::FestivalViewSlot::rvfRewardScreen, "youEarned"); });
+  add(rvf::TemplateOf(rvf::FestivalViewSlot::rvfUnclaimedRewardScreen),
+      [] { return BuildRewardPopup(rvf::FestivalViewSlot::rvfUnclaimedRewardScreen, "RVF_MainMenu_FT_Sub_2"); });
 }
 
 }  // namespace festivalscreens

@@ -2,8 +2,9 @@
 // The view templates of the festival's screens, registered by name: each
 // template's root is a hidden canvas holding its screen's behaviour
 // (events/festival/screens/FestivalScreens.h) with every part it fills. The
-// main screen and the golden fridge's reward screen take their view slots'
-// templates (RvfUiManager's TemplateOf), so the view manager makes them.
+// main screen, the golden fridge's reward screen and the two reward popups
+// take their view slots' templates (RvfUiManager's TemplateOf), so the view
+// manager makes them.
 // Placeholder art; landscape 1280 x 720 reference, and a portrait screen
 // keeps the same 1280 units across.
 
@@ -14,7 +15,7 @@ namespace festivalscreens {
 inline constexpr std::string_view kLevelSelectionTemplate = "RvfLevelSelectionScreen";
 inline constexpr std::string_view kRewardCardTemplate = "RvfRewardCard";
 
-// Registers the four templates once (a second call keeps the first ones);
+// Registers the six templates once (a second call keeps the first ones);
 // before the view manager's stand-in panels, which fill only empty names.
 void RegisterFestivalScreenTemplates();
 

@@ -304,7 +304,7 @@ bool RewardsService::HasLowCurrency(const std::vector<contracts::RewardsData>& p
 }
 
 contracts::RewardAmounts RewardsService::DeductCurrencies(const std::vector<contracts::RewardsData>& prices,
-                                                          const std::string& sinkType) {
+                                                          const std::string& sinkType, int itemLevel) {
   contracts::Wallet& wallet = contracts::Get<contracts::Wallet>();
   contracts::RewardAmounts spent;
   // The report names the prices it took, in order; one that took none names
@@ -328,7 +328,8 @@ contracts::RewardAmounts RewardsService::DeductCurrencies(const std::vector<cont
     taken = taken ? *taken + "," + price.rewardID : price.rewardID;
   }
   PlayerExperience::IncreaseXPForSourceAndSync();
-  contracts::Get<contracts::Wallet>().ReportSpent(spent.coins, spent.gems, {sinkType, contracts::SourceName(taken)});
+  contracts::Get<contracts::Wallet>().ReportSpent(spent.coins, spent.gems, {sinkType, contracts::SourceName(taken)},
+                                                  itemLevel);
   return spent;
 }
 

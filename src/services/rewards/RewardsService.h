@@ -38,7 +38,7 @@ class RewardsService final : public contracts::Rewards {
   contracts::RewardAmounts GiveRewards(const contracts::RewardsData& reward, bool dontUpdateHud,
                                        engine::Vector3 flyFrom, bool trackAnalytics, int multiplierValue) override;
   contracts::RewardAmounts DeductCurrencies(const std::vector<contracts::RewardsData>& prices,
-                                            const std::string& sinkType) override;
+                                            const std::string& sinkType, int itemLevel = 0) override;
   bool HasLowCurrency(const std::vector<contracts::RewardsData>& prices) override;
   const contracts::EventAnalyticsSlots* BoosterReport() override;
 

@@ -3,6 +3,7 @@
 // families of indexed keys ("curLN0", "curLN1", ...).
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ int Count(size_t size) { return static_cast<int>(size); }
 // Whole tables are written slot by slot, and only the slots a load would not
 // read back as they are: the setters already skip a value the store holds,
 // and a slot still at the value its loader reads for a missing key stays
-// missing. So the result's save of every level slot writes the one that
-// changed, on a fresh profile as on an old one.
+// missing. So a save of a whole table writes only the slots that changed, on
+// a fresh profile as on an old one.
 bool ReadsBackAsMissing(std::string_view key, bool atLoadDefault) { return atLoadDefault && !SavedKey(key).Has(); }
 
 void SaveScrambledSlot(std::string_view key, int32_t value, int32_t loadDefault) {
@@ -115,6 +116,28 @@ std::string StreetListKey(int street, std::string_view family, int entry) {
   key += std::to_string(entry);
   return key;
 }
+
+// The keys of one street's list (StreetListKey's) built in one buffer: a
+// save walks a thousand of them at a level's start and result.
+class StreetListKeys {
+ public:
+  StreetListKeys(int street, std::string_view family) : key_("CITY") {
+    key_ += std::to_string(street);
+    key_ += family;
+    prefix_ = key_.size();
+  }
+  std::string_view At(int entry) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, entry).ptr;
+    key_.resize(prefix_);
+    key_.append(digits, end);
+    return key_;
+  }
+
+ private:
+  std::string key_;
+  size_t prefix_ = 0;
+};
 
 }  // namespace
 
@@ -204,10 +227,12 @@ void Global::SaveCityDetails() {
   // Every street that has a list is written. (Walking the street numbers
   // 0..count-1 and looking each up would fail on the first street without one.)
   for (const auto& [street, levels] : levelAllStars) {
-    for (int k = 0; k < Count(levels.size()); ++k) SaveTextSlot(StreetListKey(street, "LAS", k), levels[k], "");
+    StreetListKeys keys(street, "LAS");
+    for (int k = 0; k < Count(levels.size()); ++k) SaveTextSlot(keys.At(k), levels[k], "");
   }
   for (const auto& [street, attempts] : levelAttemptCountPerCity) {
-    for (int n = 0; n < Count(attempts.size()); ++n) SaveIntSlot(StreetListKey(street, "LACPC", n), attempts[n], 0);
+    StreetListKeys keys(street, "LACPC");
+    for (int n = 0; n < Count(attempts.size()); ++n) SaveIntSlot(keys.At(n), attempts[n], 0);
   }
   SaveFlags("seg_container", seg_container);
 }

@@ -468,6 +468,97 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
   EXPECT_EQ(State(a), "Big");
 }
 
+// An animator keeps the objects its tracks' paths named until the tree under
+// it changes. Each change below makes the path "Body/Icon" name another
+// object (or none): the next frame must write there, and no more to the old
+// one. The tree is whole before the first frame, so a change is only the
+// step named.
+TEST_F(AnimatorTest, ATrackFollowsItsPathWhenTheTreeUnderTheAnimatorChanges) {
+  auto grow = AnimatorController::FromJson(R"({"layers": [{"defaultState": "Grow", "states": [
+    {"name": "Grow", "length": 1, "loop": true,
+     "tracks": [{"path": "Body/Icon", "property": "localScale.x", "keys": [[0, 2], [1, 2]]}]}]}]})");
+  // root: Body (Icon, Badge), Shelf (Icon).
+  struct Tree {
+    GameObject* body;
+    GameObject* icon;
+    GameObject* badge;
+    GameObject* shelf;
+    GameObject* shelfIcon;
+  };
+  struct Case {
+    const char* change;
+    std::function<GameObject*(const Tree&)> apply;  // the object the path names after it
+  } cases[] = {
+      {"the icon renamed away, the badge renamed to its name",
+       [](const Tree& t) {
+         t.icon->set_name("OldIcon");
+         t.badge->set_name("Icon");
+         return t.badge;
+       }},
+      {"the badge renamed to the icon's name and put first",
+       [](const Tree& t) {
+         t.badge->set_name("Icon");
+         t.badge->transform()->SetAsFirstSibling();
+         return t.badge;
+       }},
+      {"a new icon made",
+       [](const Tree& t) {
+         engine::DestroyImmediate(t.badge);
+         GameObject* other = GameObject::Create("Icon", t.body->transform());
+         t.icon->set_name("OldIcon");
+         return other;
+       }},
+      {"the icon destroyed",
+       [](const Tree& t) {
+         engine::DestroyImmediate(t.icon);
+         return static_cast<GameObject*>(nullptr);
+       }},
+      {"the icon moved out from under the animator",
+       [](const Tree& t) {
+         t.icon->transform()->SetParent(nullptr);
+         return static_cast<GameObject*>(nullptr);
+       }},
+      {"the shelf's icon moved to the body, the body's icon renamed",
+       [](const Tree& t) {
+         t.shelfIcon->transform()->SetParent(t.body->transform());
+         t.icon->set_name("OldIcon");
+         return t.shelfIcon;
+       }},
+      {"the body renamed away, the shelf renamed to its name",
+       [](const Tree& t) {
+         t.body->set_name("OldBody");
+         t.shelf->set_name("Body");
+         return t.shelfIcon;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Animator* a = MakeAnimator();
+    a->set_runtimeAnimatorController(grow);
+    Tree t{};
+    t.body = GameObject::Create("Body", a->transform());
+    t.icon = GameObject::Create("Icon", t.body->transform());
+    t.badge = GameObject::Create("Badge", t.body->transform());
+    t.shelf = GameObject::Create("Shelf", a->transform());
+    t.shelfIcon = GameObject::Create("Icon", t.shelf->transform());
+    Step(1, kDt);
+    ASSERT_FLOAT_EQ(t.icon->transform()->localScale().x, 2.0f);
+    ASSERT_FLOAT_EQ(t.shelfIcon->transform()->localScale().x, 1.0f);
+    engine::Ref<GameObject> old(t.icon);
+    old->transform()->set_localScale({1, 1, 1});
+    GameObject* now = c.apply(t);
+    Step(1, kDt);
+    if (now) {
+      EXPECT_FLOAT_EQ(now->transform()->localScale().x, 2.0f) << "the object the path names now";
+    }
+    if (old && old.get() != now) {
+      EXPECT_FLOAT_EQ(old->transform()->localScale().x, 1.0f) << "the object it named";
+    }
+    if (old && !old->transform()->parent()) engine::DestroyImmediate(old.get());
+    engine::DestroyImmediate(a->gameObject());
+  }
+}
+
 TEST(AnimatorControllerTest, MalformedDataIsRejectedWithTheReason) {
   struct Case {
     const char* json;

@@ -174,6 +174,43 @@ TEST_F(FestivalEventClockTest, TheRunningEventsAlarmsEndItsPhasesAndTheEventOnTh
   EXPECT_NEAR(Hours(clock_.GetCooldownRemainingTime()), 24, 0.05);
 }
 
+// The event's start, a phase's end (by its alarm, or by the check that finds
+// it over) and the next phase's start are each reported once, however often
+// the clock is checked and by however many clocks (a restart).
+TEST_F(FestivalEventClockTest, TheEventsStartAndEachPhasesEndAndStartAreReportedOnce) {
+  std::vector<std::string> reported;
+  const auto listen = [&reported](FestivalEventClock& clock) {
+    clock.reports.eventStarted = [&reported] { reported.push_back("event start"); };
+    clock.reports.phaseStarted = [&reported](int phase) { reported.push_back("start " + std::to_string(phase)); };
+    clock.reports.phaseEnded = [&reported](int phase, int level) {
+      reported.push_back("end " + std::to_string(phase) + " at level " + std::to_string(level));
+    };
+  };
+  listen(clock_);
+  clock_.CheckEventTimings();
+  clock_.CheckEventTimings();
+  EXPECT_EQ(reported, std::vector<std::string>{"event start"}) << "phase 1's start is the event's";
+
+  // Levels 1 and 2 done: the phase ends with level 3 unplayed.
+  RvfGameData game = FestivalProgress::GameData();
+  game.GetLevelData(0, 0)->isLevelCompleted = true;
+  game.GetLevelData(0, 1)->isLevelCompleted = true;
+  FestivalProgress::SetGameData(game);
+  reported.clear();
+  After(167 * kHourSeconds + 1);
+  EXPECT_EQ(reported, std::vector<std::string>{"end 0 at level 3"}) << "phase 1's alarm";
+  reported.clear();
+  After(kHourSeconds);
+  clock_.CheckEventTimings();
+  EXPECT_EQ(reported, std::vector<std::string>{"start 1"}) << "phase 2 opens; phase 1's end is not told again";
+
+  reported.clear();
+  FestivalEventClock restarted;
+  listen(restarted);
+  restarted.CheckEventTimings();
+  EXPECT_EQ(reported, std::vector<std::string>{}) << "a restart reports nothing again";
+}
+
 // Every screen change checks the event: a check that finds nothing changed
 // writes no preference row (the main screen's flag was written cleared at
 // each one, a new row on a new player's first screens).

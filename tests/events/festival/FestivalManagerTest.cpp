@@ -11,6 +11,7 @@
 
 #include "contracts/CloudSave.h"
 #include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -225,6 +226,39 @@ TEST_F(FestivalRemoteRecordTest, MissingMembersKeepTheirDefaultsAndABrokenTextCl
   handler.ReceiveRemoteData(R"({"enableFeature":true,)");
   EXPECT_FALSE(FestivalManager::IsEnabled(handler.rvfFirebaseData()));
   EXPECT_TRUE(log.Contains("\"FirebaseRuvaneFestivalData\" gives no record"));
+}
+
+// The record read every frame is found through the registry only when the
+// registry changed; a kept answer must follow a handler stored, replaced or
+// dropped, and a record changed in place.
+TEST_F(FestivalRemoteRecordTest, TheRecordReadInPlaceFollowsTheRegistryAndTheHandlersRecord) {
+  ::DependencyResolver::ResetForTests();
+  EXPECT_FALSE(FestivalManager::IsEnabled(*RvfFirebaseDataHandler::CurrentInPlace())) << "nothing registered";
+
+  auto first = std::make_shared<RvfFirebaseDataHandler>();
+  first->ReceiveRemoteData(R"({"enableFeature":true,"unlockAtXpLevel":4})");
+  ::DependencyResolver::Register<::RvfFirebaseDataHandler>(first);
+  EXPECT_EQ(RvfFirebaseDataHandler::CurrentInPlace().get(), &first->rvfFirebaseData());
+  EXPECT_TRUE(FestivalManager::IsEnabled(*RvfFirebaseDataHandler::CurrentInPlace()));
+
+  first->ReceiveRemoteData(R"({"enableFeature":false})");
+  EXPECT_FALSE(FestivalManager::IsEnabled(*RvfFirebaseDataHandler::CurrentInPlace())) << "the record changed in place";
+
+  auto second = std::make_shared<RvfFirebaseDataHandler>();
+  second->ReceiveRemoteData(R"({"enableFeature":true,"unlockAtXpLevel":7})");
+  ::DependencyResolver::Register<::RvfFirebaseDataHandler>(second);
+  EXPECT_EQ(RvfFirebaseDataHandler::CurrentInPlace()->unlockAtXpLevel, 7) << "the replacing handler";
+  EXPECT_EQ(RvfFirebaseDataHandler::Current().unlockAtXpLevel, 7);
+
+  ::DependencyResolver::ResetForTests();
+  EXPECT_FALSE(FestivalManager::IsEnabled(*RvfFirebaseDataHandler::CurrentInPlace())) << "the handler dropped";
+
+  ::DependencyResolver::Register<::RvfFirebaseDataHandler, RvfFirebaseDataHandler>();
+  const auto built =
+      std::dynamic_pointer_cast<RvfFirebaseDataHandler>(::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_TRUE(built);
+  EXPECT_EQ(RvfFirebaseDataHandler::CurrentInPlace().get(), &built->rvfFirebaseData()) << "a mapping built anew";
+  ::DependencyResolver::ResetForTests();
 }
 
 }  // namespace

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
+#include "core/timing/ServerDateTimeSource.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerConfig.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
@@ -36,6 +39,13 @@ constexpr int64_t kDay = 24 * kHour;
 // 2024-01-01 00:00 UTC, a Monday.
 constexpr int64_t kMonday = 1'704'067'200;
 constexpr int64_t kMonday1715 = kMonday + 17 * kHour + 15 * 60;
+
+// The alarms' server clock, reading the test's.
+struct AlarmClock : Utilities::IServerDateTime {
+  int64_t* now;
+  explicit AlarmClock(int64_t* n) : now(n) {}
+  engine::DateTime Now() override { return engine::DateTime::FromUnixTimeSeconds(*now); }
+};
 
 struct CountedCloudCopy : contracts::CloudSave {
   void SaveAllDataToCloud() override { ++saves; }
@@ -56,12 +66,35 @@ struct TableRewards : contracts::Rewards {
     granted.push_back(r);
     return model.GiveRewards(r, hud, at, track, multiplier);
   }
-  contracts::RewardAmounts DeductCurrencies(const std::vector<contracts::RewardsData>& prices,
-                                            const std::string& sink) override {
-    return model.DeductCurrencies(prices, sink);
+  contracts::RewardAmounts DeductCurrencies(const std::vector<contracts::RewardsData>& prices, const std::string& sink,
+                                            int itemLevel) override {
+    return model.DeductCurrencies(prices, sink, itemLevel);
   }
   bool HasLowCurrency(const std::vector<contracts::RewardsData>& prices) override {
     return model.HasLowCurrency(prices);
+  }
+};
+
+// Each report as the dispatcher would read it: the event and the tower
+// reporter's slots at that moment, and the spends with their fields.
+struct Report {
+  contracts::AnalyticsEventName event;
+  contracts::EventAnalyticsSlots slots;
+  std::string popupText1, popupText3;
+};
+struct RecordedAnalytics : contracts::Analytics {
+  const contracts::EventAnalyticsSlots* reporter = nullptr;
+  std::vector<Report> reports;
+  std::vector<std::pair<contracts::CurrencySunkReport, double>> sunk;  // with the milestone field
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName e) override {
+    reports.push_back({e, reporter ? *reporter : contracts::EventAnalyticsSlots{}, Global::PopupCustomAttrib1,
+                       Global::PopupCustomAttrib3});
+  }
+  void SendCurrencySunk(const contracts::CurrencySunkReport& r) override { sunk.emplace_back(r, Global::milestoneNum); }
+  std::vector<contracts::AnalyticsEventName> Events() const {
+    std::vector<contracts::AnalyticsEventName> out;
+    for (const Report& r : reports) out.push_back(r.event);
+    return out;
   }
 };
 
@@ -80,6 +113,8 @@ class TowerTest : public testing_support::EngineTest {
     engine().SetService<engine::PreferenceStore>(prefs_);
     engine().SetService<contracts::CloudSave>(cloud_);
     engine().SetService<contracts::Rewards>(rewards_);
+    engine().SetService<contracts::Analytics>(analytics_);
+    Utilities::ServerDateTimeSource::Install(std::make_shared<AlarmClock>(&now_));
     GameManagerWallet::InstallForRun(engine());
     for (const char* id : {"rg_1", "rg_2", "rg_3"})
       rewards_->table[id] = {Reward(contracts::RewardDataType::Coins, 100, id)};
@@ -92,6 +127,7 @@ class TowerTest : public testing_support::EngineTest {
   }
   void TearDown() override {
     manager_.reset();
+    Utilities::ServerDateTimeSource::ResetForTests();
     Global::ResetForTests();
     engine::PlayerPrefs::ResetForTests();
     EngineTest::TearDown();
@@ -106,7 +142,9 @@ class TowerTest : public testing_support::EngineTest {
     w.starsBefore = [this] { return starsBefore_; };
     w.setPopupFlag = [this](TowerPopupFlag f, bool v) { flags_[f] = v; };
     w.rebuildPopups = [this] { ++rebuilds_; };
+    w.levelCoins = [this] { return levelCoins_; };
     manager_ = std::make_unique<TowerManager>(std::move(w));
+    analytics_->reporter = &manager_->analytics().slots();
   }
   TowerManager& m() { return *manager_; }
   static ZadudUvAruziraGameData G() { return TowerManager::GameData(); }
@@ -130,7 +168,9 @@ class TowerTest : public testing_support::EngineTest {
   std::shared_ptr<engine::PreferenceStore> prefs_ = std::make_shared<engine::MemoryPreferenceStore>();
   std::shared_ptr<CountedCloudCopy> cloud_ = std::make_shared<CountedCloudCopy>();
   std::shared_ptr<TableRewards> rewards_ = std::make_shared<TableRewards>();
+  std::shared_ptr<RecordedAnalytics> analytics_ = std::make_shared<RecordedAnalytics>();
   ZadudUvAruziraFirebaseData config_;
+  int levelCoins_ = 0;
   int64_t now_ = kMonday;
   int playerLevel_ = 10;
   std::optional<int> starsBefore_ = 0;
@@ -432,6 +472,120 @@ TEST_F(TowerTest, WhatARunGatheredIsPaidOnceAcrossACollectARestartAndTheWeeksEnd
   m().OnStateChanged();
   EXPECT_EQ(GameManagerWallet::TC(), 357);
   EXPECT_EQ(rewards_->granted.size(), 3u);
+}
+
+// --- The phase's countdown ---
+
+TEST_F(TowerTest, TheCountdownTellsEachSecondOnceOpensTheTowerAndPaysAndClearsTheWeekAtItsEnd) {
+  std::vector<int64_t> told;
+  engine::Connection listening(m().ZadudUvAruziraTimer,
+                               engine::Delegate<int64_t>([&](int64_t s) { told.push_back(s); }));
+  const int64_t announcementEnd = kMonday1715 + 24 * kHour;
+  now_ = announcementEnd - 10;
+  m().OnStateChanged();
+  ASSERT_TRUE(m().CountdownRunning()) << "the announcement counts down";
+  Step(5, 0.1f);
+  EXPECT_EQ(told, (std::vector<int64_t>{10})) << "frames within one second tell it once";
+  now_ += 1;
+  Step(2, 0.1f);
+  EXPECT_EQ(told.back(), 9);
+
+  flags_.clear();
+  now_ = announcementEnd + 1;
+  Step(2, 0.1f);
+  EXPECT_TRUE(m().IsEventRunning()) << "the tower opens when the announcement ends, with no screen change";
+  EXPECT_TRUE(flags_[TowerPopupFlag::Entry]) << "and raises its entry popup";
+  EXPECT_TRUE(m().CountdownRunning()) << "the running phase counts down next";
+
+  ASSERT_TRUE(m().StartRun());
+  m().AddRunReward(Reward(contracts::RewardDataType::Coins, 100, "rg_1"));
+  told.clear();
+  now_ = announcementEnd + 24 * kHour + 1;
+  Step(2, 0.1f);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), 0) << "the end is told as no time left";
+  EXPECT_EQ(rewards_->granted.size(), 1u) << "the unfinished run is paid at the week's end";
+  EXPECT_EQ(G(), ZadudUvAruziraGameData{}) << "and the week cleared";
+  EXPECT_FALSE(m().CountdownRunning());
+  Step(2, 0.1f);
+  EXPECT_EQ(rewards_->granted.size(), 1u) << "paid once";
+}
+
+// --- Reports ---
+
+TEST_F(TowerTest, ARunsStartAndAGoldenSkilletAreReportedWithTheRunId) {
+  using E = contracts::AnalyticsEventName;
+  Running();
+  ASSERT_TRUE(m().StartRun());  // the free run: the run id is still 0
+  ASSERT_EQ(analytics_->Events(), (std::vector<E>{E::tower_of_fortune}));
+  EXPECT_EQ(analytics_->reports[0].slots.CustomMetric1, 3) << "the skillets a run asks for";
+  EXPECT_EQ(analytics_->reports[0].slots.CustomAttrib1, "main_event_start");
+  EXPECT_EQ(analytics_->reports[0].slots.CustomAttrib2, "1") << "run id 0 goes out as 1";
+
+  analytics_->reports.clear();
+  levelCoins_ = 140;
+  Win(2);  // the first skillet of a collection starts run id 1
+  ASSERT_EQ(analytics_->Events(), (std::vector<E>{E::golden_skillet, E::tof_level_attempt}));
+  const contracts::EventAnalyticsSlots& skillet = analytics_->reports[0].slots;
+  EXPECT_EQ(skillet.CustomMetric1, 1);
+  EXPECT_EQ(skillet.CustomMetric2, 3);
+  EXPECT_EQ(skillet.CustomAttrib2, "1");
+  const contracts::EventAnalyticsSlots& cleared = analytics_->reports[1].slots;
+  EXPECT_EQ(cleared.CustomAttrib1, "LevelCleared");
+  EXPECT_EQ(cleared.CustomMetric3, 140) << "the level's coins";
+  EXPECT_EQ(cleared.CustomAttrib3, "") << "a cleared level carries no replay text";
+  EXPECT_EQ(cleared.CustomAttrib4, "1");
+
+  analytics_->reports.clear();
+  Win(3, 1);
+  EXPECT_TRUE(analytics_->reports.empty()) << "a replayed win earns no skillet and sends nothing";
+}
+
+TEST_F(TowerTest, ALevelAttemptSaysWhetherItWasReplayedAndAPopupKeepsTheLastTexts) {
+  using R = contracts::TowerAttemptResult;
+  TowerService service;
+  TowerAnalytics& a = service.manager().analytics();
+  analytics_->reporter = &a.slots();
+  struct Case {
+    R result;
+    int isReplayed;
+    const char* replayText;
+  } cases[] = {{R::LevelFailed, 0, "not_replayed"}, {R::LevelAbandoned, 1, "replayed"}, {R::LevelCleared, 1, ""}};
+  for (const Case& c : cases) {
+    service.TrackTOFLevelAttempt(0, 0, 0, c.result, 4, c.isReplayed, 2);
+    const contracts::EventAnalyticsSlots& s = analytics_->reports.back().slots;
+    EXPECT_EQ(s.CustomAttrib1, NameOf(c.result));
+    EXPECT_EQ(s.CustomAttrib2, "4");
+    EXPECT_EQ(s.CustomAttrib3, c.replayText) << NameOf(c.result);
+    EXPECT_EQ(s.CustomAttrib4, "2");
+  }
+  ASSERT_EQ(service.AnalyticsReporter(), &a.slots()) << "the dispatcher reads the same slots";
+
+  a.TrackTOF(5, 2, TowerAnalyticsConstants::MainEventEnd, 4);
+  a.TrackPopupOpened(TowerPopupType::tof_exit, 0);
+  const Report& popup = analytics_->reports.back();
+  EXPECT_EQ(popup.event, contracts::AnalyticsEventName::pop_up);
+  EXPECT_EQ(popup.popupText1, "tof_exit");
+  EXPECT_EQ(popup.popupText3, "1");
+  EXPECT_EQ(popup.slots.CustomMetric1, 0) << "the metrics are cleared";
+  EXPECT_EQ(popup.slots.CustomAttrib1, "main_event_end") << "the last report's texts stay";
+}
+
+TEST_F(TowerTest, APaidContinueIsReportedAsAReplaySpendOfTheStageAndRun) {
+  Running();
+  ASSERT_TRUE(m().StartRun());
+  TowerManager::set_tofID(3);
+  m().AddToCurrentStageIndex(2);
+  GameManagerWallet::set_TG(20);
+  ASSERT_EQ(m().ContinueAfterBurnt(), TowerContinue::Free);
+  EXPECT_TRUE(analytics_->sunk.empty()) << "the free continue spends nothing";
+  ASSERT_EQ(m().ContinueAfterBurnt(), TowerContinue::Paid);
+  ASSERT_EQ(analytics_->sunk.size(), 1u);
+  const auto& [spend, milestone] = analytics_->sunk[0];
+  EXPECT_EQ(spend.type, "tof_replay");
+  EXPECT_EQ(spend.gems, 5);
+  EXPECT_EQ(spend.level, 3) << "the run id";
+  EXPECT_EQ(milestone, 3) << "the stage being played, counted from 1";
 }
 
 TEST_F(TowerTest, RewardIconsGrowPastTheirThresholds) {

@@ -3,7 +3,8 @@
 // first start, a day kept or renewed), the order machine (the wait, the
 // order, the preparation and its delivery window, the failure, the pause),
 // the smileys of a delivery by the window left, one milestone per delivery,
-// the pending rewards' payment and the analytics each step reports.
+// the pending rewards' payment and the analytics each step reports; the
+// reminder left when the player leaves the game, and the icon's tap report.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,12 @@
 #include "contracts/Rewards.h"
 #include "core/timing/Scheduler.h"
 #include "core/timing/ServerDateTimeSource.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredManager.h"
+#include "events/vored/VoredNotifications.h"
 #include "events/vored/VoredProgress.h"
 #include "state/global/Global.h"
 #include "support/EngineTest.h"
@@ -408,6 +412,145 @@ TEST_F(VoredManagerTest, ADeliveryReportsItsSecondsAndSmileysAndTheDaysFinishedO
   EXPECT_EQ(P().currentState, State::DeliverySuccessState) << "the outcome waits for its screen";
   EXPECT_EQ(rewards_->granted.size(), 2u) << "the delivery and the milestone at 5";
   EXPECT_EQ(P().pendingRewards.size(), 0u) << "re-entering the delivered step books nothing again";
+}
+
+// --- The reminder left on leaving the game, the icon's tap ---
+
+struct Reminder {
+  int id;
+  std::string title, message;
+  int seconds;
+  bool operator==(const Reminder&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reminder& r) {
+  return out << r.id << " \"" << r.title << "\" in " << r.seconds << " s";
+}
+
+class VoredReminderTest : public VoredManagerTest {
+ protected:
+  void SetUp() override {
+    VoredManagerTest::SetUp();
+    config_.enableNotification = true;
+    config_.orderReceivedNotification = {"voredNextOrderTitle", "voredNextOrderText"};
+    config_.orderReadyNotification = {"voredReadyTitle", "voredReadyText"};
+    config_.orderAboutToFail = {"voredHurryTitle", "voredHurryText"};
+  }
+  // What leaving the game now schedules.
+  std::vector<Reminder> Leave() {
+    std::vector<Reminder> sent;
+    VoredEventNotificationManager reminders(
+        m(), [&](int id, const std::string& title, const std::string& message, int seconds) {
+          sent.push_back({id, title, message, seconds});
+        });
+    reminders.SetVoredNotification();
+    return sent;
+  }
+  // The day's first order, accepted: its preparation has just begun.
+  void Preparing() {
+    m().StartProcess();
+    m().CheckAndMoveToNextGameplayState(State::OrderReceivedState);
+    ASSERT_EQ(P().currentState, State::PreparationState);
+  }
+};
+
+TEST_F(VoredReminderTest, LeavingTheGameSchedulesTheReminderOfTheStepInForceAtItsMoment) {
+  const struct {
+    const char* what;
+    std::function<void()> reach;
+    std::vector<Reminder> expected;
+  } cases[] = {
+      {"an order waits to be accepted", [this] { m().StartProcess(); }, {}},
+      {"3 minutes into a 10-minute preparation",
+       [this] {
+         Preparing();
+         now_ += 3 * kMinute;
+       },
+       {{5002, "voredReadyTitle", "voredReadyText", 7 * 60}}},
+      {"20 minutes of the delivery window left",
+       [this] {
+         ReadyOrder();
+         now_ = P().currentStateEndTime - 20 * kMinute;
+       },
+       {{5003, "voredHurryTitle", "voredHurryText", 15 * 60}}},
+      {"4 minutes of the delivery window left",
+       [this] {
+         ReadyOrder();
+         now_ = P().currentStateEndTime - 4 * kMinute;
+       },
+       {}},
+      {"the wait for the next order after a delivery",
+       [this] {
+         ReadyOrder();
+         m().CheckAndMoveToNextGameplayState(State::OrderReadyState);
+         m().CheckAndMoveToNextGameplayState(State::DeliverySuccessState);
+         ASSERT_EQ(P().currentState, State::AwaitNextOrderState);
+         now_ += 10 * kMinute;
+       },
+       {{5001, "voredNextOrderTitle", "voredNextOrderText", 50 * 60}}},
+      {"a preparation whose end has passed unseen",
+       [this] {
+         Preparing();
+         now_ += 10 * kMinute;
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs_->DeleteAll();
+    now_ = kMonday10;
+    Make();
+    c.reach();
+    EXPECT_EQ(Leave(), c.expected);
+  }
+}
+
+TEST_F(VoredReminderTest, NoReminderIsLeftWhenTheRecordForbidsThemOrTheDayIsNotRunning) {
+  Preparing();
+  config_.enableNotification = false;
+  EXPECT_TRUE(Leave().empty()) << "reminders switched off";
+
+  config_.enableNotification = true;
+  online_ = false;
+  m().StartProcess();
+  ASSERT_EQ(m().currentState(), VoredEventState::OfflineState);
+  EXPECT_TRUE(Leave().empty()) << "offline";
+
+  online_ = true;
+  playerLevel_ = 1;
+  m().StartProcess();
+  ASSERT_EQ(m().currentState(), VoredEventState::LockedState);
+  EXPECT_TRUE(Leave().empty()) << "locked";
+
+  Make();
+  playerLevel_ = 6;
+  EXPECT_TRUE(Leave().empty()) << "not evaluated yet in this run";
+  m().StartProcess();
+  EXPECT_EQ(Leave().size(), 1u);
+}
+
+TEST_F(VoredManagerTest, TheIconsTapReportsTheButtonWithWhereThePlayerWasAndClearsTheSharedValues) {
+  const struct {
+    const char* scene;
+    const char* location;
+  } cases[] = {{"MainMenu", "home screen"}, {"City3", "level screen"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    engine::SceneManager::RegisterScene(c.scene, [] {});
+    engine::SceneManager::LoadScene(c.scene);
+    Step();
+    m().analytics().TrackVoredOrder(61, 5, 2, kOrderDelivered);
+    Global::CustomMatric3 = 7;
+    Global::CustomAttrib4 = "left over";
+    m().analytics().TrackVoredBtnClick();
+    ASSERT_EQ(analytics_->sent.back().name, contracts::AnalyticsEventName::ui_btn_click);
+    EXPECT_EQ(analytics_->sent.back().metric1, 0) << "the order's values do not ride along";
+    EXPECT_EQ(analytics_->sent.back().attrib1, "");
+    EXPECT_EQ(Global::CustomAttrib1, "vored");
+    EXPECT_EQ(Global::CustomAttrib2, c.location);
+    EXPECT_EQ(Global::CustomMatric3, 0);
+    EXPECT_EQ(Global::CustomAttrib4, "");
+  }
 }
 
 // --- The saved day ---

@@ -26,6 +26,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/ScreenRect.h"
+#include "scenes/devtools/DebugPageChecks.h"
 #include "scenes/devtools/DebugPanelView.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "state/global/Global.h"
@@ -180,18 +181,7 @@ TEST_F(DebugPanelViewTest, TheConsentResetReachesTheAnalyticsFeatureAndEveryRese
   Step();
   const auto* page = engine::ui::RectTransform::Of(v.resetsPage);
   ASSERT_NE(page, nullptr);
-  const engine::Rect area = *engine::ui::ScreenRectOf(v.resetsPage);
-  int onPage = 0;
-  for (const auto& [name, button] : v.buttons) {
-    if (button->transform()->parent() != v.resetsPage->transform()) continue;
-    ++onPage;
-    const engine::Rect r = *engine::ui::ScreenRectOf(button->gameObject());
-    EXPECT_GE(r.x, area.x) << name;
-    EXPECT_GE(r.y, area.y) << name;
-    EXPECT_LE(r.x + r.width, area.x + area.width) << name;
-    EXPECT_LE(r.y + r.height, area.y + area.height) << name;
-  }
-  EXPECT_EQ(onPage, 14);
+  EXPECT_EQ(devtoolstest::ExpectButtonsInside(v, v.resetsPage), 14);
 }
 
 TEST_F(DebugPanelViewTest, ScreenshotOfThePanelWithItsLogList) {

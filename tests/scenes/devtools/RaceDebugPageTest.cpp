@@ -16,10 +16,10 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/ui/ScreenRect.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
 #include "events/race/devtools/RaceDebug.h"
+#include "scenes/devtools/DebugPageChecks.h"
 #include "scenes/devtools/DebugPanelView.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -129,18 +129,7 @@ TEST_F(RaceDebugPageTest, ApplySetsTheChosenScoreCappedAndTheResetStartsEventOne
 TEST_F(RaceDebugPageTest, EveryButtonOfTheRacePageStaysInsideIt) {
   Tap("RaceTab");
   Step();
-  const engine::Rect area = *engine::ui::ScreenRectOf(v_.racePage);
-  int onPage = 0;
-  for (const auto& [name, button] : v_.buttons) {
-    if (button->transform()->parent() != v_.racePage->transform()) continue;
-    ++onPage;
-    const engine::Rect r = *engine::ui::ScreenRectOf(button->gameObject());
-    EXPECT_GE(r.x, area.x) << name;
-    EXPECT_GE(r.y, area.y) << name;
-    EXPECT_LE(r.x + r.width, area.x + area.width) << name;
-    EXPECT_LE(r.y + r.height, area.y + area.height) << name;
-  }
-  EXPECT_EQ(onPage, 4);
+  EXPECT_EQ(devtoolstest::ExpectButtonsInside(v_, v_.racePage), 4);
 
   // A shot of the page for a person to look at ($TARVELLO_SCREENSHOT_DIR keeps it).
   const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");

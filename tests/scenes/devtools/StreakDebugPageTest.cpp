@@ -16,10 +16,10 @@
 #include "engine/render/Screenshot.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/ui/ScreenRect.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/devtools/StreakDebug.h"
+#include "scenes/devtools/DebugPageChecks.h"
 #include "scenes/devtools/DebugPanelView.h"
 #include "support/TempFolder.h"
 #include "support/ViewTestSupport.h"
@@ -125,18 +125,7 @@ TEST_F(StreakDebugPageTest, ApplyEditsOnlyWhatWasEnteredAndTheResetStartsEventOn
 TEST_F(StreakDebugPageTest, EveryButtonOfTheStreakPageStaysInsideIt) {
   Tap("StreakTab");
   Step();
-  const engine::Rect area = *engine::ui::ScreenRectOf(v_.streakPage);
-  int onPage = 0;
-  for (const auto& [name, button] : v_.buttons) {
-    if (button->transform()->parent() != v_.streakPage->transform()) continue;
-    ++onPage;
-    const engine::Rect r = *engine::ui::ScreenRectOf(button->gameObject());
-    EXPECT_GE(r.x, area.x) << name;
-    EXPECT_GE(r.y, area.y) << name;
-    EXPECT_LE(r.x + r.width, area.x + area.width) << name;
-    EXPECT_LE(r.y + r.height, area.y + area.height) << name;
-  }
-  EXPECT_EQ(onPage, 5);
+  EXPECT_EQ(devtoolstest::ExpectButtonsInside(v_, v_.streakPage), 5);
 
   // A shot of the page for a person to look at ($TARVELLO_SCREENSHOT_DIR keeps it).
   const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace events::festival {
 
@@ -179,6 +180,32 @@ void EventHUDController::EnableOrDisableHUD(bool isActive) {
     if (t->childCount() > 0 && t->GetChild(0)->childCount() > 0) bar = t->GetChild(0)->GetChild(0)->gameObject();
   }
   if (bar) bar->SetActive(isActive);
+}
+
+// --- The balance bar ---
+
+void FestivalBalanceBar::OnEnable() {
+  GameManagerWallet::Changed().Add(
+      engine::Delegate<contracts::Currency>::Bind(this, &FestivalBalanceBar::OnBalanceChanged));
+  Write();
+}
+
+void FestivalBalanceBar::OnDisable() {
+  GameManagerWallet::Changed().Remove(
+      engine::Delegate<contracts::Currency>::Bind(this, &FestivalBalanceBar::OnBalanceChanged));
+}
+
+void FestivalBalanceBar::OnBalanceChanged(contracts::Currency currency) {
+  if (currency != contracts::Currency::Boosters) Write();
+}
+
+void FestivalBalanceBar::Write() {
+  const auto set = [](const engine::Ref<engine::ui::Text>& label, int value) {
+    const std::string text = std::to_string(value);
+    if (label && label->text() != text) label->set_text(text);
+  };
+  set(txtCoins, GameManagerWallet::TC());
+  set(txtGems, GameManagerWallet::TG());
 }
 
 }  // namespace events::festival

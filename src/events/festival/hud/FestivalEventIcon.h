@@ -12,13 +12,16 @@
 //
 // EventHUDController shows or hides the festival scenes' HUD bar (the
 // balances) when the festival's views or the piggy bank raise the
-// festival's triggerHUD; it listens only while it is enabled.
+// festival's triggerHUD; it listens only while it is enabled. The bar's
+// FestivalBalanceBar writes the coins and gems and follows the wallet's
+// change while shown.
 //
 // Main thread only.
 
 #include <vector>
 
 #include "app/menusystem/StateID.h"
+#include "contracts/Wallet.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -98,6 +101,21 @@ class EventHUDController : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// The festival screens' balance bar: the wallet's coins and gems, written
+// when shown and again on each of the wallet's changes while shown.
+class FestivalBalanceBar : public engine::Behaviour {
+  TRV_COMPONENT(FestivalBalanceBar, "Corvane.Tarvello.RuvaneFestival.Ui.FestivalBalanceBar")
+ public:
+  engine::Ref<engine::ui::Text> txtCoins, txtGems;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnBalanceChanged(contracts::Currency currency);
+
+ private:
+  void Write();
 };
 
 }  // namespace events::festival

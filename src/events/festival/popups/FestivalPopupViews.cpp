@@ -131,6 +131,8 @@ void GoldenFridgeInfoScreen::OnEnable() {
       fridgeRewards ? fridgeRewards() : FridgeRewardsOfTheTable();
   if (!rewards) engine::Log::Warning("[Festival] no reward table yet: the golden fridge's information shows no card");
   SetRewardData(rewards.value_or(std::vector<contracts::RewardData>{}));
+  if (events::festival::FestivalService* festival = ServedFestival())
+    festival->Analytics().TrackPopupOpened(events::festival::PopupType::golden_fridge);
 }
 
 void GoldenFridgeInfoScreen::OnDisable() { HideCards(); }
@@ -165,10 +167,16 @@ events::festival::GoldenKeyPurchase& GoldenKeyPurchase::Logic() {
     links.showTutorialStep = [](InGameBoardingIDs id) {
       contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(id);
     };
-    links.trackPopupOpened = [](const std::string& type) { engine::Log::Info("RVF:: popup opened " + type); };
+    links.trackPopupOpened = [](const std::string& type) {
+      engine::Log::Info("RVF:: popup opened " + type);
+      if (events::festival::FestivalService* festival = ServedFestival())
+        festival->Analytics().TrackPopupOpened(events::festival::PopupType::golden_key);
+    };
     links.trackPurchaseCancelled = [] {
-      engine::Log::Info("RVF:: purchase cancelled " +
-                        events::festival::RvfFirebaseDataHandler::Current().goldenKeyProductId);
+      const std::string sku = events::festival::RvfFirebaseDataHandler::Current().goldenKeyProductId;
+      engine::Log::Info("RVF:: purchase cancelled " + sku);
+      if (events::festival::FestivalService* festival = ServedFestival())
+        festival->Analytics().TrackPurchaseCancelled(sku);
     };
     logic_.emplace(std::move(links));
   }

@@ -1,7 +1,9 @@
 #include "events/festival/screens/FestivalScreens.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/localisation/Localization.h"
 #include "app/mainmenu/MainMenuState.h"
@@ -9,6 +11,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/StreetIds.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Engine.h"
@@ -652,6 +655,95 @@ engine::Routine RewardScreen::CloseRoutine(engine::Ref<RewardScreen> self) {
   co_yield engine::WaitForSeconds(1.4f);
   if (!self) co_return;
   self->DisableRewards();
+  self->Hide();
+}
+
+// --- RvfRewardScreen ---
+
+namespace {
+
+bool OnTheLevelMap() {
+  MenuSystem* host = MenuSystem::instance();
+  return host && host->CurrentStateID() == StateID::LevelSelectionState;
+}
+
+// The claim held the HUD's old balances until the popup is collected: the
+// counters now follow the wallet again and show it as it is.
+void ReleaseHud() {
+  contracts::MainMenu& menu = contracts::Get<contracts::MainMenu>();
+  menu.set_dontUpdateHUD(false);
+  menu.UpdateTreasury();
+}
+
+}  // namespace
+
+void RvfRewardScreen::OnEnable() {
+  isClosing = false;
+  Listen(collectButton, engine::Delegate<>::Bind(this, &RvfRewardScreen::OnCollectButtonTap));
+  Listen(closeButton, engine::Delegate<>::Bind(this, &RvfRewardScreen::OnCloseButtonTap));
+  // The menu HUD sits under the popup's dimmer on the level map.
+  raisedHud_ = OnTheLevelMap();
+  if (raisedHud_) RaiseFestivalHud(true);
+}
+
+void RvfRewardScreen::OnDisable() {
+  onCollectCallBack = nullptr;
+  // Hidden without a collect (its scene going): the HUD is not left holding.
+  if (!isClosing) ReleaseHud();
+  Unlisten(collectButton, engine::Delegate<>::Bind(this, &RvfRewardScreen::OnCollectButtonTap));
+  Unlisten(closeButton, engine::Delegate<>::Bind(this, &RvfRewardScreen::OnCloseButtonTap));
+  if (raisedHud_) RaiseFestivalHud(false);
+  raisedHud_ = false;
+}
+
+void RvfRewardScreen::SetRewardData(const std::vector<contracts::RewardData>& rewards,
+                                    std::function<void()> onCollect) {
+  onCollectCallBack = std::move(onCollect);
+  // Shown first by its opener; a view not shown fills at once.
+  if (IsOpen())
+    StartCoroutine(FillRoutine(engine::Ref<RvfRewardScreen>(this), rewards));
+  else
+    Fill(rewards);
+}
+
+engine::Routine RvfRewardScreen::FillRoutine(engine::Ref<RvfRewardScreen> self,
+                                             std::vector<contracts::RewardData> rewards) {
+  co_yield nullptr;
+  if (self) self->Fill(rewards);
+}
+
+void RvfRewardScreen::Fill(const std::vector<contracts::RewardData>& rewards) {
+  HideCards();
+  size_t next = 0;
+  for (const contracts::RewardData& reward : rewards) {
+    while (next < lstRewardCards.size() && !lstRewardCards[next]) ++next;
+    if (next >= lstRewardCards.size()) break;
+    RewardCard* card = lstRewardCards[next++].get();
+    card->gameObject()->SetActive(true);
+    card->SetReward(static_cast<int>(reward.rewardType), std::to_string(reward.value));
+  }
+}
+
+void RvfRewardScreen::HideCards() {
+  for (const engine::Ref<RewardCard>& card : lstRewardCards)
+    if (card) SetShown(engine::Ref<engine::GameObject>(card->gameObject()), false);
+}
+
+void RvfRewardScreen::OnClose() {
+  if (isClosing) return;
+  isClosing = true;
+  RewardCard::TryShowingRewardEffect();
+  PlaySound(SoundState::SFX_BUTTON_TAP);
+  if (std::function<void()> collect = std::exchange(onCollectCallBack, nullptr)) collect();
+  ReleaseHud();
+  StartCoroutine(CloseRoutine(engine::Ref<RvfRewardScreen>(this)));
+}
+
+engine::Routine RvfRewardScreen::CloseRoutine(engine::Ref<RvfRewardScreen> self) {
+  // The effects play a moment before the popup goes.
+  co_yield engine::WaitForSeconds(1.4f);
+  if (!self) co_return;
+  self->HideCards();
   self->Hide();
 }
 

@@ -262,4 +262,38 @@ class RewardScreen : public FestivalView {
   bool filled_ = false;
 };
 
+// The festival reward popup ("RuvaneFestivalRewardEarned", and the unclaimed
+// rewards' "RVF_UnclaimedReward"): what a claim paid, a tile per reward. The
+// claim has paid it already and held the HUD's balances; collect (its
+// button, the cross or the back key) plays the tiles' effects, runs the
+// collect action once, lets the HUD show the new balances, and hides the
+// popup a moment later. On the level map it raises the festival's balance
+// bar while shown.
+class RvfRewardScreen : public FestivalView, public FestivalRewardsView {
+  TRV_COMPONENT(RvfRewardScreen, "Corvane.Tarvello.RuvaneFestival.Ui.RvfRewardScreen")
+ public:
+  void BackAction() override { OnClose(); }
+
+  std::vector<engine::Ref<RewardCard>> lstRewardCards;
+  engine::Ref<engine::ui::Button> collectButton, closeButton;
+  std::function<void()> onCollectCallBack;
+  bool isClosing = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // Shows `rewards` from the next frame, one per card in order; rewards past
+  // the last card are not shown.
+  void SetRewardData(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
+  void OnCollectButtonTap() { OnClose(); }
+  void OnCloseButtonTap() { OnClose(); }
+  void OnClose();
+
+ private:
+  void Fill(const std::vector<contracts::RewardData>& rewards);
+  void HideCards();
+  static engine::Routine FillRoutine(engine::Ref<RvfRewardScreen> self, std::vector<contracts::RewardData> rewards);
+  static engine::Routine CloseRoutine(engine::Ref<RvfRewardScreen> self);
+  bool raisedHud_ = false;
+};
+
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui

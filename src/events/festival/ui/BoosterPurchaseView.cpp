@@ -84,6 +84,9 @@ void BoosterPurchase::OnEnable() {
     engine::Time::set_timeScale(0.0f);
     isGamePause = true;
   }
+  // Outside a level the gems it costs show on the festival's balance bar.
+  raisedHud = !InALevel();
+  if (raisedHud) RaiseFestivalHud(true);
 }
 
 void BoosterPurchase::OnDisable() {
@@ -93,6 +96,8 @@ void BoosterPurchase::OnDisable() {
     if (!host || host->CurrentStateID() != StateID::PauseMenuState) engine::Time::set_timeScale(1.0f);
     isGamePause = false;
   }
+  if (raisedHud) RaiseFestivalHud(false);
+  raisedHud = false;
 }
 
 }  // namespace Corvane::Tarvello::RuvaneFestival::Ui

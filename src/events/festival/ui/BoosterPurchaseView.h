@@ -36,6 +36,8 @@ class BoosterPurchase : public FestivalView {
   int boosterIndex = -1;
   // The popup paused a running level.
   bool isGamePause = false;
+  // The popup, outside a level, raised the festival's balance bar.
+  bool raisedHud = false;
 
   // Raised whenever the popup closes.
   static engine::Event<>& OnReturnBack();

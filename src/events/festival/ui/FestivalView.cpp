@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "contracts/events/Festival.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
@@ -54,6 +55,11 @@ void FestivalNoInternet::BackAction() {
 
 events::festival::FestivalService* ServedFestival() {
   return dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
+}
+
+void RaiseFestivalHud(bool shown) {
+  engine::Event<bool>* hook = contracts::Get<contracts::Festival>().triggerHUD();
+  if (hook && !hook->empty()) hook->Invoke(shown);
 }
 
 void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text) {

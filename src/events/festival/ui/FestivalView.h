@@ -12,7 +12,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "contracts/events/Festival.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -44,6 +46,14 @@ class FestivalView : public engine::Behaviour {
   static void PlayRefusedTap();
 };
 
+// A festival view that shows the rewards it is handed (the reward popups):
+// the manager hands them with the collect action on each opening.
+class FestivalRewardsView {
+ public:
+  virtual ~FestivalRewardsView() = default;
+  virtual void SetRewardData(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) = 0;
+};
+
 // The plain view of a slot whose own view is not made yet: a title, a line
 // of text and a close button. It keeps the slot's opening, showing and back
 // key working (the popup queue's turns, the back key's order) until the
@@ -69,6 +79,9 @@ class FestivalNoInternet : public FestivalView {
   void BackAction() override;
 };
 
+// Asks the festival scenes' balance bar (EventHUDController) to show or
+// hide, for a festival popup that spends or pays while it is open.
+void RaiseFestivalHud(bool shown);
 // A label's text, when the label is there.
 void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
 // What changes progress or spends needs the connection and the server's time.

@@ -86,7 +86,10 @@ void OutOfEnergy::OnEnable() {
   if (const size_t at = caption.find("[N]"); at != std::string::npos) caption.replace(at, 3, "1");
   SetLabel(txtWatchAd, engine::ui::utf8::ToUpper(caption));
   SetAdButton();
+  RaiseFestivalHud(true);
 }
+
+void OutOfEnergy::OnDisable() { RaiseFestivalHud(false); }
 
 void OutOfEnergy::SetTimer(const LivesNow& now) {
   shownSecond_ = ShownSecond(now);

@@ -78,7 +78,9 @@ class OutOfEnergy : public FestivalView {
   engine::Color adBtnInActiveColor{0.50f, 0.52f, 0.56f, 1.0f};
   std::string watchAdKey = kWatchAdKey;
 
+  // While shown, the festival's balance bar shows the gems the refill costs.
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void SetAdButton();
   void OnWatchAdButtonTap();

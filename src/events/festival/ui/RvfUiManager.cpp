@@ -11,12 +11,15 @@
 #include "app/popups/PopUpManager.h"
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
+#include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "events/festival/FestivalAnalytics.h"
+#include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/BoosterPurchaseView.h"
 #include "events/festival/ui/LevelPopups.h"
@@ -118,7 +121,28 @@ FestivalView* RvfUiManager::Open(FestivalViewSlot slot) {
 
 // --- Opening the views ---
 
-void RvfUiManager::OpenMainScreen() { Open(S::mainScreen); }
+namespace {
+
+// The festival's own reports, while the festival serves the run.
+events::festival::FestivalAnalytics* Reports() {
+  events::festival::FestivalService* festival = ServedFestival();
+  return festival ? &festival->Analytics() : nullptr;
+}
+
+int CompletedPhases(const events::festival::RvfGameData& game) {
+  int completed = 0;
+  for (const events::festival::RvfPhaseData& phase : game.allPhaseData)
+    if (phase.IsPhaseCompleted()) ++completed;
+  return completed;
+}
+
+}  // namespace
+
+void RvfUiManager::OpenMainScreen() {
+  if (!Open(S::mainScreen)) return;
+  if (events::festival::FestivalAnalytics* reports = Reports())
+    reports->TrackPopupOpened(events::festival::PopupType::rvf_unlocked);
+}
 
 void RvfUiManager::OpenNoInternetPopup(std::function<void()> onClose) {
   // The slot filled, the callback set (replacing an earlier one), then shown.
@@ -149,10 +173,23 @@ void RvfUiManager::OpenLevelExitScreenPopup(bool fromETBooster) {
 }
 
 void RvfUiManager::OpenEventEndScreenPopup(std::function<void()> onClose) {
-  if (FestivalView* view = Open(S::eventEnded)) view->onClose = std::move(onClose);
+  FestivalView* view = Open(S::eventEnded);
+  if (!view) return;
+  view->onClose = std::move(onClose);
+  events::festival::FestivalService* festival = ServedFestival();
+  if (!festival) return;
+  // The event's levels completed, all phases together, and its phases completed.
+  const events::festival::RvfGameData game = events::festival::FestivalProgress::GameData();
+  const int milestones = game.GetAllPhaseCompletedLevels();
+  festival->Analytics().TrackEventEnd(milestones, festival->PlayerTypeForAnalytics());
+  festival->Analytics().TrackPopupOpened(events::festival::PopupType::rvf_completed, milestones, CompletedPhases(game));
 }
 
-void RvfUiManager::OpenAnnouncementScreenPopup() { Open(S::announcement); }
+void RvfUiManager::OpenAnnouncementScreenPopup() {
+  if (!Open(S::announcement)) return;
+  if (events::festival::FestivalAnalytics* reports = Reports())
+    reports->TrackPopupOpened(events::festival::PopupType::rvf_unlock_condition);
+}
 void RvfUiManager::OpenGoldenKeyPurchaseScreenPopup() { Open(S::goldenKeyPurchase); }
 void RvfUiManager::OpenOutOfEnergyScreen() { Open(S::outOfEnergy); }
 
@@ -173,17 +210,44 @@ void RvfUiManager::OpenEventOverScreen(int phaseId, std::function<void()> onClos
 void RvfUiManager::OpenRestartLevelScreenPopup() { Open(S::restartLevel); }
 
 void RvfUiManager::OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) {
-  if (FestivalView* view = Open(S::rewardScreen)) view->onClose = std::move(onCollect);
+  FestivalView* view = Open(S::rewardScreen);
+  if (!view) return;
+  view->onClose = std::move(onCollect);
+  if (events::festival::FestivalAnalytics* reports = Reports()) {
+    const events::festival::RvfGameData game = events::festival::FestivalProgress::GameData();
+    reports->TrackPopupOpened(events::festival::PopupType::claim_golden_fridge, game.GetAllPhaseCompletedLevels(),
+                              CompletedPhases(game));
+  }
 }
 
-void RvfUiManager::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& /*rewards*/,
+void RvfUiManager::OpenRewards(FestivalViewSlot slot, const std::vector<contracts::RewardData>& rewards,
+                               std::function<void()> onCollect) {
+  FestivalView* view = Open(slot);
+  if (!view) {
+    // The claim held the HUD's balances for the popup's collect, which will
+    // not come: the HUD shows the wallet as it is now.
+    contracts::Get<contracts::MainMenu>().set_dontUpdateHUD(false);
+    if (onCollect) onCollect();
+    return;
+  }
+  if (auto* shown = dynamic_cast<FestivalRewardsView*>(view))
+    shown->SetRewardData(rewards, std::move(onCollect));
+  else
+    view->onClose = std::move(onCollect);
+}
+
+void RvfUiManager::OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards,
                                        std::function<void()> onCollect) {
-  if (FestivalView* view = Open(S::rvfRewardScreen)) view->onClose = std::move(onCollect);
+  OpenRewards(S::rvfRewardScreen, rewards, std::move(onCollect));
 }
 
-void RvfUiManager::OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& /*rewards*/,
+void RvfUiManager::OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards,
                                                 std::function<void()> onCollect) {
-  if (FestivalView* view = Open(S::rvfUnclaimedRewardScreen)) view->onClose = std::move(onCollect);
+  OpenRewards(S::rvfUnclaimedRewardScreen, rewards, std::move(onCollect));
+}
+
+void RvfUiManager::RewardsUpdated() {
+  if (!rewardUpdated.empty()) rewardUpdated.Invoke();
 }
 
 void RvfUiManager::DisplayRewardScreen() { Open(S::rvfRewardScreen); }

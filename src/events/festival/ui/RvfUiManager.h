@@ -106,7 +106,9 @@ class RvfUiManager final : public events::festival::FestivalViewsPort {
   void OpenRestartLevelScreenPopup() override;
   void OpenGoldenFridgeRewardScreen(std::function<void()> onCollect) override;
   void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect) override;
-  void OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()> onCollect);
+  void OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards,
+                                    std::function<void()> onCollect) override;
+  void RewardsUpdated() override;
   void DisplayRewardScreen() override;
   void DisplayUnclaimedRewardScreen() override;
 
@@ -130,6 +132,9 @@ class RvfUiManager final : public events::festival::FestivalViewsPort {
  private:
   // The slot's view, made hidden from its template when the slot is empty.
   FestivalView* Make(FestivalViewSlot slot);
+  // A reward popup's opening with what it shows and its collect action.
+  void OpenRewards(FestivalViewSlot slot, const std::vector<contracts::RewardData>& rewards,
+                   std::function<void()> onCollect);
 
   std::array<engine::Ref<FestivalView>, kFestivalViewSlots> slots_;
   int eventOverPhase_ = 0;

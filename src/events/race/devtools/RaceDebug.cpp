@@ -1,14 +1,12 @@
 #include "events/race/devtools/RaceDebug.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "contracts/Contract.h"
-#include "core/net/LLServerDateTime.h"
 #include "core/storage/Utility.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRecord.h"
-#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
 
@@ -16,31 +14,9 @@ namespace events::race {
 
 namespace {
 
-std::optional<int> Decimal(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end) return std::nullopt;
-  return value;
-}
-
 RaceManager* Manager() {
   auto* service = dynamic_cast<RaceService*>(&contracts::Get<contracts::RaceEvent>());
   return service ? &service->manager() : nullptr;
-}
-
-const char* StateName(RaceEventState state) {
-  switch (state) {
-    case RaceEventState::Locked:
-      return "Locked";
-    case RaceEventState::Running:
-      return "Running";
-    case RaceEventState::CoolDown:
-      return "CoolDown";
-    case RaceEventState::Reset:
-      return "Reset";
-  }
-  return "Locked";
 }
 
 const char* RoundStatusName(RaceEventRoundStatus status) {
@@ -57,16 +33,12 @@ const char* RoundStatusName(RaceEventRoundStatus status) {
   return "NotStarted";
 }
 
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-  if (text && text->text() != value) text->set_text(std::move(value));
-}
-
 }  // namespace
 
 RaceEventProgress ApplyDebugScore(RaceEventProgress progress, int participant, const std::string& score,
                                   int requiredFuel, int64_t now) {
   RaceEventRoundProgress* round = progress.GetCurrentRound();
-  const std::optional<int> value = Decimal(score);
+  const std::optional<int> value = kit::Decimal(score);
   if (!round || !value || participant < 0 || participant >= static_cast<int>(round->participantData.size()))
     return progress;
   RaceEventParticipantData& racer = round->participantData[static_cast<size_t>(participant)];
@@ -75,29 +47,19 @@ RaceEventProgress ApplyDebugScore(RaceEventProgress progress, int participant, c
   return progress;
 }
 
-void RaceEventDebugHandler::OnEnable() {
-  shownAt_ = -1;
-  Refresh();
-}
-
-void RaceEventDebugHandler::Update() {
-  const int64_t now = LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds();
-  if (now == shownAt_) return;
-  shownAt_ = now;
-  Refresh();
-}
-
-void RaceEventDebugHandler::Refresh() {
+kit::EventDevPage::Clock RaceEventDebugHandler::ReadClock() const {
   const RaceManager* manager = Manager();
-  SetText(eventState, manager ? StateName(manager->currentState()) : "no race");
-  const bool running = manager && manager->currentState() == RaceEventState::Running;
-  SetText(eventTimer, running ? Vessik::Core::Utilities::Utility::ToTimeFormatThreeDigit(
-                                    engine::TimeSpan::FromSeconds(static_cast<double>(manager->GetRemainingSeconds())))
-                              : std::string());
-  SetText(serverTimer, LLUtilities::ServerDateTime::Now().ToString());
+  Clock clock;
+  clock.state = manager ? kit::PhaseName(static_cast<int>(manager->currentState())) : "no race";
+  if (manager && manager->currentState() == RaceEventState::Running)
+    clock.timeLeft = Vessik::Core::Utilities::Utility::ToTimeFormatThreeDigit(
+        engine::TimeSpan::FromSeconds(static_cast<double>(manager->GetRemainingSeconds())));
+  clock.startTime = RaceManager::Progress().eventStartTime;
+  return clock;
+}
+
+void RaceEventDebugHandler::RefreshMore() {
   const RaceEventProgress progress = RaceManager::Progress();
-  SetText(eventStartTime,
-          progress.eventStartTime ? engine::DateTime::FromUnixTimeSeconds(progress.eventStartTime).ToString() : "");
   const RaceEventRoundProgress* round = progress.GetCurrentRound();
   SetText(roundState, round ? RoundStatusName(round->roundStatus) : "");
 }

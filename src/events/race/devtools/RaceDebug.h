@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "events/kit/EventDevPage.h"
 #include "events/race/RaceConfig.h"
 
 namespace events::race {
@@ -28,30 +28,22 @@ namespace events::race {
 RaceEventProgress ApplyDebugScore(RaceEventProgress progress, int participant, const std::string& score,
                                   int requiredFuel, int64_t now);
 
-class RaceEventDebugHandler : public engine::Behaviour {
+class RaceEventDebugHandler : public kit::EventDevPage {
   TRV_COMPONENT(RaceEventDebugHandler, "RaceEventDebugHandler")
 
  public:
-  engine::Ref<engine::ui::Text> eventStartTime;
-  engine::Ref<engine::ui::Text> eventTimer;
-  engine::Ref<engine::ui::Text> eventState;
   engine::Ref<engine::ui::Text> roundState;
-  engine::Ref<engine::ui::Text> serverTimer;
   engine::Ref<engine::ui::InputField> score;
   engine::Ref<engine::ui::Dropdown> participant;
-
-  void OnEnable() override;
-  // The texts change at most once a second; nothing is written between.
-  void Update() override;
 
   void Apply();
   void ResetAll();
   void CopyProgressData();
   void ToggleLoadResource();
 
- private:
-  void Refresh();
-  int64_t shownAt_ = -1;
+ protected:
+  Clock ReadClock() const override;
+  void RefreshMore() override;
 };
 
 }  // namespace events::race

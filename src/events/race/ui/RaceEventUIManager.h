@@ -1,10 +1,9 @@
 #pragma once
-// RaceEventUIManager: the race's one popup manager for the run. It knows each
-// popup kind's template through its name table, makes a popup from its
-// template the first time it is asked for in a scene and keeps it, shows it
-// with a close callback, offers the back key to the popups in the name
-// table's order, closes them all when the active scene changes, and hands the
-// popups that may open by themselves to the automatic popup queue.
+// RaceEventUIManager: the race's one popup manager for the run, the events'
+// popup set over the race's name table (each kind made once per scene from
+// its template, the back key in the table's order, all closed when the
+// active scene changes) that shows a popup with a close callback and hands
+// the popups that may open by themselves to the automatic popup queue.
 //
 //   RaceEventUIManager& ui = RaceEventUIManager::Instance();
 //   ui.ShowPopup(RaceEventPopup::announcementScreen, nullptr);  // made once, then re-shown
@@ -15,21 +14,13 @@
 // but the download popup is made only while the race's bundle is loaded.
 
 #include <functional>
-#include <map>
 #include <string_view>
 #include <vector>
 
 #include "contracts/events/RaceEvent.h"
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
+#include "events/kit/EventPopups.h"
 #include "events/race/RaceViewsPort.h"
 #include "events/race/ui/RaceEventView.h"
-
-enum class PopupItemList : std::int32_t;
-
-namespace engine {
-class Scene;
-}
 
 namespace events::race::ui {
 
@@ -46,7 +37,8 @@ std::string_view GetPrefabName(contracts::RaceEventPopup popup);
 // The popup queue's kind of an automatic popup's entry.
 PopupItemList AutoPopupKind(contracts::RaceEventPopup popup);
 
-class RaceEventUIManager final : public RaceViewsPort {
+class RaceEventUIManager final : public RaceViewsPort,
+                                 public kit::EventPopups<contracts::RaceEventPopup, RaceEventView> {
  public:
   RaceEventUIManager();
   ~RaceEventUIManager() override;
@@ -58,26 +50,12 @@ class RaceEventUIManager final : public RaceViewsPort {
       contracts::RaceEventPopup::announcementScreen, contracts::RaceEventPopup::mainScreen,
       contracts::RaceEventPopup::lostScreen, contracts::RaceEventPopup::eventOverScreen};
 
-  // Makes the kind's popup, hidden, when it is not made in this scene; null
-  // (with an error in the log) when it cannot be.
-  RaceEventView* LoadPopup(contracts::RaceEventPopup popup);
-  bool HasPopupLoaded(contracts::RaceEventPopup popup) const { return GetPopUp(popup) != nullptr; }
-  // The kind's popup in this scene; null when not made. Never makes one.
-  RaceEventView* GetPopUp(contracts::RaceEventPopup popup) const;
-  template <class V>
-  V* GetPopUpAs(contracts::RaceEventPopup popup) const {
-    return dynamic_cast<V*>(GetPopUp(popup));
-  }
-  bool IsAnyPopupActive() const;
-
   // Made and shown with onDone as its close callback. A popup that cannot be
   // made shows nothing and its callback never runs.
   void ShowPopup(contracts::RaceEventPopup popup, std::function<void()> onDone) override;
   // The popups' back handling in the name table's order; true at the first
   // that took it.
-  bool OnBack() override;
-  // Every made popup's back handling, answers ignored.
-  void ForceCloseAllPopup();
+  bool OnBack() override { return EventPopups::OnBack(); }
 
   engine::GameObject* MainScreen() override;
   // With the race's bundle loaded, makes the automatic popups not yet made.
@@ -92,10 +70,7 @@ class RaceEventUIManager final : public RaceViewsPort {
   static void InstallForRun();
 
  private:
-  void OnActiveSceneChanged(engine::Scene& from, engine::Scene& to);
-
-  std::map<contracts::RaceEventPopup, engine::Ref<RaceEventView>> dictRaceEventPopup_;
-  engine::Connection sceneHook_;
+  bool TemplatesAvailable(contracts::RaceEventPopup popup) const override;
 };
 
 }  // namespace events::race::ui

@@ -1,35 +1,16 @@
 #pragma once
-// What every race popup is: a component on its template's root object, made
-// once per scene by RaceEventUIManager, then only shown and hidden. A popup
-// is open while its root object is active; it sets itself up each time it is
-// shown (OnEnable).
-
-#include <functional>
+// What every race popup is: the events' popup base (made once per scene by
+// RaceEventUIManager, then only shown and hidden; open while its root object
+// is active; set up each time it is shown, OnEnable), so the race's manager
+// finds its own popups only.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "events/kit/EventView.h"
 
 namespace events::race::ui {
 
-class RaceEventView : public engine::Behaviour {
- public:
-  // Runs each time the popup is closed; the latest opening's (possibly none).
-  std::function<void()> onClosePopUp;
-
-  virtual bool IsGameobjectActive() const;
-  // Keeps onDone as the close callback (replacing an earlier one, also by
-  // none) and shows the popup.
-  virtual void ShowPopup(std::function<void()> onDone);
-  // The close callback, then hidden; the callback stays kept.
-  virtual void DisablePopup();
-  // Closes the popup when it is open; true when it closed.
-  virtual bool OnBack();
-
- protected:
-  static void PlayTap();
-  // The menu HUD of the map under the popup.
-  static void EnableMenuHud(bool enable);
-};
+class RaceEventView : public kit::EventView {};
 
 // The plain popup of a kind whose own popup is not made yet (the main and
 // info screens, the round reward, the bundle's download): a title, a line and

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "events/kit/EventDevPage.h"
 #include "events/streak/StreakConfig.h"
 
 namespace events::streak {
@@ -25,23 +25,15 @@ namespace events::streak {
 StreakEventProgressData ApplyDebugEdits(StreakEventProgressData progress, const std::string& milestoneNum,
                                         const std::string& prevMilestoneNum, int streakStatus);
 
-class StreakDebugHandler : public engine::Behaviour {
+class StreakDebugHandler : public kit::EventDevPage {
   TRV_COMPONENT(StreakDebugHandler, "StreakDebugHandler")
 
  public:
-  engine::Ref<engine::ui::Text> eventStartTime;
-  engine::Ref<engine::ui::Text> eventTimer;
-  engine::Ref<engine::ui::Text> eventState;
-  engine::Ref<engine::ui::Text> serverTimer;
   engine::Ref<engine::ui::InputField> milestoneNum;
   engine::Ref<engine::ui::InputField> prevMilestoneNum;
   engine::Ref<engine::ui::Dropdown> streakStatus;
 
-  void OnEnable() override;
-  // The texts (the time left among them) change at most once a second;
-  // nothing is written between.
-  void Update() override;
-
+  // The saved steps into the fields, as each opening of the page does.
   void InitStreakData();
   void Apply();
   // A new empty record: the next evaluation creates event 1 anew.
@@ -50,9 +42,9 @@ class StreakDebugHandler : public engine::Behaviour {
   void ResetAutoPopUpData();
   void ToggleLoadResource();
 
- private:
-  void Refresh();
-  int64_t shownAt_ = -1;
+ protected:
+  void OnOpened() override;
+  Clock ReadClock() const override;
 };
 
 }  // namespace events::streak

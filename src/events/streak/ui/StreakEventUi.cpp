@@ -4,36 +4,11 @@
 
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/MenuSystem.h"
-#include "app/sound/SoundManager.h"
 #include "engine/core/GameObject.h"
 
 namespace events::streak::ui {
 
-bool StreakEventUi::IsGameobjectActive() const {
-  const engine::GameObject* go = gameObject();
-  return go != nullptr && go->activeSelf();
-}
-
-void StreakEventUi::ShowPopup(std::function<void()> onDone) {
-  onClosePopUp = std::move(onDone);
-  if (engine::GameObject* go = gameObject()) go->SetActive(true);
-}
-
-void StreakEventUi::DisablePopup() {
-  // A copy: the callback may show this popup again with a new one.
-  if (std::function<void()> then = onClosePopUp) then();
-  if (engine::GameObject* go = gameObject()) go->SetActive(false);
-}
-
-bool StreakEventUi::OnBack() {
-  if (MenuSystem::isBackDisabled || !IsGameobjectActive()) return false;
-  DisablePopup();
-  return true;
-}
-
-void StreakEventUi::PlayTap() {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
-}
+bool StreakEventUi::OnBack() { return !MenuSystem::isBackDisabled && EventView::OnBack(); }
 
 // --- The tooltip bubble ---
 

@@ -1,16 +1,17 @@
 #pragma once
-// What every streak popup is: a component on its template's root object,
-// made once per scene by StreakEventUiManager, then only shown and hidden.
-// A popup is open while its root object is active; it sets itself up each
-// time it is shown (OnEnable), so it keeps nothing of an earlier opening it
-// does not mean to.
+// What every streak popup is: the events' popup base (made once per scene by
+// StreakEventUiManager, then only shown and hidden; open while its root
+// object is active; set up each time it is shown, OnEnable, so it keeps
+// nothing of an earlier opening it does not mean to), whose back key does
+// nothing while a screen's animation blocks it.
 
-#include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "events/kit/EventView.h"
 
 class UiLocalize;
 
@@ -22,23 +23,11 @@ inline constexpr const char* kTooltipAllCompleted = "streakTooltip2";
 inline constexpr const char* kTooltipNoInternet = "streakTooltip3";
 inline constexpr const char* kTooltipNoAd = "streakTooltip4";
 
-class StreakEventUi : public engine::Behaviour {
+class StreakEventUi : public kit::EventView {
  public:
-  // Runs each time the popup is closed; the latest opening's (possibly none).
-  std::function<void()> onClosePopUp;
-
-  virtual bool IsGameobjectActive() const;
-  // Keeps onDone as the close callback (replacing an earlier one, also by
-  // none) and shows the popup.
-  virtual void ShowPopup(std::function<void()> onDone);
-  // The close callback, then hidden; the callback stays kept.
-  virtual void DisablePopup();
   // Closes the popup when it is open and the back key is not blocked;
   // true when it closed.
-  virtual bool OnBack();
-
- protected:
-  static void PlayTap();
+  bool OnBack() override;
 };
 
 // The self-closing speech bubble: shows a localised text and hides itself

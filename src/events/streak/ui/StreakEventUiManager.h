@@ -1,9 +1,9 @@
 #pragma once
-// StreakEventUiManager: the streak's one popup manager for the run. It knows
-// each popup kind's template through its name table, makes a popup from its
-// template the first time it is asked for in a scene and keeps it, shows it
-// with a close callback, offers the back key to the popups in the name
-// table's order and closes them all when the active scene changes.
+// StreakEventUiManager: the streak's one popup manager for the run, the
+// events' popup set over the streak's name table (each kind made once per
+// scene from its template, the back key in the table's order, all closed when
+// the active scene changes) that shows a popup with a close callback and
+// hands the main screen to the automatic popup queue.
 //
 //   StreakEventUiManager& ui = StreakEventUiManager::Instance();
 //   ui.ShowPopup(StreakEventPopup::mainScreen, [] { ... });  // made once, then re-shown
@@ -14,19 +14,13 @@
 // but the download popup is made only while the streak's bundle is loaded.
 
 #include <functional>
-#include <map>
 #include <string_view>
 #include <vector>
 
 #include "contracts/events/StreakEvent.h"
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
+#include "events/kit/EventPopups.h"
 #include "events/streak/StreakViewsPort.h"
 #include "events/streak/ui/StreakEventUi.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace events::streak::ui {
 
@@ -41,33 +35,21 @@ const std::vector<StreakEventPrefabType>& StreakEventPrefabNames();
 // The kind's template name; empty for a kind not in the table.
 std::string_view GetPrefabName(contracts::StreakEventPopup popup);
 
-class StreakEventUiManager final : public StreakViewsPort {
+class StreakEventUiManager final : public StreakViewsPort,
+                                   public kit::EventPopups<contracts::StreakEventPopup, StreakEventUi> {
  public:
   StreakEventUiManager();
   ~StreakEventUiManager() override;
   StreakEventUiManager(const StreakEventUiManager&) = delete;
   StreakEventUiManager& operator=(const StreakEventUiManager&) = delete;
 
-  // Makes the kind's popup, hidden, when it is not made in this scene; null
-  // (with an error in the log) when it cannot be.
-  StreakEventUi* LoadPopup(contracts::StreakEventPopup popup);
   // Made and shown with onDone as its close callback. A popup that cannot be
   // made shows nothing; for the main screen the callback still runs, so the
   // retry or restart waiting on it goes on.
   void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) override;
-  // The kind's popup in this scene; null when not made.
-  StreakEventUi* GetPopUp(contracts::StreakEventPopup popup) const;
-  template <class V>
-  V* GetPopUpAs(contracts::StreakEventPopup popup) const {
-    return dynamic_cast<V*>(GetPopUp(popup));
-  }
-  bool IsOpen(contracts::StreakEventPopup popup) const;
-
   // The popups' back handling in the name table's order; true at the first
   // that took it.
-  bool OnBack() override;
-  // Every made popup's back handling, answers ignored.
-  void ForceCloseAllPopup();
+  bool OnBack() override { return EventPopups::OnBack(); }
 
   // The main screen and its entry in the automatic popup queue.
   bool IsMainPopupLoaded() override;
@@ -81,10 +63,9 @@ class StreakEventUiManager final : public StreakViewsPort {
   static void InstallForRun();
 
  private:
-  void OnActiveSceneChanged(engine::Scene& from, engine::Scene& to);
-
-  std::map<contracts::StreakEventPopup, engine::Ref<StreakEventUi>> dictStreakEventPopup_;
-  engine::Connection sceneHook_;
+  bool TemplatesAvailable(contracts::StreakEventPopup popup) const override;
+  // The goal screen's milestone bar is a row of the table, not a popup.
+  bool MadeFromTemplate(contracts::StreakEventPopup popup) const override;
 };
 
 // The saved streak was lost and the player is shown the loss: the lost state

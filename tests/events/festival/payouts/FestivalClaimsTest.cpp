@@ -72,10 +72,16 @@ struct MarksAtGrant : contracts::Rewards {
 struct RewardViews : FestivalViewsPort {
   std::vector<std::vector<contracts::RewardData>> shown;
   int unclaimedShown = 0;
+  std::vector<contracts::RewardData> unclaimed;
   void OpenRVFRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()>) override {
     shown.push_back(rewards);
   }
-  void DisplayUnclaimedRewardScreen() override { ++unclaimedShown; }
+  void OpenRVFUnclaimedRewardScreen(const std::vector<contracts::RewardData>& rewards, std::function<void()>) override {
+    ++unclaimedShown;
+    unclaimed = rewards;
+  }
+  void DisplayUnclaimedRewardScreen() override { ADD_FAILURE() << "the unclaimed view opened without its rewards"; }
+  void RewardsUpdated() override {}
   void DisplayRewardScreen() override { ADD_FAILURE() << "the reward view opened without a claim"; }
   void LoadRVFAutoPopPrefabsToScene() override {}
   void OpenMainScreen() override {}
@@ -323,6 +329,12 @@ TEST_F(FestivalClaimsTest, ThePopupQueuesClaimsShowTheSummedRewardsAndClearTheir
 
   festival.DisplayUnclaimedRewardScreen();
   EXPECT_EQ(views.unclaimedShown, 1);
+  // Level 4's lists, summed: what the view shows is what the claim paid.
+  ASSERT_EQ(views.unclaimed.size(), 2u);
+  EXPECT_EQ(views.unclaimed[0].rewardType, RewardDataType::Coins);
+  EXPECT_EQ(views.unclaimed[0].value, 200);
+  EXPECT_EQ(views.unclaimed[1].rewardType, RewardDataType::JukeBox);
+  EXPECT_EQ(views.unclaimed[1].value, 2);
   EXPECT_FALSE(PopUpManager::IsEnabledForUser(PopupItemList::RVFUnclaimedRewards));
   EXPECT_EQ(GameManagerWallet::TC(), 1400);
   EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), 4);

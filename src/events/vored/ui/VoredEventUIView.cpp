@@ -1,0 +1,30 @@
+#include "events/vored/ui/VoredEventUIView.h"
+
+#include <utility>
+
+#include "app/menusystem/MenuSystem.h"
+#include "engine/core/GameObject.h"
+#include "events/vored/ui/VoredEventUiManager.h"
+
+namespace events::vored::ui {
+
+void VoredEventUIView::DisablePopup() {
+  VoredEventUiManager::Instance().RemovePopupFromShown(this);
+  if (engine::GameObject* go = gameObject()) go->SetActive(false);
+  // Taken out first: the callback may open this screen again with a new one.
+  std::function<void()> then = std::exchange(onClosePopUp, nullptr);
+  if (then) then();
+}
+
+bool VoredEventUIView::OnBack() {
+  if (!IsGameobjectActive() || MenuSystem::isBackDisabled) return false;
+  DisablePopup();
+  return true;
+}
+
+void VoredEventUIView::OnPressedCloseBtn() {
+  PlayTap();
+  OnBack();
+}
+
+}  // namespace events::vored::ui

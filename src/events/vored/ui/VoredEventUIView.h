@@ -1,0 +1,34 @@
+#pragma once
+// What every screen of the delivery event is: the events' popup base (made
+// once per scene by VoredEventUiManager, then only shown and hidden; open
+// while its root object is active), closed through the manager's list of
+// open screens, so a screen closed any way leaves the back key's list.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "events/kit/EventView.h"
+
+namespace events::vored::ui {
+
+class VoredEventUIView : public kit::EventView {
+ public:
+  // Leaves the open list, hides the screen, then runs the close callback
+  // once: a second close runs none.
+  void DisablePopup() override;
+  // False while the screen is hidden or the back key is blocked (a screen's
+  // animation runs); otherwise closes it.
+  bool OnBack() override;
+  // The close button: the tap's sound, then the back handling.
+  void OnPressedCloseBtn();
+};
+
+// The plain screen of a kind whose own screen is not made yet: its name and
+// a close button; it keeps the kind's showing, callback and back key working
+// until its own class takes the template.
+class VoredEventPanelView : public VoredEventUIView {
+  TRV_COMPONENT(VoredEventPanelView, "Corvane.Tarvello.VoredDeliveryEvent.Model.VoredEventPanelView")
+};
+
+}  // namespace events::vored::ui
