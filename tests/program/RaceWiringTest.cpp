@@ -8,9 +8,11 @@
 // from the early race, running; with the race's bundle on the device an
 // announced round takes the fuel of a pasta level the bot wins through the
 // result screen; the cloud copy carries the progress through the race's
-// slot and a damaged copy is brought into range; only the race's screens,
-// not built yet, answer from the contract's defaults; and the wipe deletes
-// the race's progress.
+// slot and a damaged copy is brought into range; no race member answers
+// from the contract's defaults; and the wipe deletes the race's progress.
+// The race's screens are played through: the icon, the announcement, the
+// main screen and its track, a won level's fuel, and the round's reward paid
+// once.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
@@ -44,13 +47,17 @@
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
+#include "events/race/ui/RaceEventLevelIndicators.h"
+#include "events/race/ui/RaceEventMainScreen.h"
 #include "events/race/ui/RaceEventUIManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
+#include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -148,12 +155,25 @@ class RaceWiringTest : public programtest::ProgramWithBackendTest {
     events::race::RaceService* race = Race();
     const std::filesystem::path file = race->bundle().LocalBundlePath();
     std::filesystem::create_directories(file.parent_path());
-    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                               file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        engine::Paths::assetsPath() + "/content/EventAssets/RaceEvent/Android/V_1.0/raceeventbundle", file,
+        std::filesystem::copy_options::overwrite_existing);
     race->bundle().set_LocalBundleVersion(events::race::RaceEventFirebaseDataHandler::Current().bundleVersion);
     race->bundle().TryLoadBundleFromLocal();
 
     return StepUntil([race] { return race->IsBundleLoaded(); }, 300);
+  }
+  // The player's fuel in the current round, as earlier levels left it; the
+  // track has shown it.
+  static void PlayerFuel(int fuel) {
+    auto progress = RaceManager::Progress();
+    auto& player = progress.GetCurrentRound()->participantData[0];
+    player.score = player.prevScore = fuel;
+    RaceManager::SetProgress(progress);
+  }
+  bool Tap(const char* name) {
+    if (!StepUntil([name] { return programtest::Shown(name) && !MenuSystem::isBackDisabled; }, 600)) return false;
+    return engine::ui::UiDriver::Tap(name);
   }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
@@ -245,8 +265,9 @@ TEST_F(RaceWiringTest, TheResultScreenTurnsAWonLevelsNewStarsIntoFuel) {
 
 // The round's announcement as a player meets it: with the bundle on the
 // device the map raises the announcement and the popup queue opens it by
-// itself, which starts the round; the back key closes it to the main screen, and a second press
-// closes that.
+// itself, which starts the round; the back key closes it to the main screen
+// (the info popup over it the first time), and the next presses close the
+// info, then the main screen.
 TEST_F(RaceWiringTest, TheQueueOpensTheAnnouncementOnTheMapAndTheBackKeyLeadsThroughTheMainScreen) {
   ASSERT_TRUE(OnTheCityMap());
   events::race::RaceService* race = Race();
@@ -267,10 +288,76 @@ TEST_F(RaceWiringTest, TheQueueOpensTheAnnouncementOnTheMapAndTheBackKeyLeadsThr
   EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
   ASSERT_NE(race->mainScreen(), nullptr);
   EXPECT_TRUE(race->mainScreen()->activeSelf()) << "a closed announcement leads to the main screen";
+  ASSERT_TRUE(programtest::Shown("RaceInfoCloseButton")) << "the first main screen explains the race";
+  Back();
+  EXPECT_FALSE(programtest::Shown("RaceInfoCloseButton"));
+  EXPECT_TRUE(race->mainScreen()->activeSelf()) << "the info over the main screen goes first";
   Back();
   EXPECT_FALSE(race->mainScreen()->activeSelf());
   EXPECT_FALSE(events::race::ui::RaceEventUIManager::Instance().IsAnyPopupActive());
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "the map stays";
+}
+
+// The race as a player plays it through its screens: the HUD icon opens the
+// round's announcement, which leads to the main screen with its track; a won
+// level fuels the player's truck past the round's target and the result
+// screen shows the fuel cans; back on the map the icon settles the round won,
+// the truck drives to the finish and the reward screen opens, whose claim
+// pays the first place's reward once; the collect closes it and the main
+// screen, and the next round's announcement is due.
+TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+
+  ASSERT_TRUE(Tap("RaceEventIcon")) << "the race's icon does not show on the map";
+  EXPECT_TRUE(race->isTapOnFTUECompleted()) << "the icon's first tap is its lesson";
+  ASSERT_TRUE(Tap("RaceContinueButton")) << "the round's announcement does not open";
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundStatus, RaceEventRoundStatus::Started);
+  ASSERT_TRUE(Tap("RaceInfoCloseButton")) << "the first main screen explains the race";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RacePlayButton"); }, 60)) << "no main screen";
+  ASSERT_TRUE(programtest::Shown("Lane4")) << "the five lanes";
+  const engine::SpritePtr truck = engine::Sprites::Get("RaceTruck_Blue");
+  ASSERT_NE(truck, nullptr);
+  EXPECT_FALSE(truck->isPlaceholder()) << "the trucks' pictures come with the race's bundle";
+  // Play leads to a street where stars are still to be won.
+  ASSERT_TRUE(Tap("RacePlayButton"));
+  EXPECT_TRUE(CitySelectionState::isPlayButtonClicked);
+  EXPECT_FALSE(race->mainScreen()->activeSelf()) << "the main screen makes way for the street's stat screen";
+
+  // One level short of the round's 10 fuel.
+  PlayerFuel(9);
+  const autoplay::LevelOutcome won = PlayPastaLevel(5);
+  ASSERT_TRUE(won.won()) << autoplay::Describe(won);
+  auto* cans = engine::FindObjectOfType<events::race::ui::RaceEventFuelCanIcon>();
+  ASSERT_NE(cans, nullptr) << "the result screen shows no fuel cans";
+  EXPECT_TRUE(cans->gameObject()->activeInHierarchy());
+  EXPECT_EQ(cans->fuelCollected->text(), "x" + std::to_string(won.stars));
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->participantData[0].score, 10) << "capped at the target";
+
+  ASSERT_TRUE(OnTheCityMap());
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(Tap("RaceEventIcon"));
+  EXPECT_EQ(RaceManager::Progress().raceEventRoundProgress[0].roundStatus, RaceEventRoundStatus::Completed);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceRewardClaimButton"); }, 600))
+      << "the truck's stop at the finish opens no reward";
+  ASSERT_TRUE(Tap("RaceRewardClaimButton"));
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "the first place's 100 coins (\"rg_1\")";
+  EXPECT_TRUE(RaceManager::Progress().raceEventRoundProgress[0].isRewardClaimed);
+  EXPECT_EQ(RaceManager::Progress().currentRoundIndex, 1);
+  ASSERT_TRUE(Tap("RaceRewardClaimButton")) << "collect";
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("RaceRewardClaimButton"); }, 300));
+  EXPECT_FALSE(programtest::Shown("RacePlayButton")) << "the main screen closes with the reward";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "paid once";
+
+  // The next round's announcement is due in the queue, and the icon opens it.
+  EXPECT_TRUE(PopUpManager::IsRaceEventAnnouncementEnableForUser());
+  ASSERT_TRUE(Tap("RaceEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60))
+      << "the next round's announcement does not open";
+  EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundId, 2);
 }
 
 struct RaceShot {
@@ -334,6 +421,56 @@ TEST_P(RaceViewsShot, TheAnnouncementTheLostAndTheEventOverPopups) {
   Shoot("event-over");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
   EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+}
+
+TEST_P(RaceViewsShot, TheIconTheMainScreenWithItsTrackAndTheRoundReward) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->manager().StartNextRound();
+  // Places gained since the track last showed them: the icon's up arrow.
+  auto progress = RaceManager::Progress();
+  progress.isTapOnFTUECompleted = progress.isInfoShown = true;
+  const int fuel[] = {6, 4, 7, 2, 0};
+  auto& racers = progress.GetCurrentRound()->participantData;
+  for (size_t i = 0; i < racers.size(); ++i) racers[i].score = racers[i].prevScore = fuel[i];
+  racers[0].curPosition = 1;
+  racers[0].prevPosition = 3;
+  RaceManager::SetProgress(progress);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("PlacesGained"); }, 300)) << "no place arrow";
+  Shoot("hud-icon");
+
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RacePlayButton"); }, 120));
+  Shoot("main-screen");
+
+  // The player's truck at the finish in first place: the round's reward.
+  PlayerFuel(10);
+  race->manager().SettleCurrentRound();
+  race->ShowPopup(contracts::RaceEventPopup::rewardScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("Presentation"); }, 120));
+  Shoot("round-reward");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceRewardClaimButton"));
+  Shoot("round-reward-claimed");
+}
+
+TEST_P(RaceViewsShot, TheResultScreensFuelCans) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->manager().StartNextRound();
+  const autoplay::LevelOutcome won = PlayPastaLevel(5);
+  ASSERT_TRUE(won.won()) << autoplay::Describe(won);
+  auto* cans = engine::FindObjectOfType<events::race::ui::RaceEventFuelCanIcon>();
+  ASSERT_TRUE(cans && cans->gameObject()->activeInHierarchy()) << "no fuel cans on the result screen";
+  // The panel's entry played, its buttons in.
+  StepUntil([] { return programtest::Shown("ButtonsParent"); }, 300);
+  for (int i = 0; i < 120; ++i) engine_.Step(1.0f / 60.0f);
+  Shoot("result-fuel-cans");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot,

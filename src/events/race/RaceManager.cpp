@@ -441,6 +441,18 @@ void RaceManager::UpdateRaceScoreData(int starsCollected) {
   world_.reportLevelFuel(fuel);
 }
 
+void PlaceRacers(RaceEventRoundProgress& round) {
+  std::vector<size_t> order(round.participantData.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto& racers = round.participantData;
+  std::stable_sort(order.begin(), order.end(), [&racers](size_t a, size_t b) {
+    if (racers[a].score != racers[b].score) return racers[a].score > racers[b].score;
+    return racers[a].lastUpdatedScore < racers[b].lastUpdatedScore;
+  });
+  for (size_t place = 0; place < order.size(); ++place)
+    round.participantData[order[place]].curPosition = static_cast<int>(place);
+}
+
 void RaceManager::CalculatePosition() {
   if (!CanShowEvent()) return;
   RaceEventProgress progress = Progress();
@@ -448,16 +460,39 @@ void RaceManager::CalculatePosition() {
   if (!RoundOf(progress, config, progress.currentRoundIndex)) return;
   RaceEventRoundProgress* round = progress.GetCurrentRound();
   if (!round) return;
-  std::vector<size_t> order(round->participantData.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto& racers = round->participantData;
-  std::stable_sort(order.begin(), order.end(), [&racers](size_t a, size_t b) {
-    if (racers[a].score != racers[b].score) return racers[a].score > racers[b].score;
-    return racers[a].lastUpdatedScore < racers[b].lastUpdatedScore;
-  });
-  for (size_t place = 0; place < order.size(); ++place)
-    round->participantData[order[place]].curPosition = static_cast<int>(place);
+  PlaceRacers(*round);
   SetProgress(progress);
+}
+
+std::optional<RaceEventRoundStatus> RaceManager::SettleCurrentRound() {
+  if (!IsBundleLoaded() || !Progress().GetCurrentRound()) return std::nullopt;
+  CheckAnForceUpdatePassiveScore();
+  CheckAndDistributeBotScore();
+  CheckAndSetBotScore();
+  RaceEventProgress progress = Progress();
+  const RaceEventFirebaseData config = world_.config();
+  RaceEventRoundProgress* round = progress.GetCurrentRound();
+  if (!round) return std::nullopt;
+  PlaceRacers(*round);
+  if (const RaceEventRoundData* roundData = RoundOf(progress, config, progress.currentRoundIndex)) {
+    const RaceEventParticipantData* player = nullptr;
+    for (const RaceEventParticipantData& p : round->participantData)
+      if (p.uniqueId == 0) player = &p;
+    std::vector<const RaceEventParticipantData*> byPlace;
+    for (const RaceEventParticipantData& p : round->participantData) byPlace.push_back(&p);
+    std::stable_sort(byPlace.begin(), byPlace.end(),
+                     [](const auto* a, const auto* b) { return a->curPosition < b->curPosition; });
+    const size_t first = std::min<size_t>(kWinningPlaces, byPlace.size());
+    bool firstThreeDone = first == static_cast<size_t>(kWinningPlaces);
+    for (size_t i = 0; i < first; ++i) firstThreeDone = firstThreeDone && byPlace[i]->score >= roundData->requiredFuel;
+    if (player && player->score >= roundData->requiredFuel)
+      DecideRound(progress, *round, *roundData, player->curPosition < kWinningPlaces);
+    else if (firstThreeDone)
+      DecideRound(progress, *round, *roundData, false);
+  }
+  const RaceEventRoundStatus status = round->roundStatus;
+  SetProgress(progress);
+  return status;
 }
 
 bool RaceManager::IsUserCompletedRound() const {
@@ -573,10 +608,10 @@ bool RaceManager::ClaimRoundReward() {
     contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, {}, true, 1);
   else if (!rewardId.empty())
     engine::Log::Warning("[Race Event] the reward \"" + rewardId + "\" names no reward");
-  if (final) {
-    world_.setPopupFlag(RacePopupFlag::EventOver, true);
-    world_.rebuildPopups();
-  }
+  // The next round's announcement, or the event's end after the last round
+  // or past the event's time.
+  world_.setPopupFlag(final || IsEventEnded() ? RacePopupFlag::EventOver : RacePopupFlag::Announcement, true);
+  world_.rebuildPopups();
   StartProcess();
   return true;
 }

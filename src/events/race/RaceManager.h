@@ -35,6 +35,10 @@ enum class RaceEventState : int32_t { Locked = 0, Running = 1, CoolDown = 2, Res
 // The race's automatic popups, each a saved flag of the popup queue.
 enum class RacePopupFlag { MainScreen, Announcement, Lost, EventOver };
 
+// Orders a round's racers by fuel (the earlier change first on a tie, then
+// the list's order) and writes each one's 0-based place.
+void PlaceRacers(RaceEventRoundProgress& round);
+
 // What the manager reads of the game around it; the game's own by default.
 struct RaceWorld {
   // The server clock in whole seconds since 1970 UTC.
@@ -118,6 +122,10 @@ class RaceManager {
   // The fuel a level with these stars adds over the level's best.
   static int FuelFor(int starsCollected, int bestStars);
   void CalculatePosition();
+  // The HUD icon's tap: the racers brought up to date, the places computed
+  // and a finished round decided (reported once); the round's status, or
+  // none without the bundle or a current round.
+  std::optional<RaceEventRoundStatus> SettleCurrentRound();
   bool IsUserCompletedRound() const;
   int GetPlayerPosition() const;
   bool IsFirstThreePosCompleted() const;
@@ -153,6 +161,8 @@ class RaceManager {
   engine::Event<> eventEnded;
   engine::Event<> rewardScreenClosed;
   engine::Event<> updateIconIndicator;
+  // The track's player truck stopped.
+  engine::Event<> playerTruckAnimEnded;
 
  private:
   const RaceEventData* EventOf(const RaceEventProgress& progress, const RaceEventFirebaseData& config) const;

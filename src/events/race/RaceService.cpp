@@ -6,7 +6,9 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "events/race/RaceViewsPort.h"
 
 namespace events::race {
@@ -24,12 +26,26 @@ RaceService::RaceService(RaceWorld world)
   // A bundle just handed over brings the automatic popups into the queue,
   // which otherwise gathers them only when its scene starts.
   bundle_.afterHandOver = [this] {
+    RegisterBundlePictures();
     PreLoadAutoPopups();
     if (PopUpManager* popups = PopUpManager::Instance()) {
       popups->AddRaceEventPopupToList();
       popups->ReadDetailsForcefully();
     }
   };
+}
+
+void RaceService::RegisterBundlePictures() {
+  // The race's screens draw the trucks, trophies and fuel cans by name; the
+  // bundle's pictures take those names' places.
+  if (!bundle_.bundleData) return;
+  int registered = 0;
+  for (const std::string& name : bundle_.bundleData->GetAllAssetNames())
+    if (engine::SpritePtr sprite = bundle_.bundleData->LoadSprite(name)) {
+      engine::Sprites::Register(std::move(sprite));
+      ++registered;
+    }
+  engine::Log::Info("[Race Event] the race bundle's pictures are in: " + std::to_string(registered));
 }
 
 void RaceService::OnStateChanged(StateID state) {

@@ -57,6 +57,7 @@ class RaceService : public contracts::RaceEvent {
 
  private:
   void OnStateChanged(StateID state);
+  void RegisterBundlePictures();
 
   events::bundles::EventBundleHandler bundle_;
   RaceManager manager_;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "events/race/ui/RaceEventLevelIndicators.h"
 #include "gameplay/level/boosters/BoostUIHandler.h"
 #include "gameplay/level/boosters/ExtraTimeBooster.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -64,6 +65,9 @@ void BuildExtraTimeOffer(LevelEndOffers& v, Transform* root) {
   v.extraTimeBuyButton = buy.button;
   v.boosterPopUpGemCostText = buy.price;
   v.extraTimeCloseButton = CloseCross(popup.panel);
+  // The race's warning under the panel while a round is raced.
+  popup.panel->gameObject()->AddComponent<events::race::ui::RaceEventETBQuitHandler>()->cointainer =
+      popup.panel->gameObject();
 
   ExtraTimeBoosterUI& offer = *v.extraTimeBoosterUI;
   offer.boosterMainPopUp = v.boosterMainPopUp;

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "events/race/ui/RaceEventLevelIndicators.h"
 #include "progression/results/LevelResultState.h"
 #include "scenes/viewkit/RoomFitter.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -414,6 +415,9 @@ ResultView BuildResultView() {
   BuildStars(v, p);
   BuildRows(v, p);
   BuildButtons(v, p, T(screen));
+  // The race's fuel cans of the level, over the panel's corner.
+  auto* fuel = v.resultScreen->AddComponent<events::race::ui::RaceEventFuelCollectionScreen>();
+  fuel->container = panel->gameObject();
   v.resultScreen->SetActive(false);
   v.resultScreenParent->SetActive(false);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenes/festivalhud/FestivalHudView.h"
+#include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -164,6 +165,8 @@ SideHudView BuildSideHud(Transform* hud) {
 
   // --- The streak's icon (HUD id 6) and its handler ---
   streakviews::BuildStreakHudIcon(left.content, hud, kIconSize);
+  // --- The race's icon (HUD id 7) and its handler ---
+  raceviews::BuildRaceHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

@@ -24,6 +24,12 @@ void Write(engine::ui::Text* label, const std::string& text) {
   if (label) label->set_text(text);
 }
 
+engine::TimeSpan Span(int64_t seconds) {
+  return engine::TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(0, seconds)));
+}
+
+}  // namespace
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -34,12 +40,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 std::string Shaped(const std::string& text) {
   return Localization::IsArabicSelected() ? Localization::ArabicFix(text, false) : text;
 }
-
-engine::TimeSpan Span(int64_t seconds) {
-  return engine::TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(0, seconds)));
-}
-
-}  // namespace
 
 RaceManager* Manager() {
   auto* service = dynamic_cast<RaceService*>(&contracts::Get<contracts::RaceEvent>());

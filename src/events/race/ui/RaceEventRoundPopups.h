@@ -30,6 +30,11 @@ namespace events::race::ui {
 // The race's manager of the run's serving object; null without one.
 RaceManager* Manager();
 
+// Every `from` in the text replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+// The line as shown: shaped for Arabic once its numbers and names are in.
+std::string Shaped(const std::string& text);
+
 // The round line: "raceEventRounds" with the round's number and localised name.
 std::string RoundLine(int roundId, const std::string& roundNameKey);
 

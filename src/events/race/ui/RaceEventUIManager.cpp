@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
 #include "events/race/RaceService.h"
+#include "events/race/ui/RaceEventIcon.h"
 
 namespace events::race::ui {
 
@@ -68,6 +69,10 @@ void RaceEventUIManager::ShowPopup(K popup, std::function<void()> onDone) { Show
 engine::GameObject* RaceEventUIManager::MainScreen() {
   RaceEventView* view = GetPopUp(K::mainScreen);
   return view ? view->gameObject() : nullptr;
+}
+
+void RaceEventUIManager::RefreshIconState() {
+  if (RaceEventIconHandler* handler = RaceEventIconHandler::Instance()) handler->RefreshIconState();
 }
 
 void RaceEventUIManager::PreLoadAutoPopups() {

@@ -62,7 +62,7 @@ class RaceEventUIManager final : public RaceViewsPort,
   void PreLoadAutoPopups() override;
   // The queue's entries of the automatic popups made in this scene.
   std::vector<PopUp*> GetPopUpForAutoPopup() override;
-  void RefreshIconState() override {}
+  void RefreshIconState() override;
 
   // The run's manager, made on first use.
   static RaceEventUIManager& Instance();
