@@ -219,8 +219,6 @@ void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   streetkitchen::ServeFromTable(*this, customer, item, "BBQKitchenManager", kServes);
 }
 
-void BBQKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
-
 void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
@@ -291,7 +289,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
       item->gameObject()->SetActive(details->ID == 4 || details->ID == 5);
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
-  ReleaseServedCopy();
+  streetkitchen::UseUpServedCopy(*this);
   plate->Reset();
 
   // An emptied tray is worth its base price again, at the trays' bought level.
@@ -323,9 +321,7 @@ void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Tran
   booking.servedName = "green_tea";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  ReleaseServedCopy();
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
@@ -364,7 +360,7 @@ void BBQKitchenManager::ServeMerchandise(Transform* customer, Transform* item, T
   streetkitchen::ClearServedItem(*this, item, callout);
   // The shelf keeps its piece as it is.
   itemSelected = nullptr;
-  ReleaseServedCopy();
+  streetkitchen::UseUpServedCopy(*this);
   ResetCustomerOrderScale();
 }
 

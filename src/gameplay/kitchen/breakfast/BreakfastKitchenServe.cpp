@@ -105,8 +105,6 @@ void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item)
   streetkitchen::ServeFromTable(*this, customer, item, "BreakfastKitchenManager", kServes);
 }
 
-void BreakfastKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
-
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
@@ -144,10 +142,7 @@ void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item,
   booking.servedName = "pancake";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
-  ReleaseServedCopy();
-  ResetCustomerOrderScale();
+  streetkitchen::FinishServedPortion<PotatoWedgesManager>(*this, item, callout);
 }
 
 void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* item, Transform* callout) {
@@ -164,9 +159,7 @@ void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* i
   booking.servedName = "orange_juice";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  ReleaseServedCopy();
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* item) {

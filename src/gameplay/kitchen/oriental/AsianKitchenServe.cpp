@@ -143,8 +143,6 @@ void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   streetkitchen::ServeFromTable(*this, customer, item, "AsianKitchenManager", kServes);
 }
 
-void AsianKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
-
 void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
@@ -183,9 +181,7 @@ void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Tr
   booking.servedName = "green_tea";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  ReleaseServedCopy();
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Transform* callout) {
@@ -199,10 +195,7 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
   booking.servedName = "dumpling";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
-  ReleaseServedCopy();
-  ResetCustomerOrderScale();
+  streetkitchen::FinishServedPortion<PotatoWedgesManager>(*this, item, callout);
 }
 
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {

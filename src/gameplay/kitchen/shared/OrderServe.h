@@ -496,6 +496,18 @@ void FinishServedGlass(Kitchen& k, engine::Transform* item, engine::Transform* c
   UseUpServedCopy(k);
 }
 
+// A portion booked that was taken from a pot of a `Station` (the fryer's
+// wedges, the pancake griddle, the dumpling steamer): its callout gone
+// (ClearServedItem), the station's next portion started
+// (PutBackServedPortion), the copy used up and the callouts at rest again.
+template <class Station, class Kitchen>
+void FinishServedPortion(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  ClearServedItem(k, item, callout);
+  PutBackServedPortion<Station>(k.itemSelected);
+  UseUpServedCopy(k);
+  k.ResetCustomerOrderScale();
+}
+
 // A plate dish booked: the plate's item shown again (empty), the callouts at
 // rest, its layers hidden, the served callout destroyed, the copy used up and
 // the item's dish record reset for the next dish.

@@ -145,10 +145,7 @@ void SpaceStreetKitchenManager::ServeSideOrDrink(Transform* customer, Transform*
     streetkitchen::FinishServedGlass(*this, item, callout);
     return;
   }
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
-  streetkitchen::UseUpServedCopy(*this);
-  ResetCustomerOrderScale();
+  streetkitchen::FinishServedPortion<PotatoWedgesManager>(*this, item, callout);
 }
 
 void SpaceStreetKitchenManager::ServeChurros(Transform* customer, Transform* item) {
