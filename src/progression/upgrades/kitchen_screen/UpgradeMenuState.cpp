@@ -39,6 +39,7 @@
 #include "progression/levelmap/LevelMapRules.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
 #include "progression/upgrades/kitchen_screen/StreetScreenTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
@@ -1497,8 +1498,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   HideTimerOf(RowOf(kind, id));
   UpgradeManager::SaveUpgradeLevel();
   if (!upgradeTimerEnded) {
-    // Only the bakery street has missions for its ingredient upgrades.
-    if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
+    if (kind == Kind::Ingredient && upgradestreets::UpgradeStreetOf(street).missionsCountIngredientBuys)
+      contracts::Get<contracts::Missions>().CheckMissions();
   }
   CheckAchievement();
   const int xp = kind == Kind::Appliance ? PriceAt(*item.xp, level + 1).value_or(0) : ValueAtLevel(*item.xp, level + 1);
