@@ -131,13 +131,15 @@ void LevelSelection::OnEnterOnBoardingDecisions(int street) {
     Global::set_isWelcomingOnBoardingDone(true);
     Global::set_isLetsStartCookingOnBoardingDone(true);
   }
-  if (!Global::isWelcomingOnBoardingDone() && street == 0 && ShowPrompt(Step::LevelSelectionTapLevel1))
+  // The welcome is the first street's; the quests' prompt waits for the streets after it.
+  const bool firstStreet = street == 0;
+  if (!Global::isWelcomingOnBoardingDone() && firstStreet && ShowPrompt(Step::LevelSelectionTapLevel1))
     CitySelectionState::isPlayButtonClicked = true;
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   // The level-2 prompt waits for a closed quests panel; a game without the
   // panel has none open, and the prompt does not wait for it.
   if (!quests.HasQuestPanel() || !quests.isUIActive()) Invoke("CheckForLevel2OnBoarding", kLevel2CheckDelay);
-  if (street != 0 && quests.isEligibleForQuest() && !Global::IsQuestActivatedOnBoardingDone())
+  if (!firstStreet && quests.isEligibleForQuest() && !Global::IsQuestActivatedOnBoardingDone())
     ShowPrompt(Step::YouWillGet3QuestsEveryday);
 }
 

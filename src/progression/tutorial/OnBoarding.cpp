@@ -434,6 +434,8 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
   if (Has(row, kHand2Layer)) Lift(handTapObject2.get(), kPointerOrder, false);
   if (Has(row, kLogCalled)) engine::Log::Info("InGameBoardingIDs." + Name(n) + " Called");
 
+  // The drag hand's steps that name a street are the first street's lessons.
+  const bool lessonStreet = Global::cityID == 0;
   switch (row.drag) {
     case ShowDrag::none:
       break;
@@ -452,13 +454,13 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
       ToggleDragAnimation();
       break;
     case ShowDrag::dragOnStreet0ElseOff:
-      if (Global::cityID == 0)
+      if (lessonStreet)
         ToggleDragAnimation();
       else
         SetDragHolder(false);
       break;
     case ShowDrag::dragOnStreet0:
-      if (Global::cityID == 0) ToggleDragAnimation();
+      if (lessonStreet) ToggleDragAnimation();
       break;
   }
 
