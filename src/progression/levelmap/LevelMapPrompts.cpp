@@ -199,6 +199,7 @@ bool LevelSelection::PromptAt(InGameBoardingIDs step, engine::Component* button)
 
 bool LevelSelection::ShowKitchenPrompt() {
   const int street = Global::cityID;
+  // The kitchen-upgrade prompt is the first street's lesson alone.
   if (street != 0 || Global::isUpgradeScreenOnBoardingDone()) return false;
   if (levelmap::ShownTrack(street) != levelmap::LevelTrack::Normal) return false;
   const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
@@ -232,6 +233,7 @@ void LevelSelection::CheckForLevel2OnBoarding() {
   // map is not held to level 2.
   const bool achievementLessonBehind =
       Global::isAchievementOnBoardingDone() || (!contracts::Served<contracts::Achievements>() && enteredFromResult_);
+  // The level-2 prompt is the first street's lesson alone.
   if (!OnBoardingPlaying() && Global::cityID == 0 && !Global::isLetsStartCookingOnBoardingDone() &&
       levelmap::StarsAt(0) > 0 && levelmap::StarsAt(1) < 1 && achievementLessonBehind) {
     SetScrollPosition(0);

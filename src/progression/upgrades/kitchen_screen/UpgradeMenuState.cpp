@@ -1278,6 +1278,7 @@ void UpgradeMenuState::OnStoreClick() {
 
 void UpgradeMenuState::InvokeOnBoarding() {
   contracts::Tutorial& tutorial = Tutorial();
+  // The upgrade screen's lesson is the first street's alone.
   if (Global::cityID == 0) {
     tutorial.HideInGameOnBoarding(InGameBoardingIDs::tapHereForUpgrade);
     if (!Global::isUpgradeScreenOnBoardingDone()) {
