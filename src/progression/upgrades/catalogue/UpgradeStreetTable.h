@@ -19,13 +19,22 @@ struct UpgradeStreet {
   // The exterior installs under way resume on entering the street even before
   // it is unlocked.
   bool installsResumeLocked = false;
+  // The street's mission of an upgrade worth kPriceMissionCost coins
+  // (Mission9): this exterior row bought past its first level, or this
+  // appliance row bought to level 2 or more; -1: none.
+  int priceMissionExteriorRow = -1;
+  int priceMissionApplianceRow = -1;
 };
+
+// The price-mission's cost and the mission's index.
+inline constexpr int kPriceMissionCost = 4000;
+inline constexpr int kPriceMission = 8;
 
 inline const UpgradeStreet& UpgradeStreetOf(int street) {
   static constexpr UpgradeStreet kDefaults{};
   static constexpr UpgradeStreet kTable[] = {
       // The pizza street is entered before it counts as unlocked.
-      {.street = 1, .installsResumeLocked = true},
+      {.street = 1, .installsResumeLocked = true, .priceMissionExteriorRow = 9, .priceMissionApplianceRow = 3},
       // Only the bakery street has missions for its ingredient upgrades.
       {.street = 3, .missionsCountIngredientBuys = true},
       // The barbecue street's appliance rows 1 to 3 stand outside the totals.

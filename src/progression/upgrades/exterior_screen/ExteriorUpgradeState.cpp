@@ -936,8 +936,8 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
   }
   SendPurchaseAnalytics(record, level, coins, gems);
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
-  // Only the pizza street has a mission for one exterior row's upgrade price.
-  if (street == 1 && row == 9 && level > 1) {
+  const int missionRow = upgradestreets::UpgradeStreetOf(street).priceMissionExteriorRow;
+  if (missionRow >= 0 && row == missionRow && level > 1) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     missions.CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(kPizzaUpgradeMission);
   } else if (exteriorscreen::ExteriorOf(street).missionsCountBuys) {

@@ -1581,8 +1581,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   }
   if (kind == Kind::Product && row && id == SpecialRow(street))
     SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(), PriceText(RefillPrice(street, reached)));
-  // Only the pizza street has a mission for one machine's upgrade price.
-  if (kind == Kind::Appliance && street == 1 && id == kPizzaMissionAppliance && reached >= 2) {
+  const int missionRow = upgradestreets::UpgradeStreetOf(street).priceMissionApplianceRow;
+  if (kind == Kind::Appliance && missionRow >= 0 && id == missionRow && reached >= 2) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     contracts::Get<contracts::Missions>().CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(
         kPizzaUpgradeMission);
