@@ -119,11 +119,7 @@ void AlpineKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 
 void AlpineKitchenManager::ServePlateDish(Transform* customer, Transform* item, Transform* callout, int id) {
   auto* dish = item->GetComponent<ProductManager>();
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (!IsPotatoDish(id)) return;
     Global::set_NoOfPotSServed(Global::NoOfPotSServed() + 1);

@@ -229,11 +229,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
     if (Global::isAutoOvenEnabledForBBQ() && engine::IsAlive(MacNCheeseManager.get()))
       MacNCheeseManager->StartCoroutine(MacNCheeseManager->PrepareMacNCheeseAuto());
   };
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     streetkitchen::FreePlatePlace(item);
     switch (dish) {

@@ -108,11 +108,7 @@ void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item)
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     if (IsPlateDish(dish)) streetkitchen::FreePlatePlace(item);
     if (IsEggDish(dish))

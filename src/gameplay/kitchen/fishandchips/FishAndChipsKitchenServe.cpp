@@ -144,11 +144,7 @@ void FishAndChipsKitchenManager::CheckProduct(Transform* customer, Transform* it
 void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
   auto* dish = item->GetComponent<ProductManager>();
   const int id = dish->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (!IsCodDish(id)) return;
     Global::set_NoOfCodServed(Global::NoOfCodServed() + 1);

@@ -96,11 +96,7 @@ void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) 
 void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item, Transform* callout) {
   auto* cone = item->GetComponent<ProductManager>();
   const int dish = cone->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     Global::set_NoOfIceCreamsServedInIceCreamStreet(Global::NoOfIceCreamsServedInIceCreamStreet() + 1);
     Global::set_NoOfCandyFlossIceCreamServed(Global::NoOfCandyFlossIceCreamServed() + 1);

@@ -206,11 +206,7 @@ void RamenStreetKitchenManager::CheckProduct(Transform* customer, Transform* ite
 }
 
 void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout, int id) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (id == kGyozaKombuchaId) streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
     streetkitchen::FreePlatePlace(item);

@@ -226,6 +226,17 @@ struct ServeBooking {
   const char* refusedBy = nullptr;
 };
 
+// A plate dish's booking: `productId` told to the daily quest as a dish, the
+// food-delivery sound, and the street's counters before the bill.
+inline ServeBooking PlateDishBooking(int productId) {
+  ServeBooking booking;
+  booking.productId = productId;
+  booking.quest = contracts::e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  return booking;
+}
+
 // The booking of `item` served to `customer` (a figure with its CustomerID
 // and MoveCustomer): false, with nothing changed, when the customer's order
 // does not list productId.

@@ -187,11 +187,7 @@ void TacoKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 }
 
 void TacoKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout, int id) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (IsTaco(id) || IsChips(id)) streetkitchen::FreePlatePlace(item);
     CountDish(id);

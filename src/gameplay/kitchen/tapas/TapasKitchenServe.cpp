@@ -142,11 +142,7 @@ void TapasKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 
 void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout) {
   auto* dish = item->GetComponent<ProductManager>();
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish->productID;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish->productID);
   booking.count = [item] { streetkitchen::FreePlatePlace(item); };
   booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kMainDish, price); };
   booking.patience = increaseWaitingTime;

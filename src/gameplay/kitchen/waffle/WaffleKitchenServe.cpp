@@ -149,11 +149,7 @@ void WaffleKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
   auto* dish = item->GetComponent<ProductManager>();
   const int id = dish->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (IsPlatedDish(id)) {
       streetkitchen::FreePlatePlace(item);
