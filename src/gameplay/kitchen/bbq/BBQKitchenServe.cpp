@@ -304,10 +304,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
 }
 
 void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = Rb;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(Rb);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
     streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
@@ -321,10 +318,7 @@ void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Tran
 }
 
 void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = MiniKeyLimePie;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(MiniKeyLimePie);
   booking.servedName = "MiniKeyLimePie";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }

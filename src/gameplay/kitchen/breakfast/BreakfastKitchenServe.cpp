@@ -142,10 +142,7 @@ void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item,
 }
 
 void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kOrangeJuiceId;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kOrangeJuiceId);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
     streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
@@ -159,10 +156,7 @@ void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* i
 }
 
 void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kDanishPastryId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kDanishPastryId);
   booking.servedName = "danish_pastry";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }

@@ -164,10 +164,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
 }
 
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kGreenTea;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kGreenTea);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
     streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
@@ -195,10 +192,7 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
 }
 
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kPudding;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kPudding);
   booking.count = [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
     Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);

@@ -237,6 +237,27 @@ inline ServeBooking PlateDishBooking(int productId) {
   return booking;
 }
 
+// A drink's booking: `productId` told to the daily quest as a beverage, with
+// the drink-delivery sound.
+inline ServeBooking DrinkBooking(int productId) {
+  ServeBooking booking;
+  booking.productId = productId;
+  booking.quest = contracts::e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  return booking;
+}
+
+// A special item's booking (a dessert asked for after the order):
+// `productId` told to the daily quest as a special item, with the
+// appetizer-select sound.
+inline ServeBooking SpecialItemBooking(int productId) {
+  ServeBooking booking;
+  booking.productId = productId;
+  booking.quest = contracts::e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  return booking;
+}
+
 // The booking of `item` served to `customer` (a figure with its CustomerID
 // and MoveCustomer): false, with nothing changed, when the customer's order
 // does not list productId.

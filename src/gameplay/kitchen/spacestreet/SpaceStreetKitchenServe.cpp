@@ -149,10 +149,7 @@ void SpaceStreetKitchenManager::ServeSideOrDrink(Transform* customer, Transform*
 }
 
 void SpaceStreetKitchenManager::ServeChurros(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kTessaractChurrosId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kTessaractChurrosId);
   booking.count = [] {
     Global::set_NoOfTessaractChurrosServed(Global::NoOfTessaractChurrosServed() + 1);
     streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0);

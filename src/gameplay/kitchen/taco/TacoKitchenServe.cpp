@@ -220,10 +220,7 @@ void TacoKitchenManager::ServeDish(Transform* customer, Transform* item, Transfo
 }
 
 void TacoKitchenManager::ServeFlan(Transform* customer, Transform* item, Transform* /*callout*/) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kFlanId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kFlanId);
   booking.count = [] { streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0); };
   // A flan whose order is closed (never asked for, or timed out) is no
   // serve: it stays the player's and flies back to its tray.

@@ -178,10 +178,7 @@ void ServeLassi(K& k, Transform* customer, Transform* item, Transform* callout) 
 }
 
 void ServeHalwa(K& k, Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = K::kHalwaId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(K::kHalwaId);
   booking.count = [] { Raise(&Global::NoCarrotHalwaServed, &Global::set_NoCarrotHalwaServed); };
   streetkitchen::ServeOpenSpecialItem(k, customer, item, booking);
 }
