@@ -66,6 +66,10 @@ struct StreetSounds {
   float negativeCookerPitch = 1.0f;
   std::vector<StreetLoop> loops;
   std::optional<StreetPlayLoop> playLoop{};  // none: the level plays no loop of the street's own
+  // The level starts the gameplay music itself as it starts.
+  bool gameplayMusicAtStart = false;
+  // The street's map has music of its own: the seasonal music keeps silent over it.
+  bool mapHasOwnMusic = false;
 };
 
 // The row of `street`; an empty row (catalogue sounds only) for an id without one.

@@ -248,6 +248,7 @@ void CareerState::SetRuvanePosition(int cityID) {
   const int dot = PageDot(cityID);
   for (size_t i = 0; i < scrollBarDots.size(); ++i) SetShown(scrollBarDots[i].get(), static_cast<int>(i) == dot);
   const int c = CompletedLevels(cityID);
+  // The ice-cream street's Ruvane picture stands taller.
   if (ruvaneImage) ruvaneImage->rectTransform()->set_sizeDelta({70, cityID == 9 ? 50.0f : 30.0f});
   if (!truck || levelProgressBarPositions.empty()) return;
   const size_t anchor =

@@ -77,6 +77,8 @@ void LevelSelection::OnBack() {
   const int street = Global::cityID;
   // The festival street's map takes no back key here.
   if (street > levelmap::kLastStreet) return;
+  // The location discount and the seasonal reward popups open on the first street's map alone.
+  const bool firstStreet = street == 0;
 
   contracts::Offers& offers = contracts::Get<contracts::Offers>();
   contracts::Social& social = contracts::Get<contracts::Social>();
@@ -155,8 +157,8 @@ void LevelSelection::OnBack() {
                        [&carnival] { carnival.closeChallengeOverPopUp(); });
       },
       [&] { return CloseIf(social.IsFriendReferPopupShown(), [&] { social.CloseFriendReferPopup(); }); },
-      [this, street] {
-        return CloseIf(street == 0 && ShownSelf(locationDiscountPopUp.get()),
+      [this, firstStreet] {
+        return CloseIf(firstStreet && ShownSelf(locationDiscountPopUp.get()),
                        [this] { DisableLocationDiscountPopUp(); });
       },
       [&] {
@@ -184,9 +186,9 @@ void LevelSelection::OnBack() {
         return CloseIf(carnival.IsChallengeRewardPopupShown(), [&] { carnival.ClaimChallangeReward(); });
       },
       [&] { return offers.StarterPackOnBack(); },
-      [street] {
+      [firstStreet] {
         contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
-        return CloseIf(street == 0 && seasonal.IsSeasonalEventRewardPopupShown(),
+        return CloseIf(firstStreet && seasonal.IsSeasonalEventRewardPopupShown(),
                        [&] { seasonal.ClaimSeasonalReward(); });
       },
       // A running step that a tap anywhere passes takes the press as that tap.

@@ -131,13 +131,15 @@ void LevelSelection::OnEnterOnBoardingDecisions(int street) {
     Global::set_isWelcomingOnBoardingDone(true);
     Global::set_isLetsStartCookingOnBoardingDone(true);
   }
-  if (!Global::isWelcomingOnBoardingDone() && street == 0 && ShowPrompt(Step::LevelSelectionTapLevel1))
+  // The welcome is the first street's; the quests' prompt waits for the streets after it.
+  const bool firstStreet = street == 0;
+  if (!Global::isWelcomingOnBoardingDone() && firstStreet && ShowPrompt(Step::LevelSelectionTapLevel1))
     CitySelectionState::isPlayButtonClicked = true;
   contracts::Quests& quests = contracts::Get<contracts::Quests>();
   // The level-2 prompt waits for a closed quests panel; a game without the
   // panel has none open, and the prompt does not wait for it.
   if (!quests.HasQuestPanel() || !quests.isUIActive()) Invoke("CheckForLevel2OnBoarding", kLevel2CheckDelay);
-  if (street != 0 && quests.isEligibleForQuest() && !Global::IsQuestActivatedOnBoardingDone())
+  if (!firstStreet && quests.isEligibleForQuest() && !Global::IsQuestActivatedOnBoardingDone())
     ShowPrompt(Step::YouWillGet3QuestsEveryday);
 }
 
@@ -197,6 +199,7 @@ bool LevelSelection::PromptAt(InGameBoardingIDs step, engine::Component* button)
 
 bool LevelSelection::ShowKitchenPrompt() {
   const int street = Global::cityID;
+  // The kitchen-upgrade prompt is the first street's lesson alone.
   if (street != 0 || Global::isUpgradeScreenOnBoardingDone()) return false;
   if (levelmap::ShownTrack(street) != levelmap::LevelTrack::Normal) return false;
   const int reached = Global::latestLevelUnlocked.empty() ? 0 : Global::latestLevelUnlocked[0];
@@ -230,6 +233,7 @@ void LevelSelection::CheckForLevel2OnBoarding() {
   // map is not held to level 2.
   const bool achievementLessonBehind =
       Global::isAchievementOnBoardingDone() || (!contracts::Served<contracts::Achievements>() && enteredFromResult_);
+  // The level-2 prompt is the first street's lesson alone.
   if (!OnBoardingPlaying() && Global::cityID == 0 && !Global::isLetsStartCookingOnBoardingDone() &&
       levelmap::StarsAt(0) > 0 && levelmap::StarsAt(1) < 1 && achievementLessonBehind) {
     SetScrollPosition(0);

@@ -520,6 +520,7 @@ void LevelSelection::SetExteriorUpgradeButtonIndicator() {
   SetShown(exteriorChallengeUpgradeButtonHighlightObject.get(), affordable);
   if (!affordable) return;
   SetText(exteriorUpgradeButtonHighlightObjectText.get(), "!");
+  // The lesson's copy of the exterior button stands on the first street's map alone.
   if (street == 0) SetText(tutorialExteriorUpgradeButtonHighlightObjectText.get(), "!");
   SetText(exteriorChallengeUpgradeButtonHighlightObjectText.get(), "!");
 }

@@ -49,12 +49,15 @@ struct StreetTail {
 };
 constexpr StreetTail kStreetTails[] = {{10, Tail::Leading}, {13, Tail::Separated}, {14, Tail::Separated}};
 
+Tail TailOf(int street) {
+  for (const StreetTail& row : kStreetTails)
+    if (row.street == street) return row.tail;
+  return Tail::Plain;
+}
+
 // The game's part after the prefix.
 std::string LegacyTail(int street, int slot) {
-  Tail tail = Tail::Plain;
-  for (const StreetTail& row : kStreetTails)
-    if (row.street == street) tail = row.tail;
-  switch (tail) {
+  switch (TailOf(street)) {
     case Tail::Leading:
       return "_" + Plain(street, slot);
     case Tail::Separated:
@@ -108,7 +111,8 @@ std::optional<std::pair<int, int>> SharedLegacyKeyPartner(int street, int slot) 
 
 void AppendLegacyMissionKey(std::string& out, MissionValue value, int street, int slot) {
   // The same forms as LegacyTail.
-  Compose(out, value, street, slot, street == 10, street == 13 || street == 14);
+  const Tail tail = TailOf(street);
+  Compose(out, value, street, slot, tail == Tail::Leading, tail == Tail::Separated);
 }
 
 void AppendMissionKey(std::string& out, MissionValue value, int street, int slot) {

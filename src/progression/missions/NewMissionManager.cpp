@@ -17,6 +17,7 @@ using missions::MissionValue;
 
 namespace {
 
+// The first street is open from the first start.
 bool StreetUnlocked(int street) { return street == 0 || Global::Indexed::CUL(street); }
 
 int CountOf(size_t n) { return static_cast<int>(n); }

@@ -132,6 +132,7 @@ const char* KeyOf(contracts::KitchenQuestCounter c) {
 }
 
 bool StreetUnlocked(int street) {
+  // The first street is open from the first start.
   if (street == 0) return true;
   if (street < static_cast<int>(Global::citiesUnlocked.size()) && Global::citiesUnlocked[static_cast<size_t>(street)])
     return true;

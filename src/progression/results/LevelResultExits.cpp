@@ -485,6 +485,7 @@ void LevelResultState::ExitInGame() {
     challenge.ClaimChallangeReward();
     return;
   }
+  // The seasonal reward popup opens over the first street alone.
   if (contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
       Global::cityID == 0 && seasonal.IsSeasonalEventRewardPopupShown()) {
     seasonal.ClaimSeasonalReward();

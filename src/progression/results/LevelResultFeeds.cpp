@@ -164,6 +164,66 @@ bool AlpineListHolds(const std::string& list, const std::string& entry) {
   return false;
 }
 
+// The alpine street's run of levels served in full: the level added to
+// LevelsPlayedAlpine, or the list cleared and the level marked when a
+// customer was lost.
+void CountAlpineRun(bool allServed, bool someLost) {
+  const std::string entry = std::to_string(GameManager::levelNumber);
+  if (allServed) {
+    const std::string list = Global::LevelsPlayedAlpine();
+    if (!AlpineListHolds(list, entry)) Global::set_LevelsPlayedAlpine(list + entry + "|");
+  } else if (someLost) {
+    Global::set_LevelsPlayedAlpine("");
+    Global::isCustomerLost = true;
+  }
+}
+
+int SharedNoLossRun() { return Global::noOfLevelsClearedWithoutLosingCustomerConsecutively(); }
+void SetSharedNoLossRun(int run) { Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutively(run); }
+
+// What the result's customer missions and counters choose per street: a run
+// of the street's own counted first, the customer mission it asks, whether a
+// lost customer then marks the level before a serve-all mission, the no-loss
+// run a win adds to, and a tip mission of one level. A street the table
+// leaves out takes the defaults.
+struct ResultStreet {
+  int street = -1;
+  void (*customerRun)(bool allServed, bool someLost) = nullptr;
+  void (contracts::Missions::*customerMission)() = nullptr;
+  bool lossMarksLevel = false;
+  void (contracts::Missions::*serveAllMission)() = nullptr;
+  int (*noLossRun)() = &SharedNoLossRun;
+  void (*setNoLossRun)(int run) = &SetSharedNoLossRun;
+  // The level whose tipping customers its tip mission counts, until cleared; -1: none.
+  int tipMissionLevel = -1;
+  bool (*tipMissionCleared)() = nullptr;
+};
+
+using M = contracts::Missions;
+const ResultStreet kResultStreets[] = {
+    {.street = 3, .customerMission = &M::CheckMissionForSadCustomer},
+    {.street = 4, .customerMission = &M::CheckMissionForSadCustomerForCity5},
+    // The barbecue street keeps a no-loss run of its own in place of the shared one.
+    {.street = 6,
+     .customerMission = &M::CheckMissionForSadCustomerForCity7,
+     .noLossRun = [] { return Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ(); },
+     .setNoLossRun = [](int run) { Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ(run); }},
+    {.street = 7,
+     .customerMission = &M::CheckMissionForSadCustomerForCity8,
+     .lossMarksLevel = true,
+     .serveAllMission = &M::CheckMissionForServeAllCustomerForCity8},
+    {.street = 12, .customerRun = &CountAlpineRun, .customerMission = &M::CheckMissionForCustomerForAlpine},
+    // The Brazil street's level 20 counts its tipping customers for its tip mission.
+    {.street = 18, .tipMissionLevel = 20, .tipMissionCleared = [] { return Global::BrazilStreetTipMissionCleared(); }},
+};
+
+const ResultStreet& ResultStreetOf(int street) {
+  static constexpr ResultStreet kDefaults{};
+  for (const ResultStreet& row : kResultStreets)
+    if (row.street == street) return row;
+  return kDefaults;
+}
+
 }  // namespace
 
 // ----- R1: piggy bank ---------------------------------------------------------------------------
@@ -484,8 +544,8 @@ void LevelResultState::CheckLeftoverFood() {
       if (row.street == Global::cityID) row.set(*left);
   }
   CheckMissions();
-  // The Brazil street's level 20 counts its tipping customers for its tip mission.
-  if (Global::cityID == 18 && Global::levelNumber == 20 && !Global::BrazilStreetTipMissionCleared()) {
+  const ResultStreet& rules = ResultStreetOf(Global::cityID);
+  if (rules.tipMissionLevel >= 0 && Global::levelNumber == rules.tipMissionLevel && !rules.tipMissionCleared()) {
     Global::set_NoOfCustomersGaveTips(Global::tipEarnedInCurrentLevel / kCoinsPerBrazilTip);
     Log::Error("Global.NoOfCustomersGaveTips : " + std::to_string(Global::NoOfCustomersGaveTips()));
     CheckMissions();
@@ -496,36 +556,11 @@ void LevelResultState::CheckCustomerMissions() {
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
   const bool allServed = Global::noOfCustomersServedInCurrentLevel == Global::totalNoOfCustomers;
   const bool someLost = Global::noOfCustomersServedInCurrentLevel < Global::totalNoOfCustomers;
-  switch (Global::cityID) {
-    case 3:
-      missions.CheckMissionForSadCustomer();
-      break;
-    case 4:
-      missions.CheckMissionForSadCustomerForCity5();
-      break;
-    case 6:
-      missions.CheckMissionForSadCustomerForCity7();
-      break;
-    case 7:
-      missions.CheckMissionForSadCustomerForCity8();
-      if (someLost) Global::isCustomerLost = true;
-      missions.CheckMissionForServeAllCustomerForCity8();
-      break;
-    case 12: {
-      const std::string entry = std::to_string(GameManager::levelNumber);
-      if (allServed) {
-        const std::string list = Global::LevelsPlayedAlpine();
-        if (!AlpineListHolds(list, entry)) Global::set_LevelsPlayedAlpine(list + entry + "|");
-      } else if (someLost) {
-        Global::set_LevelsPlayedAlpine("");
-        Global::isCustomerLost = true;
-      }
-      missions.CheckMissionForCustomerForAlpine();
-      break;
-    }
-    default:
-      break;
-  }
+  const ResultStreet& rules = ResultStreetOf(Global::cityID);
+  if (rules.customerRun) rules.customerRun(allServed, someLost);
+  if (rules.customerMission) (missions.*rules.customerMission)();
+  if (rules.lossMarksLevel && someLost) Global::isCustomerLost = true;
+  if (rules.serveAllMission) (missions.*rules.serveAllMission)();
 }
 
 void LevelResultState::CountThreeStarStreak() {
@@ -543,14 +578,8 @@ void LevelResultState::CountFailure() {
 void LevelResultState::CountWin() {
   const bool counting = IsMissionCounting();
   if (!Global::isCustomerLost && counting) {
-    // The barbecue street keeps a no-loss run of its own in place of the shared one.
-    if (Global::cityID == 6) {
-      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ(
-          Global::noOfLevelsClearedWithoutLosingCustomerConsecutivelyBBQ() + 1);
-    } else {
-      Global::set_noOfLevelsClearedWithoutLosingCustomerConsecutively(
-          Global::noOfLevelsClearedWithoutLosingCustomerConsecutively() + 1);
-    }
+    const ResultStreet& rules = ResultStreetOf(Global::cityID);
+    rules.setNoLossRun(rules.noLossRun() + 1);
     Global::set_noOfAnyLevelClearedWithoutLosingCustomer(Global::noOfAnyLevelClearedWithoutLosingCustomer() + 1);
   }
 

@@ -434,6 +434,8 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
   if (Has(row, kHand2Layer)) Lift(handTapObject2.get(), kPointerOrder, false);
   if (Has(row, kLogCalled)) engine::Log::Info("InGameBoardingIDs." + Name(n) + " Called");
 
+  // The drag hand's steps that name a street are the first street's lessons.
+  const bool lessonStreet = Global::cityID == 0;
   switch (row.drag) {
     case ShowDrag::none:
       break;
@@ -452,13 +454,13 @@ void OnBoarding::DisplayInGameOnBoarding(InGameBoardingIDs id) {
       ToggleDragAnimation();
       break;
     case ShowDrag::dragOnStreet0ElseOff:
-      if (Global::cityID == 0)
+      if (lessonStreet)
         ToggleDragAnimation();
       else
         SetDragHolder(false);
       break;
     case ShowDrag::dragOnStreet0:
-      if (Global::cityID == 0) ToggleDragAnimation();
+      if (lessonStreet) ToggleDragAnimation();
       break;
   }
 
@@ -1499,10 +1501,15 @@ namespace {
 
 // The steps whose text a street refreshes after a change of language: the
 // first entries of its list, and whether every shown one is refreshed
-// (`allActive`) or only the first shown message or group.
+// (`allActive`) or only the first shown message or group; how many of the
+// first entries are single messages (the rest are groups whose first shown
+// message is the one on screen), and a group looked at before each entry
+// after the first.
 struct RefreshList {
   std::span<const int> steps;
   bool allActive = false;
+  int singles = 1;
+  engine::Ref<GameObject> OnBoarding::*groupFirst = nullptr;
 };
 
 }  // namespace
@@ -1510,13 +1517,13 @@ struct RefreshList {
 void OnBoarding::LocalizeAgainOnboarding() {
   const int street = Global::cityID;
   static const std::map<int, RefreshList> lists = {
-      {0, {std::span<const int>(onboardingObjectNum[0]).first(9)}},
+      {0, {std::span<const int>(onboardingObjectNum[0]).first(9), false, 4}},
       {1, {std::span<const int>(onboardingObjectNum[1]).first(5)}},
       {2, {std::span<const int>(onboardingObjectNum[2]).first(1)}},
       {3, {std::span<const int>(onboardingObjectNum[3]).first(22), true}},
       {4, {std::span<const int>(onboardingObjectNum[4]).first(1)}},
       {5, {std::span<const int>(onboardingObjectNum[5]).first(1)}},
-      {6, {std::span<const int>(onboardingObjectNum[6]).first(4)}},
+      {6, {std::span<const int>(onboardingObjectNum[6]).first(4), false, 1, &OnBoarding::level11OnboardinginCity7}},
       {8, {std::span<const int>(onboardingObjectNum[7]).first(31), true}},
       {9, {std::span<const int>(onboardingObjectNum[8]).first(15), true}},
       {10, {std::span<const int>(city11OnboardingObjectNum), true}},
@@ -1527,12 +1534,8 @@ void OnBoarding::LocalizeAgainOnboarding() {
   if (found == lists.end()) return;
   const std::vector<int> list(found->second.steps.begin(), found->second.steps.end());
   const bool allActive = found->second.allActive;
-  // The single messages of the first-active streets; the rest are groups
-  // whose first shown message is the one on screen.
-  const auto isSingle = [street](int index) {
-    if (street == 0) return index < 4;
-    return index == 0;
-  };
+  const int singles = found->second.singles;
+  const auto groupFirst = found->second.groupFirst;
   for (int index = 0; index < static_cast<int>(list.size()); ++index) {
     GameObject* entry = MadeStepObject(list[static_cast<size_t>(index)]);
     if (index == 0 || allActive) {
@@ -1542,8 +1545,8 @@ void OnBoarding::LocalizeAgainOnboarding() {
       }
       continue;
     }
-    if (street == 6 && RefreshFirstActiveChild(level11OnboardinginCity7.get())) return;
-    if (isSingle(index)) {
+    if (groupFirst && RefreshFirstActiveChild((this->*groupFirst).get())) return;
+    if (index < singles) {
       if (entry && entry->activeSelf()) {
         RefreshText(entry);
         return;

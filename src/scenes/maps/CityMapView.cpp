@@ -257,8 +257,9 @@ StreetButtonView BuildStreetButton(int street, Transform* strip, Vector2 at, Vec
   b.challangeImage->SetActive(false);
 
   // Street 0 is always open; every other street starts locked until the map says otherwise.
-  b.itemLocked->SetActive(street != 0 ? true : false);
-  b.itemUnlocked->SetActive(street == 0);
+  const bool open = street == 0;
+  b.itemLocked->SetActive(!open);
+  b.itemUnlocked->SetActive(open);
   b.coloredSprite = engine::Sprites::Get(Numbered("Street_", street + 1));
   return b;
 }

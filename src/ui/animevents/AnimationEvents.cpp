@@ -54,6 +54,7 @@ Languages LanguageSelected() {
 // covering a rate-us popup.
 bool RateUsLetsMenuHudShow() {
   if (contracts::Get<contracts::Analytics>().rateUsVariant() == contracts::RateUsVariantNew::var_rate_us_old_flow) {
+    // The old flow's rate-us popup stands on the first street's main menu alone.
     if (Global::cityID != 0) return true;
     // Without a main menu there is no rate-us popup of it in the way.
     return !engine::ShownInHierarchy(contracts::Get<contracts::MainMenu>().rateUspopup());

@@ -49,9 +49,13 @@ const SpecialItemPlacement* FindPlacement(int itemId) {
 
 std::span<const SpecialItemPlacement> PlacementsOfStreet(int street) {
   if (street < 0 || street > kLastStreetWithDessert) return {};
-  // The table is in street order; the pasta street has the first two.
-  if (street == 0) return std::span<const SpecialItemPlacement>(kPlacements).subspan(0, 2);
-  return std::span<const SpecialItemPlacement>(kPlacements).subspan(static_cast<size_t>(street) + 1, 1);
+  // The table is in street order: a street's rows stand together.
+  const std::span<const SpecialItemPlacement> all(kPlacements);
+  size_t first = 0;
+  while (first < all.size() && all[first].street != street) ++first;
+  size_t end = first;
+  while (end < all.size() && all[end].street == street) ++end;
+  return all.subspan(first, end - first);
 }
 
 }  // namespace special_items

@@ -108,6 +108,10 @@ struct SpecialDemand {
   int lo = 0;       // the first lo customers never demand it
   int product = 0;  // its product id; on the pasta street see bothPastaDesserts
   bool bothPastaDesserts = false;
+  // The level's count of `countedProduct` orders, for the street's
+  // end-of-level check; null where the street keeps none.
+  int* ordersCounted = nullptr;
+  int countedProduct = 0;
 };
 
 std::optional<SpecialDemand> SpecialDemandOfStreet(int street, int pizzaFirstOrderGuard) {
@@ -121,10 +125,20 @@ std::optional<SpecialDemand> SpecialDemandOfStreet(int street, int pizzaFirstOrd
       const bool first = IsSet(Global::IsSpecialItem_1_Unlocked());
       const bool second = IsSet(Global::IsSpecialItem_2_Unlocked());
       if (!first && !second) return std::nullopt;
-      return SpecialDemand{0, first ? kSpecialItem1 : kSpecialItem2, first && second};
+      // The cheesecake orders are counted for the level's end.
+      return SpecialDemand{0, first ? kSpecialItem1 : kSpecialItem2, first && second,
+                           &Global::noOfCheeseCakeOrderedInALevel, kSpecialItem2};
     }
-    case 1:
-      return demand(IsSet(Global::ChocolateTruffleUnlocked()), 25, pizzaFirstOrderGuard);
+    case 1: {
+      // The truffle orders are counted for the level's end.
+      std::optional<SpecialDemand> truffle =
+          demand(IsSet(Global::ChocolateTruffleUnlocked()), 25, pizzaFirstOrderGuard);
+      if (truffle) {
+        truffle->ordersCounted = &Global::noOfChocolateTruffleOrderedInALevel;
+        truffle->countedProduct = truffle->product;
+      }
+      return truffle;
+    }
     case 2:
       return demand(IsSet(Global::ChurrosUnlocked()), 65);
     case 3:
@@ -326,9 +340,7 @@ void CustomerHandler::ChooseSpecialItemCustomers() {
     if (demand->bothPastaDesserts) product = LevelRandom::Range(0, 2) == 0 ? kSpecialItem1 : kSpecialItem2;
     record->isOrderedSpecialItem = true;
     record->specialItemID = product;
-    // The pasta street's cheesecake and the pizza street's truffle orders are counted for their end-of-level checks.
-    if (Global::cityID == 0 && product == kSpecialItem2) ++Global::noOfCheeseCakeOrderedInALevel;
-    if (Global::cityID == 1) ++Global::noOfChocolateTruffleOrderedInALevel;
+    if (demand->ordersCounted && product == demand->countedProduct) ++*demand->ordersCounted;
   }
   customerDemandingSpecialItem.clear();
 }

@@ -119,11 +119,7 @@ void AlpineKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 
 void AlpineKitchenManager::ServePlateDish(Transform* customer, Transform* item, Transform* callout, int id) {
   auto* dish = item->GetComponent<ProductManager>();
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (!IsPotatoDish(id)) return;
     Global::set_NoOfPotSServed(Global::NoOfPotSServed() + 1);
@@ -175,10 +171,7 @@ void AlpineKitchenManager::ServeDrink(Transform* customer, Transform* item, Tran
 }
 
 void AlpineKitchenManager::ServeBlackForest(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kBlackForestId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kBlackForestId);
   booking.count = [] { Global::set_NoOfBlackForestCakeServed(Global::NoOfBlackForestCakeServed() + 1); };
   booking.servedName = "Blackforest";
   // A customer whose cake order is not open takes no cake: it stays in hand.

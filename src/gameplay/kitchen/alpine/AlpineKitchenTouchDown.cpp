@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
@@ -59,9 +60,9 @@ bool BratwurstLessonAt(Step step) {
 bool RostiLessonAt(Step step) { return !Global::TeachRostiDone() && lesson::Tutorial().currentBoardingID() == step; }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -78,8 +79,6 @@ class TouchDown {
   void TakeProduct(const std::vector<engine::Ref<engine::GameObject>>& products, int entry);
   void StartSausageUnit(const std::string& name);
   void TakeCake(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -25,6 +25,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -77,9 +78,9 @@ int ProductPrice(const engine::GameObject* copy) {
   return record != nullptr ? record->price : 0;
 }
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<BakeryKitchenManager> {
  public:
-  explicit Throw(BakeryKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(engine::GameObject* held);
 
  private:
@@ -94,8 +95,6 @@ class Throw {
     if (sideItem) k_.canMatchWithCustomers = false;
   }
   void Cake();
-
-  BakeryKitchenManager& k_;
 };
 
 void Throw::Run(engine::GameObject* held) {

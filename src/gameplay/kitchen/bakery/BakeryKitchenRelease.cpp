@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/shared/CounterPlaces.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -63,9 +64,9 @@ int GlazePictureLevel() {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<BakeryKitchenManager> {
  public:
-  explicit Release(BakeryKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillPopupOnRelease(k_, hit); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
@@ -79,8 +80,6 @@ class Release {
   bool BakedCakeFits(engine::GameObject* worktop);
   void BakedCakeToWorktop(engine::GameObject* worktop);
   void OnOven(engine::GameObject* slot);
-
-  BakeryKitchenManager& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

@@ -51,6 +51,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/OrderServe.h"
+#include "gameplay/kitchen/shared/StationBits.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -99,15 +100,6 @@ bool HasCherry(int cake) {
   return std::string(kToppings[static_cast<size_t>(cake - base)]).find("Ch") != std::string::npos;
 }
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
-
-bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
-
-void EnableSprite(GameObject* go) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
-}
-
 // The first special order of a customer; null without one.
 SpecialItemDetail* FirstSpecialOrder(MoveCustomer* move) {
   if (!move || !move->customerOrderedSpecialItem || move->customerOrderedSpecialItem->empty()) return nullptr;
@@ -148,7 +140,8 @@ ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(GameObject* custo
     const int id = calloutRecord->ID;
     if (cake) {
       if (!IsSquareCake(id) && !IsRoundCake(id)) continue;
-      const float rest = ScaleAt(deliveryItemOrignalScale, IsSquareCake(id) ? kSquareCakeScale : kRoundCakeScale);
+      const float rest =
+          streetkitchen::RestScaleAt(deliveryItemOrignalScale, IsSquareCake(id) ? kSquareCakeScale : kRoundCakeScale);
       record.originalScale = rest;
       if (!cake->isItemPrepared || cake->productID != id) continue;
       grow(callout, rest, rest * scaleOnDrag);
@@ -159,17 +152,17 @@ ScaledDeliveryItems BakeryKitchenManager::CheckProductDelivery(GameObject* custo
     if (id == kDonut) {
       maxScaledSizeOfDeliveryItem = kHotChocolateGrowthAfterDonut;
       if (product->ID != kDonut) continue;
-      const float rest = ScaleAt(deliveryItemOrignalScale, kDonutScale);
+      const float rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, kDonutScale);
       record.originalScale = rest;
       setSize(callout, kDonutCalloutUnderItem);
       take(callout, rest);
     } else if (id == kWaffle && product->ID == kWaffle) {
-      const float rest = ScaleAt(deliveryItemOrignalScale, kWaffleScale);
+      const float rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, kWaffleScale);
       record.originalScale = rest;
       setSize(callout, kWaffleCalloutUnderItem);
       take(callout, rest);
     } else if (id == kHotChocolate && product->ID == kHotChocolate) {
-      const float rest = ScaleAt(deliveryItemOrignalScale, kHotChocolateScale);
+      const float rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, kHotChocolateScale);
       record.originalScale = rest;
       grow(callout, rest, rest + maxScaledSizeOfDeliveryItem);
       take(callout, rest);
@@ -201,7 +194,7 @@ void RestCallout(Transform* callout, const std::vector<float>& rest) {
     element = kDonutScale;
   else
     return;
-  const float s = ScaleAt(rest, element);
+  const float s = streetkitchen::RestScaleAt(rest, element);
   callout->set_localScale({s, s, 1});
 }
 
@@ -231,7 +224,7 @@ void BakeryKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   bool served = false;
   for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount && !served; --i) {
     Transform* callout = customer->GetChild(i);
-    if (!IsPresent(callout->gameObject())) continue;
+    if (!streetkitchen::IsPresent(callout->gameObject())) continue;
     auto* calloutRecord = callout->GetComponent<ProductDetails>();
     if (!calloutRecord) continue;
     const int id = calloutRecord->ID;
@@ -342,12 +335,12 @@ bool BakeryKitchenManager::DeliverRegular(Transform* customer, Transform* item, 
       GameObject* maker = engine::ParentOf(engine::ParentOf(source));
       if (auto* wafflemaker = maker ? maker->GetComponent<PotatoWedgesManager>() : nullptr)
         wafflemaker->ResetAfterRightDelivery();
-      EnableSprite(engine::ParentOf(source));
+      streetkitchen::SetSpriteOn(engine::ParentOf(source), true);
       itemSelected = nullptr;
     } else if (kind == ServedKind::HotChocolate) {
       streetkitchen::FreeDispenser(nullptr, source);
       source->SetActive(true);
-      EnableSprite(source);
+      streetkitchen::SetSpriteOn(source, true);
       itemSelected = nullptr;
     }
   }

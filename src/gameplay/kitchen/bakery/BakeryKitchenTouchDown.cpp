@@ -38,6 +38,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/CoinPieces.h"
@@ -68,9 +69,9 @@ using streetkitchen::TakeCopy;
 void SetPlatformCollider(bool on) { streetkitchen::SetBoxCollider(engine::GameObject::Find("Platform"), on); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<BakeryKitchenManager> {
  public:
-  explicit TouchDown(BakeryKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -86,8 +87,6 @@ class TouchDown {
   void StartWaffleMaker();
   void Donut(engine::GameObject* tray);
   void EndFirstOrderLesson();
-
-  BakeryKitchenManager& k_;
 };
 
 void TouchDown::Run() {

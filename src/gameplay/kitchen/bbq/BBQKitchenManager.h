@@ -283,8 +283,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, ServedKind kind, int product, int price);
   // The tip an order completed by `product` pays when patience is left.
   int TipFor(ServedKind kind, int product, int itemsOrdered) const;
-  // The dragged copy let go of after a serve.
-  void ReleaseServedCopy();
   // [BBQKitchenTouchDown.cpp]
   // [BBQKitchenDustBin.cpp]
   // [BBQKitchenDrag.cpp]

@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "state/global/Global.h"
@@ -51,9 +52,9 @@ bool IsCounterTarget(const std::string& name) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit);
   void SendBack() { streetkitchen::SendCopyBack(k_); }
@@ -61,8 +62,6 @@ class Release {
  private:
   void OnCounter(engine::GameObject* hit, const std::string& name);
   void OnPlate(engine::GameObject* hit, const std::string& name);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

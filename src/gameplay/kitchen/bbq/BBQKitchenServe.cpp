@@ -219,8 +219,6 @@ void BBQKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   streetkitchen::ServeFromTable(*this, customer, item, "BBQKitchenManager", kServes);
 }
 
-void BBQKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
-
 void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
@@ -231,11 +229,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
     if (Global::isAutoOvenEnabledForBBQ() && engine::IsAlive(MacNCheeseManager.get()))
       MacNCheeseManager->StartCoroutine(MacNCheeseManager->PrepareMacNCheeseAuto());
   };
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     streetkitchen::FreePlatePlace(item);
     switch (dish) {
@@ -291,7 +285,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
       item->gameObject()->SetActive(details->ID == 4 || details->ID == 5);
   engine::Destroy(callout->gameObject());
   isItemSelected = false;
-  ReleaseServedCopy();
+  streetkitchen::UseUpServedCopy(*this);
   plate->Reset();
 
   // An emptied tray is worth its base price again, at the trays' bought level.
@@ -310,10 +304,7 @@ void BBQKitchenManager::ServePlate(Transform* customer, Transform* item, Transfo
 }
 
 void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = Rb;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(Rb);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
     streetkitchen::CountTimedServe(*this, Global::noOfBBQRootBeersServe3In6Seconds, bbqkitchen::kRootBeers6s);
@@ -323,16 +314,11 @@ void BBQKitchenManager::ServeRootBeer(Transform* customer, Transform* item, Tran
   booking.servedName = "green_tea";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  ReleaseServedCopy();
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void BBQKitchenManager::ServeKeyLimePie(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = MiniKeyLimePie;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(MiniKeyLimePie);
   booking.servedName = "MiniKeyLimePie";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }
@@ -364,7 +350,7 @@ void BBQKitchenManager::ServeMerchandise(Transform* customer, Transform* item, T
   streetkitchen::ClearServedItem(*this, item, callout);
   // The shelf keeps its piece as it is.
   itemSelected = nullptr;
-  ReleaseServedCopy();
+  streetkitchen::UseUpServedCopy(*this);
   ResetCustomerOrderScale();
 }
 

@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlaceLift.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -46,9 +47,9 @@ namespace {
 constexpr int kFlyingCoins = 10;
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -66,8 +67,6 @@ class TouchDown {
   void TakeRootBeer(engine::GameObject* glass);
   void TakeFinishedPlate(engine::GameObject* plate, bool macNCheese);
   void HandOver(engine::GameObject* customer);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -182,10 +182,7 @@ void BrazilKitchenManager::ServeLemonade(Transform* customer, Transform* item, T
 }
 
 void BrazilKitchenManager::ServePapayaCream(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kPapayaCreamId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kPapayaCreamId);
   booking.count = [] { Global::set_NoOfPapayaCreamServed(Global::NoOfPapayaCreamServed() + 1); };
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }

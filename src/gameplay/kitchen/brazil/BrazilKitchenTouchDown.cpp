@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "state/global/Global.h"
 
@@ -48,9 +49,9 @@ void SetContent(engine::GameObject* pan, int id) {
 }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -69,8 +70,6 @@ class TouchDown {
 
   // The prep pans the taps work on: one more than the prep table's level.
   int PrepPansInUse() const { return K::ApplianceLevel(K::kPrepTableEntry) + 1; }
-
-  K& k_;
 };
 
 void TouchDown::Run() {

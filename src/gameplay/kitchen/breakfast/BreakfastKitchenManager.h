@@ -271,8 +271,6 @@ class BreakfastKitchenManager
   // The order just became complete: tip, counters and the walk out (or the
   // pastry asked for).
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, ServedKind kind, int price);
-  // The dragged copy let go of after a serve; `matched` set.
-  void ReleaseServedCopy();
   // [BreakfastKitchenDustBin.cpp]
   // [BreakfastKitchenTouch.cpp]
 };

@@ -105,16 +105,10 @@ void BreakfastKitchenManager::CheckProduct(Transform* customer, Transform* item)
   streetkitchen::ServeFromTable(*this, customer, item, "BreakfastKitchenManager", kServes);
 }
 
-void BreakfastKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
-
 void BreakfastKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     if (IsPlateDish(dish)) streetkitchen::FreePlatePlace(item);
     if (IsEggDish(dish))
@@ -144,17 +138,11 @@ void BreakfastKitchenManager::ServePancake(Transform* customer, Transform* item,
   booking.servedName = "pancake";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
-  ReleaseServedCopy();
-  ResetCustomerOrderScale();
+  streetkitchen::FinishServedPortion<PotatoWedgesManager>(*this, item, callout);
 }
 
 void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kOrangeJuiceId;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kOrangeJuiceId);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
     streetkitchen::CountTimedServe(*this, Global::noOfBreakfast2JuiceServeIn2Seconds, breakfastkitchen::kJuice);
@@ -164,16 +152,11 @@ void BreakfastKitchenManager::ServeOrangeJuice(Transform* customer, Transform* i
   booking.servedName = "orange_juice";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  ReleaseServedCopy();
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void BreakfastKitchenManager::ServeDanishPastry(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kDanishPastryId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kDanishPastryId);
   booking.servedName = "danish_pastry";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }

@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
@@ -70,9 +71,9 @@ const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const K& k, in
 std::string L(int entry) { return std::to_string(K::IngredientLevel(entry)); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -86,8 +87,6 @@ class TouchDown {
   void TakeCooked(engine::GameObject* item, bool toFinger);
   void TakePastry(engine::GameObject* tray);
   void TakePancake(engine::GameObject* pancake);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

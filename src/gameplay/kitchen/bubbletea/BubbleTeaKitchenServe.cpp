@@ -228,10 +228,7 @@ void BubbleTeaKitchenManager::ServeGoods(Transform* customer, Transform* item, T
 }
 
 void BubbleTeaKitchenManager::ServeFortuneCookies(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kFortuneCookiesId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kFortuneCookiesId);
   booking.count = [] {
     Global::set_NoOfBubbleTeaFortuneCookiesServed(Global::NoOfBubbleTeaFortuneCookiesServed() + 1);
   };

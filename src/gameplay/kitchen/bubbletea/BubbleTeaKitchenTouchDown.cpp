@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -74,9 +75,9 @@ engine::GameObject* PieceAt(const std::vector<IngredientChunk>& chunks, int leve
 bool FreePlay() { return !lesson::Playing() && Global::Islevel_1_BubbleteaOnboardingDone(); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -94,8 +95,6 @@ class TouchDown {
   void TakeBoba(engine::GameObject* portion);
   void HoldSteamer();
   void TakeCookie(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

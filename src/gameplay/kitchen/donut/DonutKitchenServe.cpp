@@ -202,10 +202,7 @@ void DonutStreetKitchenManager::ServeSmoothie(Transform* customer, Transform* it
 }
 
 void DonutStreetKitchenManager::ServeCheesecakeBars(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kCheesecakeBarsId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kCheesecakeBarsId);
   booking.count = [] { Global::set_totalNoOfCheesecakeBarsServed(Global::totalNoOfCheesecakeBarsServed() + 1); };
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }

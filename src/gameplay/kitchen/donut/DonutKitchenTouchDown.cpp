@@ -43,6 +43,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "state/global/Global.h"
 
@@ -61,9 +62,9 @@ constexpr int kFirstFarPlate = 3;
 constexpr int kDonutMakerSoundRow = 3;
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -81,8 +82,6 @@ class TouchDown {
   void TakeDonutHoles(engine::GameObject* holes);
   void TakeCheesecakeBar(engine::GameObject* tray);
   void LiftDish(engine::GameObject* place);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "state/global/Global.h"
 
@@ -63,9 +64,9 @@ bool Allowed(std::initializer_list<Step> steps) {
   return steps.size() > 0 && lesson::StepOrNone(steps);
 }
 
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -78,8 +79,6 @@ class TouchDown {
   void Start(GameObject* station, bool fryer);
   void Pick(GameObject* picker, const Picker& p);
   void TakeAppetizerPlate(GameObject* plate, SoundState sound);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

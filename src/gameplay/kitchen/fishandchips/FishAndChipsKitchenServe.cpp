@@ -144,11 +144,7 @@ void FishAndChipsKitchenManager::CheckProduct(Transform* customer, Transform* it
 void FishAndChipsKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
   auto* dish = item->GetComponent<ProductManager>();
   const int id = dish->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (!IsCodDish(id)) return;
     Global::set_NoOfCodServed(Global::NoOfCodServed() + 1);
@@ -186,10 +182,7 @@ void FishAndChipsKitchenManager::ServeCrumpet(Transform* customer, Transform* it
 }
 
 void FishAndChipsKitchenManager::ServeCider(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kCiderId;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kCiderId);
   booking.count = [] {
     streetkitchen::CountDrinkServed(kStreet);
     Global::noOfSmoothiesServedIn7Seconds += 1;
@@ -201,10 +194,7 @@ void FishAndChipsKitchenManager::ServeCider(Transform* customer, Transform* item
 }
 
 void FishAndChipsKitchenManager::ServeCherryTart(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kCherryTartId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kCherryTartId);
   booking.count = [] { Global::set_NoOfCherryTartServed(Global::NoOfCherryTartServed() + 1); };
   booking.servedName = "Cheryytart";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);

@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "state/global/Global.h"
 
@@ -53,9 +54,9 @@ void MarkProduct(engine::GameObject* copy, int id) {
 }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -71,8 +72,6 @@ class TouchDown {
   void TakeGlass(engine::GameObject* glass);
   void TakeCrumpet(engine::GameObject* crumpet);
   void TakeTart(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -96,11 +96,7 @@ void IcecreamKitchenManager::CheckProduct(Transform* customer, Transform* item) 
 void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item, Transform* callout) {
   auto* cone = item->GetComponent<ProductManager>();
   const int dish = cone->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     Global::set_NoOfIceCreamsServedInIceCreamStreet(Global::NoOfIceCreamsServedInIceCreamStreet() + 1);
     Global::set_NoOfCandyFlossIceCreamServed(Global::NoOfCandyFlossIceCreamServed() + 1);
@@ -139,10 +135,7 @@ void IcecreamKitchenManager::ServeIceCream(Transform* customer, Transform* item,
 
 void IcecreamKitchenManager::ServeSmoothie(Transform* customer, Transform* item, Transform* callout) {
   const int id = item->GetComponent<ProductDetails>()->ID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(id);
   booking.count = [this] {
     Global::set_NoOfIceCreamSmoothiesServed(Global::NoOfIceCreamSmoothiesServed() + 1);
     if (Global::NoOf3SmoothiesIn15SecInIceCream() == 0) streetkitchen::ScheduleTimedServeCheck(*this, kSmoothiesCheck);
@@ -158,10 +151,7 @@ void IcecreamKitchenManager::ServeSmoothie(Transform* customer, Transform* item,
 }
 
 void IcecreamKitchenManager::ServeCakePop(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kCakePopId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kCakePopId);
   booking.count = [] { Global::set_NoOfIceCreamsCandyPopsServed(Global::NoOfIceCreamsCandyPopsServed() + 1); };
   booking.servedName = "cake_pop";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);

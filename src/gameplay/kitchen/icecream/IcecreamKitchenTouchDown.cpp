@@ -31,6 +31,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StationBits.h"
@@ -70,9 +71,9 @@ const std::vector<IngredientChunk>& ChunksOf(const K& k, int entry) {
 }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -88,8 +89,6 @@ class TouchDown {
   void TakeTopping(const K::Topping& topping);
   void TakeGlass(engine::GameObject* glass);
   void TakeCakePop(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -21,6 +21,7 @@
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "state/global/Global.h"
 
@@ -28,9 +29,9 @@ using namespace maxicontouch;
 
 namespace {
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<MaxiconKitchenManager> {
  public:
-  explicit Throw(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(engine::GameObject* held);
 
  private:
@@ -41,8 +42,6 @@ class Throw {
   void Forget() { streetkitchen::ForgetThrownCopy(k_); }
   void MainItem(engine::GameObject* held, const maxicontouch::MainItem& main);
   void Dish();
-
-  MaxiconKitchenManager& k_;
 };
 
 void Throw::Run(engine::GameObject* held) {

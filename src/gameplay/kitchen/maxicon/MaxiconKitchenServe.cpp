@@ -82,14 +82,7 @@ using contracts::KitchenQuestCounter;
 
 enum class Served { Dish, Corn, Smoothie };
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return streetkitchen::RestScaleAt(table, i); }
-
 bool IsPlate(int id) { return id >= kFirstPlate && id <= kLastPlate; }
-
-void EnableSprite(GameObject* go) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
-}
 
 void CountGlasses(Transform* customer) {
   if (auto* person = customer->GetComponent<CustomerCharacterstics>(); person && person->isWearingGlasses)
@@ -106,7 +99,7 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
   Transform* body = customer->transform();
   auto* plate = item->GetComponent<ProductManager>();
   auto* product = item->GetComponent<ProductDetails>();
-  const float dishScale = ScaleAt(deliveryItemOrignalScale, 0);
+  const float dishScale = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 0);
 
   auto grow = [&](Transform* callout, float rest, float high) {
     streetkitchen::GrowCallout(callout, scaleOnDrag, rest, high, record);
@@ -122,11 +115,11 @@ ScaledDeliveryItems MaxiconKitchenManager::CheckProductDelivery(GameObject* cust
     std::optional<float> rest;
     if (id == kChurros) {
       maxScaledSizeOfDeliveryItem = kChurrosMaxGrowth;
-      if (product->ID == kChurros) rest = ScaleAt(deliveryItemOrignalScale, 3);
+      if (product->ID == kChurros) rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 3);
     } else if (id == kCorn && product->ID == kCorn) {
-      rest = ScaleAt(deliveryItemOrignalScale, 2);
+      rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 2);
     } else if (id == kSmoothie && product->ID == kSmoothie) {
-      rest = ScaleAt(deliveryItemOrignalScale, 1);
+      rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 1);
     }
     if (rest) grow(callout, *rest, *rest + maxScaledSizeOfDeliveryItem);
     return false;
@@ -149,11 +142,11 @@ void MaxiconKitchenManager::RestCallout(Transform* callout) {
   if (!id) return;
   float s = 0;
   if (IsPlate(*id))
-    s = ScaleAt(deliveryItemOrignalScale, 0);
+    s = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 0);
   else if (*id == kSmoothie)
-    s = ScaleAt(deliveryItemOrignalScale, 1);
+    s = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 1);
   else if (*id == kCorn)
-    s = ScaleAt(deliveryItemOrignalScale, 2);
+    s = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 2);
   else if (*id == kChurros)
     s = kChurrosCalloutScale;
   else
@@ -250,12 +243,12 @@ bool MaxiconKitchenManager::ServeOrdered(Transform* customer, Transform* item, T
     source->SetActive(false);
     GameObject* station = engine::ParentOf(engine::ParentOf(source));
     if (auto* corn = station ? station->GetComponent<PotatoWedgesManager>() : nullptr) corn->ResetAfterRightDelivery();
-    EnableSprite(engine::ParentOf(source));
+    streetkitchen::SetSpriteOn(engine::ParentOf(source), true);
     itemSelected = nullptr;
   } else if (kind == Served::Smoothie && engine::IsAlive(source)) {
     streetkitchen::FreeDispenser(source->transform(), source);
     source->SetActive(true);
-    EnableSprite(source);
+    streetkitchen::SetSpriteOn(source, true);
     itemSelected = nullptr;
   }
   streetkitchen::Hand::Of(*this).Drop();

@@ -40,6 +40,7 @@
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
@@ -111,9 +112,9 @@ engine::GameObject* TakeCopy(MaxiconKitchenManager& k, engine::GameObject* sourc
 }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<MaxiconKitchenManager> {
  public:
-  explicit TouchDown(MaxiconKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -129,8 +130,6 @@ class TouchDown {
   void TakeCorn(engine::GameObject* portion);
   void HandOver(engine::GameObject* customer);
   void TakeChurros(engine::GameObject* tray);
-
-  MaxiconKitchenManager& k_;
 };
 
 void TouchDown::Run() {

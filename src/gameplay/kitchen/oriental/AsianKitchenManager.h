@@ -240,8 +240,6 @@ class AsianKitchenManager
   // The order just became complete: tip, counters and the walk out (or the
   // pudding asked for).
   void CompleteCustomer(engine::Transform* customer, int customerDetailsId, ServedKind kind, int price);
-  // The dragged copy let go of after a serve; `matched` set.
-  void ReleaseServedCopy();
   // [AsianKitchenTouchDown.cpp]
   // [AsianKitchenDustBin.cpp]
   // [AsianKitchenDrag.cpp]

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlateRelease.h"
 #include "state/global/Global.h"
@@ -40,17 +41,15 @@ namespace {
 constexpr int kNinePans = 8;
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<AsianKitchenManager> {
  public:
-  explicit Release(AsianKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillSteps(k_, hit, /*dragged=*/false); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
 
  private:
   void OnPlate(engine::GameObject* plate);
-
-  AsianKitchenManager& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

@@ -143,16 +143,10 @@ void AsianKitchenManager::CheckProduct(Transform* customer, Transform* item) {
   streetkitchen::ServeFromTable(*this, customer, item, "AsianKitchenManager", kServes);
 }
 
-void AsianKitchenManager::ReleaseServedCopy() { streetkitchen::UseUpServedCopy(*this); }
-
 void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Transform* callout) {
   auto* plate = item->GetComponent<ProductManager>();
   const int dish = plate->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish);
   booking.count = [&] {
     streetkitchen::FreePlatePlace(item);
     if (IsTofuDish(dish))
@@ -170,10 +164,7 @@ void AsianKitchenManager::ServePlate(Transform* customer, Transform* item, Trans
 }
 
 void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kGreenTea;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kGreenTea);
   booking.count = [this] {
     streetkitchen::CountDrinkServed(kStreet);
     streetkitchen::CountTimedServe(*this, Global::noOfGreenTeaServedIn8Seconds, asiankitchen::kGreenTea8s);
@@ -183,9 +174,7 @@ void AsianKitchenManager::ServeGreenTea(Transform* customer, Transform* item, Tr
   booking.servedName = "green_tea";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedGlass(itemSelected);
-  ReleaseServedCopy();
+  streetkitchen::FinishServedGlass(*this, item, callout);
 }
 
 void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Transform* callout) {
@@ -199,17 +188,11 @@ void AsianKitchenManager::ServeDumpling(Transform* customer, Transform* item, Tr
   booking.servedName = "dumpling";
   if (!streetkitchen::BookServe(customer, item, booking)) return;
 
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
-  ReleaseServedCopy();
-  ResetCustomerOrderScale();
+  streetkitchen::FinishServedPortion<PotatoWedgesManager>(*this, item, callout);
 }
 
 void AsianKitchenManager::ServePudding(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kPudding;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kPudding);
   booking.count = [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfPuddingServedIn2Seconds, asiankitchen::kPudding2s);
     Global::set_NoOfAsianPuddingServed(Global::NoOfAsianPuddingServed() + 1);

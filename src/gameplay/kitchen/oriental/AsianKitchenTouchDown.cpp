@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -72,9 +73,9 @@ const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const AsianKit
 void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->transform(), s, s); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<AsianKitchenManager> {
  public:
-  explicit TouchDown(AsianKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -89,8 +90,6 @@ class TouchDown {
   void HandOver(engine::GameObject* customer);
   void TakePudding(engine::GameObject* tray);
   void TakeDumplings(engine::GameObject* portion);
-
-  AsianKitchenManager& k_;
 };
 
 // The street's own opening, not streetkitchen::OpenTouchDown: this kitchen

@@ -40,6 +40,7 @@
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/experience/PlayerExperienceLinks.h"
@@ -71,9 +72,9 @@ int ProductPrice(const engine::GameObject* go) {
   return record ? record->price : 0;
 }
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<KitchenManager> {
  public:
-  explicit Throw(KitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
 
   void Run(engine::GameObject* held);
 
@@ -88,8 +89,6 @@ class Throw {
   void TrayPiece(bool cheesecake);
   void ReleaseCopy();
   void PlateDish();
-
-  KitchenManager& k_;
 };
 
 void Throw::Charge(int value) {

@@ -117,13 +117,6 @@ void CountQuest(KitchenQuestCounter all, KitchenQuestCounter inLoc) {
   streetkitchen::CountQuest(KitchenManager::kStreet, all, inLoc);
 }
 
-bool IsPresent(const engine::GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
-
-void EnableSprite(engine::GameObject* go) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
-}
-
 engine::GameObject* GrandparentOf(const engine::GameObject* go) { return engine::ParentOf(engine::ParentOf(go)); }
 
 void DestroyChildren(engine::Transform* t) {
@@ -198,7 +191,7 @@ bool Serve::Run() {
 
   for (int i = customer_->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     engine::GameObject* callout = customer_->GetChild(i)->gameObject();
-    if (!IsPresent(callout)) continue;
+    if (!streetkitchen::IsPresent(callout)) continue;
     auto* calloutRecord = callout->GetComponent<ProductDetails>();
     if (!calloutRecord) continue;
     const int orderedId = calloutRecord->ID;
@@ -333,7 +326,7 @@ CalloutStep Serve::MainDish(engine::GameObject* callout, ProductDetails* callout
   Settle(left, Dish::MainDish, price);
 
   engine::GameObject* plateItem = item_->gameObject();
-  EnableSprite(engine::ParentOf(plateItem));
+  streetkitchen::SetSpriteOn(engine::ParentOf(plateItem), true);
   engine::SetShown(plateItem, true);
   k_.matched = true;
   served_ = true;
@@ -380,7 +373,7 @@ CalloutStep Serve::Coffee(engine::GameObject* callout, ProductDetails* product) 
 
   if (engine::GameObject* source = k_.itemSelected.get()) {
     engine::SetShown(source, true);
-    EnableSprite(source->name() == "Item" ? engine::ParentOf(source) : source);
+    streetkitchen::SetSpriteOn(source->name() == "Item" ? engine::ParentOf(source) : source, true);
     k_.itemSelected = nullptr;
   }
   DropSelection();
@@ -412,7 +405,7 @@ CalloutStep Serve::GarlicBread(engine::GameObject* callout, ProductDetails* prod
 
   if (engine::GameObject* source = k_.itemSelected.get()) {
     engine::SetShown(source, false);
-    EnableSprite(engine::ParentOf(source));
+    streetkitchen::SetSpriteOn(engine::ParentOf(source), true);
     k_.itemSelected = nullptr;
   }
   DropSelection();
@@ -484,7 +477,7 @@ CalloutStep Serve::CheeseCake(ProductDetails* product) {
   k_.isItemSelected = false;
   FreeTray();
   if (engine::GameObject* source = k_.itemSelected.get()) {
-    EnableSprite(source);
+    streetkitchen::SetSpriteOn(source, true);
     k_.itemSelected = nullptr;
   }
   DropSelection();

@@ -39,6 +39,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
@@ -117,9 +118,9 @@ constexpr auto PlayingWith = &streetkitchen::lesson::PlayingWith;
 enum class Line { Red, White };
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<KitchenManager> {
  public:
-  explicit TouchDown(KitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
 
   void Run();
 
@@ -162,8 +163,6 @@ class TouchDown {
   // A tap on a product of the given catalogue entry serves it at once; the
   // handler stops there.
   bool TapServeProduct(engine::GameObject* item, int productId);
-
-  KitchenManager& k_;
 };
 
 // A tip marker lies on its counter place's coin stack and is collected with

@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "state/global/Global.h"
@@ -63,9 +64,9 @@ int ToppingEntry(const std::string& name) {
   return kCheese;
 }
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<PizzaKitchenManager> {
  public:
-  explicit Throw(PizzaKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(engine::GameObject* held);
 
  private:
@@ -75,8 +76,6 @@ class Throw {
   // The source forgotten, the copy destroyed.
   void Forget() { streetkitchen::ForgetThrownCopy(k_); }
   void Pizza();
-
-  PizzaKitchenManager& k_;
 };
 
 void Throw::Run(engine::GameObject* held) {

@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
@@ -77,9 +78,9 @@ ProductManager* RecordOf(const engine::GameObject* object) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<PizzaKitchenManager> {
  public:
-  explicit Release(PizzaKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void RefillPopupCheck(const engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillPopupCheck(hit); }
@@ -91,8 +92,6 @@ class Release {
   void PizzaToOtherPlate(engine::GameObject* plate);
   void OnOven(engine::GameObject* slot);
   void OnCustomer(engine::GameObject* customer);
-
-  PizzaKitchenManager& k_;
 };
 
 void Release::RefillPopupCheck(const engine::GameObject* hit) {

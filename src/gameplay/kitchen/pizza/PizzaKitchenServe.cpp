@@ -80,15 +80,6 @@ using contracts::KitchenQuestCounter;
 using KitchenAnalyticsEvent = contracts::AnalyticsEventName;
 using Steps = InGameBoardingIDs;
 
-float ScaleAt(const std::vector<float>& table, size_t i) { return i < table.size() ? table[i] : 0.0f; }
-
-bool IsPresent(const GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
-
-void EnableSprite(GameObject* go) {
-  if (!engine::IsAlive(go)) return;
-  if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->set_enabled(true);
-}
-
 bool WholeNumber(const std::string& text, int& value) {
   if (text.empty()) return false;
   const char* end = text.data() + text.size();
@@ -163,10 +154,10 @@ ScaledDeliveryItems PizzaKitchenManager::CheckProductDelivery(GameObject* custom
   if (body->childCount() <= CustomerHandler::customerDefaultChildCount) return record;
   auto* plate = item->GetComponent<ProductManager>();
   auto* product = item->GetComponent<ProductDetails>();
-  const float e0 = ScaleAt(deliveryItemOrignalScale, 0);
-  const float e1 = ScaleAt(deliveryItemOrignalScale, 1);
-  const float e2 = ScaleAt(deliveryItemOrignalScale, 2);
-  const float e5 = ScaleAt(deliveryItemOrignalScale, 5);
+  const float e0 = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 0);
+  const float e1 = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 1);
+  const float e2 = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 2);
+  const float e5 = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 5);
 
   auto grow = [this](Transform* callout, float low, float high) {
     streetkitchen::GrowCallout(callout, scaleOnDrag, low, high);
@@ -215,13 +206,13 @@ void PizzaKitchenManager::ApplyCalloutScaleReset(Transform* calloutChild) {
   if (!details) return;
   auto set = [calloutChild](float s) { calloutChild->set_localScale({s, s, 1}); };
   if (IsPizzaStreetPizzaCalloutProduct(details->ID))
-    set(ScaleAt(deliveryItemOrignalScale, 0));
+    set(streetkitchen::RestScaleAt(deliveryItemOrignalScale, 0));
   else if (details->ID == kTruffleId)
     set(kTruffleCalloutScale);
   else if (details->ID == kWingsId)
-    set(ScaleAt(deliveryItemOrignalScale, 2));
+    set(streetkitchen::RestScaleAt(deliveryItemOrignalScale, 2));
   else if (details->ID == kIcedTeaId)
-    set(ScaleAt(deliveryItemOrignalScale, 1));
+    set(streetkitchen::RestScaleAt(deliveryItemOrignalScale, 1));
 }
 
 void PizzaKitchenManager::ResetCustomerOrderScale() {
@@ -253,7 +244,7 @@ void PizzaKitchenManager::CheckProduct(Transform* customer, Transform* item, int
   bool served = false;
   for (int i = customer->childCount() - 1; i >= CustomerHandler::customerDefaultChildCount; --i) {
     Transform* callout = customer->GetChild(i);
-    if (!IsPresent(callout->gameObject())) continue;
+    if (!streetkitchen::IsPresent(callout->gameObject())) continue;
     auto* calloutRecord = callout->GetComponent<ProductDetails>();
     if (!calloutRecord) continue;
     const int p = calloutRecord->ID;
@@ -387,7 +378,7 @@ bool PizzaKitchenManager::DeliverRegular(Transform* customer, Transform* item, T
       if (engine::IsAlive(source)) {
         source->SetActive(false);
         TryResetWingsSourceAppliance(source->transform());
-        EnableSprite(engine::ParentOf(source));
+        streetkitchen::SetSpriteOn(engine::ParentOf(source), true);
         itemSelected = nullptr;
       } else {
         item->gameObject()->SetActive(false);
@@ -401,7 +392,7 @@ bool PizzaKitchenManager::DeliverRegular(Transform* customer, Transform* item, T
       streetkitchen::FreeDispenser(item, source);
       if (engine::IsAlive(source)) {
         source->SetActive(true);
-        EnableSprite(source);
+        streetkitchen::SetSpriteOn(source, true);
         itemSelected = nullptr;
       }
       if (!Global::IsFTUECustomer02CoffeeDragSuccessEventRegistered())
@@ -526,7 +517,7 @@ void PizzaKitchenManager::DeliverTruffle(Transform* customer, Transform* item) {
   piece->SetActive(false);
   GameObject* trayObject = engine::ParentOf(piece);
   if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-  EnableSprite(piece);
+  streetkitchen::SetSpriteOn(piece, true);
   itemSelected = nullptr;
   DropHeldCopy();
   matched = true;
@@ -588,7 +579,7 @@ void PizzaKitchenManager::ResetPizzaApplianceAfterDelivery(Transform* item) {
   if (!holder) return;
   if (auto* plate = holder->GetComponent<PlateDetails>()) {
     plate->ResetPlate();
-    EnableSprite(holder);
+    streetkitchen::SetSpriteOn(holder, true);
   } else if (auto* oven = holder->GetComponent<PizzaOven>()) {
     oven->ResetAfterPuttingInRightPlace();
   }
@@ -600,7 +591,7 @@ void PizzaKitchenManager::TryResetWingsSourceAppliance(Transform* sourceItem) {
   for (Transform* t = sourceItem; t && !machine; t = t->parent()) machine = t->GetComponent<PotatoWedgesManager>();
   if (!machine) machine = PotatoWedgesManager::instance();
   if (machine) machine->ResetAfterRightDelivery();
-  EnableSprite(engine::ParentOf(sourceItem->gameObject()));
+  streetkitchen::SetSpriteOn(engine::ParentOf(sourceItem->gameObject()), true);
 }
 
 // --- Reset for a retry or an exit -------------------------------------------------------------

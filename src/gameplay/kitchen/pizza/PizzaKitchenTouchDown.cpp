@@ -38,6 +38,7 @@
 #include "gameplay/kitchen/router/ProductMover.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/tapserve/TapServeQueue.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
@@ -102,9 +103,9 @@ void SetLocalScaleXY(engine::GameObject* object, float s) { SetScaleXY(object->t
 void FirstTime(bool (*done)(), void (*setDone)(const bool&), Event event) { lesson::FirstTime(done, setDone, event); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<PizzaKitchenManager> {
  public:
-  explicit TouchDown(PizzaKitchenManager& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -124,8 +125,6 @@ class TouchDown {
   void StartFryer();
   bool Truffle(engine::GameObject* touched, bool tapOnly);
   bool PizzaItem(engine::GameObject* item, bool tapOnly);
-
-  PizzaKitchenManager& k_;
 };
 
 void TouchDown::Run() {

@@ -251,10 +251,7 @@ void PopcornKitchenManager::ServeIceCream(Transform* customer, Transform* item, 
 }
 
 void PopcornKitchenManager::ServeBrownie(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kBrownieId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kBrownieId);
   booking.count = [] {
     Raise(&Global::totalNoOfCaramelPopcornBrownieServed, &Global::set_totalNoOfCaramelPopcornBrownieServed);
   };

@@ -35,6 +35,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "state/global/Global.h"
 
@@ -87,9 +88,9 @@ engine::Vector3 PressedWorldPoint(const K& k) {
 }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -106,8 +107,6 @@ class TouchDown {
   void NewBag(engine::GameObject* stock);
   void TakeOutOfFreezer(engine::GameObject* place);
   void Tail();
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -206,11 +206,7 @@ void RamenStreetKitchenManager::CheckProduct(Transform* customer, Transform* ite
 }
 
 void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout, int id) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (id == kGyozaKombuchaId) streetkitchen::DailyQuestEvent(e_QUEST_TYPE::Beverages);
     streetkitchen::FreePlatePlace(item);
@@ -257,10 +253,7 @@ void RamenStreetKitchenManager::ServeDish(Transform* customer, Transform* item, 
 }
 
 void RamenStreetKitchenManager::ServeTea(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kKombuchaTeaId;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kKombuchaTeaId);
   booking.count = [] {
     Global::set_totalNoOfDrinksServed(Global::totalNoOfDrinksServed() + 1);
     Global::set_NoOfKobuchaTeaServed(Global::NoOfKobuchaTeaServed() + 1);
@@ -272,10 +265,7 @@ void RamenStreetKitchenManager::ServeTea(Transform* customer, Transform* item, T
 }
 
 void RamenStreetKitchenManager::ServeMochi(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kMochiId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kMochiId);
   booking.servedName = "Mochi";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);
 }

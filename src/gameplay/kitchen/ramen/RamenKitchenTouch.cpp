@@ -38,6 +38,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
@@ -194,9 +195,9 @@ class DishHighlight {
 // --- The release ------------------------------------------------------------------------------
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) {
     const bool opens = k_.isRefillButtonPressed && hit->name() == "RefillMochiButton";
@@ -210,8 +211,6 @@ class Release {
  private:
   void OnCustomer(engine::GameObject* customer);
   void OnDish(engine::GameObject* hit);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

@@ -33,6 +33,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlaceLift.h"
@@ -51,9 +52,9 @@ bool SuperChef() { return Global::isSuperChefGameMode; }
 std::string Digit(int level) { return std::to_string(level); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -69,8 +70,6 @@ class TouchDown {
   void TakeMerchandise(const std::vector<engine::Ref<engine::GameObject>>& pickers, int entry);
   void TakePlate(engine::GameObject* plate, bool gyoza);
   void TakeMochi(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -20,14 +20,15 @@
 #include "gameplay/kitchen/sandwich/SandwichTouch.h"
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 
 using namespace sandwichtouch;
 
 namespace {
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Throw(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(engine::GameObject* held);
 
  private:
@@ -35,8 +36,6 @@ class Throw {
     streetkitchen::ChargeDiscard(k_.scoreDeduction.get(), k_.scoreDeductionAnimator.get(), price);
   }
   void Sandwich(engine::GameObject* held);
-
-  K& k_;
 };
 
 void Throw::Run(engine::GameObject* held) {

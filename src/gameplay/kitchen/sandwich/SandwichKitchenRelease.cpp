@@ -30,6 +30,7 @@
 #include "gameplay/kitchen/sandwich/SandwichTouch.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "state/global/Global.h"
@@ -64,9 +65,9 @@ bool Grillable(const ProductManager& sandwich) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) { RefillPopupUnder(k_, hit, /*hideButton=*/false); }
   void SendBack() { streetkitchen::SendCopyBack(k_); }
@@ -79,8 +80,6 @@ class Release {
   bool GrilledSandwichFits(engine::GameObject* plate);
   void GrilledSandwichToPlate(engine::GameObject* plate);
   void OnGrill(engine::GameObject* slot);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

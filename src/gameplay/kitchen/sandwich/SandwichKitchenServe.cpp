@@ -77,7 +77,6 @@ bool HasCheese(int id) {
 }
 
 using streetkitchen::RestScaleAt;
-float ScaleAt(const std::vector<float>& table, size_t i) { return RestScaleAt(table, i); }
 
 // The cola at its top level shows a bottle, whose callout has its own rest
 // size; the catalogue's level counts, also in super-chef levels.
@@ -87,10 +86,8 @@ bool ColaIsBottle() {
 }
 
 float ColaRestScale(const K& k) {
-  return ColaIsBottle() ? k.deleiverItemOrginalScaleBottol : ScaleAt(k.deliveryItemOrignalScale, 1);
+  return ColaIsBottle() ? k.deleiverItemOrginalScaleBottol : streetkitchen::RestScaleAt(k.deliveryItemOrignalScale, 1);
 }
-
-void EnableSprite(GameObject* go) { streetkitchen::SetSpriteOn(go, true); }
 
 void CountMissions() { contracts::Get<contracts::Missions>().CheckMissions(); }
 
@@ -110,14 +107,14 @@ ScaledDeliveryItems SandwichKitchenManager::CheckProductDelivery(GameObject* cus
     if (sandwich) {
       // A sandwich that is not grilled enlarges nothing.
       if (sandwich->isItemPrepared && id == sandwich->productID) {
-        rest = ScaleAt(deliveryItemOrignalScale, 0);
+        rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 0);
         largest = *rest * scaleOnDrag;
       }
     } else if (product && product->ID == id) {
       if (id == kCookiesId)
-        rest = ScaleAt(deliveryItemOrignalScale, 3);
+        rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 3);
       else if (id == kSoupId)
-        rest = ScaleAt(deliveryItemOrignalScale, 2);
+        rest = streetkitchen::RestScaleAt(deliveryItemOrignalScale, 2);
       else if (id == kColaId)
         rest = ColaRestScale(*this);
       if (rest) largest = *rest + maxScaledSizeOfDeliveryItem;
@@ -136,11 +133,11 @@ void RestCallout(const K& k, Transform* callout) {
   if (!id) return;
   float s = 0;
   if (IsSandwich(*id))
-    s = ScaleAt(k.deliveryItemOrignalScale, 0);
+    s = streetkitchen::RestScaleAt(k.deliveryItemOrignalScale, 0);
   else if (*id == K::kColaId)
     s = ColaRestScale(k);
   else if (*id == K::kSoupId)
-    s = ScaleAt(k.deliveryItemOrignalScale, 2);
+    s = streetkitchen::RestScaleAt(k.deliveryItemOrignalScale, 2);
   else if (*id == K::kCookiesId)
     s = kCookieCalloutScale;
   else
@@ -274,11 +271,11 @@ void Serve::FreeSource(Served kind) {
     source->SetActive(false);
     GameObject* station = engine::ParentOf(engine::ParentOf(source));
     if (auto* soup = station ? station->GetComponent<PotatoWedgesManager>() : nullptr) soup->ResetAfterRightDelivery();
-    EnableSprite(engine::ParentOf(source));
+    streetkitchen::SetSpriteOn(engine::ParentOf(source), true);
   } else {
     streetkitchen::FreeDispenser(source->transform(), source);
     source->SetActive(true);
-    EnableSprite(source);
+    streetkitchen::SetSpriteOn(source, true);
   }
   k_.itemSelected = nullptr;
 }
@@ -337,7 +334,7 @@ bool Serve::Cookie() {
     piece->SetActive(false);
     GameObject* trayObject = engine::ParentOf(piece);
     if (auto* tray = trayObject ? trayObject->GetComponent<SpecialItem2>() : nullptr) tray->ResetAfterRightDelivery();
-    EnableSprite(piece);
+    streetkitchen::SetSpriteOn(piece, true);
     k_.itemSelected = nullptr;
   }
   streetkitchen::Hand::Of(k_).Drop();

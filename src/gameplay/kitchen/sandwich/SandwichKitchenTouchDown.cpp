@@ -32,6 +32,7 @@
 #include "gameplay/kitchen/sandwich/SandwichKitchenManager.h"
 #include "gameplay/kitchen/sandwich/SandwichTouch.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/ingame/InGameState.h"
@@ -69,9 +70,9 @@ void Shrink(engine::Transform* t, float by) {
 void Tilt(engine::Transform* t) { t->set_localRotation(engine::Quaternion::Euler(0, 0, kCarriedTilt)); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -87,8 +88,6 @@ class TouchDown {
   void TakeSoup(engine::GameObject* bowl);
   void ServeFromSource(engine::GameObject* customer);
   void TakeCookie(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

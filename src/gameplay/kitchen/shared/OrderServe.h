@@ -226,6 +226,38 @@ struct ServeBooking {
   const char* refusedBy = nullptr;
 };
 
+// A plate dish's booking: `productId` told to the daily quest as a dish, the
+// food-delivery sound, and the street's counters before the bill.
+inline ServeBooking PlateDishBooking(int productId) {
+  ServeBooking booking;
+  booking.productId = productId;
+  booking.quest = contracts::e_QUEST_TYPE::Dishes;
+  booking.sound = SoundState::SFX_FOOD_DELIVERY;
+  booking.countBeforeBill = true;
+  return booking;
+}
+
+// A drink's booking: `productId` told to the daily quest as a beverage, with
+// the drink-delivery sound.
+inline ServeBooking DrinkBooking(int productId) {
+  ServeBooking booking;
+  booking.productId = productId;
+  booking.quest = contracts::e_QUEST_TYPE::Beverages;
+  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  return booking;
+}
+
+// A special item's booking (a dessert asked for after the order):
+// `productId` told to the daily quest as a special item, with the
+// appetizer-select sound.
+inline ServeBooking SpecialItemBooking(int productId) {
+  ServeBooking booking;
+  booking.productId = productId;
+  booking.quest = contracts::e_QUEST_TYPE::SpecialItems;
+  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  return booking;
+}
+
 // The booking of `item` served to `customer` (a figure with its CustomerID
 // and MoveCustomer): false, with nothing changed, when the customer's order
 // does not list productId.
@@ -494,6 +526,18 @@ void FinishServedGlass(Kitchen& k, engine::Transform* item, engine::Transform* c
   ClearServedItem(k, item, callout);
   PutBackServedGlass(k.itemSelected);
   UseUpServedCopy(k);
+}
+
+// A portion booked that was taken from a pot of a `Station` (the fryer's
+// wedges, the pancake griddle, the dumpling steamer): its callout gone
+// (ClearServedItem), the station's next portion started
+// (PutBackServedPortion), the copy used up and the callouts at rest again.
+template <class Station, class Kitchen>
+void FinishServedPortion(Kitchen& k, engine::Transform* item, engine::Transform* callout) {
+  ClearServedItem(k, item, callout);
+  PutBackServedPortion<Station>(k.itemSelected);
+  UseUpServedCopy(k);
+  k.ResetCustomerOrderScale();
 }
 
 // A plate dish booked: the plate's item shown again (empty), the callouts at

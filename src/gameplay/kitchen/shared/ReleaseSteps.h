@@ -14,15 +14,17 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 
 namespace streetkitchen {
 
 template <class Kitchen>
-class ReleaseSteps {
+class ReleaseSteps : public KitchenStep<Kitchen> {
  public:
   // `refillButton`: the name of the street's refill button (a string literal).
-  ReleaseSteps(Kitchen& kitchen, const char* refillButton) : k_(kitchen), refillButton_(refillButton) {}
+  ReleaseSteps(Kitchen& kitchen, const char* refillButton)
+      : KitchenStep<Kitchen>(kitchen), refillButton_(refillButton) {}
 
   // A release over the refill button opens the refill popup when the press
   // began on it (RefillPopupOnRelease); the press is this touch's only.
@@ -33,7 +35,7 @@ class ReleaseSteps {
   void SendBack() { SendCopyBack(k_); }
 
  protected:
-  Kitchen& k_;
+  using KitchenStep<Kitchen>::k_;
 
  private:
   const char* refillButton_;

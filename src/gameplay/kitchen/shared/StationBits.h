@@ -40,6 +40,9 @@ inline std::string SpriteNameOf(const engine::GameObject* go) {
   auto* sprite = SpriteOf(go);
   return sprite != nullptr && sprite->sprite() != nullptr ? sprite->sprite()->name() : std::string();
 }
+// Whether the object is alive and not queued for destruction (a served
+// callout destroyed this frame is no longer there to match).
+inline bool IsPresent(const engine::GameObject* go) { return engine::IsAlive(go) && !go->pendingDestroy(); }
 // The object's sprite renderer on or off; nothing without one.
 inline void SetSpriteOn(const engine::GameObject* go, bool on) {
   if (auto* sprite = SpriteOf(go)) sprite->set_enabled(on);

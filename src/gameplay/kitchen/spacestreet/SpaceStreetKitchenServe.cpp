@@ -145,17 +145,11 @@ void SpaceStreetKitchenManager::ServeSideOrDrink(Transform* customer, Transform*
     streetkitchen::FinishServedGlass(*this, item, callout);
     return;
   }
-  streetkitchen::ClearServedItem(*this, item, callout);
-  streetkitchen::PutBackServedPortion<PotatoWedgesManager>(itemSelected);
-  streetkitchen::UseUpServedCopy(*this);
-  ResetCustomerOrderScale();
+  streetkitchen::FinishServedPortion<PotatoWedgesManager>(*this, item, callout);
 }
 
 void SpaceStreetKitchenManager::ServeChurros(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kTessaractChurrosId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kTessaractChurrosId);
   booking.count = [] {
     Global::set_NoOfTessaractChurrosServed(Global::NoOfTessaractChurrosServed() + 1);
     streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0);

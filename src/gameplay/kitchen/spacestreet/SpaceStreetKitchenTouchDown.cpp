@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetKitchenManager.h"
 #include "gameplay/kitchen/spacestreet/SpaceStreetTouch.h"
@@ -65,9 +66,9 @@ const std::vector<FryingPanIngredientsCombinations>& CookingLooks(const K& k, in
 std::string L(int ingredientEntry) { return std::to_string(K::IngredientLevel(ingredientEntry)); }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -78,8 +79,6 @@ class TouchDown {
   void LayPlate(engine::GameObject* stack);
   void TakeTopping(const std::vector<engine::Ref<engine::GameObject>>& station, int entry);
   void TakeGlass(engine::GameObject* glass);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -23,6 +23,7 @@
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StreetLevels.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
 #include "gameplay/kitchen/taco/TacoTouch.h"
@@ -50,17 +51,15 @@ PotatoWedgesManager* MachineOf(engine::GameObject* go) {
   return engine::IsAlive(go) ? go->GetComponent<PotatoWedgesManager>() : nullptr;
 }
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Throw(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(engine::GameObject* held);
 
  private:
   template <class Charge>
   void Appetizer(engine::GameObject* held, Charge& charge);
   void PlateDish(engine::GameObject* dish);
-
-  K& k_;
 };
 
 // An empanada or a chips plate: its price, its station emptied as after a

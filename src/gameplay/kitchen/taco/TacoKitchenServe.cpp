@@ -187,11 +187,7 @@ void TacoKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 }
 
 void TacoKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout, int id) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (IsTaco(id) || IsChips(id)) streetkitchen::FreePlatePlace(item);
     CountDish(id);
@@ -224,10 +220,7 @@ void TacoKitchenManager::ServeDish(Transform* customer, Transform* item, Transfo
 }
 
 void TacoKitchenManager::ServeFlan(Transform* customer, Transform* item, Transform* /*callout*/) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kFlanId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kFlanId);
   booking.count = [] { streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0); };
   // A flan whose order is closed (never asked for, or timed out) is no
   // serve: it stays the player's and flies back to its tray.

@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/DragHighlight.h"
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
@@ -193,9 +194,9 @@ void BringBackDragStep() {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit);
   void SendBack() { streetkitchen::SendCopyBack(k_); }
@@ -204,8 +205,6 @@ class Release {
   bool IntoMaker(engine::GameObject* hit);
   void OnTarget(engine::GameObject* hit);
   void OnPlateLike(engine::GameObject* hit);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

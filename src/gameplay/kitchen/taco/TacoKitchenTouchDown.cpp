@@ -26,6 +26,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/PlaceLift.h"
 #include "gameplay/kitchen/taco/TacoKitchenManager.h"
@@ -40,9 +41,9 @@ using namespace tacotouch;
 constexpr float kCarryScale = 0.8f;
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -58,8 +59,6 @@ class TouchDown {
   void TakeCookedTaco(engine::GameObject* taco, const char* name, SoundState sound);
   void TakeBurntTaco(engine::GameObject* taco, SoundState sound);
   void TakeFlan(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

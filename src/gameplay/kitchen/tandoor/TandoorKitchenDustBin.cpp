@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/shared/DustBinCharge.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/StationBits.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "state/global/Global.h"
@@ -67,16 +68,14 @@ int PriceOf(const GameObject* go) {
 
 void RaiseTrashed() { Global::set_NoTranshedItem(Global::NoTranshedItem() + 1); }
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Throw(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(GameObject* held);
 
  private:
   void OvenItem(int entry);
   void Plate(GameObject* held);
-
-  K& k_;
 };
 
 void Throw::Run(GameObject* held) {

@@ -142,11 +142,7 @@ namespace {
 // A dish is served only once it is prepared.
 void ServeDish(K& k, Transform* customer, Transform* item, Transform* callout, int id) {
   if (!item->GetComponent<ProductManager>()->isItemPrepared) return;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [item, id] {
     FreeDishPlace(item);
     CountDish(id);
@@ -182,10 +178,7 @@ void ServeLassi(K& k, Transform* customer, Transform* item, Transform* callout) 
 }
 
 void ServeHalwa(K& k, Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = K::kHalwaId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(K::kHalwaId);
   booking.count = [] { Raise(&Global::NoCarrotHalwaServed, &Global::set_NoCarrotHalwaServed); };
   streetkitchen::ServeOpenSpecialItem(k, customer, item, booking);
 }

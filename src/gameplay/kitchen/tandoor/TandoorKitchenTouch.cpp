@@ -28,6 +28,7 @@
 #include "gameplay/kitchen/shared/FlyHome.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/shared/RefillPopup.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
@@ -106,9 +107,9 @@ bool ServableName(const std::string& held) {
 }
 
 // One release's decision, with the kitchen it works on.
-class Release {
+class Release : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Release(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Dragged(engine::GameObject* hit);
   void TapHit(const engine::GameObject* hit) {
     streetkitchen::RefillPopupOnRelease(k_.isRefillButtonPressed, hit->name(), "HalwaRefillButton",
@@ -124,8 +125,6 @@ class Release {
   void OnSlot(engine::GameObject* slot);
   void OnSlicers();
   void Bake(PizzaOven& oven, engine::GameObject* slot);
-
-  K& k_;
 };
 
 void Release::Dragged(engine::GameObject* hit) {

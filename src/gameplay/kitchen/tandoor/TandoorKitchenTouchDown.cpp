@@ -27,6 +27,7 @@
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/tandoor/TandoorKitchenManager.h"
 #include "gameplay/kitchen/tandoor/TandoorTouch.h"
@@ -44,9 +45,9 @@ constexpr float kCutNaanCarryScale = 0.8f;
 constexpr float kOvenItemGrowth = 1.15f;
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -61,8 +62,6 @@ class TouchDown {
   void TakeCutNaan(engine::GameObject* naan);
   void StartSlicer();
   void TakeHalwa(engine::GameObject* tray, SoundState sound);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

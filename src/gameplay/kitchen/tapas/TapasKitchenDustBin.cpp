@@ -24,6 +24,7 @@
 #include "gameplay/kitchen/shared/DustBinPlates.h"
 #include "gameplay/kitchen/shared/DustBinStations.h"
 #include "gameplay/kitchen/shared/Hand.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
 #include "gameplay/kitchen/tapas/TapasTouch.h"
@@ -38,16 +39,14 @@ int ProductPriceOf(const engine::GameObject* copy) {
   return record != nullptr ? record->price : 0;
 }
 
-class Throw {
+class Throw : public streetkitchen::KitchenStep<K> {
  public:
-  explicit Throw(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run(engine::GameObject* held);
 
  private:
   void Fresca(engine::GameObject* copy);
   void Croquette();
-
-  K& k_;
 };
 
 void Throw::Run(engine::GameObject* held) {

@@ -142,11 +142,7 @@ void TapasKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 
 void TapasKitchenManager::ServeMainDish(Transform* customer, Transform* item, Transform* callout) {
   auto* dish = item->GetComponent<ProductManager>();
-  streetkitchen::ServeBooking booking;
-  booking.productId = dish->productID;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(dish->productID);
   booking.count = [item] { streetkitchen::FreePlatePlace(item); };
   booking.complete = [&](int c, int price) { CompleteCustomer(*this, customer, c, Completer::kMainDish, price); };
   booking.patience = increaseWaitingTime;
@@ -187,10 +183,7 @@ void TapasKitchenManager::ServeCroquette(Transform* customer, Transform* item, T
 
 void TapasKitchenManager::ServeFresca(Transform* customer, Transform* item, Transform* callout) {
   const int id = item->GetComponent<ProductDetails>()->ID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(id);
   booking.count = [id] {
     streetkitchen::CountDrinkServed(kStreet);
     if (id == kFirstFrescaId) Global::set_NoOfCucumberFrescaServed(Global::NoOfCucumberFrescaServed() + 1);
@@ -207,10 +200,7 @@ void TapasKitchenManager::ServeFresca(Transform* customer, Transform* item, Tran
 }
 
 void TapasKitchenManager::ServeTresLechesCake(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kTresLechesCakeId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kTresLechesCakeId);
   booking.count = [] { streetkitchen::DailyQuestEvent(e_QUEST_TYPE::TipsCollect, 0); };
   booking.servedName = "tresLechesCake";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);

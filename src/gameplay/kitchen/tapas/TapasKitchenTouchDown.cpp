@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/shared/CoinRun.h"
 #include "gameplay/kitchen/shared/Hand.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
 #include "gameplay/kitchen/tapas/TapasKitchenManager.h"
@@ -67,9 +68,9 @@ const PanGroup kPanGroups[] = {
 };
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -83,8 +84,6 @@ class TouchDown {
   void TakeFried(engine::GameObject* item, bool fried);
   void TakeCroquette(engine::GameObject* portion);
   void TakeCake(engine::GameObject* tray);
-
-  K& k_;
 };
 
 void TouchDown::Run() {

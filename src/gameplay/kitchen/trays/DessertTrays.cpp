@@ -126,6 +126,18 @@ const std::array<SpecialItemStreet, 21> kStreets{{
    [] { return Products::CheeseCakeXP; }},
 }};
 
+// What a street's tray does with the special item's refill button as it
+// fills: leaves it, hides it while the tray holds pieces and the item is
+// unlocked, or hides it while the tray holds pieces, unlocked or not.
+enum class RefillButton : unsigned char { Kept, HiddenOnceUnlocked, HiddenEvenLocked };
+constexpr std::array<RefillButton, 21> kRefillButton = [] {
+  std::array<RefillButton, 21> rows{};
+  for (int street : {4, 8, 9, 10, 11, 12, 13, 18, 19, 20})
+    rows[static_cast<size_t>(street)] = RefillButton::HiddenOnceUnlocked;
+  for (int street : {6, 7, 15, 16, 17}) rows[static_cast<size_t>(street)] = RefillButton::HiddenEvenLocked;
+  return rows;
+}();
+
 // The line logged when a tray has lost its picked piece; null: none.
 constexpr std::array<const char*, 21> kMissingPieceMessage{
     "Special item Pasta street is NULL",     "Special item Pizza street is NULL",
@@ -283,9 +295,9 @@ void SpecialItem2::FillExtrasBeforePieces(int street, bool unlocked) {
   const int count = data->count();
   contracts::StreetKitchen& kitchen = Kitchen();
 
-  const bool refillEvenLocked = street == 6 || street == 7 || Between(street, 15, 17);
-  const bool hidesRefill = street == 4 || Between(street, 6, 13) || Between(street, 15, 20);
-  if (hidesRefill && count > 0 && (unlocked || refillEvenLocked)) engine::SetShown(kitchen.refillSpecialItem(), false);
+  const RefillButton refill = kRefillButton[static_cast<size_t>(street)];
+  if (refill != RefillButton::Kept && count > 0 && (unlocked || refill == RefillButton::HiddenEvenLocked))
+    engine::SetShown(kitchen.refillSpecialItem(), false);
 
   const bool ownCollider = Between(street, 7, 13) || street == kPopcornStreet || street == kDonutStreet;
   if (ownCollider && count > 0 && (unlocked || street == kBreakfastStreet)) SwitchCollider(gameObject(), true);

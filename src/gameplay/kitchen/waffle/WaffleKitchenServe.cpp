@@ -149,11 +149,7 @@ void WaffleKitchenManager::CheckProduct(Transform* customer, Transform* item) {
 void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Transform* callout) {
   auto* dish = item->GetComponent<ProductManager>();
   const int id = dish->productID;
-  streetkitchen::ServeBooking booking;
-  booking.productId = id;
-  booking.quest = e_QUEST_TYPE::Dishes;
-  booking.sound = SoundState::SFX_FOOD_DELIVERY;
-  booking.countBeforeBill = true;
+  streetkitchen::ServeBooking booking = streetkitchen::PlateDishBooking(id);
   booking.count = [&] {
     if (IsPlatedDish(id)) {
       streetkitchen::FreePlatePlace(item);
@@ -172,10 +168,7 @@ void WaffleKitchenManager::ServeDish(Transform* customer, Transform* item, Trans
 }
 
 void WaffleKitchenManager::ServeHotChocolate(Transform* customer, Transform* item, Transform* callout) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kRedVelvetHotChocolateId;
-  booking.quest = e_QUEST_TYPE::Beverages;
-  booking.sound = SoundState::SFX_MAIN_BEVERAGE_DELIVERY;
+  streetkitchen::ServeBooking booking = streetkitchen::DrinkBooking(kRedVelvetHotChocolateId);
   booking.count = [this] {
     streetkitchen::CountTimedServe(*this, Global::noOfRedVelvetHotChocolateServe3In3Seconds,
                                    wafflekitchen::kHotChocolates);
@@ -213,10 +206,7 @@ void WaffleKitchenManager::ServeMilkshake(Transform* customer, Transform* item, 
 }
 
 void WaffleKitchenManager::ServeCupCake(Transform* customer, Transform* item) {
-  streetkitchen::ServeBooking booking;
-  booking.productId = kCupCakeId;
-  booking.quest = e_QUEST_TYPE::SpecialItems;
-  booking.sound = SoundState::SFX_SELECT_APPETIZER;
+  streetkitchen::ServeBooking booking = streetkitchen::SpecialItemBooking(kCupCakeId);
   booking.count = [] { Global::set_NoOfCupCakesServed(Global::NoOfCupCakesServed() + 1); };
   booking.servedName = "cup_cake";
   streetkitchen::ServeOpenSpecialItem(*this, customer, item, booking);

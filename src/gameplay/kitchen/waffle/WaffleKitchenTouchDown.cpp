@@ -29,6 +29,7 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/shared/CounterCoins.h"
 #include "gameplay/kitchen/shared/HeldCopy.h"
+#include "gameplay/kitchen/shared/KitchenStep.h"
 #include "gameplay/kitchen/shared/LessonSteps.h"
 #include "gameplay/kitchen/shared/PanItems.h"
 #include "gameplay/kitchen/shared/PanTouch.h"
@@ -131,9 +132,9 @@ bool Gate(const std::vector<Step>& steps) {
 }
 
 // One touch down's decision, with the kitchen it works on.
-class TouchDown {
+class TouchDown : public streetkitchen::KitchenStep<K> {
  public:
-  explicit TouchDown(K& kitchen) : k_(kitchen) {}
+  using KitchenStep::KitchenStep;
   void Run();
 
  private:
@@ -150,8 +151,6 @@ class TouchDown {
   void TakeWaffle(engine::GameObject* slot);
   void TakeCupCake(engine::GameObject* tray);
   void ToFinger(engine::GameObject* copy) const;
-
-  K& k_;
 };
 
 void TouchDown::Run() {

@@ -15,6 +15,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/MenuSystemLinks.h"
 #include "app/popups/PopupLinks.h"
+#include "app/sound/StreetSounds.h"
 #include "contracts/Analytics.h"
 #include "contracts/Appliances.h"
 #include "contracts/Contract.h"
@@ -127,8 +128,7 @@ void InGameState::Start() {
   }
 
   const int street = Street();
-  // The space street alone starts the gameplay music as its level starts.
-  if (street == 14) {
+  if (StreetSoundsOf(street).gameplayMusicAtStart) {
     if (SoundManager* sound = SoundManager::instance()) sound->PlayBGSound(SoundState::BG_MUSIC_GAMEPLAY);
   }
   ResetLevelValues();

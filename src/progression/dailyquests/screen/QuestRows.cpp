@@ -85,6 +85,7 @@ std::optional<StreetNameKey> StreetNameKeyOf(int cityID) {
 }
 
 std::string DescriptionKeyOf(const DailyQuest& quest) {
+  // The ice-cream street's quest of this kind reads a description of its own.
   if (quest.m_strDescriptionKey == "questType4Desc4" && quest.m_cityID == 9) return "questType4Desc5";
   return quest.m_strDescriptionKey;
 }

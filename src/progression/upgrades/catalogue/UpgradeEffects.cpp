@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 #include "state/global/Global.h"
 
 namespace {
@@ -18,8 +19,8 @@ float Share(float current, float max) { return max == 0.0f ? 0.0f : current / ma
 bool CountedProduct(const ProductUpgrade& row) {
   return row.productID != 8 && row.productID != 9 && row.productID != 10;
 }
-// And the appliances 1 to 3 of the barbecue street (6).
-bool CountedAppliance(int street, size_t index) { return !(street == 6 && index >= 1 && index <= 3); }
+// And the appliance rows the street's upgrade table leaves out.
+bool CountedAppliance(int street, size_t index) { return upgradestreets::CountsAppliance(street, index); }
 
 // Entry `level` of a per-level list, or nothing when the list is too short.
 template <class T>

@@ -22,6 +22,7 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/UpgradeCatalogueData.h"
 #include "progression/upgrades/catalogue/UpgradeManagerLinks.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 #include "state/global/Global.h"
 
 // clang-format off
@@ -756,7 +757,7 @@ void UpgradeManager::ResumeInstalls() {
   // resume here, also those that ended while the game was closed.
   const bool unlocked = Global::cityID >= 0 && Global::cityID < static_cast<int>(Global::citiesUnlocked.size()) &&
                         Global::citiesUnlocked[static_cast<size_t>(Global::cityID)];
-  if (unlocked || Global::cityID == 1)
+  if (unlocked || upgradestreets::UpgradeStreetOf(Global::cityID).installsResumeLocked)
     if (const std::vector<InteriorUpgrade>* records = Exteriors(Global::cityID))
       for (size_t id = 0; id < records->size(); ++id) StartTimer(Global::cityID, static_cast<int>(id));
 }

@@ -274,8 +274,9 @@ void ExteriorUpgradeState::OnEnter() {
         contracts::AnalyticsEventName::exterior_upgrade_screen_shown);
   }
   // The exterior lesson is the pasta street's alone, and so is the grid it shifts.
+  const bool lessonStreet = Global::cityID == 0;
   if (LessonDone()) {
-    if (Global::cityID == 0)
+    if (lessonStreet)
       if (engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(gridPos.get()))
         grid->set_anchoredPosition({0.0f, grid->anchoredPosition().y});
     if (LevelUpWaiting() && !TutorialPlaying())
@@ -283,7 +284,7 @@ void ExteriorUpgradeState::OnEnter() {
     contracts::Offers& offers = contracts::Get<contracts::Offers>();
     if (offers.HasStarterPackOfferHandler()) offers.ProcessStarterPackData();
     contracts::Get<contracts::StarCollectEvent>().CheckTriggerCondition();
-  } else if (Global::cityID == 0 && LessonPayable()) {
+  } else if (lessonStreet && LessonPayable()) {
     contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
     // A prompt of the screen before that let its buttons through (the level
     // map's missions prompt) is not left over this screen's lesson; it comes
@@ -935,8 +936,8 @@ void ExteriorUpgradeState::Purchase(InteriorUpgrade& record, int level, int coin
   }
   SendPurchaseAnalytics(record, level, coins, gems);
   contracts::Missions& missions = contracts::Get<contracts::Missions>();
-  // Only the pizza street has a mission for one exterior row's upgrade price.
-  if (street == 1 && row == 9 && level > 1) {
+  const int missionRow = upgradestreets::UpgradeStreetOf(street).priceMissionExteriorRow;
+  if (missionRow >= 0 && row == missionRow && level > 1) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     missions.CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(kPizzaUpgradeMission);
   } else if (exteriorscreen::ExteriorOf(street).missionsCountBuys) {

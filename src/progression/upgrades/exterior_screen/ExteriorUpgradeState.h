@@ -53,6 +53,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 
 // One row of the grid.
 struct ExteriorUpgradeItemsUI {
@@ -193,10 +194,10 @@ class ExteriorUpgradeState : public MenuState {
   static constexpr float kTourBackX = 0.0f;
   static constexpr const char* kInterstitialPlacement = "Level_Earning_Booster";
   static constexpr int kExperienceStars = 10;
-  // The pizza street's (1) mission of an upgrade worth 4000 coins: row 9 from
-  // its third level on; the mission's index (Mission9).
-  static constexpr int kPizzaMissionUpgradeCost = 4000;
-  static constexpr int kPizzaUpgradeMission = 8;
+  // The pizza street's mission of an upgrade worth 4000 coins (the street's
+  // upgrade table names its row); the mission's index (Mission9).
+  static constexpr int kPizzaMissionUpgradeCost = upgradestreets::kPriceMissionCost;
+  static constexpr int kPizzaUpgradeMission = upgradestreets::kPriceMission;
 
   // --- Rows, selection and the info popup ---
   void SetExteriorItemUpgradeValues();

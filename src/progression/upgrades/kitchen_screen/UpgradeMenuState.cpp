@@ -39,6 +39,7 @@
 #include "progression/levelmap/LevelMapRules.h"
 #include "progression/levelmap/LevelSelection.h"
 #include "progression/upgrades/autocooker_offers/AutoCookerOffers.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 #include "progression/upgrades/kitchen_screen/KitchenLockTable.h"
 #include "progression/upgrades/kitchen_screen/StreetScreenTable.h"
 #include "progression/upgrades/refills/SpecialItems.h"
@@ -1277,6 +1278,7 @@ void UpgradeMenuState::OnStoreClick() {
 
 void UpgradeMenuState::InvokeOnBoarding() {
   contracts::Tutorial& tutorial = Tutorial();
+  // The upgrade screen's lesson is the first street's alone.
   if (Global::cityID == 0) {
     tutorial.HideInGameOnBoarding(InGameBoardingIDs::tapHereForUpgrade);
     if (!Global::isUpgradeScreenOnBoardingDone()) {
@@ -1497,8 +1499,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   HideTimerOf(RowOf(kind, id));
   UpgradeManager::SaveUpgradeLevel();
   if (!upgradeTimerEnded) {
-    // Only the bakery street has missions for its ingredient upgrades.
-    if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
+    if (kind == Kind::Ingredient && upgradestreets::UpgradeStreetOf(street).missionsCountIngredientBuys)
+      contracts::Get<contracts::Missions>().CheckMissions();
   }
   CheckAchievement();
   const int xp = kind == Kind::Appliance ? PriceAt(*item.xp, level + 1).value_or(0) : ValueAtLevel(*item.xp, level + 1);
@@ -1579,8 +1581,8 @@ void UpgradeMenuState::LevelChange(Kind kind, int id, int g, bool upgradeTimerEn
   }
   if (kind == Kind::Product && row && id == SpecialRow(street))
     SetText(static_cast<UpgradeDetailsForProduct*>(row)->gemForRefill.get(), PriceText(RefillPrice(street, reached)));
-  // Only the pizza street has a mission for one machine's upgrade price.
-  if (kind == Kind::Appliance && street == 1 && id == kPizzaMissionAppliance && reached >= 2) {
+  const int missionRow = upgradestreets::UpgradeStreetOf(street).priceMissionApplianceRow;
+  if (kind == Kind::Appliance && missionRow >= 0 && id == missionRow && reached >= 2) {
     Global::upgradeCostForMission = kPizzaMissionUpgradeCost;
     contracts::Get<contracts::Missions>().CheckMissionForPurchaseUpgradeWortthAtleat4000CoinsPizza(
         kPizzaUpgradeMission);

@@ -63,6 +63,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 #include "progression/upgrades/kitchen_timers/KitchenUpgradeTimers.h"
 
 class AutoCookerOffers;
@@ -248,11 +249,10 @@ class UpgradeMenuState : public MenuState {
   static constexpr float kEffectDelaySeconds = 0.3f;
   static constexpr float kEffectSeconds = 3.0f;
 
-  // The pizza street's (1) mission of an upgrade worth 4000 coins: its
-  // appliance 3 from level 2 on; the mission's index (Mission9).
-  static constexpr int kPizzaMissionUpgradeCost = 4000;
-  static constexpr int kPizzaUpgradeMission = 8;
-  static constexpr int kPizzaMissionAppliance = 3;
+  // The pizza street's mission of an upgrade worth 4000 coins (the street's
+  // upgrade table names its appliance); the mission's index (Mission9).
+  static constexpr int kPizzaMissionUpgradeCost = upgradestreets::kPriceMissionCost;
+  static constexpr int kPizzaUpgradeMission = upgradestreets::kPriceMission;
 
   // --- Analytics ---
   std::string GetIngredientNameForAnalytics(const IngredientUpgrade& iu) const;

@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "progression/upgrades/catalogue/UpgradeManager.h"
+#include "progression/upgrades/catalogue/UpgradeStreetTable.h"
 #include "progression/upgrades/kitchen_timers/KitchenTimersDetail.h"
 #include "progression/upgrades/refills/UpgradeShortage.h"
 #include "state/experience/PlayerExperience.h"
@@ -174,8 +175,8 @@ bool KitchenUpgradeTimers::Pay(Kind kind, int id) {
                                  {kind == Kind::Appliance ? "Equipment_Upgrade" : "Ingredient_Upgrade",
                                   "Loc" + std::to_string(street + 1) + "_" + rowName + "_Lev" + std::to_string(level)},
                                  level);
-  // Only the bakery street has missions for its ingredient upgrades.
-  if (kind == Kind::Ingredient && street == 3) contracts::Get<contracts::Missions>().CheckMissions();
+  if (kind == Kind::Ingredient && upgradestreets::UpgradeStreetOf(street).missionsCountIngredientBuys)
+    contracts::Get<contracts::Missions>().CheckMissions();
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::CoinsSpent, coins);
   GameManagerWallet::AddToTotal(GameManagerWallet::Total::GemsSpent, gems);
   contracts::Achievements& achievements = contracts::Get<contracts::Achievements>();

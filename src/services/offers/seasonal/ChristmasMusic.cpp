@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/sound/StreetSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -72,8 +73,8 @@ void ChristmasMusicManager::FadeIn() {
   engine::AudioSource* source = bgSoundPlay.get();
   if (!source) return;
   source->set_mute(!Global::isBGMusicOn());
-  // The space street's map has music of its own.
-  if (Global::cityID == 14 && engine::SceneManager::GetActiveScene().name().find("City") != std::string::npos) {
+  if (StreetSoundsOf(Global::cityID).mapHasOwnMusic &&
+      engine::SceneManager::GetActiveScene().name().find("City") != std::string::npos) {
     source->set_volume(0);
     source->set_mute(true);
   }

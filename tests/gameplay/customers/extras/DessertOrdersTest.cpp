@@ -2,9 +2,11 @@
 // and the removal.
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "gameplay/customers/extras/DessertTable.h"
 #include "gameplay/customers/extras/ExtrasTestSupport.h"
 
 namespace special_test {
@@ -48,6 +50,21 @@ const DessertCase kDesserts[] = {
     {&CustomerExtras::InstantiateCaramelPopcornBrownie, 845, 19, 75, -0.05f, -1, "SpecialItem2"},
     {&CustomerExtras::InstantiateCheeseCakeBar, 991, 20, 18, 0.0f, 991, "SpecialItem2"},
 };
+
+// The pasta street sells two desserts and every other street one: a street
+// handed another's row would order a dessert its kitchen does not make.
+TEST_F(SpecialTest, EachStreetsDessertRowsAreItsOwnAndNoOthers) {
+  for (int street = -1; street <= special_items::kLastStreetWithDessert + 1; ++street) {
+    SCOPED_TRACE(street);
+    std::vector<int> expected;
+    for (const DessertCase& c : kDesserts)
+      if (c.street == street) expected.push_back(c.itemId);
+    std::vector<int> rows;
+    for (const special_items::SpecialItemPlacement& p : special_items::PlacementsOfStreet(street))
+      rows.push_back(p.itemId);
+    EXPECT_EQ(rows, expected);
+  }
+}
 
 TEST_F(SpecialTest, EachDessertIsCopiedFromItsTemplateBesideTheCustomer) {
   BuildStreet(2, 104);
