@@ -28,9 +28,9 @@ std::string_view NameOf(contracts::TowerAttemptResult result) {
 }
 
 std::string_view NameOf(TowerPopupType type) {
-  static constexpr std::array<std::string_view, 6> kNames = {"tof_main_event",        "tof_unlocked",
-                                                             "tof_unlock_condition",  "tof_skillet_condition",
-                                                             "tof_claim_reward",      "tof_exit"};
+  static constexpr std::array<std::string_view, 6> kNames = {"tof_main_event",       "tof_unlocked",
+                                                             "tof_unlock_condition", "tof_skillet_condition",
+                                                             "tof_claim_reward",     "tof_exit"};
   const auto i = static_cast<size_t>(type);
   return i < kNames.size() ? kNames[i] : std::string_view();
 }
