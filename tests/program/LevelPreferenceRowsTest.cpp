@@ -21,10 +21,11 @@
 namespace {
 
 constexpr int kLevels = 5;
-// A hundred, the daily reward's first launch date on the first launch, and
-// the two counters the offers keep per level played (the persistent starter
-// pack's levels played, the pitch's run of wins).
-constexpr int kMostRowsPerLevel = 103;
+// The pizza street's first level writes the most: the launch's first keys
+// (first launch, session, segment, remote configuration), which are
+// committed while the level number already reads 1, and its lesson's twenty
+// steps, each a key of its own. Every achievement's progress is one row.
+constexpr int kMostRowsPerLevel = 83;
 
 // Rows per key, by the level being played when they were committed
 // (Global::levelNumber, which the level map sets before the level's scene
@@ -64,8 +65,8 @@ class LevelPreferenceRows : public programtest::ThrowawayProfileTest, public ::t
 };
 
 // A new player's first level writes the most: the launch's first keys, the
-// lessons' steps and every lifetime counter's first value (at most 103 rows,
-// on the pizza street); levels 2 to 5 write at most 82. Each level's rows are
+// lessons' steps and every lifetime counter's first value (at most 83 rows,
+// on the pizza street); levels 2 to 5 write at most 62. Each level's rows are
 // recorded as rows_level_<n>.
 TEST_P(LevelPreferenceRows, NoLevelOfTheProgramsBotRunWritesMoreRowsThanItsLimit) {
   testing::internal::CaptureStdout();

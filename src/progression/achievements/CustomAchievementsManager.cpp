@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/mainmenu/MainMenuState.h"
 #include "app/menusystem/MenuSystem.h"
@@ -274,13 +278,16 @@ bool CustomAchievementsManager::ParseAchievementData(const std::string& jsonStri
 
 void CustomAchievementsManager::LoadCustomAchievements() {
   Global::achievementCompletedCount = 0;
+  const std::vector<std::optional<int32_t>> progress =
+      isAchievementsLoaded ? std::vector<std::optional<int32_t>>{} : ProgressList(/*reportDamage=*/true);
+  if (!isAchievementsLoaded) oldProgressKeysChecked_ = false;
   for (CustomAchievements& r : customAchievements) {
     const int id = N(r.achievementsIDs);
     if (!isAchievementsLoaded) {
       const SavedSlots& saved = Slots(id);
       r.isUnlocked = saved.unlocked.GetFlag();
       r.isClaimed = saved.claimed.GetFlag();
-      r.currentProgress = saved.progress.GetInt(0);
+      r.currentProgress = SavedProgress(progress, id);
     }
     if (r.isUnlocked) ++Global::achievementCompletedCount;
 #if defined(TARVELLO_DEV_TOOLS)
@@ -316,11 +323,84 @@ void CustomAchievementsManager::KeepRestoredProgress(ID id, int count) {
 void CustomAchievementsManager::SaveCustomAchievements(int id) {
   const CustomAchievements* r = record(static_cast<ID>(id));
   if (!r) return;
+  SaveFlags(*r);
+  SaveProgress(id);
+}
+
+void CustomAchievementsManager::SaveFlags(const CustomAchievements& r) {
   // Saved as the load reads them: an achievement not begun stays unwritten.
-  const SavedSlots& saved = Slots(id);
-  saved.unlocked.SaveFlag(r->isUnlocked);
-  saved.claimed.SaveFlag(r->isClaimed);
-  saved.progress.SaveInt(r->currentProgress, 0);
+  const SavedSlots& saved = Slots(N(r.achievementsIDs));
+  saved.unlocked.SaveFlag(r.isUnlocked);
+  saved.claimed.SaveFlag(r.isClaimed);
+}
+
+std::vector<std::optional<int32_t>> CustomAchievementsManager::ProgressList(bool reportDamage) const {
+  const std::string text = Global::achievementsProgress();
+  std::vector<std::optional<int32_t>> list;
+  if (text.empty()) return list;
+  bool damaged = false;
+  for (size_t from = 0; from <= text.size();) {
+    size_t to = text.find(',', from);
+    if (to == std::string::npos) to = text.size();
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data() + from, text.data() + to, value);
+    if (error == std::errc() && end == text.data() + to) {
+      list.emplace_back(value);
+    } else {
+      list.emplace_back();
+      damaged = true;
+    }
+    from = to + 1;
+  }
+  if (damaged && reportDamage)
+    engine::Log::Error("The saved achievements' progress \"" + text +
+                       "\" has entries that are no numbers; those achievements read their own old keys");
+  return list;
+}
+
+int32_t CustomAchievementsManager::SavedProgress(const std::vector<std::optional<int32_t>>& list, int id) {
+  const size_t at = static_cast<size_t>(id);
+  if (at < list.size() && list[at]) return *list[at];
+  return Slots(id).progress.GetInt(0);
+}
+
+void CustomAchievementsManager::SaveProgress(std::optional<int> onlyId) {
+  // Before the load, only the record asked for holds a value of its own:
+  // every other place keeps what is saved.
+  const bool loaded = isAchievementsLoaded;
+  const bool stored = !Global::achievementsProgress().empty();
+  const std::vector<std::optional<int32_t>> saved =
+      stored ? ProgressList(false) : std::vector<std::optional<int32_t>>{};
+  std::string text;
+  bool anyBegun = false;
+  for (size_t i = 0; i < customAchievements.size(); ++i) {
+    const int id = static_cast<int>(i);
+    int32_t value = 0;
+    if (loaded || (onlyId && *onlyId == id)) {
+      value = customAchievements[i].currentProgress;
+    } else {
+      value = SavedProgress(saved, id);
+    }
+    if (i > 0) text += ',';
+    text += std::to_string(value);
+    anyBegun = anyBegun || value != 0;
+  }
+  // Entries past this catalogue (a shorter game data) stay as they were saved.
+  for (size_t i = customAchievements.size(); i < saved.size(); ++i) {
+    text += ',';
+    if (saved[i]) text += std::to_string(*saved[i]);
+  }
+  // A fresh profile whose achievements are all still at 0 writes nothing.
+  if (!stored && !anyBegun) return;
+  Global::set_achievementsProgress(text);
+  // The old keys are read only where the text holds nothing: once it holds
+  // every achievement, they go in the same commit.
+  if (oldProgressKeysChecked_) return;
+  oldProgressKeysChecked_ = true;
+  for (size_t i = 0; i < customAchievements.size(); ++i) {
+    const SavedSlots& slots = Slots(static_cast<int>(i));
+    if (slots.progress.Has()) slots.progress.Delete();
+  }
 }
 
 const CustomAchievementsManager::SavedSlots& CustomAchievementsManager::Slots(int id) {
@@ -334,7 +414,8 @@ const CustomAchievementsManager::SavedSlots& CustomAchievementsManager::Slots(in
 }
 
 void CustomAchievementsManager::SaveCustomAchievements() {
-  for (const CustomAchievements& r : customAchievements) SaveCustomAchievements(N(r.achievementsIDs));
+  for (const CustomAchievements& r : customAchievements) SaveFlags(r);
+  SaveProgress(std::nullopt);
 }
 
 void CustomAchievementsManager::ReportAchievementCleared(int index, const std::optional<std::string>& name) {

@@ -142,7 +142,17 @@ class CustomAchievementsManager {
     SavedKeyName unlocked, claimed, progress;
   };
   const SavedSlots& Slots(int id);
+  void SaveFlags(const CustomAchievements& r);
+  // The progress of every achievement is one saved text (achievementsProgress),
+  // an entry per id; ProgressList reads it (an entry that is no number reads
+  // as none), SavedProgress takes an id's entry or else its old own key, and
+  // SaveProgress writes the text: every record's progress once loaded, else
+  // only onlyId's over what is saved (entries past the catalogue kept).
+  std::vector<std::optional<int32_t>> ProgressList(bool reportDamage) const;
+  int32_t SavedProgress(const std::vector<std::optional<int32_t>>& list, int id);
+  void SaveProgress(std::optional<int> onlyId);
   std::vector<std::optional<SavedSlots>> slots_;
+  bool oldProgressKeysChecked_ = false;
   bool warnedShortTable_ = false;
 };
 

@@ -280,6 +280,7 @@ void UnloadGlobal::DeleteAchievements() {
     Delete(Global::IndexedKey("isClaimed", i));
     Delete(Global::IndexedKey("currentProgress", i));
   }
+  Delete("achievementsProgress");
   DeleteUpgradeLevel();
 }
 

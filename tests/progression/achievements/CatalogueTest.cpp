@@ -41,6 +41,100 @@ TEST_F(CatalogueTest, TheCatalogueIsBuiltOnceAndReadsItsSavedKeysOnce) {
   EXPECT_TRUE(Record(ID::completeEveryLevelInPastaStreetWith3Stars).isUnlocked);
 }
 
+// Every achievement's progress is one saved text; a profile saved before
+// holds one key per achievement, which the load still reads and the first
+// save folds into the text.
+TEST_F(CatalogueTest, TheProgressOfEveryAchievementIsSavedAsOneTextThatARestartReads) {
+  Install();
+  Record(ID::serveACustomers).currentProgress = 3;
+  Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress = 12;
+  Custom().SaveCustomAchievements();
+  const std::string text = Global::achievementsProgress();
+  EXPECT_EQ(text.substr(0, 16), "3,0,0,0,0,0,0,12");
+  for (int id = 0; id < 59; ++id)
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(Global::IndexedKey("currentProgress", id))) << id;
+  Restart();
+  EXPECT_EQ(Record(ID::serveACustomers).currentProgress, 3);
+  EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress, 12);
+  EXPECT_EQ(Record(ID::serve5000Customers).currentProgress, 0);
+}
+
+TEST_F(CatalogueTest, AFreshProfileWithEveryAchievementAtZeroSavesNoProgressText) {
+  Install();
+  Custom().SaveCustomAchievements();
+  Custom().SaveCustomAchievements(3);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("achievementsProgress"));
+}
+
+// A player's progress saved under the old keys is never lost: what the text
+// does not hold, or holds damaged, is read from the achievement's own key.
+TEST_F(CatalogueTest, ProgressTheTextDoesNotHoldIsReadFromTheAchievementsOldKey) {
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no text saved
+    int serveACustomers, sevenInARow, thirtyInARow;
+  };
+  // Old keys: 5 for serveACustomers, 8 for the seven-level run, 4 for the thirty-level run.
+  const Case cases[] = {
+      {"only the old keys", nullptr, 5, 8, 4},
+      {"a text of every achievement", "9,2,0,0,0,0,0,1", 9, 2, 1},
+      {"a text shorter than the catalogue", "9", 9, 8, 4},
+      {"damaged entries", "x,7z,0,0,0,0,0,", 5, 8, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetInt("currentProgress0", 5);
+    engine::PlayerPrefs::SetInt("currentProgress1", 8);
+    engine::PlayerPrefs::SetInt("currentProgress7", 4);
+    if (c.text) Global::set_achievementsProgress(c.text);
+    Install();
+    EXPECT_EQ(Record(ID::serveACustomers).currentProgress, c.serveACustomers);
+    EXPECT_EQ(Record(ID::dontLoseASingleCustomerForAny7LevelsInARow).currentProgress, c.sevenInARow);
+    EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress, c.thirtyInARow);
+
+    // The next save holds all of it in the text, the old keys gone with it.
+    Custom().SaveCustomAchievements();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentProgress0"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentProgress7"));
+    Restart();
+    EXPECT_EQ(Record(ID::serveACustomers).currentProgress, c.serveACustomers);
+    EXPECT_EQ(Record(ID::dontLoseASingleCustomerForAny7LevelsInARow).currentProgress, c.sevenInARow);
+    EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress, c.thirtyInARow);
+  }
+}
+
+// A game data with fewer achievements than the saved text (an older
+// download) saves its own and keeps the progress of those it does not list.
+TEST_F(CatalogueTest, AShorterCatalogueKeepsTheSavedProgressOfTheAchievementsItDoesNotList) {
+  Global::set_achievementsProgress("1,2,3,4,5,6,7,8,9,10,11,12");
+  Install(FixtureGameData({}, 10));
+  Record(ID::serveACustomers).currentProgress = 40;
+  Custom().SaveCustomAchievements();
+  EXPECT_EQ(Global::achievementsProgress(), "40,2,3,4,5,6,7,8,9,10,11,12");
+  Restart();
+  EXPECT_EQ(Record(ID::serveACustomers).currentProgress, 40);
+  EXPECT_EQ(Record(static_cast<ID>(11)).currentProgress, 12);
+}
+
+// A save of one achievement before the saved state is loaded writes that
+// one's progress and keeps every other achievement's saved progress, where a
+// text of the records in memory would have put them all back to 0.
+TEST_F(CatalogueTest, ASaveOfOneAchievementBeforeTheLoadKeepsTheOthersSavedProgress) {
+  Global::set_achievementsProgress("4,6");
+  engine::PlayerPrefs::SetInt("currentProgress7", 2);
+  Install();
+  service->set_isAchievementsLoaded(false);
+  Record(ID::serveACustomers).currentProgress = 0;
+  Record(ID::dontLoseASingleCustomerForAny7LevelsInARow).currentProgress = 0;
+  Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress = 9;
+  Custom().SaveCustomAchievements(static_cast<int>(ID::complete30LevelsInARowWithoutBurningDish));
+  Restart();
+  EXPECT_EQ(Record(ID::serveACustomers).currentProgress, 4);
+  EXPECT_EQ(Record(ID::dontLoseASingleCustomerForAny7LevelsInARow).currentProgress, 6);
+  EXPECT_EQ(Record(ID::complete30LevelsInARowWithoutBurningDish).currentProgress, 9);
+}
+
 TEST_F(CatalogueTest, GameDataWithoutAUsableArrayIsRefusedAndAShortOneLeavesTheRestUnchecked) {
   for (const char* text : {"not json", "{}", "{\"Achievements\": 3}", "{\"Achievements\": []}"}) {
     achievements::CustomAchievementsManager manager;

@@ -194,6 +194,7 @@ TEST_F(ResetAllSavedData, DeletesExactlyTheListedKeysAndTheIndexedFamiliesInMemo
       {"bundleVersion23", true},
       {"isUnlocked4", true},
       {"currentProgress4", true},
+      {"achievementsProgress", true},
       {"isClaimed5", false},
       {"NCIUL05", true},
       {"NCIUL105", true},
