@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/events/RaceEvent.h"
+#include "events/kit/EventViewsPort.h"
 
 class PopUp;
 
@@ -17,10 +18,8 @@ class GameObject;
 
 namespace events::race {
 
-class RaceViewsPort {
+class RaceViewsPort : public kit::EventViewsPort<RaceViewsPort> {
  public:
-  virtual ~RaceViewsPort() = default;
-
   virtual void ShowPopup(contracts::RaceEventPopup popup, std::function<void()> onDone) = 0;
   virtual bool OnBack() = 0;
   // The main screen's object when it is made in this scene; null otherwise.
@@ -29,11 +28,6 @@ class RaceViewsPort {
   virtual std::vector<PopUp*> GetPopUpForAutoPopup() = 0;
   // The HUD icon handler of the scene decides again whether the icon shows.
   virtual void RefreshIconState() = 0;
-
-  // The run's popup manager; an empty source uninstalls it.
-  static void Install(std::function<RaceViewsPort*()> source);
-  // Null while none is installed.
-  static RaceViewsPort* Current();
 };
 
 }  // namespace events::race

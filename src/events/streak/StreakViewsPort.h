@@ -8,26 +8,20 @@
 #include <functional>
 
 #include "contracts/events/StreakEvent.h"
+#include "events/kit/EventViewsPort.h"
 
 class PopUp;
 
 namespace events::streak {
 
-class StreakViewsPort {
+class StreakViewsPort : public kit::EventViewsPort<StreakViewsPort> {
  public:
-  virtual ~StreakViewsPort() = default;
-
   virtual void ShowPopup(contracts::StreakEventPopup popup, std::function<void()> onDone) = 0;
   virtual bool OnBack() = 0;
   virtual bool IsMainPopupLoaded() = 0;
   virtual PopUp* LoadMainPopup() = 0;
   // The HUD icon handler of the scene decides again whether the icon shows.
   virtual void RefreshIconState() = 0;
-
-  // The run's popup manager; an empty source uninstalls it.
-  static void Install(std::function<StreakViewsPort*()> source);
-  // Null while none is installed.
-  static StreakViewsPort* Current();
 };
 
 }  // namespace events::streak

@@ -6,7 +6,6 @@
 #include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "core/storage/Utility.h"
-#include "core/timing/CoroutineScheduler.h"
 #include "engine/text/TimeSpan.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
@@ -131,78 +130,42 @@ bool RaceEventIconHandler::IsActive() {
   return config.enableFeature && race->world().playerLevel() >= config.unlockAtXp;
 }
 
-void RaceEventIconHandler::OnEnable() {
+void RaceEventIconHandler::FindIconView() {
   if (!raceEventIcon.get() && raceEventIconObj.get())
     raceEventIcon = raceEventIconObj.get()->GetComponent<RaceEventIcon>();
-  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &RaceEventIconHandler::OnStateChanged));
-  if (RaceManager* race = Manager())
-    race->eventEnded.Add(engine::Delegate<>::Bind(this, &RaceEventIconHandler::OnEventEnded));
-  if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
-  networkCheckCoroutine_ = StartCoroutine(CheckEverySecond());
 }
 
-void RaceEventIconHandler::OnDisable() {
-  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &RaceEventIconHandler::OnStateChanged));
-  if (RaceManager* race = Manager())
-    race->eventEnded.Remove(engine::Delegate<>::Bind(this, &RaceEventIconHandler::OnEventEnded));
-  if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
-  networkCheckCoroutine_ = {};
-}
-
-engine::Routine RaceEventIconHandler::CheckEverySecond() {
-  for (;;) {
-    co_yield engine::WaitForSeconds(1.0f);
-    CheckAndHandleIcon();
-  }
-}
-
-void RaceEventIconHandler::Hide() {
-  if (engine::GameObject* icon = raceEventIconObj.get(); icon && icon->activeSelf()) icon->SetActive(false);
-}
-
-void RaceEventIconHandler::CheckAndHandleIcon() {
-  if (!IsActive()) {
-    Hide();
-    return;
-  }
-  if (!MenuSystem::CheckInternetConnection()) {
-    checkAfterConnection = true;
-  } else if (checkAfterConnection) {
-    checkAfterConnection = false;
-    if (RaceManager* race = Manager()) race->StartProcess();
-  }
-  if (MenuSystem* host = MenuSystem::instance()) OnStateChanged(host->currentStateID);
-}
-
-void RaceEventIconHandler::OnStateChanged(StateID currentStateId) {
+engine::Event<>* RaceEventIconHandler::EndedEvent() const {
   RaceManager* race = Manager();
-  if (!race || !race->IsEventActive() || !race->world().config().enableFeature) {
-    Hide();
-    return;
-  }
-  CoroutineScheduler::RunInNextFrame([self = engine::Ref<RaceEventIconHandler>(this), currentStateId] {
-    if (RaceEventIconHandler* handler = self.get()) handler->ApplyIconState(currentStateId);
-  });
+  return race ? &race->eventEnded : nullptr;
 }
 
-void RaceEventIconHandler::ApplyIconState(StateID currentStateId) {
-  engine::GameObject* icon = raceEventIconObj.get();
+bool RaceEventIconHandler::ChecksNow() {
+  if (IsActive()) return true;
+  Hide();
+  return false;
+}
+
+void RaceEventIconHandler::WalkPhasesAgain() {
+  if (RaceManager* race = Manager()) race->StartProcess();
+}
+
+bool RaceEventIconHandler::MayShow() const {
   RaceManager* race = Manager();
-  if (!icon || !race) return;
-  const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), currentStateId) != allowedStates.end();
+  return race && race->IsEventActive() && race->world().config().enableFeature;
+}
+
+std::optional<bool> RaceEventIconHandler::EventShows(StateID currentStateId) const {
+  RaceManager* race = Manager();
+  if (!race) return std::nullopt;
   const RaceEventProgress progress = RaceManager::Progress();
   const bool hasRound = race->GetCurrentRoundData().has_value() && progress.GetCurrentRound() != nullptr;
-  // On a level map only when a play button, not a street tap, led there.
   const bool reachedByPlay = currentStateId != StateID::LevelSelectionState || CitySelectionState::isPlayButtonClicked;
-  const bool shown = MenuSystem::CheckInternetConnection() && allowed && Running() && hasRound && reachedByPlay;
-  if (icon->activeSelf() != shown) icon->SetActive(shown);
-  if (RaceEventIcon* view = raceEventIcon.get(); view && shown) view->ChckandEnableIndicators();
+  return Running() && hasRound && reachedByPlay;
 }
 
-void RaceEventIconHandler::OnEventEnded() { Hide(); }
-
-void RaceEventIconHandler::RefreshIconState() {
-  if (MenuSystem* host = MenuSystem::instance()) OnStateChanged(host->currentStateID);
+void RaceEventIconHandler::Decided(bool shown) {
+  if (RaceEventIcon* view = raceEventIcon.get(); view && shown) view->ChckandEnableIndicators();
 }
 
 }  // namespace events::race::ui

@@ -15,14 +15,13 @@
 // announcement, the main screen or the lost popup.
 
 #include <cstdint>
-#include <vector>
 
 #include "app/menusystem/StateID.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "events/kit/EventIconHandler.h"
 
 namespace events::streak::ui {
 class StreakEventTooltip;
@@ -54,36 +53,34 @@ class RaceEventIcon : public engine::Behaviour {
   static void OpenMainScreen();
 };
 
-class RaceEventIconHandler : public engine::Behaviour {
+class RaceEventIconHandler : public events::kit::EventIconHandler {
   TRV_COMPONENT(RaceEventIconHandler, "Corvane.Tarvello.RaceEvent.RaceEventIconHandler")
 
  public:
+  RaceEventIconHandler() : EventIconHandler(Clock::game) {}
+
   engine::Ref<engine::GameObject> raceEventIconObj;
   engine::Ref<RaceEventIcon> raceEventIcon;
-  std::vector<StateID> allowedStates;
-  bool checkAfterConnection = false;
-
-  void OnEnable() override;
-  void OnDisable() override;
 
   // Switched on by the served record and the player's level reached.
   static bool IsActive();
-  void CheckAndHandleIcon();
-  // Hides the button at once when the race is not running; otherwise decides
-  // on the next frame.
-  void OnStateChanged(StateID currentStateId);
-  // The decision itself, now.
-  void ApplyIconState(StateID currentStateId);
-  void OnEventEnded();
-  void RefreshIconState();
 
   // The scene's handler; null when the scene has none.
   static RaceEventIconHandler* Instance();
 
  private:
-  void Hide();
-  engine::Routine CheckEverySecond();
-  engine::Coroutine networkCheckCoroutine_;
+  engine::GameObject* IconObject() const override { return raceEventIconObj.get(); }
+  void FindIconView() override;
+  engine::Event<>* EndedEvent() const override;
+  // A check while the race is switched off or locked hides the button.
+  bool ChecksNow() override;
+  void WalkPhasesAgain() override;
+  // The race is on and switched on.
+  bool MayShow() const override;
+  // While the race runs with a current round; on a level map only when a
+  // play button, not a street tap, led there.
+  std::optional<bool> EventShows(StateID currentStateId) const override;
+  void Decided(bool shown) override;
 };
 
 }  // namespace events::race::ui

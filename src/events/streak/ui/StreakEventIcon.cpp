@@ -8,7 +8,6 @@
 #include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "core/storage/Utility.h"
-#include "core/timing/CoroutineScheduler.h"
 #include "engine/text/TimeSpan.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
@@ -139,70 +138,37 @@ StreakEventIconHandler* StreakEventIconHandler::Instance() {
   return engine::FindObjectOfType<StreakEventIconHandler>(true);
 }
 
-void StreakEventIconHandler::OnEnable() {
+void StreakEventIconHandler::FindIconView() {
   if (!streakEventIcon.get() && streakIcon.get()) streakEventIcon = streakIcon.get()->GetComponent<StreakEventIcon>();
-  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &StreakEventIconHandler::OnStateChanged));
-  if (StreakService* service = Service())
-    service->manager().eventEnded.Add(engine::Delegate<>::Bind(this, &StreakEventIconHandler::OnEventEnded));
-  if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
-  networkCheckCoroutine_ = StartCoroutine(CheckEverySecond());
 }
 
-void StreakEventIconHandler::OnDisable() {
-  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &StreakEventIconHandler::OnStateChanged));
-  if (StreakService* service = Service())
-    service->manager().eventEnded.Remove(engine::Delegate<>::Bind(this, &StreakEventIconHandler::OnEventEnded));
-  if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
-  networkCheckCoroutine_ = {};
-}
-
-engine::Routine StreakEventIconHandler::CheckEverySecond() {
-  for (;;) {
-    co_yield engine::WaitForSecondsRealtime(1.0f);
-    CheckAndHandleIcon();
-  }
-}
-
-void StreakEventIconHandler::CheckAndHandleIcon() {
+engine::Event<>* StreakEventIconHandler::EndedEvent() const {
   StreakService* service = Service();
-  if (!service || !service->manager().IsEventActive()) return;
-  if (!MenuSystem::CheckInternetConnection()) {
-    checkAfterConnection = true;
-  } else if (checkAfterConnection) {
-    checkAfterConnection = false;
-    service->StartProcess();
-  }
-  if (MenuSystem* host = MenuSystem::instance()) OnStateChanged(host->currentStateID);
+  return service ? &service->manager().eventEnded : nullptr;
 }
 
-void StreakEventIconHandler::OnStateChanged(StateID currentStateId) {
+bool StreakEventIconHandler::ChecksNow() {
   StreakService* service = Service();
-  if (!service || !service->manager().IsEventEnabled()) {
-    if (engine::GameObject* icon = streakIcon.get()) icon->SetActive(false);
-    return;
-  }
-  CoroutineScheduler::RunInNextFrame([self = engine::Ref<StreakEventIconHandler>(this), currentStateId] {
-    if (StreakEventIconHandler* handler = self.get()) handler->ApplyIconState(currentStateId);
-  });
+  return service && service->manager().IsEventActive();
 }
 
-void StreakEventIconHandler::ApplyIconState(StateID currentStateId) {
-  engine::GameObject* icon = streakIcon.get();
-  if (!icon) return;
-  const bool allowed = std::find(allowedStates.begin(), allowedStates.end(), currentStateId) != allowedStates.end();
+void StreakEventIconHandler::WalkPhasesAgain() {
+  if (StreakService* service = Service()) service->StartProcess();
+}
+
+bool StreakEventIconHandler::MayShow() const {
+  StreakService* service = Service();
+  return service && service->manager().IsEventEnabled();
+}
+
+std::optional<bool> StreakEventIconHandler::EventShows(StateID currentStateId) const {
   const bool streetLeft =
       currentStateId != StateID::LevelSelectionState || !StreakManager::HasLastLevelCompletedInCity(Global::cityID);
-  const bool shown = MenuSystem::CheckInternetConnection() && allowed && Running() && streetLeft;
-  if (icon->activeSelf() != shown) icon->SetActive(shown);
+  return Running() && streetLeft;
+}
+
+void StreakEventIconHandler::Decided(bool /*shown*/) {
   if (StreakEventIcon* view = streakEventIcon.get()) view->InitIcon();
-}
-
-void StreakEventIconHandler::OnEventEnded() {
-  if (engine::GameObject* icon = streakIcon.get()) icon->SetActive(false);
-}
-
-void StreakEventIconHandler::RefreshIconState() {
-  if (MenuSystem* host = MenuSystem::instance()) OnStateChanged(host->currentStateID);
 }
 
 }  // namespace events::streak::ui

@@ -20,8 +20,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "events/kit/EventIconHandler.h"
 #include "events/streak/ui/StreakEventUi.h"
 
 namespace events::streak::ui {
@@ -52,33 +52,32 @@ class StreakEventIcon : public engine::Behaviour {
   static void OpenMainScreen();
 };
 
-class StreakEventIconHandler : public engine::Behaviour {
+class StreakEventIconHandler : public events::kit::EventIconHandler {
   TRV_COMPONENT(StreakEventIconHandler, "Corvane.Tarvello.StreakEvent.StreakEventIconHandler")
 
  public:
+  StreakEventIconHandler() : EventIconHandler(Clock::real) {}
+
   engine::Ref<engine::GameObject> streakIcon;
   engine::Ref<StreakEventIcon> streakEventIcon;
-  std::vector<StateID> allowedStates;
-  bool checkAfterConnection = false;
-
-  void OnEnable() override;
-  void OnDisable() override;
-
-  void CheckAndHandleIcon();
-  // Hides the button at once when the event is switched off; otherwise
-  // decides on the next frame.
-  void OnStateChanged(StateID currentStateId);
-  // The decision itself, now.
-  void ApplyIconState(StateID currentStateId);
-  void OnEventEnded();
-  void RefreshIconState();
 
   // The scene's handler; null when the scene has none.
   static StreakEventIconHandler* Instance();
 
  private:
-  engine::Routine CheckEverySecond();
-  engine::Coroutine networkCheckCoroutine_;
+  engine::GameObject* IconObject() const override { return streakIcon.get(); }
+  void FindIconView() override;
+  engine::Event<>* EndedEvent() const override;
+  // Only while the event is on.
+  bool ChecksNow() override;
+  void WalkPhasesAgain() override;
+  // The event is switched on.
+  bool MayShow() const override;
+  // While the event runs; on the level map only while the street's last
+  // level has no stars yet.
+  std::optional<bool> EventShows(StateID currentStateId) const override;
+  // The streak and the online look are brought up to date however it went.
+  void Decided(bool shown) override;
 };
 
 }  // namespace events::streak::ui
