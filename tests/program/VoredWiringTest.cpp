@@ -18,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
@@ -31,9 +33,13 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "events/vored/VoredConfig.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredProgress.h"
@@ -110,6 +116,8 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
   }
   void TearDown() override {
     SessionHandler::isServerTimeFetched = false;
+    // A test that moved the server's clock leaves the next one its own.
+    LLUtilities::ServerDateTime::ResetForTests();
     ProgramWithBackendTest::TearDown();
   }
   // The event's bundle in place at its version, as an earlier download left it.
@@ -283,5 +291,75 @@ TEST_F(VoredWiringTest, TheHudIconOpensTheMainScreenWhereAnOrderIsPreparedDelive
   EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "nothing is paid twice";
   EXPECT_TRUE(Progress().pendingRewards.empty());
 }
+
+// Pictures of the event's screens as the player meets them, kept as
+// vored-<view>_<size>_<language>.png (in TARVELLO_SCREENSHOT_DIR when set).
+struct VoredShot {
+  int width;
+  int height;
+  const char* size;
+  const char* language;
+};
+
+std::string VoredShotName(const VoredShot& s) { return std::string(s.size) + "_" + s.language; }
+
+class VoredViewsShot : public VoredWiringTest, public ::testing::WithParamInterface<VoredShot> {
+ protected:
+  void SetUp() override {
+    VoredWiringTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    std::filesystem::create_directories(folder_);
+    Global::set_oldLanguageSelected(GetParam().language);
+    Localization::set_language(GetParam().language);
+  }
+  void TearDown() override {
+    VoredWiringTest::TearDown();
+    Localization::set_language("English");
+  }
+  void Shoot(const std::string& view) {
+    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder_ + "/vored-" + view + "_" + VoredShotName(GetParam()) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+    EXPECT_EQ(shot.width(), GetParam().width);
+    EXPECT_EQ(shot.height(), GetParam().height);
+  }
+  std::string folder_;
+};
+
+TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoAndTheMainScreenThroughAnOrder) {
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*delivery));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredEventIcon"); }, 240));
+  Shoot("icon");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("VoredEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredGoButton"); }, 120));
+  Shoot("announcement");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("VoredGoButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredInfoOkButton"); }, 120));
+  Shoot("info");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("VoredInfoOkButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredPreparedState"); }, 120));
+  Shoot("main-preparing");
+  LLUtilities::ServerDateTime::SetServerTime(LLUtilities::ServerDateTime::Now().AddMinutes(11));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitSuccess"); }, 300));
+  engine_.StepSeconds(1.0f, 1.0f / 30.0f);
+  Shoot("main-delivering");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitIdle"); }, 300));
+  Shoot("main-reward");
+  ASSERT_TRUE(Get<contracts::VoredEvent>().OnBack()) << "the reward screen closes over the main screen";
+  Shoot("main-waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VoredViewsShot,
+                         ::testing::Values(VoredShot{1280, 720, "1280x720", "English"},
+                                           VoredShot{600, 800, "600x800", "English"},
+                                           VoredShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<VoredShot>& p) { return VoredShotName(p.param); });
 
 }  // namespace

@@ -74,10 +74,16 @@ void VoredEventIcon::OnEventStateUpdated() { ShowSavedStep(); }
 void VoredEventIcon::OnStateChanged(StateID) { ShowSavedStep(); }
 
 // The saved step decides, not a signal's payload; the timer's text is brought
-// up to date at once rather than on the alarm's next tick.
+// up to date at once rather than on the alarm's next tick, and a step without
+// a timer (a new order, a closed day) shows none rather than a zero.
 void VoredEventIcon::ShowSavedStep() {
-  UpdateIcon(VoredProgress::Progress().currentState);
-  if (VoredService* service = IconService()) StateTimerDifference(service->manager().GetStateTimeLeft());
+  const VoredGamePlayState state = VoredProgress::Progress().currentState;
+  UpdateIcon(state);
+  VoredService* service = IconService();
+  if (service && service->manager().GetDurationBasedOnState(state) > 0)
+    StateTimerDifference(service->manager().GetStateTimeLeft());
+  else if (engine::ui::Text* text = txtTimer.get())
+    text->set_text("");
 }
 
 void VoredEventIcon::UpdateIcon(VoredGamePlayState state) {
@@ -139,7 +145,9 @@ void VoredEventIcon::CheckAndTriggerNextPopup() { VoredEventAnnouncementView::Ch
 
 // --- The handler ---
 
-VoredEventIconHandler* VoredEventIconHandler::Instance() { return engine::FindObjectOfType<VoredEventIconHandler>(true); }
+VoredEventIconHandler* VoredEventIconHandler::Instance() {
+  return engine::FindObjectOfType<VoredEventIconHandler>(true);
+}
 
 void VoredEventIconHandler::OnEnable() {
   if (!voredEventIcon.get() && voredEventIconObj.get())

@@ -93,7 +93,8 @@ void VoredEventGameplayState::Trigger(const std::string& name) {
 }
 
 void VoredEventOrderAwaitUIState::OnPanelShown() {
-  VoredEventSignals::OrderAnimEnded().Add(engine::Delegate<>::Bind(this, &VoredEventOrderAwaitUIState::CheckAndSetAnim));
+  VoredEventSignals::OrderAnimEnded().Add(
+      engine::Delegate<>::Bind(this, &VoredEventOrderAwaitUIState::CheckAndSetAnim));
   CheckAndSetAnim();
 }
 
@@ -340,9 +341,8 @@ void VoredEventMainScreenView::OnStateChanged(VoredGamePlayState) { CheckAndUpda
 void VoredEventMainScreenView::CheckAndUpdateUIState() {
   const State current = VoredProgress::Progress().currentState;
   const auto found = std::find_if(
-      voredEventGameplayStates.begin(), voredEventGameplayStates.end(), [current](const auto& panel) {
-        return panel.get() != nullptr && panel.get()->voredGamePlayState == current;
-      });
+      voredEventGameplayStates.begin(), voredEventGameplayStates.end(),
+      [current](const auto& panel) { return panel.get() != nullptr && panel.get()->voredGamePlayState == current; });
   if (found == voredEventGameplayStates.end()) return;
   VoredEventGameplayState* panel = found->get();
   if (panel->gameObject()->activeSelf()) return;

@@ -427,6 +427,10 @@ TEST_F(VoredEventScreensTest, TheIconShowsOnItsScreensWhileUnlockedWithItsOnline
   };
   hud.icon->UpdateIcon(State::PreparationState);
   EXPECT_EQ(picturesOn(), 1);
+  hud.handler->ApplyIconState(StateID::CitySelectionState);
+  EXPECT_EQ(hud.icon->txtTimer.get()->text(), "") << "a new order has no timer to show";
+  Manager().CheckAndMoveToNextGameplayState(State::OrderReceivedState);
+  EXPECT_EQ(hud.icon->txtTimer.get()->text(), "10m:00s") << "the preparation's, as the step changes";
   hud.icon->UpdateIcon(State::DeliveryFailedState);
   EXPECT_EQ(picturesOn(), 0);
 
