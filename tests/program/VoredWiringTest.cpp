@@ -9,30 +9,42 @@
 // entry; the cloud copy carries the day through the event's slot; nothing of
 // the event answers from the contract's defaults; the wipe deletes the
 // player's day; a player who leaves the game while an order is being
-// prepared finds its reminder on the phone; and the event's screens wait for
+// prepared finds its reminder on the phone; the event's screens wait for
 // its bundle, all but the download popup, which the city map's back key
-// closes.
+// closes; and the player taps the event's HUD icon, goes through the
+// announcement and the info screen to the main screen, where the order is
+// prepared and, once the server's clock passes its preparation, delivered,
+// with its reward and its milestone's paid once on the next map entry.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "events/vored/VoredConfig.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredService.h"
+#include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUiManager.h"
 #include "platform/android/AndroidPlatform.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -104,7 +116,22 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
   }
   void TearDown() override {
     SessionHandler::isServerTimeFetched = false;
+    // A test that moved the server's clock leaves the next one its own.
+    LLUtilities::ServerDateTime::ResetForTests();
     ProgramWithBackendTest::TearDown();
+  }
+  // The event's bundle in place at its version, as an earlier download left it.
+  bool TheBundleIsOnTheDevice(events::vored::VoredService& delivery) {
+    const std::filesystem::path file = delivery.bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                               file, std::filesystem::copy_options::overwrite_existing);
+    delivery.bundle().set_LocalBundleVersion(events::vored::VoredEventFirebaseDataHandler::Current().bundleVersion);
+    delivery.bundle().TryLoadBundleFromLocal();
+    return StepUntil([&] { return delivery.IsBundleLoaded(); }, 300);
+  }
+  bool TapWhenShown(const char* name) {
+    return StepUntil([name] { return programtest::Shown(name); }, 240) && engine::ui::UiDriver::Tap(name);
   }
   // Through the menus' play button onto the city map, with the served record in.
   bool OnTheCityMap() {
@@ -220,5 +247,119 @@ TEST_F(VoredWiringTest, TheEventsScreensWaitForItsBundleAndTheCityMapsBackKeyClo
   EXPECT_FALSE(screens.IsAnyPopupActive()) << "the city map's back key reached the event's screens";
   EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and went no further";
 }
+
+TEST_F(VoredWiringTest, TheHudIconOpensTheMainScreenWhereAnOrderIsPreparedDeliveredAndPaidOnce) {
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*delivery));
+  ASSERT_EQ(Progress().currentState, VoredGamePlayState::OrderReceivedState);
+
+  // The icon in the events' column; the first tap goes through the
+  // announcement and the info screen to the main screen, which accepts the
+  // order.
+  ASSERT_TRUE(TapWhenShown("VoredEventIcon")) << "no delivery icon on the city map";
+  ASSERT_TRUE(TapWhenShown("VoredGoButton")) << "the announcement";
+  ASSERT_TRUE(TapWhenShown("VoredInfoOkButton")) << "the info screen";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredPreparedState"); }, 120)) << "the main screen";
+  EXPECT_EQ(Progress().currentState, VoredGamePlayState::PreparationState);
+  EXPECT_TRUE(Progress().isAnnouncementPopupShown && Progress().isInfoPopupShown);
+
+  // The server's clock passes the preparation with the screen open: the
+  // ready order is delivered at once and Vored plays it out, the back key
+  // blocked until the delivery's reward screen comes up.
+  const int32_t coins = GameManagerWallet::TC();
+  const int32_t gems = GameManagerWallet::TG();
+  LLUtilities::ServerDateTime::SetServerTime(LLUtilities::ServerDateTime::Now().AddMinutes(11));
+  ASSERT_TRUE(StepUntil([] { return Progress().currentState == VoredGamePlayState::AwaitNextOrderState; }, 300));
+  EXPECT_TRUE(programtest::Shown("VoredAwaitSuccess"));
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  EXPECT_EQ(Progress().currentMileStoneNum, 5) << "delivered early: the top smileys";
+  EXPECT_EQ(Progress().pendingRewards.size(), 2u) << "the delivery's reward and the first milestone's";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitIdle"); }, 300)) << "Vored's delivery ends";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  const events::vored::ui::VoredEventUIView* reward =
+      events::vored::ui::VoredEventUiManager::Instance().GetPopUp(contracts::VoredEventPopup::rewardScreen);
+  EXPECT_TRUE(reward != nullptr && reward->IsGameobjectActive()) << "the delivery's reward screen";
+
+  // The screens closed, the next map entry pays both, once.
+  while (Get<contracts::VoredEvent>().OnBack()) {
+  }
+  Get<contracts::VoredEvent>().StartDeliveryEvent();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100);
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+  Get<contracts::VoredEvent>().StartProcess();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "nothing is paid twice";
+  EXPECT_TRUE(Progress().pendingRewards.empty());
+}
+
+// Pictures of the event's screens as the player meets them, kept as
+// vored-<view>_<size>_<language>.png (in TARVELLO_SCREENSHOT_DIR when set).
+struct VoredShot {
+  int width;
+  int height;
+  const char* size;
+  const char* language;
+};
+
+std::string VoredShotName(const VoredShot& s) { return std::string(s.size) + "_" + s.language; }
+
+class VoredViewsShot : public VoredWiringTest, public ::testing::WithParamInterface<VoredShot> {
+ protected:
+  void SetUp() override {
+    VoredWiringTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    std::filesystem::create_directories(folder_);
+    Global::set_oldLanguageSelected(GetParam().language);
+    Localization::set_language(GetParam().language);
+  }
+  void TearDown() override {
+    VoredWiringTest::TearDown();
+    Localization::set_language("English");
+  }
+  void Shoot(const std::string& view) {
+    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder_ + "/vored-" + view + "_" + VoredShotName(GetParam()) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+    EXPECT_EQ(shot.width(), GetParam().width);
+    EXPECT_EQ(shot.height(), GetParam().height);
+  }
+  std::string folder_;
+};
+
+TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoAndTheMainScreenThroughAnOrder) {
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*delivery));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredEventIcon"); }, 240));
+  Shoot("icon");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("VoredEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredGoButton"); }, 120));
+  Shoot("announcement");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("VoredGoButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredInfoOkButton"); }, 120));
+  Shoot("info");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("VoredInfoOkButton"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredPreparedState"); }, 120));
+  Shoot("main-preparing");
+  LLUtilities::ServerDateTime::SetServerTime(LLUtilities::ServerDateTime::Now().AddMinutes(11));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitSuccess"); }, 300));
+  engine_.StepSeconds(1.0f, 1.0f / 30.0f);
+  Shoot("main-delivering");
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitIdle"); }, 300));
+  Shoot("main-reward");
+  ASSERT_TRUE(Get<contracts::VoredEvent>().OnBack()) << "the reward screen closes over the main screen";
+  Shoot("main-waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VoredViewsShot,
+                         ::testing::Values(VoredShot{1280, 720, "1280x720", "English"},
+                                           VoredShot{600, 800, "600x800", "English"},
+                                           VoredShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<VoredShot>& p) { return VoredShotName(p.param); });
 
 }  // namespace

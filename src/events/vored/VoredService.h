@@ -5,8 +5,7 @@
 // machine on the server clock, the smileys, milestones and rewards, and the
 // analytics reporter, the reminder scheduled when the player leaves the game,
 // the event's content bundle, and its screens through the screen manager the
-// screens' library installs (VoredViewsPort). The HUD icon extends this object
-// when it comes.
+// screens' library installs (VoredViewsPort), where its HUD icon is too.
 
 #include <memory>
 #include <optional>

@@ -18,6 +18,7 @@
 #include "scenes/startup/HudRoom.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "scenes/voredviews/VoredViewTemplates.h"
 #include "ui/hud/EnableDisableIcons.h"
 #include "ui/sidehud/HUDScrollContent.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -167,6 +168,8 @@ SideHudView BuildSideHud(Transform* hud) {
   streakviews::BuildStreakHudIcon(left.content, hud, kIconSize);
   // --- The race's icon (HUD id 7) and its handler ---
   raceviews::BuildRaceHudIcon(left.content, hud, kIconSize);
+  // --- The delivery event's icon (HUD id 9) and its handler ---
+  voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

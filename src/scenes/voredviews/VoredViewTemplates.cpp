@@ -2,43 +2,285 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "app/localisation/UiLocalize.h"
+#include "app/menusystem/StateID.h"
+#include "engine/core/Routine.h"
+#include "events/streak/ui/StreakEventUi.h"
+#include "events/vored/ui/VoredEventIcon.h"
+#include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUIView.h"
 #include "events/vored/ui/VoredEventUiManager.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace voredviews {
 
 using namespace viewkit;
 using namespace events::vored::ui;
 using K = contracts::VoredEventPopup;
+using State = events::vored::VoredGamePlayState;
 namespace ui = engine::ui;
 
+// Vored's animations until their art exists: each moment of a clip, at its
+// time after the object shows, reaches the animation handler as a clip's
+// event would. The clip stops with its object.
+class VoredPlaceholderClip : public engine::Behaviour {
+  TRV_COMPONENT(VoredPlaceholderClip, "Corvane.Tarvello.VoredDeliveryEvent.Ui.VoredPlaceholderClip")
+ public:
+  using Moment = void (VoredEventAnimationEventHandler::*)();
+  engine::Ref<VoredEventAnimationEventHandler> handler;
+  std::vector<std::pair<float, Moment>> moments;
+
+  void OnEnable() override { StartCoroutine(Play()); }
+
+ private:
+  engine::Routine Play() {
+    float at = 0;
+    for (const auto& [time, moment] : moments) {
+      co_yield engine::WaitForSeconds(time - at);
+      at = time;
+      if (VoredEventAnimationEventHandler* h = handler.get()) (h->*moment)();
+    }
+  }
+};
+
 namespace {
+
+using H = VoredEventAnimationEventHandler;
 
 // Over the screens; the info and reward screens over the main screen.
 constexpr int kMainSortingOrder = 100;
 constexpr int kOverSortingOrder = 110;
 
+// Vored himself, with the moments of one of his animations.
+void Vored(engine::Transform* parent, const std::string& name, engine::Vector2 at,
+           std::vector<std::pair<float, VoredPlaceholderClip::Moment>> moments) {
+  ui::Image* picture = Picture(name, parent, "VoredEvent_Vored", {150, 150}, at);
+  auto* handler = picture->gameObject()->AddComponent<H>();
+  auto* clip = picture->gameObject()->AddComponent<VoredPlaceholderClip>();
+  clip->handler = handler;
+  clip->moments = std::move(moments);
+}
+
+template <class P>
+P* StatePanel(engine::Transform* body, const std::string& name, State state) {
+  engine::GameObject* node = Node(name, body, {820, 340})->gameObject();
+  auto* panel = node->AddComponent<P>();
+  panel->voredGamePlayState = state;
+  node->SetActive(false);
+  return panel;
+}
+
+VoredEventOrderAwaitUIState* BuildAwait(engine::Transform* body) {
+  auto* panel = StatePanel<VoredEventOrderAwaitUIState>(body, "VoredAwaitState", State::AwaitNextOrderState);
+  engine::Transform* t = T(panel);
+
+  engine::GameObject* idle = Node("VoredAwaitIdle", t, {820, 340})->gameObject();
+  auto* idleView = idle->AddComponent<VoredEventOrderAwaitIdleUIView>();
+  LocalisedLabel("NextOrderLabel", T(idle), "ziggynextorder", {700, 50}, {0, 60}, Style(28));
+  idleView->timerTxt = Label("VoredAwaitTimer", T(idle), {400, 60}, {0, 0}, Style(40, palette::kLink, true));
+  Picture("VoredIdle", T(idle), "VoredEvent_Vored", {110, 110}, {0, -100});
+  panel->idleView = idleView;
+
+  engine::GameObject* success = Node("VoredAwaitSuccess", t, {820, 340})->gameObject();
+  auto* successView = success->AddComponent<VoredEventOrderAwaitSuccessUIView>();
+  Panel("Tablet", T(success), {420, 90}, {120, 40}, palette::kPanelLight);
+  successView->orderStatus =
+      Label("VoredOrderStatus", T(success), {400, 80}, {120, 40}, Style(28, palette::kText, true));
+  Vored(T(success), "VoredDelivering", {-220, 0},
+        {{0.8f, &H::OnVoredPackedOrder}, {1.6f, &H::OnVoredOrderDelivered}, {2.4f, &H::OnVoredOrderCompleted}});
+  panel->successView = successView;
+
+  engine::GameObject* fail = Node("VoredAwaitFailed", t, {820, 340})->gameObject();
+  auto* failView = fail->AddComponent<VoredEventOrderAwaitFailedUIView>();
+  failView->titleTxt = Label("VoredFailedTitle", T(fail), {700, 60}, {0, 80}, Style(32, palette::kRed, true));
+  Vored(T(fail), "VoredSad", {0, -60}, {{1.6f, &H::OnVoredOrderFailed}});
+  panel->failView = failView;
+
+  for (engine::GameObject* view : {idle, success, fail}) view->SetActive(false);
+  return panel;
+}
+
+VoredEventOrderPreparedUIState* BuildPrepared(engine::Transform* body) {
+  auto* panel = StatePanel<VoredEventOrderPreparedUIState>(body, "VoredPreparedState", State::PreparationState);
+  engine::Transform* t = T(panel);
+  panel->titleTxt = Label("VoredOrderTitle", t, {700, 50}, {0, 140}, Style(30, palette::kText, true));
+  for (int i = 0; i < 3; ++i) {
+    ui::Image* plate =
+        Panel(Numbered("VoredFood_", i + 1), t, {100, 100}, {-120.0f + 120.0f * i, 60}, palette::kPanelLight);
+    auto* food = plate->gameObject()->AddComponent<VoredEventReceivedOrderView>();
+    food->foodIcon = Picture("FoodIcon", T(plate), "", {90, 90}, {0, 0});
+    panel->voredEventReceivedOrderViews.emplace_back(food);
+  }
+  LocalisedLabel("PreparingLabel", t, "ziggypreparing", {500, 40}, {0, -20}, Style(24));
+  Panel("ProgressBack", t, {500, 28}, {0, -60}, palette::kTrack);
+  ui::Image* bar = Panel("VoredPrepProgress", t, {500, 28}, {0, -60}, palette::kGreen);
+  bar->set_type(ui::Image::Type::Filled);
+  bar->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  bar->set_fillAmount(0);
+  panel->progressImg = bar;
+  panel->timerTxt = Label("VoredPrepTimer", t, {400, 50}, {0, -100}, Style(32, palette::kLink, true));
+
+  engine::GameObject* entry = Node("VoredEntry", t, {200, 200}, {-330, -40})->gameObject();
+  Vored(T(entry), "VoredArriving", {0, 0}, {{1.0f, &H::OnVoredReachedForOrder}});
+  engine::GameObject* idle = Node("VoredWaiting", t, {200, 200}, {-330, -40})->gameObject();
+  Picture("VoredIdle", T(idle), "VoredEvent_Vored", {150, 150}, {0, 0});
+  entry->SetActive(false);
+  idle->SetActive(false);
+  panel->animeEntryState = entry;
+  panel->idleEntryState = idle;
+
+  engine::GameObject* smileys = Node("VoredSmileys", t, {200, 60}, {320, -100})->gameObject();
+  auto* left = smileys->AddComponent<VoredEventSmilyLeftView>();
+  Picture("Smiley", T(smileys), "VoredEvent_Smiley", {50, 50}, {-50, 0});
+  left->smilyTxt = Label("VoredSmileysLeft", T(smileys), {80, 50}, {30, 0}, Style(30, palette::kText, true));
+  return panel;
+}
+
+template <class P>
+P* BuildNote(engine::Transform* body, const std::string& name, State state, const std::string& key) {
+  auto* panel = StatePanel<P>(body, name, state);
+  LocalisedLabel("Note", T(panel), key, {700, 80}, {0, 0}, Style(28));
+  return panel;
+}
+
+engine::GameObject* BuildMainScreen() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {900, 560});
+  auto* view = c.root->AddComponent<VoredEventMainScreenView>();
+  LocalisedLabel("Title", T(c.panel), "ziggymaintitle", {700, 60}, {0, 240}, Style(34, palette::kText, true));
+  engine::GameObject* number = Node("VoredOrderNumber", T(c.panel), {300, 40}, {-280, 190})->gameObject();
+  number->AddComponent<VoredEventOrderNumView>()->milestoneNum =
+      Label("OrderNumber", T(number), {300, 40}, {0, 0}, Style(24, palette::kLink));
+  CloseCross(c.panel)->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view),
+                                                     &VoredEventUIView::OnPressedCloseBtn);
+  ui::Button* info =
+      TextButton("VoredInfoButton", T(c.panel), "ziggyinfobutton", {150, 56}, {330, 190}, palette::kBlue, 24);
+  info->onClick.AddPersistentListener(view, &VoredEventMainScreenView::OnPressedInfoBtn);
+  view->infoBtn = info;
+
+  engine::Transform* body = T(Node("Orders", T(c.panel), {820, 340}, {0, -40}));
+  view->voredEventGameplayStates = {
+      BuildAwait(body),
+      BuildNote<VoredEventOrderReceivedUIState>(body, "VoredReceivedState", State::OrderReceivedState, "ziggyneworder"),
+      BuildPrepared(body),
+      BuildNote<VoredEventOrderReadyUIState>(body, "VoredReadyState", State::OrderReadyState, "ziggyorderready"),
+      StatePanel<VoredEventOrderDeliveryFailedUIState>(body, "VoredFailedState", State::DeliveryFailedState),
+      StatePanel<VoredEventOrderDeliveryUIState>(body, "VoredDeliveredState", State::DeliverySuccessState),
+      BuildNote<VoredEventCompletedUIState>(body, "VoredCompletedState", State::EventCompletedSate,
+                                            "ziggyeventcompleted"),
+      BuildNote<VoredEventPausedUIState>(body, "VoredPausedState", State::EventPausedSate, "ziggyeventpaused"),
+  };
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildAnnouncement() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 480});
+  auto* view = c.root->AddComponent<VoredEventAnnouncementView>();
+  LocalisedLabel("Title", T(c.panel), "ziggyannouncetitle", {680, 60}, {0, 180}, Style(36, palette::kText, true));
+  Picture("Vored", T(c.panel), "VoredEvent_Vored", {140, 140}, {-240, 40});
+  LocalisedLabel("Description", T(c.panel), "ziggyannouncetext", {440, 140}, {90, 50}, Style(24));
+  LocalisedLabel("EndsIn", T(c.panel), "ziggyendsin", {300, 40}, {-90, -70}, Style(24));
+  view->timerTxt = Label("VoredAnnouncementTimer", T(c.panel), {220, 40}, {120, -70}, Style(28, palette::kLink, true));
+  ui::Button* go = TextButton("VoredGoButton", T(c.panel), "ziggygo", {260, 72}, {0, -170}, palette::kGreen);
+  go->onClick.AddPersistentListener(view, &VoredEventAnnouncementView::OnPressedGoBtn);
+  view->goBtn = go;
+  CloseCross(c.panel)->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view),
+                                                     &VoredEventUIView::OnPressedCloseBtn);
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildInfo() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::infoScreen), kOverSortingOrder, {760, 480});
+  auto* view = c.root->AddComponent<VoredEventInfoScreenView>();
+  LocalisedLabel("Title", T(c.panel), "ziggyinfotitle", {680, 60}, {0, 180}, Style(36, palette::kText, true));
+  view->info1 = LocalisedLabel("Info1", T(c.panel), "ziggyinfo1", {680, 110}, {0, 80}, Style(24));
+  view->info2 = LocalisedLabel("Info2", T(c.panel), "ziggyinfo2", {680, 110}, {0, -40}, Style(24));
+  ui::Button* ok = TextButton("VoredInfoOkButton", T(c.panel), "ok", {260, 72}, {0, -170}, palette::kGreen);
+  ok->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view), &VoredEventUIView::OnPressedCloseBtn);
+  CloseCross(c.panel)->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view),
+                                                     &VoredEventUIView::OnPressedCloseBtn);
+  c.root->SetActive(false);
+  return c.root;
+}
+
 // The plain panel: the template's own name until the screen's art and texts exist.
 engine::GameObject* BuildPanel(K kind) {
   const std::string_view path = GetPrefabName(kind);
   PopupCanvas c = MakePopupCanvas(path, kind == K::mainScreen ? kMainSortingOrder : kOverSortingOrder, {720, 400});
-  VoredEventUIView* view = c.root->AddComponent<VoredEventPanelView>();
+  auto* view = c.root->AddComponent<VoredEventPanelView>();
   Label("Name", T(c.panel), {640, 60}, {0, 60}, Style(28, palette::kText, true),
         std::string(path.substr(path.rfind('/') + 1)));
   ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -120}, palette::kGreen);
-  ok->onClick.AddPersistentListener(view, &VoredEventUIView::OnPressedCloseBtn);
-  CloseCross(c.panel)->onClick.AddPersistentListener(view, &VoredEventUIView::OnPressedCloseBtn);
+  ok->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view), &VoredEventUIView::OnPressedCloseBtn);
+  CloseCross(c.panel)->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view),
+                                                     &VoredEventUIView::OnPressedCloseBtn);
   c.root->SetActive(false);
   return c.root;
 }
 
 }  // namespace
 
+void BuildVoredHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
+  ui::Button* button =
+      PictureButton("VoredEventIcon", column, "Icon_VoredEvent", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* root = button->gameObject();
+  root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::VoredEvent;
+  auto* icon = root->AddComponent<VoredEventIcon>();
+  button->onClick.AddPersistentListener(icon, &VoredEventIcon::OnTapIcon);
+  icon->tapBtn = button;
+
+  // Online: the step's picture on the corner and the step's time under the icon.
+  engine::GameObject* active = Node("Active", T(root), {iconSize, iconSize})->gameObject();
+  Badge("TimerPlate", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  icon->txtTimer = Label("VoredIconTimer", T(active), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
+  const std::pair<State, const char*> steps[] = {
+      {State::AwaitNextOrderState, "VoredIcon_Waiting"}, {State::OrderReceivedState, "VoredIcon_NewOrder"},
+      {State::PreparationState, "VoredIcon_Preparing"},  {State::OrderReadyState, "VoredIcon_Ready"},
+      {State::EventCompletedSate, "VoredIcon_Done"},     {State::EventPausedSate, "VoredIcon_Waiting"},
+  };
+  for (const auto& [state, sprite] : steps) {
+    engine::GameObject* mark = Picture(std::string(sprite) + "_" + std::to_string(static_cast<int>(state)), T(active),
+                                       sprite, {36, 36}, {iconSize / 2 - 12, iconSize / 2 - 12})
+                                   ->gameObject();
+    mark->SetActive(false);
+    icon->voredIconStates.push_back({state, {engine::Ref<engine::GameObject>(mark)}});
+    icon->allStateObj.emplace_back(mark);
+  }
+  // Offline: a dimmed face.
+  engine::GameObject* offline = Panel("Offline", T(root), {iconSize, iconSize}, {0, 0}, {0, 0, 0, 0.55f})->gameObject();
+  offline->SetActive(false);
+  icon->activeState = active;
+  icon->inActiveState = offline;
+
+  // The bubble beside the icon, towards the screen's middle.
+  ui::Image* bubble = Panel("VoredIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kText);
+  auto* tooltip = bubble->gameObject()->AddComponent<events::streak::ui::StreakEventTooltip>();
+  ui::Text* text = Label("TooltipText", T(bubble), {340, 80}, {0, 0}, Style(20, palette::kPanel));
+  text->gameObject()->AddComponent<UiLocalize>();
+  tooltip->txtTooltip = text;
+  icon->tooltip = tooltip;
+  bubble->gameObject()->SetActive(false);
+  root->SetActive(false);
+
+  auto* handler = engine::GameObject::Create("VoredEventIconHandler")->AddComponent<VoredEventIconHandler>();
+  handler->transform()->SetParent(hud, false);
+  handler->voredEventIconObj = root;
+  handler->voredEventIcon = icon;
+  handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
+}
+
 void RegisterVoredViewTemplates() {
-  for (const VoredEventPrefabType& row : VoredEventPrefabNames())
-    RegisterTemplateOnce(row.prefabName, [kind = row.voredEventPopup] { return BuildPanel(kind); });
+  RegisterTemplateOnce(GetPrefabName(K::mainScreen), &BuildMainScreen);
+  RegisterTemplateOnce(GetPrefabName(K::announcementScreen), &BuildAnnouncement);
+  RegisterTemplateOnce(GetPrefabName(K::infoScreen), &BuildInfo);
+  for (K kind : {K::rewardScreen, K::milestoneRewardScreen, K::downloadPopup})
+    RegisterTemplateOnce(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
 }
 
 }  // namespace voredviews

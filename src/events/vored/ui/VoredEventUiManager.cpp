@@ -98,6 +98,11 @@ void VoredEventUiManager::RemovePopupFromShown(const VoredEventUIView* view) {
   std::erase_if(shownVoredPopups_, [view](const engine::Ref<VoredEventUIView>& shown) { return shown.get() == view; });
 }
 
+void VoredEventUiManager::CheckAndForceCloseInfoScreen() {
+  VoredEventUIView* info = GetPopUp(K::infoScreen);
+  if (info && engine::IsAlive(info) && info->IsGameobjectActive()) info->DisablePopup();
+}
+
 std::vector<VoredEventUIView*> VoredEventUiManager::ShownPopups() {
   DropGone();
   std::vector<VoredEventUIView*> views;

@@ -55,6 +55,9 @@ class VoredEventUiManager final : public VoredViewsPort,
   bool OnBack() override;
   bool IsAnyPopupActive();
   void RemovePopupFromShown(const VoredEventUIView* view);
+  // An open info screen closed at once (its close action runs): an order's
+  // outcome must not play under it.
+  void CheckAndForceCloseInfoScreen();
   // The open screens, first opened first.
   std::vector<VoredEventUIView*> ShownPopups();
 
