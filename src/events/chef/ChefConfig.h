@@ -31,7 +31,7 @@ struct SuperChefFirebaseData {
 
 class SuperChefFirebaseDataHandler
     : public Corvane::Tarvello::Dependepncy::RemoteConfigRecordHandler<SuperChefFirebaseData,
-                                                                      ::SuperChefFirebaseDataHandler> {
+                                                                       ::SuperChefFirebaseDataHandler> {
  public:
   SuperChefFirebaseDataHandler() : RemoteConfigRecordHandler(std::string(kRemoteCopyKey.name)) {}
 

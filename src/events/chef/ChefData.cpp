@@ -47,7 +47,9 @@ bool ReadWhole(const engine::JsonNode& object, const char* key, int32_t& out, st
   std::optional<int32_t> value = WholeNumber(*node);
   if (!value) {
     why = "gives \"" + std::string(key) + "\"" + std::string(where) + " the value " +
-          (node->IsString() ? "\"" + node->text() + "\"" : node->text().empty() ? "of another kind" : node->text()) +
+          (node->IsString()       ? "\"" + node->text() + "\""
+           : node->text().empty() ? "of another kind"
+                                  : node->text()) +
           ", which is not a whole number";
     return false;
   }

@@ -46,7 +46,9 @@ void Download(ChefFile file) {
                        kUnheldVersion);
     held = kUnheldVersion;
   }
-  if (file.unusable) held = kUnheldVersion;
+  // An unusable copy at the version named is not held, so the shipped file
+  // repairs it; one at another version is replaced by the version named.
+  if (file.unusable && file.wanted == held) held = kUnheldVersion;
   const std::string name = file.name;
   VersionedDataFile::Sync(
       name, file.address, {file.shipped, file.wanted, held}, file.saveHeld,

@@ -11,7 +11,8 @@
 // held version moves only once the copy is in place, so a failed download is
 // asked for again at the next start. A named version that is not one ("V_"
 // and a dotted number) is refused before any request. A copy this start
-// found unusable counts as not held, so the shipped file repairs it.
+// found unusable at the version named counts as not held, so the shipped
+// file repairs it; at another version, the version named is fetched.
 //
 // The classes take over the registry's stand-ins, so the remote-configuration
 // pass's downloads (level data first, then event data) reach them.

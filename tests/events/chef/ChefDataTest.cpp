@@ -119,7 +119,8 @@ TEST_F(ChefDataTest, TheAuthoredEventDataReadsWholeWithThreeRisingMilestones) {
   EXPECT_GE(data->MaxStrike, 1);
   ASSERT_EQ(data->SuperChef_Varient.size(), 3u);
   // Each row is the step from the one before.
-  EXPECT_EQ(*data->LikesToReach(2), data->SuperChef_Varient[0].LikesRequired + data->SuperChef_Varient[1].LikesRequired);
+  EXPECT_EQ(*data->LikesToReach(2),
+            data->SuperChef_Varient[0].LikesRequired + data->SuperChef_Varient[1].LikesRequired);
   EXPECT_GT(*data->LikesToReach(3), *data->LikesToReach(2));
   for (int outside : {0, 4, -1}) EXPECT_FALSE(data->LikesToReach(outside)) << outside;
 }
@@ -141,7 +142,8 @@ TEST_F(ChefDataTest, EventDataHoldingAnythingButWholeNumbersIsRefusedAsAWholeSay
       {"a number with a tail", Edited(authored, R"("NoBurnCost": "10")", R"("NoBurnCost": "10x")"), "\"NoBurnCost\""},
       {"a negative price", Edited(authored, R"("ExtraLifeCost": "15")", R"("ExtraLifeCost": "-15")"),
        "\"ExtraLifeCost\""},
-      {"past the int range", Edited(authored, R"("TicketIAPTicketPack3": "300")", R"("TicketIAPTicketPack3": "9999999999")"),
+      {"past the int range",
+       Edited(authored, R"("TicketIAPTicketPack3": "300")", R"("TicketIAPTicketPack3": "9999999999")"),
        "\"TicketIAPTicketPack3\""},
       {"a JSON fraction", Edited(authored, R"("TastyPastryDuration": "10")", R"("TastyPastryDuration": 10.5)"),
        "\"TastyPastryDuration\""},
