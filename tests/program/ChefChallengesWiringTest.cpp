@@ -123,8 +123,7 @@ class ChefServedRecordWiringTest : public programtest::ProgramWithBackendTest {
     Serve("LevelData/V_1.1/SuperChefLevelData.txt", ServedLevelFile());
   }
   void Serve(const std::string& path, const std::string& text) {
-    const std::filesystem::path file =
-        std::filesystem::path(data_.path()) / "Game+Config+Sheets" / "SuperChef" / path;
+    const std::filesystem::path file = std::filesystem::path(data_.path()) / "Game+Config+Sheets" / "SuperChef" / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
   }
@@ -181,9 +180,12 @@ TEST_F(ChefPublishedFilesWiringTest, TheServedRecordBringsBothFilesToItsVersionA
   programtest::ReturningPastaPlayer(6, 7, 11);
   ASSERT_TRUE(ReachTheMenus());
   contracts::SuperChef& superChef = Get<contracts::SuperChef>();
-  ASSERT_TRUE(StepUntil([] { return SuperChefDataHandler::SuperChefLevelDataVersion() == "V_1.1" &&
-                                    SuperChefDataHandler::SuperChefEventDataVersion() == "V_1.1"; },
-                        3000, 1.0f / 30.0f, true))
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return SuperChefDataHandler::SuperChefLevelDataVersion() == "V_1.1" &&
+               SuperChefDataHandler::SuperChefEventDataVersion() == "V_1.1";
+      },
+      3000, 1.0f / 30.0f, true))
       << "level data " << SuperChefDataHandler::SuperChefLevelDataVersion() << ", event data "
       << SuperChefDataHandler::SuperChefEventDataVersion();
   EXPECT_TRUE(superChef.IsEventActivated())
@@ -211,8 +213,8 @@ TEST_F(ChefMistypedFileWiringTest, APublishedEventFileWithANonNumberNeverReplace
   engine::LogCapture log;
   programtest::ReturningPastaPlayer(6, 7, 11);
   ASSERT_TRUE(ReachTheMenus());
-  ASSERT_TRUE(StepUntil([] { return SuperChefDataHandler::SuperChefLevelDataVersion() == "V_1.1"; }, 3000,
-                        1.0f / 30.0f, true));
+  ASSERT_TRUE(
+      StepUntil([] { return SuperChefDataHandler::SuperChefLevelDataVersion() == "V_1.1"; }, 3000, 1.0f / 30.0f, true));
   ASSERT_TRUE(StepUntil([&log] { return log.Contains(engine::LogType::Warning, "SuperChefEventData was not updated"); },
                         3000, 1.0f / 30.0f, true));
   EXPECT_EQ(SuperChefDataHandler::SuperChefEventDataVersion(), "V_1.0") << "the held version stays";
