@@ -41,6 +41,8 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PreferenceHolds.h"
 #include "events/bundles/EventBundleHandler.h"
+#include "events/chef/ChefKeys.h"
+#include "events/chef/ChefService.h"
 #include "events/festival/FestivalBackKey.h"
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalPurchases.h"
@@ -296,8 +298,18 @@ FeatureList BuildFeatureList() {
   }));
 
   // ----- events and their masters -----
-  notBuilt.push_back(NotBuiltYet<contracts::SuperChef>());
-  notBuilt.push_back(NotBuiltYet<contracts::PelbinEvent>());
+  // The chef challenges (Rerov Iviz and its twin Pelbin): the remote switch, the event-data and
+  // level-data files read at start and kept at their versions. Their managers and screens extend
+  // the two objects; until then the other members answer from the contracts' defaults.
+  m.push_back(Module("chef challenges")
+                  .AnswersPartOf<contracts::SuperChef>(kRun)
+                  .AnswersPartOf<contracts::PelbinEvent>(kRun)
+                  .TakesRemoteConfig("SuperChefFirebaseDataHandler")
+                  .TakesRemoteConfig("SuperChefDataHandler")
+                  .TakesRemoteConfig("SuperChefLevelDataDownloadHandler")
+                  .TakesRemoteConfig("SuperChefEventDataDownloadHandler")
+                  .SavesKeys(events::chef::kChefKeys)
+                  .Installs(&events::chef::InstallChefChallengesForRun));
   // The race: its remote record and bot file, the player's rounds and their cloud slot, its phases
   // on the server's clock, the level result's fuel, the simulated racers and the round rewards,
   // and its popups (RaceEventUIManager).

@@ -28,12 +28,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
     bool answer;
     bool expected;
   } rows[] = {
-      {"super-chef master in the scene", Get<contracts::SuperChef>().HasMaster(), false},
-      {"super-chef event activated", Get<contracts::SuperChef>().IsEventActivated(), false},
-      {"super-chef leaves the pause alone", Get<contracts::SuperChef>().shoudShowPause(), true},
-      {"super-chef ticket on the next gem flight", Get<contracts::SuperChef>().ticketCollectForSuperChef(), false},
-      {"Pelbin master in the scene", Get<contracts::PelbinEvent>().HasMaster(), false},
-      {"Pelbin leaves the pause alone", Get<contracts::PelbinEvent>().shoudShowPause(), true},
       {"seasonal event running", Get<contracts::SeasonalEvent>().isSeasonalEventRunning(), false},
       {"seasonal event participated", Get<contracts::SeasonalEvent>().EventParticipated(), false},
       {"seasonal event conflicts with the carnival", Get<contracts::SeasonalEvent>().isConflictsWithChallenge(), false},
@@ -56,9 +50,6 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
     int expected;
   } counts[] = {
       // Every mode check takes 0 to 2 as 1x to 3x; anything else is no mode.
-      {"super-chef mode type", Get<contracts::SuperChef>().modeType(), -1},
-      {"Pelbin mode type", Get<contracts::PelbinEvent>().modeType(), -1},
-      {"super-chef lives", Get<contracts::SuperChef>().iTotalLives(), 0},
       {"seasonal levels entered", Get<contracts::SeasonalEvent>().IsSeasonalEventClicked(), 0},
       {"festival level", Get<contracts::Festival>().currentLevelNumber(), 0},
       {"festival hearts", Get<contracts::Festival>().heartsCollected(), 0},
@@ -68,13 +59,14 @@ TEST_F(EventContractsTest, WithoutTheirFeaturesTheEventsAreOffAndHoldNothing) {
   };
   for (const auto& row : counts) EXPECT_EQ(row.answer, row.expected) << row.what;
 
-  EXPECT_EQ(Get<contracts::SuperChef>().ExtraLifePurchasePopUp(), nullptr);
   EXPECT_EQ(Get<contracts::StarCollectEvent>().jarObjectLevelResult(), nullptr);
   EXPECT_EQ(Get<contracts::SeasonalEvent>().spriteDictForEvent("Ticket"), nullptr);
 }
 
 TEST_F(EventContractsTest, TheEventsNotBuiltAnswerThroughStandIns) {
-  EXPECT_FALSE(contracts::Served<contracts::SuperChef>());
+  EXPECT_FALSE(contracts::Served<contracts::StarCollectEvent>());
+  // The chef challenges' rows are their wiring test's (ChefChallengesWiringTest).
+  EXPECT_TRUE(contracts::Served<contracts::SuperChef>());
   // The festival truck's catalogue serves the festival's tables; the event
   // itself (its clock, lives and screens) still answers as off, above. Its
   // booster counters are the festival's wiring tests'.

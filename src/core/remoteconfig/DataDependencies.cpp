@@ -36,7 +36,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::SpecialItemFirebaseDataHandler>();
   RegisterUnlessTakenOver<::SpecialItemRefillDataDownloader>();
   R::Register<::LeaderboardCarnivalFirebaseDataHandler>();
-  R::Register<::SuperChefFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::SuperChefFirebaseDataHandler>();
   RegisterUnlessTakenOver<::CustomizedInterstitialManager>();
   RegisterUnlessTakenOver<::CustomizedInterstitialFirebaseDataHandler>();
   R::Register<::RvfFirebaseDataHandler>();
@@ -83,9 +83,9 @@ void DataDependencies::Initialize() {
   R::Register<::VoredEventFirebaseDataHandler>();
   RegisterUnlessTakenOver<::IAPStreetDataHandler>();
   RegisterUnlessTakenOver<::ResturantUnlockFirebaseDataHandler>();
-  R::Register<::SuperChefDataHandler>();
-  R::Register<::SuperChefLevelDataDownloadHandler>();
-  R::Register<::SuperChefEventDataDownloadHandler>();
+  RegisterUnlessTakenOver<::SuperChefDataHandler>();
+  RegisterUnlessTakenOver<::SuperChefLevelDataDownloadHandler>();
+  RegisterUnlessTakenOver<::SuperChefEventDataDownloadHandler>();
   RegisterUnlessTakenOver<::BalancyFirebaseDataHandler>();
   RegisterUnlessTakenOver<::PlaneFirebaseDataHandler>();
   RegisterUnlessTakenOver<::AnnouncementFirebaseDataHandler>();

@@ -1,0 +1,113 @@
+#include "events/chef/ChefDownloads.h"
+
+#include <functional>
+#include <memory>
+
+#include "content/paths/AwsUrl.h"
+#include "content/versions/DataVersionHandler.h"
+#include "content/versions/VersionedDataFile.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/core/Log.h"
+#include "events/chef/ChefConfig.h"
+#include "events/chef/ChefData.h"
+
+namespace events::chef {
+
+namespace {
+
+using Corvane::Tarvello::DataVersioning::DataVersionDependency;
+using Corvane::Tarvello::DataVersioning::VersionedDataFile;
+
+constexpr const char* kUnheldVersion = "V_0.1";
+
+struct ChefFile {
+  std::string name;
+  std::string label;
+  const Corvane::Tarvello::AWS::AwsUrl& address;
+  std::string shipped;
+  std::string wanted;
+  std::string held;
+  std::function<void(const std::string&)> saveHeld;
+  bool unusable = false;
+  VersionedDataFile::Accepts reads;
+  // After the copy changed.
+  std::function<void()> changed;
+};
+
+void Download(ChefFile file) {
+  if (!VersionedDataFile::IsEventVersion(file.wanted)) {
+    engine::Log::Error("[SuperChef] " + file.name + ": the remote record names the version \"" + file.wanted +
+                       "\", which is not one; the copy held stays");
+    return;
+  }
+  std::string held = file.held;
+  if (!VersionedDataFile::IsEventVersion(held)) {
+    engine::Log::Error("[SuperChef] " + file.name + ": the held version \"" + held + "\" is not one; counted as " +
+                       kUnheldVersion);
+    held = kUnheldVersion;
+  }
+  // An unusable copy at the version named is not held, so the shipped file
+  // repairs it; one at another version is replaced by the version named.
+  if (file.unusable && file.wanted == held) held = kUnheldVersion;
+  const std::string name = file.name;
+  VersionedDataFile::Sync(
+      name, file.address, {file.shipped, file.wanted, held}, file.saveHeld,
+      [name, label = file.label, changed = file.changed](bool success, VersionedDataFile::AssetCacheType answer) {
+        engine::Log::Warning(label + "  > " + std::string(VersionedDataFile::AnswerName(answer)));
+        if (!success) {
+          engine::Log::Warning("[SuperChef] " + name + " was not updated; the copy held stays");
+          return;
+        }
+        if (answer != VersionedDataFile::AssetCacheType::Old) changed();
+      },
+      file.reads);
+}
+
+std::string Shipped(const std::string& (AssetVersioning::*version)() const) {
+  auto versions = DataVersionDependency::DataVersionHandler();
+  return versions ? (versions->AssetVersioning.*version)() : std::string(VersionedDataFile::kDefaultVersion);
+}
+
+}  // namespace
+
+void SuperChefEventDataDownloadHandler::DownloadData() {
+  static const Corvane::Tarvello::AWS::SuperChefEventDataURL kAddress;
+  superChefDataVersion = SuperChefFirebaseDataHandler::Current().eventDataVersion;
+  std::shared_ptr<SuperChefDataHandler> data = SuperChefDataHandler::Current();
+  const bool unusable = data && data->EventDataFault().has_value();
+  Download({std::string(SuperChefEventFile::kFileName), "SuperChef event data", kAddress,
+            Shipped(&AssetVersioning::SuperChefEventDataVersion), superChefDataVersion,
+            SuperChefDataHandler::SuperChefEventDataVersion(),
+            [](const std::string& v) { SuperChefDataHandler::set_SuperChefEventDataVersion(v); }, unusable,
+            [](const std::string& text, std::string& why) { return SuperChefEventFile::Read(text, why).has_value(); },
+            // The event runs on the data this start read; only data that could
+            // not be used is read again, so a repaired copy opens the event.
+            [unusable] {
+              if (!unusable) return;
+              if (std::shared_ptr<SuperChefDataHandler> handler = SuperChefDataHandler::Current()) handler->LoadData();
+            }});
+}
+
+void SuperChefLevelDataDownloadHandler::DownloadData() {
+  static const Corvane::Tarvello::AWS::SuperChefLevelDataURL kAddress;
+  superChefDataVersion = SuperChefFirebaseDataHandler::Current().levelDataVersion;
+  std::shared_ptr<SuperChefDataHandler> data = SuperChefDataHandler::Current();
+  const bool unusable = data && data->LevelDataFault().has_value();
+  Download({std::string(SuperChefLevelFile::kFileName), "SuperChef level data", kAddress,
+            Shipped(&AssetVersioning::SuperChefLevelDataVersion), superChefDataVersion,
+            SuperChefDataHandler::SuperChefLevelDataVersion(),
+            [](const std::string& v) { SuperChefDataHandler::set_SuperChefLevelDataVersion(v); }, unusable,
+            [](const std::string& text, std::string& why) { return SuperChefLevelFile::Reads(text, why); },
+            // Each level start reads the file; the check follows the copy.
+            [] {
+              if (std::shared_ptr<SuperChefDataHandler> handler = SuperChefDataHandler::Current())
+                handler->CheckLevelData();
+            }});
+}
+
+void RegisterChefDownloaders() {
+  ::DependencyResolver::Register<::SuperChefEventDataDownloadHandler, SuperChefEventDataDownloadHandler>();
+  ::DependencyResolver::Register<::SuperChefLevelDataDownloadHandler, SuperChefLevelDataDownloadHandler>();
+}
+
+}  // namespace events::chef

@@ -1,0 +1,229 @@
+// The chef challenges as the program registers them: one object serves each
+// of the two events' contracts, the registry hands out their switch, data
+// and download handlers, and while switched off they answer as off; a
+// published record that switches the event on, served by the local back end,
+// brings both data files to the versions it names through the one sync path,
+// and the event opens for a player past the unlock level. A fetched file that
+// does not read whole never replaces the copy, and the version held stays.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "content/paths/AwsConstants.h"
+#include "contracts/Contract.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/net/ServerTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "core/remoteconfig/DataDependencies.h"
+#include "core/storage/BasicUtilities.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
+#include "engine/storage/Paths.h"
+#include "events/chef/ChefConfig.h"
+#include "events/chef/ChefData.h"
+#include "events/chef/ChefDownloads.h"
+#include "events/chef/ChefService.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/ProgramInProcess.h"
+#include "program/ProgramWithBackend.h"
+#include "services/session/SessionHandler.h"
+#include "state/experience/PlayerExperience.h"
+#include "support/FileContents.h"
+
+namespace {
+
+using contracts::Get;
+using Corvane::Tarvello::Dependepncy::DataDependencies;
+using events::chef::SuperChefDataHandler;
+
+class ChefChallengesWiringTest : public programtest::ProgramInProcessTest {
+ protected:
+  ChefChallengesWiringTest() : ProgramInProcessTest("chef-wiring", "ChefWiring#1") {}
+};
+
+TEST_F(ChefChallengesWiringTest, OneObjectServesEachEventAndTheRegistryHandsOutTheChefHandlers) {
+  programtest::ReturningPastaPlayer(6, 7, 40);
+  ASSERT_TRUE(ReachTheMenus());
+  EXPECT_NE(dynamic_cast<events::chef::SuperChefService*>(&Get<contracts::SuperChef>()), nullptr);
+  EXPECT_NE(dynamic_cast<events::chef::PelbinEventService*>(&Get<contracts::PelbinEvent>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<events::chef::SuperChefFirebaseDataHandler>(
+                DataDependencies::SuperChefFirebaseDataHandler()),
+            nullptr);
+  EXPECT_NE(SuperChefDataHandler::Current(), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<events::chef::SuperChefLevelDataDownloadHandler>(
+                DataDependencies::SuperChefLevelDataDownloadHandler()),
+            nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<events::chef::SuperChefEventDataDownloadHandler>(
+                DataDependencies::SuperChefEventDataDownloadHandler()),
+            nullptr);
+  ASSERT_TRUE(SuperChefDataHandler::Current()->SuperChefEventData()) << "the session's start read the event data";
+
+  // Switched off by the authored record: every caller that branches on the
+  // event finds it off, without tickets and outside its mode, however far
+  // the player is.
+  const struct {
+    const char* what;
+    bool answer;
+    bool expected;
+  } rows[] = {
+      {"super-chef master in the scene", Get<contracts::SuperChef>().HasMaster(), false},
+      {"super-chef event activated", Get<contracts::SuperChef>().IsEventActivated(), false},
+      {"super-chef leaves the pause alone", Get<contracts::SuperChef>().shoudShowPause(), true},
+      {"super-chef ticket on the next gem flight", Get<contracts::SuperChef>().ticketCollectForSuperChef(), false},
+      {"Pelbin master in the scene", Get<contracts::PelbinEvent>().HasMaster(), false},
+      {"Pelbin leaves the pause alone", Get<contracts::PelbinEvent>().shoudShowPause(), true},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.answer, row.expected) << row.what;
+  const struct {
+    const char* what;
+    int answer;
+    int expected;
+  } counts[] = {
+      // Every mode check takes 0 to 2 as 1x to 3x; anything else is no mode.
+      {"super-chef mode type", Get<contracts::SuperChef>().modeType(), -1},
+      {"Pelbin mode type", Get<contracts::PelbinEvent>().modeType(), -1},
+      {"super-chef lives", Get<contracts::SuperChef>().iTotalLives(), 0},
+  };
+  for (const auto& row : counts) EXPECT_EQ(row.answer, row.expected) << row.what;
+  EXPECT_EQ(Get<contracts::SuperChef>().ExtraLifePurchasePopUp(), nullptr);
+}
+
+// A level object with customers, a target and time, for every street and
+// mode of the event.
+std::string ServedLevelFile() {
+  std::string text = R"({"dataVersion": "V_1.1")";
+  for (int street : events::chef::kSuperChefStreets) {
+    text += ", \"City" + std::to_string(street) + "\": [{";
+    for (int n = 1; n <= events::chef::kSuperChefLevels; ++n)
+      text += (n > 1 ? ", " : "") + std::string("\"Level") + std::to_string(n) +
+              R"(": [{"ReferenceLevel": 1, "SIZE": 2, "TARGET": 2, "TIME": 90, "C1": "0,1,40,0,0"}])";
+    text += "}]";
+  }
+  return text + "}";
+}
+
+// The authored record switched on and naming version V_1.1 of both files, as
+// the live-ops team would publish it, served by the local back end with the
+// two files under their remote paths.
+class ChefServedRecordWiringTest : public programtest::ProgramWithBackendTest {
+ protected:
+  explicit ChefServedRecordWiringTest(std::string servedEventData)
+      : ProgramWithBackendTest("chef-served", "ChefServed#1"), servedEventData_(std::move(servedEventData)) {
+    std::filesystem::copy(engine::Paths::assetsPath() + "/content", data_.path(),
+                          std::filesystem::copy_options::recursive);
+    Serve("EventData/V_1.1/SuperChefEventData.txt", servedEventData_);
+    Serve("LevelData/V_1.1/SuperChefLevelData.txt", ServedLevelFile());
+  }
+  void Serve(const std::string& path, const std::string& text) {
+    const std::filesystem::path file = std::filesystem::path(data_.path()) / "Game+Config+Sheets" / "SuperChef" / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  void BeforeTheProgramStarts() override {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    engine::JsonNode values;
+    ASSERT_TRUE(engine::JsonNode::TryParse(std::string(std::istreambuf_iterator<char>(in), {}), values));
+    const engine::JsonNode* authored = values.Find("TRV_SuperChef");
+    ASSERT_NE(authored, nullptr);
+    std::string record = authored->text();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("killSwitch":true)", R"("killSwitch":false)"},
+                                   {R"("levelDataVersion":"V_1.0")", R"("levelDataVersion":"V_1.1")"},
+                                   {R"("eventDataVersion":"V_1.0")", R"("eventDataVersion":"V_1.1")"}}) {
+      const size_t at = record.find(from);
+      ASSERT_NE(at, std::string::npos) << from << " in " << record;
+      record.replace(at, from.size(), to);
+    }
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_SuperChef", record);
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable, server_->baseUrl().c_str(), 1);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    SessionHandler::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
+    ::DependencyResolver::ResetForTests();
+  }
+  void TearDown() override {
+    ProgramWithBackendTest::TearDown();
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kBaseUrlVariable);
+    Corvane::Tarvello::AWS::AwsConstants::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+  }
+
+  std::string servedEventData_;
+};
+
+std::string AuthoredEventData() {
+  return testing_support::ReadFile(engine::Paths::assetsPath() + "/resources/SuperChef/SuperChefEventData.txt");
+}
+
+std::string WithTicketCost(const std::string& cost) {
+  std::string text = AuthoredEventData();
+  const std::string from = R"("TicketCost1x": "10")";
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), R"("TicketCost1x": ")" + cost + "\"");
+  return text;
+}
+
+class ChefPublishedFilesWiringTest : public ChefServedRecordWiringTest {
+ protected:
+  ChefPublishedFilesWiringTest() : ChefServedRecordWiringTest(WithTicketCost("12")) {}
+};
+
+TEST_F(ChefPublishedFilesWiringTest, TheServedRecordBringsBothFilesToItsVersionAndOpensTheEventPastTheUnlockLevel) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::SuperChef& superChef = Get<contracts::SuperChef>();
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return SuperChefDataHandler::SuperChefLevelDataVersion() == "V_1.1" &&
+               SuperChefDataHandler::SuperChefEventDataVersion() == "V_1.1";
+      },
+      3000, 1.0f / 30.0f, true))
+      << "level data " << SuperChefDataHandler::SuperChefLevelDataVersion() << ", event data "
+      << SuperChefDataHandler::SuperChefEventDataVersion();
+  EXPECT_TRUE(superChef.IsEventActivated())
+      << SuperChefDataHandler::Current()->DataFault().value_or("the data is usable") << ", level "
+      << PlayerExperience::PL();
+
+  std::string why;
+  const auto copy = events::chef::SuperChefEventFile::Read(
+      Utilities::BasicUtilities::ReadTextFile(std::string(events::chef::SuperChefEventFile::kFileName), true), why);
+  ASSERT_TRUE(copy) << why;
+  EXPECT_EQ(copy->TicketCost1x, 12) << "the published copy is on the device";
+  EXPECT_EQ(SuperChefDataHandler::Current()->SuperChefEventData()->TicketCost1x, 10)
+      << "this start runs on the data it read; the published copy from the next start on";
+
+  PlayerExperience::set_PL(4);
+  EXPECT_FALSE(superChef.IsEventActivated()) << "below the unlock level";
+}
+
+class ChefMistypedFileWiringTest : public ChefServedRecordWiringTest {
+ protected:
+  ChefMistypedFileWiringTest() : ChefServedRecordWiringTest(WithTicketCost("1O")) {}
+};
+
+TEST_F(ChefMistypedFileWiringTest, APublishedEventFileWithANonNumberNeverReplacesTheCopy) {
+  engine::LogCapture log;
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(
+      StepUntil([] { return SuperChefDataHandler::SuperChefLevelDataVersion() == "V_1.1"; }, 3000, 1.0f / 30.0f, true));
+  ASSERT_TRUE(StepUntil([&log] { return log.Contains(engine::LogType::Warning, "SuperChefEventData was not updated"); },
+                        3000, 1.0f / 30.0f, true));
+  EXPECT_EQ(SuperChefDataHandler::SuperChefEventDataVersion(), "V_1.0") << "the held version stays";
+  std::string why;
+  const auto copy = events::chef::SuperChefEventFile::Read(
+      Utilities::BasicUtilities::ReadTextFile(std::string(events::chef::SuperChefEventFile::kFileName), true), why);
+  ASSERT_TRUE(copy) << why;
+  EXPECT_EQ(copy->TicketCost1x, 10) << "the authored copy is what the device reads";
+  EXPECT_TRUE(Get<contracts::SuperChef>().IsEventActivated()) << "the event runs on the copy it holds";
+}
+
+}  // namespace
