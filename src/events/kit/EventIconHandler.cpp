@@ -11,7 +11,8 @@ namespace events::kit {
 void EventIconHandler::OnEnable() {
   FindIconView();
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &EventIconHandler::OnStateChanged));
-  if (engine::Event<>* ended = EndedEvent()) ended->Add(engine::Delegate<>::Bind(this, &EventIconHandler::OnEventEnded));
+  if (engine::Event<>* ended = EndedEvent())
+    ended->Add(engine::Delegate<>::Bind(this, &EventIconHandler::OnEventEnded));
   if (networkCheckCoroutine_) StopCoroutine(networkCheckCoroutine_);
   networkCheckCoroutine_ = StartCoroutine(CheckEverySecond());
 }
