@@ -18,18 +18,19 @@
 #include <vector>
 
 #include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "autoplay/Journey.h"
 #include "contracts/Contract.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
+#include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "events/bundles/EventBundleHandler.h"
 #include "events/race/RaceManager.h"
 #include "events/race/RaceService.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
-#include "engine/storage/Paths.h"
-#include "engine/system/Application.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramWithBackend.h"
 #include "state/global/Global.h"
@@ -55,8 +56,8 @@ std::string AuthoredRecordSwitchedOn(const std::string& key) {
     });
     data["eventEarlyUnlocked"]["eventDuration"] = 3 * 24 * 60;
     data["eventEarlyUnlocked"]["raceEventRounds"] = rounds;
-    data["raceEventData"] = nlohmann::json::array(
-        {{{"eventActiveDay", 6}, {"eventDuration", 1440}, {"raceEventRounds", rounds}}});
+    data["raceEventData"] =
+        nlohmann::json::array({{{"eventActiveDay", 6}, {"eventDuration", 1440}, {"raceEventRounds", rounds}}});
   }
   return record.dump();
 }
@@ -74,16 +75,24 @@ struct ServedEvents {
   const char* title;
   std::vector<std::string> keys;       // the remote keys served switched on
   std::vector<PopupItemList> screens;  // the automatic screens that open on the way
+  std::vector<PopupItemList> raised;   // kinds whose saved flag an earlier session left raised
 };
 std::ostream& operator<<(std::ostream& os, const ServedEvents& s) { return os << s.title; }
 
 const ServedEvents kServed[] = {
-    {"None", {}, {}},
-    {"Streak", {"TRV_StreakEvent"}, {PopupItemList::StreakEventMainMenu}},
-    {"Race", {"TRV_RaceEvent"}, {PopupItemList::RaceEventAnnouncement}},
+    {"None", {}, {}, {}},
+    {"Streak", {"TRV_StreakEvent"}, {PopupItemList::StreakEventMainMenu}, {}},
+    {"Race", {"TRV_RaceEvent"}, {PopupItemList::RaceEventAnnouncement}, {}},
     {"StreakAndRace",
      {"TRV_StreakEvent", "TRV_RaceEvent"},
-     {PopupItemList::StreakEventMainMenu, PopupItemList::RaceEventAnnouncement}},
+     {PopupItemList::StreakEventMainMenu, PopupItemList::RaceEventAnnouncement},
+     {}},
+    // The race's main screen, raised in an earlier round, refuses its turn
+    // on the new race's first day; the popups queued behind it still open.
+    {"RaceMainScreenLeftRaised",
+     {"TRV_RaceEvent"},
+     {PopupItemList::RaceEventAnnouncement, PopupItemList::ZuzePopupIntro},
+     {PopupItemList::RaceEventMainScreen}},
 };
 
 // The level the journey ends on: the player has won the street's levels 1 to
@@ -120,6 +129,7 @@ class EventScreensJourneyTest : public programtest::ProgramWithBackendTest,
     events::race::RaceEventProgress raceProgress = events::race::RaceManager::Progress();
     raceProgress.isTapOnFTUECompleted = true;
     events::race::RaceManager::SetProgress(raceProgress);
+    for (PopupItemList kind : GetParam().raised) PopUpManager::SetEnabledForUser(kind, true);
   }
 };
 
