@@ -1544,7 +1544,10 @@ JourneyOutcome PlayJourney(const JourneyOptions& options) {
       for (const Tappable& t : shown) {
         const std::string_view name = t.object->name();
         bool dismiss = false;
-        for (std::string_view d : kDismissButtons) dismiss = dismiss || name.rfind(d, 0) == 0;
+        // A dismissal word anywhere in the name: the events' screens the
+        // queue opens over the maps put their own word first
+        // ("StreakMainCloseButton", "RaceContinueButton").
+        for (std::string_view d : kDismissButtons) dismiss = dismiss || name.find(d) != std::string_view::npos;
         // The offers' popups, which a player closes to go on.
         for (const std::string& d : OfferPopups::CloseButtons()) dismiss = dismiss || name == d;
         for (std::string_view d : kSeasonalPopupCloses) dismiss = dismiss || name == d;

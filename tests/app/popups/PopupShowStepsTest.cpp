@@ -518,6 +518,36 @@ TEST_F(PopupTest, RaceAnnouncementLogsItsFlag) {
   EXPECT_TRUE(log.Contains(engine::LogType::Error, "RACEEVENT: PopupItemList.RaceEventAnnouncement True"));
 }
 
+// The race's main screen once its round has moved on refuses its turn; the
+// popups behind it still open, also while the race keeps gathering the queue
+// (as its timers do), and the refused screen keeps its flag for its next
+// chance.
+TEST_F(PopupTest, ARefusedEntryAheadDoesNotHoldUpThePopupsBehindIt) {
+  GoTo(StateID::CitySelectionState);
+  race->started = false;
+  Details(K::RaceEventMainScreen, L::ButtonClick, 1, true);
+  Details(K::ZuzePopupIntro, L::ButtonClick, 2, true);
+  Entry(K::RaceEventMainScreen);
+  Entry(K::ZuzePopupIntro);
+  PopUpManager::set_IsRaceEventMainScreenEnableForUser(true);
+  PopUpManager::set_IsZuzePopupEnableForUser(true);
+  Init();
+  for (int frame = 0; frame < 32; ++frame) {
+    manager->ReadDetailsForcefully();
+    Step(1, 0.125f);
+  }
+  EXPECT_EQ(journal.calls, std::vector<std::string>{"zuze.EnableZuzePopup"});
+  EXPECT_TRUE(PopUpManager::IsRaceEventMainScreenEnableForUser());
+
+  // Its round started again: the next gathering opens it.
+  race->started = true;
+  manager->ReadDetailsForcefully();
+  Settle();
+  EXPECT_TRUE(
+      journal.Has("race.ShowPopup(" + std::to_string(static_cast<int>(contracts::RaceEventPopup::mainScreen)) + ")"))
+      << ::testing::PrintToString(journal.calls);
+}
+
 TEST_F(PopupTest, SuperChefClosingGivesTheQueueItsNextTurn) {
   GoTo(StateID::CitySelectionState);
   PopUp* superChefView = Entry(K::SuperChef, PopUpType::Normal);
