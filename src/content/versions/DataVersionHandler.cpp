@@ -30,4 +30,10 @@ std::shared_ptr<::Corvane::Tarvello::DataVersioning::DataVersionHandler> DataVer
       ::DependencyResolver::Resolve<::DataVersionHandler>());
 }
 
+std::string DataVersionDependency::ShippedVersion(const std::string& (AssetVersioning::*version)() const,
+                                                  std::string unknown) {
+  auto versions = DataVersionHandler();
+  return versions ? (versions->AssetVersioning.*version)() : unknown;
+}
+
 }  // namespace Corvane::Tarvello::DataVersioning

@@ -13,6 +13,7 @@
 //   versions->AssetVersioning.LevelDataVersion();      // "V_1.0"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "content/versions/AssetVersioning.h"
@@ -40,6 +41,9 @@ class DataVersionDependency {
   // The shared handler; null before the registries know it (or when another
   // class was mapped).
   static std::shared_ptr<::Corvane::Tarvello::DataVersioning::DataVersionHandler> DataVersionHandler();
+  // The version of a packaged data file the shipped version list names, or
+  // `unknown` before the handler is there.
+  static std::string ShippedVersion(const std::string& (AssetVersioning::*version)() const, std::string unknown);
 };
 
 }  // namespace Corvane::Tarvello::DataVersioning

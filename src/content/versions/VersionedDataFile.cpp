@@ -205,4 +205,31 @@ void VersionedDataFile::SyncHeld(std::string name, std::string heldVersionKey, s
       });
 }
 
+void VersionedDataFile::SyncEventFile(std::string_view tag, EventFile file) {
+  constexpr const char* kUnheld = "V_0.1";
+  const std::string prefix = std::string(tag) + " " + file.name;
+  if (!IsEventVersion(file.wanted)) {
+    engine::Log::Error(prefix + ": the remote record names the version \"" + file.wanted +
+                       "\", which is not one; the copy held stays");
+    return;
+  }
+  std::string held = file.held;
+  if (!IsEventVersion(held)) {
+    engine::Log::Error(prefix + ": the held version \"" + held + "\" is not one; counted as " + kUnheld);
+    held = kUnheld;
+  }
+  if (file.unusable && file.wanted == held) held = kUnheld;
+  Sync(
+      file.name, file.address, {file.shipped, file.wanted, held}, file.saveHeld,
+      [prefix, label = file.label, changed = file.changed](bool success, AssetCacheType answer) {
+        engine::Log::Warning(label + "  > " + std::string(AnswerName(answer)));
+        if (!success) {
+          engine::Log::Warning(prefix + " was not updated; the copy held stays");
+          return;
+        }
+        if (answer != AssetCacheType::Old && changed) changed();
+      },
+      file.reads ? file.reads : Accepts(IsJsonObjectText));
+}
+
 }  // namespace Corvane::Tarvello::DataVersioning

@@ -92,6 +92,27 @@ class VersionedDataFile {
                        const Corvane::Tarvello::AWS::AwsUrl& address, std::string builtIn, std::string wanted,
                        Done done = {});
   static std::string_view AnswerName(AssetCacheType answer);
+
+  // An event's data file (the festival's, the chef challenges'): a version
+  // the remote record names that is not an event version keeps the copy; a
+  // held version that is not one counts as the first; an unusable copy at
+  // the version named counts as not held, so the packaged file repairs it,
+  // and one at another version is replaced by the version named. `tag`
+  // starts the log lines ("[Festival]").
+  struct EventFile {
+    std::string name;   // the packaged resource and the device's copy
+    std::string label;  // the log's name of the file
+    const Corvane::Tarvello::AWS::AwsUrl& address;
+    std::string shipped;
+    std::string wanted;
+    std::string held;
+    SaveCurrentVersion saveHeld;
+    bool unusable = false;
+    Accepts reads;
+    // After the copy changed.
+    std::function<void()> changed;
+  };
+  static void SyncEventFile(std::string_view tag, EventFile file);
 };
 
 }  // namespace Corvane::Tarvello::DataVersioning

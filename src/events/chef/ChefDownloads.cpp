@@ -18,54 +18,10 @@ namespace {
 using Corvane::Tarvello::DataVersioning::DataVersionDependency;
 using Corvane::Tarvello::DataVersioning::VersionedDataFile;
 
-constexpr const char* kUnheldVersion = "V_0.1";
-
-struct ChefFile {
-  std::string name;
-  std::string label;
-  const Corvane::Tarvello::AWS::AwsUrl& address;
-  std::string shipped;
-  std::string wanted;
-  std::string held;
-  std::function<void(const std::string&)> saveHeld;
-  bool unusable = false;
-  VersionedDataFile::Accepts reads;
-  // After the copy changed.
-  std::function<void()> changed;
-};
-
-void Download(ChefFile file) {
-  if (!VersionedDataFile::IsEventVersion(file.wanted)) {
-    engine::Log::Error("[SuperChef] " + file.name + ": the remote record names the version \"" + file.wanted +
-                       "\", which is not one; the copy held stays");
-    return;
-  }
-  std::string held = file.held;
-  if (!VersionedDataFile::IsEventVersion(held)) {
-    engine::Log::Error("[SuperChef] " + file.name + ": the held version \"" + held + "\" is not one; counted as " +
-                       kUnheldVersion);
-    held = kUnheldVersion;
-  }
-  // An unusable copy at the version named is not held, so the shipped file
-  // repairs it; one at another version is replaced by the version named.
-  if (file.unusable && file.wanted == held) held = kUnheldVersion;
-  const std::string name = file.name;
-  VersionedDataFile::Sync(
-      name, file.address, {file.shipped, file.wanted, held}, file.saveHeld,
-      [name, label = file.label, changed = file.changed](bool success, VersionedDataFile::AssetCacheType answer) {
-        engine::Log::Warning(label + "  > " + std::string(VersionedDataFile::AnswerName(answer)));
-        if (!success) {
-          engine::Log::Warning("[SuperChef] " + name + " was not updated; the copy held stays");
-          return;
-        }
-        if (answer != VersionedDataFile::AssetCacheType::Old) changed();
-      },
-      file.reads);
-}
+void Download(VersionedDataFile::EventFile file) { VersionedDataFile::SyncEventFile("[SuperChef]", std::move(file)); }
 
 std::string Shipped(const std::string& (AssetVersioning::*version)() const) {
-  auto versions = DataVersionDependency::DataVersionHandler();
-  return versions ? (versions->AssetVersioning.*version)() : std::string(VersionedDataFile::kDefaultVersion);
+  return DataVersionDependency::ShippedVersion(version, std::string(VersionedDataFile::kDefaultVersion));
 }
 
 }  // namespace

@@ -58,8 +58,7 @@ void Download(const TableDownload& table) {
 }
 
 std::string Shipped(const std::string& (AssetVersioning::*version)() const) {
-  auto versions = DataVersionDependency::DataVersionHandler();
-  return versions ? (versions->AssetVersioning.*version)() : std::string(VersionedDataFile::kDefaultVersion);
+  return DataVersionDependency::ShippedVersion(version, std::string(VersionedDataFile::kDefaultVersion));
 }
 
 liveops::handlers::RewardFirebaseData Published() {

@@ -20,8 +20,7 @@ CarnivalFirebaseData Record() {
 }
 
 std::string BuiltIn(const std::string& (AssetVersioning::*version)() const) {
-  auto versions = DataVersionDependency::DataVersionHandler();
-  return versions ? (versions->AssetVersioning.*version)() : std::string();
+  return DataVersionDependency::ShippedVersion(version, std::string());
 }
 
 constexpr const char* kLogLabel = "IAPConfig data";
