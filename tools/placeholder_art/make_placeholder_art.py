@@ -61,9 +61,10 @@ SCAN = [
     "src/gameplay/customers", "src/gameplay/appliances/beverage", "src/ui/rewards", "src/ui/hud",
     "src/app/menusystem", "src/app/settings", "src/progression/levelmap", "src/progression/citymap",
     "src/app/mainmenu", "src/ui/views", "src/scenes/demo", "src/scenes/tutorial", "src/scenes/streakviews",
+    "src/scenes/voredviews",
 ]
 SPRITE_CALL = re.compile(r"Sprites::(?:Get|Find)\(|\bArt\(|Table\(|Picture(?:Button)?\(|\bLevel\(|Numbered\(|\bLook\(|"
-                         r"TapTarget\(|SpriteObject\(|kFlagSprites|\"Flag_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")
+                         r"TapTarget\(|SpriteObject\(|kFlagSprites|\"Flag_\w+\"|\"VoredIcon_\w+\"|Sprite\w*\s*=|Name\s*=|string_view k\w+ = \"Mood_")
 LITERAL = re.compile(r'"([A-Z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)*_?)"')
 NUMBERED = re.compile(r'Numbered\("([A-Za-z0-9_]+)"')
 LEVELLED = re.compile(r'Level\("([A-Za-z0-9_]+)"')
