@@ -51,6 +51,7 @@
 #include "events/race/ui/RaceEventMainScreen.h"
 #include "events/race/ui/RaceEventUIManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/EventViewsShot.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -360,42 +361,9 @@ TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
   EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundId, 2);
 }
 
-struct RaceShot {
-  int width;
-  int height;
-  const char* size;
-  const char* language;
-};
-
-std::string RaceShotName(const RaceShot& s) { return std::string(s.size) + "_" + s.language; }
-
-class RaceViewsShot : public RaceWiringTest, public ::testing::WithParamInterface<RaceShot> {
+class RaceViewsShot : public programtest::EventViewsShot<RaceWiringTest> {
  protected:
-  void SetUp() override {
-    RaceWiringTest::SetUp();
-    engine::Screen::SetSize(GetParam().width, GetParam().height);
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    folder_ = keep && *keep ? keep : data_.path() + "/shots";
-    std::filesystem::create_directories(folder_);
-    Global::set_oldLanguageSelected(GetParam().language);
-    Localization::set_language(GetParam().language);
-  }
-  void TearDown() override {
-    RaceWiringTest::TearDown();
-    Localization::set_language("English");
-  }
-  // The picture of the screen as it is, kept as race-<view>_<size>_<language>.png.
-  void Shoot(const std::string& view) {
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
-    engine::ui::UiModule::UpdateLayout();
-    const std::string path = folder_ + "/race-" + view + "_" + RaceShotName(GetParam()) + ".png";
-    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
-    engine::Image shot;
-    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
-    EXPECT_EQ(shot.width(), GetParam().width);
-    EXPECT_EQ(shot.height(), GetParam().height);
-  }
-  std::string folder_;
+  RaceViewsShot() : EventViewsShot("race") {}
 };
 
 TEST_P(RaceViewsShot, TheAnnouncementTheLostAndTheEventOverPopups) {
@@ -473,10 +441,6 @@ TEST_P(RaceViewsShot, TheResultScreensFuelCans) {
   Shoot("result-fuel-cans");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot,
-                         ::testing::Values(RaceShot{1280, 720, "1280x720", "English"},
-                                           RaceShot{600, 800, "600x800", "English"},
-                                           RaceShot{1280, 720, "1280x720", "Arabic"}),
-                         [](const ::testing::TestParamInfo<RaceShot>& p) { return RaceShotName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

@@ -54,6 +54,7 @@
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/EventViewsShot.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
@@ -433,42 +434,9 @@ TEST_F(StreakWiringTest, OnTheLevelMapTheWinTrailFliesToTheIconBeforeTheLadderRe
   EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
 }
 
-struct StreakShot {
-  int width;
-  int height;
-  const char* size;
-  const char* language;
-};
-
-std::string StreakShotName(const StreakShot& s) { return std::string(s.size) + "_" + s.language; }
-
-class StreakViewsShot : public StreakWiringTest, public ::testing::WithParamInterface<StreakShot> {
+class StreakViewsShot : public programtest::EventViewsShot<StreakWiringTest> {
  protected:
-  void SetUp() override {
-    StreakWiringTest::SetUp();
-    engine::Screen::SetSize(GetParam().width, GetParam().height);
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    folder_ = keep && *keep ? keep : data_.path() + "/shots";
-    std::filesystem::create_directories(folder_);
-    Global::set_oldLanguageSelected(GetParam().language);
-    Localization::set_language(GetParam().language);
-  }
-  void TearDown() override {
-    StreakWiringTest::TearDown();
-    Localization::set_language("English");
-  }
-  // The picture of the screen as it is, kept as streak-<view>_<size>_<language>.png.
-  void Shoot(const std::string& view) {
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
-    engine::ui::UiModule::UpdateLayout();
-    const std::string path = folder_ + "/streak-" + view + "_" + StreakShotName(GetParam()) + ".png";
-    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
-    engine::Image shot;
-    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
-    EXPECT_EQ(shot.width(), GetParam().width);
-    EXPECT_EQ(shot.height(), GetParam().height);
-  }
-  std::string folder_;
+  StreakViewsShot() : EventViewsShot("streak") {}
 };
 
 TEST_P(StreakViewsShot, TheIconTheMainScreenItsLadderAndItsPopups) {
@@ -535,10 +503,6 @@ TEST_P(StreakViewsShot, TheIconTheMainScreenItsLadderAndItsPopups) {
   Shoot("complete");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StreakViewsShot,
-                         ::testing::Values(StreakShot{1280, 720, "1280x720", "English"},
-                                           StreakShot{600, 800, "600x800", "English"},
-                                           StreakShot{1280, 720, "1280x720", "Arabic"}),
-                         [](const ::testing::TestParamInfo<StreakShot>& p) { return StreakShotName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, StreakViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace

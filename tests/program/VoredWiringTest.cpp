@@ -48,6 +48,7 @@
 #include "events/vored/ui/VoredEventUiManager.h"
 #include "platform/android/AndroidPlatform.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "program/EventViewsShot.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
@@ -292,43 +293,9 @@ TEST_F(VoredWiringTest, TheHudIconOpensTheMainScreenWhereAnOrderIsPreparedDelive
   EXPECT_TRUE(Progress().pendingRewards.empty());
 }
 
-// Pictures of the event's screens as the player meets them, kept as
-// vored-<view>_<size>_<language>.png (in TARVELLO_SCREENSHOT_DIR when set).
-struct VoredShot {
-  int width;
-  int height;
-  const char* size;
-  const char* language;
-};
-
-std::string VoredShotName(const VoredShot& s) { return std::string(s.size) + "_" + s.language; }
-
-class VoredViewsShot : public VoredWiringTest, public ::testing::WithParamInterface<VoredShot> {
+class VoredViewsShot : public programtest::EventViewsShot<VoredWiringTest> {
  protected:
-  void SetUp() override {
-    VoredWiringTest::SetUp();
-    engine::Screen::SetSize(GetParam().width, GetParam().height);
-    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    folder_ = keep && *keep ? keep : data_.path() + "/shots";
-    std::filesystem::create_directories(folder_);
-    Global::set_oldLanguageSelected(GetParam().language);
-    Localization::set_language(GetParam().language);
-  }
-  void TearDown() override {
-    VoredWiringTest::TearDown();
-    Localization::set_language("English");
-  }
-  void Shoot(const std::string& view) {
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
-    engine::ui::UiModule::UpdateLayout();
-    const std::string path = folder_ + "/vored-" + view + "_" + VoredShotName(GetParam()) + ".png";
-    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
-    engine::Image shot;
-    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
-    EXPECT_EQ(shot.width(), GetParam().width);
-    EXPECT_EQ(shot.height(), GetParam().height);
-  }
-  std::string folder_;
+  VoredViewsShot() : EventViewsShot("vored") {}
 };
 
 TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoAndTheMainScreenThroughAnOrder) {
@@ -356,10 +323,6 @@ TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoAndTheMainScreenThroughAnOrd
   Shoot("main-waiting");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, VoredViewsShot,
-                         ::testing::Values(VoredShot{1280, 720, "1280x720", "English"},
-                                           VoredShot{600, 800, "600x800", "English"},
-                                           VoredShot{1280, 720, "1280x720", "Arabic"}),
-                         [](const ::testing::TestParamInfo<VoredShot>& p) { return VoredShotName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, VoredViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
 
 }  // namespace
