@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "contracts/events/Festival.h"
+#include "events/kit/EventViewsPort.h"
 
 namespace events::festival {
 
-class FestivalViewsPort {
+class FestivalViewsPort : public kit::EventViewsPort<FestivalViewsPort> {
  public:
   virtual ~FestivalViewsPort() = default;
 
@@ -36,11 +37,6 @@ class FestivalViewsPort {
   virtual void OpenGoldenKeyPurchaseScreenPopup() = 0;
   // Claimed rewards were collected: an open level map redraws its cards.
   virtual void RewardsUpdated() = 0;
-
-  // The run's view service; an empty source uninstalls it.
-  static void Install(std::function<FestivalViewsPort*()> source);
-  // Null while none is installed.
-  static FestivalViewsPort* Current();
 };
 
 }  // namespace events::festival

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "contracts/events/VoredEvent.h"
+#include "events/kit/EventViewsPort.h"
 
 class PopUp;
 
 namespace events::vored {
 
-class VoredViewsPort {
+class VoredViewsPort : public kit::EventViewsPort<VoredViewsPort> {
  public:
   virtual ~VoredViewsPort() = default;
 
@@ -21,11 +22,6 @@ class VoredViewsPort {
   virtual bool OnBack() = 0;
   virtual void PreLoadAutoPopups() = 0;
   virtual std::vector<PopUp*> GetPopUpForAutoPopup() = 0;
-
-  // The run's screen manager; an empty source uninstalls it.
-  static void Install(std::function<VoredViewsPort*()> source);
-  // Null while none is installed.
-  static VoredViewsPort* Current();
 };
 
 }  // namespace events::vored
