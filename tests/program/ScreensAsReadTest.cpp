@@ -42,6 +42,8 @@
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/events/Carnival.h"
+#include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/StreakEvent.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
@@ -193,6 +195,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                              "StoreSheet",
                              "Canvas_Consent",
                              "Canvas_StatScreen",
+                             "Canvas_CarnivalCookOff",
                              "Canvas_Splash",
                              "Canvas_MainMenu"})
       if (top->name() == name) return true;
@@ -711,6 +714,27 @@ TEST_P(ScreensAsReadWithAnEvent, TheEventsColumnCoversNoStreetCard) {
   }
   engine::Screen::SetSize(1280, 720);
   Frames(2);
+}
+
+// The weekend cook-off's popup on the city map, read at every size: its
+// lines drew at 9 pixels on a phone's short landscape.
+TEST_P(ScreensAsRead, TheCookOffPopupShowsNoRawIdAndNothingCut) {
+  struct Switch : contracts::CarnivalSwitch {
+    std::optional<contracts::CarnivalSwitchRecord> carnivalFirebaseData() override {
+      return contracts::CarnivalSwitchRecord{true, 5};
+    }
+  };
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  engine_.SetService<contracts::CarnivalSwitch>(std::make_shared<Switch>());
+  Global::citiesUnlocked[0] = true;
+  Global::isChallangeUnlocked[0] = true;
+  contracts::Get<contracts::Carnival>().OnClickCookOffButton(0);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("challangeModepopup"); }, 120, kFrame, true))
+      << "the cook-off does not show";
+  Frames(10);
+  Read("cookoff", engine::GameObject::Find("challangeModepopup"), {}, kFourShapes);
 }
 
 // The splash's way in: the consent form, then the login choice with the gift
