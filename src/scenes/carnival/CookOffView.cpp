@@ -40,7 +40,15 @@ engine::ui::Text* Amount(const std::string& name, engine::Transform* parent, con
 
 CookOffView BuildCookOffView() {
   CookOffView v;
-  engine::ui::Canvas* canvas = viewkit::RootCanvas(kCookOffCanvasName, kCookOffSortingOrder);
+  engine::ui::CanvasScaler* scaler = nullptr;
+  engine::ui::Canvas* canvas = viewkit::RootCanvas(kCookOffCanvasName, kCookOffSortingOrder, &scaler);
+  // Drawn at 0.7 at the least, and never past the window with its close
+  // cross: the desktop's room shrunk onto a phone's short landscape drew
+  // its lines at 9 pixels; the panel whole there keeps them at 12.
+  if (scaler) {
+    scaler->smallestScaleFactor = 0.7f;
+    scaler->floorKeepsWhole = engine::Vector2{900, 600};
+  }
   viewkit::Popup popup = viewkit::MakePopup("challangeModepopup", viewkit::T(canvas), {860, 560});
   v.root = popup.root;
   v.popup = popup.panel->gameObject();
