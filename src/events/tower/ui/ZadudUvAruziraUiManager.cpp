@@ -139,8 +139,9 @@ bool ZadudUvAruziraUiManager::OnBack() {
 }
 
 bool ZadudUvAruziraUiManager::CheckZadudUvAruziraPopup() {
-  return std::any_of(kNames.begin(), kNames.end(),
-                     [this](const TowerPrefabType& row) { return row.screen != K::downloadPopup && IsOpen(row.screen); });
+  return std::any_of(kNames.begin(), kNames.end(), [this](const TowerPrefabType& row) {
+    return row.screen != K::downloadPopup && IsOpen(row.screen);
+  });
 }
 
 ZadudUvAruziraUiManager& ZadudUvAruziraUiManager::Instance() {
