@@ -82,8 +82,8 @@ engine::GameObject* BuildLocked() {
 engine::GameObject* Page(ui::Image* panel, const std::string& name, const std::string& sprite,
                          const std::string& textKey) {
   engine::GameObject* page = Node(name, T(panel), {700, 300}, {0, 20})->gameObject();
-  Picture("Picture", T(page), sprite, {160, 160}, {-240, 0});
-  LocalisedLabel("Text", T(page), textKey, {440, 260}, {90, 0}, {24, ui::TextAnchor::MiddleLeft, palette::kText, {}});
+  Picture("Picture", T(page), sprite, {150, 150}, {-195, 0});
+  LocalisedLabel("Text", T(page), textKey, {400, 260}, {100, 0}, {24, ui::TextAnchor::MiddleLeft, palette::kText, {}});
   return page;
 }
 

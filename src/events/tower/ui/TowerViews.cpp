@@ -76,11 +76,11 @@ void TOFCommonPopup::SetHeader(const std::string& val) { Write(headerText.get(),
 // --- The announcement ---
 
 std::string AnnouncementPopupScreen::DescriptionText() {
-  const std::string text = Localization::Get("TOF_ComingSoon_Text_1");
-  if (!Localization::IsArabicSelected())
-    return ReplaceAll(ReplaceAll(text, "[0]", "<color=#176fb7>"), "[1]", "</color>");
-  // The shaper reverses the line, so the tags go in reversed.
-  return Localization::ArabicFix(ReplaceAll(ReplaceAll(text, "[1]", ">color=#176fb7<"), "[0]", ">/color<"), false);
+  const std::string text =
+      ReplaceAll(ReplaceAll(Localization::Get("TOF_ComingSoon_Text_1"), "[0]", "<color=#176fb7>"), "[1]", "</color>");
+  // The label shapes Arabic line by line after wrapping and keeps the tags
+  // whole, so the tags go in as written for every language.
+  return Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text;
 }
 
 void AnnouncementPopupScreen::OnEnable() {
@@ -117,7 +117,7 @@ void AnnouncementPopupScreen::OnTimer(int64_t secondsLeft) {
 
 std::string EventLockedPopupScreen::LockedText(int unlockXP) {
   const std::string text = ReplaceAll(Localization::Get("TOF_EventLocked_Text_1"), "[N]", std::to_string(unlockXP));
-  return Localization::IsArabicSelected() ? Localization::ArabicFix(text, false) : text;
+  return Localization::IsArabicSelected() ? Localization::ArabicForLabel(text, false) : text;
 }
 
 void EventLockedPopupScreen::OnEnable() {

@@ -68,7 +68,7 @@ class AnnouncementPopupScreen : public TowerView {
   void CloseAnnouncementPopupScreen() { OnCloseTap(); }
 
   // "TOF_ComingSoon_Text_1" with its colour marks: "[0]" opens the blue and
-  // "[1]" closes it; written reversed, then shaped, for Arabic.
+  // "[1]" closes it; then shaped for Arabic.
   static std::string DescriptionText();
 
  private:
