@@ -57,7 +57,7 @@ engine::GameObject* BuildAnnouncement() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcement), kPopupSortingOrder, {760, 500});
   auto* view = c.root->AddComponent<AnnouncementPopupScreen>();
   Title(c.panel, "TOF_ComingSoon_Title", 180);
-  Picture("Tower", T(c.panel), "TOF_Tower", {150, 150}, {-250, 20});
+  Picture("Tower", T(c.panel), "Icon_Trophy", {150, 150}, {-250, 20});
   view->comingsoonDescText =
       Label("Description", T(c.panel), {440, 180}, {90, 40}, {26, ui::TextAnchor::MiddleLeft, palette::kText, {}});
   LocalisedLabel("StartsIn", T(c.panel), "TOF_StartsIn", {300, 40}, {0, -90}, Style(24));
@@ -71,7 +71,7 @@ engine::GameObject* BuildLocked() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::locked), kPopupSortingOrder, {720, 440});
   auto* view = c.root->AddComponent<EventLockedPopupScreen>();
   Title(c.panel, "TOF_EventLocked_Title", 150);
-  Picture("Lock", T(c.panel), "TOF_Lock", {120, 120}, {-240, 10});
+  Picture("Lock", T(c.panel), "Icon_Lock", {120, 120}, {-240, 10});
   view->lockedText =
       Label("Description", T(c.panel), {440, 160}, {80, 10}, {26, ui::TextAnchor::MiddleLeft, palette::kText, {}});
   CloseButtons(c.panel, view, &EventLockedPopupScreen::CloseEventLockedPopup, -160);
@@ -91,8 +91,8 @@ engine::GameObject* BuildInfo() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::info), kOverSortingOrder, {780, 540});
   auto* view = c.root->AddComponent<InfoPopupScreen>();
   Title(c.panel, "TOF_Info_Title", 210);
-  view->infoScreen1 = Page(c.panel, "InfoScreen1", "TOF_Cloches", "TOF_Info_Text_1");
-  view->infoScreen2 = Page(c.panel, "InfoScreen2", "TOF_GoldenSkillet", "TOF_Info_Text_2");
+  view->infoScreen1 = Page(c.panel, "InfoScreen1", "Cheese_OnPlate", "TOF_Info_Text_1");
+  view->infoScreen2 = Page(c.panel, "InfoScreen2", "Pan", "TOF_Info_Text_2");
   view->infoScreen2->SetActive(false);
   engine::Transform* row = T(Node("Dots", T(c.panel), {120, 24}, {0, -150}));
   for (int i = 0; i < 2; ++i) {
@@ -101,9 +101,9 @@ engine::GameObject* BuildInfo() {
     view->circleIndicator.emplace_back(dot->gameObject());
   }
   row->gameObject()->SetActive(false);
-  PictureButton("PreviousPage", T(c.panel), "Btn_ArrowLeft", {64, 64}, {-330, 20})
+  PictureButton("PreviousPage", T(c.panel), "Icon_ArrowLeft", {64, 64}, {-330, 20})
       ->onClick.AddPersistentListener(view, &InfoPopupScreen::OnFirstPageTap);
-  PictureButton("NextPage", T(c.panel), "Btn_ArrowRight", {64, 64}, {330, 20})
+  PictureButton("NextPage", T(c.panel), "Icon_ArrowRight", {64, 64}, {330, 20})
       ->onClick.AddPersistentListener(view, &InfoPopupScreen::OnSecondPageTap);
   CloseButtons(c.panel, view, &InfoPopupScreen::CloseInfoPopupScreen, -210);
   c.root->SetActive(false);
