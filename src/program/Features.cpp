@@ -56,6 +56,7 @@
 #include "events/streak/ui/StreakEventUiManager.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerService.h"
+#include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredService.h"
 #include "events/vored/ui/VoredEventUiManager.h"
@@ -322,12 +323,16 @@ FeatureList BuildFeatureList() {
                     events::race::ui::RaceEventUIManager::InstallForRun();
                   }));
   // The reward tower: its remote record (checked whole), the player's skillets, runs and their
-  // cloud slots, its weekly window on the server's clock walked on every screen change.
+  // cloud slots, its weekly window on the server's clock walked on every screen change, and its
+  // built-in popups (ZadudUvAruziraUiManager).
   m.push_back(Module("reward tower")
                   .Answers<contracts::TowerEvent>(kRun)
                   .TakesRemoteConfig("ZadudUvAruziraFirebaseDataHandler")
                   .SavesKeys(events::tower::kTowerKeys)
-                  .Installs(&events::tower::InstallTowerForRun));
+                  .Installs([](engine::Engine& e) {
+                    events::tower::InstallTowerForRun(e);
+                    events::tower::ui::ZadudUvAruziraUiManager::InstallForRun();
+                  }));
   // The streak: its remote record, the player's steps and their cloud slot, its phases on the
   // server's clock, the level start's and end's bookkeeping, the restore by ad and the claims,
   // and its popups (StreakEventUiManager).

@@ -13,6 +13,7 @@
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/StartupScenes.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
+#include "scenes/towerviews/TowerViewTemplates.h"
 #include "scenes/voredviews/VoredViewTemplates.h"
 #include "state/global/Global.h"
 
@@ -57,6 +58,8 @@ void RegisterScenes() {
   raceviews::RegisterRaceViewTemplates();
   // The delivery event's screens, which VoredEventUiManager makes in any scene that opens one.
   voredviews::RegisterVoredViewTemplates();
+  // The reward tower's built-in popups, which ZadudUvAruziraUiManager makes in any scene that opens one.
+  towerviews::RegisterTowerViewTemplates();
 
   // Every street's scene, the first (pasta) entered from the level map;
   // the art of most comes with their content bundles.

@@ -8,11 +8,15 @@
 // opens the running phase and raises the entry popup; the free run and a
 // first-time win earn the first skillet; the cloud copy carries the records
 // through the tower's slots; the notification pass reads its window; and the
-// wipe deletes the tower's records.
+// wipe deletes the tower's records. A served record in its announcement phase
+// has the popup queue open the announcement on the city map once, and the
+// map's back key closes it; the pictures of the tower's built-in popups.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,21 +24,29 @@
 #include <sstream>
 #include <string>
 
+#include "app/localisation/Localization.h"
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
+#include "app/popups/PopUpManager.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiModule.h"
 #include "events/tower/TowerConfig.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/TowerService.h"
+#include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
@@ -72,7 +84,7 @@ TEST(TowerContractsTest, TheTowerIsServedByItsOneObjectAndTheAuthoredRecordKeeps
 
 // The authored "TRV_ZadudUvAruzira" switched on for everyone, its window
 // running from today's midnight (server clock) for two days.
-std::string RecordSwitchedOnToday() {
+std::string RecordSwitchedOnToday(int announcementHours = 0, int runtimeHours = 48) {
   std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
   std::stringstream text;
   text << in.rdbuf();
@@ -86,8 +98,8 @@ std::string RecordSwitchedOnToday() {
   data["dayOfWeek"] = events::tower::WeekdayOf(now);
   data["eventStartHour"] = 0;
   data["eventStartMin"] = 0;
-  data["announcementCooldown"] = 0;
-  data["eventRuntime"] = 48;
+  data["announcementCooldown"] = announcementHours;
+  data["eventRuntime"] = runtimeHours;
   return record.dump();
 }
 
@@ -102,6 +114,24 @@ class TowerWiringTest : public programtest::ProgramWithBackendTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(4, 5, 6);
     Global::set_IsDemoLevelCompleted(true);
+  }
+  // The served record with its window moved to the day of the program's
+  // server clock (the back end's clock need not be the host's), as a later
+  // fetch would serve it, walked by a screen change on the map.
+  void WindowOnTheServersDay() {
+    const auto handler = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
+        ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
+    ASSERT_NE(handler, nullptr);
+    nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
+    record["dayOfWeek"] = events::tower::WeekdayOf(LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds());
+    handler->ReceiveRemoteData(record.dump());
+    MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  }
+  void Back() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    engine_.Step(programtest::kFrame);
   }
   bool OnTheCityMap() {
     if (!ReachTheMenus()) return false;
@@ -166,7 +196,7 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
 
   // What still answers from the contract's defaults is the tower's screens and reports alone.
   const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt",
-                                         "TowerEvent::OpenAnnouncmentPopupScreen", "TowerEvent::OpenEntryPopupScreen"};
+                                         "TowerEvent::OpenEntryPopupScreen"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     if (contracts::ContractOf(entry) == "TowerEvent") {
       EXPECT_TRUE(unbuilt.count(entry)) << entry;
@@ -177,5 +207,109 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_FALSE(events::tower::kTimerDataKey.Has());
   EXPECT_FALSE(events::tower::kTofIdKey.Has());
 }
+
+// The tower announced: a served record whose window is in its announcement
+// phase (five days of it from today's midnight, then a day's run).
+class TowerAnnouncedTest : public TowerWiringTest {
+ protected:
+  void BeforeTheProgramStarts() override {
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_ZadudUvAruzira",
+                                              RecordSwitchedOnToday(120, 24));
+  }
+  static events::tower::ui::ZadudUvAruziraUiManager& Ui() {
+    return events::tower::ui::ZadudUvAruziraUiManager::Instance();
+  }
+};
+
+TEST_F(TowerAnnouncedTest, TheQueueOpensTheAnnouncementOnTheCityMapOnceAndTheBackKeyClosesIt) {
+  using events::tower::ui::TowerScreen;
+  ASSERT_TRUE(OnTheCityMap());
+  auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+  ASSERT_NE(tower, nullptr);
+  WindowOnTheServersDay();
+  ASSERT_EQ(tower->manager().Phase(), events::tower::TowerPhase::Announcement);
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(TowerScreen::announcement); }, 600))
+      << "the queue did not open the announcement";
+  EXPECT_FALSE(PopUpManager::IsZadudUvAruziraAnnouncementEnabledForUser()) << "shown once";
+  EXPECT_TRUE(tower->CheckZadudUvAruziraPopup());
+  EXPECT_TRUE(programtest::Shown("Timer")) << "the countdown to the run";
+
+  Back();
+  EXPECT_FALSE(Ui().IsOpen(TowerScreen::announcement)) << "the city map's back key reached the tower";
+  EXPECT_FALSE(tower->CheckZadudUvAruziraPopup());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState) << "and went no further";
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  for (int i = 0; i < 120; ++i) engine_.Step(programtest::kFrame);
+  EXPECT_FALSE(Ui().IsOpen(TowerScreen::announcement)) << "once per announcement phase";
+}
+
+struct TowerShot {
+  int width;
+  int height;
+  const char* size;
+  const char* language;
+};
+
+std::string TowerShotName(const TowerShot& s) { return std::string(s.size) + "_" + s.language; }
+
+class TowerViewsShot : public TowerAnnouncedTest, public ::testing::WithParamInterface<TowerShot> {
+ protected:
+  void SetUp() override {
+    TowerAnnouncedTest::SetUp();
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
+    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    std::filesystem::create_directories(folder_);
+    Global::set_oldLanguageSelected(GetParam().language);
+    Localization::set_language(GetParam().language);
+  }
+  void TearDown() override {
+    TowerAnnouncedTest::TearDown();
+    Localization::set_language("English");
+  }
+  // The picture of the screen as it is, kept as tower-<view>_<size>_<language>.png.
+  void Shoot(const std::string& view) {
+    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    engine::ui::UiModule::UpdateLayout();
+    const std::string path = folder_ + "/tower-" + view + "_" + TowerShotName(GetParam()) + ".png";
+    ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
+    engine::Image shot;
+    ASSERT_TRUE(engine::Image::LoadPng(path, shot)) << path;
+    EXPECT_EQ(shot.width(), GetParam().width);
+    EXPECT_EQ(shot.height(), GetParam().height);
+  }
+  std::string folder_;
+};
+
+TEST_P(TowerViewsShot, TheAnnouncementTheLockedPopupAndBothPagesOfTheRules) {
+  using events::tower::ui::TowerScreen;
+  ASSERT_TRUE(OnTheCityMap());
+  WindowOnTheServersDay();
+  ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(TowerScreen::announcement); }, 600));
+  Shoot("announcement");
+  Back();
+  ASSERT_FALSE(Ui().IsOpen(TowerScreen::announcement)) << "the back key closes the announcement";
+  // The queue's next popup, a first visit's Zuze introduction, closed by the player.
+  if (StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60)) {
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton"));
+  }
+  Ui().OpenEventLockedPopupScreen();
+  Shoot("locked");
+  Back();
+  ASSERT_FALSE(Ui().IsOpen(TowerScreen::locked));
+  Ui().OpenInfoPopupScreen(0);
+  for (int i = 0; i < 90; ++i) engine_.Step(programtest::kFrame);
+  Shoot("rules-1");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("NextPage"));
+  Shoot("rules-2");
+  Back();
+  EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TowerViewsShot,
+                         ::testing::Values(TowerShot{1280, 720, "1280x720", "English"},
+                                           TowerShot{600, 800, "600x800", "English"},
+                                           TowerShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<TowerShot>& p) { return TowerShotName(p.param); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/menusystem/StateID.h"
 #include "engine/core/Log.h"
 #include "events/tower/TowerKeys.h"
+#include "events/tower/TowerViewsPort.h"
 
 namespace events::tower {
 
@@ -30,6 +31,29 @@ std::optional<contracts::TowerNotificationState> TowerService::NotificationState
   // A tower that is off or refused its record sends no notice.
   if (!manager_.IsEventEnabled() || !manager_.IsZadudUvAruziraUnlocked()) return std::nullopt;
   return manager_.NotificationState();
+}
+
+void TowerService::LoadTOFAutoPopupToScene() {
+  if (TowerViewsPort* views = TowerViewsPort::Current()) views->LoadTOFAutoPopupToScene();
+}
+
+std::vector<PopUp*> TowerService::GetPopupsForTOF() {
+  TowerViewsPort* views = TowerViewsPort::Current();
+  return views ? views->GetPopupsForTOF() : std::vector<PopUp*>{};
+}
+
+void TowerService::OpenAnnouncmentPopupScreen() {
+  if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenAnnouncmentPopupScreen();
+}
+
+bool TowerService::OnBack() {
+  TowerViewsPort* views = TowerViewsPort::Current();
+  return views != nullptr && views->OnBack();
+}
+
+bool TowerService::CheckZadudUvAruziraPopup() {
+  TowerViewsPort* views = TowerViewsPort::Current();
+  return views != nullptr && views->CheckZadudUvAruziraPopup();
 }
 
 std::optional<int> TowerService::TofEventId() {

@@ -3,11 +3,10 @@
 // record's handler, the saved game and phase records with their cloud slots
 // and the run id, the week's window walked on every screen change, the
 // skillets of first-time wins and what the reminder pass reads when the
-// player leaves, and its analytics reports. The tower's screens (its popups,
-// run screen, track and HUD icon) and its content bundle extend this object
-// when they come; until then no tower screen is loaded, so the popup queue
-// gets no popup from it and the back key passes on, and the members that
-// open a screen answer from the contract's defaults.
+// player leaves, its analytics reports, and its popups through TowerViewsPort
+// (the announcement, locked and info popups). The run's screens, the entry
+// popup, the HUD icon and the content bundle extend it when they come; until
+// then the entry popup's opening answers from the contract's default.
 
 #include <memory>
 #include <optional>
@@ -39,12 +38,14 @@ class TowerService : public contracts::TowerEvent {
   int tofID() override { return TowerManager::tofID(); }
   int CurrentStageIndex() override { return manager_.CurrentStageIndex(); }
 
-  // No tower screen is built: nothing to preload or hand the queue, and no
-  // popup to take the back key or to be showing.
-  void LoadTOFAutoPopupToScene() override {}
-  std::vector<PopUp*> GetPopupsForTOF() override { return {}; }
-  bool OnBack() override { return false; }
-  bool CheckZadudUvAruziraPopup() override { return false; }
+  // The tower's popups, through the manager the popups' library installs;
+  // without it nothing is preloaded or handed the queue, and no popup takes
+  // the back key or is showing.
+  void LoadTOFAutoPopupToScene() override;
+  std::vector<PopUp*> GetPopupsForTOF() override;
+  void OpenAnnouncmentPopupScreen() override;
+  bool OnBack() override;
+  bool CheckZadudUvAruziraPopup() override;
 
   int GetRequiredSkillet() override { return manager_.GetRequiredSkillet(); }
   void SetSkilletCollected(int n, bool reset) override { manager_.SetSkilletCollected(n, reset); }

@@ -1,0 +1,84 @@
+#pragma once
+// ZadudUvAruziraUiManager: the tower's one popup manager for the run, the
+// events' popup set over the tower's name table. The download popup and the
+// announcement, locked and info popups are built into the app; the run's six
+// screens come with the tower's bundle and are not made without it. It opens
+// the popups (reporting the tower's popup kinds), answers the back key for
+// them in the table's order, tells the maps whether one is showing, and makes
+// the announcement for the automatic popup queue.
+//
+//   ZadudUvAruziraUiManager& ui = ZadudUvAruziraUiManager::Instance();
+//   ui.OpenInfoPopupScreen(1);  // made once per scene, then re-shown
+//   if (ui.OnBack()) return;    // the first open popup of the table took the key
+//
+// The popups are scene objects and die with their scene; the next request
+// after a scene change makes them again.
+
+#include <string_view>
+#include <vector>
+
+#include "events/kit/EventPopups.h"
+#include "events/tower/TowerViewsPort.h"
+#include "events/tower/ui/TowerViews.h"
+
+namespace events::tower::ui {
+
+// The tower's popups, in the order the back key visits them.
+enum class TowerScreen {
+  info,
+  downloadPopup,
+  entry,
+  exit,
+  burntExit,
+  burnt,
+  reward,
+  quitReward,
+  mainGameplay,
+  announcement,
+  locked,
+};
+
+struct TowerPrefabType {
+  TowerScreen screen;
+  std::string_view prefabName;
+  // Built into the app; the others come with the tower's bundle.
+  bool builtIn;
+};
+
+// The name table, in the back key's order.
+const std::vector<TowerPrefabType>& TowerPrefabNames();
+std::string_view GetPrefabName(TowerScreen screen);
+
+class ZadudUvAruziraUiManager final : public TowerViewsPort, public kit::EventPopups<TowerScreen, TowerView> {
+ public:
+  ZadudUvAruziraUiManager();
+  ~ZadudUvAruziraUiManager() override;
+
+  void OpenAnnouncmentPopupScreen() override;
+  void OpenEventLockedPopupScreen();
+  void OpenInfoPopupScreen(int pageIndex);
+  void OpenDownloadScreen();
+  void OpenNoInternetScreen();
+  void SetDownloadProgress(float progressVal);
+  void CloseDownloadPopup();
+
+  void LoadTOFAutoPopupToScene() override;
+  std::vector<PopUp*> GetPopupsForTOF() override;
+  // Declined while back is blocked or the store is the screen; otherwise the
+  // first open popup of the table runs its close handler.
+  bool OnBack() override;
+  bool CheckZadudUvAruziraPopup() override;
+
+  // The run's manager, made on first use.
+  static ZadudUvAruziraUiManager& Instance();
+  // Installs the run's manager as the serving object's popups.
+  static void InstallForRun();
+
+ private:
+  bool TemplatesAvailable(TowerScreen screen) const override;
+  bool MadeFromTemplate(TowerScreen screen) const override;
+  // Made, reported and shown.
+  TowerView* Open(TowerScreen screen);
+};
+
+}  // namespace events::tower::ui
