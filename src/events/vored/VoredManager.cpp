@@ -60,10 +60,13 @@ bool VoredManager::IsMilestoneRewardsAvailable() const {
   for (const VoredEventData& day : config.voredEventData)
     for (const VoredEventMilestoneData& milestone : day.voredEventMilestoneData)
       if (!HasRewards(milestone.mileStoneReward)) {
-        engine::Log::Warning("[Vored Event] the milestone reward \"" + milestone.mileStoneReward + "\" of weekday " +
-                             std::to_string(day.eventActiveDay) + " names no reward; the event stays closed");
+        const std::string why = "[Vored Event] the milestone reward \"" + milestone.mileStoneReward + "\" of weekday " +
+                                std::to_string(day.eventActiveDay) + " names no reward; the event stays closed";
+        if (why != lastRefused_) engine::Log::Warning(why);
+        lastRefused_ = why;
         return false;
       }
+  lastRefused_.clear();
   return true;
 }
 

@@ -138,6 +138,9 @@ class VoredManager {
   std::optional<VoredEventState> currentState_;
   kit::EventAlarm dayAlarm_;
   kit::EventAlarm stateAlarm_;
+  // The last refusal logged: the HUD icon asks every two seconds, so the
+  // same bad record is logged once, not at every ask.
+  mutable std::string lastRefused_;
 };
 
 }  // namespace events::vored

@@ -22,6 +22,7 @@
 #include "contracts/Rewards.h"
 #include "core/timing/Scheduler.h"
 #include "core/timing/ServerDateTimeSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
@@ -214,6 +215,16 @@ TEST_F(VoredManagerTest, AnEventThatMayNotRunIsLockedWhateverTheClockAndWritesNo
     config_ = kept;
     playerLevel_ = 6;
   }
+}
+
+TEST_F(VoredManagerTest, AMilestoneNamingNoRewardIsLoggedOnceHoweverOftenTheIconAsks) {
+  engine::LogCapture log;
+  config_.voredEventData[0].voredEventMilestoneData[1].mileStoneReward = "nope";
+  for (int ask = 0; ask < 5; ++ask) EXPECT_TRUE(m().IsLocked());
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 1u);
+  config_.voredEventData[0].voredEventMilestoneData[1].mileStoneReward = "still_nope";
+  EXPECT_TRUE(m().IsLocked());
+  EXPECT_EQ(log.Count(engine::LogType::Warning), 2u) << "another bad reward is told";
 }
 
 TEST_F(VoredManagerTest, WithoutAConnectionOrThisRunsServerTimeTheEventWaitsAndItsDayStandsStill) {
