@@ -124,7 +124,6 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RaceEvent.RaceEventAnnouncementScreen", Why::kOnDemand, "made by RaceEventUIManager from its template with the race's automatic popups once its bundle is loaded in a scene, shown by the popup queue or the HUD icon when a round is due"},
     {"Corvane.Tarvello.RaceEvent.RaceEventLostScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when a round is lost"},
     {"Corvane.Tarvello.RaceEvent.RaceEventEndScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown when the event has ended"},
-    {"Corvane.Tarvello.RaceEvent.RaceEventPanelView", Why::kOnDemand, "the plain panel for a race popup whose own view is not made yet; every race kind has its own view now, so no template carries it"},
     {"Corvane.Tarvello.RaceEvent.RaceEventMainScreen", Why::kOnDemand, "made by RaceEventUIManager with the race's automatic popups once its bundle is loaded in a scene, shown by the HUD icon's tap, the popup queue or a closed announcement"},
     {"Corvane.Tarvello.RaceEvent.RaceEventTrackHandler", Why::kOnDemand, "the track on the race's main screen, made with it"},
     {"Corvane.Tarvello.RaceEvent.RaceEventTrack", Why::kOnDemand, "a lane of the track on the race's main screen, made with it"},
