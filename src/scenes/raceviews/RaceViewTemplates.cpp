@@ -16,6 +16,7 @@
 #include "events/race/ui/RaceEventUIManager.h"
 #include "events/race/ui/RaceEventView.h"
 #include "events/streak/ui/StreakEventUi.h"
+#include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -271,13 +272,7 @@ void BuildRaceHudIcon(engine::Transform* column, engine::Transform* hud, float i
   icon->promoteIndicatorIcon = up->gameObject();
   icon->demoteIndicatorIcon = down->gameObject();
   // The bubble beside the icon, towards the screen's middle.
-  ui::Image* bubble = Panel("RaceIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kText);
-  auto* tooltip = bubble->gameObject()->AddComponent<events::streak::ui::StreakEventTooltip>();
-  ui::Text* text = Label("TooltipText", T(bubble), {340, 80}, {0, 0}, Style(20, palette::kPanel));
-  text->gameObject()->AddComponent<UiLocalize>();
-  tooltip->txtTooltip = text;
-  icon->tooltip = tooltip;
-  bubble->gameObject()->SetActive(false);
+  icon->tooltip = streakviews::TooltipBubble("RaceIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, 20);
   root->SetActive(false);
 
   auto* handler = engine::GameObject::Create("RaceEventIconHandler")->AddComponent<RaceEventIconHandler>();

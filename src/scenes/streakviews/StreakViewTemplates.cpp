@@ -29,6 +29,18 @@ using K = contracts::StreakEventPopup;
 namespace ui = engine::ui;
 using engine::ui::RectTransform;
 
+StreakEventTooltip* TooltipBubble(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                  engine::Vector2 at, int fontSize) {
+  ui::Image* bubble = Panel(name, parent, size, at, palette::kText);
+  auto* tooltip = bubble->gameObject()->AddComponent<StreakEventTooltip>();
+  ui::Text* text =
+      Label("TooltipText", T(bubble), {size.x - 20, size.y - 10}, {0, 0}, Style(fontSize, palette::kPanel));
+  text->gameObject()->AddComponent<UiLocalize>();
+  tooltip->txtTooltip = text;
+  bubble->gameObject()->SetActive(false);
+  return tooltip;
+}
+
 namespace {
 
 // Over the screens; the lost and restored popups over the main screen.
@@ -157,13 +169,7 @@ engine::GameObject* BuildMainScreen() {
   play->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnPlayButtonTap);
   view->btnPlay = play;
   // The bubble over Play that says why there is nothing to play.
-  ui::Image* bubble = Panel("Tooltip", T(c.panel), {620, 80}, {0, -165}, palette::kText);
-  auto* tooltip = bubble->gameObject()->AddComponent<StreakEventTooltip>();
-  ui::Text* text = Label("TooltipText", T(bubble), {600, 72}, {0, 0}, Style(22, palette::kPanel));
-  text->gameObject()->AddComponent<UiLocalize>();
-  tooltip->txtTooltip = text;
-  view->streakEventTooltip = tooltip;
-  bubble->gameObject()->SetActive(false);
+  view->streakEventTooltip = TooltipBubble("Tooltip", T(c.panel), {620, 80}, {0, -165}, 22);
   c.root->SetActive(false);
   return c.root;
 }
@@ -277,13 +283,7 @@ engine::GameObject* BuildLost() {
   view->btnClose = giveUp;
   CloseCross(c.panel)->onClick.AddPersistentListener(view, &StreakEventStreakLost::OnCloseButtonTap);
   // The bubble over the ad button.
-  ui::Image* bubble = Panel("Tooltip", T(c.panel), {560, 90}, {0, 40}, palette::kText);
-  auto* tooltip = bubble->gameObject()->AddComponent<StreakEventTooltip>();
-  ui::Text* text = Label("TooltipText", T(bubble), {530, 80}, {0, 0}, Style(22, palette::kPanel));
-  text->gameObject()->AddComponent<UiLocalize>();
-  tooltip->txtTooltip = text;
-  view->streakEventTooltip = tooltip;
-  bubble->gameObject()->SetActive(false);
+  view->streakEventTooltip = TooltipBubble("Tooltip", T(c.panel), {560, 90}, {0, 40}, 22);
   c.root->SetActive(false);
   return c.root;
 }
@@ -340,13 +340,7 @@ void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float
   icon->eventDisabledState = {engine::Ref<engine::GameObject>(offline)};
 
   // The bubble beside the icon, towards the screen's middle.
-  ui::Image* bubble = Panel("StreakIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kText);
-  auto* tooltip = bubble->gameObject()->AddComponent<StreakEventTooltip>();
-  ui::Text* text = Label("TooltipText", T(bubble), {340, 80}, {0, 0}, Style(20, palette::kPanel));
-  text->gameObject()->AddComponent<UiLocalize>();
-  tooltip->txtTooltip = text;
-  icon->streakEventTooltip = tooltip;
-  bubble->gameObject()->SetActive(false);
+  icon->streakEventTooltip = TooltipBubble("StreakIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, 20);
   root->SetActive(false);
 
   auto* handler = engine::GameObject::Create("StreakEventIconHandler")->AddComponent<StreakEventIconHandler>();

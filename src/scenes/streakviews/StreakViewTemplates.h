@@ -9,8 +9,15 @@
 // the download popup's plain panel. A template already registered under a
 // path is kept.
 
+#include <string>
+
+#include "engine/core/Math.h"
+
 namespace engine {
 class Transform;
+}
+namespace events::streak::ui {
+class StreakEventTooltip;
 }
 
 namespace streakviews {
@@ -22,5 +29,11 @@ void RegisterStreakViewTemplates();
 // and the icon's handler on an object of its own under `hud` (shown on the
 // city map and the level map).
 void BuildStreakHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
+
+// A hidden speech bubble `name` of `size` at `at` under `parent`, its text
+// localised and `fontSize` high: the tooltip the events' icons and popups
+// show for a moment (the streak's, the race's and the delivery event's).
+events::streak::ui::StreakEventTooltip* TooltipBubble(const std::string& name, engine::Transform* parent,
+                                                      engine::Vector2 size, engine::Vector2 at, int fontSize);
 
 }  // namespace streakviews

@@ -13,6 +13,7 @@
 #include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUIView.h"
 #include "events/vored/ui/VoredEventUiManager.h"
+#include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "ui/sidehud/HUDItems.h"
 #include "ui/sidehud/HUDScrollItem.h"
@@ -259,13 +260,7 @@ void BuildVoredHudIcon(engine::Transform* column, engine::Transform* hud, float 
   icon->inActiveState = offline;
 
   // The bubble beside the icon, towards the screen's middle.
-  ui::Image* bubble = Panel("VoredIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, palette::kText);
-  auto* tooltip = bubble->gameObject()->AddComponent<events::streak::ui::StreakEventTooltip>();
-  ui::Text* text = Label("TooltipText", T(bubble), {340, 80}, {0, 0}, Style(20, palette::kPanel));
-  text->gameObject()->AddComponent<UiLocalize>();
-  tooltip->txtTooltip = text;
-  icon->tooltip = tooltip;
-  bubble->gameObject()->SetActive(false);
+  icon->tooltip = streakviews::TooltipBubble("VoredIconTooltip", T(root), {360, 90}, {iconSize / 2 + 190, 0}, 20);
   root->SetActive(false);
 
   auto* handler = engine::GameObject::Create("VoredEventIconHandler")->AddComponent<VoredEventIconHandler>();
