@@ -223,11 +223,16 @@ TEST_F(ChefDataTest, ACopyThatDoesNotReadKeepsTheEventClosedAndSaysWhy) {
   EXPECT_TRUE(handler.SuperChefEventData());
   EXPECT_FALSE(handler.DataFault()) << handler.DataFault().value_or("");
 
-  // The packaged level stub keeps it closed.
-  std::filesystem::remove(std::filesystem::path(folder_.path()) / std::string(SuperChefLevelFile::kFileName));
+  // A downloaded level copy that does not read closes it again ...
+  WriteCopy(SuperChefLevelFile::kFileName, R"({"dataVersion": "V_1.0"})");
   handler.CheckLevelData();
   ASSERT_TRUE(handler.DataFault());
   EXPECT_NE(handler.DataFault()->find("the level data"), std::string::npos);
+
+  // ... and without a copy the packaged levels open it: the game ships a playable week.
+  std::filesystem::remove(std::filesystem::path(folder_.path()) / std::string(SuperChefLevelFile::kFileName));
+  handler.CheckLevelData();
+  EXPECT_FALSE(handler.DataFault()) << handler.DataFault().value_or("");
 }
 
 }  // namespace
