@@ -3,6 +3,8 @@
 // superChefUIHandler, its remote switch (SuperChefFirebaseDataHandler) and the
 // handler's statics. Missing: the event is off, no tickets, nothing shown.
 
+#include <array>
+
 #include "contracts/Defaults.h"
 #include "contracts/events/ChefEvent.h"
 
@@ -11,6 +13,10 @@ class GameObject;
 }
 
 namespace contracts {
+
+// The streets the weekly challenge takes turns on, a window each: the
+// street of a window is kSuperChefStreets[Global::superChefCityIndex()].
+inline constexpr std::array<int, 3> kSuperChefStreets = {8, 11, 15};
 
 class SuperChef : public ChefEvent {
  public:

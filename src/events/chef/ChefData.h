@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/events/SuperChef.h"
 #include "core/remoteconfig/DataHandlerStandIns.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ struct SuperChefClass {
 };
 
 // The streets the event takes turns on, and its levels (1x, 2x, 3x).
-inline constexpr std::array<int, 3> kSuperChefStreets = {8, 11, 15};
+using contracts::kSuperChefStreets;
 inline constexpr int kSuperChefLevels = 3;
 
 struct SuperChefEventFile {

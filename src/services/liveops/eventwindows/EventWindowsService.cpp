@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/CarnivalSwitch.h"
+#include "contracts/events/SuperChef.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -157,8 +158,12 @@ void EventWindowsService::CheckSuperchefDate() {
     }
     Global::set_SuperChefEventStartTimestamp(static_cast<int32_t>(start));
     Global::set_SuperChefEventEndTimestamp(static_cast<int32_t>(end));
-    // However many weeks passed, the event moves on by one version.
+    // However many weeks passed, the event moves on by one version and one
+    // street of its rotation.
     Global::set_superChefVersionFromServer(Global::superChefVersionFromServer() + 1);
+    const int next = Global::superChefCityIndex() + 1;
+    Global::set_superChefCityIndex(next >= 0 && next < static_cast<int>(contracts::kSuperChefStreets.size()) ? next
+                                                                                                             : 0);
   }
   Global::set_superChefEventStartDateFromServer(FromStamp(start).ToString());
   Global::set_superChefEventEndDateFromServer(FromStamp(end).ToString());

@@ -197,18 +197,27 @@ TEST_F(EventWindowsTest, APassedSuperChefWindowMovesOnByWholeWeeksAndOneVersion)
   Global::set_SuperChefEventEndTimestamp(static_cast<int32_t>(end));
   Global::set_SuperChefEventStartTimestamp(static_cast<int32_t>(end - 259200));
   const int version = Global::superChefVersionFromServer();
+  Global::set_superChefCityIndex(2);
 
   windows.CheckSuperchefDate();
   EXPECT_EQ(Global::SuperChefEventEndTimestamp(), end + 4 * 604800);
   EXPECT_EQ(Global::SuperChefEventStartTimestamp(), end - 259200 + 4 * 604800);
   EXPECT_EQ(Global::superChefVersionFromServer(), version + 1);
+  EXPECT_EQ(Global::superChefCityIndex(), 0) << "the rotation's last street is followed by its first, once";
   EXPECT_EQ(Global::superChefEventEndDateFromServer(),
             Global::ConvertTimestampToDateTimeUTC(end + 4 * 604800).ToString());
 
-  // A window not yet over stays where it is.
+  // A window not yet over stays where it is, and so does its street.
   windows.CheckSuperchefDate();
   EXPECT_EQ(Global::SuperChefEventEndTimestamp(), end + 4 * 604800);
   EXPECT_EQ(Global::superChefVersionFromServer(), version + 1);
+  EXPECT_EQ(Global::superChefCityIndex(), 0);
+
+  // A damaged index starts the rotation again rather than naming no street.
+  Global::set_superChefCityIndex(7);
+  clock().SetUtcNowUnixMs((end + 5 * 604800) * 1000);
+  windows.CheckSuperchefDate();
+  EXPECT_EQ(Global::superChefCityIndex(), 0);
 }
 
 }  // namespace
