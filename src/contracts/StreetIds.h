@@ -16,6 +16,18 @@ constexpr int RowOfKitchen(std::string_view kitchen) {
 }
 }  // namespace street_ids_detail
 
+// Where a street's art comes from (the street list's art column): inside the
+// app, or with the street's content bundle; None for an id with no row.
+enum class StreetArt { None, Shipped, Bundled };
+
+constexpr StreetArt ArtOfStreet(int street) {
+#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchenKind, reader, art) \
+  if (street == (id)) return StreetArt::art;
+#include "contracts/Streets.def"
+#undef TARVELLO_STREET
+  return StreetArt::None;
+}
+
 // The festival truck's street: the streets before it are the city's.
 inline constexpr int kFestivalStreet = street_ids_detail::RowOfKitchen("RVFCaribbeanKitchenManager");
 static_assert(kFestivalStreet > 0, "the street list has no festival truck row");

@@ -265,10 +265,10 @@ void MenuSystem::ChooseFirstState() {
     if (isBackDisabled) {
       // Reached through the curtain: it stays closed over the level's start.
       contracts::SeasonalEvent& seasonal = contracts::Get<contracts::SeasonalEvent>();
-      // Only the pizza street's truck is dressed for the seasonal event.
       if (loadingTruckImage)
-        loadingTruckImage->set_sprite(seasonal.EventParticipated() && Global::cityID == 1 ? SeasonaltruckImages
-                                                                                          : truckImages);
+        loadingTruckImage->set_sprite(seasonal.EventParticipated() && Global::cityID == contracts::kSeasonalEventStreet
+                                          ? SeasonaltruckImages
+                                          : truckImages);
       ShowClosedCurtain();
     }
     contracts::LevelMapStatics& levelMap = contracts::Get<contracts::LevelMapStatics>();

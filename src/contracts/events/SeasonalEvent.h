@@ -18,6 +18,10 @@ class Sprite;
 
 namespace contracts {
 
+// The one street the seasonal event dresses: its kitchen in a seasonal level,
+// its truck on the loading curtain while the player takes part.
+inline constexpr int kSeasonalEventStreet = 1;
+
 class SeasonalEvent {
  public:
   virtual ~SeasonalEvent() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "contracts/StreetIds.h"
 #include "state/global/Global.h"
 
 namespace citymap {
@@ -40,7 +41,10 @@ std::string_view DownloadSizeOf(int street, bool arabic) {
   return kDownloadSizes[static_cast<size_t>(street)];
 }
 
-bool HasStreetBundle(int street) { return (street >= 2 && street <= 5) || (street >= 7 && street <= 20); }
+bool HasStreetBundle(int street) {
+  // The festival truck's art comes with the festival's own bundle.
+  return street < contracts::kFestivalStreet && contracts::ArtOfStreet(street) == contracts::StreetArt::Bundled;
+}
 
 bool MayEnterStreet(int street) {
   // The first street is open from the first start.

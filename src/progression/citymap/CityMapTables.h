@@ -112,7 +112,8 @@ std::string SceneNameOf(int cityIndex);
 // the table.
 std::string_view DownloadSizeOf(int street, bool arabic);
 
-// Streets 2 to 5 and 7 to 20 keep their art in a downloadable bundle.
+// The city's streets whose art comes in a downloadable bundle (the street
+// list's Bundled streets: 2 to 5 and 7 to 20).
 bool HasStreetBundle(int street);
 
 // Whether the play button may enter street s now: street 0 always, an

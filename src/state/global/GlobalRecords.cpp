@@ -11,6 +11,7 @@
 #include "contracts/CityMapLive.h"
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
+#include "contracts/StreetIds.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -23,19 +24,9 @@ namespace {
 // A career street has room for this many level slots.
 constexpr int kLevelSlotsPerStreet = 40;
 
-// The streets whose art ships inside the app (the street list's Shipped
-// streets): never downloadable, always downloaded.
-#define TARVELLO_STREET_SHIPPED_Shipped(id) street == (id) ||
-#define TARVELLO_STREET_SHIPPED_Bundled(id)
-bool IsBuiltInStreet(int street) {
-  return
-#define TARVELLO_STREET(id, folder, builder, botName, scene, kitchen, reader, art) TARVELLO_STREET_SHIPPED_##art(id)
-#include "contracts/Streets.def"
-#undef TARVELLO_STREET
-      false;
-}
-#undef TARVELLO_STREET_SHIPPED_Shipped
-#undef TARVELLO_STREET_SHIPPED_Bundled
+// The streets whose art ships inside the app: never downloadable, always
+// downloaded.
+bool IsBuiltInStreet(int street) { return contracts::ArtOfStreet(street) == contracts::StreetArt::Shipped; }
 
 int Count(size_t size) { return static_cast<int>(size); }
 

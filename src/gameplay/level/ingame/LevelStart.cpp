@@ -146,8 +146,7 @@ void InGameState::Start() {
   }
   displayGoal = StartCoroutine(DisplayLevelGoals(true, goalWait));
 
-  // The pizza street alone dresses its kitchen for the seasonal event.
-  if (street == 1 && SeasonalMode() && KitchenImage) {
+  if (street == contracts::kSeasonalEventStreet && SeasonalMode() && KitchenImage) {
     contracts::SeasonalEvent& sprites = contracts::Get<contracts::SeasonalEvent>();
     KitchenImage->set_sprite(sprites.spriteDictForEvent(SeasonalKitchenSpriteName));
   }
