@@ -97,26 +97,8 @@ def file_faults(path, streets):
     faults = []
     for street in streets:
         for key, n in challenge_levels(street):
-            entry = existing.get(key)
-            if not isinstance(entry, list) or not entry or not isinstance(entry[0], dict):
-                faults.append("%s: missing" % key)
-                continue
-            record = entry[0]
-            try:
-                rows = [levels.parse_row(record["C%d" % (c + 1)]) for c in range(int(record["SIZE"]))]
-                target = int(record["TARGET"])
-            except (KeyError, ValueError, levels.ContentError) as e:
-                faults.append("%s: unreadable (%s)" % (key, e))
-                continue
-            faults.extend(levels.level_faults(street, key, n, target, rows))
+            faults.extend(levels.recorded_level_faults(street, key, existing.get(key), n))
     return faults
-
-
-def read(path):
-    if not os.path.exists(path):
-        return None
-    with open(path, encoding="utf-8") as f:
-        return f.read()
 
 
 def run(args):
@@ -129,7 +111,7 @@ def run(args):
     if args.check:
         faults = file_faults(CHALLENGE_FILE, streets) + file_faults(SERVED_CHALLENGE, streets)
         for path, text in wanted.items():
-            if read(path) != text:
+            if levels.read_text(path) != text:
                 faults.append("%s differs from the rules; run make_carnival_data.py" % path)
         if faults:
             raise levels.ContentError("\n  ".join(["the carnival content is not what it should be:"] + faults))

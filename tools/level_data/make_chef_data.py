@@ -139,27 +139,8 @@ def file_faults(path, streets):
             continue
         for mode in REFERENCE_LEVELS:
             key = "City%d %s" % (s.index, level_key(mode))
-            entry = city[0].get(level_key(mode))
-            if not isinstance(entry, list) or not entry or not isinstance(entry[0], dict):
-                faults.append("%s: missing" % key)
-                continue
-            record = entry[0]
-            try:
-                n = int(record["ReferenceLevel"])
-                rows = [levels.parse_row(record["C%d" % (c + 1)]) for c in range(int(record["SIZE"]))]
-                target = int(record["TARGET"])
-            except (KeyError, ValueError, levels.ContentError) as e:
-                faults.append("%s: unreadable (%s)" % (key, e))
-                continue
-            faults.extend(levels.level_faults(s, key, n, target, rows))
+            faults.extend(levels.recorded_level_faults(s, key, city[0].get(level_key(mode))))
     return faults
-
-
-def read(path):
-    if not os.path.exists(path):
-        return None
-    with open(path, encoding="utf-8") as f:
-        return f.read()
 
 
 def run(args):
@@ -176,7 +157,7 @@ def run(args):
         faults += file_faults(SUPER_CHEF_FILE, super_chef) + file_faults(SERVED_SUPER_CHEF, super_chef)
         faults += file_faults(PELBIN_FILE, pelbin)
         for path, text in wanted.items():
-            if read(path) != text:
+            if levels.read_text(path) != text:
                 faults.append("%s differs from the rules; run make_chef_data.py" % path)
     if faults:
         raise levels.ContentError("\n  ".join(["the chef challenges' levels are not what they should be:"] + faults))

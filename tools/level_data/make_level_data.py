@@ -1443,6 +1443,30 @@ def parse_row(text):
     return (int(cells[1]), int(cells[2]), int(cells[3]), items)
 
 
+def recorded_level_faults(street, key, entry, level_number=None):
+    """The faults of one level as a file holds it: `entry` is the array under
+    its key. The level is checked at `level_number`, or where None at the
+    level its record names as its "ReferenceLevel" (the chef challenges')."""
+    if not isinstance(entry, list) or not entry or not isinstance(entry[0], dict):
+        return ["%s: missing" % key]
+    record = entry[0]
+    try:
+        n = int(record["ReferenceLevel"]) if level_number is None else level_number
+        rows = [parse_row(record["C%d" % (c + 1)]) for c in range(int(record["SIZE"]))]
+        target = int(record["TARGET"])
+    except (KeyError, ValueError, ContentError) as e:
+        return ["%s: unreadable (%s)" % (key, e)]
+    return level_faults(street, key, n, target, rows)
+
+
+def read_text(path):
+    """A file's text; None when there is no file."""
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def file_faults(existing, street):
     """The faults of the street's levels as the file holds them."""
     faults = []
