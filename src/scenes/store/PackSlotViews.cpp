@@ -120,9 +120,11 @@ store::slots::IAPSlotData* BuildPackSlot(Transform* parent, PackArt art) {
         PackPicture("PackIcon_" + std::to_string(i + 1), T(icons), stem + std::to_string(i + 1), {110, 100});
     s->bundleIcons.emplace_back(i == 0 ? icon->gameObject() : Hidden(icon->gameObject()));
   }
+  // A gem pack's amount in the gems' colour, as the store's balance shows them.
+  const engine::Color amount = art == PackArt::Gems ? palette::kGem : palette::kCoin;
   for (int i = 0; i < 2; ++i)
-    s->rewardTxt.emplace_back(Label("RewardText_" + std::to_string(i), card, {180, 28}, {0, -14.0f - 26 * i},
-                                    Style(24, palette::kCoin, true)));
+    s->rewardTxt.emplace_back(
+        Label("RewardText_" + std::to_string(i), card, {180, 28}, {0, -14.0f - 26 * i}, Style(24, amount, true)));
   ui::Text* extra = nullptr;
   s->extraPercentObj = Plate("ExtraPercent", card, {90, 30}, At(-50, 110), kTag, "", &extra);
   s->extraPercentTxt = extra;
