@@ -114,7 +114,11 @@ VoredEventOrderPreparedUIState* BuildPrepared(engine::Transform* body) {
     ui::Image* plate =
         Panel(Numbered("VoredFood_", i + 1), t, {100, 100}, {-120.0f + 120.0f * i, 60}, palette::kPanelLight);
     auto* food = plate->gameObject()->AddComponent<VoredEventReceivedOrderView>();
-    food->foodIcon = Picture("FoodIcon", T(plate), "", {90, 90}, {0, 0});
+    // The order's food comes in when the order shows; until then no picture.
+    ui::Image* icon = Picture("FoodIcon", T(plate), "VoredFood_00", {90, 90}, {0, 0});
+    icon->set_sprite(nullptr);
+    icon->set_enabled(false);
+    food->foodIcon = icon;
     panel->voredEventReceivedOrderViews.emplace_back(food);
   }
   LocalisedLabel("PreparingLabel", t, "ziggypreparing", {500, 40}, {0, -20}, Style(24));

@@ -22,6 +22,8 @@
 #include "engine/bundle/BundlePacker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Selectable.h"
@@ -321,6 +323,31 @@ TEST_F(VoredEventScreensTest, TheOrderViewsWriteTheNumberTheFoodsAndTheSmileysLe
   VoredProgress::SetProgress(p);
   smileys->StartSmilyStatus();
   EXPECT_EQ(smileys->smilyTxt.get()->text(), "0");
+}
+
+// A picture without its file is drawn as its name in a flat box: the
+// player read "VoredEvent" where Vored should stand, and the foods' names
+// in their plates.
+TEST_F(VoredEventScreensTest, EveryPictureTheScreensAndTheFoodCatalogueNameIsAPackagedFile) {
+  ASSERT_NO_FATAL_FAILURE(TheDayRuns());
+  std::vector<std::string> missing;
+  auto note = [&](const engine::SpritePtr& sprite, const std::string& where) {
+    if (sprite && sprite->isPlaceholder()) missing.push_back(sprite->name() + " (" + where + ")");
+  };
+  for (K kind : {K::mainScreen, K::announcementScreen, K::infoScreen, K::rewardScreen, K::milestoneRewardScreen,
+                 K::downloadPopup}) {
+    VoredEventUIView* view = Ui().LoadPopup(kind);
+    ASSERT_NE(view, nullptr) << KindName(kind);
+    for (engine::ui::Image* image : view->gameObject()->GetComponentsInChildren<engine::ui::Image>(true))
+      note(image->sprite(), std::string(KindName(kind)) + "/" + image->gameObject()->name());
+  }
+  for (int food = 0; food < kVoredFoodCatalogueSize; ++food) {
+    ASSERT_FALSE(VoredFoodIconName(food).empty()) << food;
+    note(engine::Sprites::Get(VoredFoodIconName(food)), "food " + std::to_string(food));
+  }
+  std::string list;
+  for (const std::string& m : missing) list += "\n  " + m;
+  EXPECT_TRUE(missing.empty()) << missing.size() << " pictures have no file:" << list;
 }
 
 TEST_F(VoredEventScreensTest, TheAnnouncementLeadsToTheInfoOnceThenTheMainScreenHoweverItCloses) {
