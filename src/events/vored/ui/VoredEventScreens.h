@@ -1,5 +1,5 @@
 #pragma once
-// The delivery event's screens beyond the plain panel: the main screen with a
+// The delivery event's screens: the main screen with a
 // panel per order step, the small order views inside those panels, Vored's
 // animation moments, and the announcement and info screens.
 //

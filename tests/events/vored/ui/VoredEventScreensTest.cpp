@@ -23,9 +23,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Image.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/streak/ui/StreakEventUi.h"
@@ -225,8 +225,11 @@ TEST_F(VoredEventScreensTest, OpeningOnAReadyOrderDeliversItOnceAndPlaysTheDeliv
   EXPECT_EQ(await->idleView.get()->timerTxt.get()->text(), "01h:00m:00s");
   EXPECT_EQ(Progress().pendingRewards.size(), 1u) << "nothing booked twice";
 
-  // Reopened: the countdown, not the delivery again.
-  ASSERT_TRUE(service_->OnBack());
+  // The back key on the reward screen claims, and it closes by itself;
+  // reopened, the main screen shows the countdown, not the delivery again.
+  EXPECT_FALSE(service_->OnBack()) << "the key claimed and counts as not used";
+  Step(180);
+  EXPECT_FALSE(Open(K::rewardScreen));
   ASSERT_TRUE(service_->OnBack());
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(On(await->idleView));
