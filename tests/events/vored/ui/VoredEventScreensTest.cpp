@@ -33,6 +33,7 @@
 #include "events/vored/VoredService.h"
 #include "events/vored/VoredViewsPort.h"
 #include "events/vored/ui/VoredEventIcon.h"
+#include "events/vored/ui/VoredEventRewards.h"
 #include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUiManager.h"
 #include "scenes/voredviews/VoredViewTemplates.h"
@@ -530,6 +531,48 @@ TEST_F(VoredEventScreensTest, ATapOpensTheDownloadThenTheAnnouncementThenTheInfo
   hud.icon->OnTapIcon();
   EXPECT_TRUE(Open(K::infoScreen));
   EXPECT_FALSE(Open(K::announcementScreen));
+}
+
+// In the window the first tap on the icon left the download popup open over
+// a bundle copy already on the device (its folder refused, the copy opened
+// before the popup listened); a second tap opened the event.
+TEST_F(VoredEventScreensTest, TheFirstTapOpensTheEventFromTheBundlesCopyOnTheDevice) {
+  HudIcon hud = BuildTheHudIcon();
+  ASSERT_NE(hud.icon, nullptr);
+  service_->StartProcess();
+  ASSERT_TRUE(Manager().IsEventActive());
+  std::ofstream(std::filesystem::path(folder_.path()) / "note.txt") << "vored";
+  const engine::BundlePackResult packed = engine::PackFolder(folder_.path());
+  ASSERT_TRUE(packed.ok()) << packed.error;
+  const std::filesystem::path copy = service_->bundle().LocalBundlePath();
+  std::filesystem::create_directories(copy.parent_path());
+  std::ofstream(copy, std::ios::binary)
+      .write(reinterpret_cast<const char*>(packed.bytes.data()), static_cast<std::streamsize>(packed.bytes.size()));
+  service_->bundle().set_LocalBundleVersion(VoredEventFirebaseDataHandler::Current().bundleVersion);
+  ASSERT_FALSE(service_->IsBundleLoaded());
+
+  const engine::LogCapture log;
+  hud.icon->OnTapIcon();
+  Step(3);
+  EXPECT_TRUE(service_->IsBundleLoaded());
+  EXPECT_FALSE(Open(K::downloadPopup)) << "the popup closed by itself";
+  EXPECT_TRUE(Open(K::announcementScreen)) << "and its close opened the event";
+  EXPECT_FALSE(log.Contains("refused name"));
+  EXPECT_FALSE(log.Contains("Cannot create folder"));
+
+  // Offline with no bundle yet, the popup says so and stays until closed by hand.
+  ASSERT_TRUE(Ui().OnBack());
+  while (Ui().OnBack()) {
+  }
+  service_->bundle().bundleData = nullptr;
+  Ui().ShowPopup(K::downloadPopup, [] { ADD_FAILURE() << "closed by hand, nothing opens after it"; });
+  auto* popup = Ui().GetPopUpAs<VoredEventDownloadPopup>(K::downloadPopup);
+  ASSERT_NE(popup, nullptr);
+  service_->bundle().showNoInternetPanel();
+  EXPECT_TRUE(popup->noInternetPanel.get()->activeSelf());
+  EXPECT_FALSE(popup->downloadPanel.get()->activeSelf());
+  popup->OnCloseButtonTap();
+  EXPECT_FALSE(Open(K::downloadPopup));
 }
 
 TEST_F(VoredEventScreensTest, TheConnectionsReturnHasTheEventEvaluatedExactlyOnce) {
