@@ -178,21 +178,23 @@ VoredEventProgressBarView* BuildProgressBar(engine::Transform* parent, engine::V
   constexpr float kWidth = 560;
   engine::GameObject* root = Node("VoredProgressBar", parent, {820, 150}, at)->gameObject();
   auto* bar = root->AddComponent<VoredEventProgressBarView>();
-  LocalisedLabel("SmileysToday", T(root), "ziggysmileystoday", {240, 34}, {-290, 50}, Style(22, palette::kText, true));
-  bar->timerTxt = Label("VoredDayTimer", T(root), {240, 34}, {290, 50}, Style(22, palette::kLink, true));
-  Panel("BarBack", T(root), {kWidth, 26}, {-30, -30}, palette::kTrack);
-  ui::Image* fill = Panel("VoredProgressFill", T(root), {kWidth, 26}, {-30, -30}, palette::kGreen);
+  // The label and the day's time under the bar: above it the gift boxes
+  // carry their rewards.
+  LocalisedLabel("SmileysToday", T(root), "ziggysmileystoday", {260, 34}, {-200, -72}, Style(22, palette::kText, true));
+  bar->timerTxt = Label("VoredDayTimer", T(root), {240, 34}, {140, -72}, Style(22, palette::kLink, true));
+  Panel("BarBack", T(root), {kWidth, 26}, {-30, -10}, palette::kTrack);
+  ui::Image* fill = Panel("VoredProgressFill", T(root), {kWidth, 26}, {-30, -10}, palette::kGreen);
   fill->set_type(ui::Image::Type::Filled);
   fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
   fill->set_fillAmount(0);
   bar->progressSlider = fill;
-  Picture("Smiley", T(root), "VoredEvent_Smiley", {44, 44}, {300, -30});
-  bar->progressTxt = Label("VoredSmileyCount", T(root), {90, 40}, {360, -30}, Style(28, palette::kText, true));
+  Picture("Smiley", T(root), "VoredEvent_Smiley", {44, 44}, {300, -10});
+  bar->progressTxt = Label("VoredSmileyCount", T(root), {90, 40}, {360, -10}, Style(28, palette::kText, true));
   bar->progressBarSfx =
-      Panel("VoredFillGlow", T(root), {kWidth + 10, 34}, {-30, -30}, {1, 1, 0.6f, 0.35f})->gameObject();
-  bar->smilySfx = Picture("VoredSmileyFlying", T(root), "VoredEvent_Smiley", {40, 40}, {300, 10})->gameObject();
+      Panel("VoredFillGlow", T(root), {kWidth + 10, 34}, {-30, -10}, {1, 1, 0.6f, 0.35f})->gameObject();
+  bar->smilySfx = Picture("VoredSmileyFlying", T(root), "VoredEvent_Smiley", {40, 40}, {300, 30})->gameObject();
 
-  engine::Transform* boxes = T(Node("VoredGiftBoxes", T(root), {kWidth, 26}, {-30, -30}));
+  engine::Transform* boxes = T(Node("VoredGiftBoxes", T(root), {kWidth, 26}, {-30, -10}));
   bar->giftBoxContainer = boxes;
   bar->containerWidth = kWidth;
   engine::GameObject* model = Node("VoredGiftBox", boxes, {80, 110}, {0, 0})->gameObject();
@@ -230,7 +232,7 @@ engine::GameObject* BuildMainScreen() {
   view->infoBtn = info;
 
   engine::Transform* body = T(Node("Orders", T(c.panel), {820, 340}, {0, 50}));
-  BuildProgressBar(T(c.panel), {0, -250});
+  BuildProgressBar(T(c.panel), {0, -240});
   view->voredEventGameplayStates = {
       BuildAwait(body),
       BuildNote<VoredEventOrderReceivedUIState>(body, "VoredReceivedState", State::OrderReceivedState, "ziggyneworder"),
@@ -283,7 +285,10 @@ void RewardButtons(VoredEventRewardScreenBase* view, engine::Transform* panel, f
   ui::Button* ad = TextButton("VoredWatchAdButton", panel, "claimDouble", {260, 72}, {-150, y}, palette::kBlue);
   ad->onClick.AddPersistentListener(view, &VoredEventRewardScreenBase::OnWatchAdButtonClicked);
   view->watchAdBtn = ad;
-  view->btnGreyImage = Panel("AdGrey", T(ad), {260, 72}, {0, 0}, {0.45f, 0.45f, 0.45f, 0.6f})->gameObject();
+  // Over the button but not in the way of its tap, which explains itself.
+  ui::Image* grey = Panel("AdGrey", T(ad), {260, 72}, {0, 0}, {0.45f, 0.45f, 0.45f, 0.6f});
+  grey->set_raycastTarget(false);
+  view->btnGreyImage = grey->gameObject();
   ui::Button* notNow = TextButton("VoredNotNowButton", panel, "claim", {260, 72}, {150, y}, palette::kGreen);
   notNow->onClick.AddPersistentListener(view, &VoredEventRewardScreenBase::OnNotNowClicked);
   view->notNowBtn = notNow;

@@ -335,6 +335,7 @@ void VoredEventRewardScreenBase::OnDisable() {
   if (closing_.IsRunning()) MenuSystem::isBackDisabled = false;
   closing_ = {};
   notNow_ = {};
+  adCheck_ = {};
 }
 
 void VoredEventRewardScreenBase::CreateRewards(int multiplier) {
@@ -379,6 +380,15 @@ void VoredEventRewardScreenBase::SetButtonUI() {
     self->ShowNotNowButton();
   }(this));
   SetGreyButtonState();
+  // An ad that becomes ready (or goes) while the screen is open: the grey
+  // cover follows it, checked once a second.
+  if (adCheck_.IsRunning()) StopCoroutine(adCheck_);
+  adCheck_ = StartCoroutine([](VoredEventRewardScreenBase* self) -> engine::Routine {
+    for (;;) {
+      co_yield engine::WaitForSeconds(1.0f);
+      self->SetGreyButtonState();
+    }
+  }(this));
 }
 
 bool VoredEventRewardScreenBase::CanShowAd() {

@@ -184,6 +184,8 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   // The back end granted the ad this screen asked for.
   virtual void OnVoredAdWatched() = 0;
   bool hasClaimed() const { return hasClaimed_; }
+  // An ad asked for whose answer has not come: the ad button waits for it.
+  bool adAsked() const { return adAsked_; }
   int multiplierValue() const { return multiplier_; }
 
  protected:
@@ -200,6 +202,7 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   void AdGranted();
   engine::Routine CloseAfterFlight(bool hideHudAfter);
   engine::Coroutine notNow_;
+  engine::Coroutine adCheck_;
 };
 
 class VoredEventRewardScreenView : public VoredEventRewardScreenBase {
