@@ -14,21 +14,32 @@
 // closes; and the player taps the event's HUD icon, goes through the
 // announcement and the info screen to the main screen, where the order is
 // prepared and, once the server's clock passes its preparation, delivered,
-// with its reward and its milestone's paid once on the next map entry.
+// with its reward paid on its reward screen, the bar of the day's smileys
+// filled and the milestone's paid on its own screen, each once; the
+// delivery screen's doubling ad, watched through the placeholder ad screen,
+// pays twice only when the back end granted it; and a delivery claimed on
+// its screen is paid exactly once whether the game is killed just before the
+// claim or just after it.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "app/adsheet/AdSheet.h"
+#include "app/announcement/ZuzePopupManager.h"
 #include "app/localisation/Localization.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "core/crypto/CipherSettings.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
@@ -37,6 +48,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
@@ -44,18 +56,24 @@
 #include "events/vored/VoredKeys.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredService.h"
+#include "events/vored/ui/VoredEventRewards.h"
 #include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUiManager.h"
 #include "platform/android/AndroidPlatform.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
+#include "program/HeadlessProgram.h"
 #include "program/ProgramWithBackend.h"
+#include "services/ads/manager/AdManager.h"
+#include "services/ads/revenue/AdRevenue.h"
+#include "services/ads/rewarded/RewardedAds.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
 #include "services/session/SessionHandler.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -103,9 +121,23 @@ std::string AuthoredRecordSwitchedOn() {
   return record.dump();
 }
 
+bool Open(contracts::VoredEventPopup kind) { return events::vored::ui::VoredEventUiManager::Instance().IsOpen(kind); }
+
+// The event's bundle in place at its version, as an earlier download left it.
+bool CopyTheBundleToTheDevice(events::vored::VoredService& delivery) {
+  const std::filesystem::path file = delivery.bundle().LocalBundlePath();
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
+                             file, std::filesystem::copy_options::overwrite_existing);
+  delivery.bundle().set_LocalBundleVersion(events::vored::VoredEventFirebaseDataHandler::Current().bundleVersion);
+  delivery.bundle().TryLoadBundleFromLocal();
+  return delivery.IsBundleLoaded();
+}
+
 class VoredWiringTest : public programtest::ProgramWithBackendTest {
  protected:
-  VoredWiringTest() : ProgramWithBackendTest("vored-wiring", "VoredWiringPassword#1") {}
+  explicit VoredWiringTest(std::map<std::string, std::string> env = {})
+      : ProgramWithBackendTest("vored-wiring", "VoredWiringPassword#1", std::move(env)) {}
   void BeforeTheProgramStarts() override {
     platform::backend::remoteconfig::SetValue(server_->database(), "TRV_VoredEvent", AuthoredRecordSwitchedOn());
   }
@@ -114,6 +146,9 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
     engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     programtest::ReturningPastaPlayer(4, 5, 6);
     Global::set_IsDemoLevelCompleted(true);
+    // A player who has met the Zuze introduction: the popup queue opens it
+    // over whatever the map shows, the event's screens too.
+    if (auto zuze = Corvane::Tarvello::ZuzePopup::ZuzePopupDependencies::ZuzePopupManager()) zuze->SetZuzePopupShown();
   }
   void TearDown() override {
     SessionHandler::isServerTimeFetched = false;
@@ -123,14 +158,12 @@ class VoredWiringTest : public programtest::ProgramWithBackendTest {
   }
   // The event's bundle in place at its version, as an earlier download left it.
   bool TheBundleIsOnTheDevice(events::vored::VoredService& delivery) {
-    const std::filesystem::path file = delivery.bundle().LocalBundlePath();
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/Themes/Android/V_1.0/themesbundle",
-                               file, std::filesystem::copy_options::overwrite_existing);
-    delivery.bundle().set_LocalBundleVersion(events::vored::VoredEventFirebaseDataHandler::Current().bundleVersion);
-    delivery.bundle().TryLoadBundleFromLocal();
+    CopyTheBundleToTheDevice(delivery);
     return StepUntil([&] { return delivery.IsBundleLoaded(); }, 300);
   }
+  // A reward screen's claim without the ad, shown two seconds in.
+  bool ClaimWithoutTheAd() { return TapWhenShown("VoredNotNowButton"); }
+
   bool TapWhenShown(const char* name) {
     return StepUntil([name] { return programtest::Shown(name); }, 240) && engine::ui::UiDriver::Tap(name);
   }
@@ -278,19 +311,199 @@ TEST_F(VoredWiringTest, TheHudIconOpensTheMainScreenWhereAnOrderIsPreparedDelive
   EXPECT_EQ(Progress().pendingRewards.size(), 2u) << "the delivery's reward and the first milestone's";
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitIdle"); }, 300)) << "Vored's delivery ends";
   EXPECT_FALSE(MenuSystem::isBackDisabled);
-  const events::vored::ui::VoredEventUIView* reward =
-      events::vored::ui::VoredEventUiManager::Instance().GetPopUp(contracts::VoredEventPopup::rewardScreen);
-  EXPECT_TRUE(reward != nullptr && reward->IsGameobjectActive()) << "the delivery's reward screen";
+  EXPECT_TRUE(Open(contracts::VoredEventPopup::rewardScreen)) << "the delivery's reward screen";
+  EXPECT_TRUE(programtest::Shown("VoredSmileysEarned"));
 
-  // The screens closed, the next map entry pays both, once.
-  while (Get<contracts::VoredEvent>().OnBack()) {
-  }
+  // The delivery's reward claimed on its screen, which closes by itself;
+  // the bar fills to the day's 5 smileys and the milestone's screen comes
+  // up, whose claim pays the milestone.
+  ASSERT_TRUE(ClaimWithoutTheAd());
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "the delivery's reward, paid on its screen";
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+  ASSERT_TRUE(StepUntil([] { return Open(contracts::VoredEventPopup::milestoneRewardScreen); }, 600))
+      << "the milestone's screen after the bar's fill";
+  EXPECT_EQ(Progress().prevMileStoneNum, 5);
+  ASSERT_TRUE(ClaimWithoutTheAd());
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5) << "the milestone's reward, paid on its screen";
+  ASSERT_TRUE(StepUntil([] { return !Open(contracts::VoredEventPopup::milestoneRewardScreen); }, 600));
+  EXPECT_TRUE(Progress().pendingRewards.empty());
+
+  // The next map entries pay nothing again.
   Get<contracts::VoredEvent>().StartDeliveryEvent();
-  EXPECT_EQ(GameManagerWallet::TC(), coins + 100);
-  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
   Get<contracts::VoredEvent>().StartProcess();
   EXPECT_EQ(GameManagerWallet::TC(), coins + 100) << "nothing is paid twice";
-  EXPECT_TRUE(Progress().pendingRewards.empty());
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+}
+
+// The ads module on the local back end with the placeholder ad screen: a
+// showing pays once it has run two seconds.
+class VoredAdWiringTest : public VoredWiringTest {
+ protected:
+  VoredAdWiringTest() : VoredWiringTest({{"TARVELLO_ADS_SCRIPT", "*:fill=yes,delay=0,revenue=0.01"}}) {}
+  static constexpr int kAdSeconds = 2;
+  platform::backend::ModuleSettings BackendModuleSettings() const override {
+    platform::backend::ModuleSettings settings;
+    settings.ads.adSeconds = kAdSeconds;
+    return settings;
+  }
+  void SetUp() override {
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+    ads::rewarded::ResetForTests();
+    VoredWiringTest::SetUp();
+    Global::isAdEnabledFromServer = true;
+  }
+  void TearDown() override {
+    VoredWiringTest::TearDown();
+    ads::rewarded::ResetForTests();
+    ads::manager::ResetForTests();
+    ads::revenue::ResetForTests();
+  }
+  void RunFor(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil([&] { return std::chrono::steady_clock::now() >= until; }, 100000, 1.0f / 60.0f);
+  }
+  // The delivery screen's ad button, the ad screen closed after `seconds`.
+  bool WatchTheDoublingAd(double seconds) {
+    if (!StepUntil([] { return events::vored::ui::VoredEventRewardScreenBase::CanShowAd(); }, 3000)) {
+      ADD_FAILURE() << "no ad ready";
+      return false;
+    }
+    if (!engine::ui::UiDriver::Tap("VoredWatchAdButton")) {
+      ADD_FAILURE() << "no ad button to tap";
+      return false;
+    }
+    if (!StepUntil([] { return adsheet::Shown() != nullptr; }, 2000)) {
+      ADD_FAILURE() << "no ad screen";
+      return false;
+    }
+    RunFor(seconds);
+    if (!engine::ui::UiDriver::Tap("AdSheetClose")) {
+      ADD_FAILURE() << "no close on the ad screen";
+      return false;
+    }
+    return StepUntil([] { return adsheet::Shown() == nullptr; }, 600);
+  }
+};
+
+TEST_F(VoredAdWiringTest, TheDeliveryScreensDoublingAdPaysTwiceOnlyOnceTheBackEndGrantedIt) {
+  events::vored::VoredService* delivery = nullptr;
+  ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
+  ASSERT_TRUE(TheBundleIsOnTheDevice(*delivery));
+  // A delivery of 3 smileys: doubled it reaches the milestone at 5.
+  delivery->manager().SetRewardsAndSmiley(3, 7);
+  const int32_t coins = GameManagerWallet::TC();
+  const int32_t gems = GameManagerWallet::TG();
+  delivery->ShowPopup(contracts::VoredEventPopup::rewardScreen, nullptr);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredWatchAdButton"); }, 120));
+
+  // Closed early: the back end grants nothing and the screen waits as it
+  // was, its ad button free again once the back end answered.
+  ASSERT_TRUE(WatchTheDoublingAd(0.2));
+  auto* screen =
+      events::vored::ui::VoredEventUiManager::Instance().GetPopUpAs<events::vored::ui::VoredEventRewardScreenView>(
+          contracts::VoredEventPopup::rewardScreen);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !screen->adAsked(); }, 600)) << "the back end's answer";
+  EXPECT_TRUE(programtest::Shown("VoredWatchAdButton"));
+  EXPECT_EQ(GameManagerWallet::TC(), coins);
+  EXPECT_TRUE(Open(contracts::VoredEventPopup::rewardScreen));
+
+  // Watched to its end: twice the delivery's coins, once, and the smileys
+  // counted again reach the milestone, booked for its own screen.
+  ASSERT_TRUE(WatchTheDoublingAd(kAdSeconds + 1.0));
+  ASSERT_TRUE(StepUntil([&] { return GameManagerWallet::TC() != coins; }, 600)) << "the doubled claim";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200);
+  EXPECT_EQ(GameManagerWallet::TG(), gems);
+  EXPECT_EQ(Progress().currentMileStoneNum, 6);
+  ASSERT_EQ(Progress().pendingRewards.size(), 1u);
+  EXPECT_EQ(Progress().pendingRewards[0].rewardId, "rg_3");
+  ASSERT_TRUE(StepUntil([] { return !Open(contracts::VoredEventPopup::rewardScreen); }, 900)) << "closed by itself";
+
+  // Opened without the main screen, no bar fills to open the milestone's
+  // screen: the next map entry pays it, and nothing twice.
+  Get<contracts::VoredEvent>().StartProcess();
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+  Get<contracts::VoredEvent>().StartProcess();
+  EXPECT_EQ(GameManagerWallet::TC(), coins + 200) << "paid once";
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5);
+}
+
+// One run of the program on the profile folder, as Run sets it up, without
+// a back end: the event is locked, but what a delivery left waiting is
+// still settled at the next map entry.
+struct ProgramRun {
+  ProgramRun() {
+    backends = programtest::StartHeadlessProgram(engine);
+    // The reward tables the game ships, as the session's start reads them.
+    contracts::Get<contracts::Rewards>().LoadData();
+  }
+  ~ProgramRun() {
+    engine::PlayerPrefs::Commit();
+    engine.Quit();
+  }
+  std::unique_ptr<program::Backends> backends;
+  engine::Engine engine;
+};
+
+class VoredKillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests(
+        {"VoredKillPassword#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+  }
+  void TearDown() override {
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+  }
+  // The profile as a kill at this moment leaves it on the disk.
+  void KilledInto(const testing_support::TempFolder& folder) {
+    engine::PlayerPrefs::Commit();
+    std::filesystem::copy(data_.path(), folder.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+  testing_support::TempFolder data_{"vored-kill"};
+};
+
+TEST_F(VoredKillTest, ADeliveryClaimedOnItsScreenIsPaidOnceWhetherTheGameIsKilledJustBeforeOrJustAfterTheClaim) {
+  testing_support::TempFolder beforeClaim{"vored-kill-before"};
+  testing_support::TempFolder afterClaim{"vored-kill-after"};
+  int32_t coinsBefore = 0;
+  {
+    ProgramRun run;
+    auto* delivery = dynamic_cast<events::vored::VoredService*>(&Get<contracts::VoredEvent>());
+    ASSERT_NE(delivery, nullptr);
+    ASSERT_TRUE(CopyTheBundleToTheDevice(*delivery));
+    delivery->manager().SetRewardsAndSmiley(4, 3);
+    ASSERT_EQ(Progress().pendingRewards.size(), 1u) << "the delivery's reward waits";
+    coinsBefore = GameManagerWallet::TC();
+    KilledInto(beforeClaim);
+
+    delivery->ShowPopup(contracts::VoredEventPopup::rewardScreen, nullptr);
+    ASSERT_TRUE(Open(contracts::VoredEventPopup::rewardScreen));
+    EXPECT_FALSE(Get<contracts::VoredEvent>().OnBack()) << "the back key claims";
+    EXPECT_EQ(GameManagerWallet::TC(), coinsBefore + 100);
+    KilledInto(afterClaim);
+  }
+  const struct {
+    const testing_support::TempFolder* profile;
+    const char* when;
+    int32_t coinsOnStart;
+  } kills[] = {{&beforeClaim, "killed before the claim", coinsBefore},
+               {&afterClaim, "killed after the claim", coinsBefore + 100}};
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.when);
+    Global::ResetForTests();
+    engine::Paths::set_persistentDataPath(kill.profile->path());
+    ProgramRun restarted;
+    EXPECT_EQ(GameManagerWallet::TC(), kill.coinsOnStart);
+    Get<contracts::VoredEvent>().StartProcess();  // the next map entry settles what waited
+    EXPECT_EQ(GameManagerWallet::TC(), coinsBefore + 100);
+    EXPECT_TRUE(Progress().pendingRewards.empty());
+    Get<contracts::VoredEvent>().StartProcess();
+    EXPECT_EQ(GameManagerWallet::TC(), coinsBefore + 100) << "paid once";
+  }
 }
 
 class VoredViewsShot : public programtest::EventViewsShot<VoredWiringTest> {
@@ -298,7 +511,7 @@ class VoredViewsShot : public programtest::EventViewsShot<VoredWiringTest> {
   VoredViewsShot() : EventViewsShot("vored") {}
 };
 
-TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoAndTheMainScreenThroughAnOrder) {
+TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoTheMainScreenThroughAnOrderAndBothRewardScreens) {
   events::vored::VoredService* delivery = nullptr;
   ASSERT_NO_FATAL_FAILURE(delivery = TheDayRunsOnTheMap());
   ASSERT_TRUE(TheBundleIsOnTheDevice(*delivery));
@@ -318,8 +531,18 @@ TEST_P(VoredViewsShot, TheIconTheAnnouncementTheInfoAndTheMainScreenThroughAnOrd
   engine_.StepSeconds(1.0f, 1.0f / 30.0f);
   Shoot("main-delivering");
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("VoredAwaitIdle"); }, 300));
-  Shoot("main-reward");
-  ASSERT_TRUE(Get<contracts::VoredEvent>().OnBack()) << "the reward screen closes over the main screen";
+  engine_.StepSeconds(0.5f, 1.0f / 30.0f);
+  Shoot("delivery-reward");
+  ASSERT_TRUE(ClaimWithoutTheAd());
+  ASSERT_TRUE(StepUntil([] { return !Open(contracts::VoredEventPopup::rewardScreen); }, 600));
+  engine_.StepSeconds(2.0f, 1.0f / 30.0f);
+  Shoot("main-bar-filling");
+  ASSERT_TRUE(StepUntil([] { return Open(contracts::VoredEventPopup::milestoneRewardScreen); }, 600));
+  engine_.StepSeconds(1.0f, 1.0f / 30.0f);
+  Shoot("milestone-reward");
+  ASSERT_TRUE(ClaimWithoutTheAd());
+  ASSERT_TRUE(StepUntil([] { return !Open(contracts::VoredEventPopup::milestoneRewardScreen); }, 600));
+  engine_.StepSeconds(0.5f, 1.0f / 30.0f);
   Shoot("main-waiting");
 }
 

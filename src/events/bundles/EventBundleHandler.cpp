@@ -1,5 +1,6 @@
 #include "events/bundles/EventBundleHandler.h"
 
+#include <string_view>
 #include <utility>
 
 #include "content/bundles/BundleFetch.h"
@@ -92,8 +93,12 @@ void EventBundleHandler::LoadEventBundle(bool loadInBg) {
                          " event's record names no bundle version; nothing is fetched");
     return;
   }
-  const std::string folder = content_bundles::PersistentFile(member_.folder);
-  if (!engine::Directory::Exists(folder)) engine::Directory::CreateDirectory(folder);
+  // The members name their folder with a closing slash, which the persistent
+  // folder refuses as a name: the folder goes without it.
+  std::string_view folderName = member_.folder;
+  while (!folderName.empty() && folderName.back() == '/') folderName.remove_suffix(1);
+  const std::string folder = content_bundles::PersistentFile(folderName);
+  if (!folder.empty() && !engine::Directory::Exists(folder)) engine::Directory::CreateDirectory(folder);
   if (!unit_) {
     unit_ = std::make_shared<Unit>(this);
     unit_->onDone = [this](engine::AssetBundlePtr bundle) { OnDone(std::move(bundle)); };

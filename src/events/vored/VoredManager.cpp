@@ -447,7 +447,7 @@ void VoredManager::SetRewardsAndSmiley(int smilyToGive, int timeSpent) {
   VoredAnalytics::TrackFinishedOrder("success", progress.orderId, smilyToGive);
 }
 
-void VoredManager::Grant(const VoredPendingReward& pending) {
+void VoredManager::Grant(const VoredPendingReward& pending, int multiplier) {
   contracts::Rewards& rewards = contracts::Get<contracts::Rewards>();
   std::vector<contracts::RewardsData> list = rewards.GetRewardData(pending.rewardId);
   if (list.empty()) {
@@ -458,7 +458,7 @@ void VoredManager::Grant(const VoredPendingReward& pending) {
     r.trackingValue = "vored";
     r.trackingValueAttri2 = pending.trackingTag;
   }
-  rewards.GiveRewards(list, false, engine::Vector3{}, true, 1);
+  rewards.GiveRewards(list, false, engine::Vector3{}, true, multiplier);
 }
 
 void VoredManager::DistributePendingRewards() {
@@ -479,8 +479,37 @@ void VoredManager::DistributePendingRewards() {
     const VoredPendingReward next = progress.pendingRewards.front();
     progress.pendingRewards.erase(progress.pendingRewards.begin());
     VoredProgress::SetProgress(progress);
-    Grant(next);
+    Grant(next, 1);
     progress = VoredProgress::Progress();
+  }
+}
+
+std::vector<VoredPendingReward> VoredManager::ClaimPendingRewards(bool milestones, int multiplier) {
+  VoredEventProgressionData progress = VoredProgress::Progress();
+  std::vector<VoredPendingReward> claimed;
+  std::vector<VoredPendingReward> kept;
+  for (const VoredPendingReward& entry : progress.pendingRewards)
+    (entry.isMilestone == milestones ? claimed : kept).push_back(entry);
+  progress.smilyReceived = 0;
+  (milestones ? progress.milestoneRewardToGive : progress.deliveryRewardToGive).clear();
+  // Written off before anything is paid: a second claim, or the next map
+  // entry, finds nothing of it.
+  progress.pendingRewards = std::move(kept);
+  VoredProgress::SetProgress(progress);
+  for (const VoredPendingReward& entry : claimed) Grant(entry, std::max(multiplier, 1));
+  return claimed;
+}
+
+void VoredManager::AddDeliverySmileysAgain() {
+  VoredEventProgressionData progress = VoredProgress::Progress();
+  progress.currentMileStoneNum += progress.smilyReceived;
+  VoredProgress::SetProgress(progress);
+  if (const std::optional<VoredEventMilestoneData> milestone = GetMilestoneReward(progress.currentMileStoneNum)) {
+    progress.milestoneRewardToGive = milestone->mileStoneReward;
+    progress.completedMilestone.push_back(milestone->mileStoneNum);
+    progress.pendingRewards.push_back(
+        {milestone->mileStoneReward, true, "ms_" + std::to_string(progress.completedMilestone.size())});
+    VoredProgress::SetProgress(progress);
   }
 }
 

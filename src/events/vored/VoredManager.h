@@ -103,6 +103,14 @@ class VoredManager {
   std::optional<VoredEventMilestoneData> GetMilestoneReward(int milestone) const;
   int GetTotalMilestoneInCurrentEvent() const;
   void DistributePendingRewards();
+  // The reward screens' claim: every waiting entry of the kind (deliveries
+  // or milestones), each written off and saved before it is paid, times the
+  // multiplier; the screen's reward id and the smileys to show are cleared.
+  // The entries paid, none when nothing of the kind waited.
+  std::vector<VoredPendingReward> ClaimPendingRewards(bool milestones, int multiplier);
+  // The doubling ad on the delivery screen: the delivery's smileys counted
+  // once more, and the milestone that reaches booked after those waiting.
+  void AddDeliverySmileysAgain();
 
   // The full reset's part.
   void OnResetAllPlayerPrefData();
@@ -117,6 +125,8 @@ class VoredManager {
   // Seconds left of the day, and of the running timed step, on each alarm tick.
   engine::Event<int64_t> dayTimer;
   engine::Event<int64_t> stateTimer;
+  // A rewarded ad of the event's placement granted by the back end.
+  engine::Event<> adRewardGranted;
 
  private:
   bool IsOfflineValid() const;
@@ -131,7 +141,7 @@ class VoredManager {
   void StartStateTimer(VoredGamePlayState state);
   void DeleteStateTimer();
   void BookDelivery();
-  void Grant(const VoredPendingReward& pending);
+  void Grant(const VoredPendingReward& pending, int multiplier);
 
   VoredWorld world_;
   VoredAnalytics analytics_;

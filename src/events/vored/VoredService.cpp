@@ -5,6 +5,7 @@
 #include "app/popups/PopUpManager.h"
 #include "events/vored/VoredProgress.h"
 #include "events/vored/VoredViewsPort.h"
+#include "services/ads/rewarded/RewardedAds.h"
 
 namespace events::vored {
 
@@ -53,6 +54,12 @@ void InstallVoredForRun(engine::Engine& engine) {
   // The remote record's handler in place of its stand-in, before the
   // dispatcher resolves it.
   VoredEventFirebaseDataHandler::Register();
+  // The doubling ad pays only once the back end granted it; the open reward
+  // screen hears it from the manager.
+  std::weak_ptr<VoredService> weak = service;
+  ads::rewarded::SetRewardHook(contracts::AdPlacement::Vored, [weak] {
+    if (const auto delivery = weak.lock()) delivery->manager().adRewardGranted.Invoke();
+  });
   engine.SetService<contracts::VoredEvent>(service);
 }
 

@@ -8,8 +8,10 @@
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/StateID.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Layout.h"
 #include "events/streak/ui/StreakEventUi.h"
 #include "events/vored/ui/VoredEventIcon.h"
+#include "events/vored/ui/VoredEventRewards.h"
 #include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUIView.h"
 #include "events/vored/ui/VoredEventUiManager.h"
@@ -114,7 +116,11 @@ VoredEventOrderPreparedUIState* BuildPrepared(engine::Transform* body) {
     ui::Image* plate =
         Panel(Numbered("VoredFood_", i + 1), t, {100, 100}, {-120.0f + 120.0f * i, 60}, palette::kPanelLight);
     auto* food = plate->gameObject()->AddComponent<VoredEventReceivedOrderView>();
-    food->foodIcon = Picture("FoodIcon", T(plate), "", {90, 90}, {0, 0});
+    // The order's food comes in when the order shows; until then no picture.
+    ui::Image* icon = Picture("FoodIcon", T(plate), "VoredFood_00", {90, 90}, {0, 0});
+    icon->set_sprite(nullptr);
+    icon->set_enabled(false);
+    food->foodIcon = icon;
     panel->voredEventReceivedOrderViews.emplace_back(food);
   }
   LocalisedLabel("PreparingLabel", t, "ziggypreparing", {500, 40}, {0, -20}, Style(24));
@@ -142,6 +148,68 @@ VoredEventOrderPreparedUIState* BuildPrepared(engine::Transform* body) {
   return panel;
 }
 
+// A row the reward items line up in, centred.
+engine::Transform* RewardRow(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                             engine::Vector2 at, float spacing) {
+  engine::GameObject* row = Node(name, parent, size, at)->gameObject();
+  auto* layout = row->AddComponent<ui::HorizontalLayoutGroup>();
+  layout->set_spacing(spacing);
+  layout->set_childAlignment(ui::TextAnchor::MiddleCenter);
+  layout->set_childControlWidth(false);
+  layout->set_childControlHeight(false);
+  layout->set_childForceExpandWidth(false);
+  layout->set_childForceExpandHeight(false);
+  return T(row);
+}
+
+// The hidden model of a reward item: the coin or gem and its amount.
+VoredEventRewardView* RewardItem(engine::Transform* parent, float size, int fontSize) {
+  engine::GameObject* item = Node("VoredRewardItem", parent, {size, size + fontSize + 6})->gameObject();
+  auto* view = item->AddComponent<VoredEventRewardView>();
+  view->rewardIcon = Picture("RewardIcon", T(item), "Icon_Coin", {size, size}, {0, (fontSize + 6) / 2.0f});
+  view->txtReward = Label("RewardAmount", T(item), {size + 40, static_cast<float>(fontSize + 6)}, {0, -size / 2 + 2},
+                          Style(fontSize, palette::kText, true));
+  item->SetActive(false);
+  return view;
+}
+
+// The day's smileys along a bar of gift boxes, one per milestone.
+VoredEventProgressBarView* BuildProgressBar(engine::Transform* parent, engine::Vector2 at) {
+  constexpr float kWidth = 560;
+  engine::GameObject* root = Node("VoredProgressBar", parent, {820, 150}, at)->gameObject();
+  auto* bar = root->AddComponent<VoredEventProgressBarView>();
+  // The label and the day's time under the bar: above it the gift boxes
+  // carry their rewards.
+  LocalisedLabel("SmileysToday", T(root), "ziggysmileystoday", {260, 34}, {-200, -72}, Style(22, palette::kText, true));
+  bar->timerTxt = Label("VoredDayTimer", T(root), {240, 34}, {140, -72}, Style(22, palette::kLink, true));
+  Panel("BarBack", T(root), {kWidth, 26}, {-30, -10}, palette::kTrack);
+  ui::Image* fill = Panel("VoredProgressFill", T(root), {kWidth, 26}, {-30, -10}, palette::kGreen);
+  fill->set_type(ui::Image::Type::Filled);
+  fill->set_fillMethod(ui::Image::FillMethod::Horizontal);
+  fill->set_fillAmount(0);
+  bar->progressSlider = fill;
+  Picture("Smiley", T(root), "VoredEvent_Smiley", {44, 44}, {300, -10});
+  bar->progressTxt = Label("VoredSmileyCount", T(root), {90, 40}, {360, -10}, Style(28, palette::kText, true));
+  bar->progressBarSfx =
+      Panel("VoredFillGlow", T(root), {kWidth + 10, 34}, {-30, -10}, {1, 1, 0.6f, 0.35f})->gameObject();
+  bar->smilySfx = Picture("VoredSmileyFlying", T(root), "VoredEvent_Smiley", {40, 40}, {300, 30})->gameObject();
+
+  engine::Transform* boxes = T(Node("VoredGiftBoxes", T(root), {kWidth, 26}, {-30, -10}));
+  bar->giftBoxContainer = boxes;
+  bar->containerWidth = kWidth;
+  engine::GameObject* model = Node("VoredGiftBox", boxes, {80, 110}, {0, 0})->gameObject();
+  auto* box = model->AddComponent<VoredEventGiftBoxView>();
+  box->rangeObj = Panel("Marker", T(model), {4, 34}, {0, 0}, palette::kText)->gameObject();
+  box->giftBoxIcon = Picture("GiftBoxIcon", T(model), "VoredGiftBox_Closed", {52, 52}, {0, 42});
+  box->giftBoxOpened = "VoredGiftBox_Opened";
+  box->milestoneNum = Label("MilestoneNum", T(model), {80, 26}, {0, -32}, Style(20, palette::kText, true));
+  box->rewardParent = RewardRow("Rewards", T(model), {160, 40}, {0, 86}, 4);
+  box->rewardObj = RewardItem(T(model), 24, 14);
+  model->SetActive(false);
+  bar->giftBoxItem = box;
+  return bar;
+}
+
 template <class P>
 P* BuildNote(engine::Transform* body, const std::string& name, State state, const std::string& key) {
   auto* panel = StatePanel<P>(body, name, state);
@@ -150,20 +218,21 @@ P* BuildNote(engine::Transform* body, const std::string& name, State state, cons
 }
 
 engine::GameObject* BuildMainScreen() {
-  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {900, 560});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {900, 700});
   auto* view = c.root->AddComponent<VoredEventMainScreenView>();
-  LocalisedLabel("Title", T(c.panel), "ziggymaintitle", {700, 60}, {0, 240}, Style(34, palette::kText, true));
-  engine::GameObject* number = Node("VoredOrderNumber", T(c.panel), {300, 40}, {-280, 190})->gameObject();
+  LocalisedLabel("Title", T(c.panel), "ziggymaintitle", {700, 60}, {0, 310}, Style(34, palette::kText, true));
+  engine::GameObject* number = Node("VoredOrderNumber", T(c.panel), {300, 40}, {-280, 260})->gameObject();
   number->AddComponent<VoredEventOrderNumView>()->milestoneNum =
       Label("OrderNumber", T(number), {300, 40}, {0, 0}, Style(24, palette::kLink));
   CloseCross(c.panel)->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view),
                                                      &VoredEventUIView::OnPressedCloseBtn);
   ui::Button* info =
-      TextButton("VoredInfoButton", T(c.panel), "ziggyinfobutton", {150, 56}, {330, 190}, palette::kBlue, 24);
+      TextButton("VoredInfoButton", T(c.panel), "ziggyinfobutton", {150, 56}, {330, 260}, palette::kBlue, 24);
   info->onClick.AddPersistentListener(view, &VoredEventMainScreenView::OnPressedInfoBtn);
   view->infoBtn = info;
 
-  engine::Transform* body = T(Node("Orders", T(c.panel), {820, 340}, {0, -40}));
+  engine::Transform* body = T(Node("Orders", T(c.panel), {820, 340}, {0, 50}));
+  BuildProgressBar(T(c.panel), {0, -240});
   view->voredEventGameplayStates = {
       BuildAwait(body),
       BuildNote<VoredEventOrderReceivedUIState>(body, "VoredReceivedState", State::OrderReceivedState, "ziggyneworder"),
@@ -210,17 +279,77 @@ engine::GameObject* BuildInfo() {
   return c.root;
 }
 
-// The plain panel: the template's own name until the screen's art and texts exist.
-engine::GameObject* BuildPanel(K kind) {
-  const std::string_view path = GetPrefabName(kind);
-  PopupCanvas c = MakePopupCanvas(path, kind == K::mainScreen ? kMainSortingOrder : kOverSortingOrder, {720, 400});
-  auto* view = c.root->AddComponent<VoredEventPanelView>();
-  Label("Name", T(c.panel), {640, 60}, {0, 60}, Style(28, palette::kText, true),
-        std::string(path.substr(path.rfind('/') + 1)));
-  ui::Button* ok = TextButton("CloseButton", T(c.panel), "ok", {260, 72}, {0, -120}, palette::kGreen);
-  ok->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view), &VoredEventUIView::OnPressedCloseBtn);
-  CloseCross(c.panel)->onClick.AddPersistentListener(static_cast<VoredEventUIView*>(view),
-                                                     &VoredEventUIView::OnPressedCloseBtn);
+// The buttons of a reward screen: with the ad offer the ad, close and
+// not-now buttons (not-now shown two seconds in), else the one claim button.
+void RewardButtons(VoredEventRewardScreenBase* view, engine::Transform* panel, float y) {
+  ui::Button* ad = TextButton("VoredWatchAdButton", panel, "claimDouble", {260, 72}, {-150, y}, palette::kBlue);
+  ad->onClick.AddPersistentListener(view, &VoredEventRewardScreenBase::OnWatchAdButtonClicked);
+  view->watchAdBtn = ad;
+  // Over the button but not in the way of its tap, which explains itself.
+  ui::Image* grey = Panel("AdGrey", T(ad), {260, 72}, {0, 0}, {0.45f, 0.45f, 0.45f, 0.6f});
+  grey->set_raycastTarget(false);
+  view->btnGreyImage = grey->gameObject();
+  ui::Button* notNow = TextButton("VoredNotNowButton", panel, "claim", {260, 72}, {150, y}, palette::kGreen);
+  notNow->onClick.AddPersistentListener(view, &VoredEventRewardScreenBase::OnNotNowClicked);
+  view->notNowBtn = notNow;
+  ui::Button* claim = TextButton("VoredClaimButton", panel, "claim", {260, 72}, {0, y}, palette::kGreen);
+  claim->onClick.AddPersistentListener(view, &VoredEventRewardScreenBase::OnPressedClaimBtn);
+  view->tapToClaimBtn = claim;
+  for (ui::Button* b : {ad, notNow}) b->gameObject()->SetActive(false);
+  view->toolTip = streakviews::TooltipBubble("VoredAdTooltip", panel, {360, 90}, {-150, y + 90}, 20);
+}
+
+engine::GameObject* BuildRewardScreen() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::rewardScreen), kOverSortingOrder, {720, 480});
+  auto* view = c.root->AddComponent<VoredEventRewardScreenView>();
+  LocalisedLabel("Title", T(c.panel), "ziggyrewardtitle", {640, 60}, {0, 190}, Style(34, palette::kText, true));
+  engine::GameObject* smileys = Node("VoredSmileyReward", T(c.panel), {220, 70}, {0, 110})->gameObject();
+  auto* counter = smileys->AddComponent<VoredEventSmilyRewardView>();
+  Picture("Smiley", T(smileys), "VoredEvent_Smiley", {60, 60}, {-50, 0});
+  counter->txtReward = Label("VoredSmileysEarned", T(smileys), {100, 60}, {40, 0}, Style(36, palette::kText, true));
+  counter->smilyVfx = Panel("Glow", T(smileys), {220, 70}, {0, 0}, {1, 1, 0.6f, 0.3f})->gameObject();
+  view->SmilyRewardView = counter;
+  view->deliveryInfo = Label("VoredDeliveryInfo", T(c.panel), {620, 60}, {0, 40}, Style(24));
+  view->rewardParent = RewardRow("VoredRewards", T(c.panel), {600, 110}, {0, -60}, 30);
+  view->rewardObj = RewardItem(T(c.panel), 70, 26);
+  RewardButtons(view, T(c.panel), -180);
+  ui::Button* cross = CloseCross(c.panel);
+  cross->onClick.AddPersistentListener(static_cast<VoredEventRewardScreenBase*>(view),
+                                       &VoredEventRewardScreenBase::OnCloseButtonClicked);
+  view->customCloseBtn = cross;
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildMilestoneRewardScreen() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::milestoneRewardScreen), kOverSortingOrder, {720, 440});
+  auto* view = c.root->AddComponent<VoredEventMilestoneRewardScreen>();
+  LocalisedLabel("Title", T(c.panel), "ziggymilestonetitle", {640, 60}, {0, 170}, Style(34, palette::kText, true));
+  Picture("GiftBox", T(c.panel), "VoredGiftBox_Opened", {110, 110}, {0, 80});
+  view->rewardParent = RewardRow("VoredRewards", T(c.panel), {600, 110}, {0, -40}, 30);
+  view->rewardObj = RewardItem(T(c.panel), 70, 26);
+  RewardButtons(view, T(c.panel), -160);
+  ui::Button* cross = CloseCross(c.panel);
+  cross->onClick.AddPersistentListener(static_cast<VoredEventRewardScreenBase*>(view),
+                                       &VoredEventRewardScreenBase::OnCloseButtonClicked);
+  view->customCloseBtn = cross;
+  c.root->SetActive(false);
+  return c.root;
+}
+
+engine::GameObject* BuildDownloadPopup() {
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::downloadPopup), kOverSortingOrder, {640, 320});
+  auto* view = c.root->AddComponent<VoredEventDownloadPopup>();
+  engine::GameObject* downloading = Node("Downloading", T(c.panel), {600, 200}, {0, 20})->gameObject();
+  Picture("Vored", T(downloading), "VoredEvent_Vored", {100, 100}, {0, 40});
+  view->progressText =
+      Label("VoredDownloadProgress", T(downloading), {560, 50}, {0, -50}, Style(26, palette::kText, true));
+  view->downloadPanel = downloading;
+  engine::GameObject* offline = Node("NoInternet", T(c.panel), {600, 200}, {0, 20})->gameObject();
+  LocalisedLabel("NoInternetText", T(offline), "noInternetConnection", {560, 60}, {0, 0}, Style(28));
+  offline->SetActive(false);
+  view->noInternetPanel = offline;
+  CloseCross(c.panel)->onClick.AddPersistentListener(view, &VoredEventDownloadPopup::OnCloseButtonTap);
   c.root->SetActive(false);
   return c.root;
 }
@@ -274,8 +403,9 @@ void RegisterVoredViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::mainScreen), &BuildMainScreen);
   RegisterTemplateOnce(GetPrefabName(K::announcementScreen), &BuildAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::infoScreen), &BuildInfo);
-  for (K kind : {K::rewardScreen, K::milestoneRewardScreen, K::downloadPopup})
-    RegisterTemplateOnce(GetPrefabName(kind), [kind] { return BuildPanel(kind); });
+  RegisterTemplateOnce(GetPrefabName(K::rewardScreen), &BuildRewardScreen);
+  RegisterTemplateOnce(GetPrefabName(K::milestoneRewardScreen), &BuildMilestoneRewardScreen);
+  RegisterTemplateOnce(GetPrefabName(K::downloadPopup), &BuildDownloadPopup);
 }
 
 }  // namespace voredviews

@@ -2,8 +2,9 @@
 // The templates of the delivery event's screens, each the root of a popup
 // canvas of its own carrying its screen component, kept hidden so a copy made
 // by VoredEventUiManager shows only when the manager opens it: the main
-// screen with its order panels, the announcement and the info screen, and the
-// plain panel of the kinds whose own screen is not made yet. A template
+// screen with its order panels and the bar of the day's smileys, the
+// announcement, the info screen, the delivery and milestone reward screens
+// and the bundle's download popup. A template
 // already registered under a path is kept. Placeholder art, with Vored's
 // animations standing in as clips of fixed moments.
 //

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -91,7 +92,13 @@ TEST_F(EventBundleHandlerTest, EachEventsBundleComesFromItsAddressIntoItsFileAtI
     ASSERT_EQ(url.rfind(server_->baseUrl(), 0), 0u);
     bundles->Serve(url, bundles->Make({{"Banner", kNew}}));
 
+    // The bundle's folder is made before the fetch: its name went with a
+    // closing slash the persistent folder refused, so no folder was made
+    // and the log told of a refused name and an empty path.
+    const engine::LogCapture log;
     Load(false);
+    EXPECT_FALSE(log.Contains("refused name")) << c.member->folder;
+    EXPECT_FALSE(log.Contains("Cannot create folder")) << c.member->folder;
 
     ASSERT_TRUE(h.bundleData && h.bundleData->isLoaded());
     EXPECT_EQ(Colour("Banner"), kNew);

@@ -1,6 +1,7 @@
 #include "events/vored/ui/VoredEventScreens.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "app/localisation/Localization.h"
@@ -75,8 +76,10 @@ std::string VoredLocalisedText(const std::string& key, int value) {
 }
 
 std::string VoredFoodIconName(int idx) {
-  if (idx < 0 || idx >= VoredEventFirebaseDataHandler::Current().maxFoodAvailable) return {};
-  return "VoredFood_" + std::to_string(idx);
+  if (idx < 0 || idx >= kVoredFoodCatalogueSize) return {};
+  char name[16];
+  std::snprintf(name, sizeof name, "VoredFood_%02d", idx);
+  return name;
 }
 
 // --- The panels ---

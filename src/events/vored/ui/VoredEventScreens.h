@@ -1,5 +1,5 @@
 #pragma once
-// The delivery event's screens beyond the plain panel: the main screen with a
+// The delivery event's screens: the main screen with a
 // panel per order step, the small order views inside those panels, Vored's
 // animation moments, and the announcement and info screens.
 //
@@ -56,8 +56,10 @@ struct VoredEventSignals {
 std::string VoredLocalisedText(const std::string& key);
 std::string VoredLocalisedText(const std::string& key, int value);
 
-// The picture of a food of the event's catalogue ("VoredFood_<id>" for the
-// record's maxFoodAvailable foods); empty past its ends.
+// The food catalogue: a picture per food id the game ships ("VoredFood_00"
+// to "VoredFood_19"); an id outside it has no picture, whatever the served
+// record's maxFoodAvailable asks for.
+inline constexpr int kVoredFoodCatalogueSize = 20;
 std::string VoredFoodIconName(int idx);
 
 // --- The panels of the main screen, one per order step ---

@@ -24,11 +24,4 @@ class VoredEventUIView : public kit::EventView {
   void OnPressedCloseBtn();
 };
 
-// The plain screen of a kind whose own screen is not made yet: its name and
-// a close button; it keeps the kind's showing, callback and back key working
-// until its own class takes the template.
-class VoredEventPanelView : public VoredEventUIView {
-  TRV_COMPONENT(VoredEventPanelView, "Corvane.Tarvello.VoredDeliveryEvent.Model.VoredEventPanelView")
-};
-
 }  // namespace events::vored::ui

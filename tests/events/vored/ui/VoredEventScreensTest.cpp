@@ -22,8 +22,10 @@
 #include "engine/bundle/BundlePacker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "events/streak/ui/StreakEventUi.h"
@@ -31,6 +33,7 @@
 #include "events/vored/VoredService.h"
 #include "events/vored/VoredViewsPort.h"
 #include "events/vored/ui/VoredEventIcon.h"
+#include "events/vored/ui/VoredEventRewards.h"
 #include "events/vored/ui/VoredEventScreens.h"
 #include "events/vored/ui/VoredEventUiManager.h"
 #include "scenes/voredviews/VoredViewTemplates.h"
@@ -223,8 +226,11 @@ TEST_F(VoredEventScreensTest, OpeningOnAReadyOrderDeliversItOnceAndPlaysTheDeliv
   EXPECT_EQ(await->idleView.get()->timerTxt.get()->text(), "01h:00m:00s");
   EXPECT_EQ(Progress().pendingRewards.size(), 1u) << "nothing booked twice";
 
-  // Reopened: the countdown, not the delivery again.
-  ASSERT_TRUE(service_->OnBack());
+  // The back key on the reward screen claims, and it closes by itself;
+  // reopened, the main screen shows the countdown, not the delivery again.
+  EXPECT_FALSE(service_->OnBack()) << "the key claimed and counts as not used";
+  Step(180);
+  EXPECT_FALSE(Open(K::rewardScreen));
   ASSERT_TRUE(service_->OnBack());
   Ui().ShowPopup(K::mainScreen, nullptr);
   EXPECT_TRUE(On(await->idleView));
@@ -321,6 +327,31 @@ TEST_F(VoredEventScreensTest, TheOrderViewsWriteTheNumberTheFoodsAndTheSmileysLe
   VoredProgress::SetProgress(p);
   smileys->StartSmilyStatus();
   EXPECT_EQ(smileys->smilyTxt.get()->text(), "0");
+}
+
+// A picture without its file is drawn as its name in a flat box: the
+// player read "VoredEvent" where Vored should stand, and the foods' names
+// in their plates.
+TEST_F(VoredEventScreensTest, EveryPictureTheScreensAndTheFoodCatalogueNameIsAPackagedFile) {
+  ASSERT_NO_FATAL_FAILURE(TheDayRuns());
+  std::vector<std::string> missing;
+  auto note = [&](const engine::SpritePtr& sprite, const std::string& where) {
+    if (sprite && sprite->isPlaceholder()) missing.push_back(sprite->name() + " (" + where + ")");
+  };
+  for (K kind : {K::mainScreen, K::announcementScreen, K::infoScreen, K::rewardScreen, K::milestoneRewardScreen,
+                 K::downloadPopup}) {
+    VoredEventUIView* view = Ui().LoadPopup(kind);
+    ASSERT_NE(view, nullptr) << KindName(kind);
+    for (engine::ui::Image* image : view->gameObject()->GetComponentsInChildren<engine::ui::Image>(true))
+      note(image->sprite(), std::string(KindName(kind)) + "/" + image->gameObject()->name());
+  }
+  for (int food = 0; food < kVoredFoodCatalogueSize; ++food) {
+    ASSERT_FALSE(VoredFoodIconName(food).empty()) << food;
+    note(engine::Sprites::Get(VoredFoodIconName(food)), "food " + std::to_string(food));
+  }
+  std::string list;
+  for (const std::string& m : missing) list += "\n  " + m;
+  EXPECT_TRUE(missing.empty()) << missing.size() << " pictures have no file:" << list;
 }
 
 TEST_F(VoredEventScreensTest, TheAnnouncementLeadsToTheInfoOnceThenTheMainScreenHoweverItCloses) {
@@ -500,6 +531,48 @@ TEST_F(VoredEventScreensTest, ATapOpensTheDownloadThenTheAnnouncementThenTheInfo
   hud.icon->OnTapIcon();
   EXPECT_TRUE(Open(K::infoScreen));
   EXPECT_FALSE(Open(K::announcementScreen));
+}
+
+// In the window the first tap on the icon left the download popup open over
+// a bundle copy already on the device (its folder refused, the copy opened
+// before the popup listened); a second tap opened the event.
+TEST_F(VoredEventScreensTest, TheFirstTapOpensTheEventFromTheBundlesCopyOnTheDevice) {
+  HudIcon hud = BuildTheHudIcon();
+  ASSERT_NE(hud.icon, nullptr);
+  service_->StartProcess();
+  ASSERT_TRUE(Manager().IsEventActive());
+  std::ofstream(std::filesystem::path(folder_.path()) / "note.txt") << "vored";
+  const engine::BundlePackResult packed = engine::PackFolder(folder_.path());
+  ASSERT_TRUE(packed.ok()) << packed.error;
+  const std::filesystem::path copy = service_->bundle().LocalBundlePath();
+  std::filesystem::create_directories(copy.parent_path());
+  std::ofstream(copy, std::ios::binary)
+      .write(reinterpret_cast<const char*>(packed.bytes.data()), static_cast<std::streamsize>(packed.bytes.size()));
+  service_->bundle().set_LocalBundleVersion(VoredEventFirebaseDataHandler::Current().bundleVersion);
+  ASSERT_FALSE(service_->IsBundleLoaded());
+
+  const engine::LogCapture log;
+  hud.icon->OnTapIcon();
+  Step(3);
+  EXPECT_TRUE(service_->IsBundleLoaded());
+  EXPECT_FALSE(Open(K::downloadPopup)) << "the popup closed by itself";
+  EXPECT_TRUE(Open(K::announcementScreen)) << "and its close opened the event";
+  EXPECT_FALSE(log.Contains("refused name"));
+  EXPECT_FALSE(log.Contains("Cannot create folder"));
+
+  // Offline with no bundle yet, the popup says so and stays until closed by hand.
+  ASSERT_TRUE(Ui().OnBack());
+  while (Ui().OnBack()) {
+  }
+  service_->bundle().bundleData = nullptr;
+  Ui().ShowPopup(K::downloadPopup, [] { ADD_FAILURE() << "closed by hand, nothing opens after it"; });
+  auto* popup = Ui().GetPopUpAs<VoredEventDownloadPopup>(K::downloadPopup);
+  ASSERT_NE(popup, nullptr);
+  service_->bundle().showNoInternetPanel();
+  EXPECT_TRUE(popup->noInternetPanel.get()->activeSelf());
+  EXPECT_FALSE(popup->downloadPanel.get()->activeSelf());
+  popup->OnCloseButtonTap();
+  EXPECT_FALSE(Open(K::downloadPopup));
 }
 
 TEST_F(VoredEventScreensTest, TheConnectionsReturnHasTheEventEvaluatedExactlyOnce) {
