@@ -33,17 +33,15 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace maxiconstreet {
 
-using engine::GameObject;
+using namespace street::kit;
 using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
 
 namespace {
 

@@ -28,15 +28,14 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace orientalstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using namespace street::parts;
+using namespace street::kit;
 
 namespace {
 
