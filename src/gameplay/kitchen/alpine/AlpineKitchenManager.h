@@ -200,6 +200,8 @@ class AlpineKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   void AlpineKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &AlpineKitchenManager::AlpineKitchenManagerUpdate;
   void SwitchInductionLight();
@@ -216,18 +218,12 @@ class AlpineKitchenManager
   void StartPotatoOven();
   // --- Drag, release, fly-back and the dust bin (AlpineKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Serve (AlpineKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  // Enlarges the callouts of `customer` that `item` (the dragged copy) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged copy) would
   // serve; the record names the last one, to shrink it again.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   // --- Timed mission windows, each run by name some seconds after it opened
   void CheckServe3PotSIn5Seconds();
   void CheckNoOfCustomerServedIn7Secs();

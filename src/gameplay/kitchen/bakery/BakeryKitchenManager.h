@@ -143,6 +143,7 @@ class BakeryKitchenManager
   TARVELLO_STREET_KITCHEN_HANDLERS()
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void BakeryKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BakeryKitchenManager::BakeryKitchenManagerUpdate;
   // Times a finished waffle left waiting; runs once per level.
@@ -183,7 +184,6 @@ class BakeryKitchenManager
   // --- Touch down: picking up and placing (BakeryKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
   void SelectItemFromOven(engine::Transform* item);
-  void PutSelectedToTarget(engine::Transform* plate);
   void ChangeSortingOrder();
   void SetCakeBasePlate();
 
@@ -193,7 +193,6 @@ class BakeryKitchenManager
   // --- Drag, release and fly-back (BakeryKitchenDrag.cpp, BakeryKitchenRelease.cpp,
   // BakeryKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget1(engine::Transform* plate);
   bool CheckTableTopForDifferentDishes();
 
   // --- Serve (BakeryKitchenServe.cpp)

@@ -209,6 +209,7 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: the foods on the plate slots and trays show the pictures of their
   // ingredients' levels (run when the kitchen is created).
   // Something held: the first-frame enlargement flag is cleared.
@@ -240,8 +241,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // --- Drag, release and fly-back (BBQKitchenDrag.cpp,
   // BBQKitchenRelease.cpp, BBQKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
   void DestroySelected();
 
   // --- Serve (BBQKitchenServe.cpp)

@@ -221,6 +221,8 @@ class BrazilKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   static int GetMaxValue(int a, int b, int c);
   // ChangeItemSpriteAccordingToUpgradeLevel: every topping on every plate drawn at its ingredient's level.
   void BrazilKitchenManagerUpdate();
@@ -250,14 +252,13 @@ class BrazilKitchenManager
   void SelectItemFromSlab(engine::GameObject* item);
 
   // --- Drag, release and placing (BrazilKitchenTouch.cpp)
-  void PutSelectedToTarget(engine::Transform* plate);
   // The third level's acaraje lesson: see the definitions.
   void ShowAcarajeStepOnPlatedFeijoada();
   void EndAcarajeLesson();
 
   // --- The flight home and its landing (BrazilKitchenFlyBack.cpp); the
   // flight itself is the street-kitchen behaviour's TraverseBack
-  void PutSelectedToTarget1(engine::Transform* plate);
+  // PutSelectedToTarget1: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- Dust bin (BrazilKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
@@ -265,12 +266,8 @@ class BrazilKitchenManager
   // --- Serve (BrazilKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  // Enlarges the callouts of `customer` that `item` (the dragged item) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   // The timed mission windows, each run by name some seconds after it opened.
   void CheckNoOfCustomerServedIn2Secs();
   void CheckServe3PorkIn5Seconds();

@@ -192,6 +192,7 @@ class BreakfastKitchenManager
   TARVELLO_STREET_KITCHEN_HANDLERS()
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   // The plate layers show the pictures of their ingredients' levels (the
   // level's sprite binding calls it once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel() override;
@@ -233,8 +234,6 @@ class BreakfastKitchenManager
   void SelectItemFromSlab(engine::Transform* item);
   // --- Drag, release and fly-back (BreakfastKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
   void DestroySelected();
 
   // --- The dust bin (BreakfastKitchenDustBin.cpp)

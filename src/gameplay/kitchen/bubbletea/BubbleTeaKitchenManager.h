@@ -235,6 +235,7 @@ class BubbleTeaKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: merchandise prices and experience, and the layers already in the glasses.
   // The pick-up pop of a new selection, once per pick-up.
   void BubbleTeaKitchenManagerUpdate();
@@ -266,12 +267,8 @@ class BubbleTeaKitchenManager
   // --- Serve (BubbleTeaKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  // Enlarges the callouts of `customer` that `item` (the dragged copy)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged copy)
   // would serve; the record names the last one enlarged.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   // The three-teas window, run by name 5 s after its first tea.
   void Serve3BubbleTeasOfAnyFlavourIn5Seconds();
 

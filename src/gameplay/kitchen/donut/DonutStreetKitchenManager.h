@@ -245,6 +245,8 @@ class DonutStreetKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // The bought upgradeLevel of an appliance or ingredient of this street, kept
   // within 0 to 3 (no super-chef rule: callers apply it).
   static int GetApplianceUpgradeLevel(int id) { return BoughtApplianceLevel(id); }
@@ -285,11 +287,11 @@ class DonutStreetKitchenManager
   static void IncreaseScale(engine::Transform* obj, float originalScale);
 
   // --- Release and placing (DonutKitchenTouch.cpp)
-  void PutSelectedToTarget(engine::Transform* plate);
+  // PutSelectedToTarget: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- The flight home and its landing (DonutKitchenFlyBack.cpp); the
   // flight itself is the street-kitchen behaviour's TraverseBack
-  void PutSelectedToTarget1(engine::Transform* plate);
+  // PutSelectedToTarget1: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- Dust bin (DonutKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
@@ -297,12 +299,8 @@ class DonutStreetKitchenManager
   // --- Serve (DonutKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  // Enlarges the callouts of `customer` that `item` (the dragged item) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   // The five-second mission window, run by name five seconds after it opened.
   void CheckNoOfCustomerServedIn5Seconds();
   // The windows still open whose check can no longer run (the kitchen goes

@@ -182,6 +182,8 @@ class FishAndChipsKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: every ingredient on every plate place drawn at its ingredient's level.
   // The pick-up sizing, once per pick-up.
   void FishAndChipsKitchenManagerUpdate();
@@ -204,8 +206,6 @@ class FishAndChipsKitchenManager
 
   // --- Drag, release, fly-back and dust bin (FishAndChipsKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
   // Ends the selection: the carried object's scale back, destroyed, the
   // plate places at rest.
   void DestroySelected();
@@ -213,12 +213,8 @@ class FishAndChipsKitchenManager
   // --- Serve (FishAndChipsKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   // Run five seconds after the first cod dish of a window.
   void CheckServe3CodIn5Seconds();
 

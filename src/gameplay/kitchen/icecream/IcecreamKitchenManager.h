@@ -219,6 +219,7 @@ class IcecreamKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: pour time, the maker's body and slots, the pictures of what stands in
   // the fridge and the maker, the candy-floss maker and the dispensers.
   // The held item's sizing while it is in the hand.
@@ -264,13 +265,9 @@ class IcecreamKitchenManager
   // --- Serve (IcecreamKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
-  // Enlarges the callout of `customer` that `item` (the dragged copy) would
+  // CheckProductDelivery: enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  // The same for the drag, which finds the customer and holds the copy as objects.
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
+  // CheckProductDelivery: the same for the drag, which finds the customer and holds the copy as objects.
 
   // Drops the copy in hand: its scale back, destroyed, the hand cleared.
   void DropSelection();

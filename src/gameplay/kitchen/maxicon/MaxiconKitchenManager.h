@@ -127,6 +127,7 @@ class MaxiconKitchenManager
   TARVELLO_STREET_KITCHEN_HANDLERS()
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void MaxiconKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &MaxiconKitchenManager::MaxiconKitchenManagerUpdate;
   // Timed mission windows, each run by name some seconds after its first serve.
@@ -146,12 +147,10 @@ class MaxiconKitchenManager
 
   // --- Touch down: picking up, placing, the dust bin (MaxiconKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
-  void PutSelectedToTarget(engine::Transform* plate);
   void DestroySelected();
 
   // --- Drag, release, the flight home (MaxiconKitchenRelease.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget1(engine::Transform* plate);
   bool CheckTableTopForDifferentDishesl();
   void EnablePlateParticle();
   void DisablePlateParticle();

@@ -166,6 +166,7 @@ class AsianKitchenManager
   TARVELLO_STREET_KITCHEN_HANDLERS()
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   // The plate layers show the pictures of their ingredients' levels (the
   // level's sprite binding calls it once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel() override;
@@ -203,8 +204,6 @@ class AsianKitchenManager
   // --- Drag, release and fly-back (AsianKitchenDrag.cpp,
   // AsianKitchenRelease.cpp, AsianKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
   // A copy destroyed and the plates back to their rest size.
   void DestroySelected();
 

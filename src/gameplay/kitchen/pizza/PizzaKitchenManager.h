@@ -149,6 +149,7 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   TARVELLO_STREET_KITCHEN_HANDLERS()
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void PizzaKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &PizzaKitchenManager::PizzaKitchenManagerUpdate;
   // Every baking, unlocked oven slot with a light shows the green light.
@@ -186,7 +187,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   bool TryCompleteTruffleRefillButtonPress();
   void SelectItemFromSlab(engine::Transform* item);
   void SelectItemFromOven(engine::Transform* item);
-  void PutSelectedToTarget(engine::Transform* plate);
 
   // --- Drag and release (PizzaKitchenDrag.cpp, PizzaKitchenRelease.cpp)
   bool CheckForAllPastaOnPlates();
@@ -194,7 +194,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
 
   // --- Fly-back (PizzaKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
   // A truffle piece taken or sent back finds its piece and shadow marker by

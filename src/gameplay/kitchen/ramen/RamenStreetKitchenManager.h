@@ -281,6 +281,7 @@ class RamenStreetKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: every piece in every bowl and tray drawn at its ingredient's level.
   void RamenStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &RamenStreetKitchenManager::RamenStreetKitchenManagerUpdate;
@@ -307,12 +308,8 @@ class RamenStreetKitchenManager
   void SelectItemFromSlab(engine::GameObject* item);
 
   // --- Drag and release (RamenKitchenTouch.cpp)
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   void PutSelectedToTarget(engine::Transform* dish);
   // Ends the hand: the carried object's scale back, destroyed, the bowls
   // back to their rest size. Nothing with an empty hand.

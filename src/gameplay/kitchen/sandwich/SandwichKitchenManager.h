@@ -194,6 +194,7 @@ class SandwichKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void SandwichKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SandwichKitchenManager::SandwichKitchenManagerUpdate;
   // Every shown dispenser starts filling, and the empty-grill watch starts.
@@ -218,14 +219,12 @@ class SandwichKitchenManager
   void ChangeSortingOrder();
 
   // --- Drag and release (SandwichKitchenDrag.cpp, SandwichKitchenRelease.cpp)
-  // Offers the held ingredient to `plate`.
-  void PutSelectedToTarget(engine::Transform* plate);
+  // PutSelectedToTarget: offers the held ingredient to `plate`.
   // resetSelected: the held copy sent home.
   void DestroySelected();
 
   // --- The flight home and its landing (SandwichKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget1(engine::Transform* plate);
   // EnableItem: the source item given back.
   // The flight home while the result screen is up.
   engine::Routine ResetTraverseBack();

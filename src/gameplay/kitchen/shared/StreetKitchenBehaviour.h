@@ -117,6 +117,24 @@
   void CheckForItemUnlocking(int levelNo);    \
   void ChangeItemSpriteAccordingToUpgradeLevel();
 
+// The release onto a plate place of a kitchen that serves on plates, in the
+// public section: what the hand holds put on `plate` at the release
+// (PutSelectedToTarget) and at the end of its flight home
+// (PutSelectedToTarget1).
+#define TARVELLO_STREET_KITCHEN_PLATE_STEPS()         \
+  void PutSelectedToTarget(engine::Transform* plate); \
+  void PutSelectedToTarget1(engine::Transform* plate);
+
+// The callouts enlarged under a dragged item, in the public section: those
+// of `customer` that `item` would serve, the record naming the last one
+// grown so it can shrink again; the objects' form asks the same of their
+// transforms.
+#define TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()                                                      \
+  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);    \
+  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) { \
+    return CheckProductDelivery(customer->transform(), item->transform());                           \
+  }
+
 // The life-cycle steps every street kitchen adds (claiming the street, the
 // start of the live kitchen, letting the street go), in the protected
 // section; each kitchen defines them in its own files.

@@ -187,6 +187,8 @@ class SpaceStreetKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // The pick-up sizing, once per pick-up (the screen host's frame event).
   void SpaceStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SpaceStreetKitchenManager::SpaceStreetKitchenManagerUpdate;
@@ -197,13 +199,8 @@ class SpaceStreetKitchenManager
   void SelectItemFromSlab(engine::Transform* itemSelected);
 
   // --- Drag and release (SpaceStreetKitchenTouch.cpp)
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void PutSelectedToTarget(engine::Transform* plate);
   void DestroySelected();
   // The plate checks of the missions.
   bool CheckForMainDishMade();
@@ -213,7 +210,6 @@ class SpaceStreetKitchenManager
 
   // --- The flight home and its landing (SpaceStreetKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Serve (SpaceStreetKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callouts of

@@ -237,6 +237,8 @@ class TapasKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // Every shown Fresca dispenser starts filling (the level's goals closed).
   void StartPreparingMainBeverage();
   // clipLength = the fill time of Fresca frescaID (0 to 3); another id
@@ -260,13 +262,8 @@ class TapasKitchenManager
   void SelectItemFromSlab(engine::Transform* item);
 
   // --- Drag and release (TapasKitchenTouch.cpp)
-  // Enlarges the callouts of `customer` that `item` (the dragged item) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void PutSelectedToTarget(engine::Transform* plate);
   // Ends the selection: the carried object's scale back, destroyed, the
   // slabs at rest.
   void DestroySelected();
@@ -276,7 +273,6 @@ class TapasKitchenManager
 
   // --- Flight home and landing (TapasKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Dust bin (TapasKitchenDustBin.cpp)
   // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()

@@ -244,6 +244,7 @@ class WaffleKitchenManager
   TARVELLO_STREET_KITCHEN_HAND_STEPS()
   TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // ChangeItemSpriteAccordingToUpgradeLevel: stations and dishes in the pictures of their levels (also run by the
   // level's sprite binding once it filled the tables).
   void UpdateWaffleSlabAccordingtoUpgrade();
@@ -290,13 +291,9 @@ class WaffleKitchenManager
   // --- Serve (WaffleKitchenServe.cpp)
   // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served (never clears it).
-  // Enlarges the callout of `customer` that `item` (the dragged copy) would
+  // CheckProductDelivery: enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  // The same for the shared drag frame, which hands over the objects.
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
+  // CheckProductDelivery: the same for the shared drag frame, which hands over the objects.
   // The collect-all-coins lesson starts when exactly two coin stacks lie on
   // the counter (three on most streets).
   void CheckAllCoinsCollected();
