@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -302,6 +303,32 @@ struct LevelSource {
 };
 LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
                          const std::string& trayPicture, const LevelSourceNames& names, int street);
+
+// A row of stocks, one per point of a layout station, each handed to the
+// record's lists under the kitchen's names: its sources by level and its
+// pieces by level.
+template <class Record>
+struct LevelSupply {
+  LevelSourceNames names;
+  std::vector<engine::GameObject*> Record::*sources;
+  std::vector<std::vector<engine::GameObject*>> Record::*chunks;
+};
+// Stock `i` of `row` at point i of layout station `at`, drawn as
+// `trayPicture` (LevelSources), its lists put on `out`; what was placed, in
+// the row's order.
+template <class Record>
+std::vector<LevelSource> LevelSupplies(engine::Transform* root, const StreetLayout& L, const std::string& at,
+                                       const std::string& trayPicture, const std::vector<LevelSupply<Record>>& row,
+                                       int street, Record& out) {
+  std::vector<LevelSource> placed;
+  for (size_t i = 0; i < row.size(); ++i) {
+    LevelSource source = LevelSources(root, L, at, static_cast<int>(i), trayPicture, row[i].names, street);
+    out.*row[i].sources = source.sources;
+    out.*row[i].chunks = source.chunks;
+    placed.push_back(std::move(source));
+  }
+  return placed;
+}
 
 // The plate stack "PlateStack" at layout station "plateStack": per upgrade
 // level the stack "PlateChunk_<L>" drawn as `plates[L]` (touchable, hidden);
