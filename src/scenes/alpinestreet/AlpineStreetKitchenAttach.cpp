@@ -20,7 +20,6 @@
 
 namespace alpinestreet {
 
-using street::Hand;
 using K = AlpineKitchenManagerSprites;
 
 namespace {
@@ -87,41 +86,19 @@ void AttachAlpineKitchen(AlpineStreet& street) {
 
   // The sprite tables first: the kitchen's set-up reads them.
   SpriteTables(*k);
-  Hand(k->fryingPanSausageCombination, street.fryingPanSausageCombination);
-  Hand(k->fryingPanRostiCombination, street.fryingPanRostiCombination);
+  TARVELLO_HAND_SAME(*k, street, fryingPanSausageCombination, fryingPanRostiCombination);
 
   // --- Sausage maker, auto-cooker and pans
-  Hand(k->sausageMaker, street.sausageMaker);
-  Hand(k->autoCooker, street.autoCooker);
-  Hand(k->autoCookerImage, street.autoCookerImage);
-  Hand(k->sausageRaw, street.sausageRaw);
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
-  Hand(k->redLightForBratwusrtPan, street.redLightForBratwusrtPan);
-  Hand(k->greenLightForBratwusrtPan, street.greenLightForBratwusrtPan);
-  Hand(k->rostiPan, street.rostiPan);
-  Hand(k->rostiPanParentObj, street.rostiPanParentObj);
-  Hand(k->redLightForRostiPan, street.redLightForRostiPan);
-  Hand(k->greenLightForRostiPan, street.greenLightForRostiPan);
+  TARVELLO_HAND_SAME(*k, street, sausageMaker, autoCooker, autoCookerImage, sausageRaw, fryingPan, fryingPanParentObj,
+                     redLightForBratwusrtPan, greenLightForBratwusrtPan, rostiPan, rostiPanParentObj,
+                     redLightForRostiPan, greenLightForRostiPan);
 
   // --- Plates, the potato plates and the stocks
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->pretzelBunChunk, street.pretzelBunChunk);
-  Hand(k->rostiChunk, street.rostiChunk);
-  Hand(k->ketchupChunk, street.ketchupChunk);
-  Hand(k->mustardChunk, street.mustardChunk);
-  Hand(k->curryChunk, street.curryChunk);
-  Hand(k->cheeseChunk, street.cheeseChunk);
-  Hand(k->sauerkrautChunk, street.sauerkrautChunk);
-  Hand(k->ketchupShadow, street.ketchupShadow);
-  Hand(k->mustardsauceShadow, street.mustardsauceShadow);
-  Hand(k->currysauceShadow, street.currysauceShadow);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, appetizerPlates, pretzelBunChunk, rostiChunk, ketchupChunk, mustardChunk,
+                     curryChunk, cheeseChunk, sauerkrautChunk, ketchupShadow, mustardsauceShadow, currysauceShadow);
 
   // --- Schorle, fondue, the cake and the bin
-  Hand(k->schorleChunk, street.schorleChunk);
-  Hand(k->chocolateFondueChunk, street.chocolateFondueChunk);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, schorleChunk, chocolateFondueChunk, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

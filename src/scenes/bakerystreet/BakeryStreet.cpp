@@ -32,16 +32,14 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace bakerystreet {
 
-using engine::GameObject;
+using namespace street::kit;
 using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
 
 namespace {
 

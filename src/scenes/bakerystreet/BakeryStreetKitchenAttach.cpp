@@ -75,30 +75,10 @@ void AttachBakeryKitchen(BakeryStreet& street) {
   auto* k = street.kitchenObject->AddComponent<BakeryKitchenManager>();
 
   // --- Stations
-  Hand(k->plateParticleObject, street.plateParticleObject);
-  Hand(k->pastaReadyParticleObject, street.pastaReadyParticleObject);
-  Hand(k->pizzaOven, street.pizzaOven);
-  Hand(k->ovenRedLight, street.ovenRedLight);
-  Hand(k->ovenGreenLight, street.ovenGreenLight);
-  Hand(k->squareCakeBase, street.squareCakeBase);
-  Hand(k->roundCakeBase, street.roundCakeBase);
-  Hand(k->butterCream, street.butterCream);
-  Hand(k->glaze, street.glaze);
-  Hand(k->strawberry, street.strawberry);
-  Hand(k->pineapple, street.pineapple);
-  Hand(k->cherry, street.cherry);
-  Hand(k->kiwi, street.kiwi);
-  Hand(k->butterCreamChunk, street.butterCreamChunk);
-  Hand(k->glazeChunk, street.glazeChunk);
-  Hand(k->strawberryChunk, street.strawberryChunk);
-  Hand(k->pineappleChunk, street.pineappleChunk);
-  Hand(k->cherryChunk, street.cherryChunk);
-  Hand(k->kiwiChunk, street.kiwiChunk);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->refillSpecialItem2, street.refillSpecialItem2);
-  Hand(k->donutTray, street.donutTray);
-  Hand(k->donutDeliverySprite, street.donutDeliverySprite);
+  TARVELLO_HAND_SAME(*k, street, plateParticleObject, pastaReadyParticleObject, pizzaOven, ovenRedLight, ovenGreenLight,
+                     squareCakeBase, roundCakeBase, butterCream, glaze, strawberry, pineapple, cherry, kiwi,
+                     butterCreamChunk, glazeChunk, strawberryChunk, pineappleChunk, cherryChunk, kiwiChunk,
+                     appetizerRaw, appetizerPlates, refillSpecialItem2, donutTray, donutDeliverySprite);
   // A cake's pictures, drawn over a plate's cake at the plate's size.
   // Under the names the street's art table gives them, else the kitchen's own.
   const KitchenArt& art = KitchenArt::ForStreet(kStreet);

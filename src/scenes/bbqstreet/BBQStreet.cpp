@@ -24,21 +24,17 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
-#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace bbqstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
-namespace stations = street::stations;
+using namespace street::kit;
 
 namespace {
 
@@ -52,39 +48,40 @@ constexpr float kPlateScale = 1.0f;
 // A plate dish's scale in an order callout (deliveryItemOrignalScale[0]).
 constexpr float kDishCalloutScale = 0.7f;
 
-// One supply of upgrade level L: "<prefix><L>", drawn as
-// "<word><suffix><L>" on its stand; `id` its ingredient, or its product for
-// merchandise.
-struct SupplySpec {
-  int id;
-  const char* prefix;
-  const char* word;
-  const char* suffix;
-  std::vector<GameObject*> BBQStreet::*supply;
-  LevelObjects BBQStreet::*chunk;
-};
-// The side supplies in the order of layout station "sideSupplies".
-const SupplySpec kSides[] = {
-    {Ingredients::Ingredient_BBQ_MashedPotato, "MashedPotato_", "MashedPotato", "_OnTray_", &BBQStreet::mashedPotato,
+// The side supplies in the order of layout station "sideSupplies": per
+// upgrade level L the supply "<prefix><L>", drawn as "<word><suffix><L>" on
+// its stand.
+const std::vector<stations::LevelSupply<BBQStreet>> kSides = {
+    {{Ingredients::Ingredient_BBQ_MashedPotato, "MashedPotato_", "MashedPotato", "_OnTray_"},
+     &BBQStreet::mashedPotato,
      &BBQStreet::mashedPotatoChunk},
-    {Ingredients::Ingredient_BBQ_HushPuppies, "HushPuppies_", "HushPuppies", "_OnTray_", &BBQStreet::hushPuppies,
+    {{Ingredients::Ingredient_BBQ_HushPuppies, "HushPuppies_", "HushPuppies", "_OnTray_"},
+     &BBQStreet::hushPuppies,
      &BBQStreet::hushPuppiesChunk},
-    {Ingredients::Ingredient_BBQ_BackedBeans, "BakedBeans_", "BakedBeans", "_OnTray_", &BBQStreet::bakedBeans,
+    {{Ingredients::Ingredient_BBQ_BackedBeans, "BakedBeans_", "BakedBeans", "_OnTray_"},
+     &BBQStreet::bakedBeans,
      &BBQStreet::bakedBeansChunk},
-    {Ingredients::Ingredient_BBQ_ArtisanBread, "Bread_", "ArtisanBread", "_OnPlate_", &BBQStreet::bread,
+    {{Ingredients::Ingredient_BBQ_ArtisanBread, "Bread_", "ArtisanBread", "_OnPlate_"},
+     &BBQStreet::bread,
      &BBQStreet::breadChunk},
-    {Ingredients::Ingredient_BBQ_GrilledCorn, "GrilledCorn_", "GrilledCorn", "_OnPlate_", &BBQStreet::grilledCorn,
+    {{Ingredients::Ingredient_BBQ_GrilledCorn, "GrilledCorn_", "GrilledCorn", "_OnPlate_"},
+     &BBQStreet::grilledCorn,
      &BBQStreet::GrilledCornChunk},
-    {Ingredients::Ingredient_BBQ_GrilledZucchini, "GrilledZucchini_", "GrilledZucchini", "_OnPlate_",
-     &BBQStreet::grilledZuchhini, &BBQStreet::grilledZucchiniChunk},
+    {{Ingredients::Ingredient_BBQ_GrilledZucchini, "GrilledZucchini_", "GrilledZucchini", "_OnPlate_"},
+     &BBQStreet::grilledZuchhini,
+     &BBQStreet::grilledZucchiniChunk},
 };
-// The merchandise in the order of layout station "merchandise".
-const SupplySpec kMerchandise[] = {
-    {Products::CottonCandy, "CottonCandy_", "CottonCandy", "_Delivery_", &BBQStreet::cottonCandy,
-     &BBQStreet::cottonCandyChunk},
-    {Products::Lollipop, "Lollipop_", "Lollipop", "_Delivery_", &BBQStreet::lollipop, &BBQStreet::lollipopChunk},
-    {Products::Mugs, "Mug_", "Mug", "_Delivery_", &BBQStreet::mugs, &BBQStreet::mugsChunk},
-    {Products::Caps, "Cap_", "Cap", "_Delivery_", &BBQStreet::caps, &BBQStreet::capsChunk},
+// The merchandise in the order of layout station "merchandise": a
+// merchandise item is a product, its price and experience set with the
+// bought level.
+const std::vector<stations::LevelSupply<BBQStreet>> kMerchandise = {
+    {{-1, "CottonCandy_", "CottonCandy", "_Delivery_"},
+     &BBQStreet::cottonCandy,
+     &BBQStreet::cottonCandyChunk,
+     Products::CottonCandy},
+    {{-1, "Lollipop_", "Lollipop", "_Delivery_"}, &BBQStreet::lollipop, &BBQStreet::lollipopChunk, Products::Lollipop},
+    {{-1, "Mug_", "Mug", "_Delivery_"}, &BBQStreet::mugs, &BBQStreet::mugsChunk, Products::Mugs},
+    {{-1, "Cap_", "Cap", "_Delivery_"}, &BBQStreet::caps, &BBQStreet::capsChunk, Products::Caps},
 };
 
 // The foods of a plate's or a tray's "Item": its name and ingredient.
@@ -289,17 +286,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
     }
   }
 
-  // A supply per level on its stand, shown with its level's decoration.
-  // `ingredient`: the supply's IngredientDetails id (-1 for merchandise).
-  stations::LevelSource Supply(const std::string& at, int index, const SupplySpec& spec, int ingredient,
-                               const std::string& stand) {
-    stations::LevelSource source = stations::LevelSources(root_->transform(), L_, at, index, stand,
-                                                          {ingredient, spec.prefix, spec.word, spec.suffix}, kStreet);
-    out_.*spec.supply = source.sources;
-    out_.*spec.chunk = source.chunks;
-    return source;
-  }
-
   void Supplies() {
     // The raw pork chops: a touch puts one on a free grill.
     const stations::LevelSource raw =
@@ -307,29 +293,25 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
                                {Ingredients::Ingredient_BBQ_PorkChops, "PorkChopsRaw_", "PorkChops", "_Raw_"}, kStreet);
     out_.porkChopsRaw = raw.sources;
     out_.porkChopChunk = raw.chunks;
-    for (size_t s = 0; s < std::size(kSides); ++s) {
-      const stations::LevelSource side =
-          Supply("sideSupplies", static_cast<int>(s), kSides[s], kSides[s].id, "SideStand");
-      if (kSides[s].id != Ingredients::Ingredient_BBQ_BackedBeans) continue;
-      // The beans' pot and the steam over it draw above a carried copy.
-      const Vector2 size = L_.WorldSize("sideSupplies");
-      for (GameObject* beans : side.sources) {
-        GameObject* pot = Local("Pot", beans->transform(), {0, 0, 0});
-        Draw(pot, Art("BakedBeans_Pot", Scaled(size, 0.5f)), stations::kPieceOrder);
-        GameObject* steam = Local("Steam", pot->transform(), {0, 0.2f * size.y, 0});
-        Draw(steam, Art("BakedBeans_Steam", Scaled(size, 0.3f)), stations::kPieceOrder + 1);
-      }
+    stations::LevelSupplies(root_->transform(), L_, "sideSupplies", "SideStand", kSides, kStreet, out_,
+                            [this](size_t s, const stations::LevelSource& side) {
+                              if (kSides[s].names.id == Ingredients::Ingredient_BBQ_BackedBeans) BeansPots(side);
+                            });
+  }
+
+  // The beans' pot and the steam over it draw above a carried copy.
+  void BeansPots(const stations::LevelSource& beansSupply) {
+    const Vector2 size = L_.WorldSize("sideSupplies");
+    for (GameObject* beans : beansSupply.sources) {
+      GameObject* pot = Local("Pot", beans->transform(), {0, 0, 0});
+      Draw(pot, Art("BakedBeans_Pot", Scaled(size, 0.5f)), stations::kPieceOrder);
+      GameObject* steam = Local("Steam", pot->transform(), {0, 0.2f * size.y, 0});
+      Draw(steam, Art("BakedBeans_Steam", Scaled(size, 0.3f)), stations::kPieceOrder + 1);
     }
   }
 
   void Merchandise() {
-    for (size_t m = 0; m < std::size(kMerchandise); ++m) {
-      const SupplySpec& spec = kMerchandise[m];
-      const stations::LevelSource stand = Supply("merchandise", static_cast<int>(m), spec, -1, "MerchandiseStand");
-      // A merchandise item is a product: its price and experience are set
-      // with the bought level.
-      for (GameObject* item : stand.sources) item->AddComponent<ProductDetails>()->ID = spec.id;
-    }
+    stations::LevelSupplies(root_->transform(), L_, "merchandise", "MerchandiseStand", kMerchandise, kStreet, out_);
   }
 
   void RootBeer() {

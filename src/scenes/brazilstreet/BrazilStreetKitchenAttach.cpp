@@ -21,7 +21,6 @@
 
 namespace brazilstreet {
 
-using street::Hand;
 using K = BrazilKitchenManagerSprites;
 using P = BrazilKitchenManagerSprites::PorkingSprite;
 
@@ -77,30 +76,15 @@ void AttachBrazilKitchen(BrazilStreet& street) {
   SpriteTables(*k);
 
   // --- Plates, prep table and stove
-  Hand(k->preparationPan, street.preparationPan);
-  Hand(k->prepPanLock, street.prepPanLock);
-  Hand(k->brothChunk, street.brothChunk);
-  Hand(k->porkChunk, street.porkChunk);
-  Hand(k->beansChunk, street.beansChunk);
-  Hand(k->stove, street.stove);
-  Hand(k->fryingPan, street.fryingPan);
+  TARVELLO_HAND_SAME(*k, street, preparationPan, prepPanLock, brothChunk, porkChunk, beansChunk, stove, fryingPan);
   k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
 
   // --- Food warmer, acaraje and toppings
-  Hand(k->storage, street.storage);
-  Hand(k->deepFryer, street.deepFryer);
-  Hand(k->cookedAcarajeObject, street.cookedAcarajeObject);
-  Hand(k->AcarajePlates, street.AcarajePlates);
-  Hand(k->AcarajePlatesLock, street.AcarajePlatesLock);
-  Hand(k->vatapaChunk, street.vatapaChunk);
-  Hand(k->orangesChunk, street.orangesChunk);
-  Hand(k->salsaChunk, street.salsaChunk);
-  Hand(k->chardChunk, street.chardChunk);
+  TARVELLO_HAND_SAME(*k, street, storage, deepFryer, cookedAcarajeObject, AcarajePlates, AcarajePlatesLock, vatapaChunk,
+                     orangesChunk, salsaChunk, chardChunk);
 
   // --- One-pot shrimp, papaya cream and the bin
-  Hand(k->onePotShrimpPan, street.onePotShrimpPan);
-  Hand(k->papyaCreamTray, street.papyaCreamTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, onePotShrimpPan, papyaCreamTray, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

@@ -29,17 +29,14 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace breakfaststreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using namespace street::parts;
-namespace stations = street::stations;
-namespace pans = street::pans;
+using namespace street::kit;
 
 namespace {
 
@@ -84,11 +81,18 @@ const std::vector<pans::PanGroup> kMainPans = {
 constexpr int kPansPerKind = 4;
 
 // The sides' stocks: fried tomatoes, toast, baked beans; each source drawn
-// as the side lies on a plate.
-const stations::LevelSourceNames kSides[] = {
-    {Ingredients::Ingredient_Breakfast_FriedTomatoes, "Tomatoes_", "FriedTomatoes"},
-    {Ingredients::Ingredient_Breakfast_Toast, "Toast_", "Toast"},
-    {Ingredients::Ingredient_Breakfast_Bakedbeans, "Beans_", "BakedBeans"},
+// as the side lies on a plate. Baked beans are shown once unlocked, every
+// side at the bought level.
+const std::vector<stations::LevelSupply<BreakfastStreet>> kSides = {
+    {{Ingredients::Ingredient_Breakfast_FriedTomatoes, "Tomatoes_", "FriedTomatoes"},
+     &BreakfastStreet::tomatoesFry,
+     &BreakfastStreet::friedTomatoesChunk},
+    {{Ingredients::Ingredient_Breakfast_Toast, "Toast_", "Toast"},
+     &BreakfastStreet::toast,
+     &BreakfastStreet::toastChunk},
+    {{Ingredients::Ingredient_Breakfast_Bakedbeans, "Beans_", "BakedBeans"},
+     &BreakfastStreet::bakedBeans,
+     &BreakfastStreet::bakedbeanChunk},
 };
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
@@ -168,17 +172,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
     out_.plateChunk = stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
 
-  void Sides() {
-    std::vector<GameObject*>* lists[] = {&out_.tomatoesFry, &out_.toast, &out_.bakedBeans};
-    LevelObjects* chunks[] = {&out_.friedTomatoesChunk, &out_.toastChunk, &out_.bakedbeanChunk};
-    for (int t = 0; t < 3; ++t) {
-      // Baked beans are shown once unlocked, every side at the bought level.
-      const stations::LevelSource source =
-          stations::LevelSources(root_->transform(), L_, "sideStocks", t, "SideBowl", kSides[t], kStreet);
-      *lists[t] = source.sources;
-      *chunks[t] = source.chunks;
-    }
-  }
+  void Sides() { stations::LevelSupplies(root_->transform(), L_, "sideStocks", "SideBowl", kSides, kStreet, out_); }
 
   void Pans() {
     const pans::PanRow row =

@@ -67,36 +67,20 @@ void AttachBreakfastKitchen(BreakfastStreet& street) {
   Table(k->fryingPanSprites, k->fryingPanSpritesName, street.fryingPanSprites);
   Single(k->shadowGlassSprites, k->shadowGlassSpritesName, street.shadowGlassSprites);
   Single(k->storageEggSprites, k->storageEggSpritesName, street.storageEggSprites);
-  Hand(k->fryingPanEggCombination, street.fryingPanEggCombination);
-  Hand(k->fryingPanBaconCombination, street.fryingPanBaconCombination);
-  Hand(k->fryingPanSausageCombination, street.fryingPanSausageCombination);
+  TARVELLO_HAND_SAME(*k, street, fryingPanEggCombination, fryingPanBaconCombination, fryingPanSausageCombination);
 
   // --- Plates, pans and sides
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->eggChunk, street.eggChunk);
-  Hand(k->baconChunk, street.baconChunk);
-  Hand(k->sausageChunk, street.sausageChunk);
-  Hand(k->friedTomatoesChunk, street.friedTomatoesChunk);
-  Hand(k->toastChunk, street.toastChunk);
-  Hand(k->bakedbeanChunk, street.bakedbeanChunk);
-  Hand(k->tomatoesFry, street.tomatoesFry);
-  Hand(k->toast, street.toast);
-  Hand(k->bakedBeans, street.bakedBeans);
-  Hand(k->fryingPan, street.fryingPan);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, eggChunk, baconChunk, sausageChunk, friedTomatoesChunk, toastChunk,
+                     bakedbeanChunk, tomatoesFry, toast, bakedBeans, fryingPan);
   if (street.fryingPanParentObj) k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
   Hand(k->ingredientCookable, street.ingredientCookable);
   Hand(k->autoCooker, street.autoCookerObject);
 
   // --- The hot plate, the pancakes, the pastry and the bin
-  Hand(k->storage, street.storage);
-  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
+  TARVELLO_HAND_SAME(*k, street, storage, foodWarmerSpriteRendrer);
   k->storageItemScale = PerPlace(street.storageItemScale);
   k->storageItemTargetScale = PerPlace(street.storageItemTargetScale);
-  Hand(k->stewPot, street.stewPot);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->danishPastryTray, street.danishPastryTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, stewPot, appetizerRaw, appetizerPlates, danishPastryTray, refillSpecialItem);
   // What may be left at the level's end besides plates, pans and the hot
   // plate: juice in a glass, a pancake on its plate.
   Hand(k->smoothiesForCheckMission, street.juiceGlasses);

@@ -31,17 +31,14 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/bubbleteastreet/BubbleTeaStreetArt.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace bubbleteastreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
+using namespace street::kit;
 using K = BubbleTeaKitchenManager;
-using namespace street::parts;
-namespace stations = street::stations;
 
 namespace {
 

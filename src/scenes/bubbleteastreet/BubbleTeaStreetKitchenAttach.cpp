@@ -33,26 +33,13 @@ void AttachBubbleTeaKitchen(BubbleTeaStreet& street) {
   Hand(k->pretzelOvenMaker, street.pretzelOvenMaker);
 
   // --- Glass places and the glass stack
-  Hand(k->glass, street.glass);
-  Hand(k->glassShadow, street.glassShadow);
-  Hand(k->glassChunk, street.glassChunk);
-  Hand(k->tableTopLockobj, street.tableTopLockobj);
+  TARVELLO_HAND_SAME(*k, street, glass, glassShadow, glassChunk, tableTopLockobj);
 
   // --- Juices, toppings, merchandise
-  Hand(k->blueberry_BlackberryChunk, street.blueberry_BlackberryChunk);
-  Hand(k->coconut_VanilaChunk, street.coconut_VanilaChunk);
-  Hand(k->strawberry_RaspberryChunk, street.strawberry_RaspberryChunk);
-  Hand(k->taro_LavenderChunk, street.taro_LavenderChunk);
-  Hand(k->lime_MatchaChunk, street.lime_MatchaChunk);
-  Hand(k->mango_PassionFruitChunk, street.mango_PassionFruitChunk);
-  Hand(k->ingredientlockobj, street.ingredientlockobj);
-  Hand(k->whippedCreameChunk, street.whippedCreameChunk);
-  Hand(k->fruit_GarnishChunk, street.fruit_GarnishChunk);
-  Hand(k->whipperedcreamSpoonOnIcecream, street.whipperedcreamSpoonOnIcecream);
-  Hand(k->cupChunk, street.cupChunk);
-  Hand(k->lolipopChunk, street.lolipopChunk);
-  Hand(k->popcornChunk, street.popcornChunk);
-  Hand(k->baloonChunk, street.baloonChunk);
+  TARVELLO_HAND_SAME(*k, street, blueberry_BlackberryChunk, coconut_VanilaChunk, strawberry_RaspberryChunk,
+                     taro_LavenderChunk, lime_MatchaChunk, mango_PassionFruitChunk, ingredientlockobj,
+                     whippedCreameChunk, fruit_GarnishChunk, whipperedcreamSpoonOnIcecream, cupChunk, lolipopChunk,
+                     popcornChunk, baloonChunk);
 
   // --- Fortune cookies, the dust bin, the callouts
   Hand(k->refillSpecialItem, street.refillSpecialItem);

@@ -137,30 +137,21 @@ void AttachDonutKitchen(DonutStreet& street) {
 
   // --- Plates and the donut maker
   k->plateChunk = Chunks(street.plateChunk);
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanLock, street.fryingPanLock);
-  Hand(k->fryingPanOpenLid, street.fryingPanOpenLid);
-  Hand(k->fryingPanCloseLid, street.fryingPanCloseLid);
-  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
-  Hand(k->ingredientCookable, street.ingredientCookable);
+  TARVELLO_HAND_SAME(*k, street, fryingPan, fryingPanLock, fryingPanOpenLid, fryingPanCloseLid, fryingPanParentObj,
+                     ingredientCookable);
 
   // --- Cutters, batter and toppings
-  Hand(k->donutCutterObj, street.donutCutterObj);
-  Hand(k->donutCutterLock, street.donutCutterLock);
-  Hand(k->donutCutterBatterRaw, street.donutCutterBatterRaw);
+  TARVELLO_HAND_SAME(*k, street, donutCutterObj, donutCutterLock, donutCutterBatterRaw);
   k->donutBatterChunk = Chunks(street.donutBatterChunk);
   k->sprinklesChunk = Chunks(street.sprinklesChunk);
   Hand(k->sprinklesChunkShadow, street.sprinklesChunkShadow);
   k->marshmallowChunk = Chunks(street.marshmallowChunk);
   Hand(k->marshmallowChunkShadow, street.marshmallowChunkShadow);
   k->macaronChunk = Chunks(street.macaronChunk);
-  Hand(k->macaronShadow, street.macaronShadow);
-  Hand(k->macaronOnBowlSpoon, street.macaronOnBowlSpoon);
+  TARVELLO_HAND_SAME(*k, street, macaronShadow, macaronOnBowlSpoon);
 
   // --- Hot chocolate, donut holes and the fridge
-  Hand(k->deepFryer, street.deepFryer);
-  Hand(k->hotChocolate, street.hotChocolate);
-  Hand(k->donutHolesPan, street.donutHolesPan);
+  TARVELLO_HAND_SAME(*k, street, deepFryer, hotChocolate, donutHolesPan);
   for (const FridgeLevel& level : street.donutFridgeObjs) {
     DonutFridge fridge;
     fridge.mainObject = level.mainObject;
@@ -170,12 +161,10 @@ void AttachDonutKitchen(DonutStreet& street) {
   }
   for (engine::Transform* place : street.storage)
     k->storage.emplace_back(place->gameObject()->GetComponent<engine::BoxCollider>());
-  Hand(k->storageLock, street.storageLock);
-  Hand(k->storageParticle, street.storageParticle);
+  TARVELLO_HAND_SAME(*k, street, storageLock, storageParticle);
 
   // --- Cheesecake bars and the bin
-  Hand(k->cheesecakeBarsTray, street.cheesecakeBarsTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, cheesecakeBarsTray, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

@@ -26,18 +26,14 @@
 #include "gameplay/kitchen/festival/RVFCaribbeanKitchenManager.h"
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace festivalstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
-namespace stations = street::stations;
-namespace pans = street::pans;
+using namespace street::kit;
 using K = RVFCaribbeanKitchenManager;
 
 namespace {

@@ -16,7 +16,6 @@
 
 namespace festivalstreet {
 
-using street::Hand;
 using namespace street::parts;
 
 namespace {
@@ -75,27 +74,10 @@ void AttachFestivalKitchen(FestivalStreet& street) {
   FillSpriteTables(kStreet, static_cast<S&>(*k), kMachineTables, street.layout.WorldSize("sorrelMachines"));
   OxtailLooks(*k, street);
 
-  Hand(k->plateChunkObj, street.plateChunkObj);
-  Hand(k->sideTray, street.sideTray);
-  Hand(k->sideTrayLock, street.sideTrayLock);
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->topLid, street.topLid);
-  Hand(k->roastFish, street.roastFish);
-  Hand(k->jerkFishPlates, street.jerkFishPlates);
-  Hand(k->barbieFry, street.barbieFry);
-  Hand(k->barbiePlates, street.barbiePlates);
-  Hand(k->juicerTapSpriteRenderer, street.juicerTapSpriteRenderer);
-  Hand(k->oxtailChunk, street.oxtailChunk);
-  Hand(k->mannishWaterChunk, street.mannishWaterChunk);
-  Hand(k->callalooChunk, street.callalooChunk);
-  Hand(k->fishTeaChunk, street.fishTeaChunk);
-  Hand(k->jerkSauceChunk, street.jerkSauceChunk);
-  Hand(k->riceChunk, street.riceChunk);
-  Hand(k->butterBeanChunk, street.butterBeanChunk);
-  Hand(k->gummyFishChunk, street.gummyFishChunk);
-  Hand(k->AckeeChunk, street.AckeeChunk);
-  Hand(k->candyStickChunk, street.candyStickChunk);
-  Hand(k->cherimoyaChunk, street.cherimoyaChunk);
+  TARVELLO_HAND_SAME(*k, street, plateChunkObj, sideTray, sideTrayLock, fryingPan, topLid, roastFish, jerkFishPlates,
+                     barbieFry, barbiePlates, juicerTapSpriteRenderer, oxtailChunk, mannishWaterChunk, callalooChunk,
+                     fishTeaChunk, jerkSauceChunk, riceChunk, butterBeanChunk, gummyFishChunk, AckeeChunk,
+                     candyStickChunk, cherimoyaChunk);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

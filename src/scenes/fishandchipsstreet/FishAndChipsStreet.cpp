@@ -33,17 +33,14 @@
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "gameplay/level/sprites/FishAndChipsKitchenManagerSprites.h"
 #include "gameplay/level/sprites/SpriteHolders.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace fishandchipsstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using namespace street::parts;
-namespace stations = street::stations;
-namespace pans = street::pans;
+using namespace street::kit;
 
 namespace {
 

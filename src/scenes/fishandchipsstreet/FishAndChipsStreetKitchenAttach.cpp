@@ -17,56 +17,24 @@
 
 namespace fishandchipsstreet {
 
-using street::Hand;
-
 void AttachFishAndChipsKitchen(FishAndChipsStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<FishAndChipsKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  Hand(k->fryingPanSprites, street.fryingPanSprites);
-  Hand(k->plateSprites, street.plateSprites);
-  Hand(k->codCookedSprites, street.codCookedSprites);
-  Hand(k->ketchupSprite, street.ketchupSprite);
-  Hand(k->ketchupDeliverySprite, street.ketchupDeliverySprite);
-  Hand(k->mustaredSprites, street.mustaredSprites);
-  Hand(k->mustaredDeliverySprites, street.mustaredDeliverySprites);
-  Hand(k->mushyBeansDeliverySprites, street.mushyBeansDeliverySprites);
-  Hand(k->ciderDeliverySprites, street.ciderDeliverySprites);
-  Hand(k->cherryTratDeliverySprite, street.cherryTratDeliverySprite);
-  Hand(k->crumpetShadow, street.crumpetShadow);
-  Hand(k->ciderShadow, street.ciderShadow);
-  Hand(k->ciderShadowCallout, street.ciderShadowCallout);
-  Hand(k->CodOnPlateShadow, street.CodOnPlateShadow);
-  Hand(k->cherryTartShadow, street.cherryTartShadow);
-  Hand(k->beerbatter, street.beerbatter);
-  Hand(k->fryingPanCodCombination, street.fryingPanCodCombination);
+  TARVELLO_HAND_SAME(*k, street, fryingPanSprites, plateSprites, codCookedSprites, ketchupSprite, ketchupDeliverySprite,
+                     mustaredSprites, mustaredDeliverySprites, mushyBeansDeliverySprites, ciderDeliverySprites,
+                     cherryTratDeliverySprite, crumpetShadow, ciderShadow, ciderShadowCallout, CodOnPlateShadow,
+                     cherryTartShadow, beerbatter, fryingPanCodCombination);
 
   // --- Plates, the cod's way from the box to the fryers, the sauces
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->codChunk, street.codChunk);
-  Hand(k->beerBatter, street.beerBatter);
-  Hand(k->beerBatterlock, street.beerBatterlock);
-  Hand(k->beerBatterCodRaw, street.beerBatterCodRaw);
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
-  Hand(k->ketchupChunk, street.ketchupChunk);
-  Hand(k->mustardChunk, street.mustardChunk);
-  Hand(k->mushyBeansChunk, street.mushyBeansChunk);
-  Hand(k->kechupChunkShadow, street.kechupChunkShadow);
-  Hand(k->mustardChunkShadow, street.mustardChunkShadow);
-  Hand(k->mushybeansOnBowlSpoon, street.mushybeansOnBowlSpoon);
-  Hand(k->mushybeansShadow, street.mushybeansShadow);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, codChunk, beerBatter, beerBatterlock, beerBatterCodRaw, fryingPan,
+                     fryingPanParentObj, ketchupChunk, mustardChunk, mushyBeansChunk, kechupChunkShadow,
+                     mustardChunkShadow, mushybeansOnBowlSpoon, mushybeansShadow);
 
   // --- The chips, the crumpets, the food warmer, the tart and the bin
-  Hand(k->deepFryer, street.deepFryer);
-  Hand(k->handCutChipsTissue, street.handCutChipsTissue);
-  Hand(k->crumpetPan, street.crumpetPan);
-  Hand(k->storage, street.storage);
-  Hand(k->foodWarmerSprites, street.foodWarmerSprites);
-  Hand(k->cherryTratTray, street.cherryTratTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->platesOrignalScale, street.platesOrignalScale);
+  TARVELLO_HAND_SAME(*k, street, deepFryer, handCutChipsTissue, crumpetPan, storage, foodWarmerSprites, cherryTratTray,
+                     refillSpecialItem, platesOrignalScale);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

@@ -31,16 +31,13 @@
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace icecreamstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
-namespace stations = street::stations;
+using namespace street::kit;
 
 namespace {
 

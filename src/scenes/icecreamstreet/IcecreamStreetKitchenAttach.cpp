@@ -19,7 +19,6 @@
 
 namespace icecreamstreet {
 
-using street::Hand;
 using street::Refs;
 
 namespace {
@@ -42,45 +41,21 @@ void AttachIcecreamKitchen(IcecreamStreet& street) {
   auto* k = street.kitchenObject->AddComponent<IcecreamKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  Hand(k->flossOnConeSprite, street.flossOnConeSprite);
-  Hand(k->candyFlossmakerAutocooker, street.candyFlossmakerAutocooker);
-  Hand(k->candyFlossMakerSprite, street.candyFlossMakerSprite);
-  Hand(k->candyFlossConeSprite, street.candyFlossConeSprite);
-  Hand(k->IcecreamMakerTwoUnlockUpgradeSprite, street.IcecreamMakerTwoUnlockUpgradeSprite);
-  Hand(k->IcecreamMakerThreeUnlockUpgradeSprite, street.IcecreamMakerThreeUnlockUpgradeSprite);
-  Hand(k->IcecreamMakerFourUnlockUpgradeSprite, street.IcecreamMakerFourUnlockUpgradeSprite);
-  Hand(k->overflowIcecreamSprites, street.overflowIcecreamSprites);
-  Hand(k->lavenderIcecreamSprite, street.lavenderIcecreamSprite);
-  Hand(k->raspberryIcecreamSprite, street.raspberryIcecreamSprite);
-  Hand(k->matchaIcecreamSprite, street.matchaIcecreamSprite);
-  Hand(k->caramelIcecreamSprite, street.caramelIcecreamSprite);
-  Hand(k->sourPatchSprite, street.sourPatchSprite);
-  Hand(k->toffeePopcornSprite, street.toffeePopcornSprite);
-  Hand(k->waferCigarSprite, street.waferCigarSprite);
-  Hand(k->crystalizedFlowerSprite, street.crystalizedFlowerSprite);
-  Hand(k->chocotaleCandySprite, street.chocotaleCandySprite);
-  Hand(k->spearmintSmoothieSprite, street.spearmintSmoothieSprite);
-  Hand(k->forestBerrySmoothieSprite, street.forestBerrySmoothieSprite);
-  Hand(k->roseSmoothieSprite, street.roseSmoothieSprite);
-  Hand(k->cakepopDeliverySprite, street.cakepopDeliverySprite);
-  Hand(k->smoothiDispneser, street.smoothiDispneser);
+  TARVELLO_HAND_SAME(*k, street, flossOnConeSprite, candyFlossmakerAutocooker, candyFlossMakerSprite,
+                     candyFlossConeSprite, IcecreamMakerTwoUnlockUpgradeSprite, IcecreamMakerThreeUnlockUpgradeSprite,
+                     IcecreamMakerFourUnlockUpgradeSprite, overflowIcecreamSprites, lavenderIcecreamSprite,
+                     raspberryIcecreamSprite, matchaIcecreamSprite, caramelIcecreamSprite, sourPatchSprite,
+                     toffeePopcornSprite, waferCigarSprite, crystalizedFlowerSprite, chocotaleCandySprite,
+                     spearmintSmoothieSprite, forestBerrySmoothieSprite, roseSmoothieSprite, cakepopDeliverySprite,
+                     smoothiDispneser);
 
   // --- The ice-cream maker's body and its streams' lifetimes
-  Hand(k->icecreaMaker, street.icecreaMaker);
-  Hand(k->icecreamPouringParticle_WithoutIcecream, street.icecreamPouringParticle_WithoutIcecream);
-  Hand(k->icecreamPouringParticle_WithIcecream, street.icecreamPouringParticle_WithIcecream);
+  TARVELLO_HAND_SAME(*k, street, icecreaMaker, icecreamPouringParticle_WithoutIcecream,
+                     icecreamPouringParticle_WithIcecream);
 
   // --- Toppings, the fridge, smoothies, cake pops
-  Hand(k->sourPatchChunk, street.sourPatchChunk);
-  Hand(k->toffeePopcornChunk, street.toffeePopcornChunk);
-  Hand(k->waferCigarChunk, street.waferCigarChunk);
-  Hand(k->crystalizedFlowerChunk, street.crystalizedFlowerChunk);
-  Hand(k->chocotaleCandyChunk, street.chocotaleCandyChunk);
-  Hand(k->storageSlot, street.storageSlot);
-  Hand(k->StorageLock, street.StorageLock);
-  Hand(k->storageUnlock, street.storageUnlock);
-  Hand(k->smothitransform, street.smothitransform);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, sourPatchChunk, toffeePopcornChunk, waferCigarChunk, crystalizedFlowerChunk,
+                     chocotaleCandyChunk, storageSlot, StorageLock, storageUnlock, smothitransform, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

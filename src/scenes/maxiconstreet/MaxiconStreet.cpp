@@ -33,17 +33,15 @@
 #include "gameplay/kitchen/plates/PlateDetails.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace maxiconstreet {
 
-using engine::GameObject;
+using namespace street::kit;
 using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
 
 namespace {
 
@@ -84,15 +82,14 @@ const std::vector<street::pans::PanGroup> kMains = {
 };
 constexpr int kPansPerGroup = 4;
 
-struct ToppingSpec {
-  int id;
-  const char* station;  // followed by the level
-  const char* word;
-};
-const ToppingSpec kToppings[] = {
-    {Ingredients::Ingredient_SourCream, "SourCream_", "SourCream"},
-    {Ingredients::Ingredient_Salad, "Salad_", "Salad"},
-    {Ingredients::Ingredient_Rice, "Rice_", "Rice"},
+// The toppings' trays; rice is shown once unlocked, all of them at the
+// bought level.
+const std::vector<street::stations::LevelSupply<MaxiconStreet>> kToppings = {
+    {{Ingredients::Ingredient_SourCream, "SourCream_", "SourCream"},
+     &MaxiconStreet::sourCream,
+     &MaxiconStreet::sourCreamChunk},
+    {{Ingredients::Ingredient_Salad, "Salad_", "Salad"}, &MaxiconStreet::salad, &MaxiconStreet::saladChunk},
+    {{Ingredients::Ingredient_Rice, "Rice_", "Rice"}, &MaxiconStreet::rice, &MaxiconStreet::riceChunk},
 };
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
@@ -197,16 +194,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   }
 
   void Toppings() {
-    std::vector<GameObject*>* lists[] = {&out_.sourCream, &out_.salad, &out_.rice};
-    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.sourCreamChunk, &out_.saladChunk, &out_.riceChunk};
-    for (int t = 0; t < 3; ++t) {
-      const ToppingSpec& spec = kToppings[t];
-      // Rice is shown once unlocked, all of them at the bought level.
-      street::stations::LevelSource source = street::stations::LevelSources(
-          root_->transform(), L_, "toppingTrays", t, "ToppingTray", {spec.id, spec.station, spec.word}, kStreet);
-      *lists[t] = source.sources;
-      *chunks[t] = source.chunks;
-    }
+    stations::LevelSupplies(root_->transform(), L_, "toppingTrays", "ToppingTray", kToppings, kStreet, out_);
     out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
 

@@ -28,15 +28,14 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace orientalstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using namespace street::parts;
+using namespace street::kit;
 
 namespace {
 
@@ -77,11 +76,18 @@ const std::vector<street::pans::PanGroup> kProteinPans = {
 };
 constexpr int kPansPerGroup = 4;
 
-// The sides' stocks: bok choy, soy gravy, noodles.
-const street::stations::LevelSourceNames kSides[] = {
-    {Ingredients::Ingredient_AsianBokChoy, "BokChoy_", "BokChoy"},
-    {Ingredients::Ingredient_AsianSoyGravy, "SoyGravy_", "SoyGravy"},
-    {Ingredients::Ingredient_AsianNoodles, "Noodles_", "Noodles"},
+// The sides' stocks: bok choy, soy gravy, noodles; soy gravy is shown once
+// unlocked, all of them at the bought level.
+const std::vector<stations::LevelSupply<OrientalStreet>> kSides = {
+    {{Ingredients::Ingredient_AsianBokChoy, "BokChoy_", "BokChoy"},
+     &OrientalStreet::bokChoy,
+     &OrientalStreet::bokChoyChunk},
+    {{Ingredients::Ingredient_AsianSoyGravy, "SoyGravy_", "SoyGravy"},
+     &OrientalStreet::soyGravy,
+     &OrientalStreet::soyGravyChunk},
+    {{Ingredients::Ingredient_AsianNoodles, "Noodles_", "Noodles"},
+     &OrientalStreet::noodles,
+     &OrientalStreet::noodlesChunk},
 };
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
@@ -156,15 +162,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   }
 
   void Sides() {
-    std::vector<GameObject*>* lists[] = {&out_.bokChoy, &out_.soyGravy, &out_.noodles};
-    std::vector<std::vector<GameObject*>>* chunks[] = {&out_.bokChoyChunk, &out_.soyGravyChunk, &out_.noodlesChunk};
-    for (int t = 0; t < 3; ++t) {
-      // Soy gravy is shown once unlocked, all of them at the bought level.
-      const street::stations::LevelSource source =
-          street::stations::LevelSources(root_->transform(), L_, "sideStocks", t, "SideBowl", kSides[t], kStreet);
-      *lists[t] = source.sources;
-      *chunks[t] = source.chunks;
-    }
+    stations::LevelSupplies(root_->transform(), L_, "sideStocks", "SideBowl", kSides, kStreet, out_);
     out_.plateChunk = street::stations::PlateStack(root_->transform(), L_, out_.plateSprites);
   }
 

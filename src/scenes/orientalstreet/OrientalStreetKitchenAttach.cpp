@@ -23,47 +23,19 @@ void AttachAsianKitchen(OrientalStreet& street) {
   auto* k = street.kitchenObject->AddComponent<AsianKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  Hand(k->plateSprites, street.plateSprites);
-  Hand(k->tofuSprites, street.tofuSprites);
-  Hand(k->fishSprites, street.fishSprites);
-  Hand(k->steakSprites, street.steakSprites);
-  Hand(k->bokchoySprites, street.bokchoySprites);
-  Hand(k->soygravySprites, street.soygravySprites);
-  Hand(k->noodlesSprites, street.noodlesSprites);
-  Hand(k->greenTeaDeliverySprite, street.greenTeaDeliverySprite);
-  Hand(k->dumplingDelivarySprite, street.dumplingDelivarySprite);
-  Hand(k->puddingDeliverySprite, street.puddingDeliverySprite);
-  Hand(k->teaPotSprites, street.teaPotSprites);
-  Hand(k->fryingPanSprites, street.fryingPanSprites);
-  Hand(k->shadow, street.shadow);
-  Hand(k->fryingPanTofuCombination, street.fryingPanTofuCombination);
-  Hand(k->fryingPanFishCombination, street.fryingPanFishCombination);
-  Hand(k->fryingPanSteakCombination, street.fryingPanSteakCombination);
-  Hand(k->foodWarmerSprites, street.foodWarmerSprites);
+  TARVELLO_HAND_SAME(*k, street, plateSprites, tofuSprites, fishSprites, steakSprites, bokchoySprites, soygravySprites,
+                     noodlesSprites, greenTeaDeliverySprite, dumplingDelivarySprite, puddingDeliverySprite,
+                     teaPotSprites, fryingPanSprites, shadow, fryingPanTofuCombination, fryingPanFishCombination,
+                     fryingPanSteakCombination, foodWarmerSprites);
 
   // --- Stations
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->tofuChunk, street.tofuChunk);
-  Hand(k->fishChunk, street.fishChunk);
-  Hand(k->steakChunk, street.steakChunk);
-  Hand(k->bokChoyChunk, street.bokChoyChunk);
-  Hand(k->soyGravyChunk, street.soyGravyChunk);
-  Hand(k->noodlesChunk, street.noodlesChunk);
-  Hand(k->bokChoy, street.bokChoy);
-  Hand(k->soyGravy, street.soyGravy);
-  Hand(k->noodles, street.noodles);
-  Hand(k->fryingPan, street.fryingPan);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, tofuChunk, fishChunk, steakChunk, bokChoyChunk, soyGravyChunk,
+                     noodlesChunk, bokChoy, soyGravy, noodles, fryingPan);
   if (street.fryingPanParentObj) k->fryingPanParentObj = street.fryingPanParentObj->gameObject();
   Hand(k->ingredientCookable, street.ingredientCookable);
   Hand(k->autoCooker, street.autoCookerObject);
-  Hand(k->storage, street.storage);
-  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
-  Hand(k->teaPotObj, street.teaPotObj);
-  Hand(k->stewPot, street.stewPot);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->puddingTray, street.puddingTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, storage, foodWarmerSpriteRendrer, teaPotObj, stewPot, appetizerRaw, appetizerPlates,
+                     puddingTray, refillSpecialItem);
   Hand(k->greenTeaForCheckMission, street.greenTeaGlasses);
   Hand(k->dumplingForCheckMission, street.dumplingPieces);
   Hand(k->platesOrignalScale, street.platesOrignalScale);

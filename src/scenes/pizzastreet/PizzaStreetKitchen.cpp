@@ -33,16 +33,14 @@
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
 #include "scenes/pizzastreet/PizzaStreetBuild.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace pizzastreet {
 
-using engine::GameObject;
+using namespace street::kit;
 using engine::Transform;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
 
 namespace {
 

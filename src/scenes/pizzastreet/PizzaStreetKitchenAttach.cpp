@@ -17,8 +17,6 @@
 
 namespace pizzastreet {
 
-using street::Hand;
-
 void AttachPizzaKitchen(PizzaStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<PizzaKitchenManager>();
@@ -26,32 +24,14 @@ void AttachPizzaKitchen(PizzaStreet& street) {
   // The sprite tables first: the kitchen's Awake reads them for the plates.
   static_cast<PizzaPlateSprites&>(*k) = street.plateSprites;
   static_cast<PizzaOvenSprites&>(*k) = street.ovenSprites;
-  Hand(k->squarePizzaBaseCookedSprites, street.squarePizzaBaseCookedSprites);
-  Hand(k->squarePizzaCheeseCookedSprites, street.squarePizzaCheeseCookedSprites);
-  Hand(k->coffeeDeliverySprite, street.coffeeDeliverySprite);
-  Hand(k->cheeseCakeDeliverySprite, street.cheeseCakeDeliverySprite);
-  Hand(k->redlightSprite, street.redlightSprite);
-  Hand(k->greenlightSprite, street.greenlightSprite);
+  TARVELLO_HAND_SAME(*k, street, squarePizzaBaseCookedSprites, squarePizzaCheeseCookedSprites, coffeeDeliverySprite,
+                     cheeseCakeDeliverySprite, redlightSprite, greenlightSprite);
 
   // --- Stations
-  Hand(k->plateParticleObject, street.plateParticleObject);
-  Hand(k->pastaReadyParticleObject, street.pastaReadyParticleObject);
-  Hand(k->pizzaOven, street.pizzaOven);
-  Hand(k->roundPizzaBase, street.roundPizzaBase);
-  Hand(k->suqarePizzaBase, street.suqarePizzaBase);
-  Hand(k->trianglePizzaBase, street.trianglePizzaBase);
-  Hand(k->pizzaCheese, street.pizzaCheese);
-  Hand(k->pizzaOlive, street.pizzaOlive);
-  Hand(k->pizzaPepperoni, street.pizzaPepperoni);
-  Hand(k->pizzaJalapeno, street.pizzaJalapeno);
-  Hand(k->pizzaCheeseChunk, street.pizzaCheeseChunk);
-  Hand(k->pizzaOliveChunk, street.pizzaOliveChunk);
-  Hand(k->pizzaPepperoniChunk, street.pizzaPepperoniChunk);
-  Hand(k->pizzaJalapenoChunk, street.pizzaJalapenoChunk);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->refillSpecialItem2, street.refillSpecialItem2);
-  Hand(k->platesOrignalScale, street.platesOrignalScale);
+  TARVELLO_HAND_SAME(*k, street, plateParticleObject, pastaReadyParticleObject, pizzaOven, roundPizzaBase,
+                     suqarePizzaBase, trianglePizzaBase, pizzaCheese, pizzaOlive, pizzaPepperoni, pizzaJalapeno,
+                     pizzaCheeseChunk, pizzaOliveChunk, pizzaPepperoniChunk, pizzaJalapenoChunk, appetizerRaw,
+                     appetizerPlates, refillSpecialItem2, platesOrignalScale);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

@@ -22,7 +22,6 @@
 
 namespace popcornstreet {
 
-using street::Hand;
 using K = PopcornKitchenManagerSprites;
 
 namespace {
@@ -73,52 +72,22 @@ void AttachPopcornKitchen(PopcornStreet& street) {
   SpriteTables(*k);
 
   // --- Bag places, the bag stack and the mixing slab
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->popcornMixSlab, street.popcornMixSlab);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, popcornMixSlab);
 
   // --- Syrups, toppings and ice creams, each shown with its level's pieces
-  Hand(k->limeSugarPicker, street.limeSugarPicker);
-  Hand(k->limeSugarChunk, street.limeSugarChunk);
-  Hand(k->strawberrySugarPicker, street.strawberrySugarPicker);
-  Hand(k->strawberrySugarChunk, street.strawberrySugarChunk);
-  Hand(k->strawberrySugarLock, street.strawberrySugarLock);
-  Hand(k->pineappleSugarPicker, street.pineappleSugarPicker);
-  Hand(k->pineappleSugarChunk, street.pineappleSugarChunk);
-  Hand(k->pineappleSugarLock, street.pineappleSugarLock);
-  Hand(k->blueberrySugarPicker, street.blueberrySugarPicker);
-  Hand(k->blueberrySugarChunk, street.blueberrySugarChunk);
-  Hand(k->blueberrySugarLock, street.blueberrySugarLock);
-  Hand(k->pretzelPicker, street.pretzelPicker);
-  Hand(k->pretzelChunk, street.pretzelChunk);
-  Hand(k->oreoPicker, street.oreoPicker);
-  Hand(k->oreoChunk, street.oreoChunk);
-  Hand(k->oreoLock, street.oreoLock);
-  Hand(k->umbrellaPicker, street.umbrellaPicker);
-  Hand(k->umbrellaChunk, street.umbrellaChunk);
-  Hand(k->umbrellaLock, street.umbrellaLock);
-  Hand(k->chocolatePicker, street.chocolatePicker);
-  Hand(k->chocolateChunk, street.chocolateChunk);
-  Hand(k->chocolateGanacheLock, street.chocolateGanacheLock);
-  Hand(k->mentheIceCreamPicker, street.mentheIceCreamPicker);
-  Hand(k->mentheIceCreamChunk, street.mentheIceCreamChunk);
-  Hand(k->mentheIceCreamLock, street.mentheIceCreamLock);
-  Hand(k->cassisIceCreamPicker, street.cassisIceCreamPicker);
-  Hand(k->cassisIceCreamChunk, street.cassisIceCreamChunk);
-  Hand(k->cassisIceCreamLock, street.cassisIceCreamLock);
+  TARVELLO_HAND_SAME(*k, street, limeSugarPicker, limeSugarChunk, strawberrySugarPicker, strawberrySugarChunk,
+                     strawberrySugarLock, pineappleSugarPicker, pineappleSugarChunk, pineappleSugarLock,
+                     blueberrySugarPicker, blueberrySugarChunk, blueberrySugarLock, pretzelPicker, pretzelChunk,
+                     oreoPicker, oreoChunk, oreoLock, umbrellaPicker, umbrellaChunk, umbrellaLock, chocolatePicker,
+                     chocolateChunk, chocolateGanacheLock, mentheIceCreamPicker, mentheIceCreamChunk,
+                     mentheIceCreamLock, cassisIceCreamPicker, cassisIceCreamChunk, cassisIceCreamLock);
 
   // --- The food freezer
-  Hand(k->storageContainerBase, street.storageContainerBase);
-  Hand(k->storageContainerTop, street.storageContainerTop);
-  Hand(k->storagePanelOpen, street.storagePanelOpen);
-  Hand(k->storagePanelClose, street.storagePanelClose);
-  Hand(k->StorageItems, street.StorageItems);
-  Hand(k->StorageLock, street.StorageLock);
-  Hand(k->StorageCookedingridients, street.StorageCookedingridients);
-  Hand(k->storageContainerTopYPos, street.storageContainerTopYPos);
+  TARVELLO_HAND_SAME(*k, street, storageContainerBase, storageContainerTop, storagePanelOpen, storagePanelClose,
+                     StorageItems, StorageLock, StorageCookedingridients, storageContainerTopYPos);
 
   // --- Brownies, the bin and the callouts
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->caramelPopcornBrownieTray, street.caramelPopcornBrownieTray);
+  TARVELLO_HAND_SAME(*k, street, refillSpecialItem, caramelPopcornBrownieTray);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

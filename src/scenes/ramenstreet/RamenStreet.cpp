@@ -11,7 +11,6 @@
 
 #include "scenes/ramenstreet/RamenStreet.h"
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,22 +22,17 @@
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/kitchen/catalogue/IngredientDetails.h"
 #include "gameplay/kitchen/catalogue/Ingredients.h"
-#include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace ramenstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
-namespace stations = street::stations;
-namespace pans = street::pans;
+using namespace street::kit;
 
 namespace {
 
@@ -53,41 +47,49 @@ constexpr float kBowlScale = 0.78f;
 // A bowl's or tray's scale in an order callout (deliveryItemOrignalScale[0], [4]).
 constexpr float kDishCalloutScale = 0.7f;
 
-// One stock of upgrade level L: "<prefix><L>", drawn as "<word><suffix><L>"
-// on its stand; `id` its ingredient, or its product for merchandise.
-struct SupplySpec {
-  int id;
-  const char* prefix;
-  const char* word;
-  const char* suffix;
-  std::vector<GameObject*> RamenStreet::*picker;
-  LevelObjects RamenStreet::*chunk;
-};
-// The side dishes and toppings in the order of layout station "stocks".
-const SupplySpec kStocks[] = {
-    {Ingredients::Ingredient_Ramen_Onigiri, "Onigiri_", "Onigiri", "_OnTray_", &RamenStreet::onigiriPicker,
+// The side dishes and toppings in the order of layout station "stocks": per
+// upgrade level L the stock "<prefix><L>", drawn as "<word><suffix><L>" on its
+// stand.
+const std::vector<stations::LevelSupply<RamenStreet>> kStocks = {
+    {{Ingredients::Ingredient_Ramen_Onigiri, "Onigiri_", "Onigiri", "_OnTray_"},
+     &RamenStreet::onigiriPicker,
      &RamenStreet::onigiriChunk},
-    {Ingredients::Ingredient_Ramen_EggRolls, "EggRolls_", "EggRolls", "_OnTray_", &RamenStreet::eggRollsPicker,
+    {{Ingredients::Ingredient_Ramen_EggRolls, "EggRolls_", "EggRolls", "_OnTray_"},
+     &RamenStreet::eggRollsPicker,
      &RamenStreet::eggRollsChunk},
-    {Ingredients::Ingredient_Ramen_BoiledEggs, "BoiledEgg_", "BoiledEgg", "_OnRamen_", &RamenStreet::boiledEggPicker,
+    {{Ingredients::Ingredient_Ramen_BoiledEggs, "BoiledEgg_", "BoiledEgg", "_OnRamen_"},
+     &RamenStreet::boiledEggPicker,
      &RamenStreet::boiledEggChunk},
-    {Ingredients::Ingredient_Ramen_Nori, "Nori_", "Nori", "_OnRamen_", &RamenStreet::noriPicker,
+    {{Ingredients::Ingredient_Ramen_Nori, "Nori_", "Nori", "_OnRamen_"},
+     &RamenStreet::noriPicker,
      &RamenStreet::noriChunk},
-    {Ingredients::Ingredient_Ramen_Katsu, "Katsu_", "Katsu", "_OnTray_", &RamenStreet::katsuPicker,
+    {{Ingredients::Ingredient_Ramen_Katsu, "Katsu_", "Katsu", "_OnTray_"},
+     &RamenStreet::katsuPicker,
      &RamenStreet::katsuChunk},
-    {Ingredients::Ingredient_Ramen_SoySauce, "SoySauce_", "SoySauce", "_OnTray_", &RamenStreet::soySaucePicker,
+    {{Ingredients::Ingredient_Ramen_SoySauce, "SoySauce_", "SoySauce", "_OnTray_"},
+     &RamenStreet::soySaucePicker,
      &RamenStreet::soySauceChunk},
 };
-// The merchandise in the order of layout station "merchandise".
-const SupplySpec kMerchandise[] = {
-    {Products::Ramen_KawaiiPlushies, "KawaiiPlushies_", "KawaiiPlushies", "_Delivery_",
-     &RamenStreet::kawaiiPlushiesPicker, &RamenStreet::kawaiiPlushiesChunk},
-    {Products::Ramen_ChocolateSticks, "ChocolateSticks_", "ChocolateSticks", "_Delivery_",
-     &RamenStreet::chocolateSticksPicker, &RamenStreet::chocolateSticksChunk},
-    {Products::Ramen_KitusneMask, "KitsuneMask_", "KitsuneMask", "_Delivery_", &RamenStreet::kitsuneMaskPicker,
-     &RamenStreet::kitsuneMaskChunk},
-    {Products::Ramen_JapaneseFan, "JapaneseFan_", "JapaneseFan", "_Delivery_", &RamenStreet::japaneseFanPicker,
-     &RamenStreet::japaneseFanChunk},
+// The merchandise in the order of layout station "merchandise": a piece of
+// merchandise is a product, the kitchen sets its price and experience by the
+// bought level.
+const std::vector<stations::LevelSupply<RamenStreet>> kMerchandise = {
+    {{-1, "KawaiiPlushies_", "KawaiiPlushies", "_Delivery_"},
+     &RamenStreet::kawaiiPlushiesPicker,
+     &RamenStreet::kawaiiPlushiesChunk,
+     Products::Ramen_KawaiiPlushies},
+    {{-1, "ChocolateSticks_", "ChocolateSticks", "_Delivery_"},
+     &RamenStreet::chocolateSticksPicker,
+     &RamenStreet::chocolateSticksChunk,
+     Products::Ramen_ChocolateSticks},
+    {{-1, "KitsuneMask_", "KitsuneMask", "_Delivery_"},
+     &RamenStreet::kitsuneMaskPicker,
+     &RamenStreet::kitsuneMaskChunk,
+     Products::Ramen_KitusneMask},
+    {{-1, "JapaneseFan_", "JapaneseFan", "_Delivery_"},
+     &RamenStreet::japaneseFanPicker,
+     &RamenStreet::japaneseFanChunk,
+     Products::Ramen_JapaneseFan},
 };
 
 using Layer = stations::ArtLayer;
@@ -271,28 +273,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
     Draw(lid, A("BrothPot_0", size), stations::kBodyOrder + 1);
   }
 
-  stations::LevelSource Supply(const std::string& at, int index, const SupplySpec& spec, int ingredient,
-                               const std::string& stand) {
-    stations::LevelSource source = stations::LevelSources(root_->transform(), L_, at, index, stand,
-                                                          {ingredient, spec.prefix, spec.word, spec.suffix}, kStreet);
-    out_.*spec.picker = source.sources;
-    out_.*spec.chunk = source.chunks;
-    return source;
-  }
-
-  void Stocks() {
-    for (size_t s = 0; s < std::size(kStocks); ++s)
-      Supply("stocks", static_cast<int>(s), kStocks[s], kStocks[s].id, "SideStand");
-  }
+  void Stocks() { stations::LevelSupplies(root_->transform(), L_, "stocks", "SideStand", kStocks, kStreet, out_); }
 
   void Merchandise() {
-    for (size_t m = 0; m < std::size(kMerchandise); ++m) {
-      const SupplySpec& spec = kMerchandise[m];
-      const stations::LevelSource stand = Supply("merchandise", static_cast<int>(m), spec, -1, "MerchandiseStand");
-      // A piece of merchandise is a product: the kitchen sets its price and
-      // experience by the bought level.
-      for (GameObject* item : stand.sources) item->AddComponent<ProductDetails>()->ID = spec.id;
-    }
+    stations::LevelSupplies(root_->transform(), L_, "merchandise", "MerchandiseStand", kMerchandise, kStreet, out_);
   }
 
   void KombuchaTea() {

@@ -88,55 +88,25 @@ void AttachRamenKitchen(RamenStreet& street) {
   SpriteTables(*k);
 
   // --- Noodle pans, the broth pot, bowls and trays
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanLock, street.fryingPanLock);
-  Hand(k->ramenChunk, street.ramenChunk);
-  Hand(k->BrothPotSprite, street.BrothPotSprite);
-  Hand(k->mainPlate, street.mainPlate);
-  Hand(k->slab, street.slab);
-  Hand(k->slabLock, street.slabLock);
-  Hand(k->tray, street.tray);
-  Hand(k->trayLock, street.trayLock);
-  Hand(k->platesChunk, street.platesChunk);
+  TARVELLO_HAND_SAME(*k, street, fryingPan, fryingPanLock, ramenChunk, BrothPotSprite, mainPlate, slab, slabLock, tray,
+                     trayLock, platesChunk);
 
   // --- Side dishes, toppings and merchandise
-  Hand(k->onigiriPicker, street.onigiriPicker);
-  Hand(k->eggRollsPicker, street.eggRollsPicker);
-  Hand(k->boiledEggPicker, street.boiledEggPicker);
-  Hand(k->noriPicker, street.noriPicker);
-  Hand(k->katsuPicker, street.katsuPicker);
-  Hand(k->soySaucePicker, street.soySaucePicker);
-  Hand(k->onigiriChunk, street.onigiriChunk);
-  Hand(k->eggRollsChunk, street.eggRollsChunk);
-  Hand(k->boiledEggChunk, street.boiledEggChunk);
-  Hand(k->noriChunk, street.noriChunk);
-  Hand(k->katsuChunk, street.katsuChunk);
-  Hand(k->soySauceChunk, street.soySauceChunk);
-  Hand(k->kawaiiPlushiesPicker, street.kawaiiPlushiesPicker);
-  Hand(k->chocolateSticksPicker, street.chocolateSticksPicker);
-  Hand(k->kitsuneMaskPicker, street.kitsuneMaskPicker);
-  Hand(k->japaneseFanPicker, street.japaneseFanPicker);
-  Hand(k->kawaiiPlushiesChunk, street.kawaiiPlushiesChunk);
-  Hand(k->chocolateSticksChunk, street.chocolateSticksChunk);
-  Hand(k->kitsuneMaskChunk, street.kitsuneMaskChunk);
-  Hand(k->japaneseFanChunk, street.japaneseFanChunk);
+  TARVELLO_HAND_SAME(*k, street, onigiriPicker, eggRollsPicker, boiledEggPicker, noriPicker, katsuPicker,
+                     soySaucePicker, onigiriChunk, eggRollsChunk, boiledEggChunk, noriChunk, katsuChunk, soySauceChunk,
+                     kawaiiPlushiesPicker, chocolateSticksPicker, kitsuneMaskPicker, japaneseFanPicker,
+                     kawaiiPlushiesChunk, chocolateSticksChunk, kitsuneMaskChunk, japaneseFanChunk);
 
   // --- Gyoza oven and takoyaki fryer
-  Hand(k->gyozaOven, street.gyozaOven);
-  Hand(k->gyozaAutoOven, street.gyozaAutoOven);
-  Hand(k->gyozaPan, street.gyozaPan);
+  TARVELLO_HAND_SAME(*k, street, gyozaOven, gyozaAutoOven, gyozaPan);
   for (engine::GameObject* plate : street.gyozaPlate) k->gyozaPlate.emplace_back(plate->transform());
-  Hand(k->gyozaManager, street.gyozaManager);
-  Hand(k->GyozaAutoCookerFryParticle, street.GyozaAutoCookerFryParticle);
-  Hand(k->takoyakiFryer, street.takoyakiFryer);
-  Hand(k->takoyakiMakerObject, street.takoyakiMakerObject);
-  Hand(k->takoyakiPan, street.takoyakiPan);
+  TARVELLO_HAND_SAME(*k, street, gyozaManager, GyozaAutoCookerFryParticle, takoyakiFryer, takoyakiMakerObject,
+                     takoyakiPan);
   for (engine::GameObject* plate : street.takoyakiPlate) k->takoyakiPlate.emplace_back(plate->transform());
   Hand(k->takoyakiManager, street.takoyakiManager);
 
   // --- Mochi and the bin
-  Hand(k->mochiTray, street.mochiTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, mochiTray, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

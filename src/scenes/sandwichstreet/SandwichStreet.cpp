@@ -32,16 +32,14 @@
 #include "gameplay/kitchen/helpers/KitchenHelpers.h"
 #include "gameplay/kitchen/plates/ProductManager.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace sandwichstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
-using namespace street::parts;
+using namespace street::kit;
 
 namespace {
 
@@ -94,21 +92,19 @@ const LayerSpec kLayers[kLayerSlots] = {
      "BurnedBread_Down", true},
 };
 
+// A tray's stock: "Ingredient_<word>_<L>", drawn as "<word>_Tray_<L>".
+stations::LevelSourceNames Tray(int id, const std::string& word) {
+  return {id, "Ingredient_" + word + "_", word, "_Tray_"};
+}
 // The ingredient trays in the kitchen's order (ingredient entries 0 to 6).
-struct TraySpec {
-  int id;
-  const char* word;
-  std::vector<GameObject*> SandwichStreet::*sources;
-  std::vector<std::vector<GameObject*>> SandwichStreet::*chunks;
-};
-const TraySpec kTrays[] = {
-    {Ingredients::Ingredient_SandwichBread, "Bread", &SandwichStreet::bread, &SandwichStreet::breadChunk},
-    {Ingredients::Ingredient_SandwichCheese, "Cheese", &SandwichStreet::cheese, &SandwichStreet::cheeseChunk},
-    {Ingredients::Ingredient_SandwichAvocado, "Avocado", &SandwichStreet::avocado, &SandwichStreet::avocadoChunk},
-    {Ingredients::Ingredient_SandwichTomato, "Tomato", &SandwichStreet::tomato, &SandwichStreet::tomatoChunk},
-    {Ingredients::Ingredient_SandwichLettuce, "Lettuce", &SandwichStreet::lettuce, &SandwichStreet::lettuceChunk},
-    {Ingredients::Ingredient_SandwichHam, "Ham", &SandwichStreet::ham, &SandwichStreet::hamChunk},
-    {Ingredients::Ingredient_SandwichOnion, "Onion", &SandwichStreet::onion, &SandwichStreet::onionChunk},
+const std::vector<stations::LevelSupply<SandwichStreet>> kTrays = {
+    {Tray(Ingredients::Ingredient_SandwichBread, "Bread"), &SandwichStreet::bread, &SandwichStreet::breadChunk},
+    {Tray(Ingredients::Ingredient_SandwichCheese, "Cheese"), &SandwichStreet::cheese, &SandwichStreet::cheeseChunk},
+    {Tray(Ingredients::Ingredient_SandwichAvocado, "Avocado"), &SandwichStreet::avocado, &SandwichStreet::avocadoChunk},
+    {Tray(Ingredients::Ingredient_SandwichTomato, "Tomato"), &SandwichStreet::tomato, &SandwichStreet::tomatoChunk},
+    {Tray(Ingredients::Ingredient_SandwichLettuce, "Lettuce"), &SandwichStreet::lettuce, &SandwichStreet::lettuceChunk},
+    {Tray(Ingredients::Ingredient_SandwichHam, "Ham"), &SandwichStreet::ham, &SandwichStreet::hamChunk},
+    {Tray(Ingredients::Ingredient_SandwichOnion, "Onion"), &SandwichStreet::onion, &SandwichStreet::onionChunk},
 };
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
@@ -244,15 +240,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
   }
 
   void Trays() {
-    for (size_t t = 0; t < std::size(kTrays); ++t) {
-      const TraySpec& spec = kTrays[t];
-      // The optional ingredients show once unlocked, all of them at the bought level.
-      const street::stations::LevelSource source = street::stations::LevelSources(
-          root_->transform(), L_, "ingredientTrays", static_cast<int>(t), "IngredientTray",
-          {spec.id, std::string("Ingredient_") + spec.word + "_", spec.word, "_Tray_"}, kStreet);
-      out_.*spec.sources = source.sources;
-      out_.*spec.chunks = source.chunks;
-    }
+    // The optional ingredients show once unlocked, all of them at the bought level.
+    stations::LevelSupplies(root_->transform(), L_, "ingredientTrays", "IngredientTray", kTrays, kStreet, out_);
   }
 
   void Grill() {

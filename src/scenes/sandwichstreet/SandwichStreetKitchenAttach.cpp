@@ -44,44 +44,20 @@ void AttachSandwichKitchen(SandwichStreet& street) {
   HandLayer(*k, street.lettuceArt, &S::lettuceSprites, &S::lettuceSpritesCooked, &S::lettuceSpritesBurnt);
   HandLayer(*k, street.hamArt, &S::hamSprites, &S::hamSpritesCooked, &S::hamSpritesBurnt);
   HandLayer(*k, street.onionArt, &S::onionSprites, &S::onionSpritesCooked, &S::onionSpritesBurnt);
-  Hand(k->grillSprites, street.grillSprites);
-  Hand(k->colaDeliverySprite, street.colaDeliverySprite);
-  Hand(k->soupDeliverySprite, street.soupDeliverySprite);
-  Hand(k->cookiesDeliverySprite, street.cookiesDeliverySprite);
-  Hand(k->basePlateSprite, street.basePlateSprite);
-  Hand(k->colaCupShadow, street.colaCupShadow);
+  TARVELLO_HAND_SAME(*k, street, grillSprites, colaDeliverySprite, soupDeliverySprite, cookiesDeliverySprite,
+                     basePlateSprite, colaCupShadow);
 
   // --- Plates and the sandwich layout
-  Hand(k->platesOrignalScale, street.platesOrignalScale);
-  Hand(k->platesOrignalScale1, street.platesOrignalScale1);
-  Hand(k->sandwich_Item_OffsetForX, street.sandwich_Item_OffsetForX);
-  Hand(k->sandwich_Item_OffsetForY, street.sandwich_Item_OffsetForY);
+  TARVELLO_HAND_SAME(*k, street, platesOrignalScale, platesOrignalScale1, sandwich_Item_OffsetForX,
+                     sandwich_Item_OffsetForY);
   k->itemPosition.layer1 = {street.breadPlace};
   Hand(k->basePlateObj, street.basePlateObj);
 
   // --- Stations
-  Hand(k->breadChunk, street.breadChunk);
-  Hand(k->cheeseChunk, street.cheeseChunk);
-  Hand(k->avocadoChunk, street.avocadoChunk);
-  Hand(k->tomatoChunk, street.tomatoChunk);
-  Hand(k->lettuceChunk, street.lettuceChunk);
-  Hand(k->hamChunk, street.hamChunk);
-  Hand(k->onionChunk, street.onionChunk);
-  Hand(k->cheese, street.cheese);
-  Hand(k->avocado, street.avocado);
-  Hand(k->tomato, street.tomato);
-  Hand(k->lettuce, street.lettuce);
-  Hand(k->ham, street.ham);
-  Hand(k->onion, street.onion);
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanLock, street.fryingPanLock);
-  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
-  Hand(k->soupPot, street.soupPot);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->cookiesTray, street.cookiesTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->deleiverItemOrginalScaleBottol, street.deleiverItemOrginalScaleBottol);
+  TARVELLO_HAND_SAME(*k, street, breadChunk, cheeseChunk, avocadoChunk, tomatoChunk, lettuceChunk, hamChunk, onionChunk,
+                     cheese, avocado, tomato, lettuce, ham, onion, fryingPan, fryingPanLock, fryingPanParentObj,
+                     soupPot, appetizerRaw, appetizerPlates, cookiesTray, refillSpecialItem,
+                     deleiverItemOrginalScaleBottol);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

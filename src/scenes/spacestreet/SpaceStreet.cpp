@@ -29,17 +29,14 @@
 #include "gameplay/kitchen/catalogue/ProductDetails.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace spacestreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using namespace street::parts;
-namespace stations = street::stations;
-namespace pans = street::pans;
+using namespace street::kit;
 
 namespace {
 
@@ -106,11 +103,18 @@ const std::vector<pans::PanGroup> kGrillPans = {
 };
 constexpr int kPansPerGroup = 4;
 
-// The toppings' stations: rance sauce, space salad, white rice.
-const stations::LevelSourceNames kToppings[] = {
-    {Ingredients::Ingredient_RanceSauce, "RanceSauce_", "RanceSauce"},
-    {Ingredients::Ingredient_SpaceSalad, "SpaceSalad_", "SpaceSalad"},
-    {Ingredients::Ingredient_WhiteRiceWithChopStick, "WhiteRiceWithChopStick_", "WhiteRiceWithChopStick"},
+// The toppings' stations: rance sauce, space salad, white rice; white rice
+// is shown once unlocked, all of them at the bought level.
+const std::vector<stations::LevelSupply<SpaceStreet>> kToppings = {
+    {{Ingredients::Ingredient_RanceSauce, "RanceSauce_", "RanceSauce"},
+     &SpaceStreet::ranceSauce,
+     &SpaceStreet::ranceSauceChunk},
+    {{Ingredients::Ingredient_SpaceSalad, "SpaceSalad_", "SpaceSalad"},
+     &SpaceStreet::spaceSalad,
+     &SpaceStreet::spaceSaladChunk},
+    {{Ingredients::Ingredient_WhiteRiceWithChopStick, "WhiteRiceWithChopStick_", "WhiteRiceWithChopStick"},
+     &SpaceStreet::whiteRiceWithChopstick,
+     &SpaceStreet::whiteRiceChunk},
 };
 
 engine::SpritePtr A(std::string_view name, Vector2 size) { return BundleArt(kStreet, name, size); }
@@ -207,15 +211,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
   }
 
   void Toppings() {
-    std::vector<GameObject*>* lists[] = {&out_.ranceSauce, &out_.spaceSalad, &out_.whiteRiceWithChopstick};
-    LevelObjects* chunks[] = {&out_.ranceSauceChunk, &out_.spaceSaladChunk, &out_.whiteRiceChunk};
-    for (int t = 0; t < 3; ++t) {
-      // White rice is shown once unlocked, all of them at the bought level.
-      const stations::LevelSource source =
-          stations::LevelSources(root_->transform(), L_, "toppings", t, "ToppingBowl", kToppings[t], kStreet);
-      *lists[t] = source.sources;
-      *chunks[t] = source.chunks;
-    }
+    stations::LevelSupplies(root_->transform(), L_, "toppings", "ToppingBowl", kToppings, kStreet, out_);
   }
 
   void Pans() {

@@ -62,30 +62,17 @@ void AttachSpaceStreetKitchen(SpaceStreet& street) {
   // --- Plates and the stations' dressing
   Hand(k->platesOrignalScale, street.platesOrignalScale);
   Hand(k->spacePlateChunk, street.plateChunk);
-  Hand(k->starSteakChunk, street.starSteakChunk);
-  Hand(k->GrilledSpaceCrabChunk, street.GrilledSpaceCrabChunk);
-  Hand(k->astroBurritoChunk, street.astroBurritoChunk);
-  Hand(k->ranceSauceChunk, street.ranceSauceChunk);
-  Hand(k->spaceSaladChunk, street.spaceSaladChunk);
-  Hand(k->whiteRiceChunk, street.whiteRiceChunk);
+  TARVELLO_HAND_SAME(*k, street, starSteakChunk, GrilledSpaceCrabChunk, astroBurritoChunk, ranceSauceChunk,
+                     spaceSaladChunk, whiteRiceChunk);
 
   // --- Grill, auto-cooker and toppings
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
-  Hand(k->ingredientCookable, street.ingredientCookable);
+  TARVELLO_HAND_SAME(*k, street, fryingPan, fryingPanParentObj, ingredientCookable);
   Hand(k->autoCooker, street.autoCookerObject);
-  Hand(k->ranceSauce, street.ranceSauce);
-  Hand(k->spaceSalad, street.spaceSalad);
-  Hand(k->whiteRiceWithChopstick, street.whiteRiceWithChopstick);
+  TARVELLO_HAND_SAME(*k, street, ranceSauce, spaceSalad, whiteRiceWithChopstick);
 
   // --- Space kabab, churros, food warmer and the bin
-  Hand(k->stewPot, street.stewPot);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
-  Hand(k->tessaractChurrosTray, street.tessaractChurrosTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
-  Hand(k->storage, street.storage);
-  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
+  TARVELLO_HAND_SAME(*k, street, stewPot, appetizerRaw, appetizerPlates, tessaractChurrosTray, refillSpecialItem,
+                     storage, foodWarmerSpriteRendrer);
   // Food left at the level's end: a kabab portion still on its plate.
   Hand(k->cornForCheckMission, street.kababPieces);
 

@@ -298,6 +298,34 @@ void Hand(std::vector<Chunk>& to, const std::vector<std::vector<engine::GameObje
   to = Chunks<Chunk>(from);
 }
 
+}  // namespace street
+
+// Hands each named field of `record` to the kitchen's field of the same name
+// (street::Hand), in the order named, as
+//   TARVELLO_HAND_SAME(*k, street, fryingPan, fryingPanLock, plateChunk);
+// A street's attach names once what crosses under its own name, so no field
+// can go to another's by a slip; a field that changes name or form on the way
+// is handed by itself.
+#define TARVELLO_HAND_SAME(kitchen, record, ...) \
+  __VA_OPT__(TARVELLO_HAND_EXPAND(TARVELLO_HAND_STEP(kitchen, record, __VA_ARGS__)))
+#define TARVELLO_HAND_STEP(kitchen, record, field, ...) \
+  ::street::Hand((kitchen).field, (record).field);      \
+  __VA_OPT__(TARVELLO_HAND_AGAIN TARVELLO_HAND_PARENS(kitchen, record, __VA_ARGS__))
+#define TARVELLO_HAND_AGAIN() TARVELLO_HAND_STEP
+#define TARVELLO_HAND_PARENS ()
+// Rescans enough for 256 fields in one list.
+#define TARVELLO_HAND_EXPAND(...) \
+  TARVELLO_HAND_EXPAND3(TARVELLO_HAND_EXPAND3(TARVELLO_HAND_EXPAND3(TARVELLO_HAND_EXPAND3(__VA_ARGS__))))
+#define TARVELLO_HAND_EXPAND3(...) \
+  TARVELLO_HAND_EXPAND2(TARVELLO_HAND_EXPAND2(TARVELLO_HAND_EXPAND2(TARVELLO_HAND_EXPAND2(__VA_ARGS__))))
+#define TARVELLO_HAND_EXPAND2(...) \
+  TARVELLO_HAND_EXPAND1(TARVELLO_HAND_EXPAND1(TARVELLO_HAND_EXPAND1(TARVELLO_HAND_EXPAND1(__VA_ARGS__))))
+#define TARVELLO_HAND_EXPAND1(...) \
+  TARVELLO_HAND_EXPAND0(TARVELLO_HAND_EXPAND0(TARVELLO_HAND_EXPAND0(TARVELLO_HAND_EXPAND0(__VA_ARGS__))))
+#define TARVELLO_HAND_EXPAND0(...) __VA_ARGS__
+
+namespace street {
+
 // Hands a street kitchen what the shared part built for it, under the
 // kitchen's field names: the customers' figures it enlarges under a dragged
 // item with their normal sizes (scaleCustomers), where collected coins fly,

@@ -399,6 +399,10 @@ PlateSideStation PlateSide(engine::Transform* root, const StreetLayout& L, const
   return out;
 }
 
+void MarkProducts(const std::vector<engine::GameObject*>& items, int product) {
+  for (engine::GameObject* item : items) item->AddComponent<ProductDetails>()->ID = product;
+}
+
 LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
                          const std::string& trayPicture, const LevelSourceNames& names, int street) {
   LevelSource out;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -302,6 +303,40 @@ struct LevelSource {
 };
 LevelSource LevelSources(engine::Transform* root, const StreetLayout& L, const std::string& at, int index,
                          const std::string& trayPicture, const LevelSourceNames& names, int street);
+
+// A row of stocks, one per point of a layout station, each handed to the
+// record's lists under the kitchen's names: its sources by level and its
+// pieces by level. Merchandise names no ingredient (id -1) and carries its
+// `product` on every source (ProductDetails).
+template <class Record>
+struct LevelSupply {
+  LevelSourceNames names;
+  std::vector<engine::GameObject*> Record::*sources;
+  std::vector<std::vector<engine::GameObject*>> Record::*chunks;
+  int product = -1;
+};
+// Marks each of `items` as the product `product` (ProductDetails).
+void MarkProducts(const std::vector<engine::GameObject*>& items, int product);
+// Stock `i` of `row` at point i of layout station `at`, drawn as
+// `trayPicture` (LevelSources), its lists put on `out` and `placed`, where
+// given, run on it before the next stock is placed; what was placed, in the
+// row's order.
+template <class Record>
+std::vector<LevelSource> LevelSupplies(engine::Transform* root, const StreetLayout& L, const std::string& at,
+                                       const std::string& trayPicture, const std::vector<LevelSupply<Record>>& row,
+                                       int street, Record& out,
+                                       const std::function<void(size_t, const LevelSource&)>& placed = {}) {
+  std::vector<LevelSource> sources;
+  for (size_t i = 0; i < row.size(); ++i) {
+    LevelSource source = LevelSources(root, L, at, static_cast<int>(i), trayPicture, row[i].names, street);
+    if (row[i].product >= 0) MarkProducts(source.sources, row[i].product);
+    out.*row[i].sources = source.sources;
+    out.*row[i].chunks = source.chunks;
+    if (placed) placed(i, source);
+    sources.push_back(std::move(source));
+  }
+  return sources;
+}
 
 // The plate stack "PlateStack" at layout station "plateStack": per upgrade
 // level the stack "PlateChunk_<L>" drawn as `plates[L]` (touchable, hidden);

@@ -131,37 +131,23 @@ void AttachTacoKitchen(TacoStreet& street) {
   Hand(k->ingredient_Plate_Chunk, street.ingredient_Plate_Chunk);
 
   // --- Taco makers and the auto-cooker
-  Hand(k->tacoMaker_FryingPanParentObj, street.tacoMaker_FryingPanParentObj);
-  Hand(k->appliance_HardShellTacoMaker, street.appliance_HardShellTacoMaker);
-  Hand(k->appliance_BowlTacoMaker, street.appliance_BowlTacoMaker);
-  Hand(k->autoCooker, street.autoCooker);
-  Hand(k->autocookerAnimatorBowl, street.autocookerAnimatorBowl);
-  Hand(k->autocookerAnimatorHardShell, street.autocookerAnimatorHardShell);
+  TARVELLO_HAND_SAME(*k, street, tacoMaker_FryingPanParentObj, appliance_HardShellTacoMaker, appliance_BowlTacoMaker,
+                     autoCooker, autocookerAnimatorBowl, autocookerAnimatorHardShell);
 
   // --- Chips, rice and empanadas
   Hand(k->appliance_ChipsMaker, street.appliance_ChipsMaker);
   for (engine::GameObject* plate : street.chips_Appatizer_Plates)
     k->chips_Appatizer_Plates.emplace_back(plate->transform());
-  Hand(k->chipsManager, street.chipsManager);
-  Hand(k->appliance_MexicanaRiceMaker, street.appliance_MexicanaRiceMaker);
-  Hand(k->mexicanaRice_Bowl, street.mexicanaRice_Bowl);
-  Hand(k->mexicanRiceManager, street.mexicanRiceManager);
-  Hand(k->appliance_EmpanadaOven, street.appliance_EmpanadaOven);
-  Hand(k->empanadaManager, street.empanadaManager);
+  TARVELLO_HAND_SAME(*k, street, chipsManager, appliance_MexicanaRiceMaker, mexicanaRice_Bowl, mexicanRiceManager,
+                     appliance_EmpanadaOven, empanadaManager);
 
   // --- Tortilla and toppings
-  Hand(k->ingredient_PlainTortilla_Chunk, street.ingredient_PlainTortilla_Chunk);
-  Hand(k->ingredient_Guacamole_Chunk, street.ingredient_Guacamole_Chunk);
-  Hand(k->ingredient_Guacamole_Picker, street.ingredient_Guacamole_Picker);
-  Hand(k->ingredient_Cheese_Chunk, street.ingredient_Cheese_Chunk);
-  Hand(k->ingredient_Salsa_Chunk, street.ingredient_Salsa_Chunk);
-  Hand(k->ingredient_Salsa_Picker, street.ingredient_Salsa_Picker);
-  Hand(k->ingredient_RefriedBeans_Chunk, street.ingredient_RefriedBeans_Chunk);
-  Hand(k->ingredient_Refriedbeans_Picker, street.ingredient_Refriedbeans_Picker);
+  TARVELLO_HAND_SAME(*k, street, ingredient_PlainTortilla_Chunk, ingredient_Guacamole_Chunk,
+                     ingredient_Guacamole_Picker, ingredient_Cheese_Chunk, ingredient_Salsa_Chunk,
+                     ingredient_Salsa_Picker, ingredient_RefriedBeans_Chunk, ingredient_Refriedbeans_Picker);
 
   // --- Flan and the bin
-  Hand(k->flanTray, street.flanTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, flanTray, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

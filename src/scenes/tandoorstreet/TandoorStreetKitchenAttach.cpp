@@ -89,30 +89,18 @@ void AttachTandoorKitchen(TandoorStreet& street) {
   Hand(k->tandoorPlateChunk, street.tandoorPlateChunk);
 
   // --- Clay oven
-  Hand(k->tandoorOven, street.tandoorOven);
-  Hand(k->tandoorOvenLock, street.tandoorOvenLock);
-  Hand(k->chickenBase, street.chickenBase);
-  Hand(k->nanBase, street.nanBase);
+  TARVELLO_HAND_SAME(*k, street, tandoorOven, tandoorOvenLock, chickenBase, nanBase);
 
   // --- Naan slicers
-  Hand(k->NanSlicerObject, street.NanSlicerObject);
-  Hand(k->nanSlicerPrepObject, street.nanSlicerPrepObject);
-  Hand(k->nanSlicerPrepObject2, street.nanSlicerPrepObject2);
-  Hand(k->AppatizerObject, street.AppatizerObject);
-  Hand(k->appetizerPlates, street.appetizerPlates);
+  TARVELLO_HAND_SAME(*k, street, NanSlicerObject, nanSlicerPrepObject, nanSlicerPrepObject2, AppatizerObject,
+                     appetizerPlates);
 
   // --- Side dishes
-  Hand(k->tandoorButterChickenChunk, street.tandoorButterChickenChunk);
-  Hand(k->tandoorRaitaChunk, street.tandoorRaitaChunk);
-  Hand(k->tandoorBiriyaniChunk, street.tandoorBiriyaniChunk);
-  Hand(k->tandoorButterChicken, street.tandoorButterChicken);
-  Hand(k->tandoorRaita, street.tandoorRaita);
-  Hand(k->tandoorBiriyani, street.tandoorBiriyani);
+  TARVELLO_HAND_SAME(*k, street, tandoorButterChickenChunk, tandoorRaitaChunk, tandoorBiriyaniChunk,
+                     tandoorButterChicken, tandoorRaita, tandoorBiriyani);
 
   // --- Mango lassi, halwa and the bin
-  Hand(k->MangoLassiObject, street.MangoLassiObject);
-  Hand(k->halwaTray, street.halwaTray);
-  Hand(k->refillSpecialItem2, street.refillSpecialItem2);
+  TARVELLO_HAND_SAME(*k, street, MangoLassiObject, halwaTray, refillSpecialItem2);
   if (street.levelView.pauseButton) k->pauseBtn = street.levelView.pauseButton->gameObject();
 
   // --- What every street hands its kitchen

@@ -25,17 +25,14 @@
 #include "gameplay/kitchen/catalogue/Ingredients.h"
 #include "gameplay/kitchen/catalogue/Products.h"
 #include "gameplay/kitchen/trays/DessertTrays.h"
+#include "scenes/street/StreetKit.h"
 #include "scenes/street/StreetPans.h"
 #include "scenes/street/StreetParts.h"
 #include "scenes/street/StreetStations.h"
 
 namespace tapasstreet {
 
-using engine::GameObject;
-using engine::Vector2;
-using namespace street::parts;
-namespace stations = street::stations;
-namespace pans = street::pans;
+using namespace street::kit;
 
 namespace {
 
@@ -93,11 +90,19 @@ constexpr int kPansPerGroup = 3;
 
 // The toppings in the order of layout station "toppings": lemon slices,
 // marinated olives, chilli aioli, bechamel sauce.
-const stations::LevelSourceNames kToppings[] = {
-    {Ingredients::Ingredient_Tapas_LemonSlice, "LemonSlice_", "LemonSlices"},
-    {Ingredients::Ingredient_Tapas_MarinatedOlive, "MarinatedOlive_", "MarinatedOlives"},
-    {Ingredients::Ingredient_Tapas_ChilliAioli, "ChilliAioli_", "ChilliAioli"},
-    {Ingredients::Ingredient_Tapas_BechamelSauce, "BechamelSauce_", "BechamelSauce"},
+const std::vector<stations::LevelSupply<TapasStreet>> kToppings = {
+    {{Ingredients::Ingredient_Tapas_LemonSlice, "LemonSlice_", "LemonSlices"},
+     &TapasStreet::lemonSlice,
+     &TapasStreet::lemonSliceChunk},
+    {{Ingredients::Ingredient_Tapas_MarinatedOlive, "MarinatedOlive_", "MarinatedOlives"},
+     &TapasStreet::marinatedOlive,
+     &TapasStreet::marinatedOliveChunk},
+    {{Ingredients::Ingredient_Tapas_ChilliAioli, "ChilliAioli_", "ChilliAioli"},
+     &TapasStreet::chilliAioli,
+     &TapasStreet::chilliAioliChunk},
+    {{Ingredients::Ingredient_Tapas_BechamelSauce, "BechamelSauce_", "BechamelSauce"},
+     &TapasStreet::bechamelSauce,
+     &TapasStreet::bechamelSauceChunk},
 };
 
 // The Frescas: the manager's word, its layout stations' prefix, the art
@@ -177,16 +182,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
 
   // The four topping bowls by level with their stocks.
   void Toppings() {
-    std::vector<GameObject*>* sources[] = {&out_.lemonSlice, &out_.marinatedOlive, &out_.chilliAioli,
-                                           &out_.bechamelSauce};
-    LevelObjects* chunks[] = {&out_.lemonSliceChunk, &out_.marinatedOliveChunk, &out_.chilliAioliChunk,
-                              &out_.bechamelSauceChunk};
-    for (int t = 0; t < 4; ++t) {
-      const stations::LevelSource source =
-          stations::LevelSources(root_->transform(), L_, "toppings", t, "ToppingBowl", kToppings[t], kStreet);
-      *sources[t] = source.sources;
-      *chunks[t] = source.chunks;
-    }
+    stations::LevelSupplies(root_->transform(), L_, "toppings", "ToppingBowl", kToppings, kStreet, out_);
   }
 
   // The twelve pans in four groups with the raw boxes beside them and what

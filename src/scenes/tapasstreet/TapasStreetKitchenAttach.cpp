@@ -22,7 +22,6 @@
 
 namespace tapasstreet {
 
-using street::Hand;
 using K = TapasKitchenManagerSprites;
 
 namespace {
@@ -68,10 +67,8 @@ void AttachTapasKitchen(TapasStreet& street) {
 
   // The sprite tables first: the kitchen's set-up reads them.
   SpriteTables(*k);
-  Hand(k->fryingPanCalamariCombination, street.fryingPanCalamariCombination);
-  Hand(k->fryingPanPatatasBravasCombination, street.fryingPanPatatasBravasCombination);
-  Hand(k->fryingPanChickenChorizoCombination, street.fryingPanChickenChorizoCombination);
-  Hand(k->fryingPanPadronPepperCombination, street.fryingPanPadronPepperCombination);
+  TARVELLO_HAND_SAME(*k, street, fryingPanCalamariCombination, fryingPanPatatasBravasCombination,
+                     fryingPanChickenChorizoCombination, fryingPanPadronPepperCombination);
 
   // --- Frescas, each its own dispenser
   engine::Ref<BeverageManagerSprites>* frescas[] = {&k->cucumberFrescaManager, &k->pineappleFrescaManager,
@@ -79,37 +76,19 @@ void AttachTapasKitchen(TapasStreet& street) {
   for (size_t i = 0; i < std::size(frescas) && i < street.frescas.size(); ++i) *frescas[i] = street.frescas[i];
 
   // --- Pans and their raw boxes
-  Hand(k->fryingPan, street.fryingPan);
-  Hand(k->fryingPanParentObj, street.fryingPanParentObj);
-  Hand(k->calamariChunk, street.calamariChunk);
-  Hand(k->patatasBravasChunk, street.patatasBravasChunk);
-  Hand(k->chorizoChunk, street.chorizoChunk);
-  Hand(k->padronPepperChunk, street.padronPepperChunk);
+  TARVELLO_HAND_SAME(*k, street, fryingPan, fryingPanParentObj, calamariChunk, patatasBravasChunk, chorizoChunk,
+                     padronPepperChunk);
 
   // --- Slabs, plates and toppings
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->lemonSlice, street.lemonSlice);
-  Hand(k->marinatedOlive, street.marinatedOlive);
-  Hand(k->chilliAioli, street.chilliAioli);
-  Hand(k->bechamelSauce, street.bechamelSauce);
-  Hand(k->lemonSliceChunk, street.lemonSliceChunk);
-  Hand(k->marinatedOliveChunk, street.marinatedOliveChunk);
-  Hand(k->chilliAioliChunk, street.chilliAioliChunk);
-  Hand(k->bechamelSauceChunk, street.bechamelSauceChunk);
-  Hand(k->platesOrignalScale, street.platesOrignalScale);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, lemonSlice, marinatedOlive, chilliAioli, bechamelSauce, lemonSliceChunk,
+                     marinatedOliveChunk, chilliAioliChunk, bechamelSauceChunk, platesOrignalScale);
 
   // --- Croquettes
-  Hand(k->croquetteFyerManager, street.croquetteFyerManager);
-  Hand(k->croquetteFryer, street.croquetteFryer);
-  Hand(k->croquetteAutoFryer, street.croquetteAutoFryer);
-  Hand(k->appetizerRaw, street.appetizerRaw);
-  Hand(k->appetizerPlates, street.appetizerPlates);
+  TARVELLO_HAND_SAME(*k, street, croquetteFyerManager, croquetteFryer, croquetteAutoFryer, appetizerRaw,
+                     appetizerPlates);
 
   // --- Food warmer, the cake and the bin
-  Hand(k->storage, street.storage);
-  Hand(k->foodWarmerSpriteRendrer, street.foodWarmerSpriteRendrer);
-  Hand(k->tresLechesCakeTray, street.tresLechesCakeTray);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, storage, foodWarmerSpriteRendrer, tresLechesCakeTray, refillSpecialItem);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

@@ -15,84 +15,37 @@
 
 namespace wafflestreet {
 
-using street::Hand;
-
 void AttachWaffleKitchen(WaffleStreet& street) {
   if (!street.kitchenObject) return;
   auto* k = street.kitchenObject->AddComponent<WaffleKitchenManager>();
 
   // The sprite tables first: the kitchen's set-up reads them.
-  Hand(k->plateSprites, street.plateSprites);
-  Hand(k->redVelvetChocolateDeliverySprite, street.redVelvetChocolateDeliverySprite);
-  Hand(k->vanilaDeliverySprite, street.vanilaDeliverySprite);
-  Hand(k->chocolateDeliverySprite, street.chocolateDeliverySprite);
-  Hand(k->cupCakeDeliverySprite, street.cupCakeDeliverySprite);
-  Hand(k->wafflecupcakeShadow, street.wafflecupcakeShadow);
-  Hand(k->wafflegalassShade, street.wafflegalassShade);
-  Hand(k->strawberrySprite, street.strawberrySprite);
-  Hand(k->bananaSprite, street.bananaSprite);
-  Hand(k->blackberrySprite, street.blackberrySprite);
-  Hand(k->strawberryOverPlateSprite, street.strawberryOverPlateSprite);
-  Hand(k->bananaOverPlateSprite, street.bananaOverPlateSprite);
-  Hand(k->blackberryOverPlateSprite, street.blackberryOverPlateSprite);
-  Hand(k->icecreamSprite, street.icecreamSprite);
-  Hand(k->chocolateSyrupSpriteOnWaffle, street.chocolateSyrupSpriteOnWaffle);
-  Hand(k->chocolateSyrupSpriteOniceceam, street.chocolateSyrupSpriteOniceceam);
-  Hand(k->chocolateSyrupPickerSprite, street.chocolateSyrupPickerSprite);
-  Hand(k->strawberrySyrupSpriteOnWaffle, street.strawberrySyrupSpriteOnWaffle);
-  Hand(k->strawberrySyrupSpriteOnIcecream, street.strawberrySyrupSpriteOnIcecream);
-  Hand(k->strawberrySyrupPickerSprite, street.strawberrySyrupPickerSprite);
-  Hand(k->mappleSyrupSpriteOnWaffle, street.mappleSyrupSpriteOnWaffle);
-  Hand(k->mappleSyrupSpriteOnIcecream, street.mappleSyrupSpriteOnIcecream);
-  Hand(k->mappleSyrupPickerSprite, street.mappleSyrupPickerSprite);
-  Hand(k->blueberrySyrupSpriteOnWaffle, street.blueberrySyrupSpriteOnWaffle);
-  Hand(k->blueberrySyrupSpriteOnIcecream, street.blueberrySyrupSpriteOnIcecream);
-  Hand(k->blueberrySyrupPickerSprite, street.blueberrySyrupPickerSprite);
-  Hand(k->storageBaseSprite, street.storageBaseSprite);
-  Hand(k->storageTopSprite, street.storageTopSprite);
+  TARVELLO_HAND_SAME(*k, street, plateSprites, redVelvetChocolateDeliverySprite, vanilaDeliverySprite,
+                     chocolateDeliverySprite, cupCakeDeliverySprite, wafflecupcakeShadow, wafflegalassShade,
+                     strawberrySprite, bananaSprite, blackberrySprite, strawberryOverPlateSprite, bananaOverPlateSprite,
+                     blackberryOverPlateSprite, icecreamSprite, chocolateSyrupSpriteOnWaffle,
+                     chocolateSyrupSpriteOniceceam, chocolateSyrupPickerSprite, strawberrySyrupSpriteOnWaffle,
+                     strawberrySyrupSpriteOnIcecream, strawberrySyrupPickerSprite, mappleSyrupSpriteOnWaffle,
+                     mappleSyrupSpriteOnIcecream, mappleSyrupPickerSprite, blueberrySyrupSpriteOnWaffle,
+                     blueberrySyrupSpriteOnIcecream, blueberrySyrupPickerSprite, storageBaseSprite, storageTopSprite);
 
   // --- Plates and the waffle slab
-  Hand(k->plateChunk, street.plateChunk);
-  Hand(k->WaffleSlab, street.WaffleSlab);
-  Hand(k->platesOrignalScale, street.platesOrignalScale);
+  TARVELLO_HAND_SAME(*k, street, plateChunk, WaffleSlab, platesOrignalScale);
 
   // --- Toppings, syrups and ice cream, each shown with its level's pieces
-  Hand(k->strawberry, street.strawberry);
-  Hand(k->banana, street.banana);
-  Hand(k->blackberry, street.blackberry);
-  Hand(k->strawberryChunk, street.strawberryChunk);
-  Hand(k->bananaChunk, street.bananaChunk);
-  Hand(k->blackberryChunk, street.blackberryChunk);
-  Hand(k->chocolateSyrup, street.chocolateSyrup);
-  Hand(k->strawberrySyrup, street.strawberrySyrup);
-  Hand(k->mappleSyrup, street.mappleSyrup);
-  Hand(k->blueberrySyrup, street.blueberrySyrup);
-  Hand(k->chocolateSyrupChunk, street.chocolateSyrupChunk);
-  Hand(k->strawberrySyrupChunk, street.strawberrySyrupChunk);
-  Hand(k->mappleSyrupChunk, street.mappleSyrupChunk);
-  Hand(k->blueberrySyrupChunk, street.blueberrySyrupChunk);
-  Hand(k->chocolateSyrupPickerOn_Syrup, street.chocolateSyrupPickerOn_Syrup);
-  Hand(k->strawberrySyrupPickerOn_Syrup, street.strawberrySyrupPickerOn_Syrup);
-  Hand(k->mappleSyrupPickerOn_Syrup, street.mappleSyrupPickerOn_Syrup);
-  Hand(k->blueberrySyrupPickerOn_Syrup, street.blueberrySyrupPickerOn_Syrup);
-  Hand(k->icecream, street.icecream);
-  Hand(k->icecreamChunk, street.icecreamChunk);
-  Hand(k->icecreamPickerOn_icecream, street.icecreamPickerOn_icecream);
+  TARVELLO_HAND_SAME(*k, street, strawberry, banana, blackberry, strawberryChunk, bananaChunk, blackberryChunk,
+                     chocolateSyrup, strawberrySyrup, mappleSyrup, blueberrySyrup, chocolateSyrupChunk,
+                     strawberrySyrupChunk, mappleSyrupChunk, blueberrySyrupChunk, chocolateSyrupPickerOn_Syrup,
+                     strawberrySyrupPickerOn_Syrup, mappleSyrupPickerOn_Syrup, blueberrySyrupPickerOn_Syrup, icecream,
+                     icecreamChunk, icecreamPickerOn_icecream);
 
   // --- Milkshakes, cupcakes and the dust bin
-  Hand(k->vanilaMilkShake, street.vanilaMilkShake);
-  Hand(k->chocolateMilkShake, street.chocolateMilkShake);
-  Hand(k->vanilaMilkShakeChunk, street.vanilaMilkShakeChunk);
-  Hand(k->cholateMilkShakeChunk, street.cholateMilkShakeChunk);
-  Hand(k->refillSpecialItem, street.refillSpecialItem);
+  TARVELLO_HAND_SAME(*k, street, vanilaMilkShake, chocolateMilkShake, vanilaMilkShakeChunk, cholateMilkShakeChunk,
+                     refillSpecialItem);
 
   // --- The dome plates
-  Hand(k->storageContainerBase, street.storageContainerBase);
-  Hand(k->storageContainerTop, street.storageContainerTop);
-  Hand(k->StorageItems, street.StorageItems);
-  Hand(k->StorageLock, street.StorageLock);
-  Hand(k->StorageCookedingridients, street.StorageCookedingridients);
-  Hand(k->storageContainerTopYPos, street.storageContainerTopYPos);
+  TARVELLO_HAND_SAME(*k, street, storageContainerBase, storageContainerTop, StorageItems, StorageLock,
+                     StorageCookedingridients, storageContainerTopYPos);
 
   // --- What every street hands its kitchen
   street::HandOverTheRecord(*k, street);

@@ -196,13 +196,15 @@ class AlpineKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (AlpineKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   void AlpineKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &AlpineKitchenManager::AlpineKitchenManagerUpdate;
   void SwitchInductionLight();
-  void ResetProgress();
   // No particles on this street; the result hand-over asks every kitchen.
   void DisableAllParticles() {}
   // Ends the hand: the carried object's scale back, destroyed, the plates
@@ -216,24 +218,12 @@ class AlpineKitchenManager
   void StartPotatoOven();
   // --- Drag, release, fly-back and the dust bin (AlpineKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void HandleDustBin();
-  void resetSelected();
-  void EnableItem();
 
   // --- Serve (AlpineKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callouts of `customer` that `item` (the dragged copy) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged copy) would
   // serve; the record names the last one, to shrink it again.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
   // --- Timed mission windows, each run by name some seconds after it opened
   void CheckServe3PotSIn5Seconds();
   void CheckNoOfCustomerServedIn7Secs();

@@ -141,6 +141,9 @@ class BakeryKitchenManager
   // --- Life cycle and set-up (BakeryKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void BakeryKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BakeryKitchenManager::BakeryKitchenManagerUpdate;
   // Times a finished waffle left waiting; runs once per level.
@@ -155,7 +158,6 @@ class BakeryKitchenManager
   // The collect-all-coins lesson after a completed customer.
   void CheckAllCoinsCollected();
   engine::Routine DelayCoinCollect();
-  void ResetProgress();
   // Food left on the stations at the level's end.
   bool CheckForDishRemainAtLevelEnd();
   bool CheckForAllPastaOnPlates();
@@ -182,29 +184,21 @@ class BakeryKitchenManager
   // --- Touch down: picking up and placing (BakeryKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
   void SelectItemFromOven(engine::Transform* item);
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
   void ChangeSortingOrder();
   void SetCakeBasePlate();
 
   // --- Ending a hold and the dust bin (BakeryKitchenDustBin.cpp)
   void DestroySelected();
-  void HandleDustBin();
 
   // --- Drag, release and fly-back (BakeryKitchenDrag.cpp, BakeryKitchenRelease.cpp,
   // BakeryKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void EnableItem();
   bool CheckTableTopForDifferentDishes();
 
   // --- Serve (BakeryKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to every callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to every callout of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale(int customerID);
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

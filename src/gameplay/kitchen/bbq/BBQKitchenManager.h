@@ -205,11 +205,13 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   BBQKitchenManager();
 
   // --- Life cycle and set-up (BBQKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // The foods on the plate slots and trays show the pictures of their
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: the foods on the plate slots and trays show the pictures of their
   // ingredients' levels (run when the kitchen is created).
-  void ChangeItemSpriteAccordingToUpgradeLevel();
   // Something held: the first-frame enlargement flag is cleared.
   void BBQKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BBQKitchenManager::BBQKitchenManagerUpdate;
@@ -222,7 +224,6 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // The collect-all-coins lesson starts with exactly two coin stacks on
   // this street's counter.
   void CheckAllCoinsCollected();
-  void ResetProgress();
   // Timed mission windows, each run by name some seconds after its first serve.
   void CheckNoOfBBQPork_N_ZucchiniServedIn10Seconds();
   void CheckNoOfBBQCornDogsServe3In6Seconds();
@@ -232,29 +233,22 @@ class BBQKitchenManager : public streetkitchen::StreetKitchenBehaviour<BBQKitche
   // --- Touch down: taking and cooking (BBQKitchenTouchDown.cpp)
   // `item` is child 0 of a plate slot or tray: its food is taken.
   void SelectItemFromSlab(engine::Transform* item);
-  // After a served or tapped item: its source shown again and the taking ended.
-  void EnableItem();
+  // EnableItem: after a served or tapped item: its source shown again and the taking ended.
 
   // --- The dust bin (BBQKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Drag, release and fly-back (BBQKitchenDrag.cpp,
   // BBQKitchenRelease.cpp, BBQKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected();
   void DestroySelected();
 
   // --- Serve (BBQKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
   // Enlarges the callouts of `customer` that `item` (the dragged copy) would
   // serve; the record names the last one enlarged.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale(int customerID);
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

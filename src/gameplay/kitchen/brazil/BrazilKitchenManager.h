@@ -217,14 +217,16 @@ class BrazilKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (BrazilKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   static int GetMaxValue(int a, int b, int c);
-  // Every topping on every plate drawn at its ingredient's level.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  // ChangeItemSpriteAccordingToUpgradeLevel: every topping on every plate drawn at its ingredient's level.
   void BrazilKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BrazilKitchenManager::BrazilKitchenManagerUpdate;
-  void ResetProgress();
   // Ends the hand: the carried object's scale back, destroyed, the plates
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
@@ -250,32 +252,22 @@ class BrazilKitchenManager
   void SelectItemFromSlab(engine::GameObject* item);
 
   // --- Drag, release and placing (BrazilKitchenTouch.cpp)
-  void PutSelectedToTarget(engine::Transform* plate);
   // The third level's acaraje lesson: see the definitions.
   void ShowAcarajeStepOnPlatedFeijoada();
   void EndAcarajeLesson();
-  void resetSelected();
-  void EnableItem();
 
   // --- The flight home and its landing (BrazilKitchenFlyBack.cpp); the
   // flight itself is the street-kitchen behaviour's TraverseBack
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
+  // PutSelectedToTarget1: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- Dust bin (BrazilKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (BrazilKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callouts of `customer` that `item` (the dragged item) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
   // The timed mission windows, each run by name some seconds after it opened.
   void CheckNoOfCustomerServedIn2Secs();
   void CheckServe3PorkIn5Seconds();

@@ -190,6 +190,9 @@ class BreakfastKitchenManager
   // --- Life cycle and set-up (BreakfastKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   // The plate layers show the pictures of their ingredients' levels (the
   // level's sprite binding calls it once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel() override;
@@ -203,14 +206,12 @@ class BreakfastKitchenManager
   void CheckItemEggPan();
   // Waits 0.01 s, then gives `go` the look of an egg on the hot plate.
   engine::Routine ChangeEggOnHotPlate(engine::GameObject* go);
-  // After a serve: the held source item back on show and the taking ended.
-  void EnableItem();
+  // EnableItem: after a serve: the held source item back on show and the taking ended.
   void EnablePlateParticle();
   void DisablePlateParticle() {}
   void DisableAllParticles();
   // Waits a second of game time; a landing on a plate starts it.
   engine::Routine StopParticle(int id);
-  void ResetProgress();
 
   // --- Timed mission windows, each run by name some seconds after it opened
   void CheckNoOfBreakfastServe2EggIn3Seconds();
@@ -233,23 +234,17 @@ class BreakfastKitchenManager
   void SelectItemFromSlab(engine::Transform* item);
   // --- Drag, release and fly-back (BreakfastKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected();
   void DestroySelected();
 
   // --- The dust bin (BreakfastKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (BreakfastKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
   // Enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale(int customerID);
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

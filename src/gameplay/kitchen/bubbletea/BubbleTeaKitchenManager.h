@@ -231,14 +231,15 @@ class BubbleTeaKitchenManager
   BubbleTeaKitchenManager();
 
   // --- Life cycle and set-up (BubbleTeaKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // Merchandise prices and experience, and the layers already in the glasses.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: merchandise prices and experience, and the layers already in the glasses.
   // The pick-up pop of a new selection, once per pick-up.
   void BubbleTeaKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &BubbleTeaKitchenManager::BubbleTeaKitchenManagerUpdate;
-  void ResetProgress();
   // Nothing to hide on this street.
   void DisableAllParticles() {}
 
@@ -254,30 +255,20 @@ class BubbleTeaKitchenManager
 
   // --- Drag, release, fly-back and the dust bin (BubbleTeaKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
   // Puts the selection into the glass of glass place `t`.
   void PutSelectedToTarget(engine::Transform* t);
   // The same at the end of a flight home.
   void PutSelectedToTarget1(engine::Transform* t);
-  void HandleDustBin();
-  void resetSelected();
-  // The source item shown again and forgotten.
-  void EnableItem();
+  // EnableItem: the source item shown again and forgotten.
   // The carried copy destroyed at its pick-up scale, the glass places at rest.
   void DestroySelected() { DestroySelectedResting(glass); }
   void DestroySelectedForWaffleSlabIngriedient();
 
   // --- Serve (BubbleTeaKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callouts of `customer` that `item` (the dragged copy)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged copy)
   // would serve; the record names the last one enlarged.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
   // The three-teas window, run by name 5 s after its first tea.
   void Serve3BubbleTeasOfAnyFlavourIn5Seconds();
 

@@ -241,14 +241,17 @@ class DonutStreetKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (DonutStreetKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // The bought upgradeLevel of an appliance or ingredient of this street, kept
   // within 0 to 3 (no super-chef rule: callers apply it).
   static int GetApplianceUpgradeLevel(int id) { return BoughtApplianceLevel(id); }
   static int GetIngredientsUpgradeLevel(int id) { return BoughtIngredientLevel(id); }
-  // Every donut layer on every plate drawn at its ingredient's level.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  // ChangeItemSpriteAccordingToUpgradeLevel: every donut layer on every plate drawn at its ingredient's level.
   // A press ends a running tap-to-continue lesson step (levels 3, 6 and 9).
   void DisableCurrentOnBoarding();
   // Ends the current lesson step the kitchen ends (a tap-to-continue step, or
@@ -261,7 +264,6 @@ class DonutStreetKitchenManager
   void SetFTUEAsCompleted();
   void DonutStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &DonutStreetKitchenManager::DonutStreetKitchenManagerUpdate;
-  void ResetProgress();
   // Ends the hand: the carried object's scale back, destroyed, the plates
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
@@ -285,29 +287,20 @@ class DonutStreetKitchenManager
   static void IncreaseScale(engine::Transform* obj, float originalScale);
 
   // --- Release and placing (DonutKitchenTouch.cpp)
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
-  void EnableItem();
+  // PutSelectedToTarget: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- The flight home and its landing (DonutKitchenFlyBack.cpp); the
   // flight itself is the street-kitchen behaviour's TraverseBack
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
+  // PutSelectedToTarget1: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- Dust bin (DonutKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (DonutKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callouts of `customer` that `item` (the dragged item) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
   // The five-second mission window, run by name five seconds after it opened.
   void CheckNoOfCustomerServedIn5Seconds();
   // The windows still open whose check can no longer run (the kitchen goes

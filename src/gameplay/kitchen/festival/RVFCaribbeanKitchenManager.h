@@ -172,10 +172,11 @@ class RVFCaribbeanKitchenManager
   void CheckForItemUnlocking(int levelNumber);
   static int UnlockLevelNumber();
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
   void ChangeItemSpriteAccordingToPhase();
   void RVFCaribbeanKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &RVFCaribbeanKitchenManager::RVFCaribbeanKitchenManagerUpdate;
-  void ResetProgress();
   // Waits a second and ends (started when an oxtail went on a plate).
   engine::Routine StopParticle(int id);
   void EnablePlateParticle() {}
@@ -196,22 +197,18 @@ class RVFCaribbeanKitchenManager
   // Whether a child of `holder` carries the ingredient `id` (the plate has a
   // place for it).
   static bool CheckIngredientIds(engine::GameObject* holder, int id);
-  void resetSelected();
   void DestroySelected();
-  void EnableItem();
   // The held sorrel onto a jerk-fish plate that takes it.
   void PutSorrelOnJerkFishPlate(engine::GameObject* plate);
 
   // --- The flight home (RVFCaribbeanKitchenFlyBack.cpp)
-  void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* target, int plateType);
 
   // --- Serve (RVFCaribbeanKitchenServe.cpp)
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale(int customerID);
+  // CheckProduct, ResetCustomerOrderScale: declared by TARVELLO_STREET_KITCHEN_SERVE_STEPS()
 
   // --- The dust bin (RVFCaribbeanKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

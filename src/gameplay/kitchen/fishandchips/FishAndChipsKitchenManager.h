@@ -178,14 +178,16 @@ class FishAndChipsKitchenManager
   engine::SpritePtr CherryTartDeliverySprite(int level) const;
 
   // --- Life cycle and set-up (FishAndChipsKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // Every ingredient on every plate place drawn at its ingredient's level.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: every ingredient on every plate place drawn at its ingredient's level.
   // The pick-up sizing, once per pick-up.
   void FishAndChipsKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &FishAndChipsKitchenManager::FishAndChipsKitchenManagerUpdate;
-  void ResetProgress();
 
   // --- Particles (FishAndChipsKitchenManager.cpp)
   // Waits a second and ends (started with the sauce-pour sound when a fried
@@ -204,27 +206,15 @@ class FishAndChipsKitchenManager
 
   // --- Drag, release, fly-back and dust bin (FishAndChipsKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void HandleDustBin();
-  void resetSelected();
-  void EnableItem();
   // Ends the selection: the carried object's scale back, destroyed, the
   // plate places at rest.
   void DestroySelected();
 
   // --- Serve (FishAndChipsKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
   // Run five seconds after the first cod dish of a window.
   void CheckServe3CodIn5Seconds();
 

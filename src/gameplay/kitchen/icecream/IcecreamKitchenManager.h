@@ -215,23 +215,23 @@ class IcecreamKitchenManager
   const std::vector<engine::SpritePtr>* FlavourSprites(int ingredientId, int* entry);
 
   // --- Life cycle and set-up (IcecreamKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // Pour time, the maker's body and slots, the pictures of what stands in
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: pour time, the maker's body and slots, the pictures of what stands in
   // the fridge and the maker, the candy-floss maker and the dispensers.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
   // The held item's sizing while it is in the hand.
   void IcecreamKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &IcecreamKitchenManager::IcecreamKitchenManagerUpdate;
   // The result screen opened: the routines, the pouring steps and the
   // nozzles' pouring sound stop.
   void ResetIcecreamAudio();
-  // After a serve or a tap: the held source item back on show.
-  void EnableItem();
+  // EnableItem: after a serve or a tap: the held source item back on show.
   void EnablePlateParticle();
   void DisablePlateParticle() {}
   void DisableAllParticles();
-  void ResetProgress();
   // The candy-floss maker starts a batch, with the kitchen's permission.
   void StartCandyFlossMaker();
 
@@ -249,12 +249,10 @@ class IcecreamKitchenManager
   void SelectItemFromSlab(engine::Transform* source);
   // --- Drag, release and fly-back (IcecreamKitchenTouch.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
   void PutSelectedToTarget(engine::Transform* t);
   void PutSelectedToTarget1(engine::Transform* t) {}
   // A cone set into maker slot `index`: its melt drips hidden.
   void StartpouringIcecream(int index);
-  void resetSelected();
   void DestroySelected();
   void DestroySelectedForWaffleSlabIngriedient();
   // Empties a cone holder its cone left (the maker's own emptying;
@@ -262,20 +260,14 @@ class IcecreamKitchenManager
   void ResetIceCremCone(engine::Transform* item);
 
   // --- The dust bin (IcecreamKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (IcecreamKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callout of `customer` that `item` (the dragged copy) would
+  // CheckProductDelivery: enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  // The same for the drag, which finds the customer and holds the copy as objects.
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
+  // CheckProductDelivery: the same for the drag, which finds the customer and holds the copy as objects.
 
   // Drops the copy in hand: its scale back, destroyed, the hand cleared.
   void DropSelection();

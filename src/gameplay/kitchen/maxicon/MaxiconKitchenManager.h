@@ -124,9 +124,10 @@ class MaxiconKitchenManager
   // --- Life cycle and set-up (MaxiconKitchenManager.cpp)
   MaxiconKitchenManager();
 
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void MaxiconKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &MaxiconKitchenManager::MaxiconKitchenManagerUpdate;
   // Timed mission windows, each run by name some seconds after its first serve.
@@ -146,16 +147,10 @@ class MaxiconKitchenManager
 
   // --- Touch down: picking up, placing, the dust bin (MaxiconKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
   void DestroySelected();
-  void HandleDustBin();
 
   // --- Drag, release, the flight home (MaxiconKitchenRelease.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void EnableItem();
   bool CheckTableTopForDifferentDishesl();
   void EnablePlateParticle();
   void DisablePlateParticle();
@@ -168,7 +163,6 @@ class MaxiconKitchenManager
   // something was served.
   void CheckProduct(engine::Transform* customer, engine::Transform* item);
   void ResetCustomerOrderScale(int customerNumber);
-  void ResetProgress();
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

@@ -164,6 +164,9 @@ class AsianKitchenManager
   // --- Life cycle and set-up (AsianKitchenManager.cpp)
   void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   // The plate layers show the pictures of their ingredients' levels (the
   // level's sprite binding calls it once it filled the tables).
   void ChangeItemSpriteAccordingToUpgradeLevel() override;
@@ -174,7 +177,6 @@ class AsianKitchenManager
   void DisableAllParticles();
   // Waits a second of game time; a landing on a plate starts it.
   engine::Routine StopParticle(int id);
-  void ResetProgress();
   // Timed mission windows, each run by name some seconds after its first serve.
   void CheckNoOfGreenTeaServedIn8Seconds();
   void CheckNoOfTofuServedIn7Seconds();
@@ -193,31 +195,24 @@ class AsianKitchenManager
 
   // --- Touch down: taking and cooking (AsianKitchenTouchDown.cpp)
   void SelectItemFromSlab(engine::Transform* item);
-  // After a served or tapped finished item: the real item shown again and
+  // EnableItem: after a served or tapped finished item: the real item shown again and
   // the taking ended.
-  void EnableItem();
 
   // --- The dust bin (AsianKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Drag, release and fly-back (AsianKitchenDrag.cpp,
   // AsianKitchenRelease.cpp, AsianKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget(engine::Transform* plate);
-  void PutSelectedToTarget1(engine::Transform* plate);
-  void resetSelected();
   // A copy destroyed and the plates back to their rest size.
   void DestroySelected();
 
   // --- Serve (AsianKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to every callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to every callout of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
   // Enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale(int customerID);
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

@@ -146,9 +146,10 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   PizzaKitchenManager();
 
   // --- Life cycle and set-up (PizzaKitchenManager.cpp)
-  void ChangeItemSpriteAccordingToUpgradeLevel();
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void PizzaKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &PizzaKitchenManager::PizzaKitchenManagerUpdate;
   // Every baking, unlocked oven slot with a light shows the green light.
@@ -186,8 +187,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   bool TryCompleteTruffleRefillButtonPress();
   void SelectItemFromSlab(engine::Transform* item);
   void SelectItemFromOven(engine::Transform* item);
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
 
   // --- Drag and release (PizzaKitchenDrag.cpp, PizzaKitchenRelease.cpp)
   bool CheckForAllPastaOnPlates();
@@ -195,15 +194,11 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
 
   // --- Fly-back (PizzaKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Ending a hold, the dust bin, the sparkles (PizzaKitchenDustBin.cpp)
   // A truffle piece taken or sent back finds its piece and shadow marker by
   // the tray's one rule, SpecialItem2::NextPieceIndex().
   void DestroySelected();
-  void EnableItem();
-  void HandleDustBin();
   void EnablePlateParticle();
   void DisablePlateParticle();
 
@@ -225,7 +220,6 @@ class PizzaKitchenManager : public streetkitchen::StreetKitchenBehaviour<PizzaKi
   static bool IsRegularOrderCalloutChild(const engine::Transform* child);
   // productIdStr: the name to compare with; null when none is given.
   static bool CalloutMatchesProduct(const engine::Transform* child, int productId, const std::string* productIdStr);
-  void ResetProgress();
 
   // --- Tap-to-serve (PizzaKitchenTapServe.cpp)
   bool IsCity1TapOnlyServingEnabled();

@@ -259,22 +259,22 @@ class PopcornKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (PopcornKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
   void PopcornKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &PopcornKitchenManager::PopcornKitchenManagerUpdate;
 
   // --- Pictures by level, the drinks, the reset (PopcornKitchenArt.cpp)
-  // The unlocked stands and the freezer at their levels, the brownie's lock,
+  // ChangeItemSpriteAccordingToUpgradeLevel: the unlocked stands and the freezer at their levels, the brownie's lock,
   // the slab's and the freezer's layers, and every bag's layers.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
   // The mixing slab's popcorn, syrup and chocolate layers at their levels.
   void UpdatePopcornSlabAccordingtoUpgrade();
   // Every stored bag and its layers at their levels.
   void UpdateStorageItemAccordingtoUpgrade();
   // The street's sprite-name tables, level by level.
   static void SetSpriteNames();
-  void ResetProgress();
 
   // The collect-all-coins lesson of this street starts at two coin stacks
   // (the street-kitchen behaviour's CheckAllCoinsCollected, DelayCoinCollect).
@@ -298,18 +298,15 @@ class PopcornKitchenManager
   void PutSelectedToTarget(engine::Transform* target);
 
   // --- Drag and release (PopcornKitchenTouch.cpp)
-  void resetSelected();
   // Ends the hand: the carried copy's scale back, destroyed, the bag places
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected();
   // The carried copy destroyed, no scale put back.
   void DestroySelectedForPopcornSlabIngriedient();
   void ResettItemsSlab();
-  void EnableItem();
 
   // --- The flight home and its landing (PopcornKitchenFlyBack.cpp); the
   // flight itself is the street-kitchen behaviour's TraverseBack
-  void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* target);
   // The mixing slab's picture and its listed layers shown again.
   void RearrangePopcornStack();
@@ -326,12 +323,11 @@ class PopcornKitchenManager
   engine::Routine StopParticle(int id);
 
   // --- Dust bin (PopcornKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (PopcornKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
   void CheckProduct(engine::GameObject* customer, engine::GameObject* item) {
     CheckProduct(customer ? customer->transform() : nullptr, item ? item->transform() : nullptr);
   }
@@ -341,7 +337,6 @@ class PopcornKitchenManager
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
     return CheckProductDelivery(customer ? customer->transform() : nullptr, item ? item->transform() : nullptr);
   }
-  void ResetCustomerOrderScale(int customerID);
   // The timed mission windows, each run by name two seconds after it opened.
   void CheckNoOfCustomersServedIn2SecondsInPopcorn();
   void CheckNoOfOrdersServedIn5SecondsInPopcorn();

@@ -277,13 +277,14 @@ class RamenStreetKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (RamenStreetKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // Every piece in every bowl and tray drawn at its ingredient's level.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: every piece in every bowl and tray drawn at its ingredient's level.
   void RamenStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &RamenStreetKitchenManager::RamenStreetKitchenManagerUpdate;
-  void ResetProgress();
   // Whether a dish stands in a bowl or a pan is busy.
   bool CheckForDishRemainAtLevelEnd();
   // Waits a second and ends (noodles were put into a bowl).
@@ -307,33 +308,24 @@ class RamenStreetKitchenManager
   void SelectItemFromSlab(engine::GameObject* item);
 
   // --- Drag and release (RamenKitchenTouch.cpp)
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
   void PutSelectedToTarget(engine::Transform* dish);
-  void resetSelected();
   // Ends the hand: the carried object's scale back, destroyed, the bowls
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
-  void EnableItem();
   int HowManyPansAreFilled();
 
   // --- The flight home and its landing (RamenKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* dish);
 
   // --- Dust bin (RamenKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (RamenKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale(int customerID);
   // The timed mission windows, each run by name some seconds after it opened.
   void CheckNoOfCustomerServedIn8Seconds();
   void CheckNoOfGyozaServe3In6Seconds();

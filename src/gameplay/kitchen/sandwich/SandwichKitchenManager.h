@@ -190,9 +190,11 @@ class SandwichKitchenManager
   SandwichKitchenManager();
 
   // --- Life cycle and set-up (SandwichKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
   void SandwichKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SandwichKitchenManager::SandwichKitchenManagerUpdate;
   // Every shown dispenser starts filling, and the empty-grill watch starts.
@@ -203,7 +205,6 @@ class SandwichKitchenManager
   void EnablePlateParticle();
   void DisableAllParticles();
   engine::Routine StopParticle(int id);
-  void ResetProgress();
   // Every plate holds a sandwich and no two the same one.
   bool CheckTableTopForDifferentDishes();
   // Timed mission windows, each run by name 3 seconds after its first serve.
@@ -218,33 +219,26 @@ class SandwichKitchenManager
   void ChangeSortingOrder();
 
   // --- Drag and release (SandwichKitchenDrag.cpp, SandwichKitchenRelease.cpp)
-  // Offers the held ingredient to `plate`.
-  void PutSelectedToTarget(engine::Transform* plate);
-  // The held copy sent home.
-  void resetSelected();
+  // PutSelectedToTarget: offers the held ingredient to `plate`.
+  // resetSelected: the held copy sent home.
   void DestroySelected();
 
   // --- The flight home and its landing (SandwichKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
-  // The source item given back.
-  void EnableItem();
+  // EnableItem: the source item given back.
   // The flight home while the result screen is up.
   engine::Routine ResetTraverseBack();
   void ResetItemBack();
 
   // --- The dust bin (SandwichKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (SandwichKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to every callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to every callout of
   // `customer` it matches; sets `matched` when it served (a refused cookie
   // included).
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
   // Enlarges the callouts of `customer` that the dragged copy `item` would serve.
   ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item);
-  void ResetCustomerOrderScale(int customerID);
   void ResetPlateScale();
 
   // The layout the grill and the plate composer read (contracts::SandwichKitchen).

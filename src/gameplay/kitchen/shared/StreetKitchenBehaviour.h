@@ -88,6 +88,53 @@
   void ResetCustomerOrderScale();          \
   static void ResetForTests();
 
+// The hand's and the level's steps every street kitchen defines in its own
+// files, in the public section: the held copy sent home (resetSelected), its
+// source back on show once it is served or tapped (EnableItem), the release
+// after the flight home (OnMouseUpCustom1), a touch on the dust bin
+// (HandleDustBin) and the level's reset (ResetProgress).
+#define TARVELLO_STREET_KITCHEN_HAND_STEPS() \
+  void resetSelected();                      \
+  void EnableItem();                         \
+  void OnMouseUpCustom1();                   \
+  void HandleDustBin();                      \
+  void ResetProgress();
+
+// The serve of a kitchen whose customers' callouts take what the hand holds,
+// in the public section: CheckProduct serves `item` (the held source, not its
+// copy) to the callouts of `customer` it matches and sets `matched` when it
+// served; ResetCustomerOrderScale puts one customer's callouts back to their
+// rest size.
+#define TARVELLO_STREET_KITCHEN_SERVE_STEPS()                              \
+  void CheckProduct(engine::Transform* customer, engine::Transform* item); \
+  void ResetCustomerOrderScale(int customerID);
+
+// The level set-up of a kitchen whose items unlock by level, in the public
+// section: the stations shown for the items open at `levelNo`
+// (CheckForItemUnlocking) and every dish drawn at its ingredients' bought
+// levels (ChangeItemSpriteAccordingToUpgradeLevel).
+#define TARVELLO_STREET_KITCHEN_LEVEL_STEPS() \
+  void CheckForItemUnlocking(int levelNo);    \
+  void ChangeItemSpriteAccordingToUpgradeLevel();
+
+// The release onto a plate place of a kitchen that serves on plates, in the
+// public section: what the hand holds put on `plate` at the release
+// (PutSelectedToTarget) and at the end of its flight home
+// (PutSelectedToTarget1).
+#define TARVELLO_STREET_KITCHEN_PLATE_STEPS()         \
+  void PutSelectedToTarget(engine::Transform* plate); \
+  void PutSelectedToTarget1(engine::Transform* plate);
+
+// The callouts enlarged under a dragged item, in the public section: those
+// of `customer` that `item` would serve, the record naming the last one
+// grown so it can shrink again; the objects' form asks the same of their
+// transforms.
+#define TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()                                                      \
+  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);    \
+  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) { \
+    return CheckProductDelivery(customer->transform(), item->transform());                           \
+  }
+
 // The life-cycle steps every street kitchen adds (claiming the street, the
 // start of the live kitchen, letting the street go), in the protected
 // section; each kitchen defines them in its own files.

@@ -183,9 +183,12 @@ class SpaceStreetKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (SpaceStreetKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // The pick-up sizing, once per pick-up (the screen host's frame event).
   void SpaceStreetKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &SpaceStreetKitchenManager::SpaceStreetKitchenManagerUpdate;
@@ -196,16 +199,9 @@ class SpaceStreetKitchenManager
   void SelectItemFromSlab(engine::Transform* itemSelected);
 
   // --- Drag and release (SpaceStreetKitchenTouch.cpp)
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
   void DestroySelected();
-  void EnableItem();
   // The plate checks of the missions.
   bool CheckForMainDishMade();
   void CheckForMainDishSpaceStreet();
@@ -214,14 +210,10 @@ class SpaceStreetKitchenManager
 
   // --- The flight home and its landing (SpaceStreetKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Serve (SpaceStreetKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale(int customerID);
   // The timed mission windows: three run by name some seconds after they
   // opened, the ten-second one run by the serve that reaches its target.
   void CheckNoOfStartSteakServedIn4Seconds();
@@ -236,13 +228,12 @@ class SpaceStreetKitchenManager
   void DisableAllParticles();
   // Whether food is left on the plates, the checked objects or the pans.
   bool CheckForDishRemainAtLevelEnd();
-  void ResetProgress();
   // The collect-all-coins lesson of this street starts at three coin stacks
   // (the behaviour's CheckAllCoinsCollected and DelayCoinCollect).
 
   // --- The dust bin (SpaceStreetKitchenDustBin.cpp); the collider switches
   // are the behaviour's
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()

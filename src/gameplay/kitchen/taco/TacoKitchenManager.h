@@ -243,14 +243,14 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
   TacoCooking* BowlMaker(int i) const;
 
   // --- Life cycle and set-up (TacoKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // The pieces on the plates and chips plates drawn at their ingredients' levels.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: the pieces on the plates and chips plates drawn at their ingredients'
+  // levels.
   void SetChipsmakerSclaing(engine::GameObject* obj, int chipsNo) {}
   void TacoKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &TacoKitchenManager::TacoKitchenManagerUpdate;
-  void ResetProgress();
   // Every taco maker in use stops counting: the auto-cooker's lanes when it
   // is in use, else every hard-shell and bowl maker.
   void StopTacoTimers();
@@ -267,19 +267,16 @@ class TacoKitchenManager : public streetkitchen::StreetKitchenBehaviour<TacoKitc
 
   // --- Drag (OnMouseDragCustom), release and placing (TacoKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* t);
-  void resetSelected();
-  void EnableItem();
   // Ends the hand: the carried object's scale back, destroyed, the plates
   // back to their rest size. Nothing with an empty hand.
   void DestroySelected() { DestroySelectedResting(slab); }
 
   // --- The flight home and its landing (TacoKitchenFlyBack.cpp); the
   // flight itself is the frame's TraverseBack (arrival within 0.5)
-  void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* t);
 
   // --- Dust bin (TacoKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (TacoKitchenServe.cpp)
   // Serves `item` (the held source, not its copy) to the callout of

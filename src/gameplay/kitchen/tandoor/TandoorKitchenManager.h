@@ -198,11 +198,13 @@ class TandoorKitchenManager
   static int BoughtProductLevel(int entry) { return Kept(UpgradeLevels().BoughtProduct(entry)); }
 
   // --- Life cycle and set-up (TandoorKitchenManager.cpp)
-  // The food lying on the plate places drawn at its ingredients' levels.
-  void ChangeItemSpriteAccordingToUpgradeLevel();
-  void CheckForItemUnlocking(int levelNo);
+  // ChangeItemSpriteAccordingToUpgradeLevel: the food lying on the plate places drawn at its ingredients' levels.
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  void ResetProgress();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // Every frame: a slicer whose two cut naan were both taken is empty
   // again; then a new selection's pick-up scale.
   void TandoorKitchenManagerUpdate();
@@ -222,31 +224,21 @@ class TandoorKitchenManager
   int CheckNaanSlicerAvailabilityToStart();
 
   // --- Drag, release and placing (TandoorKitchenTouch.cpp)
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
-  void EnableItem();
   // The slicer that takes a baked naan: 1 or 2, 0 when both hold one.
   int CheckNaanSlicerAvailabilityToSetPrepItem();
 
   // --- The landing of the flight home (TraverseBack, the behaviour's) (TandoorKitchenFlyBack.cpp)
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
+  // PutSelectedToTarget1: declared by TARVELLO_STREET_KITCHEN_PLATE_STEPS()
 
   // --- Dust bin (TandoorKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (TandoorKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callouts of `customer` that `item` (the dragged selection)
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged selection)
   // would serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  // The same for the objects under and in the hand, as the shared drag step passes them.
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
+  // CheckProductDelivery: the same for the objects under and in the hand, as the shared drag step passes them.
   // Every customer place back at its stored scale.
   void ScaleCustomer();
   // Whether every plate place holds a prepared dish, no two the same.

@@ -233,9 +233,12 @@ class TapasKitchenManager
   static int ProductLevel(int entry) { return Kept(Frame::ProductLevel(entry)); }
 
   // --- Life cycle and set-up (TapasKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  void ChangeItemSpriteAccordingToUpgradeLevel();
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_PLATE_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
   // Every shown Fresca dispenser starts filling (the level's goals closed).
   void StartPreparingMainBeverage();
   // clipLength = the fill time of Fresca frescaID (0 to 3); another id
@@ -244,7 +247,6 @@ class TapasKitchenManager
   // The kitchen's frame handler: nothing to do on this street.
   void TapasKitchenManagerUpdate() {}
   static constexpr auto kFrameHandler = &TapasKitchenManager::TapasKitchenManagerUpdate;
-  void ResetProgress();
 
   // --- Particles: none on this street; the result hand-over asks every kitchen
   engine::Routine StopParticle(int id);
@@ -260,35 +262,24 @@ class TapasKitchenManager
   void SelectItemFromSlab(engine::Transform* item);
 
   // --- Drag and release (TapasKitchenTouch.cpp)
-  // Enlarges the callouts of `customer` that `item` (the dragged item) would
+  // CheckProductDelivery: enlarges the callouts of `customer` that `item` (the dragged item) would
   // serve; the record names the last one grown.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void PutSelectedToTarget(engine::Transform* plate);
-  void resetSelected();
   // Ends the selection: the carried object's scale back, destroyed, the
   // slabs at rest.
   void DestroySelected();
-  void EnableItem();
   bool CheckForMainDishMade();
   bool CheckForAllPastaOnPlates();
   bool CheckTableTopForDifferentDishes();
 
   // --- Flight home and landing (TapasKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
-  void PutSelectedToTarget1(engine::Transform* plate);
 
   // --- Dust bin (TapasKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
   // --- Serve (TapasKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callouts of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callouts of
   // `customer` it matches; sets `matched` when it served.
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  void ResetCustomerOrderScale(int customerID);
   // The cup of Fresca `productId` (643 to 646) that the hand took
   // (itemSelected) back at its dispenser, which starts the next fill; the
   // cup shown with its picture and the source emptied. Nothing without one.

@@ -240,26 +240,26 @@ class WaffleKitchenManager
   WaffleKitchenManager();
 
   // --- Life cycle and set-up (WaffleKitchenManager.cpp)
-  void CheckForItemUnlocking(int levelNo);
   TARVELLO_STREET_KITCHEN_HANDLERS()
-  // Stations and dishes in the pictures of their levels (also run by the
+  TARVELLO_STREET_KITCHEN_HAND_STEPS()
+  TARVELLO_STREET_KITCHEN_SERVE_STEPS()
+  TARVELLO_STREET_KITCHEN_LEVEL_STEPS()
+  TARVELLO_STREET_KITCHEN_CALLOUT_STEPS()
+  // ChangeItemSpriteAccordingToUpgradeLevel: stations and dishes in the pictures of their levels (also run by the
   // level's sprite binding once it filled the tables).
-  void ChangeItemSpriteAccordingToUpgradeLevel();
   void UpdateWaffleSlabAccordingtoUpgrade();
   void UpdateStorageItemAccordingtoUpgrade();
   // The held item's one-time sizing on its first frame in the hand, and the
   // dome lids shut once nothing is held.
   void WaffleKitchenManagerUpdate();
   static constexpr auto kFrameHandler = &WaffleKitchenManager::WaffleKitchenManagerUpdate;
-  // After a serve or a tap: the held source item back on show and the taking ended.
-  void EnableItem();
+  // EnableItem: after a serve or a tap: the held source item back on show and the taking ended.
   // The ladle or scoop of ingredient `id` back on show.
   void RestIngridientChunkAfterUsed(int id);
   void EnablePlateParticle();
   void DisableAllParticles();
   // StartPreparingMainBeverage, the dust bin's collider switches and
   // DelayCoinCollect are every street kitchen's (StreetKitchenBehaviour.h).
-  void ResetProgress();
 
   // --- Timed mission windows, each run by name 3 s after it opened
   void CheckServe3WafflesIn3Seconds();
@@ -279,35 +279,27 @@ class WaffleKitchenManager
 
   // --- Drag, release and putting on a target (WaffleKitchenTouch.cpp)
   void PutSelectedToTarget(engine::Transform* target);
-  void resetSelected();
   void DestroySelected();
   void DestroySelectedForWaffleSlabIngriedient();
   void CheckAllDoomplateFilld();
 
   // --- The flight home and the landing (WaffleKitchenFlyBack.cpp)
   engine::Routine TraverseBack();
-  void OnMouseUpCustom1();
   void PutSelectedToTarget1(engine::Transform* target);
   void ResetPlate();
 
   // --- Serve (WaffleKitchenServe.cpp)
-  // Serves `item` (the held source, not its copy) to the callout of
+  // CheckProduct: serves `item` (the held source, not its copy) to the callout of
   // `customer` it matches; sets `matched` when it served (never clears it).
-  void CheckProduct(engine::Transform* customer, engine::Transform* item);
-  // Enlarges the callout of `customer` that `item` (the dragged copy) would
+  // CheckProductDelivery: enlarges the callout of `customer` that `item` (the dragged copy) would
   // serve; the record tells which, to shrink it again.
-  ScaledDeliveryItems CheckProductDelivery(engine::Transform* customer, engine::Transform* item);
-  // The same for the shared drag frame, which hands over the objects.
-  ScaledDeliveryItems CheckProductDelivery(engine::GameObject* customer, engine::GameObject* item) {
-    return CheckProductDelivery(customer->transform(), item->transform());
-  }
-  void ResetCustomerOrderScale(int customerID);
+  // CheckProductDelivery: the same for the shared drag frame, which hands over the objects.
   // The collect-all-coins lesson starts when exactly two coin stacks lie on
   // the counter (three on most streets).
   void CheckAllCoinsCollected();
 
   // --- The dust bin (WaffleKitchenDustBin.cpp)
-  void HandleDustBin();
+  // HandleDustBin: declared by TARVELLO_STREET_KITCHEN_HAND_STEPS()
 
  protected:
   TARVELLO_STREET_KITCHEN_STEPS()
