@@ -46,6 +46,7 @@
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/TowerService.h"
+#include "events/tower/ui/TowerRunViews.h"
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
@@ -54,6 +55,7 @@
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -195,8 +197,7 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_EQ(copy.TOFEventId, 1);
 
   // What still answers from the contract's defaults is the tower's screens and reports alone.
-  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt",
-                                         "TowerEvent::OpenEntryPopupScreen"};
+  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     if (contracts::ContractOf(entry) == "TowerEvent") {
       EXPECT_TRUE(unbuilt.count(entry)) << entry;
@@ -206,6 +207,68 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_FALSE(events::tower::kGameDataKey.Has());
   EXPECT_FALSE(events::tower::kTimerDataKey.Has());
   EXPECT_FALSE(events::tower::kTofIdKey.Has());
+}
+
+// The running tower's journey on the city map: the popup queue opens the
+// entry popup, which shows the rules first; Play starts the free run on the
+// run's screen; a reward climbs a stage; leaving pays what was gathered into
+// the wallet once; and the back key closes each tower screen in turn.
+TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysItsRewardsOnce) {
+  using events::tower::ui::TowerScreen;
+  auto& ui = events::tower::ui::ZadudUvAruziraUiManager::Instance();
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(OnTheCityMap());
+  // Every stage's burnt dish is the fourth cloche lifted, so the first pick is a reward.
+  const auto handler = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
+  for (nlohmann::json& stage : record["stageProbabilities"]) stage["stageProbability"].back() = 0;
+  handler->ReceiveRemoteData(record.dump());
+  WindowOnTheServersDay();
+
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::entry); }, 900)) << "the queue opens the entry popup";
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::info); }, 120)) << "the rules show first";
+  Back();
+  ASSERT_FALSE(ui.IsOpen(TowerScreen::info));
+  ASSERT_TRUE(ui.IsOpen(TowerScreen::entry));
+  ui.GetPopUpAs<events::tower::ui::EntryPopupScreen>(TowerScreen::entry)->OnPlayTap();
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::mainGameplay); }, 60)) << "Play starts the free run";
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
+
+  auto* run = ui.GetPopUpAs<events::tower::ui::MainGameplayScreen>(TowerScreen::mainGameplay);
+  auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+  ASSERT_TRUE(run && tower);
+  run->clochesObjList[0]->OnClocheTap();
+  ASSERT_TRUE(StepUntil([&] { return tower->CurrentStageIndex() == 1 && !run->ignoreTap(); }, 900))
+      << "a reward climbs a stage";
+  const int coins = tower->manager().totalCoinsCollected;
+  const int gems = tower->manager().totalGemsCollected;
+  ASSERT_GT(coins + gems, 0);
+  const int64_t walletCoins = GameManagerWallet::TC();
+  const int64_t walletGems = GameManagerWallet::TG();
+
+  // The Zuze introduction the queue shows on a first visit takes the back key first.
+  Get<contracts::ZuzePopup>().OnBack();
+  Back();
+  ASSERT_TRUE(ui.IsOpen(TowerScreen::exit)) << "the back key is the run's close";
+  Back();
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::exit)) << "and the exit popup's stay";
+  EXPECT_TRUE(ui.IsOpen(TowerScreen::mainGameplay));
+  run->OnCloseTap();
+  ui.GetPopUpAs<events::tower::ui::ExitPopupScreen>(TowerScreen::exit)->OnQuitTap();
+  ASSERT_TRUE(ui.IsOpen(TowerScreen::quitReward));
+  EXPECT_EQ(GameManagerWallet::TC(), walletCoins + coins) << "paid on opening";
+  EXPECT_EQ(GameManagerWallet::TG(), walletGems + gems);
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsOpen(TowerScreen::mainGameplay); }, 300)) << "the popup leaves with the run";
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::quitReward));
+  EXPECT_EQ(GameManagerWallet::TC(), walletCoins + coins) << "paid once";
+  EXPECT_TRUE(tower->manager().CollectRunRewards().empty());
+  EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
+
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(entry, "TowerEvent::OpenEntryPopupScreen") << "the queue's entry popup answers from the tower";
 }
 
 // The tower announced: a served record whose window is in its announcement

@@ -46,6 +46,10 @@ void TowerService::OpenAnnouncmentPopupScreen() {
   if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenAnnouncmentPopupScreen();
 }
 
+void TowerService::OpenEntryPopupScreen() {
+  if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenEntryPopupScreen();
+}
+
 bool TowerService::OnBack() {
   TowerViewsPort* views = TowerViewsPort::Current();
   return views != nullptr && views->OnBack();

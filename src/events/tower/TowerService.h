@@ -44,6 +44,7 @@ class TowerService : public contracts::TowerEvent {
   void LoadTOFAutoPopupToScene() override;
   std::vector<PopUp*> GetPopupsForTOF() override;
   void OpenAnnouncmentPopupScreen() override;
+  void OpenEntryPopupScreen() override;
   bool OnBack() override;
   bool CheckZadudUvAruziraPopup() override;
 

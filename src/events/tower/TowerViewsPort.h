@@ -19,6 +19,7 @@ class TowerViewsPort : public kit::EventViewsPort<TowerViewsPort> {
   // The queue's entries of the popups that come with the tower's bundle.
   virtual std::vector<PopUp*> GetPopupsForTOF() = 0;
   virtual void OpenAnnouncmentPopupScreen() = 0;
+  virtual void OpenEntryPopupScreen() = 0;
   virtual bool OnBack() = 0;
   // A tower popup other than the download popup is showing.
   virtual bool CheckZadudUvAruziraPopup() = 0;

@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "events/kit/EventView.h"
 
+enum class SoundState;
+
 namespace events::tower {
 class TowerManager;
 }
@@ -28,6 +30,11 @@ namespace events::tower::ui {
 
 // The tower's manager of the run's serving object; null without one.
 TowerManager* Manager();
+
+// The small steps every tower view takes; a missing part is passed over.
+void ShowObject(engine::GameObject* go, bool show);
+void Write(engine::ui::Text* label, const std::string& text);
+void PlayTowerSound(SoundState sound);
 
 // What every tower popup is: the events' popup base, closed by its own
 // handler (the tap, then hidden).
