@@ -46,6 +46,7 @@
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/TowerService.h"
+#include "events/tower/ui/TowerIcon.h"
 #include "events/tower/ui/TowerRunViews.h"
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -248,8 +249,9 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
   const int64_t walletCoins = GameManagerWallet::TC();
   const int64_t walletGems = GameManagerWallet::TG();
 
-  // The Zuze introduction the queue shows on a first visit takes the back key first.
-  Get<contracts::ZuzePopup>().OnBack();
+  // A run showing is an open popup to the queue, which holds its next one
+  // (a first visit's Zuze introduction) back.
+  EXPECT_FALSE(programtest::Shown("ZuzePopup")) << "nothing of the queue's over the run";
   Back();
   ASSERT_TRUE(ui.IsOpen(TowerScreen::exit)) << "the back key is the run's close";
   Back();
@@ -315,24 +317,27 @@ struct TowerShot {
 
 std::string TowerShotName(const TowerShot& s) { return std::string(s.size) + "_" + s.language; }
 
-class TowerViewsShot : public TowerAnnouncedTest, public ::testing::WithParamInterface<TowerShot> {
+// The pictures of the tower's screens over the program at one size and
+// language, on the phase `Base` serves.
+template <class Base>
+class ShotsOf : public Base, public ::testing::WithParamInterface<TowerShot> {
  protected:
   void SetUp() override {
-    TowerAnnouncedTest::SetUp();
+    Base::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    folder_ = keep && *keep ? keep : this->data_.path() + "/shots";
     std::filesystem::create_directories(folder_);
     Global::set_oldLanguageSelected(GetParam().language);
     Localization::set_language(GetParam().language);
   }
   void TearDown() override {
-    TowerAnnouncedTest::TearDown();
+    Base::TearDown();
     Localization::set_language("English");
   }
   // The picture of the screen as it is, kept as tower-<view>_<size>_<language>.png.
   void Shoot(const std::string& view) {
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    for (int i = 0; i < 3; ++i) this->engine_.Step(1.0f / 60.0f);
     engine::ui::UiModule::UpdateLayout();
     const std::string path = folder_ + "/tower-" + view + "_" + TowerShotName(GetParam()) + ".png";
     ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
@@ -343,6 +348,9 @@ class TowerViewsShot : public TowerAnnouncedTest, public ::testing::WithParamInt
   }
   std::string folder_;
 };
+
+class TowerViewsShot : public ShotsOf<TowerAnnouncedTest> {};
+class TowerRunShot : public ShotsOf<TowerWiringTest> {};
 
 TEST_P(TowerViewsShot, TheAnnouncementTheLockedPopupAndBothPagesOfTheRules) {
   using events::tower::ui::TowerScreen;
@@ -369,7 +377,69 @@ TEST_P(TowerViewsShot, TheAnnouncementTheLockedPopupAndBothPagesOfTheRules) {
   EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
 }
 
+TEST_P(TowerRunShot, TheIconTheEntryPopupTheRunAndItsBurntExitAndRewardPopups) {
+  using events::tower::ui::TowerScreen;
+  auto& ui = events::tower::ui::ZadudUvAruziraUiManager::Instance();
+  ASSERT_TRUE(OnTheCityMap());
+  WindowOnTheServersDay();
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::entry); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::info); }, 120));
+  Back();
+  Shoot("entry");
+  ui.GetPopUpAs<events::tower::ui::EntryPopupScreen>(TowerScreen::entry)->OnPlayTap();
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::mainGameplay); }, 60));
+  Shoot("run");
+  auto* run = ui.GetPopUpAs<events::tower::ui::MainGameplayScreen>(TowerScreen::mainGameplay);
+  auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+  ASSERT_TRUE(run && tower);
+  // Every cloche lifted: the pick, then what the others hid.
+  run->clochesObjList[1]->OnClocheTap();
+  for (int i = 0; i < 60 * 5; ++i) engine_.Step(programtest::kFrame);
+  if (ui.IsOpen(TowerScreen::burnt)) {
+    Shoot("burnt");
+    ui.GetPopUpAs<events::tower::ui::BurntPopupScreen>(TowerScreen::burnt)->OnContinueTap();
+    run->clochesObjList[2]->OnClocheTap();
+    for (int i = 0; i < 60 * 5; ++i) engine_.Step(programtest::kFrame);
+  }
+  Shoot("run-lifted");
+  ASSERT_TRUE(StepUntil([&] { return !run->ignoreTap(); }, 600));
+  run->OnCollectTap();
+  Shoot("collect");
+  Back();
+  run->OnCloseTap();
+  Shoot("exit");
+  ui.GetPopUpAs<events::tower::ui::ExitPopupScreen>(TowerScreen::exit)->OnQuitTap();
+  Shoot("quit-reward");
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsOpen(TowerScreen::mainGameplay); }, 300));
+  ui.OpenMainGameplayScreen();
+  ui.OpenRewardPopupScreen();
+  Shoot("grand-reward");
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsOpen(TowerScreen::mainGameplay); }, 300));
+
+  // The queue's next popup, a first visit's Zuze introduction, closed by the player.
+  if (StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60)) {
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton"));
+  }
+  // The icon in the events' column of the map's HUD.
+  auto* handler = events::tower::ui::ZadudUvAruziraIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->tofIconObj && handler->tofIconObj->activeInHierarchy(); }, 180))
+      << "the icon shows while the tower runs";
+  Shoot("icon");
+  handler->tofIconObj->GetComponent<events::tower::ui::ZadudUvAruziraIcon>()->OnIconTap();
+  EXPECT_TRUE(ui.IsOpen(TowerScreen::entry)) << "the icon's tap opens the entry popup";
+  Back();
+  EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TowerViewsShot,
+                         ::testing::Values(TowerShot{1280, 720, "1280x720", "English"},
+                                           TowerShot{600, 800, "600x800", "English"},
+                                           TowerShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<TowerShot>& p) { return TowerShotName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, TowerRunShot,
                          ::testing::Values(TowerShot{1280, 720, "1280x720", "English"},
                                            TowerShot{600, 800, "600x800", "English"},
                                            TowerShot{1280, 720, "1280x720", "Arabic"}),

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "app/menusystem/StateID.h"
+#include "events/tower/ui/TowerIcon.h"
 #include "events/tower/ui/TowerRunViews.h"
 #include "events/tower/ui/TowerViews.h"
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace towerviews {
 
@@ -150,7 +154,7 @@ engine::GameObject* BuildMainGameplay() {
   Picture("Marker", T(view->levelIndicator.get()), "Icon_ArrowUp", {56, 56}, {0, 0});
 
   // The grand reward at the top.
-  engine::Transform* grand = T(Node("GrandReward", T(c.panel), {260, 160}, {450, 60}));
+  engine::Transform* grand = T(Node("GrandReward", T(c.panel), {260, 150}, {450, 75}));
   Picture("Trophy", grand, "Icon_Trophy", {70, 70}, {0, 40});
   LocalisedLabel("Caption", grand, "TOF_GrandReward", {260, 36}, {0, -10}, Style(22));
   view->grandRewardGoldText =
@@ -159,7 +163,7 @@ engine::GameObject* BuildMainGameplay() {
       AmountLabel("Gems", grand, {120, 40}, {60, -50}, Style(26, palette::kGem, true), "Icon_Gem");
 
   // What the run has won so far.
-  ui::Image* won = Panel("RewardScreen", T(c.panel), {260, 150}, {-450, 60}, palette::kTrack);
+  ui::Image* won = Panel("RewardScreen", T(c.panel), {260, 140}, {-450, 75}, palette::kTrack);
   view->rewardScreenObj = won->gameObject();
   engine::Transform* content = T(Node("MainRewardContent", T(won), {240, 140}, {0, 0}));
   view->rewardObjList = {Row(content, "CoinRow", "Icon_Coin", {0, 32}), Row(content, "GemRow", "Icon_Gem", {0, -32})};
@@ -167,8 +171,8 @@ engine::GameObject* BuildMainGameplay() {
 
   // The four cloches.
   for (int i = 0; i < 4; ++i) {
-    ui::Button* button = PictureButton("Cloche" + std::to_string(i + 1), T(c.panel), "Cheese_OnPlate", {190, 190},
-                                       {-330.0f + 220.0f * i, -80});
+    ui::Button* button = PictureButton("Cloche" + std::to_string(i + 1), T(c.panel), "Cheese_OnPlate", {180, 180},
+                                       {-330.0f + 220.0f * i, -120});
     auto* cloche = button->gameObject()->AddComponent<ClocheUnit>();
     cloche->clocheId = i;
     cloche->button = button;
@@ -178,7 +182,7 @@ engine::GameObject* BuildMainGameplay() {
     ui::Image* badge = Badge("AmountBadge", T(button), {110, 40}, {0, -70});
     cloche->clocheRewardAmountTxt = Label("Amount", T(badge), {110, 40}, {0, 0}, Style(26, palette::kText, true));
     cloche->amountBadge = Hidden(badge->gameObject());
-    cloche->lid = Picture("Lid", T(button), "TOF_Cloche", {190, 170}, {0, 10})->gameObject();
+    cloche->lid = Picture("Lid", T(button), "TOF_Cloche", {180, 160}, {0, 10})->gameObject();
     button->onClick.AddPersistentListener(cloche, &ClocheUnit::OnClocheTap);
     view->clochesObjList.emplace_back(cloche);
   }
@@ -207,7 +211,7 @@ engine::GameObject* BuildBurnt() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::burnt), kRunPopupSortingOrder, {720, 480});
   auto* view = c.root->AddComponent<BurntPopupScreen>();
   Title(c.panel, "TOF_Burnt_Title", 180);
-  Picture("Burnt", T(c.panel), "TOF_BurntFood", {130, 130}, {-240, 50});
+  Picture("Burnt", T(c.panel), "RedBurnt_0", {130, 130}, {-240, 50});
   LocalisedLabel("Description", T(c.panel), "TOF_Burnt_Text", {420, 120}, {90, 70}, Style(24));
   engine::GameObject* gathered = Node("RewardScreen", T(c.panel), {480, 64}, {0, -40})->gameObject();
   view->rewardScreenObj = gathered;
@@ -318,6 +322,37 @@ void RegisterTowerViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::exit), &BuildExit);
   RegisterTemplateOnce(GetPrefabName(K::quitReward), &BuildQuitReward);
   RegisterTemplateOnce(GetPrefabName(K::reward), &BuildGrandReward);
+}
+
+void BuildTowerHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
+  ui::Button* button =
+      PictureButton("ZadudUvAruziraIcon", column, "Icon_ZadudUvAruzira", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* root = button->gameObject();
+  root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::ZadudUvAruzira;
+  auto* icon = root->AddComponent<ZadudUvAruziraIcon>();
+  button->onClick.AddPersistentListener(icon, &ZadudUvAruziraIcon::OnIconTap);
+  // The idle look greys the picture over; the running look rings it.
+  icon->disableObj = Panel("IdleLook", T(root), {iconSize, iconSize}, {0, 0}, {0.2f, 0.2f, 0.2f, 0.35f})->gameObject();
+  icon->activeObj =
+      Hidden(Panel("RunningLook", T(root), {iconSize + 8, 6}, {0, iconSize / 2}, palette::kLink)->gameObject());
+  icon->lockedObj =
+      Hidden(Picture("Lock", T(root), "Icon_Lock", {36, 36}, {iconSize / 2 - 12, iconSize / 2 - 12})->gameObject());
+  icon->notificationIndicator =
+      Hidden(Panel("Dot", T(root), {18, 18}, {-iconSize / 2 + 10, iconSize / 2 - 10}, palette::kRed)->gameObject());
+  // The time left under the icon.
+  ui::Image* plate = Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  icon->timerObj = plate->gameObject();
+  icon->txtTimer = Label("Timer", T(plate), {iconSize + 20, 30}, {0, 0}, Style(18));
+  // The golden-skillet mark, which the game only ever hides.
+  engine::GameObject* mark =
+      Hidden(Picture("GoldenSkillet", T(root), "Pan", {30, 30}, {iconSize / 2 - 12, -iconSize / 2 + 26})->gameObject());
+  root->AddComponent<GoldenSkilletUnit>()->mainObj = mark;
+  root->SetActive(false);
+
+  auto* handler = engine::GameObject::Create("ZadudUvAruziraIconHandler")->AddComponent<ZadudUvAruziraIconHandler>();
+  handler->transform()->SetParent(hud, false);
+  handler->tofIconObj = root;
+  handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
 }
 
 }  // namespace towerviews

@@ -138,7 +138,7 @@ void ClocheUnit::SetClocheRewardData(const std::optional<contracts::RewardIconDa
     ShowObject(amountBadge.get(), true);
   } else {
     burnt_ = true;
-    if (clocheRewardImg) clocheRewardImg->set_sprite(engine::Sprites::Get("TOF_BurntFood"));
+    if (clocheRewardImg) clocheRewardImg->set_sprite(engine::Sprites::Get("RedBurnt_0"));
     ShowObject(amountBadge.get(), false);
   }
   if (clocheRewardImg) ShowObject(clocheRewardImg->gameObject(), true);

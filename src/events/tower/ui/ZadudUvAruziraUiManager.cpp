@@ -6,6 +6,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
 #include "events/tower/TowerAnalytics.h"
@@ -82,8 +83,40 @@ void ZadudUvAruziraUiManager::Report(K screen) {
     if (TowerManager* tower = Manager()) tower->analytics().TrackPopupOpened(*kind, TowerManager::tofID());
 }
 
-TowerView* ZadudUvAruziraUiManager::Open(K screen) {
+// The queue's kind of each run screen: while one shows, the popup queue
+// counts a popup as open and holds its next popup back.
+static std::optional<PopupItemList> QueueKind(K screen) {
+  switch (screen) {
+    case K::mainGameplay:
+      return PopupItemList::ZadudUvAruziraGameplay;
+    case K::burnt:
+      return PopupItemList::ZadudUvAruziraBurnedContinue;
+    case K::burntExit:
+      return PopupItemList::ZadudUvAruziraBurnedQuit;
+    case K::exit:
+      return PopupItemList::ZadudUvAruziraQuit;
+    case K::quitReward:
+      return PopupItemList::ZadudUvAruziraReward;
+    case K::reward:
+      return PopupItemList::ZadudUvAruziraGrandReward;
+    default:
+      return std::nullopt;
+  }
+}
+
+TowerView* ZadudUvAruziraUiManager::LoadScreen(K screen) {
+  const bool made = HasPopupLoaded(screen);
   TowerView* view = LoadPopup(screen);
+  if (!view || made) return view;
+  if (const std::optional<PopupItemList> kind = QueueKind(screen)) {
+    kit::QueueEntryOf(view->gameObject(), *kind);
+    if (PopUpManager* popups = PopUpManager::Instance()) popups->AddTOFEventPopupToList();
+  }
+  return view;
+}
+
+TowerView* ZadudUvAruziraUiManager::Open(K screen) {
+  TowerView* view = LoadScreen(screen);
   if (!view) return nullptr;
   Report(screen);
   view->ShowPopup(nullptr);
@@ -98,21 +131,21 @@ void ZadudUvAruziraUiManager::OpenMainGameplayScreen() {
 }
 
 void ZadudUvAruziraUiManager::OpenExitPopupScreen() {
-  if (auto* popup = dynamic_cast<ExitPopupScreen*>(LoadPopup(K::exit))) {
+  if (auto* popup = dynamic_cast<ExitPopupScreen*>(LoadScreen(K::exit))) {
     popup->SetPopUpData_ExitPopUp();
     popup->ShowPopup(nullptr);
   }
 }
 
 void ZadudUvAruziraUiManager::OpenExitPopup_CollectScreen() {
-  if (auto* popup = dynamic_cast<ExitPopupScreen*>(LoadPopup(K::exit))) {
+  if (auto* popup = dynamic_cast<ExitPopupScreen*>(LoadScreen(K::exit))) {
     popup->SetPopUpData_CollectPopUp();
     popup->ShowPopup(nullptr);
   }
 }
 
 void ZadudUvAruziraUiManager::OpenBurntPopupScreen() {
-  if (auto* popup = dynamic_cast<BurntPopupScreen*>(LoadPopup(K::burnt))) {
+  if (auto* popup = dynamic_cast<BurntPopupScreen*>(LoadScreen(K::burnt))) {
     PlayTowerSound(SoundState::SFX_GAMEOVER);
     popup->SetData();
     popup->ShowPopup(nullptr);
@@ -120,7 +153,7 @@ void ZadudUvAruziraUiManager::OpenBurntPopupScreen() {
 }
 
 void ZadudUvAruziraUiManager::OpenBurntExitPopupScreen() {
-  if (auto* popup = dynamic_cast<BurntExitPopupScreen*>(LoadPopup(K::burntExit))) {
+  if (auto* popup = dynamic_cast<BurntExitPopupScreen*>(LoadScreen(K::burntExit))) {
     Report(K::burntExit);
     popup->SetData();
     popup->ShowPopup(nullptr);
@@ -128,7 +161,7 @@ void ZadudUvAruziraUiManager::OpenBurntExitPopupScreen() {
 }
 
 void ZadudUvAruziraUiManager::OpenRewardPopupScreen() {
-  if (auto* popup = dynamic_cast<RewardPopupScreen*>(LoadPopup(K::reward))) {
+  if (auto* popup = dynamic_cast<RewardPopupScreen*>(LoadScreen(K::reward))) {
     Report(K::reward);
     PlayTowerSound(SoundState::SFX_GREAT_WIN);
     popup->SetData();
@@ -137,7 +170,7 @@ void ZadudUvAruziraUiManager::OpenRewardPopupScreen() {
 }
 
 void ZadudUvAruziraUiManager::OpenQuitRewardPopupScreen() {
-  if (auto* popup = dynamic_cast<QuitRewardPopupScreen*>(LoadPopup(K::quitReward))) {
+  if (auto* popup = dynamic_cast<QuitRewardPopupScreen*>(LoadScreen(K::quitReward))) {
     popup->SetData();
     popup->ShowPopup(nullptr);
   }

@@ -94,6 +94,8 @@ class ZadudUvAruziraUiManager final : public TowerViewsPort, public kit::EventPo
   bool MadeFromTemplate(TowerScreen screen) const override;
   // Made, reported and shown.
   TowerView* Open(TowerScreen screen);
+  // Made; a run screen made now joins the popup queue's list with its kind.
+  TowerView* LoadScreen(TowerScreen screen);
   void Report(TowerScreen screen);
 };
 

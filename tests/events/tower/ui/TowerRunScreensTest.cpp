@@ -45,9 +45,11 @@ using contracts::RewardsData;
 // Monday 1 January 2024, 18:00 UTC: the default window's running phase.
 constexpr int64_t kMondayEvening = 1'704'132'000 + 24 * 3600;
 
-// The alarms' server clock, standing at the test's hour.
+// The alarms' server clock, reading the test's.
 struct FixedClock : Utilities::IServerDateTime {
-  engine::DateTime Now() override { return engine::DateTime::FromUnixTimeSeconds(kMondayEvening); }
+  const int64_t* now;
+  explicit FixedClock(const int64_t* n) : now(n) {}
+  engine::DateTime Now() override { return engine::DateTime::FromUnixTimeSeconds(*now); }
 };
 
 struct SilentCloud : contracts::CloudSave {
@@ -105,7 +107,7 @@ class TowerRunScreensTest : public testing_support::EngineTest {
     engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
     engine().SetService<contracts::CloudSave>(std::make_shared<SilentCloud>());
     engine().SetService<contracts::Rewards>(rewards_);
-    Utilities::ServerDateTimeSource::Install(std::make_shared<FixedClock>());
+    Utilities::ServerDateTimeSource::Install(std::make_shared<FixedClock>(&now_));
     rewards_->table["rg_1"] = {Reward(RewardDataType::Coins, 100, "rg_1")};
     rewards_->table["rg_2"] = {Reward(RewardDataType::Gems, 10, "rg_2")};
     rewards_->table["rg_3"] = {Reward(RewardDataType::Coins, 50, "rg_3")};
@@ -116,8 +118,8 @@ class TowerRunScreensTest : public testing_support::EngineTest {
     config_.finalReward.stageRewards = {"grand"};
     BurntChance(0);
     TowerWorld w;
-    w.now = [] { return kMondayEvening; };
-    w.playerLevel = [] { return 20; };
+    w.now = [this] { return now_; };
+    w.playerLevel = [this] { return playerLevel_; };
     w.config = [this] { return config_; };
     w.knownReward = [this](const std::string& id) { return rewards_->table.count(id) > 0; };
     w.starsBefore = [] { return std::optional<int>(0); };
@@ -174,6 +176,8 @@ class TowerRunScreensTest : public testing_support::EngineTest {
     return numbers;
   }
 
+  int64_t now_ = kMondayEvening;
+  int playerLevel_ = 20;
   std::shared_ptr<TableRewards> rewards_ = std::make_shared<TableRewards>();
   ZadudUvAruziraFirebaseData config_;
   std::shared_ptr<TowerService> service_;
