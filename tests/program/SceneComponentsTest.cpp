@@ -134,7 +134,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RaceEvent.RaceEventFuelCanIcon", Why::kOnDemand, "made from the race's template on the result screen when a won level first adds fuel to a running round"},
     {"Corvane.Tarvello.ZadudUvAruzira.Ui.EventLockedPopupScreen", Why::kOnDemand, "made by ZadudUvAruziraUiManager when the reward tower's HUD icon is tapped below the unlock level; the walk's remote record keeps the tower off"},
     {"Corvane.Tarvello.ZadudUvAruzira.Ui.InfoPopupScreen", Why::kOnDemand, "made by ZadudUvAruziraUiManager when the reward tower's entry popup first shows or its run screen's info is tapped; the walk's remote record keeps the tower off"},
-    {"Corvane.Tarvello.ZadudUvAruzira.Ui.TOFCommonPopup", Why::kOnDemand, "made by ZadudUvAruziraUiManager when the reward tower's bundle is downloaded in the foreground or cannot be for want of a connection; the bundle's downloader is not built yet"},
+    {"Corvane.Tarvello.ZadudUvAruzira.Ui.TOFCommonPopup", Why::kOnDemand, "made by ZadudUvAruziraUiManager when the reward tower's bundle is downloaded in the foreground (the entry popup's Play) or cannot be for want of a connection; the walk's remote record keeps the tower off"},
     {"Corvane.Tarvello.ZadudUvAruzira.Ui.MainGameplayScreen", Why::kOnDemand, "made by ZadudUvAruziraUiManager when the reward tower's entry popup starts a run; the walk's remote record keeps the tower off"},
     {"Corvane.Tarvello.ZadudUvAruzira.Ui.Component.ClocheUnit", Why::kOnDemand, "a cloche of the reward tower's run screen, made with it"},
     {"Corvane.Tarvello.ZadudUvAruzira.Ui.Component.RewardTextUnit", Why::kOnDemand, "a reward row of the reward tower's run screen and its popups, made with them"},

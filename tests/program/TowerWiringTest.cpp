@@ -130,6 +130,16 @@ class TowerWiringTest : public programtest::ProgramWithBackendTest {
     handler->ReceiveRemoteData(record.dump());
     MenuSystem::OnStateChanged(StateID::CitySelectionState);
   }
+  // The tower's shipped bundle as an earlier download left it on the device.
+  static void TowerBundleOnTheDevice() {
+    auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+    ASSERT_NE(tower, nullptr);
+    const std::filesystem::path file = tower->bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/TOF/Android/V_1.0/tofassetbundle",
+                               file, std::filesystem::copy_options::overwrite_existing);
+    tower->bundle().set_LocalBundleVersion("V_1.0");
+  }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
     engine_.Step(programtest::kFrame);
@@ -226,6 +236,7 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
   nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
   for (nlohmann::json& stage : record["stageProbabilities"]) stage["stageProbability"].back() = 0;
   handler->ReceiveRemoteData(record.dump());
+  TowerBundleOnTheDevice();
   WindowOnTheServersDay();
 
   ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::entry); }, 900)) << "the queue opens the entry popup";
@@ -234,7 +245,9 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
   ASSERT_FALSE(ui.IsOpen(TowerScreen::info));
   ASSERT_TRUE(ui.IsOpen(TowerScreen::entry));
   ui.GetPopUpAs<events::tower::ui::EntryPopupScreen>(TowerScreen::entry)->OnPlayTap();
-  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::mainGameplay); }, 60)) << "Play starts the free run";
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::mainGameplay); }, 60))
+      << "Play starts the free run on the bundle's screens";
+  EXPECT_TRUE(dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>())->IsTOFAssetLoaded());
   EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
 
   auto* run = ui.GetPopUpAs<events::tower::ui::MainGameplayScreen>(TowerScreen::mainGameplay);
@@ -381,6 +394,7 @@ TEST_P(TowerRunShot, TheIconTheEntryPopupTheRunAndItsBurntExitAndRewardPopups) {
   using events::tower::ui::TowerScreen;
   auto& ui = events::tower::ui::ZadudUvAruziraUiManager::Instance();
   ASSERT_TRUE(OnTheCityMap());
+  TowerBundleOnTheDevice();
   WindowOnTheServersDay();
   ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::entry); }, 900));
   ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::info); }, 120));

@@ -21,6 +21,7 @@
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
+#include "events/tower/TowerService.h"
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "state/global/Global.h"
 
@@ -70,7 +71,10 @@ const std::array<std::vector<std::string>, 6> kRewardIcons = {{
 
 }  // namespace
 
-bool TowerBundleLoaded() { return true; }
+bool TowerBundleLoaded() {
+  auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>());
+  return service != nullptr && service->IsTOFAssetLoaded();
+}
 
 std::string TOFRewardSprite(const contracts::RewardIconData& icon) {
   const size_t kind = static_cast<size_t>(icon.rewardIcon);
@@ -678,9 +682,13 @@ void EntryPopupScreen::OnPlayTap() {
   Ui().OpenInfoPopupScreen(1);
 }
 
-// The run starts once the tower's bundle is there; closing the popup before
-// then ends this routine with it, and no run starts.
+// The run starts once the tower's bundle is there (brought in now when it is
+// not); closing the popup before then ends this routine with it, and no run
+// starts.
 engine::Routine EntryPopupScreen::StartRunWhenReady() {
+  if (!TowerBundleLoaded())
+    if (auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>())) service->LoadTOFAssets();
+  co_yield nullptr;
   while (!TowerBundleLoaded()) co_yield nullptr;
   TowerManager* tower = Manager();
   if (!tower) co_return;

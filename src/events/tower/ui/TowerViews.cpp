@@ -78,6 +78,21 @@ void TOFCommonPopup::SetProgress(float progressVal) {
 
 void TOFCommonPopup::SetHeader(const std::string& val) { Write(headerText.get(), val); }
 
+void TOFCommonPopup::OnCloseButtonTap() {
+  if (!IsGameobjectActive()) return;
+  if (auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>()))
+    service->StopBundleDownload();
+  TowerView::OnCloseTap();
+}
+
+void TOFCommonPopup::OnApplicationFocus(bool focused) {
+  if (!focused || !IsGameobjectActive()) return;
+  auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>());
+  if (!service || service->IsTOFAssetLoaded()) return;
+  if (!service->manager().IsEventEnabled() || !service->manager().IsZadudUvAruziraUnlocked()) return;
+  service->LoadTOFAssets();
+}
+
 // --- The announcement ---
 
 std::string AnnouncementPopupScreen::DescriptionText() {

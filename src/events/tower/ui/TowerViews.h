@@ -58,7 +58,11 @@ class TOFCommonPopup : public TowerView {
   // progressVal from 0 to 1.
   void SetProgress(float progressVal);
   void SetHeader(const std::string& val);
-  void OnCloseButtonTap() { OnCloseTap(); }
+  // Stops the bundle's download and closes.
+  void OnCloseButtonTap();
+  void OnCloseTap() override { OnCloseButtonTap(); }
+  // Back in the app while the bundle is still missing: the download again.
+  void OnApplicationFocus(bool focused) override;
 };
 
 class AnnouncementPopupScreen : public TowerView {

@@ -72,10 +72,10 @@ class ZadudUvAruziraUiManager final : public TowerViewsPort, public kit::EventPo
   void CloseMainGameplayScreen();
   void CloseBurntContinueScreen();
   void OpenInfoPopupScreen(int pageIndex);
-  void OpenDownloadScreen();
-  void OpenNoInternetScreen();
-  void SetDownloadProgress(float progressVal);
-  void CloseDownloadPopup();
+  void OpenDownloadScreen() override;
+  void OpenNoInternetScreen() override;
+  void SetDownloadProgress(float progressVal) override;
+  void CloseDownloadPopup() override;
 
   void LoadTOFAutoPopupToScene() override;
   std::vector<PopUp*> GetPopupsForTOF() override;

@@ -161,7 +161,9 @@ TEST_F(TowerPopupsTest, EveryTowerPopupButTheDownloadPopupCountsAsShowingAndRepo
 }
 
 TEST_F(TowerPopupsTest, TheQueueGetsTheAnnouncementAndTheEntryPopupHiddenOncePerScene) {
-  EXPECT_TRUE(Tower().GetPopupsForTOF().empty()) << "no run screens handed to the queue";
+  for (K unmade : {K::exit, K::burntExit, K::burnt, K::reward, K::quitReward, K::mainGameplay})
+    EXPECT_EQ(Ui().LoadPopup(unmade), nullptr) << static_cast<int>(unmade);
+  EXPECT_TRUE(Tower().GetPopupsForTOF().empty()) << "no run screens without the tower's bundle";
 
   Tower().LoadTOFAutoPopupToScene();
   TowerView* door = Ui().GetPopUp(K::entry);

@@ -22,6 +22,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "core/timing/ServerDateTimeSource.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/PreferenceStore.h"
@@ -139,6 +140,13 @@ class TowerRunScreensTest : public testing_support::EngineTest {
     engine::Random::InitState(7);
     Manager().OnStateChanged();
     ASSERT_TRUE(Manager().IsEventRunning());
+    BundleIn();
+  }
+  // The tower's shipped bundle, as a download or the device's file hands it over.
+  void BundleIn() {
+    service_->bundle().bundleData =
+        engine::AssetBundle::LoadFromFile(TARVELLO_ASSETS_DIR "/content/EventAssets/TOF/Android/V_1.0/tofassetbundle");
+    ASSERT_TRUE(service_->IsTOFAssetLoaded());
   }
   void TearDown() override {
     TowerViewsPort::Install(nullptr);
@@ -377,6 +385,61 @@ TEST_F(TowerRunScreensTest, TheEntryPopupShowsTheRulesFirstStartsTheFreeRunAndSe
   auto* info = Ui().GetPopUpAs<InfoPopupScreen>(K::info);
   ASSERT_TRUE(info && info->IsGameobjectActive());
   EXPECT_TRUE(info->infoScreen2->activeSelf()) << "the skillet condition's page";
+}
+
+TEST_F(TowerRunScreensTest, WithoutTheBundleTheRunsScreensAreNotMadeAndPlayStartsTheRunWhenTheBundleArrives) {
+  // The journey offline throughout, so nothing leaves the machine.
+  service_->bundle().bundleData = nullptr;
+  kShowInfoOnceKey.SetInt(0);
+  for (K unmade : {K::exit, K::burntExit, K::burnt, K::reward, K::quitReward, K::mainGameplay})
+    EXPECT_EQ(Ui().LoadPopup(unmade), nullptr) << static_cast<int>(unmade);
+
+  // Offline: Play asks for the bundle, which says there is no connection.
+  engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
+  service_->OpenEntryPopupScreen();
+  auto* entry = Ui().GetPopUpAs<EntryPopupScreen>(K::entry);
+  entry->OnPlayTap();
+  Seconds(0.5f);
+  EXPECT_TRUE(Ui().IsOpen(K::downloadPopup)) << "the no-internet notice";
+  EXPECT_FALSE(Ui().IsOpen(K::mainGameplay));
+  EXPECT_FALSE(TowerManager::GameData().isFreePlayUsed) << "no run is taken while it cannot start";
+
+  // Back in the app with the popup showing: the bundle is asked for again.
+  auto* download = Ui().GetPopUpAs<TOFCommonPopup>(K::downloadPopup);
+  ASSERT_TRUE(download->noInternetPopup->activeSelf());
+  download->noInternetPopup->SetActive(false);
+  download->OnApplicationFocus(true);
+  Step(2);
+  EXPECT_TRUE(download->noInternetPopup->activeSelf()) << "the retry met no connection again";
+
+  BundleIn();
+  Step(2);
+  EXPECT_TRUE(Ui().IsOpen(K::mainGameplay)) << "the run starts by itself once the bundle is there";
+  EXPECT_TRUE(TowerManager::GameData().isFreePlayUsed);
+  download->noInternetPopup->SetActive(false);
+  download->OnApplicationFocus(true);
+  Step(2);
+  EXPECT_FALSE(download->noInternetPopup->activeSelf()) << "no retry once the bundle is there";
+  download->OnCloseButtonTap();
+  EXPECT_FALSE(download->IsGameobjectActive());
+  Ui().CloseMainGameplayScreen();
+
+  // Closing the entry popup while it waits: no run starts.
+  service_->bundle().bundleData = nullptr;
+  TowerManager::SetGameData([] {
+    ZadudUvAruziraGameData data = TowerManager::GameData();
+    data.skilletCollected = 3;
+    return data;
+  }());
+  service_->OpenEntryPopupScreen();
+  entry->OnPlayTap();
+  Step(2);
+  entry->OnCloseBtnTap();
+  BundleIn();
+  Step(2);
+  EXPECT_FALSE(Ui().IsOpen(K::mainGameplay));
+  EXPECT_EQ(TowerManager::GameData().skilletCollected, 3) << "nothing spent";
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace
