@@ -140,7 +140,7 @@ engine::GameObject* BuildMainGameplay() {
   Title(c.panel, "TOF_Title", 300);
 
   // The track: five tiles and the marker under the current one.
-  engine::Transform* track = T(Node("Track", T(c.panel), {920, 100}, {0, 200}));
+  engine::Transform* track = T(Node("Track", T(c.panel), {920, 100}, {0, 215}));
   for (int i = 0; i < 5; ++i) {
     ui::Image* tile =
         Panel("Stage" + std::to_string(i + 1), track, {150, 80}, {-360.0f + 180.0f * i, 0}, palette::kGrey);
@@ -150,11 +150,11 @@ engine::GameObject* BuildMainGameplay() {
     stage->text = Label("Number", T(tile), {140, 70}, {0, 0}, Style(34, palette::kText, true));
     view->stageTransform.emplace_back(stage);
   }
-  view->levelIndicator = Node("LevelIndicator", track, {60, 60}, {-360, -80});
-  Picture("Marker", T(view->levelIndicator.get()), "Icon_ArrowUp", {56, 56}, {0, 0});
+  view->levelIndicator = Node("LevelIndicator", track, {50, 50}, {-360, -75});
+  Picture("Marker", T(view->levelIndicator.get()), "Icon_ArrowUp", {46, 46}, {0, 0});
 
   // The grand reward at the top.
-  engine::Transform* grand = T(Node("GrandReward", T(c.panel), {260, 150}, {450, 75}));
+  engine::Transform* grand = T(Node("GrandReward", T(c.panel), {260, 150}, {480, 60}));
   Picture("Trophy", grand, "Icon_Trophy", {70, 70}, {0, 40});
   LocalisedLabel("Caption", grand, "TOF_GrandReward", {260, 36}, {0, -10}, Style(22));
   view->grandRewardGoldText =
@@ -163,10 +163,10 @@ engine::GameObject* BuildMainGameplay() {
       AmountLabel("Gems", grand, {120, 40}, {60, -50}, Style(26, palette::kGem, true), "Icon_Gem");
 
   // What the run has won so far.
-  ui::Image* won = Panel("RewardScreen", T(c.panel), {260, 140}, {-450, 75}, palette::kTrack);
+  ui::Image* won = Panel("RewardScreen", T(c.panel), {240, 120}, {-470, 45}, palette::kTrack);
   view->rewardScreenObj = won->gameObject();
-  engine::Transform* content = T(Node("MainRewardContent", T(won), {240, 140}, {0, 0}));
-  view->rewardObjList = {Row(content, "CoinRow", "Icon_Coin", {0, 32}), Row(content, "GemRow", "Icon_Gem", {0, -32})};
+  engine::Transform* content = T(Node("MainRewardContent", T(won), {220, 120}, {0, 0}));
+  view->rewardObjList = {Row(content, "CoinRow", "Icon_Coin", {0, 28}), Row(content, "GemRow", "Icon_Gem", {0, -28})};
   won->gameObject()->SetActive(false);
 
   // The four cloches.

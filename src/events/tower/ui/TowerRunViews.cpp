@@ -664,7 +664,15 @@ engine::Routine EntryPopupScreen::ShowInfoLater() {
 }
 
 void EntryPopupScreen::OnPlayTap() {
-  if (!IsGameobjectActive() || starting_) return;
+  if (!IsGameobjectActive()) return;
+  if (starting_) {
+    // The run waits for the bundle: another tap asks for it again (after a
+    // failed or stopped download).
+    if (!TowerBundleLoaded())
+      if (auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>()))
+        service->LoadTOFAssets();
+    return;
+  }
   if (kShowInfoOnceKey.GetInt(1) == 1) {
     PlayTowerSound(SoundState::SFX_BUTTON_TAP_DISABLE);
     return;

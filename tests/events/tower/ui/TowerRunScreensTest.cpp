@@ -404,8 +404,14 @@ TEST_F(TowerRunScreensTest, WithoutTheBundleTheRunsScreensAreNotMadeAndPlayStart
   EXPECT_FALSE(Ui().IsOpen(K::mainGameplay));
   EXPECT_FALSE(TowerManager::GameData().isFreePlayUsed) << "no run is taken while it cannot start";
 
-  // Back in the app with the popup showing: the bundle is asked for again.
+  // Another tap on Play, after the notice was closed, asks again.
   auto* download = Ui().GetPopUpAs<TOFCommonPopup>(K::downloadPopup);
+  download->OnCloseButtonTap();
+  ASSERT_FALSE(Ui().IsOpen(K::downloadPopup));
+  entry->OnPlayTap();
+  EXPECT_TRUE(Ui().IsOpen(K::downloadPopup)) << "asked again";
+
+  // Back in the app with the popup showing: the bundle is asked for again.
   ASSERT_TRUE(download->noInternetPopup->activeSelf());
   download->noInternetPopup->SetActive(false);
   download->OnApplicationFocus(true);
