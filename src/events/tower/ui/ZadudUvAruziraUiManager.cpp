@@ -9,6 +9,7 @@
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
 #include "app/sound/SoundManager.h"
+#include "engine/ui/Canvas.h"
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/ui/TowerRunViews.h"
@@ -64,7 +65,17 @@ std::string_view GetPrefabName(K screen) {
 }
 
 ZadudUvAruziraUiManager::ZadudUvAruziraUiManager()
-    : EventPopups(kNames, &TowerPrefabType::screen, "Zadud uv Aruzira", "tower") {}
+    : EventPopups(kNames, &TowerPrefabType::screen, "Zadud uv Aruzira", "tower") {
+  screenHook_ = engine::Connection(MenuSystem::OnStateChanged,
+                                   engine::Delegate<StateID>([this](StateID state) { OnScreenChanged(state); }));
+}
+
+void ZadudUvAruziraUiManager::OnScreenChanged(StateID state) {
+  const bool drawn = state != StateID::StoreMenuState;
+  for (const TowerPrefabType& row : kNames)
+    if (TowerView* view = GetPopUp(row.screen))
+      if (auto* canvas = view->gameObject()->GetComponent<engine::ui::Canvas>()) canvas->set_enabled(drawn);
+}
 
 ZadudUvAruziraUiManager::~ZadudUvAruziraUiManager() = default;
 

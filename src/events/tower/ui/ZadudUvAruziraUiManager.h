@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/menusystem/StateID.h"
+#include "engine/core/Event.h"
 #include "events/kit/EventPopups.h"
 #include "events/tower/TowerViewsPort.h"
 #include "events/tower/ui/TowerViews.h"
@@ -96,6 +98,10 @@ class ZadudUvAruziraUiManager final : public TowerViewsPort, public kit::EventPo
   TowerView* Open(TowerScreen screen);
   // Made; a run screen made now joins the popup queue's list with its kind.
   TowerView* LoadScreen(TowerScreen screen);
+  // The store drawn under the run's screens would be hidden by them: while
+  // it is the screen they are not drawn, and they come back when it closes.
+  void OnScreenChanged(StateID state);
+  engine::Connection screenHook_;
   void Report(TowerScreen screen);
 };
 

@@ -28,6 +28,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Canvas.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerService.h"
 #include "events/tower/TowerViewsPort.h"
@@ -262,6 +263,13 @@ TEST_F(TowerRunScreensTest, BurntFoodIsContinuedFreeOnceThenForRisingGemsAndShor
   burnt->OnContinueTap();
   EXPECT_EQ(rewards_->gems, 7) << "never below the price";
   EXPECT_TRUE(burnt->IsGameobjectActive()) << "the popup stays for a try after the store";
+  // The store, drawn under the run's screens, is not covered by them while it shows.
+  MenuSystem::OnStateChanged(StateID::StoreMenuState);
+  EXPECT_FALSE(burnt->gameObject()->GetComponent<engine::ui::Canvas>()->enabled());
+  EXPECT_FALSE(screen->gameObject()->GetComponent<engine::ui::Canvas>()->enabled());
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  EXPECT_TRUE(burnt->gameObject()->GetComponent<engine::ui::Canvas>()->enabled());
+  EXPECT_TRUE(screen->gameObject()->GetComponent<engine::ui::Canvas>()->enabled());
 
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   rewards_->gems = 8;
