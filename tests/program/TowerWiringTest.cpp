@@ -8,9 +8,11 @@
 // opens the running phase and raises the entry popup; the free run and a
 // first-time win earn the first skillet; the cloud copy carries the records
 // through the tower's slots; the notification pass reads its window; and the
-// wipe deletes the tower's records. A served record in its announcement phase
-// has the popup queue open the announcement on the city map once, and the
-// map's back key closes it; the pictures of the tower's built-in popups.
+// wipe deletes the tower's records. The running tower's journey from the
+// popup queue's entry popup up a run to its paid rewards and back through
+// the HUD icon. A served record in its announcement phase has the popup
+// queue open the announcement on the city map once, and the map's back key
+// closes it; the pictures of the tower's popups, run screens and icon.
 
 #include <gtest/gtest.h>
 
@@ -222,8 +224,9 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
 
 // The running tower's journey on the city map: the popup queue opens the
 // entry popup, which shows the rules first; Play starts the free run on the
-// run's screen; a reward climbs a stage; leaving pays what was gathered into
-// the wallet once; and the back key closes each tower screen in turn.
+// run's screen (the bundle's file on the device); a reward climbs a stage;
+// leaving pays what was gathered into the wallet once; the back key closes
+// each tower screen in turn; and the HUD icon opens the entry popup again.
 TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysItsRewardsOnce) {
   using events::tower::ui::TowerScreen;
   auto& ui = events::tower::ui::ZadudUvAruziraUiManager::Instance();
@@ -281,6 +284,19 @@ TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysIts
   EXPECT_EQ(GameManagerWallet::TC(), walletCoins + coins) << "paid once";
   EXPECT_TRUE(tower->manager().CollectRunRewards().empty());
   EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
+
+  // The way back in: the icon in the events' column opens the entry popup,
+  // and the back key closes it.
+  if (StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60)) {
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton"));
+  }
+  auto* icon = events::tower::ui::ZadudUvAruziraIconHandler::Instance();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return icon->tofIconObj && icon->tofIconObj->activeInHierarchy(); }, 180));
+  icon->tofIconObj->GetComponent<events::tower::ui::ZadudUvAruziraIcon>()->OnIconTap();
+  EXPECT_TRUE(ui.IsOpen(TowerScreen::entry));
+  Back();
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
 
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(entry, "TowerEvent::OpenEntryPopupScreen") << "the queue's entry popup answers from the tower";
