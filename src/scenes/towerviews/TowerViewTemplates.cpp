@@ -339,10 +339,11 @@ void BuildTowerHudIcon(engine::Transform* column, engine::Transform* hud, float 
       Hidden(Picture("Lock", T(root), "Icon_Lock", {36, 36}, {iconSize / 2 - 12, iconSize / 2 - 12})->gameObject());
   icon->notificationIndicator =
       Hidden(Panel("Dot", T(root), {18, 18}, {-iconSize / 2 + 10, iconSize / 2 - 10}, palette::kRed)->gameObject());
-  // The time left under the icon.
+  // The time left under the icon, on its plate while the tower is open to
+  // the player, bare beside the lock while it is not.
   ui::Image* plate = Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
   icon->timerObj = plate->gameObject();
-  icon->txtTimer = Label("Timer", T(plate), {iconSize + 20, 30}, {0, 0}, Style(18));
+  icon->txtTimer = Label("Timer", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4}, Style(18));
   // The golden-skillet mark, which the game only ever hides.
   engine::GameObject* mark =
       Hidden(Picture("GoldenSkillet", T(root), "Pan", {30, 30}, {iconSize / 2 - 12, -iconSize / 2 + 26})->gameObject());

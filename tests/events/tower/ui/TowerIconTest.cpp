@@ -133,6 +133,8 @@ TEST_F(TowerIconTest, TheIconsLookFollowsThePhaseAndThePlayersLevel) {
     EXPECT_EQ(icon_->activeObj->activeSelf(), c.running) << c.what;
     EXPECT_EQ(icon_->lockedObj->activeSelf(), c.lock) << c.what;
     EXPECT_FALSE(icon_->txtTimer->text().empty()) << c.what;
+    EXPECT_TRUE(icon_->txtTimer->gameObject()->activeInHierarchy())
+        << c.what << ": the countdown shows with the lock too";
   }
   At(kRunning + 2 * 24 * kIconHour);
   EXPECT_FALSE(icon_->gameObject()->activeSelf()) << "hidden outside the week's window";
