@@ -8,9 +8,11 @@
 // opens the running phase and raises the entry popup; the free run and a
 // first-time win earn the first skillet; the cloud copy carries the records
 // through the tower's slots; the notification pass reads its window; and the
-// wipe deletes the tower's records. A served record in its announcement phase
-// has the popup queue open the announcement on the city map once, and the
-// map's back key closes it; the pictures of the tower's built-in popups.
+// wipe deletes the tower's records. The running tower's journey from the
+// popup queue's entry popup up a run to its paid rewards and back through
+// the HUD icon. A served record in its announcement phase has the popup
+// queue open the announcement on the city map once, and the map's back key
+// closes it; the pictures of the tower's popups, run screens and icon.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,8 @@
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerManager.h"
 #include "events/tower/TowerService.h"
+#include "events/tower/ui/TowerIcon.h"
+#include "events/tower/ui/TowerRunViews.h"
 #include "events/tower/ui/ZadudUvAruziraUiManager.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/Features.h"
@@ -54,6 +58,7 @@
 #include "state/global/Global.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
+#include "state/wallet/GameManagerWallet.h"
 
 namespace {
 
@@ -127,6 +132,16 @@ class TowerWiringTest : public programtest::ProgramWithBackendTest {
     handler->ReceiveRemoteData(record.dump());
     MenuSystem::OnStateChanged(StateID::CitySelectionState);
   }
+  // The tower's shipped bundle as an earlier download left it on the device.
+  static void TowerBundleOnTheDevice() {
+    auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+    ASSERT_NE(tower, nullptr);
+    const std::filesystem::path file = tower->bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/TOF/Android/V_1.0/tofassetbundle",
+                               file, std::filesystem::copy_options::overwrite_existing);
+    tower->bundle().set_LocalBundleVersion("V_1.0");
+  }
   void Back() {
     engine::InputFeed::KeyDown(engine::KeyCode::Escape);
     engine_.Step(programtest::kFrame);
@@ -195,8 +210,7 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_EQ(copy.TOFEventId, 1);
 
   // What still answers from the contract's defaults is the tower's screens and reports alone.
-  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt",
-                                         "TowerEvent::OpenEntryPopupScreen"};
+  const std::set<std::string> unbuilt = {"TowerEvent::AnalyticsReporter", "TowerEvent::TrackTOFLevelAttempt"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     if (contracts::ContractOf(entry) == "TowerEvent") {
       EXPECT_TRUE(unbuilt.count(entry)) << entry;
@@ -206,6 +220,86 @@ TEST_F(TowerWiringTest, AServedSwitchOpensTheTowerOnTheMapAndTheGamesCallersReac
   EXPECT_FALSE(events::tower::kGameDataKey.Has());
   EXPECT_FALSE(events::tower::kTimerDataKey.Has());
   EXPECT_FALSE(events::tower::kTofIdKey.Has());
+}
+
+// The running tower's journey on the city map: the popup queue opens the
+// entry popup, which shows the rules first; Play starts the free run on the
+// run's screen (the bundle's file on the device); a reward climbs a stage;
+// leaving pays what was gathered into the wallet once; the back key closes
+// each tower screen in turn; and the HUD icon opens the entry popup again.
+TEST_F(TowerWiringTest, TheQueueOpensTheEntryPopupWhosePlayClimbsARunThatPaysItsRewardsOnce) {
+  using events::tower::ui::TowerScreen;
+  auto& ui = events::tower::ui::ZadudUvAruziraUiManager::Instance();
+  contracts::ForgetDefaultsAnswered();
+  ASSERT_TRUE(OnTheCityMap());
+  // Every stage's burnt dish is the fourth cloche lifted, so the first pick is a reward.
+  const auto handler = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  nlohmann::json record = nlohmann::json::parse(handler->FirebaseZadudUvAruziraData());
+  for (nlohmann::json& stage : record["stageProbabilities"]) stage["stageProbability"].back() = 0;
+  handler->ReceiveRemoteData(record.dump());
+  TowerBundleOnTheDevice();
+  WindowOnTheServersDay();
+
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::entry); }, 900)) << "the queue opens the entry popup";
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::info); }, 120)) << "the rules show first";
+  Back();
+  ASSERT_FALSE(ui.IsOpen(TowerScreen::info));
+  ASSERT_TRUE(ui.IsOpen(TowerScreen::entry));
+  ui.GetPopUpAs<events::tower::ui::EntryPopupScreen>(TowerScreen::entry)->OnPlayTap();
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::mainGameplay); }, 60))
+      << "Play starts the free run on the bundle's screens";
+  EXPECT_TRUE(dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>())->IsTOFAssetLoaded());
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
+
+  auto* run = ui.GetPopUpAs<events::tower::ui::MainGameplayScreen>(TowerScreen::mainGameplay);
+  auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+  ASSERT_TRUE(run && tower);
+  run->clochesObjList[0]->OnClocheTap();
+  ASSERT_TRUE(StepUntil([&] { return tower->CurrentStageIndex() == 1 && !run->ignoreTap(); }, 900))
+      << "a reward climbs a stage";
+  const int coins = tower->manager().totalCoinsCollected;
+  const int gems = tower->manager().totalGemsCollected;
+  ASSERT_GT(coins + gems, 0);
+  const int64_t walletCoins = GameManagerWallet::TC();
+  const int64_t walletGems = GameManagerWallet::TG();
+
+  // A run showing is an open popup to the queue, which holds its next one
+  // (a first visit's Zuze introduction) back.
+  EXPECT_FALSE(programtest::Shown("ZuzePopup")) << "nothing of the queue's over the run";
+  Back();
+  ASSERT_TRUE(ui.IsOpen(TowerScreen::exit)) << "the back key is the run's close";
+  Back();
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::exit)) << "and the exit popup's stay";
+  EXPECT_TRUE(ui.IsOpen(TowerScreen::mainGameplay));
+  run->OnCloseTap();
+  ui.GetPopUpAs<events::tower::ui::ExitPopupScreen>(TowerScreen::exit)->OnQuitTap();
+  ASSERT_TRUE(ui.IsOpen(TowerScreen::quitReward));
+  EXPECT_EQ(GameManagerWallet::TC(), walletCoins + coins) << "paid on opening";
+  EXPECT_EQ(GameManagerWallet::TG(), walletGems + gems);
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsOpen(TowerScreen::mainGameplay); }, 300)) << "the popup leaves with the run";
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::quitReward));
+  EXPECT_EQ(GameManagerWallet::TC(), walletCoins + coins) << "paid once";
+  EXPECT_TRUE(tower->manager().CollectRunRewards().empty());
+  EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
+
+  // The way back in: the icon in the events' column opens the entry popup,
+  // and the back key closes it.
+  if (StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60)) {
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton"));
+  }
+  auto* icon = events::tower::ui::ZadudUvAruziraIconHandler::Instance();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return icon->tofIconObj && icon->tofIconObj->activeInHierarchy(); }, 180));
+  icon->tofIconObj->GetComponent<events::tower::ui::ZadudUvAruziraIcon>()->OnIconTap();
+  EXPECT_TRUE(ui.IsOpen(TowerScreen::entry));
+  Back();
+  EXPECT_FALSE(ui.IsOpen(TowerScreen::entry));
+
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(entry, "TowerEvent::OpenEntryPopupScreen") << "the queue's entry popup answers from the tower";
 }
 
 // The tower announced: a served record whose window is in its announcement
@@ -252,24 +346,27 @@ struct TowerShot {
 
 std::string TowerShotName(const TowerShot& s) { return std::string(s.size) + "_" + s.language; }
 
-class TowerViewsShot : public TowerAnnouncedTest, public ::testing::WithParamInterface<TowerShot> {
+// The pictures of the tower's screens over the program at one size and
+// language, on the phase `Base` serves.
+template <class Base>
+class ShotsOf : public Base, public ::testing::WithParamInterface<TowerShot> {
  protected:
   void SetUp() override {
-    TowerAnnouncedTest::SetUp();
+    Base::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
     const char* keep = std::getenv("TARVELLO_SCREENSHOT_DIR");
-    folder_ = keep && *keep ? keep : data_.path() + "/shots";
+    folder_ = keep && *keep ? keep : this->data_.path() + "/shots";
     std::filesystem::create_directories(folder_);
     Global::set_oldLanguageSelected(GetParam().language);
     Localization::set_language(GetParam().language);
   }
   void TearDown() override {
-    TowerAnnouncedTest::TearDown();
+    Base::TearDown();
     Localization::set_language("English");
   }
   // The picture of the screen as it is, kept as tower-<view>_<size>_<language>.png.
   void Shoot(const std::string& view) {
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60.0f);
+    for (int i = 0; i < 3; ++i) this->engine_.Step(1.0f / 60.0f);
     engine::ui::UiModule::UpdateLayout();
     const std::string path = folder_ + "/tower-" + view + "_" + TowerShotName(GetParam()) + ".png";
     ASSERT_TRUE(engine::Screenshot::Capture(path)) << path;
@@ -280,6 +377,9 @@ class TowerViewsShot : public TowerAnnouncedTest, public ::testing::WithParamInt
   }
   std::string folder_;
 };
+
+class TowerViewsShot : public ShotsOf<TowerAnnouncedTest> {};
+class TowerRunShot : public ShotsOf<TowerWiringTest> {};
 
 TEST_P(TowerViewsShot, TheAnnouncementTheLockedPopupAndBothPagesOfTheRules) {
   using events::tower::ui::TowerScreen;
@@ -306,7 +406,70 @@ TEST_P(TowerViewsShot, TheAnnouncementTheLockedPopupAndBothPagesOfTheRules) {
   EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
 }
 
+TEST_P(TowerRunShot, TheIconTheEntryPopupTheRunAndItsBurntExitAndRewardPopups) {
+  using events::tower::ui::TowerScreen;
+  auto& ui = events::tower::ui::ZadudUvAruziraUiManager::Instance();
+  ASSERT_TRUE(OnTheCityMap());
+  TowerBundleOnTheDevice();
+  WindowOnTheServersDay();
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::entry); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::info); }, 120));
+  Back();
+  Shoot("entry");
+  ui.GetPopUpAs<events::tower::ui::EntryPopupScreen>(TowerScreen::entry)->OnPlayTap();
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(TowerScreen::mainGameplay); }, 60));
+  Shoot("run");
+  auto* run = ui.GetPopUpAs<events::tower::ui::MainGameplayScreen>(TowerScreen::mainGameplay);
+  auto* tower = dynamic_cast<events::tower::TowerService*>(&Get<contracts::TowerEvent>());
+  ASSERT_TRUE(run && tower);
+  // Every cloche lifted: the pick, then what the others hid.
+  run->clochesObjList[1]->OnClocheTap();
+  for (int i = 0; i < 60 * 5; ++i) engine_.Step(programtest::kFrame);
+  if (ui.IsOpen(TowerScreen::burnt)) {
+    Shoot("burnt");
+    ui.GetPopUpAs<events::tower::ui::BurntPopupScreen>(TowerScreen::burnt)->OnContinueTap();
+    run->clochesObjList[2]->OnClocheTap();
+    for (int i = 0; i < 60 * 5; ++i) engine_.Step(programtest::kFrame);
+  }
+  Shoot("run-lifted");
+  ASSERT_TRUE(StepUntil([&] { return !run->ignoreTap(); }, 600));
+  run->OnCollectTap();
+  Shoot("collect");
+  Back();
+  run->OnCloseTap();
+  Shoot("exit");
+  ui.GetPopUpAs<events::tower::ui::ExitPopupScreen>(TowerScreen::exit)->OnQuitTap();
+  Shoot("quit-reward");
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsOpen(TowerScreen::mainGameplay); }, 300));
+  ui.OpenMainGameplayScreen();
+  ui.OpenRewardPopupScreen();
+  Shoot("grand-reward");
+  Back();
+  ASSERT_TRUE(StepUntil([&] { return !ui.IsOpen(TowerScreen::mainGameplay); }, 300));
+
+  // The queue's next popup, a first visit's Zuze introduction, closed by the player.
+  if (StepUntil([] { return programtest::Shown("ZuzePopup"); }, 60)) {
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton"));
+  }
+  // The icon in the events' column of the map's HUD.
+  auto* handler = events::tower::ui::ZadudUvAruziraIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->tofIconObj && handler->tofIconObj->activeInHierarchy(); }, 180))
+      << "the icon shows while the tower runs";
+  Shoot("icon");
+  handler->tofIconObj->GetComponent<events::tower::ui::ZadudUvAruziraIcon>()->OnIconTap();
+  EXPECT_TRUE(ui.IsOpen(TowerScreen::entry)) << "the icon's tap opens the entry popup";
+  Back();
+  EXPECT_FALSE(Get<contracts::TowerEvent>().CheckZadudUvAruziraPopup());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TowerViewsShot,
+                         ::testing::Values(TowerShot{1280, 720, "1280x720", "English"},
+                                           TowerShot{600, 800, "600x800", "English"},
+                                           TowerShot{1280, 720, "1280x720", "Arabic"}),
+                         [](const ::testing::TestParamInfo<TowerShot>& p) { return TowerShotName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, TowerRunShot,
                          ::testing::Values(TowerShot{1280, 720, "1280x720", "English"},
                                            TowerShot{600, 800, "600x800", "English"},
                                            TowerShot{1280, 720, "1280x720", "Arabic"}),

@@ -36,6 +36,15 @@ const EventBundleMember kVoredBundle{
     "VoredEvent/EventAssets/",
     [](std::string_view version) { return aws::VoredEventBundleURL().GetURL(version); },
     true};
+// The tower's run screens wait for a bundle; an empty hand-over is not one.
+const EventBundleMember kTowerBundle{
+    "reward tower",
+    &kEventBundleKeyList[3],
+    "V_0.1",
+    "ZadudUvAruzira/TOFFolder/TOFData",
+    "ZadudUvAruzira/TOFFolder/",
+    [](std::string_view version) { return aws::ZadudUvAruziraEventBundleURL().GetURL(version); },
+    false};
 
 // The shared unit, telling its owner of the popups' moments.
 class EventBundleHandler::Unit : public islands::HandOverBundleUnit {

@@ -1,14 +1,14 @@
 #pragma once
-// The race, streak and delivery (Vored) events keep their art and screen
-// templates in a content bundle each, and one handler design serves the
-// three: it knows the bundle's address for the version the event's record
+// The race, streak, delivery (Vored) and reward tower events keep their art
+// and screen templates in a content bundle each, and one handler design
+// serves the four: it knows the bundle's address for the version the event's record
 // names, the file on the device and the version saved for it, and walks the
 // shared unit's three states (no file: fetch; another version saved: fetch
 // beside the file; the file current: open it). A bundle handed over is kept
 // for the event's screens for the rest of the run.
 //
-// What differs between the three is data (kRaceBundle, kStreakBundle,
-// kVoredBundle); what the event does once its bundle is there (its automatic
+// What differs between them is data (kRaceBundle, kStreakBundle,
+// kVoredBundle, kTowerBundle); what the event does once its bundle is there (its automatic
 // popups, its signals) and its download popup are the event's own, attached
 // through afterHandOver and the two panel hooks.
 //
@@ -34,6 +34,7 @@ inline constexpr SavedKey kEventBundleKeyList[] = {
     {"RaceEventAssetBundleVersion", SavedKeyScope::DeviceOnly},
     {"StreakEventAssetBundleVersion", SavedKeyScope::DeviceOnly},
     {"VoredEventAssetBundleVersion", SavedKeyScope::DeviceOnly},
+    {"ZadudUvAruziraAssetBundleVersion", SavedKeyScope::DeviceOnly},
 };
 inline constexpr SavedKeyTable kEventBundleKeys{"EventBundles", kEventBundleKeyList};
 
@@ -54,6 +55,7 @@ struct EventBundleMember {
 extern const EventBundleMember kRaceBundle;
 extern const EventBundleMember kStreakBundle;
 extern const EventBundleMember kVoredBundle;
+extern const EventBundleMember kTowerBundle;
 
 class EventBundleHandler {
  public:

@@ -34,12 +34,16 @@ T Read(const SavedKey& key, const char* what) {
   return std::move(*record);
 }
 
-contracts::RewardsData ToGrant(const TowerReward& r) {
+// A gathered reward's grant, tagged with the run and the stage it was won
+// on; the report's stage figure stops at 5.
+contracts::RewardsData ToGrant(const TowerReward& r, int tofID, int stageIndex) {
   contracts::RewardsData d;
   d.rewardType = r.rewardType;
   d.rewardValue = r.rewardValue;
   d.rewardID = r.rewardID;
-  d.trackingValue = std::string(kTowerEventName);
+  d.trackingValue = std::string(TowerAnalyticsConstants::TofReward);
+  d.trackingValueAttri3 = std::to_string(tofID);
+  d.trackingValueMetric3 = std::min(stageIndex + 1, 5);
   return d;
 }
 
@@ -368,9 +372,12 @@ void TowerManager::AddToCurrentStageIndex(int stages) {
   SetGameData(data);
 }
 
-void TowerManager::AddRunReward(const contracts::RewardsData& reward) {
+void TowerManager::AddRunReward(const contracts::RewardsData& reward) { AddRunRewards({reward}); }
+
+void TowerManager::AddRunRewards(const std::vector<contracts::RewardsData>& rewards) {
   ZadudUvAruziraGameData data = GameData();
-  data.miniGameData.rewardsCollected.push_back({reward.rewardType, reward.rewardValue, reward.rewardID});
+  for (const contracts::RewardsData& reward : rewards)
+    data.miniGameData.rewardsCollected.push_back({reward.rewardType, reward.rewardValue, reward.rewardID});
   data.miniGameData.isRewardDistributed = false;
   SetGameData(data);
 }
@@ -410,12 +417,38 @@ std::vector<contracts::RewardsData> TowerManager::CollectRunRewards() {
   ZadudUvAruziraGameData data = GameData();
   if (data.miniGameData.rewardsCollected.empty() || data.miniGameData.isRewardDistributed) return {};
   std::vector<contracts::RewardsData> grants;
-  for (const TowerReward& r : data.miniGameData.rewardsCollected) grants.push_back(ToGrant(r));
+  for (const TowerReward& r : data.miniGameData.rewardsCollected)
+    grants.push_back(ToGrant(r, tofID(), data.miniGameData.currentStageIndex));
   // Written off before the grant, so a second call or a restart pays nothing twice.
   data.miniGameData.rewardsCollected.clear();
   data.miniGameData.isRewardDistributed = true;
   SetGameData(data);
   contracts::Get<contracts::Rewards>().GiveRewards(grants, false, engine::Vector3{}, true, 1);
+  return grants;
+}
+
+void TowerManager::ForfeitRunRewards() {
+  ZadudUvAruziraGameData data = GameData();
+  if (data.miniGameData.rewardsCollected.empty()) return;
+  data.miniGameData.rewardsCollected.clear();
+  SetGameData(data);
+}
+
+std::vector<contracts::RewardsData> TowerManager::GrandRewardRecords() const {
+  std::vector<contracts::RewardsData> records;
+  contracts::Rewards& rewards = contracts::Get<contracts::Rewards>();
+  for (const std::string& id : world_.config().finalReward.stageRewards)
+    for (contracts::RewardsData& record : rewards.GetRewardData(id)) records.push_back(std::move(record));
+  return records;
+}
+
+std::vector<contracts::RewardsData> TowerManager::GrantGrandReward() {
+  std::vector<contracts::RewardsData> grants = GrandRewardRecords();
+  for (contracts::RewardsData& r : grants) {
+    r.trackingValue = std::string(TowerAnalyticsConstants::TofGrandReward);
+    r.trackingValueAttri3 = std::to_string(tofID());
+  }
+  if (!grants.empty()) contracts::Get<contracts::Rewards>().GiveRewards(grants, false, engine::Vector3{}, true, 1);
   return grants;
 }
 
@@ -427,6 +460,8 @@ void TowerManager::LocalGameReset() {
   data.miniGameData.gotBurntFoodForFirstTime = false;
   SetGameData(data);
   timesGemSinkCostIncreased = 0;
+  totalCoinsCollected = 0;
+  totalGemsCollected = 0;
 }
 
 void TowerManager::ResetAllEventData() {

@@ -165,10 +165,20 @@ class TowerManager {
   void AddToCurrentStageIndex(int stages);
   // A cloche's reward joins what the run gathered (saved at once).
   void AddRunReward(const contracts::RewardsData& reward);
+  // The records of a cloche's reward id join what the run gathered, in one write.
+  void AddRunRewards(const std::vector<contracts::RewardsData>& rewards);
   int GetContinueGemSinkCost() const;
   TowerContinue ContinueAfterBurnt();
-  // Grants what the run gathered, once; answers what was granted.
+  // Grants what the run gathered, once; answers what was granted. Each grant
+  // carries the run id and the stage it was won on (at most 5).
   std::vector<contracts::RewardsData> CollectRunRewards();
+  // The player gave the run up after burnt food: what it gathered is
+  // written off, so no later grant pays it.
+  void ForfeitRunRewards();
+  // The grand reward of the tower's top, granted now; answers what was granted.
+  std::vector<contracts::RewardsData> GrantGrandReward();
+  // The records of the configuration's grand reward ids, in order.
+  std::vector<contracts::RewardsData> GrandRewardRecords() const;
   // The start of a run: stage 0, nothing gathered, the continues unused.
   void LocalGameReset();
   void ResetAllEventData();
@@ -176,8 +186,18 @@ class TowerManager {
   static int CoinsGemsSpriteIndex(int value, bool isCoins);
 
   TowerAnalytics& analytics() { return analytics_; }
+  ZadudUvAruziraFirebaseData Config() const { return world_.config(); }
 
   int timesGemSinkCostIncreased = 0;
+
+  // --- What the run's screen keeps in memory for the run being played ---
+  // The reward ids of the stage not drawn yet.
+  std::vector<std::string> tofRewardData;
+  int totalCoinsCollected = 0;
+  int totalGemsCollected = 0;
+  // A cloche was tapped (its id); the cloches may be tapped again or not.
+  engine::Event<int> clocheTapTrigger;
+  engine::Event<bool> clocheInteractionTrigger;
 
  private:
   bool InWindow(int64_t start, int64_t hours) const;

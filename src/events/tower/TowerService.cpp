@@ -4,7 +4,10 @@
 #include <exception>
 
 #include "app/menusystem/StateID.h"
+#include "app/popups/PopUpManager.h"
+#include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerViewsPort.h"
 
@@ -13,11 +16,18 @@ namespace events::tower {
 // The tower walks its window on every screen change and hears nothing else
 // of the run.
 TowerService::TowerService(TowerWorld world)
-    : manager_(std::move(world)),
+    : bundle_(events::bundles::kTowerBundle,
+              [] { return ZadudUvAruziraFirebaseDataHandler::Current().assetBundleVersion; }),
+      manager_(std::move(world)),
       hooks_({.screenChanged =
-                  [this](StateID) {
+                  [this](StateID state) {
                     // A failure here must not hold the screen change up.
                     try {
+                      // A current file on the device is opened on the maps; only
+                      // Play downloads.
+                      if ((state == StateID::CitySelectionState || state == StateID::LevelSelectionState) &&
+                          manager_.IsEventEnabled())
+                        bundle_.TryLoadBundleFromLocal();
                       manager_.OnStateChanged();
                     } catch (const std::exception& e) {
                       engine::Log::Warning(std::string("[Zadud uv Aruzira] the screen change's update failed: ") +
@@ -25,7 +35,42 @@ TowerService::TowerService(TowerWorld world)
                     }
                   },
               .progressWiped = {},
-              .serverTimeFetched = {}}) {}
+              .serverTimeFetched = {}}) {
+  // The bundle's moments reach the tower's download popup; a bundle handed
+  // over brings its pictures and the run's screens into the popup queue.
+  bundle_.showDownloadPanel = [] {
+    if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenDownloadScreen();
+  };
+  bundle_.showNoInternetPanel = [] {
+    if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenNoInternetScreen();
+  };
+  bundle_.progress += engine::Delegate<float>([](float value) {
+    if (TowerViewsPort* views = TowerViewsPort::Current()) views->SetDownloadProgress(value);
+  });
+  bundle_.afterHandOver = [this] {
+    RegisterBundlePictures();
+    if (TowerViewsPort* views = TowerViewsPort::Current()) views->CloseDownloadPopup();
+    if (PopUpManager* popups = PopUpManager::Instance()) popups->AddTOFEventPopupToList();
+  };
+}
+
+void TowerService::LoadTOFAssets() {
+  if (!manager_.IsEventEnabled()) return;
+  bundle_.LoadEventBundle(false);
+}
+
+void TowerService::RegisterBundlePictures() {
+  // The run's screens draw their cloches and dishes by name; the bundle's
+  // pictures take those names' places.
+  if (!bundle_.bundleData) return;
+  int registered = 0;
+  for (const std::string& name : bundle_.bundleData->GetAllAssetNames())
+    if (engine::SpritePtr sprite = bundle_.bundleData->LoadSprite(name)) {
+      engine::Sprites::Register(std::move(sprite));
+      ++registered;
+    }
+  engine::Log::Info("[Zadud uv Aruzira] the tower bundle's pictures are in: " + std::to_string(registered));
+}
 
 std::optional<contracts::TowerNotificationState> TowerService::NotificationState() {
   // A tower that is off or refused its record sends no notice.
@@ -44,6 +89,10 @@ std::vector<PopUp*> TowerService::GetPopupsForTOF() {
 
 void TowerService::OpenAnnouncmentPopupScreen() {
   if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenAnnouncmentPopupScreen();
+}
+
+void TowerService::OpenEntryPopupScreen() {
+  if (TowerViewsPort* views = TowerViewsPort::Current()) views->OpenEntryPopupScreen();
 }
 
 bool TowerService::OnBack() {

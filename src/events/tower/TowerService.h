@@ -15,6 +15,7 @@
 
 #include "contracts/events/TowerEvent.h"
 #include "engine/core/Engine.h"
+#include "events/bundles/EventBundleHandler.h"
 #include "events/hooks/EventRunHooks.h"
 #include "events/tower/TowerManager.h"
 
@@ -44,6 +45,7 @@ class TowerService : public contracts::TowerEvent {
   void LoadTOFAutoPopupToScene() override;
   std::vector<PopUp*> GetPopupsForTOF() override;
   void OpenAnnouncmentPopupScreen() override;
+  void OpenEntryPopupScreen() override;
   bool OnBack() override;
   bool CheckZadudUvAruziraPopup() override;
 
@@ -61,7 +63,19 @@ class TowerService : public contracts::TowerEvent {
 
   TowerManager& manager() { return manager_; }
 
+  // --- The tower's content bundle ("tofassetbundle"), its run screens' source ---
+  bool IsTOFAssetLoaded() const { return bundle_.bundleData != nullptr; }
+  // The one request that may download, with the download popup; nothing
+  // while the tower is switched off.
+  void LoadTOFAssets();
+  // The download popup's close: the running download stops.
+  void StopBundleDownload() { bundle_.StopDownload(); }
+  events::bundles::EventBundleHandler& bundle() { return bundle_; }
+
  private:
+  void RegisterBundlePictures();
+
+  events::bundles::EventBundleHandler bundle_;
   TowerManager manager_;
   // Last, so the hooks end before what they call.
   events::EventRunHooks hooks_;

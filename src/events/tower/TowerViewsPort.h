@@ -19,6 +19,13 @@ class TowerViewsPort : public kit::EventViewsPort<TowerViewsPort> {
   // The queue's entries of the popups that come with the tower's bundle.
   virtual std::vector<PopUp*> GetPopupsForTOF() = 0;
   virtual void OpenAnnouncmentPopupScreen() = 0;
+  virtual void OpenEntryPopupScreen() = 0;
+  // The download popup: the bundle's download, its progress (0 to 1), its
+  // end, or no connection to start it.
+  virtual void OpenDownloadScreen() = 0;
+  virtual void SetDownloadProgress(float progressVal) = 0;
+  virtual void CloseDownloadPopup() = 0;
+  virtual void OpenNoInternetScreen() = 0;
   virtual bool OnBack() = 0;
   // A tower popup other than the download popup is showing.
   virtual bool CheckZadudUvAruziraPopup() = 0;

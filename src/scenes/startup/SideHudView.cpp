@@ -17,6 +17,7 @@
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/HudRoom.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
+#include "scenes/towerviews/TowerViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
 #include "scenes/voredviews/VoredViewTemplates.h"
 #include "ui/hud/EnableDisableIcons.h"
@@ -170,6 +171,8 @@ SideHudView BuildSideHud(Transform* hud) {
   raceviews::BuildRaceHudIcon(left.content, hud, kIconSize);
   // --- The delivery event's icon (HUD id 9) and its handler ---
   voredviews::BuildVoredHudIcon(left.content, hud, kIconSize);
+  // --- The reward tower's icon (HUD id 5) and its handler ---
+  towerviews::BuildTowerHudIcon(left.content, hud, kIconSize);
 
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });

@@ -82,6 +82,7 @@ TEST_F(EventBundleHandlerTest, EachEventsBundleComesFromItsAddressIntoItsFileAtI
        "StreakEvent/StreakEventAssets/StreakEvent"},
       {&events::bundles::kVoredBundle, "VoredEventAssetBundleVersion", "V_1.0",
        "VoredEvent/EventAssets/ziggyeventbundle"},
+      {&events::bundles::kTowerBundle, "ZadudUvAruziraAssetBundleVersion", "V_0.1", "ZadudUvAruzira/TOFFolder/TOFData"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member->event);
@@ -179,10 +180,9 @@ TEST_F(EventBundleHandlerTest, OfflineTheForegroundPopupShowsNoInternetAndEachEv
     bool handedOver;
   };
   const Case cases[] = {
-      {&events::bundles::kRaceBundle, false, 1, true},
-      {&events::bundles::kRaceBundle, true, 0, true},
-      {&events::bundles::kStreakBundle, false, 1, false},
-      {&events::bundles::kVoredBundle, false, 1, true},
+      {&events::bundles::kRaceBundle, false, 1, true},    {&events::bundles::kRaceBundle, true, 0, true},
+      {&events::bundles::kStreakBundle, false, 1, false}, {&events::bundles::kVoredBundle, false, 1, true},
+      {&events::bundles::kTowerBundle, false, 1, false},
   };
   engine::Application::set_internetReachability(engine::NetworkReachability::NotReachable);
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/localisation/Localization.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "core/storage/Utility.h"
 #include "engine/core/GameObject.h"
@@ -25,21 +26,25 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
-void Write(engine::ui::Text* label, const std::string& text) {
-  if (label) label->set_text(text);
-}
-
 // The shaper writes Arabic right to left, so a left-aligned line turns right.
 void AlignForArabic(engine::ui::Text* label) {
   if (label && label->alignment() == engine::ui::TextAnchor::MiddleLeft)
     label->set_alignment(engine::ui::TextAnchor::MiddleRight);
 }
 
+}  // namespace
+
 void ShowObject(engine::GameObject* go, bool show) {
   if (go) go->SetActive(show);
 }
 
-}  // namespace
+void Write(engine::ui::Text* label, const std::string& text) {
+  if (label) label->set_text(text);
+}
+
+void PlayTowerSound(SoundState sound) {
+  if (SoundManager* player = SoundManager::instance()) player->PlaySFX(sound, false);
+}
 
 TowerManager* Manager() {
   auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>());
@@ -72,6 +77,21 @@ void TOFCommonPopup::SetProgress(float progressVal) {
 }
 
 void TOFCommonPopup::SetHeader(const std::string& val) { Write(headerText.get(), val); }
+
+void TOFCommonPopup::OnCloseButtonTap() {
+  if (!IsGameobjectActive()) return;
+  if (auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>()))
+    service->StopBundleDownload();
+  TowerView::OnCloseTap();
+}
+
+void TOFCommonPopup::OnApplicationFocus(bool focused) {
+  if (!focused || !IsGameobjectActive()) return;
+  auto* service = dynamic_cast<TowerService*>(&contracts::Get<contracts::TowerEvent>());
+  if (!service || service->IsTOFAssetLoaded()) return;
+  if (!service->manager().IsEventEnabled() || !service->manager().IsZadudUvAruziraUnlocked()) return;
+  service->LoadTOFAssets();
+}
 
 // --- The announcement ---
 

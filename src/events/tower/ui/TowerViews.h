@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "events/kit/EventView.h"
 
+enum class SoundState;
+
 namespace events::tower {
 class TowerManager;
 }
@@ -28,6 +30,11 @@ namespace events::tower::ui {
 
 // The tower's manager of the run's serving object; null without one.
 TowerManager* Manager();
+
+// The small steps every tower view takes; a missing part is passed over.
+void ShowObject(engine::GameObject* go, bool show);
+void Write(engine::ui::Text* label, const std::string& text);
+void PlayTowerSound(SoundState sound);
 
 // What every tower popup is: the events' popup base, closed by its own
 // handler (the tap, then hidden).
@@ -51,7 +58,11 @@ class TOFCommonPopup : public TowerView {
   // progressVal from 0 to 1.
   void SetProgress(float progressVal);
   void SetHeader(const std::string& val);
-  void OnCloseButtonTap() { OnCloseTap(); }
+  // Stops the bundle's download and closes.
+  void OnCloseButtonTap();
+  void OnCloseTap() override { OnCloseButtonTap(); }
+  // Back in the app while the bundle is still missing: the download again.
+  void OnApplicationFocus(bool focused) override;
 };
 
 class AnnouncementPopupScreen : public TowerView {

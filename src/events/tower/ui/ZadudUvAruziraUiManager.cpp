@@ -6,9 +6,13 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUp.h"
+#include "app/popups/PopUpManager.h"
 #include "app/popups/PopupTypes.h"
+#include "app/sound/SoundManager.h"
+#include "engine/ui/Canvas.h"
 #include "events/tower/TowerAnalytics.h"
 #include "events/tower/TowerManager.h"
+#include "events/tower/ui/TowerRunViews.h"
 
 namespace events::tower::ui {
 
@@ -61,31 +65,138 @@ std::string_view GetPrefabName(K screen) {
 }
 
 ZadudUvAruziraUiManager::ZadudUvAruziraUiManager()
-    : EventPopups(kNames, &TowerPrefabType::screen, "Zadud uv Aruzira", "tower") {}
+    : EventPopups(kNames, &TowerPrefabType::screen, "Zadud uv Aruzira", "tower") {
+  screenHook_ = engine::Connection(MenuSystem::OnStateChanged,
+                                   engine::Delegate<StateID>([this](StateID state) { OnScreenChanged(state); }));
+}
+
+void ZadudUvAruziraUiManager::OnScreenChanged(StateID state) {
+  const bool drawn = state != StateID::StoreMenuState;
+  for (const TowerPrefabType& row : kNames)
+    if (TowerView* view = GetPopUp(row.screen))
+      if (auto* canvas = view->gameObject()->GetComponent<engine::ui::Canvas>()) canvas->set_enabled(drawn);
+}
 
 ZadudUvAruziraUiManager::~ZadudUvAruziraUiManager() = default;
 
-// The run's screens come with the tower's bundle, which the game does not
-// download yet: none of them is made.
+// The run's screens come with the tower's bundle: made only while it is loaded.
 bool ZadudUvAruziraUiManager::TemplatesAvailable(K screen) const {
   const auto it =
       std::find_if(kNames.begin(), kNames.end(), [screen](const TowerPrefabType& row) { return row.screen == screen; });
-  return it != kNames.end() && it->builtIn;
+  if (it == kNames.end()) return false;
+  return it->builtIn || TowerBundleLoaded();
 }
 
-// The entry popup's Play starts a run, whose screens are not there yet.
-bool ZadudUvAruziraUiManager::MadeFromTemplate(K screen) const { return screen != K::entry; }
+bool ZadudUvAruziraUiManager::MadeFromTemplate(K) const { return true; }
 
-TowerView* ZadudUvAruziraUiManager::Open(K screen) {
-  TowerView* view = LoadPopup(screen);
-  if (!view) return nullptr;
+void ZadudUvAruziraUiManager::Report(K screen) {
   if (const std::optional<TowerPopupType> kind = ReportedKind(screen))
     if (TowerManager* tower = Manager()) tower->analytics().TrackPopupOpened(*kind, TowerManager::tofID());
+}
+
+// The queue's kind of each run screen: while one shows, the popup queue
+// counts a popup as open and holds its next popup back.
+static std::optional<PopupItemList> QueueKind(K screen) {
+  switch (screen) {
+    case K::mainGameplay:
+      return PopupItemList::ZadudUvAruziraGameplay;
+    case K::burnt:
+      return PopupItemList::ZadudUvAruziraBurnedContinue;
+    case K::burntExit:
+      return PopupItemList::ZadudUvAruziraBurnedQuit;
+    case K::exit:
+      return PopupItemList::ZadudUvAruziraQuit;
+    case K::quitReward:
+      return PopupItemList::ZadudUvAruziraReward;
+    case K::reward:
+      return PopupItemList::ZadudUvAruziraGrandReward;
+    default:
+      return std::nullopt;
+  }
+}
+
+TowerView* ZadudUvAruziraUiManager::LoadScreen(K screen) {
+  const bool made = HasPopupLoaded(screen);
+  TowerView* view = LoadPopup(screen);
+  if (!view || made) return view;
+  if (const std::optional<PopupItemList> kind = QueueKind(screen)) {
+    kit::QueueEntryOf(view->gameObject(), *kind);
+    if (PopUpManager* popups = PopUpManager::Instance()) popups->AddTOFEventPopupToList();
+  }
+  return view;
+}
+
+TowerView* ZadudUvAruziraUiManager::Open(K screen) {
+  TowerView* view = LoadScreen(screen);
+  if (!view) return nullptr;
+  Report(screen);
   view->ShowPopup(nullptr);
   return view;
 }
 
 void ZadudUvAruziraUiManager::OpenAnnouncmentPopupScreen() { Open(K::announcement); }
+void ZadudUvAruziraUiManager::OpenEntryPopupScreen() { Open(K::entry); }
+
+void ZadudUvAruziraUiManager::OpenMainGameplayScreen() {
+  if (auto* screen = dynamic_cast<MainGameplayScreen*>(Open(K::mainGameplay))) screen->SetData();
+}
+
+void ZadudUvAruziraUiManager::OpenExitPopupScreen() {
+  if (auto* popup = dynamic_cast<ExitPopupScreen*>(LoadScreen(K::exit))) {
+    popup->SetPopUpData_ExitPopUp();
+    popup->ShowPopup(nullptr);
+  }
+}
+
+void ZadudUvAruziraUiManager::OpenExitPopup_CollectScreen() {
+  if (auto* popup = dynamic_cast<ExitPopupScreen*>(LoadScreen(K::exit))) {
+    popup->SetPopUpData_CollectPopUp();
+    popup->ShowPopup(nullptr);
+  }
+}
+
+void ZadudUvAruziraUiManager::OpenBurntPopupScreen() {
+  if (auto* popup = dynamic_cast<BurntPopupScreen*>(LoadScreen(K::burnt))) {
+    PlayTowerSound(SoundState::SFX_GAMEOVER);
+    popup->SetData();
+    popup->ShowPopup(nullptr);
+  }
+}
+
+void ZadudUvAruziraUiManager::OpenBurntExitPopupScreen() {
+  if (auto* popup = dynamic_cast<BurntExitPopupScreen*>(LoadScreen(K::burntExit))) {
+    Report(K::burntExit);
+    popup->SetData();
+    popup->ShowPopup(nullptr);
+  }
+}
+
+void ZadudUvAruziraUiManager::OpenRewardPopupScreen() {
+  if (auto* popup = dynamic_cast<RewardPopupScreen*>(LoadScreen(K::reward))) {
+    Report(K::reward);
+    PlayTowerSound(SoundState::SFX_GREAT_WIN);
+    popup->SetData();
+    popup->ShowPopup(nullptr);
+  }
+}
+
+void ZadudUvAruziraUiManager::OpenQuitRewardPopupScreen() {
+  if (auto* popup = dynamic_cast<QuitRewardPopupScreen*>(LoadScreen(K::quitReward))) {
+    popup->SetData();
+    popup->ShowPopup(nullptr);
+  }
+}
+
+void ZadudUvAruziraUiManager::CloseMainGameplayScreen() {
+  if (auto* screen = GetPopUpAs<MainGameplayScreen>(K::mainGameplay)) {
+    screen->ResetCloches(true);
+    screen->gameObject()->SetActive(false);
+  }
+}
+
+void ZadudUvAruziraUiManager::CloseBurntContinueScreen() {
+  if (TowerView* popup = GetPopUp(K::burnt)) popup->gameObject()->SetActive(false);
+}
 void ZadudUvAruziraUiManager::OpenEventLockedPopupScreen() { Open(K::locked); }
 
 void ZadudUvAruziraUiManager::OpenInfoPopupScreen(int pageIndex) {
@@ -109,10 +220,11 @@ void ZadudUvAruziraUiManager::CloseDownloadPopup() {
 }
 
 void ZadudUvAruziraUiManager::LoadTOFAutoPopupToScene() {
-  // Made hidden with its queue entry, so the queue's gathering that follows
-  // finds it.
+  // Made hidden with their queue entries, so the queue's gathering that
+  // follows finds them.
   if (TowerView* view = LoadPopup(K::announcement))
     kit::QueueEntryOf(view->gameObject(), PopupItemList::ZadudUvAruziraAnnouncement);
+  if (TowerView* view = LoadPopup(K::entry)) kit::QueueEntryOf(view->gameObject(), PopupItemList::ZadudUvAruziraEntry);
 }
 
 std::vector<PopUp*> ZadudUvAruziraUiManager::GetPopupsForTOF() {

@@ -2,9 +2,9 @@
 // serving object: the back key closes the first open popup of the tower's
 // table and is declined while a popup's animation blocks it or the store is
 // the screen; every tower popup but the download popup counts as showing;
-// each popup reports its kind on opening; the run's screens and the entry
-// popup are not made while the run does not exist; the announcement is made
-// hidden with the queue's entry and made again after a scene change; the
+// each popup reports its kind on opening; the announcement and the entry
+// popup are made hidden with the queue's entries and made again after a
+// scene change; the
 // texts take their marks and numbers, and the rules' dot row follows its page.
 
 #include <gtest/gtest.h>
@@ -160,12 +160,17 @@ TEST_F(TowerPopupsTest, EveryTowerPopupButTheDownloadPopupCountsAsShowingAndRepo
   }
 }
 
-TEST_F(TowerPopupsTest, TheRunsScreensAndTheEntryPopupAreNotMadeAndTheQueueGetsTheAnnouncementHidden) {
-  for (K unmade : {K::entry, K::exit, K::burntExit, K::burnt, K::reward, K::quitReward, K::mainGameplay})
+TEST_F(TowerPopupsTest, TheQueueGetsTheAnnouncementAndTheEntryPopupHiddenOncePerScene) {
+  for (K unmade : {K::exit, K::burntExit, K::burnt, K::reward, K::quitReward, K::mainGameplay})
     EXPECT_EQ(Ui().LoadPopup(unmade), nullptr) << static_cast<int>(unmade);
   EXPECT_TRUE(Tower().GetPopupsForTOF().empty()) << "no run screens without the tower's bundle";
 
   Tower().LoadTOFAutoPopupToScene();
+  TowerView* door = Ui().GetPopUp(K::entry);
+  ASSERT_NE(door, nullptr);
+  EXPECT_FALSE(Open(K::entry)) << "made hidden";
+  ASSERT_NE(door->gameObject()->GetComponent<PopUp>(), nullptr);
+  EXPECT_EQ(door->gameObject()->GetComponent<PopUp>()->popUpName, PopupItemList::ZadudUvAruziraEntry);
   TowerView* announcement = Ui().GetPopUp(K::announcement);
   ASSERT_NE(announcement, nullptr);
   EXPECT_FALSE(Open(K::announcement)) << "made hidden";
