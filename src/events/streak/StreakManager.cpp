@@ -269,11 +269,18 @@ int StreakManager::GetNextPlayableLevel(int cityId) {
 void StreakManager::OnGoalScreenShown() {
   engine::Log::Info("Milestone progress -> 1. Goals screen shown");
   const auto [city, level] = world_.level();
-  if (world_.chefMode() || city > kLastStreakStreet) return;
+  if (world_.chefMode() || city > kLastStreakStreet) {
+    goalLadder.Invoke(false);
+    return;
+  }
   // The ladder on the goal screen comes from the streak's bundle.
   if (!world_.bundleLoaded()) return;
   engine::Log::Info("Milestone progress -> 2. Checking if streak is active");
-  if (currentState_ != StreakEventState::Running || HasLevelCompletedInCity(city, level)) return;
+  if (currentState_ != StreakEventState::Running || HasLevelCompletedInCity(city, level)) {
+    goalLadder.Invoke(false);
+    return;
+  }
+  goalLadder.Invoke(true);
   engine::Log::Info("Milestone progress -> 3.Streak Progress bar shown");
   analytics_.TrackStreakMainEvent(StreakProgress::Progress().milestoneNum, kStateBegin, "");
   if (goalTimer_) goalTimer_->DeleteTimer();
@@ -283,6 +290,7 @@ void StreakManager::OnGoalScreenShown() {
       [this] {
         goalTimer_.reset();
         SetStreakLostOnStart();
+        goalLadder.Invoke(false);
       },
       false, true);
 }
@@ -409,9 +417,12 @@ void StreakManager::Claim(const StreakEventMilestoneData& milestone, std::functi
   isRewardBeingDistributed_ = true;
   const std::vector<contracts::RewardsData> rewards =
       contracts::Get<contracts::Rewards>().GetRewardData(milestone.rewardId);
-  const bool partnerCurrency = std::any_of(rewards.begin(), rewards.end(), [](const contracts::RewardsData& r) {
-    return r.rewardType == contracts::RewardDataType::KCash;
-  });
+  // With the partner side switched off its currency is not offered, so the
+  // claim pays the rest without asking the partner.
+  const bool partnerCurrency =
+      std::any_of(rewards.begin(), rewards.end(),
+                  [](const contracts::RewardsData& r) { return r.rewardType == contracts::RewardDataType::KCash; }) &&
+      !contracts::Get<contracts::Partners>().IsKillSwitchEnabled();
   const int milestoneNum = StreakProgress::Progress().milestoneNum;
   if (!partnerCurrency) {
     GrantClaimed(milestone, milestoneNum);

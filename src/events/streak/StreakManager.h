@@ -137,6 +137,9 @@ class StreakManager {
   // The streak's screens redraw from the saved progress (a loss accepted, a restore shown).
   engine::Event<> checkStreakStatus;
   engine::Event<> displayProgressOnNormalLevelGoal;
+  // The goal screen's ladder shows (true: the level counts for the streak)
+  // or hides (the level is not counted, or now counts as a loss).
+  engine::Event<bool> goalLadder;
   // The HUD icon shows the streak's number again (a trail landed, a restore filled).
   engine::Event<> updateMileStoneNum;
 

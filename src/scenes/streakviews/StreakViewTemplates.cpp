@@ -147,6 +147,14 @@ engine::GameObject* BuildMainScreen() {
   right->onClick.AddPersistentListener(slider, &StreakEventSlider::OnProgressRightArrowButtonTap);
   slider->btnProgressLeft = left;
   slider->btnProgressRight = right;
+  // A held arrow runs along the ladder; a ten-step ladder is crossed in about a second.
+  slider->useAutoScroll = true;
+  slider->autoScrollSpeed = 900;
+  for (ui::Button* arrow : {left, right}) {
+    auto* hold = arrow->gameObject()->AddComponent<StreakEventLadderArrow>();
+    hold->slider = slider;
+    hold->left = arrow == left;
+  }
   slider->lstGameobjectsToDisable = {engine::Ref<engine::GameObject>(left->gameObject()),
                                      engine::Ref<engine::GameObject>(right->gameObject())};
   view->streakEventSlider = slider;
@@ -166,6 +174,23 @@ engine::GameObject* BuildMainScreen() {
   bubble->gameObject()->SetActive(false);
   c.root->SetActive(false);
   return c.root;
+}
+
+// The goal screen's ladder: the row of steps alone, without arrows or the
+// character, as it stands.
+engine::GameObject* BuildGoalsLadder() {
+  ui::RectTransform* root = Node("StreakEventSlider", nullptr, {900, 230});
+  Panel("Backing", T(root), {900, 150}, {0, -40}, palette::kPanel);
+  ui::Image* viewport = Panel("Viewport", T(root), {880, 230}, {0, 0}, palette::kClear);
+  viewport->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* steps = Node("Steps", T(viewport), {0, 230}, {0, 0}, {0.0f, 0.5f});
+  auto* slider = root->gameObject()->AddComponent<StreakEventSlider>();
+  slider->streakEventSliderLevel = kStepTemplate;
+  slider->cointainer = steps;
+  slider->viewport = RectTransform::Of(viewport);
+  slider->stepSpacing = kStepSpacing;
+  root->gameObject()->SetActive(false);
+  return root->gameObject();
 }
 
 engine::GameObject* BuildInfo() {
@@ -369,6 +394,7 @@ void RegisterStreakViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::LostStreakEvent), &BuildLost);
   RegisterTemplateOnce(GetPrefabName(K::progressRestored), &BuildRestored);
   RegisterTemplateOnce(GetPrefabName(K::DownloadPopup), &BuildDownloadPanel);
+  RegisterTemplateOnce(GetPrefabName(K::MilestoneOnGoals), &BuildGoalsLadder);
 }
 
 }  // namespace streakviews

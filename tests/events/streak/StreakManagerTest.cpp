@@ -77,6 +77,9 @@ struct Rewards : contracts::Rewards {
 
 // The partner's back end: each claim waits for the test to answer it.
 struct Partners : contracts::Partners {
+  // The partner side is on unless a test switches it off.
+  bool killSwitch = false;
+  bool IsKillSwitchEnabled() override { return killSwitch; }
   std::vector<std::pair<std::string, std::function<void(contracts::PartnerRewardAnswer)>>> calls;
   void ClaimRewardEvent(const std::string& eventId, std::function<void(contracts::PartnerRewardAnswer)> a) override {
     calls.emplace_back(eventId, std::move(a));
@@ -583,6 +586,25 @@ TEST_F(StreakManagerTest, ThePartnersAnswerDecidesAndTwoRacingClaimsPayOnce) {
     }
     EXPECT_FALSE(m().isRewardBeingDistributed());
   }
+}
+
+// With the partner side switched off its currency is not offered: the claim
+// pays the rest at once without asking the partner.
+TEST_F(StreakManagerTest, WithThePartnerSideOffAClaimPaysTheGameRewardsWithoutAPartnerCall) {
+  partners_->killSwitch = true;
+  StreakEventProgressData p;
+  p.eventId = 1;
+  p.eventStartTime = kMonday10;
+  p.milestoneNum = 5;
+  p.unclaimedReward = StreakEventMilestoneData{5, "partner"};
+  StreakProgress::SetProgress(p);
+  EXPECT_TRUE(m().WaitTillRewardIsDistributed());
+  EXPECT_TRUE(partners_->calls.empty());
+  EXPECT_FALSE(P().unclaimedReward.has_value());
+  ASSERT_EQ(rewards_->granted.size(), 1u);
+  ASSERT_EQ(rewards_->granted[0].size(), 1u);
+  EXPECT_EQ(rewards_->granted[0][0].rewardType, contracts::RewardDataType::Coins);
+  EXPECT_FALSE(m().WaitTillRewardIsDistributed()) << "paid once";
 }
 
 TEST_F(StreakManagerTest, APendingFinalRewardKeepsTheNextEventFromBeingCreatedUntilItIsGranted) {

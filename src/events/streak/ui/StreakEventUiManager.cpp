@@ -73,6 +73,15 @@ engine::GameObject* StreakEventUiManager::MakeCopy(K popup, const std::string& n
   return engine::Instantiate(shape);
 }
 
+engine::GameObject* StreakEventUiManager::MakeGoalsLadder(engine::Transform* parent) {
+  if (!TemplatesAvailable(K::MilestoneOnGoals)) return nullptr;
+  engine::GameObject* made = MakeCopy(K::MilestoneOnGoals, std::string(GetPrefabName(K::MilestoneOnGoals)));
+  if (!made) return nullptr;
+  made->transform()->SetParent(parent, false);
+  made->SetActive(false);
+  return made;
+}
+
 void StreakEventUiManager::ShowPopup(K popup, std::function<void()> onDone) {
   if (ShowMade(popup, onDone) || popup != K::mainScreen) return;
   // A lost streak with no screen to show it on counts as shown, so the retry
