@@ -31,6 +31,7 @@
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/Tutorial.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -313,6 +314,10 @@ TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
   ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
   ASSERT_TRUE(BundleOnTheDevice());
 
+  // The icon, shown on the map, has the tutorial point at it.
+  EXPECT_TRUE(StepUntil(
+      [] { return Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::raceEventTapOnIcon; }, 600))
+      << "no tutorial step at the race's icon";
   ASSERT_TRUE(Tap("RaceEventIcon")) << "the race's icon does not show on the map";
   EXPECT_TRUE(race->isTapOnFTUECompleted()) << "the icon's first tap is its lesson";
   ASSERT_TRUE(Tap("RaceContinueButton")) << "the round's announcement does not open";

@@ -39,6 +39,7 @@
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/Tutorial.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -225,7 +226,10 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   ASSERT_NE(streak->AnalyticsReporter(), nullptr);
   EXPECT_EQ(streak->AnalyticsReporter()->CustomAttrib1, "start");
 
-  // The tutorial's tap on the streak's icon.
+  // The icon, shown on the map, has the tutorial point at it; its tap ends the lesson.
+  EXPECT_TRUE(StepUntil(
+      [] { return Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::streakEventTapOnIcon; }, 600))
+      << "no tutorial step at the streak's icon";
   ASSERT_NE(OnBoarding::instance(), nullptr);
   OnBoarding::instance()->TappedOnStreakEventForOnBoarding();
   EXPECT_TRUE(Progress().isTopOnFTUECompleted);

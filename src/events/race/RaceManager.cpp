@@ -9,6 +9,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
@@ -68,11 +69,30 @@ RaceWorld RaceWorld::Game() {
     }
   };
   w.reportLevelFuel = [](int fuel) { Global::fuelCanCollectedAnalytics = fuel; };
+  w.screenBusy = [] {
+    if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
+    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+    const MenuSystem* host = MenuSystem::instance();
+    return host && host->cloudObject && host->cloudObject->activeInHierarchy();
+  };
+  w.showIconTutorial = [] {
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::raceEventTapOnIcon);
+  };
   return w;
 }
 
-RaceManager::RaceManager(RaceWorld world) : world_(std::move(world)) {
+RaceManager::RaceManager(RaceWorld world)
+    : world_(std::move(world)),
+      iconIntroduction_({0.3f, 1.3f, [this] { return !Progress().isTapOnFTUECompleted && world_.online(); },
+                         [this] { return currentState_ == RaceEventState::Running; },
+                         [this] { return world_.screenBusy(); },
+                         [this] {
+                           onRaceFTUE.Invoke();
+                           world_.showIconTutorial();
+                         }}) {
   if (!world_.bundleLoaded) world_.bundleLoaded = [] { return false; };
+  if (!world_.screenBusy) world_.screenBusy = [] { return false; };
+  if (!world_.showIconTutorial) world_.showIconTutorial = [] {};
 }
 
 RaceManager::~RaceManager() = default;

@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
 #include "contracts/Rewards.h"
+#include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
@@ -71,12 +72,31 @@ StreakWorld StreakWorld::Game() {
     if (PopUpManager::IsStreakEventPopupEnableForUser() != value)
       PopUpManager::set_IsStreakEventPopupEnableForUser(value);
   };
+  w.screenBusy = [] {
+    if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
+    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+    const MenuSystem* host = MenuSystem::instance();
+    return host && host->cloudObject && host->cloudObject->activeInHierarchy();
+  };
+  w.showIconTutorial = [] {
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::streakEventTapOnIcon);
+  };
   return w;
 }
 
-StreakManager::StreakManager(StreakWorld world) : world_(std::move(world)) {
+StreakManager::StreakManager(StreakWorld world)
+    : world_(std::move(world)),
+      iconIntroduction_(
+          {0.1f, 0.75f, [this] { return !StreakProgress::Progress().isTopOnFTUECompleted && world_.online(); },
+           [this] { return currentState_ == StreakEventState::Running; }, [this] { return world_.screenBusy(); },
+           [this] {
+             onStreakFTUE.Invoke();
+             world_.showIconTutorial();
+           }}) {
   // Without the streak's bundle no level counts.
   if (!world_.bundleLoaded) world_.bundleLoaded = [] { return false; };
+  if (!world_.screenBusy) world_.screenBusy = [] { return false; };
+  if (!world_.showIconTutorial) world_.showIconTutorial = [] {};
   goalHook_ = engine::Connection(displayProgressOnNormalLevelGoal, engine::Delegate<>([this] { OnGoalScreenShown(); }));
 }
 

@@ -48,6 +48,49 @@ TEST_F(RaceManagerTest, TheFirstStartCreatesEventOneFromTheEarlyRaceAndRunsIt) {
   EXPECT_GE(cloud_->saves, 1);
 }
 
+// The tutorial's pointer at the HUD icon: only while the race runs online
+// and the player has not tapped the icon yet, once the screen is free of
+// popups; an icon gone before then shows nothing.
+TEST_F(RaceManagerTest, TheIconsIntroductionWaitsForAFreeScreenAndComesOnlyWhileDue) {
+  int raised = 0;
+  m().onRaceFTUE.Add(engine::Delegate<>([&raised] { ++raised; }));
+  m().CheckForOnBoardings();
+  Step(60);
+  EXPECT_EQ(iconTutorials_, 0) << "not before the race runs";
+
+  m().StartProcess();
+  screenBusy_ = true;
+  m().CheckForOnBoardings();
+  Step(300);
+  EXPECT_EQ(iconTutorials_, 0) << "a popup is in the way";
+  EXPECT_TRUE(m().IsOnBoardingWaiting());
+  screenBusy_ = false;
+  Step(120);
+  EXPECT_EQ(iconTutorials_, 1);
+  EXPECT_EQ(raised, 1) << "the HUD lifts the icon over the tutorial";
+  EXPECT_FALSE(m().IsOnBoardingWaiting());
+
+  m().CheckForOnBoardings();
+  m().StopOnBoardingCoroutine();
+  Step(120);
+  EXPECT_EQ(iconTutorials_, 1) << "the icon went away first";
+
+  const struct {
+    bool tapped;
+    bool online;
+  } notDue[] = {{true, true}, {false, false}};
+  for (const auto& row : notDue) {
+    SCOPED_TRACE(row.tapped ? "tapped" : "offline");
+    RaceEventProgress p = P();
+    p.isTapOnFTUECompleted = row.tapped;
+    RaceManager::SetProgress(p);
+    online_ = row.online;
+    m().CheckForOnBoardings();
+    Step(120);
+    EXPECT_EQ(iconTutorials_, 1);
+  }
+}
+
 TEST_F(RaceManagerTest, ALockedPlayerGetsNoEvent) {
   struct Case {
     const char* what;

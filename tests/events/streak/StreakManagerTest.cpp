@@ -160,6 +160,8 @@ class StreakManagerTest : public testing_support::EngineTest {
     w.levelSlot = [this] { return level_ - 1; };
     w.chefMode = [] { return false; };
     w.setAutoPopup = [this](bool v) { autoPopup_ = v; };
+    w.screenBusy = [this] { return screenBusy_; };
+    w.showIconTutorial = [this] { ++iconTutorials_; };
     manager_ = std::make_unique<StreakManager>(std::move(w));
     analytics_->slots = [this] { return &manager_->analytics().slots(); };
   }
@@ -197,6 +199,8 @@ class StreakManagerTest : public testing_support::EngineTest {
 
   int64_t now_ = kMonday10;
   bool online_ = true;
+  bool screenBusy_ = false;
+  int iconTutorials_ = 0;
   bool bundle_ = true;
   int playerLevel_ = 5;
   int level_ = 1;
@@ -621,6 +625,30 @@ TEST_F(StreakManagerTest, APendingFinalRewardKeepsTheNextEventFromBeingCreatedUn
   m().StartProcess();
   EXPECT_EQ(P().eventId, 2);
   EXPECT_EQ(m().currentState(), StreakEventState::Running);
+}
+
+// The tutorial's pointer at the HUD icon comes once the streak runs and the
+// screen is free, and no more once the player has tapped the icon.
+TEST_F(StreakManagerTest, TheIconsIntroductionWaitsForAFreeScreenUntilTheIconIsTapped) {
+  m().StartProcess();
+  ASSERT_EQ(m().currentState(), StreakEventState::Running);
+  int raised = 0;
+  m().onStreakFTUE.Add(engine::Delegate<>([&raised] { ++raised; }));
+  screenBusy_ = true;
+  m().CheckForOnBoardings();
+  Step(120);
+  EXPECT_EQ(iconTutorials_, 0) << "a popup is in the way";
+  screenBusy_ = false;
+  Step(60);
+  EXPECT_EQ(iconTutorials_, 1);
+  EXPECT_EQ(raised, 1);
+
+  StreakEventProgressData p = P();
+  p.isTopOnFTUECompleted = true;
+  StreakProgress::SetProgress(p);
+  m().CheckForOnBoardings();
+  Step(60);
+  EXPECT_EQ(iconTutorials_, 1) << "tapped: never again";
 }
 
 TEST_F(StreakManagerTest, TheFullResetClearsTheProgressAndTheCopySoNoLaterLevelPutsItBack) {
