@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/localisation/UiLocalize.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/streak/ui/StreakEventClaimPopups.h"
@@ -86,6 +88,18 @@ engine::GameObject* BuildStep() {
   auto* reward = bubble->gameObject()->AddComponent<StreakEventSliderMilestoneReward>();
   reward->rewards = RewardRow("Rewards", T(bubble), {0, 0}, 92);
   step->milestoneReward = reward;
+  // A filled step's green circle swells; the current step's ring pulses.
+  std::vector<engine::AnimationTrack> atRest = ScaleTracks("GreenCircle", {{0, 1}});
+  for (engine::AnimationTrack& t : ScaleTracks("YellowCircle", {{0, 1}})) atRest.push_back(t);
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(ClipController(
+      "StreakEventStep", "Rest",
+      {{"GreenCircleSizeIncrease", 0.3f, false, ScaleTracks("GreenCircle", {{0, 1}, {0.15f, 1.25f}, {0.3f, 1}}),
+        "Rest"},
+       {"CircleCurrentMilestone", 1.0f, true, ScaleTracks("YellowCircle", {{0, 1}, {0.5f, 1.12f}, {1.0f, 1}}), ""},
+       {"CircleIdle", 0.1f, false, atRest, "Rest"}},
+      atRest));
+  step->buttonAnimator = animator;
   root->SetActive(false);
   return root;
 }
@@ -105,6 +119,32 @@ StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Ve
   for (int i = 0; i < 3; ++i)
     Panel("Shard", T(dropped), {36, 10}, {-50.0f + 50.0f * static_cast<float>(i), 0}, palette::kText);
   zuze->droppedPlates = Hidden(dropped->gameObject());
+  // The figure bobs while it holds its plates and tips over when they drop.
+  using engine::AnimatedProperty;
+  const auto bob = [](const char* trigger) {
+    return TriggeredClip{trigger,
+                         1.2f,
+                         true,
+                         {Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}, {0.6f, -40}, {1.2f, -45}}),
+                          Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}})},
+                         ""};
+  };
+  const auto drop = [](const char* trigger) {
+    return TriggeredClip{trigger,
+                         0.8f,
+                         false,
+                         {Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}, {0.3f, 14}, {0.8f, 8}}),
+                          Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}, {0.3f, -52}})},
+                         ""};
+  };
+  auto* animator = root->gameObject()->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(
+      ClipController("StreakEventZuze", "Stand",
+                     {bob("Idle_Plate2"), bob("Idle_Plate4"), bob("Idle_Plate6"), drop("Drop_Plate2"),
+                      drop("Drop_Plate4"), drop("Drop_Plate6")},
+                     {Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}}),
+                      Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}})}));
+  zuze->zuzeAnimator = animator;
   return zuze;
 }
 

@@ -103,6 +103,7 @@ engine::Routine RaceEventRewardScreen::InitRewardScreen() {
   const bool finalWin = race->IsFinalRound() && place == 0;
   co_yield engine::WaitForSeconds(1.0f);
   if (rewardScreenAnim) rewardScreenAnim->SetActive(true);
+  if (engine::Animator* presentation = rewardScreenAnimator.get()) presentation->SetTrigger("In");
   if (roundTxt) roundTxt->set_text(RoundLine(round->roundId, round->roundNameKey));
   if (rewardDescTxt) {
     std::string line = finalWin ? Localization::Get("raceFinalRewardTxt")
@@ -135,6 +136,7 @@ bool RaceEventRewardScreen::OnBack() {
 void RaceEventRewardScreen::OnClickPlayButton() {
   if (SoundManager* sound = SoundManager::instance()) sound->StopRaceRewardBGSound();
   Sfx(SoundState::SFX_RACE_DRUM_CRASH);
+  if (engine::Animator* presentation = rewardScreenAnimator.get()) presentation->SetTrigger("Open");
   ClaimReward();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
@@ -46,6 +47,8 @@ class RaceEventRewardScreen : public RaceEventView {
   engine::Ref<UiLocalize> claimLabel;
   // The presentation, shown a second after the screen opens.
   engine::Ref<engine::GameObject> rewardScreenAnim;
+  // The presentation's "In" when it shows and "Open" at the claim.
+  engine::Ref<engine::Animator> rewardScreenAnimator;
   // First, second and third place.
   std::vector<engine::Ref<engine::GameObject>> trophies;
   engine::Ref<engine::ui::Text> roundTxt;

@@ -20,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
 #include "contracts/Rewards.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
@@ -201,6 +202,11 @@ TEST_F(StreakEventScreensTest, AWinToARewardedStepFillsItWithTheBackKeyBlockedTh
   EXPECT_TRUE(ladder->Step(2)->drawn().tick) << "the step before is passed";
   EXPECT_TRUE(ladder->Step(3)->drawn().yellowCircle) << "the rewarded step is the current one";
   EXPECT_FALSE(ladder->Step(4)->drawn().greenCircle);
+  auto playing = [](const engine::Ref<engine::Animator>& a, const char* state) {
+    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+  };
+  EXPECT_TRUE(playing(ladder->Step(3)->buttonAnimator, "CircleCurrentMilestone")) << "its ring pulses";
+  EXPECT_TRUE(playing(ladder->zuzeAnimHandler->zuzeAnimator, "Idle_Plate4")) << "the character holds four plates";
   const StreakEventProgressData progress = StreakProgress::Progress();
   EXPECT_EQ(progress.prevMilestoneNum, 3);
   EXPECT_EQ(progress.streakStatus, StreakStatus::None) << "reopened, the ladder stands still";
@@ -220,6 +226,8 @@ TEST_F(StreakEventScreensTest, ALossEmptiesTheStepsInRedAndTheLostPopupWaitsForT
   StreakEventZuzeAnimationHandler* zuze = ladder->zuzeAnimHandler.get();
   ASSERT_NE(zuze, nullptr);
   ASSERT_TRUE(StepUntil([&] { return zuze->lastTrigger() == "Drop_Plate6"; }));
+  Step(1);
+  EXPECT_TRUE(zuze->zuzeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Drop_Plate6")) << "the plates fall";
   EXPECT_FALSE(Ui().IsOpen(K::LostStreakEvent)) << "not before the plates are down";
   EXPECT_TRUE(MenuSystem::isBackDisabled);
   ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(K::LostStreakEvent); }));
