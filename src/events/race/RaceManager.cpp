@@ -9,6 +9,7 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
 #include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
@@ -45,7 +46,12 @@ RaceWorld RaceWorld::Game() {
     return At(Global::starsAchievedPerLevel, slot) ? Global::starsAchievedPerLevel[static_cast<size_t>(slot)] : 0;
   };
   w.chefMode = [] { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; };
-  w.playerName = [] { return std::string("You"); };
+  // The player's leaderboard name goes into the race's record ("You" while
+  // there is none); the player's own lane shows the localised name instead.
+  w.playerName = [] {
+    std::string name = contracts::Get<contracts::Leagues>().DisplayName();
+    return name.empty() ? std::string("You") : name;
+  };
   w.setPopupFlag = [](RacePopupFlag flag, bool value) {
     switch (flag) {
       case RacePopupFlag::MainScreen:
@@ -620,9 +626,11 @@ bool RaceManager::ClaimRoundReward() {
   // Written off before the grant: a second tap or a restart in between pays nothing.
   SetProgress(progress);
   std::vector<contracts::RewardsData> rewards = contracts::Get<contracts::Rewards>().GetRewardData(rewardId);
+  // The grant's reports name the race, the round and the place won (from 1).
   for (contracts::RewardsData& r : rewards) {
-    r.trackingValueAttri2 = std::string(kRaceEventName);
-    r.trackingValueMetric3 = roundId;
+    r.trackingValue = std::string(kRaceEventName);
+    r.trackingValueAttri2 = std::to_string(roundId);
+    r.trackingValueAttri3 = std::to_string(place + 1);
   }
   if (!rewards.empty())
     contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, {}, true, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RaceTestFixture.h"
+#include "contracts/Leagues.h"
 
 namespace events::race::testing {
 namespace {
@@ -89,6 +90,20 @@ TEST_F(RaceManagerTest, TheIconsIntroductionWaitsForAFreeScreenAndComesOnlyWhile
     Step(120);
     EXPECT_EQ(iconTutorials_, 1);
   }
+}
+
+// The record keeps the player's leaderboard name; "You" while there is none.
+TEST_F(RaceManagerTest, ThePlayersRecordedNameIsTheLeaderboardNameElseYou) {
+  struct Leagues : contracts::Leagues {
+    std::string name;
+    std::string DisplayName() override { return name; }
+  };
+  auto leagues = std::make_shared<Leagues>();
+  engine().SetService<contracts::Leagues>(leagues);
+  const RaceWorld game = RaceWorld::Game();
+  EXPECT_EQ(game.playerName(), "You");
+  leagues->name = "Chef Ada";
+  EXPECT_EQ(game.playerName(), "Chef Ada");
 }
 
 TEST_F(RaceManagerTest, ALockedPlayerGetsNoEvent) {
@@ -281,7 +296,10 @@ TEST_F(RaceManagerTest, ARoundRewardIsWrittenOffBeforeItIsGrantedAndPaysOnce) {
   EXPECT_TRUE(m().ClaimRoundReward());
   ASSERT_EQ(rewards_->granted.size(), 1u);
   EXPECT_EQ(rewards_->granted[0][0].rewardValue, 500);  // second place's reward
-  EXPECT_EQ(rewards_->granted[0][0].trackingValueAttri2, "Race");
+  // The grant's reports: the race, round 1, second place.
+  EXPECT_EQ(rewards_->granted[0][0].trackingValue, "Race");
+  EXPECT_EQ(rewards_->granted[0][0].trackingValueAttri2, "1");
+  EXPECT_EQ(rewards_->granted[0][0].trackingValueAttri3, "2");
   EXPECT_EQ(rewards_->claimedWhenGranted, std::vector<bool>{true});
   const RaceEventProgress p = P();
   EXPECT_TRUE(p.raceEventRoundProgress[0].isRewardClaimed);
