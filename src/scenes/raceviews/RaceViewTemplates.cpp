@@ -226,9 +226,15 @@ engine::GameObject* BuildReward() {
   reveal->set_runtimeAnimatorController(
       ClipController("RaceRewardScreen", "Shown",
                      {{"In", 0.35f, false, ScaleTracks("", {{0, 0.6f}, {0.25f, 1.05f}, {0.35f, 1}}), "Shown"},
-                      {"Open", 0.4f, false, ScaleTracks("", {{0, 1}, {0.2f, 1.12f}, {0.4f, 1}}), "Shown"}},
+                      {"Open",
+                       0.4f,
+                       false,
+                       ScaleTracks("", {{0, 1}, {0.2f, 1.12f}, {0.4f, 1}}),
+                       "Shown",
+                       {{0.2f, "PlayRewardClaimSFX"}}}},
                      ScaleTracks("", {{0, 1}})));
   view->rewardScreenAnimator = reveal;
+  presentation->AddComponent<RaceEventReardAnimationEvent>();
   view->roundTxt = Label("RoundName", T(presentation), {720, 44}, {0, 40}, Style(28, palette::kLink, true));
   view->rewardDescTxt = Label("Description", T(presentation), {720, 80}, {0, -20}, Style(26));
   presentation->SetActive(false);

@@ -135,7 +135,8 @@ StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Ve
                          false,
                          {Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}, {0.3f, 14}, {0.8f, 8}}),
                           Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}, {0.3f, -52}})},
-                         ""};
+                         "",
+                         {{0.8f, "OnPlateDropAnimationCompeted"}}};
   };
   auto* animator = root->gameObject()->AddComponent<engine::Animator>();
   animator->set_runtimeAnimatorController(

@@ -253,6 +253,12 @@ std::shared_ptr<engine::AnimatorController> ClipController(const std::string& na
     s.clip.length = clip.length;
     s.clip.loop = clip.loop;
     s.clip.tracks = clip.tracks;
+    for (const auto& [time, method] : clip.events) {
+      engine::AnimationEvent call;
+      call.time = time;
+      call.functionName = method;
+      s.clip.events.push_back(call);
+    }
     layer.states.push_back(s);
     engine::AnimatorTransition fire;
     fire.to = clip.trigger;

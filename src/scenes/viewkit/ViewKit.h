@@ -144,14 +144,16 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
                                                               const std::vector<std::string>& triggers);
 
 // A placeholder clip of a triggered state: `length` seconds, looping or
-// holding its end, moving parts of the animator's object (`tracks`), and the
-// state it leaves for at its end (none: it stays).
+// holding its end, moving parts of the animator's object (`tracks`), the
+// state it leaves for at its end (none: it stays), and the methods it calls.
 struct TriggeredClip {
   std::string trigger;
   float length = 0.3f;
   bool loop = false;
   std::vector<engine::AnimationTrack> tracks;
   std::string then;
+  // Methods called by name on the animator's object at times of the clip.
+  std::vector<std::pair<float, std::string>> events = {};
 };
 // As TriggerController, each trigger's state playing its clip; the entry
 // state plays `entryTracks` (the parts at rest). A trigger set again restarts

@@ -153,6 +153,12 @@ void RaceEventRewardScreen::ClaimReward() {
   // Written off before the grant inside; a round already paid pays nothing.
   race->ClaimRoundReward();
   CreateRewards(rewardId);
+  // The claim clip plays the celebration; without it playing, the screen does.
+  const engine::Animator* presentation = rewardScreenAnimator.get();
+  if (!presentation || !presentation->isActiveAndEnabled()) RaceEventReardAnimationEvent().PlayRewardClaimSFX();
+}
+
+void RaceEventReardAnimationEvent::PlayRewardClaimSFX() {
   Sfx(SoundState::SFX_RACE_FIRE_WORK);
   Sfx(SoundState::SFX_RACE_RACE_WIN);
   Sfx(SoundState::SFX_RACE_CROWRD_CHEER);

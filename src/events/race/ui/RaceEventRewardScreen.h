@@ -37,6 +37,15 @@ class RaceEventReward : public engine::Behaviour {
   void EnableIconBasedOnType(contracts::RewardDataType type);
 };
 
+// On the presentation's animated object: the claim clip's sounds.
+class RaceEventReardAnimationEvent : public engine::Behaviour {
+  TRV_COMPONENT(RaceEventReardAnimationEvent, "Corvane.Tarvello.RaceEvent.RaceEventReardAnimationEvent")
+
+ public:
+  // Fireworks, the win and the crowd's cheer (an animation event).
+  void PlayRewardClaimSFX();
+};
+
 class RaceEventRewardScreen : public RaceEventView {
   TRV_COMPONENT(RaceEventRewardScreen, "Corvane.Tarvello.RaceEvent.RaceEventRewardScreen")
 

@@ -149,13 +149,21 @@ void StreakEventZuzeAnimationHandler::PlayDropAnimationWithPlates(PlatesCount pl
   ShowStack(static_cast<int>(plates), true);
   prevPlatesCount = plates;
   if (dropRoutine_) StopCoroutine(dropRoutine_);
-  dropRoutine_ = isActiveAndEnabled() ? StartCoroutine(DropEnds()) : engine::Coroutine{};
+  dropRoutine_ = {};
+  // An animated drop reports through its clip's event.
+  const engine::Animator* animator = zuzeAnimator.get();
+  if ((!animator || !animator->runtimeAnimatorController()) && isActiveAndEnabled())
+    dropRoutine_ = StartCoroutine(DropEnds());
+}
+
+void StreakEventZuzeAnimationHandler::OnPlateDropAnimationCompeted() {
+  if (StreakEventSlider* slider = streakEventSlider.get()) slider->OnReachLostAnimation();
 }
 
 engine::Routine StreakEventZuzeAnimationHandler::DropEnds() {
   co_yield engine::WaitForSecondsRealtime(dropSeconds);
   dropRoutine_ = {};
-  if (StreakEventSlider* slider = streakEventSlider.get()) slider->OnReachLostAnimation();
+  OnPlateDropAnimationCompeted();
 }
 
 // --- The ladder ---

@@ -99,7 +99,7 @@ class StreakEventZuzeAnimationHandler : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> plateStacks;
   engine::Ref<engine::GameObject> droppedPlates;
   engine::Ref<StreakEventSlider> streakEventSlider;
-  // How long the drop lasts before it reports its end (real seconds).
+  // How long a drop without an animator lasts before it reports its end (real seconds).
   float dropSeconds = 0.8f;
   PlatesCount prevPlatesCount = PlatesCount::None;
 
@@ -110,6 +110,9 @@ class StreakEventZuzeAnimationHandler : public engine::Behaviour {
   void PlayIdleAnimationWithPlates(PlatesCount plates);
   void PlayDropAnimationWithPlates(PlatesCount plates);
   PlatesCount GetPlatesCount(int stepNumber) const;
+  // The drop clip's end (an animation event); without an animator the drop
+  // reports after dropSeconds.
+  void OnPlateDropAnimationCompeted();
   // The trigger set last ("Idle_Plate4", "Drop_Plate2", ...).
   const std::string& lastTrigger() const { return lastTrigger_; }
 

@@ -7,9 +7,11 @@
 #include "contracts/Contract.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventIcon.h"
+#include "events/streak/ui/StreakEventLadder.h"
 
 namespace events::streak::ui {
 
@@ -108,6 +110,9 @@ StreakEventUiManager& StreakEventUiManager::Instance() {
 
 void StreakEventUiManager::InstallForRun() {
   StreakViewsPort::Install([]() -> StreakViewsPort* { return &Instance(); });
+  // The character's drop clip reports its end by name.
+  engine::MethodRegistry::Register<StreakEventZuzeAnimationHandler>(
+      "OnPlateDropAnimationCompeted", &StreakEventZuzeAnimationHandler::OnPlateDropAnimationCompeted);
 }
 
 bool PutTheLossAside() {
