@@ -131,6 +131,7 @@ const Absent kAbsent[] = {
     {"Corvane.Tarvello.RaceEvent.RaceEventInfoScreen", Why::kOnDemand, "made by RaceEventUIManager when the race's info is first shown in a scene (the main screen's first opening, its info button)"},
     {"Corvane.Tarvello.RaceEvent.RaceEventRewardScreen", Why::kOnDemand, "made by RaceEventUIManager when the player's truck first stops among the first three at a round's finish in a scene"},
     {"Corvane.Tarvello.RaceEvent.RaceEventReward", Why::kOnDemand, "the item of the race's round reward screen, made with it"},
+    {"Corvane.Tarvello.RaceEvent.RaceEventReardAnimationEvent", Why::kOnDemand, "the sounds of the race's round reward presentation, made with its screen"},
     {"Corvane.Tarvello.RaceEvent.RaceEventDownloadPopupScreen", Why::kOnDemand, "made by RaceEventUIManager when the race's icon is tapped while its bundle is missing"},
     {"Corvane.Tarvello.RaceEvent.RaceEventFuelCanIcon", Why::kOnDemand, "made from the race's template on the result screen when a won level first adds fuel to a running round"},
     {"Corvane.Tarvello.ZadudUvAruzira.Ui.EventLockedPopupScreen", Why::kOnDemand, "made by ZadudUvAruziraUiManager when the reward tower's HUD icon is tapped below the unlock level; the icon is not built yet"},

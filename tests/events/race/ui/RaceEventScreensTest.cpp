@@ -491,7 +491,8 @@ TEST_F(RaceScreensTest, TheRewardScreensThreeTapsClaimThePlacesRewardOnceCollect
 
   EXPECT_TRUE(reward->OnBack()) << "collect";
   EXPECT_TRUE(Open(K::rewardScreen)) << "the items fly first";
-  Step(1.0f);
+  // This scene's HUD takes no trail: the flight's time closes the screen.
+  Step(2.0f);
   EXPECT_FALSE(Open(K::rewardScreen)) << "their arrival closes the screen";
   EXPECT_FALSE(Open(K::mainScreen)) << "and the main screen under it";
   EXPECT_EQ(rewards_->granted.size(), 1u) << "paid once";
