@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,10 @@ constexpr float kDropReportTimeout = 3.0f;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* o = go.get()) o->SetActive(on);
+}
+
+void PlayTapSound() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
 }  // namespace
@@ -182,6 +187,23 @@ float StreakEventSlider::ViewWidth() const {
   const engine::ui::RectTransform* view = viewport.get();
   return view ? view->sizeDelta().x : stepSpacing * static_cast<float>(StepCount());
 }
+
+void StreakEventSlider::OnEnable() {
+  // Listeners added by code are added once: those of an earlier opening go first.
+  if (engine::ui::Button* left = btnProgressLeft.get()) {
+    const auto tap = engine::Delegate<>::Bind(this, &StreakEventSlider::OnLeftArrowButtonTap);
+    left->onClick.RemoveListener(tap);
+    left->onClick.AddListener(tap);
+  }
+  if (engine::ui::Button* right = btnProgressRight.get()) {
+    const auto tap = engine::Delegate<>::Bind(this, &StreakEventSlider::OnRightArrowButtonTap);
+    right->onClick.RemoveListener(tap);
+    right->onClick.AddListener(tap);
+  }
+}
+
+void StreakEventSlider::OnLeftArrowButtonTap() { PlayTapSound(); }
+void StreakEventSlider::OnRightArrowButtonTap() { PlayTapSound(); }
 
 void StreakEventSlider::OnDisable() {
   StopReplay();

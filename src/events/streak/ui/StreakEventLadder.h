@@ -150,6 +150,7 @@ class StreakEventSlider : public engine::Behaviour {
   engine::Ref<engine::ui::Button> btnProgressRight;
   std::vector<engine::Ref<StreakEventSliderLevel>> sliderList;
 
+  void OnEnable() override;
   void OnDisable() override;
 
   // The main screen's entry: builds or refills the steps, then replays.
@@ -166,6 +167,9 @@ class StreakEventSlider : public engine::Behaviour {
   void OnRightArrowHeld();
   void StopAutoScrollLeft();
   void StopAutoScrollRight();
+  // The arrows' tap sound, however they scroll.
+  void OnLeftArrowButtonTap();
+  void OnRightArrowButtonTap();
   bool autoScrolling() const { return static_cast<bool>(autoScrollRoutine_); }
 
   // The ends of the replays.
