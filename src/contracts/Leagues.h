@@ -234,7 +234,12 @@ class Leagues {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;
   }
-  // LeaderboardManager.DisplayName.
+  // LeaderboardManager.DisplayName: the player's leaderboard name; empty
+  // while none is set (and without the leagues).
+  virtual std::string DisplayName() {
+    TARVELLO_DEFAULT_ANSWER();
+    return {};
+  }
   virtual void set_DisplayName(const std::string& /*name*/) { TARVELLO_DEFAULT_ANSWER(); }
   // The league API's UpdatePlayerProfileToLeague with {"displayName", "avatarId"};
   // callback gets the success flag and the result as JSON text. Without the

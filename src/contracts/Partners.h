@@ -52,6 +52,14 @@ class Partners {
     if (answer) answer(PartnerRewardAnswer{});
   }
 
+  // IMainHandler.IsKillSwitchEnabled: the partner side is switched off, so
+  // its currency is neither shown nor claimed anywhere in the game. Without
+  // the partner wallet it is off: true.
+  virtual bool IsKillSwitchEnabled() {
+    TARVELLO_DEFAULT_ANSWER();
+    return true;
+  }
+
   // --- While the session service wakes (in the session's fixed order) ---
   // RidoveDependencies.Initialize: registers the partner wallet's services.
   virtual void InitializeDependencies() { TARVELLO_DEFAULT_ANSWER(); }

@@ -31,6 +31,7 @@
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/Tutorial.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -203,6 +204,16 @@ TEST_F(RaceWiringTest, AServedSwitchOpensTheRaceOnTheMapAndTheGamesCallersReachI
   ASSERT_EQ(RaceManager::Progress().raceEventRoundProgress.size(), 3u);
   EXPECT_NE(race->AnalyticsReporter(), nullptr);
 
+  // The icon on the map has the tutorial point at it once the player has
+  // closed what the popup queue showed first.
+  EXPECT_TRUE(StepUntil(
+      [this] {
+        if (PopUpManager* queue = PopUpManager::Instance(); queue && queue->isAnyPopupActive) Back();
+        return Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::raceEventTapOnIcon;
+      },
+      900))
+      << "no tutorial step at the race's icon";
+
   // The tutorial's tap on the race's icon is saved through the contract.
   race->set_isTapOnFTUECompleted(true);
   EXPECT_TRUE(RaceManager::Progress().isTapOnFTUECompleted);
@@ -286,7 +297,8 @@ TEST_F(RaceWiringTest, TheQueueOpensTheAnnouncementOnTheMapAndTheBackKeyLeadsThr
   EXPECT_FALSE(race->mainScreen()->activeSelf()) << "the main screen waits for the announcement to close";
 
   Back();
-  EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+  EXPECT_TRUE(StepUntil([] { return !programtest::Shown("RaceContinueButton"); }, 60))
+      << "the announcement leaves through its exit";
   ASSERT_NE(race->mainScreen(), nullptr);
   EXPECT_TRUE(race->mainScreen()->activeSelf()) << "a closed announcement leads to the main screen";
   ASSERT_TRUE(programtest::Shown("RaceInfoCloseButton")) << "the first main screen explains the race";
@@ -376,19 +388,25 @@ TEST_P(RaceViewsShot, TheAnnouncementTheLostAndTheEventOverPopups) {
   race->ShowPopup(contracts::RaceEventPopup::announcementScreen, nullptr);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
   Shoot("announcement");
+  // Each popup leaves through its exit before the next screen takes the keys.
+  const auto gone = [this] {
+    return StepUntil([] { return !programtest::Shown("RaceContinueButton") && !MenuSystem::isBackDisabled; }, 60);
+  };
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+  ASSERT_TRUE(gone());
   ASSERT_TRUE(race->OnBack()) << "the main screen closes";
 
   race->ShowPopup(contracts::RaceEventPopup::lostScreen, nullptr);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
   Shoot("lost");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
+  ASSERT_TRUE(gone());
 
   race->ShowPopup(contracts::RaceEventPopup::eventOverScreen, nullptr);
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceContinueButton"); }, 60));
   Shoot("event-over");
   ASSERT_TRUE(engine::ui::UiDriver::Tap("RaceContinueButton"));
-  EXPECT_FALSE(programtest::Shown("RaceContinueButton"));
+  EXPECT_TRUE(gone());
 }
 
 TEST_P(RaceViewsShot, TheIconTheMainScreenWithItsTrackAndTheRoundReward) {

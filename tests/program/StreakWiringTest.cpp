@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,6 +39,7 @@
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/Tutorial.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -53,6 +55,7 @@
 #include "events/streak/StreakKeys.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/streak/ui/StreakEventLadder.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
@@ -155,7 +158,8 @@ class StreakWiringTest : public programtest::ProgramWithBackendTest {
     return heard;
   }
   // A level of the pasta street played by the bot, as the level map opens it.
-  autoplay::LevelOutcome PlayPastaLevel(int level) {
+  // `eachFrame` looks at the screens as the level goes.
+  autoplay::LevelOutcome PlayPastaLevel(int level, const std::function<void()>& eachFrame = {}) {
     Global::set_isMissionOnBoardingDone(true);
     Global::set_isAchievementOnBoardingDone(true);
     Global::set_isCollectAllCoinsOnBoardingDone(true);
@@ -163,6 +167,7 @@ class StreakWiringTest : public programtest::ProgramWithBackendTest {
     options.frameSeconds = programtest::kFrame;
     options.frame = [&](float& stepped) {
       engine_.Step(programtest::kFrame);
+      if (eachFrame) eachFrame();
       stepped = programtest::kFrame;
       return true;
     };
@@ -221,7 +226,10 @@ TEST_F(StreakWiringTest, AServedSwitchOpensTheStreakOnTheMapAndTheGamesCallersRe
   ASSERT_NE(streak->AnalyticsReporter(), nullptr);
   EXPECT_EQ(streak->AnalyticsReporter()->CustomAttrib1, "start");
 
-  // The tutorial's tap on the streak's icon.
+  // The icon, shown on the map, has the tutorial point at it; its tap ends the lesson.
+  EXPECT_TRUE(StepUntil(
+      [] { return Get<contracts::Tutorial>().currentBoardingID() == InGameBoardingIDs::streakEventTapOnIcon; }, 600))
+      << "no tutorial step at the streak's icon";
   ASSERT_NE(OnBoarding::instance(), nullptr);
   OnBoarding::instance()->TappedOnStreakEventForOnBoarding();
   EXPECT_TRUE(Progress().isTopOnFTUECompleted);
@@ -267,16 +275,27 @@ TEST_F(StreakWiringTest, TheGoalScreenAndTheResultScreenCountAFirstTimeWinAndNot
   ASSERT_NE(streak, nullptr);
   ASSERT_TRUE(TheBundleIsOnTheDevice(*streak)) << "the bundle on the device did not open";
 
-  const autoplay::LevelOutcome first = PlayPastaLevel(5);
+  // The goal screen shows the streak's ladder under the goals.
+  bool ladderShown = false;
+  auto lookForTheLadder = [&ladderShown] {
+    const engine::GameObject* under = engine::GameObject::Find("StreakMilestone");
+    const auto* goals = under ? under->GetComponent<events::streak::ui::StreakEventMilestoneUIHandler>() : nullptr;
+    ladderShown =
+        ladderShown || (goals && goals->progressSlider && goals->progressSlider->gameObject()->activeInHierarchy());
+  };
+  const autoplay::LevelOutcome first = PlayPastaLevel(5, lookForTheLadder);
   ASSERT_TRUE(first.won()) << autoplay::Describe(first);
+  EXPECT_TRUE(ladderShown) << "no streak ladder on the goal screen";
   EXPECT_TRUE(events::streak::kLevelStartCopyKey.Has()) << "the goal screen took the copy";
   EXPECT_EQ(Progress().milestoneNum, 1);
   EXPECT_EQ(Progress().streakStatus, StreakStatus::None);
   EXPECT_TRUE(Progress().shouldShowFirstMileStonePopup);
   EXPECT_TRUE(streak->showTrailOnce());
 
-  const autoplay::LevelOutcome again = PlayPastaLevel(5);
+  ladderShown = false;
+  const autoplay::LevelOutcome again = PlayPastaLevel(5, lookForTheLadder);
   ASSERT_TRUE(again.ended) << autoplay::Describe(again);
+  EXPECT_FALSE(ladderShown) << "a level already starred does not count, so no ladder";
   EXPECT_EQ(Progress().milestoneNum, 1) << "a level already starred neither extends nor breaks the streak";
 }
 

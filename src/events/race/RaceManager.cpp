@@ -9,6 +9,8 @@
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
+#include "contracts/Leagues.h"
+#include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
@@ -44,7 +46,12 @@ RaceWorld RaceWorld::Game() {
     return At(Global::starsAchievedPerLevel, slot) ? Global::starsAchievedPerLevel[static_cast<size_t>(slot)] : 0;
   };
   w.chefMode = [] { return Global::isSuperChefGameMode || Global::isPelbinEventGameMode; };
-  w.playerName = [] { return std::string("You"); };
+  // The player's leaderboard name goes into the race's record ("You" while
+  // there is none); the player's own lane shows the localised name instead.
+  w.playerName = [] {
+    std::string name = contracts::Get<contracts::Leagues>().DisplayName();
+    return name.empty() ? std::string("You") : name;
+  };
   w.setPopupFlag = [](RacePopupFlag flag, bool value) {
     switch (flag) {
       case RacePopupFlag::MainScreen:
@@ -68,11 +75,30 @@ RaceWorld RaceWorld::Game() {
     }
   };
   w.reportLevelFuel = [](int fuel) { Global::fuelCanCollectedAnalytics = fuel; };
+  w.screenBusy = [] {
+    if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
+    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+    const MenuSystem* host = MenuSystem::instance();
+    return host && host->cloudObject && host->cloudObject->activeInHierarchy();
+  };
+  w.showIconTutorial = [] {
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::raceEventTapOnIcon);
+  };
   return w;
 }
 
-RaceManager::RaceManager(RaceWorld world) : world_(std::move(world)) {
+RaceManager::RaceManager(RaceWorld world)
+    : world_(std::move(world)),
+      iconIntroduction_({0.3f, 1.3f, [this] { return !Progress().isTapOnFTUECompleted && world_.online(); },
+                         [this] { return currentState_ == RaceEventState::Running; },
+                         [this] { return world_.screenBusy(); },
+                         [this] {
+                           onRaceFTUE.Invoke();
+                           world_.showIconTutorial();
+                         }}) {
   if (!world_.bundleLoaded) world_.bundleLoaded = [] { return false; };
+  if (!world_.screenBusy) world_.screenBusy = [] { return false; };
+  if (!world_.showIconTutorial) world_.showIconTutorial = [] {};
 }
 
 RaceManager::~RaceManager() = default;
@@ -600,9 +626,11 @@ bool RaceManager::ClaimRoundReward() {
   // Written off before the grant: a second tap or a restart in between pays nothing.
   SetProgress(progress);
   std::vector<contracts::RewardsData> rewards = contracts::Get<contracts::Rewards>().GetRewardData(rewardId);
+  // The grant's reports name the race, the round and the place won (from 1).
   for (contracts::RewardsData& r : rewards) {
-    r.trackingValueAttri2 = std::string(kRaceEventName);
-    r.trackingValueMetric3 = roundId;
+    r.trackingValue = std::string(kRaceEventName);
+    r.trackingValueAttri2 = std::to_string(roundId);
+    r.trackingValueAttri3 = std::to_string(place + 1);
   }
   if (!rewards.empty())
     contracts::Get<contracts::Rewards>().GiveRewards(rewards, false, {}, true, 1);

@@ -26,6 +26,7 @@
 #include "contracts/events/EventAnalytics.h"
 #include "engine/core/Event.h"
 #include "events/kit/EventAlarm.h"
+#include "events/kit/IconIntroduction.h"
 #include "events/race/RaceAnalytics.h"
 #include "events/race/RaceConfig.h"
 
@@ -57,6 +58,10 @@ struct RaceWorld {
   std::function<void()> rebuildPopups;
   // The level's fuel for the level-attempt report.
   std::function<void(int)> reportLevelFuel;
+  // A popup, a tutorial or the screen change's cloud is on the screen.
+  std::function<bool()> screenBusy;
+  // The tutorial's step that points at the race's HUD icon.
+  std::function<void()> showIconTutorial;
 
   static RaceWorld Game();
 };
@@ -148,6 +153,11 @@ class RaceManager {
   // The map or a level map opened: the racers, the places and the popups.
   void OnMapScreen();
 
+  // --- The HUD icon's introduction (the icon shows and goes) ---
+  void CheckForOnBoardings() { iconIntroduction_.Check(); }
+  void StopOnBoardingCoroutine() { iconIntroduction_.Stop(); }
+  bool IsOnBoardingWaiting() const { return iconIntroduction_.waiting(); }
+
   RaceAnalytics& analytics() { return analytics_; }
   const RaceWorld& world() const { return world_; }
 
@@ -163,6 +173,8 @@ class RaceManager {
   engine::Event<> updateIconIndicator;
   // The track's player truck stopped.
   engine::Event<> playerTruckAnimEnded;
+  // The icon's introduction is shown (the HUD lifts the icon over it).
+  engine::Event<> onRaceFTUE;
 
  private:
   const RaceEventData* EventOf(const RaceEventProgress& progress, const RaceEventFirebaseData& config) const;
@@ -187,6 +199,7 @@ class RaceManager {
   std::string loggedProblem_;
   kit::EventAlarm eventAlarm_;
   kit::EventAlarm nextEventAlarm_;
+  kit::IconIntroduction iconIntroduction_;
 };
 
 }  // namespace events::race

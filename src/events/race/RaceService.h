@@ -29,7 +29,7 @@ class RaceService : public contracts::RaceEvent {
   explicit RaceService(RaceWorld world = RaceWorld::Game());
 
   const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &manager_.analytics().slots(); }
-  engine::Event<>& onRaceFTUE() override { return onRaceFTUE_; }
+  engine::Event<>& onRaceFTUE() override { return manager_.onRaceFTUE; }
   engine::Event<>& onRaceFTUEEnded() override { return onRaceFTUEEnded_; }
 
   void UpdateRaceScoreData(int stars) override { manager_.UpdateRaceScoreData(stars); }
@@ -61,7 +61,6 @@ class RaceService : public contracts::RaceEvent {
 
   events::bundles::EventBundleHandler bundle_;
   RaceManager manager_;
-  engine::Event<> onRaceFTUE_;
   engine::Event<> onRaceFTUEEnded_;
   // Last, so the hooks end before what they call.
   events::EventRunHooks hooks_;

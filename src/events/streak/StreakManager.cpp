@@ -8,6 +8,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
 #include "contracts/Rewards.h"
+#include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
@@ -71,12 +72,31 @@ StreakWorld StreakWorld::Game() {
     if (PopUpManager::IsStreakEventPopupEnableForUser() != value)
       PopUpManager::set_IsStreakEventPopupEnableForUser(value);
   };
+  w.screenBusy = [] {
+    if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
+    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+    const MenuSystem* host = MenuSystem::instance();
+    return host && host->cloudObject && host->cloudObject->activeInHierarchy();
+  };
+  w.showIconTutorial = [] {
+    contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::streakEventTapOnIcon);
+  };
   return w;
 }
 
-StreakManager::StreakManager(StreakWorld world) : world_(std::move(world)) {
+StreakManager::StreakManager(StreakWorld world)
+    : world_(std::move(world)),
+      iconIntroduction_(
+          {0.1f, 0.75f, [this] { return !StreakProgress::Progress().isTopOnFTUECompleted && world_.online(); },
+           [this] { return currentState_ == StreakEventState::Running; }, [this] { return world_.screenBusy(); },
+           [this] {
+             onStreakFTUE.Invoke();
+             world_.showIconTutorial();
+           }}) {
   // Without the streak's bundle no level counts.
   if (!world_.bundleLoaded) world_.bundleLoaded = [] { return false; };
+  if (!world_.screenBusy) world_.screenBusy = [] { return false; };
+  if (!world_.showIconTutorial) world_.showIconTutorial = [] {};
   goalHook_ = engine::Connection(displayProgressOnNormalLevelGoal, engine::Delegate<>([this] { OnGoalScreenShown(); }));
 }
 
@@ -269,11 +289,18 @@ int StreakManager::GetNextPlayableLevel(int cityId) {
 void StreakManager::OnGoalScreenShown() {
   engine::Log::Info("Milestone progress -> 1. Goals screen shown");
   const auto [city, level] = world_.level();
-  if (world_.chefMode() || city > kLastStreakStreet) return;
+  if (world_.chefMode() || city > kLastStreakStreet) {
+    goalLadder.Invoke(false);
+    return;
+  }
   // The ladder on the goal screen comes from the streak's bundle.
   if (!world_.bundleLoaded()) return;
   engine::Log::Info("Milestone progress -> 2. Checking if streak is active");
-  if (currentState_ != StreakEventState::Running || HasLevelCompletedInCity(city, level)) return;
+  if (currentState_ != StreakEventState::Running || HasLevelCompletedInCity(city, level)) {
+    goalLadder.Invoke(false);
+    return;
+  }
+  goalLadder.Invoke(true);
   engine::Log::Info("Milestone progress -> 3.Streak Progress bar shown");
   analytics_.TrackStreakMainEvent(StreakProgress::Progress().milestoneNum, kStateBegin, "");
   if (goalTimer_) goalTimer_->DeleteTimer();
@@ -283,6 +310,7 @@ void StreakManager::OnGoalScreenShown() {
       [this] {
         goalTimer_.reset();
         SetStreakLostOnStart();
+        goalLadder.Invoke(false);
       },
       false, true);
 }
@@ -409,9 +437,12 @@ void StreakManager::Claim(const StreakEventMilestoneData& milestone, std::functi
   isRewardBeingDistributed_ = true;
   const std::vector<contracts::RewardsData> rewards =
       contracts::Get<contracts::Rewards>().GetRewardData(milestone.rewardId);
-  const bool partnerCurrency = std::any_of(rewards.begin(), rewards.end(), [](const contracts::RewardsData& r) {
-    return r.rewardType == contracts::RewardDataType::KCash;
-  });
+  // With the partner side switched off its currency is not offered, so the
+  // claim pays the rest without asking the partner.
+  const bool partnerCurrency =
+      std::any_of(rewards.begin(), rewards.end(),
+                  [](const contracts::RewardsData& r) { return r.rewardType == contracts::RewardDataType::KCash; }) &&
+      !contracts::Get<contracts::Partners>().IsKillSwitchEnabled();
   const int milestoneNum = StreakProgress::Progress().milestoneNum;
   if (!partnerCurrency) {
     GrantClaimed(milestone, milestoneNum);

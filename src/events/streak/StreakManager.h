@@ -33,6 +33,7 @@
 #include "core/timing/Scheduler.h"
 #include "engine/core/Event.h"
 #include "events/kit/EventAlarm.h"
+#include "events/kit/IconIntroduction.h"
 #include "events/streak/StreakAnalytics.h"
 #include "events/streak/StreakConfig.h"
 
@@ -57,6 +58,10 @@ struct StreakWorld {
   std::function<bool()> chefMode;
   // Asks the map to open the streak's screens.
   std::function<void(bool)> setAutoPopup;
+  // A popup, a tutorial or the screen change's cloud is on the screen.
+  std::function<bool()> screenBusy;
+  // The tutorial's step that points at the streak's HUD icon.
+  std::function<void()> showIconTutorial;
 
   static StreakWorld Game();
 };
@@ -122,6 +127,11 @@ class StreakManager {
   // The full reset's part.
   void OnResetAllPlayerPrefData();
 
+  // --- The HUD icon's introduction (the icon shows and goes) ---
+  void CheckForOnBoardings() { iconIntroduction_.Check(); }
+  void StopOnBoardingCoroutine() { iconIntroduction_.Stop(); }
+  bool IsOnBoardingWaiting() const { return iconIntroduction_.waiting(); }
+
   StreakAnalytics& analytics() { return analytics_; }
   const StreakWorld& world() const { return world_; }
 
@@ -137,8 +147,13 @@ class StreakManager {
   // The streak's screens redraw from the saved progress (a loss accepted, a restore shown).
   engine::Event<> checkStreakStatus;
   engine::Event<> displayProgressOnNormalLevelGoal;
+  // The goal screen's ladder shows (true: the level counts for the streak)
+  // or hides (the level is not counted, or now counts as a loss).
+  engine::Event<bool> goalLadder;
   // The HUD icon shows the streak's number again (a trail landed, a restore filled).
   engine::Event<> updateMileStoneNum;
+  // The icon's introduction is shown (the HUD lifts the icon over it).
+  engine::Event<> onStreakFTUE;
 
  private:
   void ResetAction();
@@ -160,6 +175,7 @@ class StreakManager {
   kit::EventAlarm eventAlarm_;
   std::shared_ptr<Utilities::Scheduler::TimerInstance> goalTimer_;
   engine::Connection goalHook_;
+  kit::IconIntroduction iconIntroduction_;
   // Answers of partner calls that come after this manager is gone go nowhere.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

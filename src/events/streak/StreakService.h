@@ -27,7 +27,7 @@ class StreakService : public contracts::StreakEvent {
   explicit StreakService(StreakWorld world = StreakWorld::Game());
 
   const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &manager_.analytics().slots(); }
-  engine::Event<>& onStreakFTUE() override { return onStreakFTUE_; }
+  engine::Event<>& onStreakFTUE() override { return manager_.onStreakFTUE; }
   engine::Event<>& onStreakFTUEEnded() override { return onStreakFTUEEnded_; }
 
   contracts::StreakEventState currentState() override { return manager_.currentState(); }
@@ -73,7 +73,6 @@ class StreakService : public contracts::StreakEvent {
 
   events::bundles::EventBundleHandler bundle_;
   StreakManager manager_;
-  engine::Event<> onStreakFTUE_;
   engine::Event<> onStreakFTUEEnded_;
   // Last, so the hooks end before what they call.
   events::EventRunHooks hooks_;

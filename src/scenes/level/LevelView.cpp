@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "events/streak/ui/StreakEventLadder.h"
 #include "gameplay/level/ingame/InGameState.h"
 #include "gameplay/level/session/GameManager.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -201,6 +202,11 @@ void BuildGoalPopup(LevelView& v, Transform* root) {
   // The demo's box is about 326 x 50: the longest translations fit on one line at about 20.
   demoGoal->set_resizeTextMinSize(10);
   demoGoal->gameObject()->SetActive(false);
+
+  // The streak's ladder under the goals, while a level counts for it.
+  ui::RectTransform* streak = Node("StreakMilestone", p, {900, 230}, {0, -265});
+  T(streak)->set_localScale({0.6f, 0.6f, 1.0f});
+  streak->gameObject()->AddComponent<events::streak::ui::StreakEventMilestoneUIHandler>();
 
   ui::RectTransform* chefGoal = Node("SuperChefGoal", p, {360, 180}, {90, -60});
   v.superChefGoalObj = chefGoal->gameObject();

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/localisation/UiLocalize.h"
 #include "app/menusystem/StateID.h"
+#include "engine/anim/Animator.h"
 #include "events/race/ui/RaceEventDownloadPopupScreen.h"
 #include "events/race/ui/RaceEventIcon.h"
 #include "events/race/ui/RaceEventLevelIndicators.h"
@@ -45,6 +47,17 @@ ui::Button* Continue(ui::Image* panel, V* view, float y) {
   return button;
 }
 
+using engine::AnimatedProperty;
+
+// The round popups leave through a short shrink ("Out").
+void LeavesThroughOut(RaceEventView* view) {
+  auto* animator = view->gameObject()->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(
+      ClipController("RacePopup", "Shown", {{"Out", 0.25f, false, ScaleTracks("Panel", {{0, 1}, {0.25f, 0.8f}}), ""}},
+                     ScaleTracks("Panel", {{0, 1}})));
+  view->popupAnimator = animator;
+}
+
 engine::GameObject* BuildAnnouncement() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::announcementScreen), kOverSortingOrder, {760, 520});
   auto* view = c.root->AddComponent<RaceEventAnnouncementScreen>();
@@ -53,6 +66,7 @@ engine::GameObject* BuildAnnouncement() {
   view->descTxt = Label("Description", T(c.panel), {680, 130}, {0, 20}, Style(26));
   view->timerTxt = Label("Timer", T(c.panel), {300, 44}, {0, -80}, Style(26, palette::kText, true));
   view->continueBtn = Continue(c.panel, view, -180);
+  LeavesThroughOut(view);
   c.root->SetActive(false);
   return c.root;
 }
@@ -65,6 +79,7 @@ engine::GameObject* BuildLost() {
   LocalisedLabel("Description", T(c.panel), "raceLostText", {680, 120}, {0, 15}, Style(26));
   view->timerTxt = Label("Timer", T(c.panel), {300, 44}, {0, -80}, Style(26, palette::kText, true));
   view->continueBtn = Continue(c.panel, view, -170);
+  LeavesThroughOut(view);
   c.root->SetActive(false);
   return c.root;
 }
@@ -76,6 +91,7 @@ engine::GameObject* BuildEventOver() {
   LocalisedLabel("Description", T(c.panel), "raceEventOverText", {640, 100}, {0, 60}, Style(26));
   view->timerTxt = Label("Timer", T(c.panel), {640, 50}, {0, -40}, Style(28, palette::kText, true));
   view->continueBtn = Continue(c.panel, view, -150);
+  LeavesThroughOut(view);
   c.root->SetActive(false);
   return c.root;
 }
@@ -109,6 +125,18 @@ RaceEventTrack* BuildLane(engine::Transform* track, int lane, float y) {
   ui::Image* truck = Picture("Truck", t, "RaceTruck_Red", {84, 52}, {kStartX, 0});
   view->truckObj = truck->rectTransform();
   view->truckIcon = truck;
+  // The truck rocks while it drives.
+  auto* rocking = truck->gameObject()->AddComponent<engine::Animator>();
+  rocking->set_runtimeAnimatorController(
+      ClipController("RaceTruck", "Parked",
+                     {{"Accelerate",
+                       0.4f,
+                       true,
+                       {Track("", AnimatedProperty::LocalEulerZ, {{0, 0}, {0.1f, 4}, {0.3f, -4}, {0.4f, 0}})},
+                       ""},
+                      {"Idle", 0.2f, false, {Track("", AnimatedProperty::LocalEulerZ, {{0, 0}})}, "Parked"}},
+                     {Track("", AnimatedProperty::LocalEulerZ, {{0, 0}})}));
+  view->truckAnim = rocking;
   view->fuelCountTxt = Label("FuelCount", t, {90, 40}, {kLaneWidth / 2 - 90, 0}, Style(22, palette::kText, true));
   engine::GameObject* trophies = Node("Trophies", t, {44, 44}, {kLaneWidth / 2 - 30, 0})->gameObject();
   view->trophyParent = trophies;
@@ -117,6 +145,12 @@ RaceEventTrack* BuildLane(engine::Transform* track, int lane, float y) {
         Picture(std::string("Trophy") + std::to_string(place + 1), T(trophies), kTrophies[place], {40, 40});
     view->trophyObjs.emplace_back(cup->gameObject());
   }
+  // A new place among the first three makes its trophy jump.
+  auto* jump = trophies->AddComponent<engine::Animator>();
+  jump->set_runtimeAnimatorController(ClipController(
+      "RaceTrophy", "Rest", {{"TrophySwitch", 0.5f, false, ScaleTracks("", {{0, 1}, {0.2f, 1.4f}, {0.5f, 1}}), "Rest"}},
+      ScaleTracks("", {{0, 1}})));
+  view->trophyEffect = jump;
   trophies->SetActive(false);
   return view;
 }
@@ -129,7 +163,21 @@ engine::GameObject* BuildMainScreen() {
   Badge("TimerPlate", T(c.panel), {220, 40}, {0, 178});
   view->timerTxt = Label("Timer", T(c.panel), {220, 40}, {0, 178}, Style(24, palette::kText, true));
   ui::RectTransform* track = Node("Track", T(c.panel), {kLaneWidth, 5 * (kLaneHeight + kLaneGap)}, {0, -38});
+  // The track slides in on a fresh round and pulses when there is news; at
+  // rest it stands in place, so a slide cut short by a close is undone. On
+  // the root ahead of the track's handler, so it is awake when the handler
+  // sets its trigger.
+  const std::string path = "Panel/Track";
+  std::vector<engine::AnimationTrack> atRest = ScaleTracks(path, {{0, 1}});
+  atRest.push_back(Track(path, AnimatedProperty::LocalPositionX, {{0, 0}}));
+  auto* entry = c.root->AddComponent<engine::Animator>();
+  entry->set_runtimeAnimatorController(ClipController(
+      "RaceMainScreen", "Shown",
+      {{"Entry", 0.4f, false, {Track(path, AnimatedProperty::LocalPositionX, {{0, -120}, {0.4f, 0}})}, "Shown"},
+       {"Progress", 0.4f, false, ScaleTracks(path, {{0, 0.96f}, {0.2f, 1.02f}, {0.4f, 1}}), "Shown"}},
+      atRest));
   auto* handler = c.root->AddComponent<RaceEventTrackHandler>();
+  handler->mainScreenAnimator = entry;
   for (int lane = 0; lane < 5; ++lane)
     handler->raceEventTracks.emplace_back(
         BuildLane(T(track), lane, 2 * (kLaneHeight + kLaneGap) - lane * (kLaneHeight + kLaneGap)));
@@ -175,6 +223,19 @@ engine::GameObject* BuildReward() {
   }
   engine::GameObject* presentation = Node("Presentation", T(c.panel), {760, 140}, {0, -20})->gameObject();
   view->rewardScreenAnim = presentation;
+  auto* reveal = presentation->AddComponent<engine::Animator>();
+  reveal->set_runtimeAnimatorController(
+      ClipController("RaceRewardScreen", "Shown",
+                     {{"In", 0.35f, false, ScaleTracks("", {{0, 0.6f}, {0.25f, 1.05f}, {0.35f, 1}}), "Shown"},
+                      {"Open",
+                       0.4f,
+                       false,
+                       ScaleTracks("", {{0, 1}, {0.2f, 1.12f}, {0.4f, 1}}),
+                       "Shown",
+                       {{0.2f, "PlayRewardClaimSFX"}}}},
+                     ScaleTracks("", {{0, 1}})));
+  view->rewardScreenAnimator = reveal;
+  presentation->AddComponent<RaceEventReardAnimationEvent>();
   view->roundTxt = Label("RoundName", T(presentation), {720, 44}, {0, 40}, Style(28, palette::kLink, true));
   view->rewardDescTxt = Label("Description", T(presentation), {720, 80}, {0, -20}, Style(26));
   presentation->SetActive(false);

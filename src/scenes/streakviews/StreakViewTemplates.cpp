@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/localisation/UiLocalize.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "events/streak/ui/StreakEventClaimPopups.h"
@@ -98,6 +100,18 @@ engine::GameObject* BuildStep() {
   auto* reward = bubble->gameObject()->AddComponent<StreakEventSliderMilestoneReward>();
   reward->rewards = RewardRow("Rewards", T(bubble), {0, 0}, 92);
   step->milestoneReward = reward;
+  // A filled step's green circle swells; the current step's ring pulses.
+  std::vector<engine::AnimationTrack> atRest = ScaleTracks("GreenCircle", {{0, 1}});
+  for (engine::AnimationTrack& t : ScaleTracks("YellowCircle", {{0, 1}})) atRest.push_back(t);
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(ClipController(
+      "StreakEventStep", "Rest",
+      {{"GreenCircleSizeIncrease", 0.3f, false, ScaleTracks("GreenCircle", {{0, 1}, {0.15f, 1.25f}, {0.3f, 1}}),
+        "Rest"},
+       {"CircleCurrentMilestone", 1.0f, true, ScaleTracks("YellowCircle", {{0, 1}, {0.5f, 1.12f}, {1.0f, 1}}), ""},
+       {"CircleIdle", 0.1f, false, atRest, "Rest"}},
+      atRest));
+  step->buttonAnimator = animator;
   root->SetActive(false);
   return root;
 }
@@ -117,6 +131,33 @@ StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Ve
   for (int i = 0; i < 3; ++i)
     Panel("Shard", T(dropped), {36, 10}, {-50.0f + 50.0f * static_cast<float>(i), 0}, palette::kText);
   zuze->droppedPlates = Hidden(dropped->gameObject());
+  // The figure bobs while it holds its plates and tips over when they drop.
+  using engine::AnimatedProperty;
+  const auto bob = [](const char* trigger) {
+    return TriggeredClip{trigger,
+                         1.2f,
+                         true,
+                         {Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}, {0.6f, -40}, {1.2f, -45}}),
+                          Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}})},
+                         ""};
+  };
+  const auto drop = [](const char* trigger) {
+    return TriggeredClip{trigger,
+                         0.8f,
+                         false,
+                         {Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}, {0.3f, 14}, {0.8f, 8}}),
+                          Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}, {0.3f, -52}})},
+                         "",
+                         {{0.8f, "OnPlateDropAnimationCompeted"}}};
+  };
+  auto* animator = root->gameObject()->AddComponent<engine::Animator>();
+  animator->set_runtimeAnimatorController(
+      ClipController("StreakEventZuze", "Stand",
+                     {bob("Idle_Plate2"), bob("Idle_Plate4"), bob("Idle_Plate6"), drop("Drop_Plate2"),
+                      drop("Drop_Plate4"), drop("Drop_Plate6")},
+                     {Track("Figure", AnimatedProperty::LocalPositionY, {{0, -45}}),
+                      Track("Figure", AnimatedProperty::LocalEulerZ, {{0, 0}})}));
+  zuze->zuzeAnimator = animator;
   return zuze;
 }
 
@@ -159,6 +200,14 @@ engine::GameObject* BuildMainScreen() {
   right->onClick.AddPersistentListener(slider, &StreakEventSlider::OnProgressRightArrowButtonTap);
   slider->btnProgressLeft = left;
   slider->btnProgressRight = right;
+  // A held arrow runs along the ladder; a ten-step ladder is crossed in about a second.
+  slider->useAutoScroll = true;
+  slider->autoScrollSpeed = 900;
+  for (ui::Button* arrow : {left, right}) {
+    auto* hold = arrow->gameObject()->AddComponent<StreakEventLadderArrow>();
+    hold->slider = slider;
+    hold->left = arrow == left;
+  }
   slider->lstGameobjectsToDisable = {engine::Ref<engine::GameObject>(left->gameObject()),
                                      engine::Ref<engine::GameObject>(right->gameObject())};
   view->streakEventSlider = slider;
@@ -172,6 +221,23 @@ engine::GameObject* BuildMainScreen() {
   view->streakEventTooltip = TooltipBubble("Tooltip", T(c.panel), {620, 80}, {0, -165}, 22);
   c.root->SetActive(false);
   return c.root;
+}
+
+// The goal screen's ladder: the row of steps alone, without arrows or the
+// character, as it stands.
+engine::GameObject* BuildGoalsLadder() {
+  ui::RectTransform* root = Node("StreakEventSlider", nullptr, {900, 230});
+  Panel("Backing", T(root), {900, 150}, {0, -40}, palette::kPanel);
+  ui::Image* viewport = Panel("Viewport", T(root), {880, 230}, {0, 0}, palette::kClear);
+  viewport->gameObject()->AddComponent<ui::RectMask2D>();
+  ui::RectTransform* steps = Node("Steps", T(viewport), {0, 230}, {0, 0}, {0.0f, 0.5f});
+  auto* slider = root->gameObject()->AddComponent<StreakEventSlider>();
+  slider->streakEventSliderLevel = kStepTemplate;
+  slider->cointainer = steps;
+  slider->viewport = RectTransform::Of(viewport);
+  slider->stepSpacing = kStepSpacing;
+  root->gameObject()->SetActive(false);
+  return root->gameObject();
 }
 
 engine::GameObject* BuildInfo() {
@@ -363,6 +429,7 @@ void RegisterStreakViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::LostStreakEvent), &BuildLost);
   RegisterTemplateOnce(GetPrefabName(K::progressRestored), &BuildRestored);
   RegisterTemplateOnce(GetPrefabName(K::DownloadPopup), &BuildDownloadPanel);
+  RegisterTemplateOnce(GetPrefabName(K::MilestoneOnGoals), &BuildGoalsLadder);
 }
 
 }  // namespace streakviews

@@ -229,4 +229,67 @@ std::shared_ptr<engine::AnimatorController> TriggerController(const std::string&
   return controller;
 }
 
+std::shared_ptr<engine::AnimatorController> ClipController(const std::string& name, const std::string& entry,
+                                                           const std::vector<TriggeredClip>& clips,
+                                                           std::vector<engine::AnimationTrack> entryTracks) {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  engine::AnimatorControllerLayer layer;
+  engine::AnimatorState rest;
+  rest.name = entry;
+  rest.clip.name = entry;
+  rest.clip.length = 1.0f;
+  rest.clip.loop = true;
+  rest.clip.tracks = std::move(entryTracks);
+  layer.states.push_back(rest);
+  for (const TriggeredClip& clip : clips) {
+    engine::AnimatorControllerParameter parameter;
+    parameter.name = clip.trigger;
+    parameter.type = engine::AnimatorControllerParameterType::Trigger;
+    controller->parameters.push_back(parameter);
+    engine::AnimatorState s;
+    s.name = clip.trigger;
+    s.clip.name = clip.trigger;
+    s.clip.length = clip.length;
+    s.clip.loop = clip.loop;
+    s.clip.tracks = clip.tracks;
+    for (const auto& [time, method] : clip.events) {
+      engine::AnimationEvent call;
+      call.time = time;
+      call.functionName = method;
+      s.clip.events.push_back(call);
+    }
+    layer.states.push_back(s);
+    engine::AnimatorTransition fire;
+    fire.to = clip.trigger;
+    fire.conditions.push_back({engine::AnimatorConditionMode::If, clip.trigger, 0.0f});
+    layer.transitions.push_back(fire);
+    if (!clip.then.empty()) {
+      engine::AnimatorTransition back;
+      back.from = clip.trigger;
+      back.to = clip.then;
+      back.hasExitTime = true;
+      back.exitTime = 1.0f;
+      layer.transitions.push_back(back);
+    }
+  }
+  controller->layers.push_back(layer);
+  return controller;
+}
+
+engine::AnimationTrack Track(const std::string& path, engine::AnimatedProperty property,
+                             std::vector<std::pair<float, float>> keys) {
+  engine::AnimationTrack track;
+  track.path = path;
+  track.property = property;
+  for (const auto& [time, value] : keys) track.keys.push_back({time, value, {}});
+  return track;
+}
+
+std::vector<engine::AnimationTrack> ScaleTracks(const std::string& path,
+                                                const std::vector<std::pair<float, float>>& keys) {
+  return {Track(path, engine::AnimatedProperty::LocalScaleX, keys),
+          Track(path, engine::AnimatedProperty::LocalScaleY, keys)};
+}
+
 }  // namespace viewkit

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
@@ -140,5 +142,31 @@ engine::Transform* T(engine::GameObject* go);
 // figure's triggers to mean something until their animations exist.
 std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
                                                               const std::vector<std::string>& triggers);
+
+// A placeholder clip of a triggered state: `length` seconds, looping or
+// holding its end, moving parts of the animator's object (`tracks`), the
+// state it leaves for at its end (none: it stays), and the methods it calls.
+struct TriggeredClip {
+  std::string trigger;
+  float length = 0.3f;
+  bool loop = false;
+  std::vector<engine::AnimationTrack> tracks;
+  std::string then;
+  // Methods called by name on the animator's object at times of the clip.
+  std::vector<std::pair<float, std::string>> events = {};
+};
+// As TriggerController, each trigger's state playing its clip; the entry
+// state plays `entryTracks` (the parts at rest). A trigger set again restarts
+// its state.
+std::shared_ptr<engine::AnimatorController> ClipController(const std::string& name, const std::string& entry,
+                                                           const std::vector<TriggeredClip>& clips,
+                                                           std::vector<engine::AnimationTrack> entryTracks = {});
+// A track of `property` on the part at `path` ("" the animator's own
+// object) through the keys (seconds, value).
+engine::AnimationTrack Track(const std::string& path, engine::AnimatedProperty property,
+                             std::vector<std::pair<float, float>> keys);
+// Both scale tracks (x and y) of a part through the same keys.
+std::vector<engine::AnimationTrack> ScaleTracks(const std::string& path,
+                                                const std::vector<std::pair<float, float>>& keys);
 
 }  // namespace viewkit

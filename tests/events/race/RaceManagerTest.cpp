@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RaceTestFixture.h"
+#include "contracts/Leagues.h"
 
 namespace events::race::testing {
 namespace {
@@ -46,6 +47,63 @@ TEST_F(RaceManagerTest, TheFirstStartCreatesEventOneFromTheEarlyRaceAndRunsIt) {
   }
   EXPECT_TRUE(m().isEventUnlockedInCurrentSession);
   EXPECT_GE(cloud_->saves, 1);
+}
+
+// The tutorial's pointer at the HUD icon: only while the race runs online
+// and the player has not tapped the icon yet, once the screen is free of
+// popups; an icon gone before then shows nothing.
+TEST_F(RaceManagerTest, TheIconsIntroductionWaitsForAFreeScreenAndComesOnlyWhileDue) {
+  int raised = 0;
+  m().onRaceFTUE.Add(engine::Delegate<>([&raised] { ++raised; }));
+  m().CheckForOnBoardings();
+  Step(60);
+  EXPECT_EQ(iconTutorials_, 0) << "not before the race runs";
+
+  m().StartProcess();
+  screenBusy_ = true;
+  m().CheckForOnBoardings();
+  Step(300);
+  EXPECT_EQ(iconTutorials_, 0) << "a popup is in the way";
+  EXPECT_TRUE(m().IsOnBoardingWaiting());
+  screenBusy_ = false;
+  Step(120);
+  EXPECT_EQ(iconTutorials_, 1);
+  EXPECT_EQ(raised, 1) << "the HUD lifts the icon over the tutorial";
+  EXPECT_FALSE(m().IsOnBoardingWaiting());
+
+  m().CheckForOnBoardings();
+  m().StopOnBoardingCoroutine();
+  Step(120);
+  EXPECT_EQ(iconTutorials_, 1) << "the icon went away first";
+
+  const struct {
+    bool tapped;
+    bool online;
+  } notDue[] = {{true, true}, {false, false}};
+  for (const auto& row : notDue) {
+    SCOPED_TRACE(row.tapped ? "tapped" : "offline");
+    RaceEventProgress p = P();
+    p.isTapOnFTUECompleted = row.tapped;
+    RaceManager::SetProgress(p);
+    online_ = row.online;
+    m().CheckForOnBoardings();
+    Step(120);
+    EXPECT_EQ(iconTutorials_, 1);
+  }
+}
+
+// The record keeps the player's leaderboard name; "You" while there is none.
+TEST_F(RaceManagerTest, ThePlayersRecordedNameIsTheLeaderboardNameElseYou) {
+  struct Leagues : contracts::Leagues {
+    std::string name;
+    std::string DisplayName() override { return name; }
+  };
+  auto leagues = std::make_shared<Leagues>();
+  engine().SetService<contracts::Leagues>(leagues);
+  const RaceWorld game = RaceWorld::Game();
+  EXPECT_EQ(game.playerName(), "You");
+  leagues->name = "Chef Ada";
+  EXPECT_EQ(game.playerName(), "Chef Ada");
 }
 
 TEST_F(RaceManagerTest, ALockedPlayerGetsNoEvent) {
@@ -238,7 +296,10 @@ TEST_F(RaceManagerTest, ARoundRewardIsWrittenOffBeforeItIsGrantedAndPaysOnce) {
   EXPECT_TRUE(m().ClaimRoundReward());
   ASSERT_EQ(rewards_->granted.size(), 1u);
   EXPECT_EQ(rewards_->granted[0][0].rewardValue, 500);  // second place's reward
-  EXPECT_EQ(rewards_->granted[0][0].trackingValueAttri2, "Race");
+  // The grant's reports: the race, round 1, second place.
+  EXPECT_EQ(rewards_->granted[0][0].trackingValue, "Race");
+  EXPECT_EQ(rewards_->granted[0][0].trackingValueAttri2, "1");
+  EXPECT_EQ(rewards_->granted[0][0].trackingValueAttri3, "2");
   EXPECT_EQ(rewards_->claimedWhenGranted, std::vector<bool>{true});
   const RaceEventProgress p = P();
   EXPECT_TRUE(p.raceEventRoundProgress[0].isRewardClaimed);

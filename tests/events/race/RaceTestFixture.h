@@ -167,6 +167,8 @@ class RaceTest : public testing_support::EngineTest {
     w.setPopupFlag = [this](RacePopupFlag f, bool v) { flags_[f] = v; };
     w.rebuildPopups = [this] { ++rebuilds_; };
     w.reportLevelFuel = [this](int fuel) { reportedFuel_ = fuel; };
+    w.screenBusy = [this] { return screenBusy_; };
+    w.showIconTutorial = [this] { ++iconTutorials_; };
     manager_ = std::make_unique<RaceManager>(std::move(w));
     m().data().botNames = names_;
     m().data().truckIcons.truckIcons = {"a", "b", "c", "d", "e", "f"};
@@ -214,6 +216,10 @@ class RaceTest : public testing_support::EngineTest {
 
   int64_t now_ = kTuesday10;
   bool online_ = true;
+  // Something on the screen the icon's introduction waits for; the
+  // introductions shown.
+  bool screenBusy_ = false;
+  int iconTutorials_ = 0;
   bool bundle_ = true;
   int playerLevel_ = 6;
   int level_ = 0;

@@ -77,6 +77,9 @@ struct Rewards : contracts::Rewards {
 
 // The partner's back end: each claim waits for the test to answer it.
 struct Partners : contracts::Partners {
+  // The partner side is on unless a test switches it off.
+  bool killSwitch = false;
+  bool IsKillSwitchEnabled() override { return killSwitch; }
   std::vector<std::pair<std::string, std::function<void(contracts::PartnerRewardAnswer)>>> calls;
   void ClaimRewardEvent(const std::string& eventId, std::function<void(contracts::PartnerRewardAnswer)> a) override {
     calls.emplace_back(eventId, std::move(a));
@@ -157,6 +160,8 @@ class StreakManagerTest : public testing_support::EngineTest {
     w.levelSlot = [this] { return level_ - 1; };
     w.chefMode = [] { return false; };
     w.setAutoPopup = [this](bool v) { autoPopup_ = v; };
+    w.screenBusy = [this] { return screenBusy_; };
+    w.showIconTutorial = [this] { ++iconTutorials_; };
     manager_ = std::make_unique<StreakManager>(std::move(w));
     analytics_->slots = [this] { return &manager_->analytics().slots(); };
   }
@@ -194,6 +199,8 @@ class StreakManagerTest : public testing_support::EngineTest {
 
   int64_t now_ = kMonday10;
   bool online_ = true;
+  bool screenBusy_ = false;
+  int iconTutorials_ = 0;
   bool bundle_ = true;
   int playerLevel_ = 5;
   int level_ = 1;
@@ -585,6 +592,25 @@ TEST_F(StreakManagerTest, ThePartnersAnswerDecidesAndTwoRacingClaimsPayOnce) {
   }
 }
 
+// With the partner side switched off its currency is not offered: the claim
+// pays the rest at once without asking the partner.
+TEST_F(StreakManagerTest, WithThePartnerSideOffAClaimPaysTheGameRewardsWithoutAPartnerCall) {
+  partners_->killSwitch = true;
+  StreakEventProgressData p;
+  p.eventId = 1;
+  p.eventStartTime = kMonday10;
+  p.milestoneNum = 5;
+  p.unclaimedReward = StreakEventMilestoneData{5, "partner"};
+  StreakProgress::SetProgress(p);
+  EXPECT_TRUE(m().WaitTillRewardIsDistributed());
+  EXPECT_TRUE(partners_->calls.empty());
+  EXPECT_FALSE(P().unclaimedReward.has_value());
+  ASSERT_EQ(rewards_->granted.size(), 1u);
+  ASSERT_EQ(rewards_->granted[0].size(), 1u);
+  EXPECT_EQ(rewards_->granted[0][0].rewardType, contracts::RewardDataType::Coins);
+  EXPECT_FALSE(m().WaitTillRewardIsDistributed()) << "paid once";
+}
+
 TEST_F(StreakManagerTest, APendingFinalRewardKeepsTheNextEventFromBeingCreatedUntilItIsGranted) {
   StreakEventProgressData p;
   p.eventId = 1;
@@ -599,6 +625,30 @@ TEST_F(StreakManagerTest, APendingFinalRewardKeepsTheNextEventFromBeingCreatedUn
   m().StartProcess();
   EXPECT_EQ(P().eventId, 2);
   EXPECT_EQ(m().currentState(), StreakEventState::Running);
+}
+
+// The tutorial's pointer at the HUD icon comes once the streak runs and the
+// screen is free, and no more once the player has tapped the icon.
+TEST_F(StreakManagerTest, TheIconsIntroductionWaitsForAFreeScreenUntilTheIconIsTapped) {
+  m().StartProcess();
+  ASSERT_EQ(m().currentState(), StreakEventState::Running);
+  int raised = 0;
+  m().onStreakFTUE.Add(engine::Delegate<>([&raised] { ++raised; }));
+  screenBusy_ = true;
+  m().CheckForOnBoardings();
+  Step(120);
+  EXPECT_EQ(iconTutorials_, 0) << "a popup is in the way";
+  screenBusy_ = false;
+  Step(60);
+  EXPECT_EQ(iconTutorials_, 1);
+  EXPECT_EQ(raised, 1);
+
+  StreakEventProgressData p = P();
+  p.isTopOnFTUECompleted = true;
+  StreakProgress::SetProgress(p);
+  m().CheckForOnBoardings();
+  Step(60);
+  EXPECT_EQ(iconTutorials_, 1) << "tapped: never again";
 }
 
 TEST_F(StreakManagerTest, TheFullResetClearsTheProgressAndTheCopySoNoLaterLevelPutsItBack) {

@@ -44,12 +44,15 @@ void RaceEventIcon::OnEnable() {
   }
   if (auto* bubble = tooltip.get()) bubble->gameObject()->SetActive(false);
   ChckandEnableIndicators();
+  // The tutorial points at the icon the first time it can.
+  if (RaceManager* race = Manager()) race->CheckForOnBoardings();
 }
 
 void RaceEventIcon::OnDisable() {
   if (RaceManager* race = Manager()) {
     race->eventActiveTimer.Remove(engine::Delegate<int64_t>::Bind(this, &RaceEventIcon::OnEventTimerUpdate));
     race->updateIconIndicator.Remove(engine::Delegate<>::Bind(this, &RaceEventIcon::ChckandEnableIndicators));
+    race->StopOnBoardingCoroutine();
   }
   if (auto* bubble = tooltip.get()) bubble->gameObject()->SetActive(false);
 }

@@ -288,6 +288,8 @@ void RaceEventTrack::UpdateRacePosition() {
   if (!round || !At(round->participantData, trackId)) return;
   RaceEventParticipantData& racer = round->participantData[static_cast<size_t>(trackId)];
   EnableTrophy(racer.curPosition);
+  if (racer.curPosition <= 2 && racer.curPosition != racer.prevPosition)
+    if (engine::Animator* effect = trophyEffect.get()) effect->SetTrigger("TrophySwitch");
   racer.prevPosition = racer.curPosition;
   RaceManager::SetProgress(progress);
 }
@@ -333,6 +335,7 @@ engine::Routine RaceEventTrack::StartMovingTruck(int prevScore, int score, int r
   co_yield engine::WaitForSeconds(1.0f);
   // Past the finish the truck stands at it; the drive ends there.
   const float target = std::min(ShareOfTrack(score, requiredScore), 1.0f);
+  if (engine::Animator* truck = truckAnim.get()) truck->SetTrigger("Accelerate");
   for (float t = ShareOfTrack(prevScore, requiredScore); t <= target;) {
     PlaceAt(t);
     // A frame that took no time still moves the truck, so the drive ends.
@@ -340,6 +343,7 @@ engine::Routine RaceEventTrack::StartMovingTruck(int prevScore, int score, int r
     co_yield nullptr;
   }
   PlaceAt(target);
+  if (engine::Animator* truck = truckAnim.get()) truck->SetTrigger("Idle");
   truckCoroutine_ = {};
   if (trackId == 0) {
     holdsBack_ = false;
@@ -366,6 +370,8 @@ void RaceEventTrackHandler::OnEnable() {
   PopUpManager::set_IsRaceEventMainScreenEnableForUser(false);
   race->playerTruckAnimEnded.Add(engine::Delegate<>::Bind(this, &RaceEventTrackHandler::OnPlayerTruckAnimEnded));
   race->eventEnded.Add(engine::Delegate<>::Bind(this, &RaceEventTrackHandler::OnEventTimerEnded));
+  if (engine::Animator* screen = mainScreenAnimator.get())
+    screen->SetTrigger(IsNoProgressInRound() ? "Entry" : "Progress");
   for (auto& lane : raceEventTracks)
     if (RaceEventTrack* track = lane.get()) track->InitTrack();
 }

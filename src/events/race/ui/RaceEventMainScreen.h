@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -92,6 +93,10 @@ class RaceEventTrack : public engine::Behaviour {
   engine::Ref<engine::GameObject> trophyParent;
   engine::Ref<engine::ui::RectTransform> startPos;
   engine::Ref<engine::ui::RectTransform> finalPos;
+  // The truck's "Accelerate" and "Idle", and the trophy's "TrophySwitch"
+  // when the lane reaches a new place among the first three.
+  engine::Ref<engine::Animator> truckAnim;
+  engine::Ref<engine::Animator> trophyEffect;
   // The share of the track a truck covers in a second.
   float truckSpeed = 0.5f;
 
@@ -120,6 +125,9 @@ class RaceEventTrackHandler : public engine::Behaviour {
 
  public:
   std::vector<engine::Ref<RaceEventTrack>> raceEventTracks;
+  // "Entry" when the screen opens on a round nobody has scored in yet, else
+  // "Progress".
+  engine::Ref<engine::Animator> mainScreenAnimator;
   // The reward screen is due: the event's end waits for it.
   bool isWaitingForAnimation = false;
 

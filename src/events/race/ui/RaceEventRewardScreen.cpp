@@ -1,6 +1,7 @@
 #include "events/race/ui/RaceEventRewardScreen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/localisation/Localization.h"
@@ -12,8 +13,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
 #include "events/race/RaceManager.h"
 #include "events/race/ui/RaceEventRoundPopups.h"
+#include "services/store/trails/RewardTrails.h"
 
 namespace events::race::ui {
 
@@ -21,7 +24,9 @@ namespace {
 
 // How long the items take to fly off, and how far up.
 constexpr float kFlightSeconds = 0.6f;
-constexpr float kFlightRise = 420.0f;
+// A trail lands a second after it starts; the screen waits this much longer
+// before it closes on its own.
+constexpr float kTrailLanding = 1.0f;
 
 void Sfx(SoundState sfx) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(sfx, false);
@@ -103,6 +108,7 @@ engine::Routine RaceEventRewardScreen::InitRewardScreen() {
   const bool finalWin = race->IsFinalRound() && place == 0;
   co_yield engine::WaitForSeconds(1.0f);
   if (rewardScreenAnim) rewardScreenAnim->SetActive(true);
+  if (engine::Animator* presentation = rewardScreenAnimator.get()) presentation->SetTrigger("In");
   if (roundTxt) roundTxt->set_text(RoundLine(round->roundId, round->roundNameKey));
   if (rewardDescTxt) {
     std::string line = finalWin ? Localization::Get("raceFinalRewardTxt")
@@ -135,6 +141,7 @@ bool RaceEventRewardScreen::OnBack() {
 void RaceEventRewardScreen::OnClickPlayButton() {
   if (SoundManager* sound = SoundManager::instance()) sound->StopRaceRewardBGSound();
   Sfx(SoundState::SFX_RACE_DRUM_CRASH);
+  if (engine::Animator* presentation = rewardScreenAnimator.get()) presentation->SetTrigger("Open");
   ClaimReward();
 }
 
@@ -151,6 +158,12 @@ void RaceEventRewardScreen::ClaimReward() {
   // Written off before the grant inside; a round already paid pays nothing.
   race->ClaimRoundReward();
   CreateRewards(rewardId);
+  // The claim clip plays the celebration; without it playing, the screen does.
+  const engine::Animator* presentation = rewardScreenAnimator.get();
+  if (!presentation || !presentation->isActiveAndEnabled()) RaceEventReardAnimationEvent().PlayRewardClaimSFX();
+}
+
+void RaceEventReardAnimationEvent::PlayRewardClaimSFX() {
   Sfx(SoundState::SFX_RACE_FIRE_WORK);
   Sfx(SoundState::SFX_RACE_RACE_WIN);
   Sfx(SoundState::SFX_RACE_CROWRD_CHEER);
@@ -173,18 +186,19 @@ void RaceEventRewardScreen::CreateRewards(const std::string& rewardId) {
 }
 
 engine::Routine RaceEventRewardScreen::FlyItems() {
-  std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> from;
-  for (auto& item : lstReward)
-    if (auto* rect = item ? engine::ui::RectTransform::Of(item.get()) : nullptr)
-      from.emplace_back(rect, rect->anchoredPosition());
-  for (float t = 0; t < kFlightSeconds;) {
-    t += std::max(engine::Time::deltaTime(), 1.0f / 240.0f);
-    const float k = std::min(t / kFlightSeconds, 1.0f);
-    for (auto& [rect, at] : from) rect->set_anchoredPosition({at.x, at.y + k * kFlightRise});
-    co_yield nullptr;
+  // Each item's icons fly to the HUD's counter; the first to land closes the
+  // screen. A scene whose HUD takes no trail closes it after the flight's time.
+  const engine::Ref<RaceEventRewardScreen> self = this;
+  for (auto& item : lstReward) {
+    RaceEventReward* reward = item.get();
+    const std::optional<engine::Rect> from = reward ? engine::ui::ScreenRectOf(reward->gameObject()) : std::nullopt;
+    if (!from) continue;
+    store::trails::Handler().PlayAnimation(reward->rewardType.rewardType, *from, [self] {
+      if (RaceEventRewardScreen* screen = self.get()) screen->OnBack();
+    });
   }
+  co_yield engine::WaitForSecondsRealtime(kFlightSeconds + kTrailLanding);
   flight_ = {};
-  // Arrived: the closing tap.
   OnBack();
 }
 

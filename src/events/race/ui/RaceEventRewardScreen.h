@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/Rewards.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
@@ -36,6 +37,15 @@ class RaceEventReward : public engine::Behaviour {
   void EnableIconBasedOnType(contracts::RewardDataType type);
 };
 
+// On the presentation's animated object: the claim clip's sounds.
+class RaceEventReardAnimationEvent : public engine::Behaviour {
+  TRV_COMPONENT(RaceEventReardAnimationEvent, "Corvane.Tarvello.RaceEvent.RaceEventReardAnimationEvent")
+
+ public:
+  // Fireworks, the win and the crowd's cheer (an animation event).
+  void PlayRewardClaimSFX();
+};
+
 class RaceEventRewardScreen : public RaceEventView {
   TRV_COMPONENT(RaceEventRewardScreen, "Corvane.Tarvello.RaceEvent.RaceEventRewardScreen")
 
@@ -46,6 +56,8 @@ class RaceEventRewardScreen : public RaceEventView {
   engine::Ref<UiLocalize> claimLabel;
   // The presentation, shown a second after the screen opens.
   engine::Ref<engine::GameObject> rewardScreenAnim;
+  // The presentation's "In" when it shows and "Open" at the claim.
+  engine::Ref<engine::Animator> rewardScreenAnimator;
   // First, second and third place.
   std::vector<engine::Ref<engine::GameObject>> trophies;
   engine::Ref<engine::ui::Text> roundTxt;

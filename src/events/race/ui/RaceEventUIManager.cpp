@@ -6,8 +6,10 @@
 #include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventIcon.h"
+#include "events/race/ui/RaceEventRewardScreen.h"
 
 namespace events::race::ui {
 
@@ -98,6 +100,9 @@ RaceEventUIManager& RaceEventUIManager::Instance() {
 
 void RaceEventUIManager::InstallForRun() {
   RaceViewsPort::Install([]() -> RaceViewsPort* { return &Instance(); });
+  // The round reward's claim clip calls its sounds by name.
+  engine::MethodRegistry::Register<RaceEventReardAnimationEvent>("PlayRewardClaimSFX",
+                                                                 &RaceEventReardAnimationEvent::PlayRewardClaimSFX);
 }
 
 }  // namespace events::race::ui

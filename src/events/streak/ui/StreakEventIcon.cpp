@@ -45,6 +45,8 @@ void StreakEventIcon::OnEnable() {
   }
   if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
   UpdateStreakMileStoneNumber();
+  // The tutorial points at the icon the first time it can.
+  if (StreakService* service = Service()) service->manager().CheckForOnBoardings();
   CheckAndEnableEventIcon();
 }
 
@@ -54,6 +56,7 @@ void StreakEventIcon::OnDisable() {
     manager.eventTimer.Remove(engine::Delegate<int64_t>::Bind(this, &StreakEventIcon::OnEventTimerUpdate));
     manager.checkStreakStatus.Remove(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
     manager.updateMileStoneNum.Remove(engine::Delegate<>::Bind(this, &StreakEventIcon::UpdateStreakMileStoneNumber));
+    manager.StopOnBoardingCoroutine();
   }
   if (StreakEventTooltip* tooltip = streakEventTooltip.get()) tooltip->gameObject()->SetActive(false);
 }

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
 #include "contracts/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "events/streak/StreakManager.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventUiManager.h"
@@ -28,6 +30,10 @@ constexpr float kDropReportTimeout = 3.0f;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* o = go.get()) o->SetActive(on);
+}
+
+void PlayTapSound() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
 }
 
 }  // namespace
@@ -148,13 +154,21 @@ void StreakEventZuzeAnimationHandler::PlayDropAnimationWithPlates(PlatesCount pl
   ShowStack(static_cast<int>(plates), true);
   prevPlatesCount = plates;
   if (dropRoutine_) StopCoroutine(dropRoutine_);
-  dropRoutine_ = isActiveAndEnabled() ? StartCoroutine(DropEnds()) : engine::Coroutine{};
+  dropRoutine_ = {};
+  // An animated drop reports through its clip's event.
+  const engine::Animator* animator = zuzeAnimator.get();
+  if ((!animator || !animator->runtimeAnimatorController()) && isActiveAndEnabled())
+    dropRoutine_ = StartCoroutine(DropEnds());
+}
+
+void StreakEventZuzeAnimationHandler::OnPlateDropAnimationCompeted() {
+  if (StreakEventSlider* slider = streakEventSlider.get()) slider->OnReachLostAnimation();
 }
 
 engine::Routine StreakEventZuzeAnimationHandler::DropEnds() {
   co_yield engine::WaitForSecondsRealtime(dropSeconds);
   dropRoutine_ = {};
-  if (StreakEventSlider* slider = streakEventSlider.get()) slider->OnReachLostAnimation();
+  OnPlateDropAnimationCompeted();
 }
 
 // --- The ladder ---
@@ -174,8 +188,26 @@ float StreakEventSlider::ViewWidth() const {
   return view ? view->sizeDelta().x : stepSpacing * static_cast<float>(StepCount());
 }
 
+void StreakEventSlider::OnEnable() {
+  // Listeners added by code are added once: those of an earlier opening go first.
+  if (engine::ui::Button* left = btnProgressLeft.get()) {
+    const auto tap = engine::Delegate<>::Bind(this, &StreakEventSlider::OnLeftArrowButtonTap);
+    left->onClick.RemoveListener(tap);
+    left->onClick.AddListener(tap);
+  }
+  if (engine::ui::Button* right = btnProgressRight.get()) {
+    const auto tap = engine::Delegate<>::Bind(this, &StreakEventSlider::OnRightArrowButtonTap);
+    right->onClick.RemoveListener(tap);
+    right->onClick.AddListener(tap);
+  }
+}
+
+void StreakEventSlider::OnLeftArrowButtonTap() { PlayTapSound(); }
+void StreakEventSlider::OnRightArrowButtonTap() { PlayTapSound(); }
+
 void StreakEventSlider::OnDisable() {
   StopReplay();
+  StopAutoScroll();
   if (initRoutine_) StopCoroutine(initRoutine_);
   initRoutine_ = {};
   // A replay cut short must not leave the back key blocked.
@@ -267,6 +299,7 @@ void StreakEventSlider::SetScrolling(bool on) {
 void StreakEventSlider::SetLocked(bool on) {
   if (locked_ == on) return;
   locked_ = on;
+  if (on) StopAutoScroll();
   MenuSystem::isBackDisabled = on;
   SetScrolling(!on);
   for (const auto& go : lstGameobjectsToDisable) SetActive(go, !on);
@@ -306,9 +339,73 @@ void StreakEventSlider::GoToMileStone(int milestone, float time) {
   ScrollTo(CentredOffset(index, n, stepSpacing, ViewWidth()), time);
 }
 
+void StreakEventSlider::SetSliderForDisplayGoals() {
+  StopReplay();
+  StopAutoScroll();
+  if (initRoutine_) StopCoroutine(initRoutine_);
+  initRoutine_ = isActiveAndEnabled() ? StartCoroutine(DisplayGoals()) : engine::Coroutine{};
+}
+
+engine::Routine StreakEventSlider::DisplayGoals() {
+  // The streak as it was when the goals showed: the level's own loss is
+  // written while the ladder is still in view.
+  const int m = StreakProgress::Progress().milestoneNum;
+  InitSlider();
+  co_yield nullptr;
+  initRoutine_ = {};
+  GoToMileStone(m, 0);
+  SetCompletedMilestones(m);
+}
+
+void StreakEventSlider::OnLeftArrowHeld() { StartAutoScroll(true); }
+void StreakEventSlider::OnRightArrowHeld() { StartAutoScroll(false); }
+
+void StreakEventSlider::StopAutoScrollLeft() {
+  if (autoScrollTowards_ < 0) StopAutoScroll();
+}
+
+void StreakEventSlider::StopAutoScrollRight() {
+  if (autoScrollTowards_ > 0) StopAutoScroll();
+}
+
+void StreakEventSlider::StopAutoScroll() {
+  if (autoScrollRoutine_) StopCoroutine(autoScrollRoutine_);
+  autoScrollRoutine_ = {};
+  autoScrollTowards_ = 0;
+}
+
+void StreakEventSlider::StartAutoScroll(bool left) {
+  const int n = StepCount();
+  if (!useAutoScroll || n == 0 || locked_ || !isActiveAndEnabled()) return;
+  StopAutoScroll();
+  if (scrollRoutine_) StopCoroutine(scrollRoutine_);
+  scrollRoutine_ = {};
+  SetScrolling(true);
+  const float target =
+      left ? LeftEdgeOffset(0, n, stepSpacing, ViewWidth()) : RightEdgeOffset(n - 1, n, stepSpacing, ViewWidth());
+  autoScrollTowards_ = left ? -1 : 1;
+  autoScrollRoutine_ = StartCoroutine(AutoScroll(left ? 0 : n - 1, target));
+}
+
+engine::Routine StreakEventSlider::AutoScroll(int towards, float target) {
+  while (!FullyVisible(towards, offset(), stepSpacing, ViewWidth())) {
+    engine::ui::RectTransform* content = cointainer.get();
+    if (!content) break;
+    const float at = content->anchoredPosition().x;
+    const float most = autoScrollSpeed * engine::Time::unscaledDeltaTime();
+    content->set_anchoredPosition({at + std::clamp(target - at, -most, most), content->anchoredPosition().y});
+    if (content->anchoredPosition().x == target) break;
+    co_yield nullptr;
+  }
+  autoScrollRoutine_ = {};
+  autoScrollTowards_ = 0;
+  CheckAndEnableArrows();
+}
+
 void StreakEventSlider::OnProgressLeftArrowButtonTap() {
   const int n = StepCount();
-  if (n == 0 || scrollRoutine_ || locked_) return;
+  // A held arrow scrolls through StreakEventLadderArrow instead.
+  if (useAutoScroll || n == 0 || scrollRoutine_ || locked_) return;
   int first = -1;
   for (int i = 0; i < n && first < 0; ++i)
     if (FullyVisible(i, offset(), stepSpacing, ViewWidth())) first = i;
@@ -318,7 +415,7 @@ void StreakEventSlider::OnProgressLeftArrowButtonTap() {
 
 void StreakEventSlider::OnProgressRightArrowButtonTap() {
   const int n = StepCount();
-  if (n == 0 || scrollRoutine_ || locked_) return;
+  if (useAutoScroll || n == 0 || scrollRoutine_ || locked_) return;
   int last = -1;
   for (int i = n - 1; i >= 0 && last < 0; --i)
     if (FullyVisible(i, offset(), stepSpacing, ViewWidth())) last = i;
@@ -492,6 +589,70 @@ void StreakEventSlider::OnReachLostAnimation() {
   replayRoutine_ = {};
   SetLocked(false);
   StreakEventUiManager::Instance().ShowPopup(K::LostStreakEvent, nullptr);
+}
+
+// --- The arrows held ---
+
+void StreakEventLadderArrow::OnPointerDown(engine::ui::PointerEventData&) {
+  StreakEventSlider* ladder = slider.get();
+  if (!ladder || !ladder->useAutoScroll) return;
+  held_ = true;
+  if (left)
+    ladder->OnLeftArrowHeld();
+  else
+    ladder->OnRightArrowHeld();
+}
+
+void StreakEventLadderArrow::OnPointerUp(engine::ui::PointerEventData&) { Release(); }
+void StreakEventLadderArrow::OnPointerExit(engine::ui::PointerEventData&) { Release(); }
+void StreakEventLadderArrow::OnDisable() { Release(); }
+
+void StreakEventLadderArrow::Release() {
+  if (!std::exchange(held_, false)) return;
+  if (StreakEventSlider* ladder = slider.get()) {
+    if (left)
+      ladder->StopAutoScrollLeft();
+    else
+      ladder->StopAutoScrollRight();
+  }
+}
+
+// --- The goal screen's ladder ---
+
+void StreakEventMilestoneUIHandler::OnEnable() {
+  if (StreakManager* manager = ServingManager())
+    manager->goalLadder.Add(
+        engine::Delegate<bool>::Bind(this, &StreakEventMilestoneUIHandler::OnDisplayProgressOnLevelGoal));
+  if (!progressSlider) MakeSlider();
+}
+
+void StreakEventMilestoneUIHandler::OnDisable() {
+  if (StreakManager* manager = ServingManager())
+    manager->goalLadder.Remove(
+        engine::Delegate<bool>::Bind(this, &StreakEventMilestoneUIHandler::OnDisplayProgressOnLevelGoal));
+  if (StreakEventSlider* slider = progressSlider.get()) slider->gameObject()->SetActive(false);
+}
+
+void StreakEventMilestoneUIHandler::MakeSlider() {
+  engine::GameObject* made = StreakEventUiManager::Instance().MakeGoalsLadder(transform());
+  StreakEventSlider* slider = made ? made->GetComponentInChildren<StreakEventSlider>(true) : nullptr;
+  if (made && !slider) {
+    engine::Log::Error("[Streak Event] the goal screen's ladder has no ladder in it");
+    engine::Destroy(made);
+  }
+  progressSlider = slider;
+}
+
+void StreakEventMilestoneUIHandler::OnDisplayProgressOnLevelGoal(bool show) {
+  if (!progressSlider && show) MakeSlider();
+  StreakEventSlider* slider = progressSlider.get();
+  if (!slider) return;
+  if (!show) {
+    slider->gameObject()->SetActive(false);
+    return;
+  }
+  slider->gameObject()->SetActive(true);
+  slider->SetSliderForDisplayGoals();
 }
 
 }  // namespace events::streak::ui

@@ -24,6 +24,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -98,7 +99,7 @@ class StreakEventZuzeAnimationHandler : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> plateStacks;
   engine::Ref<engine::GameObject> droppedPlates;
   engine::Ref<StreakEventSlider> streakEventSlider;
-  // How long the drop lasts before it reports its end (real seconds).
+  // How long a drop without an animator lasts before it reports its end (real seconds).
   float dropSeconds = 0.8f;
   PlatesCount prevPlatesCount = PlatesCount::None;
 
@@ -109,6 +110,9 @@ class StreakEventZuzeAnimationHandler : public engine::Behaviour {
   void PlayIdleAnimationWithPlates(PlatesCount plates);
   void PlayDropAnimationWithPlates(PlatesCount plates);
   PlatesCount GetPlatesCount(int stepNumber) const;
+  // The drop clip's end (an animation event); without an animator the drop
+  // reports after dropSeconds.
+  void OnPlateDropAnimationCompeted();
   // The trigger set last ("Idle_Plate4", "Drop_Plate2", ...).
   const std::string& lastTrigger() const { return lastTrigger_; }
 
@@ -133,6 +137,11 @@ class StreakEventSlider : public engine::Behaviour {
   float stepSpacing = 110.0f;
   // One arrow step's scroll (seconds).
   float scrollSpeed = 0.3f;
+  // A held arrow scrolls on towards the ladder's end at this speed (layout
+  // units per second) until it is let go; the arrows take one step per tap
+  // when it is off.
+  float autoScrollSpeed = 600.0f;
+  bool useAutoScroll = false;
   // Full bars per second.
   float sliderSpeed = 5.0f;
   engine::Ref<StreakEventZuzeAnimationHandler> zuzeAnimHandler;
@@ -141,14 +150,27 @@ class StreakEventSlider : public engine::Behaviour {
   engine::Ref<engine::ui::Button> btnProgressRight;
   std::vector<engine::Ref<StreakEventSliderLevel>> sliderList;
 
+  void OnEnable() override;
   void OnDisable() override;
 
   // The main screen's entry: builds or refills the steps, then replays.
   void SetSlider();
   void GoToMileStone(int milestone, float time);
   void SetCompletedMilestones(int milestonesCompleted);
+  // The goal screen's ladder: the streak as it stands, without a replay.
+  void SetSliderForDisplayGoals();
+  // A tap on an arrow (one step; nothing while held-arrow scrolling is on).
   void OnProgressLeftArrowButtonTap();
   void OnProgressRightArrowButtonTap();
+  // An arrow pressed and let go, while held-arrow scrolling is on.
+  void OnLeftArrowHeld();
+  void OnRightArrowHeld();
+  void StopAutoScrollLeft();
+  void StopAutoScrollRight();
+  // The arrows' tap sound, however they scroll.
+  void OnLeftArrowButtonTap();
+  void OnRightArrowButtonTap();
+  bool autoScrolling() const { return static_cast<bool>(autoScrollRoutine_); }
 
   // The ends of the replays.
   void OnWinAnimationReached();
@@ -165,6 +187,10 @@ class StreakEventSlider : public engine::Behaviour {
 
  private:
   engine::Routine Init();
+  engine::Routine DisplayGoals();
+  void StartAutoScroll(bool left);
+  void StopAutoScroll();
+  engine::Routine AutoScroll(int towards, float target);
   void InitSlider();
   void CheckAndPlayAnimation();
   void CheckAndEnableArrows();
@@ -187,6 +213,49 @@ class StreakEventSlider : public engine::Behaviour {
   engine::Coroutine initRoutine_;
   engine::Coroutine replayRoutine_;
   engine::Coroutine scrollRoutine_;
+  engine::Coroutine autoScrollRoutine_;
+  // The held arrow's direction: -1 left, 1 right, 0 none.
+  int autoScrollTowards_ = 0;
+};
+
+// On each ladder arrow: a press starts the held-arrow scroll and letting go
+// (or the pointer leaving the arrow) stops it, while the ladder uses it.
+class StreakEventLadderArrow : public engine::Behaviour,
+                               public engine::ui::IPointerDownHandler,
+                               public engine::ui::IPointerUpHandler,
+                               public engine::ui::IPointerExitHandler {
+  TRV_COMPONENT(StreakEventLadderArrow, "Corvane.Tarvello.StreakEvent.StreakEventLadderArrow")
+
+ public:
+  engine::Ref<StreakEventSlider> slider;
+  bool left = false;
+
+  void OnPointerDown(engine::ui::PointerEventData& eventData) override;
+  void OnPointerUp(engine::ui::PointerEventData& eventData) override;
+  void OnPointerExit(engine::ui::PointerEventData& eventData) override;
+  void OnDisable() override;
+
+ private:
+  void Release();
+  bool held_ = false;
+};
+
+// On the level's goal screen: the streak's ladder as it stands, shown with
+// the goals of a level that counts for the streak and hidden when the level
+// starts counting as a loss (the level end puts the streak back). The ladder
+// comes from the streak's bundle, made the first time it is needed.
+class StreakEventMilestoneUIHandler : public engine::Behaviour {
+  TRV_COMPONENT(StreakEventMilestoneUIHandler, "Corvane.Tarvello.StreakEvent.StreakEventMilestoneUIHandler")
+
+ public:
+  engine::Ref<StreakEventSlider> progressSlider;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDisplayProgressOnLevelGoal(bool show);
+
+ private:
+  void MakeSlider();
 };
 
 }  // namespace events::streak::ui

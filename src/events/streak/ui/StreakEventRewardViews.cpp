@@ -1,6 +1,7 @@
 #include "events/streak/ui/StreakEventRewardViews.h"
 
 #include "contracts/Contract.h"
+#include "contracts/Partners.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,8 +64,11 @@ bool StreakEventMileStoneCompleteRewardView::SetData(const StreakEventMilestoneD
   }
   for (const auto& tile : lstRewardobj)
     if (StreakEventRewardView* view = tile.get()) view->gameObject()->SetActive(false);
+  // The partner's currency shows only while the partner side is on.
+  const bool partnerOff = contracts::Get<contracts::Partners>().IsKillSwitchEnabled();
   std::vector<StreakEventRewardView*> shown;
   for (const contracts::RewardsData& reward : rewards) {
+    if (partnerOff && reward.rewardType == RewardDataType::KCash) continue;
     StreakEventRewardView* tile = TakeTile();
     if (!tile) break;
     tile->gameObject()->SetActive(true);

@@ -8,7 +8,9 @@
 // rewards after one of one shows three tiles, and the extra tiles of a longer
 // earlier step stay hidden in the pool. A step whose reward id names nothing
 // leaves the tiles as they were (with an error in the log), so a bad table row
-// never blanks a popup the player is looking at.
+// never blanks a popup the player is looking at. The partner's currency has
+// no tile while the partner side is switched off; its step still counts as
+// rewarded.
 
 #include <string>
 #include <vector>

@@ -7,9 +7,11 @@
 #include "contracts/Contract.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
+#include "engine/core/MethodRegistry.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
 #include "events/streak/ui/StreakEventIcon.h"
+#include "events/streak/ui/StreakEventLadder.h"
 
 namespace events::streak::ui {
 
@@ -73,6 +75,15 @@ engine::GameObject* StreakEventUiManager::MakeCopy(K popup, const std::string& n
   return engine::Instantiate(shape);
 }
 
+engine::GameObject* StreakEventUiManager::MakeGoalsLadder(engine::Transform* parent) {
+  if (!TemplatesAvailable(K::MilestoneOnGoals)) return nullptr;
+  engine::GameObject* made = MakeCopy(K::MilestoneOnGoals, std::string(GetPrefabName(K::MilestoneOnGoals)));
+  if (!made) return nullptr;
+  made->transform()->SetParent(parent, false);
+  made->SetActive(false);
+  return made;
+}
+
 void StreakEventUiManager::ShowPopup(K popup, std::function<void()> onDone) {
   if (ShowMade(popup, onDone) || popup != K::mainScreen) return;
   // A lost streak with no screen to show it on counts as shown, so the retry
@@ -99,6 +110,9 @@ StreakEventUiManager& StreakEventUiManager::Instance() {
 
 void StreakEventUiManager::InstallForRun() {
   StreakViewsPort::Install([]() -> StreakViewsPort* { return &Instance(); });
+  // The character's drop clip reports its end by name.
+  engine::MethodRegistry::Register<StreakEventZuzeAnimationHandler>(
+      "OnPlateDropAnimationCompeted", &StreakEventZuzeAnimationHandler::OnPlateDropAnimationCompeted);
 }
 
 bool PutTheLossAside() {

@@ -58,6 +58,10 @@ class StreakEventUiManager final : public StreakViewsPort,
   // The scene's HUD icon handler, when there is one.
   void RefreshIconState() override;
 
+  // A hidden copy of the goal screen's ladder under `parent`; none while the
+  // streak's templates are not there.
+  engine::GameObject* MakeGoalsLadder(engine::Transform* parent);
+
   // The run's manager, made on first use.
   static StreakEventUiManager& Instance();
   // Installs the run's manager as the serving object's popups.

@@ -93,6 +93,10 @@ class RaceScreensTest : public RaceTest {
     RaceEventView* view = Ui().GetPopUp(kind);
     return view && view->IsGameobjectActive();
   }
+  // What an animator plays now.
+  static engine::AnimatorStateInfo StateOf(const engine::Ref<engine::Animator>& animator) {
+    return animator ? animator->GetCurrentAnimatorStateInfo(0) : engine::AnimatorStateInfo{};
+  }
   void Step(float seconds) {
     for (float t = 0; t < seconds; t += 1.0f / 30) engine().Step(1.0f / 30);
   }
@@ -349,6 +353,27 @@ TEST_F(RaceScreensTest, TheTrackPlacesEachTruckByItsFuelWithItsNameCounterAndTro
   }
   EXPECT_FALSE(MenuSystem::isBackDisabled) << "no truck drove";
   EXPECT_FALSE(Open(K::rewardScreen)) << "the player has not finished";
+
+  // The screen's and the trophies' animations: a round with fuel plays
+  // "Progress"; a lane new in the first three makes its trophy jump.
+  Step(0.05f);
+  EXPECT_TRUE(StateOf(handler->mainScreenAnimator).IsName("Progress"));
+  const struct {
+    int lane;
+    bool jumps;
+  } trophies[] = {{0, true}, {1, false}, {2, false}, {4, true}};
+  for (const auto& row : trophies)
+    EXPECT_EQ(StateOf(handler->raceEventTracks[static_cast<size_t>(row.lane)]->trophyEffect).IsName("TrophySwitch"),
+              row.jumps)
+        << "lane " << row.lane;
+}
+
+TEST_F(RaceScreensTest, TheMainScreenOfARoundNobodyHasScoredInPlaysItsEntry) {
+  RoundWithFuel({0, 0, 0, 0, 0});
+  race_->ShowPopup(K::mainScreen, nullptr);
+  auto* handler = Ui().GetPopUp(K::mainScreen)->gameObject()->GetComponent<RaceEventTrackHandler>();
+  Step(0.05f);
+  EXPECT_TRUE(StateOf(handler->mainScreenAnimator).IsName("Entry"));
 }
 
 TEST_F(RaceScreensTest, APlayerTruckThatGainedDrivesThereHoldingTheBackKeyAndAWinThenOpensTheReward) {
@@ -366,8 +391,11 @@ TEST_F(RaceScreensTest, APlayerTruckThatGainedDrivesThereHoldingTheBackKeyAndAWi
   Ui().GetPopUpAs<RaceEventMainScreen>(K::mainScreen)->OnClickCloseButton();
   EXPECT_TRUE(Open(K::mainScreen)) << "the screen's buttons wait for the truck";
   EXPECT_EQ(P().GetCurrentRound()->participantData[0].prevScore, 10) << "the drive is shown once";
+  Step(1.1f);
+  EXPECT_TRUE(StateOf(lane->truckAnim).IsName("Accelerate")) << "the truck drives";
 
   Step(4.0f);
+  EXPECT_FALSE(StateOf(lane->truckAnim).IsName("Accelerate")) << "and stops";
   EXPECT_NEAR(lane->truckObj->anchoredPosition().x, finish, 0.01f);
   EXPECT_FALSE(MenuSystem::isBackDisabled);
   EXPECT_TRUE(Open(K::rewardScreen)) << "first place opens the round's reward";
@@ -446,8 +474,11 @@ TEST_F(RaceScreensTest, TheRewardScreensThreeTapsClaimThePlacesRewardOnceCollect
   EXPECT_EQ(Text(reward->roundTxt), "Round 1: City Sprint");
   EXPECT_EQ(Text(reward->rewardDescTxt), "You finished in place 2 in City Sprint!");
   EXPECT_TRUE(Shown(reward->trophies[1])) << "the second place's trophy";
+  EXPECT_TRUE(StateOf(reward->rewardScreenAnimator).IsName("In")) << "the presentation comes in";
 
   EXPECT_TRUE(reward->OnBack()) << "claim";
+  Step(0.05f);
+  EXPECT_TRUE(StateOf(reward->rewardScreenAnimator).IsName("Open"));
   ASSERT_EQ(rewards_->granted.size(), 1u);
   EXPECT_EQ(rewards_->granted[0][0].rewardValue, 500) << "the second place's reward";
   EXPECT_TRUE(rewards_->claimedWhenGranted[0]) << "written off before it is paid";
@@ -460,7 +491,8 @@ TEST_F(RaceScreensTest, TheRewardScreensThreeTapsClaimThePlacesRewardOnceCollect
 
   EXPECT_TRUE(reward->OnBack()) << "collect";
   EXPECT_TRUE(Open(K::rewardScreen)) << "the items fly first";
-  Step(1.0f);
+  // This scene's HUD takes no trail: the flight's time closes the screen.
+  Step(2.0f);
   EXPECT_FALSE(Open(K::rewardScreen)) << "their arrival closes the screen";
   EXPECT_FALSE(Open(K::mainScreen)) << "and the main screen under it";
   EXPECT_EQ(rewards_->granted.size(), 1u) << "paid once";

@@ -17,6 +17,7 @@
 #include "app/popups/PopUp.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/Contract.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "events/race/RaceService.h"
 #include "events/race/RaceTestFixture.h"
@@ -150,6 +151,10 @@ TEST_F(RaceEventUiTest, TheAnnouncementStartsTheRoundNamesItAndLeadsToTheMainScr
   EXPECT_FALSE(PopUpManager::IsRaceEventAnnouncementEnableForUser()) << "it clears its own flag";
 
   shown->OnClickContinueButton();
+  EXPECT_TRUE(MenuSystem::isBackDisabled) << "its exit plays first, and nothing else acts meanwhile";
+  EXPECT_FALSE(race_->OnBack());
+  Step(30);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
   EXPECT_FALSE(shown->IsGameobjectActive());
   ASSERT_NE(race_->mainScreen(), nullptr);
   EXPECT_TRUE(race_->mainScreen()->activeSelf()) << "a closed announcement leads to the main screen";
@@ -183,6 +188,7 @@ TEST_F(RaceEventUiTest, TheLostPopupNamesTheLostRoundWhileTheRaceStartsOverAndHa
   EXPECT_FALSE(PopUpManager::IsRaceEventLostEnableForUser());
 
   lost->OnClickContinueButton();
+  Step(30);
   EXPECT_FALSE(lost->IsGameobjectActive());
   EXPECT_TRUE(PopUpManager::IsRaceEventMainScreenEnableForUser()) << "the restarted race's main screen is due";
 }
@@ -204,7 +210,42 @@ TEST_F(RaceEventUiTest, TheEventOverPopupMarksTheEndShownAndCountsDownFromZero) 
   EXPECT_EQ(Text(over->timerTxt), Localization::ArabicFix("السباق التالي 00h:00m:00s", false));
 
   EXPECT_TRUE(race_->OnBack());
+  Step(30);
   EXPECT_FALSE(over->IsGameobjectActive());
+}
+
+// A popup whose scene went mid-exit, or whose exit never ends, would leave
+// the back key blocked on every screen after it.
+TEST_F(RaceEventUiTest, APopupGoneMidExitOrWhoseExitNeverEndsStillFreesTheBackKey) {
+  Race().StartProcess();
+  race_->ShowPopup(K::eventOverScreen, nullptr);
+  auto* over = Ui().GetPopUpAs<RaceEventEndScreen>(K::eventOverScreen);
+  ASSERT_NE(over, nullptr);
+  ASSERT_TRUE(race_->OnBack());
+  ASSERT_TRUE(MenuSystem::isBackDisabled);
+  engine::Destroy(over->gameObject());
+  Step(3);
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+
+  race_->ShowPopup(K::eventOverScreen, nullptr);
+  over = Ui().GetPopUpAs<RaceEventEndScreen>(K::eventOverScreen);
+  ASSERT_NE(over, nullptr);
+  // A template whose animator has no exit clip.
+  auto noExit = std::make_shared<engine::AnimatorController>();
+  engine::AnimatorControllerLayer layer;
+  engine::AnimatorState shown;
+  shown.name = "Shown";
+  shown.clip.loop = true;
+  layer.states.push_back(shown);
+  noExit->layers.push_back(layer);
+  over->popupAnimator->set_runtimeAnimatorController(noExit);
+  ASSERT_TRUE(race_->OnBack());
+  Step(60);
+  EXPECT_TRUE(over->IsGameobjectActive()) << "the exit is waited for";
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  Step(120);
+  EXPECT_FALSE(over->IsGameobjectActive()) << "but not for ever";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Partners.h"
 #include "contracts/Rewards.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
@@ -66,6 +67,9 @@ struct Rewards : contracts::Rewards {
 
 // The partner's back end: each claim waits for the test to answer it.
 struct Partners : contracts::Partners {
+  // The partner side is on unless a test switches it off.
+  bool killSwitch = false;
+  bool IsKillSwitchEnabled() override { return killSwitch; }
   std::vector<std::function<void(contracts::PartnerRewardAnswer)>> calls;
   void ClaimRewardEvent(const std::string&, std::function<void(contracts::PartnerRewardAnswer)> a) override {
     calls.push_back(std::move(a));
@@ -198,6 +202,11 @@ TEST_F(StreakEventScreensTest, AWinToARewardedStepFillsItWithTheBackKeyBlockedTh
   EXPECT_TRUE(ladder->Step(2)->drawn().tick) << "the step before is passed";
   EXPECT_TRUE(ladder->Step(3)->drawn().yellowCircle) << "the rewarded step is the current one";
   EXPECT_FALSE(ladder->Step(4)->drawn().greenCircle);
+  auto playing = [](const engine::Ref<engine::Animator>& a, const char* state) {
+    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+  };
+  EXPECT_TRUE(playing(ladder->Step(3)->buttonAnimator, "CircleCurrentMilestone")) << "its ring pulses";
+  EXPECT_TRUE(playing(ladder->zuzeAnimHandler->zuzeAnimator, "Idle_Plate4")) << "the character holds four plates";
   const StreakEventProgressData progress = StreakProgress::Progress();
   EXPECT_EQ(progress.prevMilestoneNum, 3);
   EXPECT_EQ(progress.streakStatus, StreakStatus::None) << "reopened, the ladder stands still";
@@ -217,6 +226,8 @@ TEST_F(StreakEventScreensTest, ALossEmptiesTheStepsInRedAndTheLostPopupWaitsForT
   StreakEventZuzeAnimationHandler* zuze = ladder->zuzeAnimHandler.get();
   ASSERT_NE(zuze, nullptr);
   ASSERT_TRUE(StepUntil([&] { return zuze->lastTrigger() == "Drop_Plate6"; }));
+  Step(1);
+  EXPECT_TRUE(zuze->zuzeAnimator->GetCurrentAnimatorStateInfo(0).IsName("Drop_Plate6")) << "the plates fall";
   EXPECT_FALSE(Ui().IsOpen(K::LostStreakEvent)) << "not before the plates are down";
   EXPECT_TRUE(MenuSystem::isBackDisabled);
   ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(K::LostStreakEvent); }));
@@ -250,9 +261,18 @@ TEST_F(StreakEventScreensTest, TheStandingLadderTicksTheWinsRingsTheNextStepAndS
   EXPECT_TRUE(bubble(9));
   EXPECT_FALSE(bubble(6)) << "no reward, no bubble";
   EXPECT_EQ(ladder->Step(9)->milestoneReward->rewards->ShownTiles(), 2) << "the partner's part shows too";
+  // With the partner side switched off its currency has no tile; the step stays rewarded.
+  partners_->killSwitch = true;
+  screen->gameObject()->SetActive(false);
+  OpenTheMainScreen();
+  Step(3);
+  EXPECT_EQ(ladder->Step(9)->milestoneReward->rewards->ShownTiles(), 1) << "only the coins";
+  EXPECT_TRUE(bubble(9));
+  partners_->killSwitch = false;
   // The view is centred on the current step, within the ladder's ends.
   EXPECT_LE(ladder->offset(), 0.0f);
-  // The arrows move one step and stop at the ends.
+  // Tapped (the held-arrow scroll off), the arrows move one step and stop at the ends.
+  ladder->useAutoScroll = false;
   for (int i = 0; i < 12; ++i) {
     ladder->OnProgressRightArrowButtonTap();
     Step(30);
@@ -266,6 +286,91 @@ TEST_F(StreakEventScreensTest, TheStandingLadderTicksTheWinsRingsTheNextStepAndS
     Step(30);
   }
   EXPECT_FLOAT_EQ(ladder->offset(), 0.0f);
+}
+
+TEST_F(StreakEventScreensTest, AHeldArrowRunsAlongTheLadderUntilLetGoOrAtItsEnd) {
+  SaveStreak(0, 0, StreakStatus::None);
+  StreakEventMainScreen* screen = OpenTheMainScreen();
+  StreakEventSlider* ladder = screen->streakEventSlider.get();
+  Step(3);
+  ASSERT_TRUE(ladder->useAutoScroll) << "the main screen's arrows run while held";
+  auto arrow = [&](engine::ui::Button* button) { return button->GetComponent<StreakEventLadderArrow>(); };
+  StreakEventLadderArrow* right = arrow(ladder->btnProgressRight.get());
+  StreakEventLadderArrow* left = arrow(ladder->btnProgressLeft.get());
+  ASSERT_TRUE(right && left);
+  engine::ui::PointerEventData press;
+  ASSERT_FLOAT_EQ(ladder->offset(), 0.0f);
+
+  ladder->OnProgressRightArrowButtonTap();
+  Step(5);
+  EXPECT_FLOAT_EQ(ladder->offset(), 0.0f) << "a tap alone does not scroll a held-arrow ladder";
+
+  right->OnPointerDown(press);
+  Step(5);
+  const float letGo = ladder->offset();
+  EXPECT_LT(letGo, 0.0f);
+  right->OnPointerUp(press);
+  Step(5);
+  EXPECT_FLOAT_EQ(ladder->offset(), letGo) << "letting go stops the scroll where it is";
+  EXPECT_FALSE(ladder->autoScrolling());
+
+  right->OnPointerDown(press);
+  ASSERT_TRUE(StepUntil([&] { return !ladder->autoScrolling(); }));
+  const float atTheEnd = ladder->offset();
+  EXPECT_LT(atTheEnd, letGo);
+  Step(10);
+  EXPECT_FLOAT_EQ(ladder->offset(), atTheEnd) << "held on at the last step, nothing moves";
+  EXPECT_FALSE(ladder->btnProgressRight->gameObject()->activeSelf()) << "the last step is in view";
+  right->OnPointerUp(press);
+
+  left->OnPointerDown(press);
+  ASSERT_TRUE(StepUntil([&] { return !ladder->autoScrolling(); }));
+  left->OnPointerUp(press);
+  EXPECT_FLOAT_EQ(ladder->offset(), 0.0f) << "back at the first step";
+}
+
+// The goal screen of a level that counts shows the ladder as the streak
+// stands, replays nothing, and hides it when the level starts counting as a
+// loss.
+TEST_F(StreakEventScreensTest, TheGoalScreensLadderShowsTheStreakAsItStandsUntilTheLevelCountsAsALoss) {
+  SaveStreak(3, 2, StreakStatus::Won);
+  streak_->manager().StartProcess();
+  ASSERT_EQ(streak_->currentState(), contracts::StreakEventState::Running);
+  engine::GameObject* goals = engine::GameObject::Create("LevelGoalDisplay");
+  engine::ui::RectTransform::Ensure(goals);
+  auto* handler = goals->AddComponent<StreakEventMilestoneUIHandler>();
+  ASSERT_NE(handler->progressSlider.get(), nullptr) << "made from the bundle's template";
+  StreakEventSlider* ladder = handler->progressSlider.get();
+  EXPECT_FALSE(ladder->gameObject()->activeSelf());
+
+  streak_->displayProgressOnNormalLevelGoal();
+  Step(3);
+  ASSERT_TRUE(ladder->gameObject()->activeInHierarchy());
+  EXPECT_EQ(ladder->StepCount(), 10);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(ladder->Step(i)->drawn().tick) << i;
+  EXPECT_TRUE(ladder->Step(3)->drawn().yellowCircle);
+  EXPECT_FALSE(ladder->Step(4)->drawn().greenCircle);
+  EXPECT_FALSE(ladder->locked()) << "no replay on the goal screen";
+  EXPECT_FALSE(MenuSystem::isBackDisabled);
+  EXPECT_EQ(StreakProgress::Progress().streakStatus, StreakStatus::Won) << "the goals change nothing saved";
+
+  Step(120);
+  EXPECT_FALSE(ladder->gameObject()->activeSelf()) << "hidden once the level counts as a loss";
+  EXPECT_EQ(StreakProgress::Progress().streakStatus, StreakStatus::Lost);
+}
+
+TEST_F(StreakEventScreensTest, TheGoalScreenOfALevelAlreadyStarredShowsNoLadder) {
+  SaveStreak(3, 3, StreakStatus::None);
+  streak_->manager().StartProcess();
+  Global::starsAchievedPerLevel[0] = 2;
+  engine::GameObject* goals = engine::GameObject::Create("LevelGoalDisplay");
+  engine::ui::RectTransform::Ensure(goals);
+  auto* handler = goals->AddComponent<StreakEventMilestoneUIHandler>();
+  streak_->displayProgressOnNormalLevelGoal();
+  Step(120);
+  ASSERT_NE(handler->progressSlider.get(), nullptr);
+  EXPECT_FALSE(handler->progressSlider->gameObject()->activeSelf());
+  EXPECT_EQ(StreakProgress::Progress().milestoneNum, 3) << "a replayed level neither counts nor loses";
 }
 
 TEST_F(StreakEventScreensTest, ARewardRowReusesItsTilesAndKeepsThemForAnIdThatNamesNothing) {
