@@ -557,6 +557,21 @@ TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneAndGemsRefillTheLiv
   EXPECT_EQ(report->CustomAttrib1, "Gems");
   EXPECT_EQ(report->CustomAttrib3, "free");
   EXPECT_EQ(report->CustomAttrib4, "1") << "the first phase";
+
+  // A served record pricing the refill at 0 gems gave the lives away; the
+  // refill keeps its default price.
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  handler->ReceiveRemoteData(R"({"enableFeature":true,"restoreLifeGemPrice":0})");
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 0,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  GameManagerWallet::Add(contracts::Currency::Gems, 49, {"test"});
+  EXPECT_FALSE(festival->BuyAllLifeEnergy()) << "the lives were given away";
+  EXPECT_EQ(GameManagerWallet::TG(), 49);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0);
 }
 
 TEST_F(FestivalLivesWiringTest, FocusComingBackGivesTheLivesOfThePeriodsThatPassedOnce) {

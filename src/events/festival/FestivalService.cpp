@@ -349,7 +349,7 @@ void FestivalService::LevelWon() {
 }
 
 bool FestivalService::BuyAllLifeEnergy() {
-  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().restoreLifeGemPrice);
+  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().LifeRefillGemPrice());
 }
 
 bool FestivalService::IsUnlockedForPlayer() {
