@@ -426,7 +426,9 @@ constexpr StepText kStepTexts[] = {
     {387, "onboardingBrazilStreetDragShrimpToCustomer"},
     // The popcorn street's lime popcorn with pretzels (level 1), the food freezer (level 5), strawberry popcorn
     // with chocolate ganache (level 15) and the menthe ice cream (level 18).
-    // The festival's No-Burn booster on the objective popup and its welcome on the main screen.
+    // The festival truck's jukebox, its No-Burn booster on the objective popup and its welcome on the main
+    // screen.
+    {416, "onboardingCaribbeanJukeBox"},
     {417, "onboardingCaribbeanNoBurn"},
     {418, "onboardingCaribbeanWelcomeRuvane"},
     {425, "onboardingPopcornLv1FirstCustomer"},
