@@ -324,6 +324,10 @@ bool FestivalService::OnBack() {
   FestivalViewsPort* views = Views();
   return views != nullptr && views->OnBack();
 }
+bool FestivalService::BoosterTabOnBack() {
+  FestivalViewsPort* views = Views();
+  return views != nullptr && views->CloseBoosterTab();
+}
 void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) {
   if (FestivalViewsPort* views = Views()) views->OpenLevelExitScreenPopup(fromETBooster);
 }

@@ -23,6 +23,7 @@
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/BoosterPurchaseView.h"
+#include "events/festival/ui/FestivalBoosterTab.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/LivesViews.h"
 #include "state/global/Global.h"
@@ -307,6 +308,8 @@ const std::array<FestivalViewSlot, 18>& RvfUiManager::BackOrder() {
                                                          S::mainScreen};
   return order;
 }
+
+bool RvfUiManager::CloseBoosterTab() { return FestivalBoosterTab::CloseOpenTab(); }
 
 bool RvfUiManager::OnBack() {
   if (MenuSystem::isBackDisabled || StoreScreenIsCurrent()) return false;
