@@ -147,9 +147,9 @@ class Rewards {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
-  // The booster_sourced report's slots as the last booster grant filled them
+  // The booster_sourced report's slots while a booster grant sends it
   // (metric 1 the count; texts: source type, booster name, third attribute);
-  // none before one.
+  // none at other times, when a booster_sourced report is the festival's own.
   virtual const EventAnalyticsSlots* BoosterReport() {
     TARVELLO_DEFAULT_ANSWER();
     return nullptr;

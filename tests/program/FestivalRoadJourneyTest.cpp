@@ -29,6 +29,7 @@
 #include "contracts/Analytics.h"
 #include "contracts/Contract.h"
 #include "contracts/StreetIds.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/net/LLServerDateTime.h"
@@ -187,14 +188,32 @@ class FestivalRoadJourneyTest : public ::testing::Test {
            !Global::loadLevelSelectionScreen && !MenuSystem::isBackDisabled && ShownLevelMap() != nullptr;
   }
   static fui::RvfUiManager& Views() { return fui::RvfDependencies::RvfUiManager(); }
-  // The main screen opened from the festival's icon on the city map.
-  void OpenTheMainScreenFromTheIcon() {
+  // The main screen opened from the festival's icon on the city map, its
+  // welcome passed unless the case looks at it.
+  void OpenTheMainScreenFromTheIcon(bool passTheWelcome = true) {
     ASSERT_TRUE(StepUntil([] { return programtest::Shown("RvfEventIcon"); }, 90)) << "no festival icon";
     ASSERT_TRUE(engine::ui::UiDriver::Tap("RvfEventIcon"));
     Frames(2);
     ASSERT_TRUE(Views().IsOpen(S::mainScreen)) << "the icon's tap opened no main screen";
+    if (passTheWelcome) PassTheWelcome();
+  }
+  static engine::GameObject* Lesson(InGameBoardingIDs step) {
+    contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+    return tutorial.IsStepObjectShown(step) ? tutorial.inGameOnBoardingObj(step) : nullptr;
+  }
+  // The festival's welcome over the main screen, read and tapped away as a
+  // player does when it shows.
+  void PassTheWelcome() {
+    engine::GameObject* welcome = Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane);
+    if (!welcome) return;
+    Frames(60);  // the lesson's time to read it before a tap may end it
+    if (!Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane)) return;  // it ended by itself meanwhile
+    ASSERT_TRUE(TapOn(Under(welcome, "Dark Screen"))) << "the welcome takes no tap";
+    ASSERT_TRUE(StepUntil([] { return !Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane); }, 30))
+        << "the welcome's tap did not end it";
   }
   void GoToTheLevelMap() {
+    PassTheWelcome();
     auto* main = Views().ViewAs<fui::MainScreen>(S::mainScreen);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(TapOn(Under(main->gameObject(), "PhaseCard_1/CardParent/UnlockedState/PlayButton")))
@@ -368,6 +387,7 @@ TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivals
     ASSERT_EQ(OnTheLevelMap(), c.onTheMap);
     c.open();
     Frames(2);
+    PassTheWelcome();
     ASSERT_TRUE(Views().IsOpen(c.closes)) << "not opened";
     PressBack();
     EXPECT_FALSE(Views().IsOpen(c.closes)) << "the press did not close it";
@@ -382,6 +402,79 @@ TEST_F(FestivalRoadJourneyTest, OnePressOfTheBackKeyClosesOneThingOnTheFestivals
   PressBack();
   EXPECT_TRUE(StepUntil([] { return Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 1800))
       << "the bare level map's back key went nowhere: screen " << static_cast<int>(Screen());
+}
+
+// The festival's two lessons over its screens, as a player past the truck's
+// first levels meets them: the welcome over the main screen and the No-Burn
+// booster over a later level's objective. Each is drawn over the screen it
+// explains, holds the back key only while it shows, and its way on (a tap
+// on the welcome, a tap on the booster) ends it; the objective closed under
+// its lesson takes the lesson and its hold along.
+TEST_F(FestivalRoadJourneyTest, TheFestivalsLessonsHoldTheBackKeyOnlyWhileTheyShowAndEndOnTheirWayOn) {
+  ASSERT_TRUE(ReachTheCityMap());
+  StartTheEvent();
+  const auto drawnOver = [](engine::GameObject* lesson, engine::GameObject* screen) {
+    return lesson->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder() >
+           screen->GetComponent<engine::ui::Canvas>()->effectiveSortingOrder();
+  };
+
+  OpenTheMainScreenFromTheIcon(false);
+  engine::GameObject* welcome = Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane);
+  ASSERT_NE(welcome, nullptr) << "no welcome on the first main screen";
+  EXPECT_TRUE(drawnOver(welcome, Views().View(S::mainScreen)->gameObject())) << "the welcome lies under the screen";
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  ShootBothSizes("festival_welcome_lesson");
+  PressBack();
+  EXPECT_TRUE(Views().IsOpen(S::mainScreen)) << "the back key closed the screen under its welcome";
+  PassTheWelcome();
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off after the welcome";
+  EXPECT_TRUE(Global::CaribbeanWelcomeRuvaneOnboardingDone());
+  PressBack();
+  EXPECT_FALSE(Views().IsOpen(S::mainScreen)) << "the back key does not close the main screen after the welcome";
+  contracts::Get<contracts::Festival>().OpenMainScreen();
+  Frames(2);
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanWelcomeRuvane), nullptr) << "the welcome came again";
+
+  GoToTheLevelMap();
+  // Level 4 is the first whose objective offers No-Burn to a player new to it.
+  const auto openLevelFour = [] {
+    fui::ServedFestival()->SelectLevel(0, 4);
+    Views().OpenLevelObjectivePopup();
+  };
+  openLevelFour();
+  Frames(2);
+  auto* objective = Views().ViewAs<fui::LevelObjective>(S::levelObjective);
+  ASSERT_TRUE(objective && objective->IsOpen());
+  engine::GameObject* lesson = Lesson(InGameBoardingIDs::caribbeanNoBurn);
+  ASSERT_NE(lesson, nullptr) << "no No-Burn lesson over level 4's objective";
+  EXPECT_TRUE(drawnOver(lesson, objective->gameObject())) << "the lesson lies under its popup";
+  EXPECT_EQ(FestivalProgress::NoBurnRemainingUse(), 3) << "the lesson's gift";
+  EXPECT_TRUE(MenuSystem::isBackDisabled);
+  ShootBothSizes("festival_no_burn_lesson");
+  PressBack();
+  EXPECT_TRUE(objective->IsOpen()) << "the back key closed the popup under its lesson";
+  ASSERT_TRUE(TapOn(objective->noBurnBoosterObj->transform()->Find("BoosterButton")->gameObject()));
+  Frames(2);
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanNoBurn), nullptr) << "the booster's tap did not end its lesson";
+  EXPECT_TRUE(objective->switchBool) << "the tap through the lesson did not choose No-Burn";
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off after the lesson";
+  EXPECT_TRUE(Global::CaribbeanNoBurnOnboardingDone());
+  PressBack();
+  EXPECT_FALSE(objective->IsOpen());
+  EXPECT_TRUE(OnTheLevelMap());
+
+  // Not finished, the lesson comes again while the player has boosters; the
+  // popup closed under it (the event over, the scene left) ends it.
+  Global::set_CaribbeanNoBurnOnboardingDone(false);
+  openLevelFour();
+  Frames(2);
+  ASSERT_NE(Lesson(InGameBoardingIDs::caribbeanNoBurn), nullptr) << "the lesson does not come again";
+  EXPECT_EQ(FestivalProgress::NoBurnRemainingUse(), 3) << "the gift was given twice";
+  objective->Hide();
+  Frames(2);
+  EXPECT_EQ(Lesson(InGameBoardingIDs::caribbeanNoBurn), nullptr) << "the lesson outlived its popup";
+  EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stayed off with the popup gone";
+  EXPECT_FALSE(contracts::Get<contracts::Tutorial>().onBoardingPlaying());
 }
 
 // On a tall window the menu HUD stacks its counters under the top edge and

@@ -48,6 +48,9 @@ class FestivalScreensWiringTest : public programtest::ProgramInProcessTest {
   void SetUp() override {
     ProgramInProcessTest::SetUp();
     programtest::ReturningPastaPlayer(6, 7, 10);
+    // The festival's welcome over the main screen is behind this player (the
+    // road journey meets it).
+    Global::set_CaribbeanWelcomeRuvaneOnboardingDone(true);
   }
   void TearDown() override {
     LLUtilities::ServerDateTime::ResetForTests();

@@ -10,14 +10,26 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/mainmenu/MainMenuState.h"
+#include "app/menusystem/MenuSystem.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
 #include "contracts/Store.h"
 #include "contracts/events/Festival.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/system/Application.h"
+#include "engine/text/DateTime.h"
+#include "engine/ui/UiDriver.h"
+#include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalRecords.h"
+#include "events/festival/ui/FestivalBoosterTab.h"
 #include "platform/store/StoreClient.h"
 #include "program/ProgramWithBackend.h"
 #include "services/store/catalogue/IAPDataServices.h"
@@ -26,12 +38,14 @@
 #include "services/store/purchasing/Purchaser.h"
 #include "services/store/purchasing/PurchasingKeys.h"
 #include "state/global/Global.h"
+#include "support/StreetShots.h"
 
 namespace {
 
 using events::festival::FestivalProgress;
 using events::festival::FestivalPurchases;
 using programtest::kFrame;
+namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
 
 class FestivalStoreWiringTest : public programtest::ProgramWithBackendTest {
  protected:
@@ -48,6 +62,7 @@ class FestivalStoreWiringTest : public programtest::ProgramWithBackendTest {
   void TearDown() override {
     ProgramWithBackendTest::TearDown();
     platform::store::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
   }
   void ReachTheStore() {
     ASSERT_TRUE(ReachTheMenus());
@@ -70,6 +85,12 @@ class FestivalStoreWiringTest : public programtest::ProgramWithBackendTest {
     return store::kPurchasingKeys["IAPGrantedTransactions"].GetString() != before;
   }
   static contracts::Festival& Festival() { return contracts::Get<contracts::Festival>(); }
+  void PressBack() {
+    engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+    StepUntil([] { return false; }, 1, kFrame, true);
+    engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+    StepUntil([] { return false; }, 10, kFrame, true);
+  }
 };
 
 TEST_F(FestivalStoreWiringTest, ThePassBoughtThroughTheProgramsStoreReachesTheFestival) {
@@ -130,6 +151,88 @@ TEST_F(FestivalStoreWiringTest, FestivalBoostersBoughtInTheStoreReachTheFestival
   EXPECT_EQ(FestivalProgress::NoBurnRemainingUse(), noBurnBefore + listedNoBurn);
   EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), jukeboxBefore + listedJukebox);
   EXPECT_FALSE(Festival().IsGoldenKeyPurchased()) << "a pack is not the pass";
+}
+
+// The store's festival booster tab as a player meets it while the festival
+// runs: the tab button on the store's panel opens the five packs with the
+// boosters the festival's table lists and the store's prices; a pack's Buy
+// goes through the purchase sheet, where Cancel and Fail pay nothing and
+// Buy pays the pack once. The back key closes the tab, then the store.
+TEST_F(FestivalStoreWiringTest, TheStoresFestivalBoosterTabSellsItsPacksThroughThePurchaseSheet) {
+  ReachTheStore();
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  // Served to this player of level 6 (the authored record opens at level 10).
+  handler->ReceiveRemoteData(R"({"enableFeature":true,"unlockAtXpLevel":1})");
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  LLUtilities::ServerDateTime::SetServerTime(engine::DateTime(2024, 3, 1));
+  Festival().onServerTimeFetched();
+  ASSERT_EQ(Festival().eventState(), contracts::FestivalEventState::Running);
+  FestivalPurchases::Instance()->SetRewardTable([] {
+    events::festival::RvfPhaseRewardData table;
+    events::festival::RvfSkuContent pack;
+    pack.skuName = "10_boosters_pack";
+    pack.values.resize(2);
+    pack.values[0].rewardType = contracts::RewardDataType::NoBurn;
+    pack.values[0].value = 4;
+    pack.values[1].rewardType = contracts::RewardDataType::JukeBox;
+    pack.values[1].value = 6;
+    table.skuData.skuContents.push_back(pack);
+    return std::optional(table);
+  });
+
+  MenuSystem::instance()->changeState(StateID::StoreMenuState, true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("BoosterTabButton"); }, 120, kFrame, true))
+      << "the store shows no festival booster tab while the festival runs";
+  auto* tab = engine::FindObjectOfType<fui::FestivalBoosterTab>();
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("BoosterTabButton"));
+  StepUntil([] { return false; }, 10, kFrame, true);
+  ASSERT_TRUE(tab->IsTabOpen());
+  const fui::FestivalBoosterTab::Pack& ten = tab->packs[2];
+  ASSERT_EQ(ten.productId, "10_boosters_pack");
+  EXPECT_EQ(ten.noBurnBoosterTxt->text(), "x4");
+  EXPECT_EQ(ten.jukeBoxTxt->text(), "x6");
+  EXPECT_FALSE(ten.priceTxt->text().empty()) << "the pack shows no price";
+  streetshots::Shots shots("festival-booster-tab-shots");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    StepUntil([] { return false; }, 3, kFrame, true);
+    EXPECT_GT(shots.Shoot("festival_booster_tab-" + std::to_string(width) + "x" + std::to_string(height)).width(), 0);
+  }
+  engine::Screen::SetSize(1280, 720);
+  StepUntil([] { return false; }, 3, kFrame, true);
+
+  const int noBurn = FestivalProgress::NoBurnRemainingUse();
+  const int jukebox = FestivalProgress::JukeBoxRemainingUse();
+  for (const platform::store::SheetAnswer answer :
+       {platform::store::SheetAnswer::Cancel, platform::store::SheetAnswer::Fail, platform::store::SheetAnswer::Buy}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("Pack_10_boosters_pack/BuyButton"));
+    ASSERT_TRUE(StepUntil([] { return platform::store::Waiting().has_value(); }, 300, kFrame, true))
+        << "Buy asked no purchase sheet";
+    platform::store::Answer(answer);
+    StepUntil([] { return false; }, 240, kFrame, true);
+    const bool paid = answer == platform::store::SheetAnswer::Buy;
+    EXPECT_EQ(FestivalProgress::NoBurnRemainingUse(), noBurn + (paid ? 4 : 0));
+    EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), jukebox + (paid ? 6 : 0));
+    // A failed purchase's notice lies over the tab: the back key closes the
+    // notice and leaves the tab open.
+    MainMenuState* menu = MainMenuState::instance();
+    if (menu && engine::ShownInHierarchy(menu->notificationPopUp.get())) {
+      PressBack();
+      EXPECT_FALSE(engine::ShownInHierarchy(menu->notificationPopUp.get()));
+      EXPECT_TRUE(tab->IsTabOpen()) << "the press that closed the notice closed the tab";
+    }
+  }
+
+  PressBack();
+  EXPECT_FALSE(tab->IsTabOpen()) << "the back key left the tab open";
+  EXPECT_EQ(programtest::Screen(), StateID::StoreMenuState) << "the press that closed the tab left the store";
+  PressBack();
+  EXPECT_TRUE(StepUntil([] { return programtest::Screen() != StateID::StoreMenuState; }, 120, kFrame, true))
+      << "the back key does not close the store after the tab";
 }
 
 }  // namespace

@@ -19,9 +19,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/menusystem/MenuSystem.h"
@@ -31,6 +33,7 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/Tutorial.h"
 #include "contracts/events/Festival.h"
 #include "core/crypto/CipherSettings.h"
 #include "core/net/LLServerDateTime.h"
@@ -40,17 +43,23 @@
 #include "core/savedkeys/SavedKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/system/Application.h"
 #include "engine/text/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/UiDriver.h"
 #include "events/festival/FestivalConfig.h"
 #include "events/festival/FestivalData.h"
 #include "events/festival/FestivalDownloads.h"
 #include "events/festival/FestivalKeys.h"
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
+#include "events/festival/ui/JukeBoxButton.h"
 #include "events/festival/ui/RvfUiManager.h"
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
@@ -71,12 +80,14 @@
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/StreetShots.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using events::festival::FestivalProgress;
 using programtest::kFrame;
+namespace fui = Corvane::Tarvello::RuvaneFestival::Ui;
 
 struct HeadlessProgramRun {
   HeadlessProgramRun() {
@@ -462,10 +473,11 @@ TEST_F(FestivalServedRecordWiringTest, ThePublishedRecordRunsPhaseOneForAPlayerP
 
 // --- Lives: the level session's start reaches the festival's lives ---
 
-// Level 3 of the truck: two customers, a target of two hearts.
+// Levels 3 and 6 of the truck: two customers, a target of two hearts.
 constexpr const char* kTruckLevelData =
     R"({"Level3": [{"ReferenceLevel": 3, "SIZE": 2, "TARGET": 2, "TIME": 90, "C1": "0,1,40,0,0",)"
-    R"( "C2": "2,1,40,8,0"}]})";
+    R"( "C2": "2,1,40,8,0"}], "Level6": [{"ReferenceLevel": 6, "SIZE": 2, "TARGET": 2, "TIME": 90,)"
+    R"( "C1": "0,1,40,0,0", "C2": "2,1,40,8,0"}]})";
 
 class FestivalLivesWiringTest : public programtest::ProgramInProcessTest {
  protected:
@@ -490,11 +502,13 @@ class FestivalLivesWiringTest : public programtest::ProgramInProcessTest {
     return dynamic_cast<events::festival::FestivalService*>(&contracts::Get<contracts::Festival>());
   }
   // A truck level opened as the festival's level screen opens it, until play starts.
-  bool StartTruckLevel(events::festival::FestivalService& festival) {
+  bool StartTruckLevel(events::festival::FestivalService& festival, int level = 3,
+                       const std::function<void()>& beforeTheScene = {}) {
     std::ofstream(engine::Paths::persistentDataPath() + "/RVFCityLevelData") << kTruckLevelData;
-    autoplay::PrepareLevel({false, 3}, false, 24);
-    festival.SelectLevel(0, 3);
+    autoplay::PrepareLevel({false, level}, false, 24);
+    festival.SelectLevel(0, level);
     festivalstreet::MarkLessonsDone();
+    if (beforeTheScene) beforeTheScene();
     engine::SceneManager::LoadScene("RVF1");
     for (int i = 0; i < 300; ++i) {
       engine_.Step(kFrame);
@@ -557,6 +571,88 @@ TEST_F(FestivalLivesWiringTest, AStartWithNoLifeLeftTakesNoneAndGemsRefillTheLiv
   EXPECT_EQ(report->CustomAttrib1, "Gems");
   EXPECT_EQ(report->CustomAttrib3, "free");
   EXPECT_EQ(report->CustomAttrib4, "1") << "the first phase";
+
+  // A served record pricing the refill at 0 gems gave the lives away; the
+  // refill keeps its default price.
+  const auto handler = std::dynamic_pointer_cast<events::festival::RvfFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::RvfFirebaseDataHandler>());
+  ASSERT_NE(handler, nullptr);
+  handler->ReceiveRemoteData(R"({"enableFeature":true,"restoreLifeGemPrice":0})");
+  FestivalProgress::SetLifeEnergy(
+      events::festival::LifeEnergyData{.startTime = LLUtilities::ServerDateTime::GetUnixStyleTime(),
+                                       .lifeEnergy = 0,
+                                       .currentPhase = events::festival::LifeEnergyData::LifeEnergyPhase::Recharging});
+  GameManagerWallet::Add(contracts::Currency::Gems, 49, {"test"});
+  EXPECT_FALSE(festival->BuyAllLifeEnergy()) << "the lives were given away";
+  EXPECT_EQ(GameManagerWallet::TG(), 49);
+  EXPECT_EQ(FestivalProgress::LifeEnergy().lifeEnergy, 0);
+}
+
+// The truck level's jukebox button as a player new to it meets it on level
+// 6: three jukeboxes handed out once, the jukebox lesson a moment later; a
+// tap runs one for its time; with none left the tap opens the booster
+// popup, which the back key closes over the level.
+TEST_F(FestivalLivesWiringTest, TheTrucksJukeboxButtonHandsOutRunsAndSellsTheJukeboxes) {
+  events::festival::FestivalService* festival = OpenTheFestival();
+  ASSERT_NE(festival, nullptr);
+  ASSERT_TRUE(StartTruckLevel(*festival, 6, [] { Global::set_CaribbeanJukeBoxOnboardingDone(false); }))
+      << "play did not start on RVF1";
+  auto* jukebox = engine::FindObjectOfType<fui::JukeBox>();
+  ASSERT_NE(jukebox, nullptr) << "no jukebox on the truck level";
+  const auto step = [this](float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) engine_.Step(kFrame);
+  };
+  step(0.2f);
+  ASSERT_TRUE(jukebox->buttonObj->activeInHierarchy()) << "the button stays hidden on level 6";
+  EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), 3);
+  EXPECT_EQ(jukebox->jukeBoxRemainingText->text(), "x3");
+  EXPECT_TRUE(FestivalProgress::UserData().JukeBoxDistributed);
+  streetshots::Shots shots("festival-jukebox-shots");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{600, 800}}) {
+    engine::Screen::SetSize(width, height);
+    engine_.Step(kFrame);
+    EXPECT_GT(shots.Shoot("festival_truck_jukebox-" + std::to_string(width) + "x" + std::to_string(height)).width(), 0);
+  }
+  engine::Screen::SetSize(1280, 720);
+  engine_.Step(kFrame);
+
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  step(fui::JukeBox::kLessonDelaySeconds + 0.2f);
+  EXPECT_TRUE(tutorial.IsStepObjectShown(InGameBoardingIDs::caribbeanJukeBox)) << "no jukebox lesson";
+  step(8.0f);  // read, then gone by itself
+  EXPECT_FALSE(tutorial.IsStepObjectShown(InGameBoardingIDs::caribbeanJukeBox));
+  EXPECT_FALSE(tutorial.onBoardingPlaying()) << "the lesson held the level";
+  EXPECT_TRUE(Global::CaribbeanJukeBoxOnboardingDone());
+
+  engine::GameObject* face = jukebox->buttonObj->transform()->Find("Face")->gameObject();
+  const auto tap = [&] {
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const std::optional<engine::Rect> at = engine::ui::ScreenRectOf(face);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(engine::ui::UiDriver::TapAt(at->center())) << "the jukebox takes no tap";
+    engine_.Step(kFrame);
+  };
+  tap();
+  EXPECT_TRUE(festival->jukeBoxBooster()) << "the tap ran no jukebox";
+  EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), 2);
+  EXPECT_EQ(jukebox->jukeBoxRemainingText->text(), "x2");
+  tap();
+  EXPECT_EQ(FestivalProgress::JukeBoxRemainingUse(), 2) << "a tap while one runs took another";
+  step(2.3f);
+  EXPECT_FALSE(festival->jukeBoxBooster()) << "the jukebox ran past its time";
+
+  FestivalProgress::SetJukeBoxRemainingUse(0);
+  jukebox->UpdateBoosterCount();
+  EXPECT_EQ(jukebox->jukeBoxRemainingText->text(), "+");
+  tap();
+  fui::RvfUiManager& views = fui::RvfDependencies::RvfUiManager();
+  ASSERT_TRUE(views.IsOpen(fui::FestivalViewSlot::boosterPurchase)) << "no booster popup with none left";
+  EXPECT_FALSE(festival->jukeBoxBooster());
+  engine::InputFeed::KeyDown(engine::KeyCode::Escape);
+  engine_.Step(kFrame);
+  engine::InputFeed::KeyUp(engine::KeyCode::Escape);
+  step(0.5f);
+  EXPECT_FALSE(views.IsOpen(fui::FestivalViewSlot::boosterPurchase)) << "the back key left the popup open";
 }
 
 TEST_F(FestivalLivesWiringTest, FocusComingBackGivesTheLivesOfThePeriodsThatPassedOnce) {

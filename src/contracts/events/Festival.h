@@ -161,6 +161,12 @@ class Festival {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // The store screen's back key: closes the festival's booster tab over the
+  // store when it is open; true when it closed it.
+  virtual bool BoosterTabOnBack() {
+    TARVELLO_DEFAULT_ANSWER();
+    return false;
+  }
   // The level-exit popup; fromETBooster makes its no and close buttons reopen
   // the extra-time offer.
   virtual void OpenLevelExitScreenPopup(bool fromETBooster) { TARVELLO_DEFAULT_ANSWER(); }

@@ -18,8 +18,8 @@ FestivalBoosters::Bought FestivalBoosters::BuyWithGems(contracts::BoosterType ty
                          " booster per purchase; no gems are taken");
     return Bought::NoneOffered;
   }
-  const int price = config.restoreBoosterGemPrice;
-  if (price < 0 || GameManagerWallet::TG() < price) return Bought::NotEnoughGems;
+  const int price = config.BoosterGemPrice();
+  if (GameManagerWallet::TG() < price) return Bought::NotEnoughGems;
   contracts::RewardsData gems;
   gems.rewardType = contracts::RewardDataType::Gems;
   gems.rewardValue = price;

@@ -5,6 +5,7 @@
 
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "contracts/Wallet.h"
 #include "contracts/events/Festival.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -71,6 +72,47 @@ std::vector<contracts::RewardsData> Records(const std::vector<RewardData>& rewar
   return records;
 }
 
+// A claimed list's reports, the festival's own: one currency report (its
+// coins and gems, the source, the milestone, the phase, the event's number
+// and "golden" or "free" by the pass, or the player's type for the fridge),
+// then one booster report for its first jukebox and its first No-Burn entry.
+// The reward model's reports of a list would clear the pass's mark and name
+// its boosters in the model's own fields.
+void ReportList(const std::vector<RewardData>& rewards, const std::string& source, int milestone, int phaseNumber,
+                bool fridge) {
+  contracts::Festival& festival = contracts::Get<contracts::Festival>();
+  int64_t coins = 0;
+  int64_t gems = 0;
+  for (const RewardData& r : rewards) {
+    if (r.value <= 0) continue;
+    if (r.rewardType == contracts::RewardDataType::Coins) coins += r.value;
+    if (r.rewardType == contracts::RewardDataType::Gems) gems += r.value;
+  }
+  if (coins != 0 || gems != 0) {
+    Global::milestoneNum = milestone;
+    Global::phaseNum = phaseNumber;
+    Global::pitchID = std::to_string(FestivalProgress::EventId());
+    Global::offerID =
+        fridge ? festival.PlayerTypeForAnalytics() : (festival.IsGoldenKeyPurchased() ? "golden" : "free");
+    contracts::CurrencySource sourced{source};
+    sourced.name = std::string_view();
+    contracts::Get<contracts::Wallet>().ReportSourced(coins, gems, sourced);
+  }
+  // Boosters the festival could not count were not paid.
+  if (!festival.BoostersCounted()) return;
+  for (const contracts::BoosterType booster : {contracts::BoosterType::Jukebox, contracts::BoosterType::NoBurn}) {
+    const contracts::RewardDataType type = booster == contracts::BoosterType::Jukebox
+                                               ? contracts::RewardDataType::JukeBox
+                                               : contracts::RewardDataType::NoBurn;
+    const auto first =
+        std::find_if(rewards.begin(), rewards.end(), [type](const RewardData& r) { return r.rewardType == type; });
+    if (first == rewards.end() || first->value <= 0) continue;
+    festival.TrackBoosterSourced(first->value, milestone, festival.CurrentSeletedPhase() + 1,
+                                 festival.IsGoldenKeyPurchased(), contracts::GetBoosterName(booster),
+                                 festival.PlayerTypeForAnalytics());
+  }
+}
+
 }  // namespace
 
 FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Claimed claimed, bool fridge,
@@ -102,9 +144,8 @@ FestivalClaims::Claimed FestivalClaims::SaveThenGive(const RvfGameData& game, Cl
   for (const auto& l : lists) {
     const std::vector<contracts::RewardsData> records = Records(l.list, l.source, milestone);
     if (records.empty()) continue;
-    // Each report clears it.
-    Global::phaseNum = phaseNumber;
-    model.GiveRewards(records, true, engine::Vector3{}, true, 1);
+    model.GiveRewards(records, true, engine::Vector3{}, false, 1);
+    ReportList(l.list, l.source, milestone, phaseNumber, fridge);
   }
   return claimed;
 }

@@ -14,6 +14,25 @@ std::optional<std::string> RvfFirebaseData::ScheduleFault() const {
   return std::nullopt;
 }
 
+namespace {
+
+int32_t SoldAt(int32_t price, int32_t fallback, const char* what) {
+  if (price > 0) return price;
+  engine::Log::Warning("[Festival] the record's gem price of " + std::to_string(price) + " for " + what +
+                       " would give it away; sold at " + std::to_string(fallback) + " gems");
+  return fallback;
+}
+
+}  // namespace
+
+int32_t RvfFirebaseData::LifeRefillGemPrice() const {
+  return SoldAt(restoreLifeGemPrice, RvfFirebaseData{}.restoreLifeGemPrice, "the lives' refill");
+}
+
+int32_t RvfFirebaseData::BoosterGemPrice() const {
+  return SoldAt(restoreBoosterGemPrice, RvfFirebaseData{}.restoreBoosterGemPrice, "a booster");
+}
+
 RvfFirebaseData RvfFirebaseDataHandler::Current() { return *CurrentInPlace(); }
 
 std::shared_ptr<const RvfFirebaseData> RvfFirebaseDataHandler::CurrentInPlace() {

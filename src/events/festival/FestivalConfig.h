@@ -44,6 +44,12 @@ struct RvfFirebaseData {
   std::string goldenKeyProductIdIos = "battle_pass_purchase";
   std::string goldenKeyDiscountedProductIdIos = "golden_key_discounted_price";
 
+  // The gem prices the festival sells at: a record's price of 0 or less
+  // would give the lives or the boosters away, so it falls back to the
+  // default price with a log line.
+  int32_t LifeRefillGemPrice() const;
+  int32_t BoosterGemPrice() const;
+
   // Why the record cannot schedule an event (a phase of no hours, a negative
   // cool-down); nothing when it can.
   std::optional<std::string> ScheduleFault() const;

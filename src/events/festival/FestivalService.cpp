@@ -324,6 +324,10 @@ bool FestivalService::OnBack() {
   FestivalViewsPort* views = Views();
   return views != nullptr && views->OnBack();
 }
+bool FestivalService::BoosterTabOnBack() {
+  FestivalViewsPort* views = Views();
+  return views != nullptr && views->CloseBoosterTab();
+}
 void FestivalService::OpenLevelExitScreenPopup(bool fromETBooster) {
   if (FestivalViewsPort* views = Views()) views->OpenLevelExitScreenPopup(fromETBooster);
 }
@@ -349,7 +353,7 @@ void FestivalService::LevelWon() {
 }
 
 bool FestivalService::BuyAllLifeEnergy() {
-  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().restoreLifeGemPrice);
+  return lives_.BuyAllLifeEnergy(RvfFirebaseDataHandler::Current().LifeRefillGemPrice());
 }
 
 bool FestivalService::IsUnlockedForPlayer() {

@@ -134,6 +134,7 @@ class FestivalService : public contracts::Festival {
   void OpenEventOverScreen(int phaseId, std::function<void()> onClose) override;
   bool IsPauseMenuRVFPopUpActive() override;
   bool OnBack() override;
+  bool BoosterTabOnBack() override;
   void OpenLevelExitScreenPopup(bool fromETBooster) override;
   void OpenRestartLevelScreenPopup() override;
   void OpenResultScreenPopup(int coins) override;

@@ -27,6 +27,8 @@ class FestivalViewsPort : public kit::EventViewsPort<FestivalViewsPort> {
   virtual void OpenEventOverScreen(int phaseId, std::function<void()> onClose) = 0;
   virtual bool IsPauseMenuRVFPopUpActive() const = 0;
   virtual bool OnBack() = 0;
+  // The store's festival booster tab closed when open; true when it was.
+  virtual bool CloseBoosterTab() { return false; }
   virtual void OpenLevelExitScreenPopup(bool fromETBooster) = 0;
   virtual void OpenRestartLevelScreenPopup() = 0;
   virtual void OpenResultScreenPopup(int coinsCollected) = 0;

@@ -1347,6 +1347,21 @@ void OnBoarding::EndStep(int id) {
       MenuSystem::isBackDisabled = false;
       HideMessage(id);
       break;
+    case 418:
+      engine::Log::Info("InGameBoardingIDs." + Name(id) + " Hide");
+      Global::playSuperChefGirlAnimator = false;
+      onBoardingPlaying_ = false;
+      HideMessage(id);
+      // The welcome held the back key while it covered the main screen; the
+      // golden key's step after it holds nothing, so the key is the
+      // player's again.
+      if (backHeldBy_ == InGameBoardingIDs::caribbeanWelcomeRuvane) MenuSystem::isBackDisabled = false;
+      // Its follow-ups (the golden key and the phase's Play) have no
+      // messages in this build, so nothing after this ends the lesson: the
+      // welcome is the player's lesson, seen once.
+      if (!StepObject(static_cast<int>(InGameBoardingIDs::caribbeanGoldenKeyAndUnlockedFridge)))
+        Global::set_CaribbeanWelcomeRuvaneOnboardingDone(true);
+      break;
     case 420:
       engine::Log::Info("InGameBoardingIDs." + Name(id) + " Hide");
       Global::playSuperChefGirlAnimator = false;

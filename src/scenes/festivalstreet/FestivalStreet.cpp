@@ -398,7 +398,9 @@ const street::SceneDefinition<FestivalStreet> kScene(kStreet, kSceneName, "Sorre
 }  // namespace
 
 FestivalStreet BuildFestivalStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
+  FestivalStreet street = street::BuildStreet<KitchenBuilder>(kScene, options);
+  AddJukeBoxButton(street);
+  return street;
 }
 
 void RegisterFestivalStreetScene() {

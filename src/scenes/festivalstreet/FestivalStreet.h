@@ -75,6 +75,9 @@ FestivalStreet BuildFestivalStreet(const Options& options = {});
 // Called last by BuildFestivalStreet, when every object exists.
 void AttachFestivalKitchen(FestivalStreet& street);
 
+// Puts the jukebox button on the level's HUD. Called by BuildFestivalStreet.
+void AddJukeBoxButton(FestivalStreet& street);
+
 // Registers "RVF1" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
 void RegisterFestivalStreetScene();

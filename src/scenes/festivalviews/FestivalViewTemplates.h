@@ -6,11 +6,17 @@
 // a close button). A template already registered under a path (a view's own
 // builder, registered first) is kept.
 
+namespace engine {
+class Transform;
+}
+
 namespace festivalviews {
 
 // Registers every festival view template that is not registered yet.
 void RegisterFestivalViewTemplates();
 // The booster purchase popup's own template (BoosterPurchaseTemplate.cpp).
 void RegisterBoosterPurchaseTemplate();
+// The festival's booster tab on the store's panel (FestivalBoosterTabTemplate.cpp).
+void AddFestivalBoosterTab(engine::Transform* panel);
 
 }  // namespace festivalviews

@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "scenes/festivalviews/FestivalViewTemplates.h"
 #include "scenes/store/FreeRewardViews.h"
 #include "scenes/store/NoAdsSlotViews.h"
 #include "scenes/store/OfferViews.h"
@@ -526,6 +527,7 @@ void BuildPanel(StoreMenuState& state) {
   more->onClick.AddPersistentListener(menu, &IAPMenuUIHandler::EnableMainStore);
   shortView.more = ui::RectTransform::Of(more->gameObject());
 
+  festivalviews::AddFestivalBoosterTab(T(panel));
   ui::Button* close = CloseCross(panel);
   close->gameObject()->set_name("StoreCloseButton");
   close->onClick.AddPersistentListener(menu, &IAPMenuUIHandler::DisableStore);

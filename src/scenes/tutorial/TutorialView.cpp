@@ -33,6 +33,11 @@ namespace {
 
 // Above every screen of the scene, below the loading curtain.
 constexpr int kTutorialCanvasOrder = 90;
+// The festival's lessons over its main screen and popups (drawn at 99 to
+// 102): drawn at the scene's tutorial order they lay beneath the very popup
+// they explain, and the popup took the tap that ends them. The objective
+// popup's No-Burn booster is raised to 200 for its lesson, above this.
+constexpr int kOverFestivalViewsOrder = 150;
 // How long a timed lesson shows: usually long enough to read a sentence or two.
 constexpr float kLessonMinimumSeconds = 1.5f;
 constexpr float kLessonLongestSeconds = 6.0f;
@@ -421,6 +426,11 @@ constexpr StepText kStepTexts[] = {
     {387, "onboardingBrazilStreetDragShrimpToCustomer"},
     // The popcorn street's lime popcorn with pretzels (level 1), the food freezer (level 5), strawberry popcorn
     // with chocolate ganache (level 15) and the menthe ice cream (level 18).
+    // The festival truck's jukebox, its No-Burn booster on the objective popup and its welcome on the main
+    // screen.
+    {416, "onboardingCaribbeanJukeBox"},
+    {417, "onboardingCaribbeanNoBurn"},
+    {418, "onboardingCaribbeanWelcomeRuvane"},
     {425, "onboardingPopcornLv1FirstCustomer"},
     {426, "onboardingPopcornTapOnPopcornMaker"},
     {427, "onboardingPopcornDragPopcornToBowl"},
@@ -585,6 +595,13 @@ GameObject* Message(int step, const char* key, engine::Transform* parent) {
     Node("Tapping_Hand_Right (1)", T(message), {10, 10}, {200, 60});
     Node("Tapping_Hand_Left", T(message), {10, 10}, {-80, 0});
     Node("Tapping_Hand_Left (1)", T(message), {10, 10}, {-200, 60});
+  }
+  if (id == InGameBoardingIDs::caribbeanNoBurn || id == InGameBoardingIDs::caribbeanWelcomeRuvane) {
+    auto* canvas = message->AddComponent<ui::Canvas>();
+    canvas->set_overrideSorting(true);
+    canvas->set_sortingLayerName("CanvasLayer");
+    canvas->set_sortingOrder(kOverFestivalViewsOrder);
+    message->AddComponent<ui::GraphicRaycaster>();
   }
   message->SetActive(false);
   return message;

@@ -7,6 +7,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Rewards.h"
 #include "contracts/Social.h"
 #include "contracts/Store.h"
 #include "contracts/events/EventAnalytics.h"
@@ -74,10 +75,9 @@ std::string StreetMapName(int index) {
 // The newer event features' reporters, read as "<feature>.CustomMetric1" to
 // "<feature>.CustomAttrib4": a metric is 0 and a text absent while the
 // feature has no reporter.
-template <class EventContract>
-void AddReporterSources(SourceMap& sources, const std::string& feature) {
+void AddSlotSources(SourceMap& sources, const std::string& feature,
+                    const std::function<const contracts::EventAnalyticsSlots*()>& reporter) {
   using Slots = contracts::EventAnalyticsSlots;
-  const auto reporter = [] { return contracts::Get<EventContract>().AnalyticsReporter(); };
   const std::pair<const char*, int Slots::*> metrics[] = {{"CustomMetric1", &Slots::CustomMetric1},
                                                           {"CustomMetric2", &Slots::CustomMetric2},
                                                           {"CustomMetric3", &Slots::CustomMetric3},
@@ -96,6 +96,20 @@ void AddReporterSources(SourceMap& sources, const std::string& feature) {
       const Slots* slots = reporter();
       return slots ? SlotOf(slots->*member) : AnalyticsValue(Absent{});
     });
+}
+
+template <class EventContract>
+void AddReporterSources(SourceMap& sources, const std::string& feature) {
+  AddSlotSources(sources, feature, [] { return contracts::Get<EventContract>().AnalyticsReporter(); });
+}
+
+// booster_sourced has two senders, each with its own slots: the reward
+// model's grant of event boosters (its report answers only while it sends)
+// and the festival's own reports of its boosters.
+const contracts::EventAnalyticsSlots* BoosterSourcedSlots() {
+  if (const contracts::EventAnalyticsSlots* granted = contracts::Get<contracts::Rewards>().BoosterReport())
+    return granted;
+  return contracts::Get<contracts::Festival>().AnalyticsReporter();
 }
 
 SourceMap BuildSources() {
@@ -242,6 +256,7 @@ SourceMap BuildSources() {
   AddReporterSources<contracts::RaceEvent>(sources, "race");
   AddReporterSources<contracts::VoredEvent>(sources, "vored");
   AddReporterSources<contracts::Festival>(sources, "festival");
+  AddSlotSources(sources, "boosterSourced", &BoosterSourcedSlots);
   return sources;
 }
 

@@ -282,7 +282,13 @@ void RewardsService::TrackBooster(int count, const std::string& trackingValue, c
   slots.CustomAttrib2 = contracts::GetBoosterName(
       type == contracts::RewardDataType::JukeBox ? contracts::BoosterType::Jukebox : contracts::BoosterType::NoBurn);
   slots.CustomAttrib3 = attrib3;
+  // Answered only while it goes out: afterwards a booster_sourced report is
+  // the festival's own, read from the festival's slots.
   boosterReport_ = std::move(slots);
+  struct Sent {
+    std::optional<contracts::EventAnalyticsSlots>& report;
+    ~Sent() { report.reset(); }
+  } sent{boosterReport_};
   contracts::Get<contracts::Analytics>().SendAnalyticsEventForAmazon(contracts::AnalyticsEventName::booster_sourced);
 }
 

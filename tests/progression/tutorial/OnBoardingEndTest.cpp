@@ -75,7 +75,7 @@ TEST_F(OnBoardingEndTest, EveryStepOfAGroupEndsAsItsGroupSays) {
       {G::backFreed, 8, true, true, false, false, true, false, false},
       {G::pizzaHandParked, 3, true, true, false, false, false, false, false},
       {G::questExplained, 7, true, true, false, false, false, false, true},
-      {G::noLongerRunning, 7, true, true, false, false, false, true, false},
+      {G::noLongerRunning, 6, true, true, false, false, false, true, false},
   };
   for (const Case& c : cases) {
     int members = 0;
@@ -196,6 +196,28 @@ TEST_F(OnBoardingEndTest, TheFestivalsLastLevelStepChainsByTheGoldenKey) {
     EXPECT_TRUE(tutorial->onBoardingPlaying()) << "the next step holds the game again";
   }
   EXPECT_EQ(festival->triggers, (std::vector<int>{1, 0, 1, 0}));
+}
+
+// The festival's welcome holds the back key over the main screen only while
+// it shows. Where the golden key's step after it has no message, nothing
+// after it would end the lesson, and the welcome came back at every opening
+// of the main screen.
+TEST_F(OnBoardingEndTest, TheFestivalWelcomeFreesTheBackKeyItTookAndEndsTheLessonWhereNothingFollowsIt) {
+  for (bool goldenKeyStepHasAMessage : {true, false}) {
+    SCOPED_TRACE(goldenKeyStepHasAMessage ? "the golden key's step follows" : "no golden key step");
+    Global::set_CaribbeanWelcomeRuvaneOnboardingDone(false);
+    if (!goldenKeyStepHasAMessage) Drop(Id::caribbeanGoldenKeyAndUnlockedFridge);
+    MenuSystem::isBackDisabled = false;
+    tutorial->DisplayInGameOnBoarding(Id::caribbeanWelcomeRuvane);
+    ASSERT_TRUE(Shown(Id::caribbeanWelcomeRuvane));
+    EXPECT_TRUE(MenuSystem::isBackDisabled) << "the welcome leaves the back key on while it shows";
+    tutorial->HideInGameOnBoarding(Id::caribbeanWelcomeRuvane);
+    EXPECT_FALSE(Shown(Id::caribbeanWelcomeRuvane));
+    EXPECT_FALSE(MenuSystem::isBackDisabled) << "the back key stays off after the welcome";
+    EXPECT_FALSE(tutorial->onBoardingPlaying());
+    EXPECT_FALSE(Global::playSuperChefGirlAnimator);
+    EXPECT_EQ(Global::CaribbeanWelcomeRuvaneOnboardingDone(), !goldenKeyStepHasAMessage);
+  }
 }
 
 TEST_F(OnBoardingEndTest, EndingsSaveTheirLessonsAndSendTheirEvents) {

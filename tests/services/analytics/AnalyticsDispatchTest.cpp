@@ -15,7 +15,9 @@
 #include "contracts/Analytics.h"
 #include "contracts/Offers.h"
 #include "contracts/RemoteConfig.h"
+#include "contracts/Rewards.h"
 #include "contracts/Store.h"
+#include "contracts/events/Festival.h"
 #include "contracts/events/RaceEvent.h"
 #include "contracts/events/StreakEvent.h"
 #include "contracts/events/TowerEvent.h"
@@ -29,6 +31,7 @@
 #include "services/analytics/catalogue/AnalyticsEventNames.h"
 #include "services/analytics/catalogue/EventRouting.h"
 #include "services/analytics/inhouse/AnalyticValue.h"
+#include "services/rewards/RewardsService.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/EngineTest.h"
@@ -578,6 +581,58 @@ TEST_F(AnalyticsDispatchTest, TheEventFeaturesEventsCarryTheirReportersSlots) {
   Forget();
   manager.SendAnalyticsEvent(E::golden_skillet);
   EXPECT_EQ(Text(OnlyGameStateLabsEvent().Value("tower_of_fortune_id")), "null");
+}
+
+// The festival, as the reward model's booster grants and its own reports see it.
+class BoosterCountingFestival : public ReportingFeature<contracts::Festival> {
+ public:
+  bool BoostersCounted() override { return true; }
+  void AddBoosterCount(contracts::BoosterType, int count) override { added += count; }
+  int added = 0;
+};
+
+// booster_sourced has two senders with their own slots: a grant of event
+// boosters through the reward model and the festival's own reports. Each
+// send is one report carrying its sender's values; a grant's values do not
+// stay to stand in for the festival's next report.
+TEST_F(AnalyticsDispatchTest, BoosterSourcedCarriesTheValuesOfTheOneWhoSendsIt) {
+  auto festival = std::make_shared<BoosterCountingFestival>();
+  festival->slots = {2, 0, 5, 1, "rvf_milestone_free", "Jukebox", "9", "new_user"};
+  engine().SetService<contracts::Festival>(festival);
+  engine().SetService<contracts::Analytics>(std::shared_ptr<contracts::Analytics>(&manager, [](auto*) {}));
+  auto model = std::make_shared<rewards::RewardsService>();
+  engine().SetService<contracts::Rewards>(model);
+  const auto sentValues = [&] {
+    const SentEvent sent = OnlyGameStateLabsEvent();
+    EXPECT_EQ(sent.name, "booster_sourced");
+    std::vector<std::string> values;
+    for (const char* key : {"custom_metric_1", "custom_metric_2", "custom_metric_3", "custom_metric_4",
+                            "custom_attrib_1", "custom_attrib_2", "custom_attrib_3", "custom_attrib_4"})
+      values.push_back(Text(sent.Value(key)));
+    return values;
+  };
+  const std::vector<std::string> festivalsOwn{"2", "0", "5", "1", "rvf_milestone_free", "Jukebox", "9", "new_user"};
+
+  Forget();
+  manager.SendAnalyticsEventForAmazon(E::booster_sourced);
+  EXPECT_EQ(sentValues(), festivalsOwn);
+
+  contracts::RewardsData granted;
+  granted.rewardType = contracts::RewardDataType::NoBurn;
+  granted.rewardValue = 3;
+  granted.trackingValue = "tof_grand_reward";
+  granted.trackingValueAttri3 = "pitch_7";
+  Forget();
+  model->GiveRewards(std::vector<contracts::RewardsData>{granted}, true, engine::Vector3{}, true, 1);
+  EXPECT_EQ(festival->added, 3);
+  EXPECT_EQ(sentValues(),
+            (std::vector<std::string>{"3", "0", "0", "0", "tof_grand_reward", "No Burn", "pitch_7", "null"}))
+      << "the grant's report carries the festival's last values";
+  EXPECT_EQ(model->BoosterReport(), nullptr);
+
+  Forget();
+  manager.SendAnalyticsEventForAmazon(E::booster_sourced);
+  EXPECT_EQ(sentValues(), festivalsOwn) << "the festival's report carries the last grant's values";
 }
 
 // The party bus's claim reports the current trip's coins and gems, 0 without a bus.

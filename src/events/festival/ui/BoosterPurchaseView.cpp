@@ -41,7 +41,7 @@ engine::Event<>& BoosterPurchase::OnReturnBack() {
 void BoosterPurchase::SetBoosterPurchaseType(contracts::BoosterType boosterType) {
   const events::festival::RvfFirebaseData config = events::festival::RvfFirebaseDataHandler::Current();
   boosterIndex = static_cast<int>(boosterType);
-  if (txtBuyPrice) txtBuyPrice->set_text(std::to_string(config.restoreBoosterGemPrice));
+  if (txtBuyPrice) txtBuyPrice->set_text(std::to_string(config.BoosterGemPrice()));
   if (txtTitle) {
     const char* key = boosterIndex < 1 ? "RVF_NB_Booster_Title" : "RVF_Juke_Booster_Title";
     txtTitle->set_text(engine::ui::utf8::ToUpper(Localization::GetWithArabicFix(key)));

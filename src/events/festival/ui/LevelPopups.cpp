@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonNode.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Utf8.h"
 #include "events/festival/FestivalAnalytics.h"
 #include "events/festival/FestivalLives.h"
@@ -34,6 +35,7 @@
 #include "gameplay/level/data/LevelDataFiles.h"
 #include "gameplay/level/session/GameManager.h"
 #include "progression/results/LevelResultState.h"
+#include "progression/tutorial/OnBoarding.h"
 #include "state/global/Global.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
@@ -110,6 +112,32 @@ void ReportAbandoned() {
   });
 }
 
+// The No-Burn booster's lesson: the booster drawn and touched above the
+// lesson's dark screen while it shows, and back in the popup after.
+constexpr int kNoBurnLessonBoosterOrder = 200;
+
+void RaiseForTheLesson(engine::GameObject* booster, bool raised) {
+  if (!booster) return;
+  auto* canvas = booster->GetComponent<engine::ui::Canvas>();
+  auto* touches = booster->GetComponent<engine::ui::GraphicRaycaster>();
+  if (!raised) {
+    if (touches) engine::DestroyImmediate(touches);
+    if (canvas) engine::DestroyImmediate(canvas);
+    return;
+  }
+  if (!canvas) canvas = booster->AddComponent<engine::ui::Canvas>();
+  canvas->set_overrideSorting(true);
+  canvas->set_sortingLayerName("CanvasLayer");
+  canvas->set_sortingOrder(kNoBurnLessonBoosterOrder);
+  if (!touches) booster->AddComponent<engine::ui::GraphicRaycaster>();
+}
+
+// The lesson's message is up over this popup.
+bool NoBurnLessonShows(OnBoarding* tutorial) {
+  return tutorial && tutorial->currentBoardingID() == InGameBoardingIDs::caribbeanNoBurn &&
+         tutorial->IsStepObjectShown(InGameBoardingIDs::caribbeanNoBurn);
+}
+
 }  // namespace
 
 LevelPopupHooks& LevelHooks() {
@@ -141,6 +169,12 @@ void LevelObjective::OnDisable() {
   // The choice is for one start only.
   switchBool = false;
   SwitchBtnState(false);
+  // The popup gone under its lesson (the event over, the scene left): the
+  // lesson goes with it, and so does its hold on the back key. Not done: it
+  // comes again the next time.
+  OnBoarding* tutorial = OnBoarding::instance();
+  if (NoBurnLessonShows(tutorial)) tutorial->HideInGameOnBoarding(InGameBoardingIDs::caribbeanNoBurn);
+  RaiseForTheLesson(noBurnBoosterObj.get(), false);
 }
 
 void LevelObjective::UpdateBoosterCount() {
@@ -164,12 +198,31 @@ void LevelObjective::ShowObjectivePopupOnboarding() {
   SetShown(noBurnBoosterObj, true);
   if (lessonDone) return;
   events::festival::RvfUserData user = FestivalProgress::UserData();
-  if (user.NoBurnDistributed) return;
+  if (user.NoBurnDistributed && FestivalProgress::NoBurnRemainingUse() < 1) return;
   // The gift of the booster's first showing, once; the flag is saved with it.
-  FestivalProgress::SetNoBurnRemainingUse(FestivalProgress::NoBurnRemainingUse() + kNoBurnGift);
+  if (!user.NoBurnDistributed)
+    FestivalProgress::SetNoBurnRemainingUse(FestivalProgress::NoBurnRemainingUse() + kNoBurnGift);
+  UpdateBoosterCount();
   user.NoBurnDistributed = true;
   FestivalProgress::SetUserData(user);
-  UpdateBoosterCount();
+
+  // The lesson points at the booster: the only way on is a tap on it (the
+  // lesson's dark screen covers the popup and the back key is off), so it
+  // shows only where the booster can be drawn above it.
+  OnBoarding* tutorial = OnBoarding::instance();
+  engine::GameObject* booster = noBurnBoosterObj.get();
+  if (!tutorial || !booster) return;
+  RaiseForTheLesson(booster, true);
+  tutorial->DisplayInGameOnBoarding(InGameBoardingIDs::caribbeanNoBurn);
+  if (!NoBurnLessonShows(tutorial)) {
+    engine::Log::Warning("[Festival] the No-Burn lesson did not show; the back key stays the player's");
+    RaiseForTheLesson(booster, false);
+    return;
+  }
+  MenuSystem::isBackDisabled = true;
+  Report([](events::festival::FestivalAnalytics& reports, const std::string&, int, int) {
+    reports.TrackFtueStart(contracts::AnalyticsEventName::rvf_ftue_booster);
+  });
 }
 
 void LevelObjective::OnBoosterTap() {
@@ -181,6 +234,11 @@ void LevelObjective::OnBoosterTap() {
   if (FestivalProgress::NoBurnRemainingUse() < 1) {
     Views().OpenBoosterPurchasePopup(contracts::BoosterType::NoBurn);
     return;
+  }
+  OnBoarding* tutorial = OnBoarding::instance();
+  if (NoBurnLessonShows(tutorial)) {
+    tutorial->TappedOnNoBurnBlackScreen();
+    RaiseForTheLesson(noBurnBoosterObj.get(), false);
   }
   switchBool = !switchBool;
   SwitchBtnState(switchBool);

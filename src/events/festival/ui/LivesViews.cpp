@@ -32,7 +32,7 @@ std::string Two(int n) {
   return text;
 }
 
-int GemPrice() { return events::festival::RvfFirebaseDataHandler::Current().restoreLifeGemPrice; }
+int GemPrice() { return events::festival::RvfFirebaseDataHandler::Current().LifeRefillGemPrice(); }
 
 // The second the time shown stands for, so a view rewrites it only when it changes.
 int64_t ShownSecond(const LivesNow& now) {

@@ -14,6 +14,7 @@
 #include "contracts/MainMenu.h"
 #include "contracts/Offers.h"
 #include "contracts/Store.h"
+#include "contracts/Tutorial.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,8 +23,10 @@
 #include "events/festival/FestivalProgress.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/BoosterPurchaseView.h"
+#include "events/festival/ui/FestivalBoosterTab.h"
 #include "events/festival/ui/LevelPopups.h"
 #include "events/festival/ui/LivesViews.h"
+#include "state/global/Global.h"
 
 namespace Corvane::Tarvello::RuvaneFestival::Ui {
 
@@ -140,8 +143,17 @@ int CompletedPhases(const events::festival::RvfGameData& game) {
 
 void RvfUiManager::OpenMainScreen() {
   if (!Open(S::mainScreen)) return;
-  if (events::festival::FestivalAnalytics* reports = Reports())
-    reports->TrackPopupOpened(events::festival::PopupType::rvf_unlocked);
+  events::festival::FestivalAnalytics* reports = Reports();
+  contracts::Tutorial& tutorial = contracts::Get<contracts::Tutorial>();
+  if (!tutorial.onBoardingPlaying()) {
+    if (events::festival::FestivalProgress::UserData().CompletedRVFEventOnboarding) {
+      Global::set_CaribbeanWelcomeRuvaneOnboardingDone(true);
+    } else if (!Global::CaribbeanWelcomeRuvaneOnboardingDone()) {
+      tutorial.DisplayInGameOnBoarding(InGameBoardingIDs::caribbeanWelcomeRuvane);
+      if (reports) reports->TrackFtueStart(contracts::AnalyticsEventName::rvf_ftue_main);
+    }
+  }
+  if (reports) reports->TrackPopupOpened(events::festival::PopupType::rvf_unlocked);
 }
 
 void RvfUiManager::OpenNoInternetPopup(std::function<void()> onClose) {
@@ -296,6 +308,8 @@ const std::array<FestivalViewSlot, 18>& RvfUiManager::BackOrder() {
                                                          S::mainScreen};
   return order;
 }
+
+bool RvfUiManager::CloseBoosterTab() { return FestivalBoosterTab::CloseOpenTab(); }
 
 bool RvfUiManager::OnBack() {
   if (MenuSystem::isBackDisabled || StoreScreenIsCurrent()) return false;

@@ -124,6 +124,7 @@ class RvfUiManager final : public events::festival::FestivalViewsPort {
   // open: raises onBackPressed and answers false. Back disabled or the store
   // screen current: false, nothing closed.
   bool OnBack() override;
+  bool CloseBoosterTab() override;
 
   // The order OnBack closes open views in (the mini store sits second,
   // between the first two slots).

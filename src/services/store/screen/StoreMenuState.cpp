@@ -16,6 +16,7 @@
 #include "contracts/Session.h"
 #include "contracts/Sound.h"
 #include "contracts/Store.h"
+#include "contracts/events/Festival.h"
 #include "contracts/events/SeasonalEvent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -254,6 +255,8 @@ void StoreMenuState::OnBack() {
     freerewards::SetInvitePopUp(false);
     return;
   }
+  // The festival's booster tab lies over the store's list, under the popups.
+  if (contracts::Get<contracts::Festival>().BoosterTabOnBack()) return;
   PlayTap();
   Global::dismissType = "device_back";
   if (MenuSystem* host = MenuSystem::instance()) host->changeState(backID, backID == StateID::UpgradeMenuState);

@@ -25,7 +25,8 @@ class FestivalBoostersTest : public FestivalPayoutsTest {
   FestivalBoostersTest() : FestivalPayoutsTest("festival-boosters") {}
 };
 
-// A record giving no booster per purchase used to take the gems for nothing.
+// A record giving no booster per purchase used to take the gems for nothing;
+// one pricing the booster at 0 gems gave it away.
 TEST_F(FestivalBoostersTest, TheGemPurchaseTakesThePriceOnlyForTheBoostersItAdds) {
   struct Case {
     const char* name;
@@ -36,12 +37,16 @@ TEST_F(FestivalBoostersTest, TheGemPurchaseTakesThePriceOnlyForTheBoostersItAdds
     int gemsAfter;
     int noBurn;
     int jukebox;
+    int price = 20;  // the record's
   } cases[] = {
       {"jukeboxes at exactly the price", BoosterType::Jukebox, 20, 3, Bought::Added, 0, 0, 3},
       {"a No-Burn", BoosterType::NoBurn, 25, 1, Bought::Added, 5, 1, 0},
       {"one gem short", BoosterType::Jukebox, 19, 3, Bought::NotEnoughGems, 19, 0, 0},
       {"none per purchase", BoosterType::Jukebox, 100, 0, Bought::NoneOffered, 100, 0, 0},
       {"a No-Burn record below 0", BoosterType::NoBurn, 100, -1, Bought::NoneOffered, 100, 0, 0},
+      {"a record's price of 0 is the default price", BoosterType::NoBurn, 25, 1, Bought::Added, 5, 1, 0, 0},
+      {"a record's price below 0 too", BoosterType::Jukebox, 19, 3, Bought::NotEnoughGems, 19, 0, 0, -5},
+      {"a record's own price", BoosterType::Jukebox, 40, 3, Bought::Added, 5, 0, 3, 35},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,6 +54,7 @@ TEST_F(FestivalBoostersTest, TheGemPurchaseTakesThePriceOnlyForTheBoostersItAdds
     FestivalProgress::SetJukeBoxRemainingUse(0);
     GameManagerWallet::set_TG(c.gems);
     RvfFirebaseData config;
+    config.restoreBoosterGemPrice = c.price;
     (c.type == BoosterType::NoBurn ? config.noBurnBoostersToGive : config.jukeBoxBoostersToGive) = c.toGive;
     EXPECT_EQ(FestivalBoosters::BuyWithGems(c.type, config), c.answer);
     EXPECT_EQ(GameManagerWallet::TG(), c.gemsAfter);

@@ -15,6 +15,7 @@
 #include "app/popups/PopupTypes.h"
 #include "contracts/Contract.h"
 #include "contracts/Rewards.h"
+#include "contracts/events/Festival.h"
 #include "events/festival/FestivalClaims.h"
 #include "events/festival/FestivalViewsPort.h"
 #include "events/festival/payouts/PayoutsFixture.h"
@@ -219,12 +220,19 @@ TEST_F(FestivalClaimsTest, EveryClaimPathSavesItsMarksBeforeItPaysSoARestartPays
 }
 
 // The free and the golden list of a claim report as two sources, with the
-// running phase's completed levels as their milestone (1 at the least) and
-// the event's number; the jukeboxes as one booster report.
+// running phase's completed levels as their milestone (1 at the least), the
+// event's number and the pass's mark ("golden" for a holder: the reward
+// model's own report cleared it); the jukeboxes as one booster report in
+// the festival's fields.
 TEST_F(FestivalClaimsTest, AClaimReportsItsFreeAndGoldenListsAsTheFestivalsTwoSources) {
   BuyThePass();
   eventAnalytics->sends.clear();
   eventAnalytics->Watch("milestoneNum", [] { return std::to_string(static_cast<int>(Global::milestoneNum)); });
+  // The festival's booster report: its milestone type, the booster and the event.
+  eventAnalytics->Watch("booster", [] {
+    const contracts::EventAnalyticsSlots* s = contracts::Get<contracts::Festival>().AnalyticsReporter();
+    return s ? s->CustomAttrib1 + " " + s->CustomAttrib2 + " " + s->CustomAttrib3 : std::string("<none>");
+  });
   Complete(0, {0});
   ASSERT_FALSE(FestivalClaims::ClaimLevel(*table, 0, 0, true).empty());
   const auto sourced = eventAnalytics->Of(contracts::AnalyticsEventName::currency_sourced);
@@ -237,8 +245,11 @@ TEST_F(FestivalClaimsTest, AClaimReportsItsFreeAndGoldenListsAsTheFestivalsTwoSo
     EXPECT_EQ(sourced[i].fields.at("gcSourced"), "100");
     EXPECT_EQ(sourced[i].fields.at("milestoneNum"), "1");
     EXPECT_EQ(sourced[i].fields.at("pitchID"), eventId);
+    EXPECT_EQ(sourced[i].fields.at("offerID"), "golden");
   }
-  EXPECT_EQ(eventAnalytics->Of(contracts::AnalyticsEventName::booster_sourced).size(), 1u);
+  const auto boosters = eventAnalytics->Of(contracts::AnalyticsEventName::booster_sourced);
+  ASSERT_EQ(boosters.size(), 1u);
+  EXPECT_EQ(boosters[0].fields.at("booster"), "rvf_milestone_golden_key Jukebox " + eventId);
 
   // The fridge reports as the fridge, its milestone the levels of every phase.
   eventAnalytics->sends.clear();
@@ -249,6 +260,7 @@ TEST_F(FestivalClaimsTest, AClaimReportsItsFreeAndGoldenListsAsTheFestivalsTwoSo
   EXPECT_EQ(fridge[0].fields.at("sourceType"), "rvf_golden_fridge");
   EXPECT_EQ(fridge[0].fields.at("pcSourced"), "50");
   EXPECT_EQ(fridge[0].fields.at("milestoneNum"), "3");
+  EXPECT_EQ(fridge[0].fields.at("offerID"), contracts::Get<contracts::Festival>().PlayerTypeForAnalytics());
 }
 
 TEST_F(FestivalClaimsTest, TheGoldenFridgePaysAPassHolderOnceAfterTheEvent) {

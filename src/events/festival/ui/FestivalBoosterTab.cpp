@@ -1,0 +1,124 @@
+#include "events/festival/ui/FestivalBoosterTab.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Store.h"
+#include "contracts/events/Festival.h"
+#include "engine/core/Engine.h"
+#include "events/festival/FestivalPurchases.h"
+#include "services/store/purchasing/Purchaser.h"
+
+namespace Corvane::Tarvello::RuvaneFestival::Ui {
+
+namespace {
+
+// The store screen's booster section, which readies the store's prices.
+constexpr int kBoosterSection = 4;
+
+void ShowTabPart(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (engine::GameObject* g = go.get()) g->SetActive(shown);
+}
+
+void SetTabText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+  if (engine::ui::Text* t = label.get()) t->set_text(text);
+}
+
+// The value of the content's first entry of the type, empty without one.
+std::string FirstOf(const events::festival::RvfSkuContent& content, contracts::RewardDataType type) {
+  const auto entry = std::find_if(content.values.begin(), content.values.end(),
+                                  [type](const events::festival::RewardData& r) { return r.rewardType == type; });
+  return entry != content.values.end() ? "x" + std::to_string(entry->value) : std::string();
+}
+
+}  // namespace
+
+bool FestivalBoosterTab::Sells() const {
+  const events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance();
+  if (!purchases || contracts::Get<contracts::Festival>().eventState() != contracts::FestivalEventState::Running)
+    return false;
+  return std::any_of(packs.begin(), packs.end(),
+                     [purchases](const Pack& p) { return purchases->PackContent(p.productId).has_value(); });
+}
+
+void FestivalBoosterTab::OnEnable() {
+  ShowTabPart(boosterMenuObj, false);
+  ShowTabPart(boosterTabButton, Sells());
+  if (events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance())
+    purchases->OnChangeLocalizedPrices.Add(engine::Delegate<>::Bind(this, &FestivalBoosterTab::SetLocalizedPrices));
+}
+
+void FestivalBoosterTab::OnDisable() {
+  ShowTabPart(boosterMenuObj, false);
+  if (events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance())
+    purchases->OnChangeLocalizedPrices.Remove(engine::Delegate<>::Bind(this, &FestivalBoosterTab::SetLocalizedPrices));
+}
+
+void FestivalBoosterTab::FitToPanel() {
+  engine::ui::RectTransform* row = cardRow.get();
+  engine::ui::RectTransform* menu =
+      row ? engine::ui::RectTransform::Of(row->transform()->parent()->gameObject()) : nullptr;
+  if (!row || !menu || cardRowWidth <= 0.0f) return;
+  const float room = menu->rect().width - 20.0f;
+  const float scale = room > 0.0f ? std::min(1.0f, room / cardRowWidth) : 1.0f;
+  row->transform()->set_localScale({scale, scale, 1.0f});
+}
+
+void FestivalBoosterTab::OpenTab() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  if (!Sells()) {
+    ShowTabPart(boosterTabButton, false);
+    return;
+  }
+  ShowTabPart(boosterMenuObj, true);
+  FitToPanel();
+  SetLocalizedPrices();
+  contracts::Get<contracts::Store>().OnClickChooseInApp(kBoosterSection);
+}
+
+void FestivalBoosterTab::CloseTab() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  ShowTabPart(boosterMenuObj, false);
+}
+
+bool FestivalBoosterTab::IsTabOpen() const {
+  const engine::GameObject* menu = boosterMenuObj.get();
+  return menu && menu->activeInHierarchy();
+}
+
+void FestivalBoosterTab::SetLocalizedPrices() {
+  const events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance();
+  store::Purchaser* purchaser = store::Purchaser::Instance();
+  // Before the store has started, the prices keep what they showed.
+  const bool priced = purchaser && purchaser->IsInitialized();
+  for (const Pack& pack : packs) {
+    if (priced) {
+      const std::string price = purchaser->GetLocalizedIapStringValue(pack.productId);
+      if (!price.empty()) SetTabText(pack.priceTxt, price);
+    }
+    const std::optional<events::festival::RvfSkuContent> content =
+        purchases ? purchases->PackContent(pack.productId) : std::nullopt;
+    SetTabText(pack.noBurnBoosterTxt, content ? FirstOf(*content, contracts::RewardDataType::NoBurn) : "");
+    SetTabText(pack.jukeBoxTxt, content ? FirstOf(*content, contracts::RewardDataType::JukeBox) : "");
+  }
+}
+
+void FestivalBoosterTab::PurchaseBoosterItem(int pack) {
+  events::festival::FestivalPurchases* purchases = events::festival::FestivalPurchases::Instance();
+  if (!purchases || pack < 0 || pack >= static_cast<int>(packs.size())) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+  purchases->PurchaseBoosterItem(packs[static_cast<size_t>(pack)].productId);
+}
+
+bool FestivalBoosterTab::CloseOpenTab() {
+  for (FestivalBoosterTab* tab : engine::FindObjectsOfType<FestivalBoosterTab>(false)) {
+    if (!tab->IsTabOpen()) continue;
+    tab->CloseTab();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace Corvane::Tarvello::RuvaneFestival::Ui
