@@ -10,20 +10,14 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/Resources.h"
 #include "services/social/SocialKeys.h"
+#include "services/social/SocialSettings.h"
 #include "state/experience/PlayerExperience.h"
 
 namespace social::community {
 namespace {
 
-constexpr std::string_view kLinksResource = "CommunitySettings";
 constexpr const char* kRewardTracking = "discord_reward";
-
-struct CommunitySettings {
-  TRV_JSON_FIELDS(CommunitySettings, communityInviteUrl)
-  std::string communityInviteUrl;
-};
 
 int64_t ServerSecondsNow() { return LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds(); }
 
@@ -174,18 +168,7 @@ bool DiscordPopupManager::IsLinkFromDiscord(const std::string& linkQuery) {
 
 std::string DiscordPopupManager::InviteLink() {
   const std::string fromRecord = DiscordPopupFirebaseDataHandler::Current().discordServerUrl;
-  if (!fromRecord.empty()) return fromRecord;
-  static const std::string packaged = [] {
-    const std::optional<std::string> text = engine::Resources::LoadText(kLinksResource);
-    std::optional<CommunitySettings> settings =
-        text ? engine::FromJson<CommunitySettings>(*text, engine::JsonReadOptions::Lenient()) : std::nullopt;
-    if (!settings) {
-      engine::Log::Error("[Community] the packaged \"CommunitySettings\" gives no invite link");
-      return std::string();
-    }
-    return settings->communityInviteUrl;
-  }();
-  return packaged;
+  return fromRecord.empty() ? PackagedLinks().communityInviteUrl : fromRecord;
 }
 
 }  // namespace social::community

@@ -2,13 +2,14 @@
 // The community popup's screens: the invitation (join opens the invite link
 // and counts as the player's attempt), the reward view (it grants the joining
 // reward as it opens, once), and the holder the popup queue, the back keys
-// and the icon reach them through. Both views close at once: their templates
+// reach them through. Both views close at once: their templates
 // have no exit animation, so no close ever holds the input.
 
 #include <string>
 
 #include "contracts/Rewards.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 

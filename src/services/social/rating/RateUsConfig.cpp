@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "services/social/SocialKeys.h"
+#include "services/social/SocialSettings.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 
@@ -62,8 +63,8 @@ void RateUsFirebaseDataHandler::ConfigureNewRateUsSetup() {
 
 std::string RateUsFirebaseDataHandler::StoreLink() const {
   for (const RateUsStoreSpecificData& store : record().storeSpecificData)
-    if (store.storeName == kCurrentStore) return store.storeLink;
-  return {};
+    if (store.storeName == kCurrentStore && !store.storeLink.empty()) return store.storeLink;
+  return PackagedLinks().storePageUrl;
 }
 
 std::shared_ptr<RateUsFirebaseDataHandler> RateUsFirebaseDataHandler::Current() {

@@ -61,7 +61,7 @@ class RateUsFirebaseDataHandler
   // popup may be offered again.
   void ConfigureNewRateUsSetup();
 
-  // The store page of the current store; empty when the record names none.
+  // The store page of the current store: the record's, else the packaged one.
   std::string StoreLink() const;
 
   // The registry's handler while it is this class (built on first use); null otherwise.
