@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialTestKit.h"
+#include "services/social/community/Community.h"
 #include "services/social/rating/NativeReview.h"
 #include "services/social/rating/RateUsConfig.h"
 #include "services/social/rating/RateUsPopups.h"
@@ -67,6 +68,34 @@ TEST_F(RateUsTest, AFetchOfNothingGivesThePopupItsDefaultsButKeepsTheReviewsCach
   EXPECT_TRUE(Native()->rateUsNativeData().enableFeature) << "an empty answer replaced the review's configuration";
   EXPECT_EQ(Native()->rateUsNativeData().requiredXP, 7);
   EXPECT_EQ(Native()->rateUsNativeData().cooldownDays, 5);
+}
+
+TEST_F(RateUsTest, AnUnreadableRecordLeavesEachFeatureOffOnItsDefaultsWithALineNamingItsKey) {
+  struct Case {
+    const char* key;
+    std::function<void(const std::string&)> serve;
+    std::function<bool()> enabled;
+  };
+  const std::vector<Case> cases = {
+      {"RateUsFirebaseData", [this](const std::string& t) { Popup()->ReceiveRemoteData(t); },
+       [this] { return Popup()->rateUsFirebaseData().enableFeature; }},
+      {"RateUsNativeFirebaseData", [this](const std::string& t) { ServeNative(t); },
+       [this] { return Native()->rateUsNativeData().enableFeature; }},
+      {"FirebaseDiscordpopupData",
+       [](const std::string& t) {
+         ::DependencyResolver::Resolve<::DiscordPopupFirebaseDataHandler>()->ReceiveRemoteData(t);
+       },
+       [] { return social::community::DiscordPopupFirebaseDataHandler::Current().enableFeature; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    c.serve(R"({"enableFeature":true})");
+    ASSERT_TRUE(c.enabled());
+    engine::LogCapture log;
+    c.serve("{enableFeature: yes");
+    EXPECT_FALSE(c.enabled());
+    EXPECT_TRUE(log.Contains(c.key)) << "no line names the record that did not read";
+  }
 }
 
 TEST_F(RateUsTest, FinishedLevelsCountOnlyOnceEachCountIsSwitchedOnAndTheSwitchOutlivesARestart) {
