@@ -160,6 +160,16 @@ TEST_F(SocialWiringTest, TheRateUsPopupComesAfterTheConfiguredLevelsAndALowAnswe
   menu->CheckForRateUsPopUp();
   Frames(2);
   ASSERT_TRUE(Shown("RateUsPopUp"));
+  // Closed again: Escape leaves the form without sending anything.
+  Tap("CloseButton");
+  ASSERT_TRUE(Shown("FeedbackPopUp"));
+  Back();
+  EXPECT_FALSE(Shown("FeedbackPopUp")) << "Escape did not close the feedback form";
+  EXPECT_EQ(StoredFeedback().size(), 1u);
+  social.IncrementLevelsPlayed(2);
+  menu->CheckForRateUsPopUp();
+  Frames(2);
+  ASSERT_TRUE(Shown("RateUsPopUp"));
 
   // Rate now opens the store page and ends the offers for good.
   Tap("RateButton");
@@ -173,20 +183,21 @@ TEST_F(SocialWiringTest, TheRateUsPopupComesAfterTheConfiguredLevelsAndALowAnswe
   EXPECT_FALSE(Shown("RateUsPopUp"));
 }
 
-TEST_F(SocialWiringTest, TheReviewsPlaceholderSheetShowsOnceTheLevelIsReachedAndLeavingItEndsTheAttempt) {
+TEST_F(SocialWiringTest, TheReviewsPlaceholderSheetShowsOnTheCityMapsEntryAndEscapeLeavesItEndingTheAttempt) {
   platform::review::SetScript(std::nullopt);
   ::unsetenv(platform::review::kScriptVariable);
   ASSERT_TRUE(ReachTheMenus());
   ASSERT_TRUE(Served());
   streetshots::Shots shots("social");
   Global::set_IsNewRatingPopUpShown(true);  // the popup of the main menu out of the way
-  MainMenuState::instance()->CheckForRateUsPopUp();
-  Frames(3);
-  ASSERT_TRUE(Shown("InAppReviewSheet")) << "the review was not asked for";
+  social::community::DiscordPopupManager::SetUserAttempted();
+  ASSERT_TRUE(EnterTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Shown("InAppReviewSheet"); }, 200, kFrame, true))
+      << "the city map's check did not ask for the review";
   ShootBothSizes(shots, "review", {"SubmitButton", "NotNowButton"});
-  Tap("NotNowButton");
+  Back();
+  EXPECT_FALSE(Shown("InAppReviewSheet")) << "Escape did not leave the review sheet";
   Frames(2);
-  EXPECT_FALSE(Shown("InAppReviewSheet"));
   EXPECT_NE(social::kNativeLastAttempt.GetString(), "") << "the attempt was not stamped";
   MainMenuState::instance()->CheckForRateUsPopUp();
   Frames(3);

@@ -53,9 +53,15 @@ class InAppReviewSheet : public engine::Behaviour {
       done_ = std::move(done);
       if (sheet) sheet->SetActive(true);
     });
+    social::rating::RateUsPersistent::Me().reviewSheetBack = [this] {
+      if (!sheet || !sheet->activeInHierarchy()) return false;
+      Leave();
+      return true;
+    };
   }
   void OnDestroy() override {
     platform::review::SetPresenter({});
+    social::rating::RateUsPersistent::Me().reviewSheetBack = nullptr;
     Leave();
   }
   void Leave() {

@@ -126,6 +126,7 @@ bool RateUsPersistent::IsFeedbackPopUpActive() const { return Shown(feedbackPopU
 
 bool RateUsPersistent::OnBack() {
   if (MenuSystem::isBackDisabled) return false;
+  if (reviewSheetBack && reviewSheetBack()) return true;
   if (IsRateUsPopUpActive()) {
     if (auto* state = rateUsPopUp->GetComponent<RateUsState>()) state->OnCloseButtonClicked();
     return true;

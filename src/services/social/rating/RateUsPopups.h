@@ -5,6 +5,7 @@
 // good; later only closes; close opens the form, whose text goes to the
 // feedback database under the player's own id.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,9 @@ class RateUsPersistent {
   static RateUsPersistent& Me();
   engine::Ref<engine::GameObject> rateUsPopUp;
   engine::Ref<engine::GameObject> feedbackPopUp;
+  // The window's placeholder review sheet, which the back key leaves first
+  // (as a phone's sheet takes the key); true when it was shown.
+  std::function<bool()> reviewSheetBack;
 
   bool IsRateUsPopUpActive() const;
   bool IsFeedbackPopUpActive() const;
