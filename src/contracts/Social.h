@@ -305,6 +305,11 @@ class Social {
     TARVELLO_DEFAULT_ANSWER();
     return false;
   }
+  // Whether the serving object has the part that applies those gifts. The
+  // inbox claims a gift only for a receiver that is there: a claimed gift no
+  // one applies would be lost. Asked of whatever serves the contract, so it
+  // is a fact about the build, not an answer of a missing feature.
+  virtual bool AppliesSupportGifts() { return false; }
 
   // --- The cloud copy's records of the social features ---
   // Each getter gives the saved record (JSON for a record) or nothing while

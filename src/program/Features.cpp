@@ -110,6 +110,8 @@
 #include "services/rewards/RewardsService.h"
 #include "services/session/SessionKeys.h"
 #include "services/session/SessionService.h"
+#include "services/social/SocialKeys.h"
+#include "services/social/SocialService.h"
 #include "services/store/StoreService.h"
 #include "services/store/catalogue/IAPDataServices.h"
 #include "services/store/controller/InAppPurchaseSuccessKeys.h"
@@ -386,7 +388,20 @@ FeatureList BuildFeatureList() {
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());
   notBuilt.push_back(NotBuiltYet<contracts::LevelReplay>());
-  notBuilt.push_back(NotBuiltYet<contracts::Social>());
+  // Rate-us, the in-app review and the community popup: their records and
+  // counts, the popups' holders, the community progress and its cloud slot,
+  // one serving object the social network's, support's and the profile's
+  // parts extend.
+  m.push_back(Module("social")
+                  .AnswersPartOf<contracts::Social>(kRun)
+                  .TakesRemoteConfig("RateUsFirebaseDataHandler")
+                  .TakesRemoteConfig("RateUsNativeFirebaseDataHandler")
+                  .TakesRemoteConfig("DiscordPopupFirebaseDataHandler")
+                  .SavesKeys(social::kSocialKeys)
+                  .Installs([](engine::Engine& e) {
+                    ServingObject<contracts::Social, social::SocialService>(e);
+                    social::SocialService::InstallForRun();
+                  }));
   notBuilt.push_back(NotBuiltYet<contracts::Partners>());
 
   // ----- street kitchens -----

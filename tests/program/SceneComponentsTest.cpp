@@ -171,7 +171,6 @@ const Absent kAbsent[] = {
     {"Vessik.Engine.Sounds.AudioPlayer", Why::kOnDemand, "made by the audio manager for a sound it plays; the built screens play theirs through the sound manager"},
     {"LevelPauseGuard", Why::kOnDemand, "made by GemShortage::Refuse when an upgrade bought during a level lacks gems"},
     {"Corvane.MiniStore.View.MiniStorePackUIView", Why::kOnDemand, "made with the mini store's overlay the first time it opens, where a player in a level runs short of coins or gems"},
-    {"InputField", Why::kOnDemand, "the account forms' text fields (AccountScenes.cpp, Field), made the first time the settings' login button opens the register form; the walk taps no login button"},
     {"AnnouncementUIHandler", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementGenericUIView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},
     {"AnnouncementStreetUIView", Why::kOnDemand, "made from the announcement bundle's template when an announcement is first built; the walk's profile has no bundle on the device"},

@@ -67,8 +67,8 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::DailyRewardsFirebaseDataHandler>();
   RegisterUnlessTakenOver<::LTDFirebaseDataHandler>();
   RegisterUnlessTakenOver<::StarterPackFirebaseDataHandler>();
-  R::Register<::RateUsFirebaseDataHandler>();
-  R::Register<::RateUsNativeFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::RateUsFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::RateUsNativeFirebaseDataHandler>();
   R::Register<::StarHaulFirebaseDataHandler>();
   R::Register<::StreakEventFirebaseDataHandler>();
   R::Register<::RaceEventFirebaseDataHandler>();
@@ -78,7 +78,7 @@ void DataDependencies::Initialize() {
   RegisterUnlessTakenOver<::TestColorFirebaseDataHandler>();
   RegisterUnlessTakenOver<::TapMechanicsFirebaseDataHandler>();
   R::Register<::ZuzePopupManager>();
-  R::Register<::DiscordPopupFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::DiscordPopupFirebaseDataHandler>();
   R::Register<::DiscordPopupManager>();
   R::Register<::VoredEventFirebaseDataHandler>();
   RegisterUnlessTakenOver<::IAPStreetDataHandler>();

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/startup/HudRoom.h"
+#include "scenes/startup/SocialScreens.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/TipsRoom.h"
 #include "scenes/viewkit/RoomFitter.h"
@@ -376,6 +377,7 @@ void BuildRateUs(MainMenuView& v) {
   v.rateUsRateButton = TextButton("RateButton", p, "rateNow", {240, 72}, {-135, -140}, palette::kGreen);
   v.rateUsLaterButton = TextButton("LaterButton", p, "later", {240, 72}, {135, -140}, palette::kGrey);
   v.rateUsCloseButton = CloseCross(popup.panel);
+  AttachRateUsViews(v.rateUspopupRoot, v.rateUspopup, v.rateUsRateButton, v.rateUsLaterButton, v.rateUsCloseButton);
   v.rateUspopupRoot->SetActive(false);
 }
 

@@ -64,6 +64,7 @@
 #include "scenes/startup/ConsentDialogView.h"
 #include "scenes/startup/PermissionPopupView.h"
 #include "scenes/startup/SideHudView.h"
+#include "scenes/startup/SocialScreens.h"
 #include "scenes/startup/StartupServices.h"
 #include "scenes/startup/StartupViews.h"
 #include "scenes/startup/SupportSettings.h"
@@ -572,6 +573,8 @@ void BuildMainMenuScene() {
   tutorial->dailyQuestOpenerObject = LessonHandPlaceOn(quests.opener);
   tutorial->dailyQuestCityMapOpenerObject = LessonHandPlaceOn(sideHud.dailyQuestIcon);
   AddZuzePopup();
+  AddCommunityPopup();
+  AddInAppReviewSheet();
   GameObject* popups = GameObject::Create("PopUpManager");
   popups->AddComponent<PopUpManager>();
   // The one permission manager, with its question's view.

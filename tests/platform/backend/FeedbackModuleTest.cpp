@@ -85,6 +85,9 @@ TEST_F(FeedbackModuleTest, APlayersRecordIsKeptUnderItsIdAndReplacedByTheNext) {
             R"({"feedBack":"ünïcode ✓ \"quoted\"","playFabID":")" + alice_ + "\"}");
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
+  res = Put(bobToken_, "/Feedbacks/" + bob_ + ".json", Record(bob_, std::string(4096, 'b')));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200) << "a feedback of the bound's length is refused";
   res = Put(bobToken_, "/Feedbacks/" + bob_ + ".json", Record(bob_, "ok"));
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
@@ -123,6 +126,7 @@ TEST_F(FeedbackModuleTest, EverythingButThePlayersOwnRecordIsRefused) {
       {"no feedback", aliceToken_, own, R"({"playFabID":")" + alice_ + R"("})", 400, ""},
       {"a number", aliceToken_, own, R"({"playFabID":")" + alice_ + R"(","feedBack":5})", 400, ""},
       {"an extra member", aliceToken_, own, R"({"playFabID":")" + alice_ + R"(","feedBack":"x","gems":9})", 400, ""},
+      {"a feedback past 4096 bytes", aliceToken_, own, Record(alice_, std::string(4097, 'a')), 413, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

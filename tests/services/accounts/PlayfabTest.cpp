@@ -55,6 +55,7 @@ struct SupportDesk : contracts::Social {
   Receiver* receiver;
   explicit SupportDesk(Receiver* r) : receiver(r) {}
   bool ApplySupportGift(const std::string& gift) override { return receiver->Take(gift); }
+  bool AppliesSupportGifts() override { return true; }
 };
 struct LeagueDesk : contracts::Leagues {
   Receiver* receiver;

@@ -7,6 +7,8 @@ namespace platform::backend::feedback {
 namespace {
 
 constexpr std::string_view kSuffix = ".json";
+// A feedback's text in bytes; the game cuts what the player types well below it.
+constexpr std::size_t kMaxFeedbackBytes = 4096;
 
 ContentResponse Refused(int status, const std::string& error) { return JsonReply(status, {{"error", error}}); }
 
@@ -34,6 +36,8 @@ ContentResponse WriteFeedback(BackendCall& call) {
                    "Invalid data; a feedback is an object of the texts \"playFabID\" and \"feedBack\", and nothing "
                    "else");
   if (call.json["playFabID"].get<std::string>() != id) return Refused(401, "Permission denied");
+  if (call.json["feedBack"].get_ref<const std::string&>().size() > kMaxFeedbackBytes)
+    return Refused(413, "Invalid data; a feedback is at most " + std::to_string(kMaxFeedbackBytes) + " bytes");
   // Kept and answered in the record's own order, whatever order it came in.
   const std::string record = "{\"playFabID\":" + call.json["playFabID"].dump() + ",\"feedBack\":" +
                              call.json["feedBack"].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "}";

@@ -47,7 +47,8 @@ void PlayfabDataHandler::LoggedIn(bool status) {
 }
 
 bool PlayfabDataHandler::Handled(const std::string& source) {
-  if (source == CUSTOMER_SUPPORT) return contracts::Served<contracts::Social>();
+  if (source == CUSTOMER_SUPPORT)
+    return contracts::Served<contracts::Social>() && contracts::Get<contracts::Social>().AppliesSupportGifts();
   if (source == LEADERBOARD_REWARD) return contracts::Served<contracts::Leagues>();
   return false;
 }

@@ -1,0 +1,115 @@
+#include "services/social/SocialService.h"
+
+#include "contracts/Contract.h"
+#include "contracts/Session.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
+#include "services/social/SocialKeys.h"
+#include "services/social/community/Community.h"
+#include "services/social/community/CommunityViews.h"
+#include "services/social/rating/NativeReview.h"
+#include "services/social/rating/RateUsConfig.h"
+#include "services/social/rating/RateUsPopups.h"
+#include "services/social/rating/ResultRateUs.h"
+
+namespace social {
+namespace {
+
+using rating::RateUsFirebaseDataHandler;
+using rating::RateUsNativeFirebaseDataHandler;
+
+}  // namespace
+
+void SocialService::InstallForRun() {
+  RateUsFirebaseDataHandler::Register();
+  RateUsNativeFirebaseDataHandler::Register();
+  community::DiscordPopupFirebaseDataHandler::Register();
+}
+
+// --- Rate-us --------------------------------------------------------------------------------
+
+// The result screen's stars, reward and mail popups belong to the A/B
+// variants other than the old flow, which this build's assignment never
+// picks: none of them is made, so none is shown.
+bool SocialService::IsRateUsPopupShown() { return false; }
+
+bool SocialService::RateUsOnBack() { return rating::RateUsPersistent::Me().OnBack(); }
+
+void SocialService::OpenRateUsPopup() {
+  const engine::DateTime now = contracts::Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+  if (!rating::ResultRateUs::MayOpen(now)) return;
+  engine::Log::Warning("[Rate Us] the result screen's stars popup is not part of this build; nothing opens");
+}
+
+void SocialService::OnSkipButtonTap() {}
+
+contracts::RateUsFirebaseData SocialService::rateUsFirebaseData() {
+  const auto handler = RateUsFirebaseDataHandler::Current();
+  const rating::RateUsFirebaseData record = handler ? handler->rateUsFirebaseData() : rating::RateUsFirebaseData{};
+  return {record.enableFeature, record.requiredXP, record.levelsPlayed};
+}
+
+bool SocialService::CanTrackLevelsPlayed() {
+  const auto handler = RateUsFirebaseDataHandler::Current();
+  return handler && handler->CanTrackLevelsPlayed();
+}
+
+int SocialService::LevelsPlayedDynamicData() {
+  const auto handler = RateUsFirebaseDataHandler::Current();
+  return handler ? handler->LevelsPlayedDynamicData() : 0;
+}
+
+void SocialService::EnableLevelFrequencyTracking() {
+  if (const auto handler = RateUsFirebaseDataHandler::Current()) handler->EnableLevelFrequencyTracking();
+}
+
+void SocialService::ResetLevelsPlayed() {
+  if (const auto handler = RateUsFirebaseDataHandler::Current()) handler->ResetLevelsPlayed();
+}
+
+void SocialService::IncrementLevelsPlayed(int count) {
+  if (const auto handler = RateUsFirebaseDataHandler::Current())
+    for (int i = 0; i < count; ++i) handler->IncrementLevelsPlayed(true);
+}
+
+void SocialService::IncrementNativeLevelsPlayed(int count) {
+  if (const auto handler = RateUsNativeFirebaseDataHandler::Current())
+    for (int i = 0; i < count; ++i) handler->IncrementLevelsPlayed(true);
+}
+
+void SocialService::CoTryShow(engine::Behaviour* host) { rating::RateUsNativeManager::Instance().CoTryShow(host); }
+
+// --- The community popup -------------------------------------------------------------------------
+
+bool SocialService::CanShowAutoPopup() { return community::DiscordPopupManager::CanShowAutoPopup(); }
+void SocialService::SetLastShownPopup() { community::DiscordPopupManager::SetLastShownPopup(); }
+
+void SocialService::EnableDiscordPopup() {
+  if (community::DiscordPopupUIHandler* holder = community::DiscordPopupUIHandler::Instance())
+    holder->EnableDiscordPopup();
+}
+
+void SocialService::EnableRewardPopup() {
+  if (community::DiscordPopupUIHandler* holder = community::DiscordPopupUIHandler::Instance())
+    holder->EnableRewardPopup();
+}
+
+bool SocialService::OnBack() {
+  community::DiscordPopupUIHandler* holder = community::DiscordPopupUIHandler::Instance();
+  return holder && holder->OnBack();
+}
+
+void SocialService::CheckAndEnableDiscordPopups() {
+  community::DiscordPopupManager::CheckAndEnablePopup();
+  community::DiscordPopupManager::CheckAndEnableRewardPopup();
+}
+
+std::optional<std::string> SocialService::DiscordPopupProgress() {
+  return engine::ToJson(community::DiscordPopupManager::Progress());
+}
+
+void SocialService::set_DiscordPopupProgress(const std::string& json) {
+  community::DiscordPopupManager::RestoreProgress(json);
+}
+
+}  // namespace social

@@ -1,0 +1,47 @@
+#pragma once
+// The one object serving contracts::Social for the run. What it answers now:
+// rate-us (its remote record and level count, the main screens' popup and
+// feedback form through their holder, the result screen's daily gate), the
+// platform's in-app review, and the community popup (its record, the
+// player's progress and its cloud slot, the holder of its two views). The
+// social network's log-in, friends and referral, customer support and the
+// player profile extend this object when they come.
+
+#include <optional>
+#include <string>
+
+#include "contracts/Social.h"
+
+namespace social {
+
+class SocialService : public contracts::Social {
+ public:
+  // Puts the feature's remote-configuration handlers in the registry.
+  static void InstallForRun();
+
+  // --- Rate-us ---
+  bool IsRateUsPopupShown() override;
+  bool RateUsOnBack() override;
+  void OpenRateUsPopup() override;
+  void OnSkipButtonTap() override;
+  contracts::RateUsFirebaseData rateUsFirebaseData() override;
+  bool CanTrackLevelsPlayed() override;
+  int LevelsPlayedDynamicData() override;
+  void EnableLevelFrequencyTracking() override;
+  void ResetLevelsPlayed() override;
+  void IncrementLevelsPlayed(int count) override;
+  void IncrementNativeLevelsPlayed(int count) override;
+  void CoTryShow(engine::Behaviour* host) override;
+
+  // --- The community popup ---
+  bool CanShowAutoPopup() override;
+  void SetLastShownPopup() override;
+  void EnableDiscordPopup() override;
+  void EnableRewardPopup() override;
+  bool OnBack() override;
+  void CheckAndEnableDiscordPopups() override;
+  std::optional<std::string> DiscordPopupProgress() override;
+  void set_DiscordPopupProgress(const std::string& json) override;
+};
+
+}  // namespace social

@@ -1,0 +1,179 @@
+#include "services/social/community/CommunityViews.h"
+
+#include <vector>
+
+#include "app/menusystem/MenuSystem.h"
+#include "app/sound/SoundManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
+#include "contracts/ScreenHost.h"
+#include "contracts/TextTable.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/system/Application.h"
+#include "services/social/community/Community.h"
+
+namespace social::community {
+namespace {
+
+engine::Ref<DiscordPopupUIHandler>& Registered() {
+  static engine::Ref<DiscordPopupUIHandler> holder;
+  return holder;
+}
+
+void PlayTap() {
+  if (SoundManager* sound = SoundManager::instance()) sound->PlaySFX(SoundState::SFX_BUTTON_TAP, false);
+}
+
+void EnableMainMenuHud(bool enable) {
+  if (MenuSystem::instance()) contracts::Get<contracts::ScreenHost>().EnableMainMenuHud(enable);
+}
+
+std::string Text(const std::string& key) { return contracts::Get<contracts::TextTable>().Get(key); }
+
+std::vector<contracts::RewardsData> JoiningReward() {
+  return contracts::Get<contracts::Rewards>().GetRewardData(DiscordPopupFirebaseDataHandler::Current().rewardID);
+}
+
+std::string ReplaceAll(std::string text, std::string_view what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+}  // namespace
+
+// --- Both views ------------------------------------------------------------------------------
+
+bool DiscordView::OnBack() {
+  if (!IsGameobjectActive()) return false;
+  DisablePopup();
+  return true;
+}
+
+// --- The invitation ------------------------------------------------------------------------------
+
+void DiscordPoupupView::OnEnable() {
+  EnableMainMenuHud(false);
+  SetRewardData();
+  SetPopupState();
+}
+
+void DiscordPoupupView::OnDisable() { EnableMainMenuHud(true); }
+
+void DiscordPoupupView::SetRewardData() {
+  const std::vector<contracts::RewardsData> rewards = JoiningReward();
+  if (rewards.empty()) return;
+  if (gemTxt) gemTxt->set_text(std::to_string(rewards.front().rewardValue));
+  const bool coins = rewards.front().rewardType == contracts::RewardDataType::Coins;
+  if (coinIcon) coinIcon->SetActive(coins);
+  if (gemIcon) gemIcon->SetActive(!coins);
+}
+
+void DiscordPoupupView::SetPopupState() {
+  const bool claimed = DiscordPopupManager::Progress().isRewardClaimed;
+  const DiscordPopupFirebaseData config = DiscordPopupFirebaseDataHandler::Current();
+  if (gemParentobj) gemParentobj->SetActive(!claimed);
+  if (acceptBtnTxt) acceptBtnTxt->set_text(Text(claimed ? config.goBtnKey : config.joinBtnKey));
+}
+
+void DiscordPoupupView::OnClose() {
+  PlayTap();
+  OnBack();
+}
+
+void DiscordPoupupView::OnPressJoin() {
+  PlayTap();
+  DiscordPopupManager::SetUserAttempted();
+  OnBack();
+  const std::string link = DiscordPopupManager::InviteLink();
+  if (link.empty() || !engine::Application::OpenURL(link))
+    engine::Log::Warning("[Community] the invite link could not be opened");
+}
+
+// --- The reward -------------------------------------------------------------------------------
+
+void DiscordRewardView::OnEnable() {
+  SetRewardData();
+  isRewardClaimed = false;
+  DiscordPopupManager::ClaimDiscordRewards();
+}
+
+std::string DiscordRewardView::RewardTypeKey(const contracts::RewardsData& reward) {
+  const bool plural = reward.rewardValue > 1;
+  switch (reward.rewardType) {
+    case contracts::RewardDataType::Coins:
+      return plural ? "discordJoiningReward3" : "discordJoiningReward2";
+    case contracts::RewardDataType::Gems:
+      return plural ? "discordJoiningReward5" : "discordJoiningReward4";
+    case contracts::RewardDataType::NoBurn:
+      return "NoBurn";
+    case contracts::RewardDataType::JukeBox:
+      return "JukeBox";
+    case contracts::RewardDataType::KCash:
+      return "KCash";
+    case contracts::RewardDataType::CoinMultiplier:
+      return "CoinMultiplier";
+    case contracts::RewardDataType::XPMultiplier:
+      return "XPMultiplier";
+    case contracts::RewardDataType::NoAds:
+      return "NoAds";
+  }
+  return {};
+}
+
+void DiscordRewardView::SetRewardData() {
+  const std::vector<contracts::RewardsData> rewards = JoiningReward();
+  if (rewards.empty() || !gemTxt) return;
+  std::string text = Text(rewardDescData);
+  text = ReplaceAll(std::move(text), "$", std::to_string(rewards.front().rewardValue));
+  text = ReplaceAll(std::move(text), "#", Text(RewardTypeKey(rewards.front())));
+  gemTxt->set_text(text);
+}
+
+void DiscordRewardView::OnTapClaim() {
+  if (isRewardClaimed) return;
+  isRewardClaimed = true;
+  PlayTap();
+  // The grant was made as the view opened; the button only closes it.
+  DisablePopup();
+}
+
+bool DiscordRewardView::OnBack() {
+  if (!IsGameobjectActive()) return false;
+  if (isRewardClaimed) return DiscordView::OnBack();
+  OnTapClaim();
+  return true;
+}
+
+// --- The holder ---------------------------------------------------------------------------------
+
+DiscordPopupUIHandler* DiscordPopupUIHandler::Instance() { return Registered().get(); }
+
+void DiscordPopupUIHandler::Awake() {
+  if (Registered() && Registered().get() != this) {
+    engine::Destroy(this);
+    return;
+  }
+  Registered() = this;
+}
+
+void DiscordPopupUIHandler::OnDestroy() {
+  if (Registered().get() == this) Registered() = nullptr;
+}
+
+void DiscordPopupUIHandler::EnableDiscordPopup() {
+  if (discordPopupObj) discordPopupObj->ShowPopup();
+}
+
+void DiscordPopupUIHandler::EnableRewardPopup() {
+  if (discordRewardObj) discordRewardObj->ShowPopup();
+}
+
+bool DiscordPopupUIHandler::OnBack() {
+  if (discordPopupObj && discordPopupObj->OnBack()) return true;
+  return discordRewardObj && discordRewardObj->OnBack();
+}
+
+}  // namespace social::community
