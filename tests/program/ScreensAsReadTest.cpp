@@ -23,7 +23,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -41,6 +44,7 @@
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/CarnivalSwitch.h"
+#include "contracts/events/StreakEvent.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -48,6 +52,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
@@ -61,6 +66,7 @@
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelEarnings.h"
 #include "platform/ads/MediationClient.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
@@ -68,6 +74,7 @@
 #include "program/ScreenTexts.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/maps/CityMapView.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
@@ -76,6 +83,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace {
 
@@ -663,6 +671,72 @@ TEST_P(ScreensAsRead, TheCookOffPopupShowsNoRawIdAndNothingCut) {
   Read("cookoff", engine::GameObject::Find("challangeModepopup"), {}, kFourShapes);
 }
 
+// The program with the streak switched on as live operations serve it (its
+// authored record with the switch on), so the streak runs on the city map
+// and its icon stands in the HUD's events column.
+class ScreensAsReadWithAnEvent : public ScreensAsRead {
+ protected:
+  void BeforeTheProgramStarts() override {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json record = nlohmann::json::parse(values.value("TRV_StreakEvent", std::string()), nullptr, false);
+    record["experimentData"]["enableFeature"] = true;
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_StreakEvent", record.dump());
+  }
+  void SetUp() override {
+    ScreensAsRead::SetUp();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+};
+
+// While an event runs, its icon in the events column covers no street card
+// the map shows: at 700x320 and at 1280x720 the column stood over the first
+// street's card, its name and play button under the event icons.
+TEST_P(ScreensAsReadWithAnEvent, TheEventsColumnCoversNoStreetCard) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil(
+      [] { return contracts::Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running; },
+      600, kFrame, true))
+      << "the served switch does not start the streak";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180, kFrame, true))
+      << "no streak icon on the map";
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  Frames(10);
+  engine::GameObject* column = engine::GameObject::Find("LeftHUD");
+  engine::GameObject* grid = engine::GameObject::Find("StreetGrid");
+  ASSERT_TRUE(column && grid);
+  for (const auto& [width, height] : kFourShapes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    const engine::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    int icons = 0, cards = 0;
+    for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
+      const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(item->gameObject());
+      if (!icon) continue;
+      ++icons;
+      cards = 0;
+      for (int street = 1; street <= mapscene::kStreetButtonCount; ++street) {
+        engine::GameObject* card = engine::GameObject::Find("StreetGrid/City_" + std::to_string(street));
+        const std::optional<engine::Rect> at = card ? engine::ui::ScreenRectOf(card) : std::nullopt;
+        if (!at || programtest::Overlap(*at, window) <= 0) continue;
+        ++cards;
+        EXPECT_EQ(programtest::Overlap(*icon, *at), 0)
+            << item->gameObject()->name() << " stands over street " << street << "'s card";
+      }
+    }
+    EXPECT_GT(icons, 0) << "no event icon shows";
+    EXPECT_GT(cards, 0) << "no street card shows";
+    shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
+                 std::to_string(height));
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+}
+
 // The splash's way in: the consent form, then the login choice with the gift
 // of an account's first sign-in beside the guest's button, and the terms
 // line under them.
@@ -824,6 +898,8 @@ TEST_P(ScreensAsRead, TheCareerScreenNamesEachStreetOnceAndItsLogInsReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsReadWithAnEvent, ::testing::Values("English"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace

@@ -82,6 +82,24 @@ constexpr float kLowRoadY = -90;
 constexpr float kLowButtonScale = 0.8f;
 constexpr float LowStripWidth() { return kStreetButtonCount * kLowColumn + 2 * kLowStripMargin; }
 
+// The streets scroll within a view that leaves the menu HUD's events column
+// (its icons and their arrows, 140 HUD units from the left edge) its room:
+// at the strip's start the first street's card, and wherever the map enters
+// at the player's latest street that card, stand right of the column. With
+// the strip scrolled to the full window's edge the festival's, the streak's
+// and the race's icons stood over the first card's name and play button.
+// The HUD is drawn at the map's scale on the desktop; on the low layout at
+// 0.92 against the map's 0.73, so the column takes 177 map units there, of
+// which the strip's own margin gives 120.
+constexpr float kEventColumnRoom = 140;
+constexpr float kLowEventColumnRoom = 180 - kLowStripMargin;
+
+// The view's left edge that far past the map's.
+void LeaveRoomAtTheLeft(ui::RectTransform* view, float room) {
+  view->set_sizeDelta({-room, 0});
+  view->set_anchoredPosition({room / 2, 0});
+}
+
 // Where a part of the map stands on the desktop's layout and on the low one.
 struct MapSpot {
   Vector2 at;
@@ -101,6 +119,7 @@ class CityMapRoomFitter : public viewkit::RoomFitter<MapRoom> {
   TRV_COMPONENT(CityMapRoomFitter, "Tarvello.CityMap.CityMapRoomFitter")
  public:
   engine::Ref<ui::RectTransform> strip;
+  engine::Ref<ui::RectTransform> view;
   struct Kept {
     engine::Ref<ui::RectTransform> part;
     MapSpot desktop, low;
@@ -136,6 +155,7 @@ class CityMapRoomFitter : public viewkit::RoomFitter<MapRoom> {
         part->set_anchoredPosition(spot.at);
         part->transform()->set_localScale({spot.scale, spot.scale, 1});
       }
+    if (ui::RectTransform* v = view.get()) LeaveRoomAtTheLeft(v, room.low ? kLowEventColumnRoom : kEventColumnRoom);
     // The strip keeps where it is scrolled to across; the scroll holds it
     // inside its ends.
     if (ui::RectTransform* s = strip.get()) {
@@ -271,6 +291,9 @@ void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   v.cityMapScreen = screen->gameObject();
   screen->gameObject()->AddComponent<ui::Image>()->set_color({0.45f, 0.72f, 0.52f, 1});
 
+  ui::RectTransform* view = Fill("StreetView", T(screen));
+  LeaveRoomAtTheLeft(view, kEventColumnRoom);
+  fit.view = view;
   ui::RectTransform* strip = Node("StreetGrid", T(screen), {kStripWidth, 560}, {800, -40});
   v.gridPos = strip;
   fit.strip = strip;
@@ -279,6 +302,7 @@ void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   fit.Keep(road, {{0, kLowRoadY}, {LowStripWidth(), 30}});
   auto* scroll = screen->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = strip;
+  scroll->viewport = view;
   scroll->vertical = false;
   // Held inside the strip's ends: a window made wider than the strip's entry
   // place allows moves it in at once, with no spring that carries on
