@@ -170,6 +170,29 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     Frames(2);
   }
 
+  // The button takes a tap at each of its corners at every size, where
+  // another canvas's parts lay over it.
+  void ExpectTapsAtEachCorner(const char* path) {
+    engine::GameObject* button = engine::GameObject::Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    for (const auto& [width, height] : kFourShapes) {
+      SCOPED_TRACE(std::string(path) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(button);
+      ASSERT_TRUE(box);
+      constexpr float kIn = 4;
+      for (const engine::Vector2 corner : {engine::Vector2{box->x + kIn, box->y + kIn},
+                                           {box->x + box->width - kIn, box->y + kIn},
+                                           {box->x + kIn, box->y + box->height - kIn},
+                                           {box->x + box->width - kIn, box->y + box->height - kIn}})
+        EXPECT_EQ(HitAt(corner), button) << "a tap at (" << corner.x << ", " << corner.y << ") reaches "
+                                         << (HitAt(corner) ? readable::PathOf(HitAt(corner)) : "nothing");
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+  }
+
   // The screens laid out for the small windows, whose texts a player reads
   // at 12 pixels or more at both shapes.
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
@@ -529,24 +552,7 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Read("decor-info", engine::GameObject::Find("InfoPopUp"), {"CloseButton"}, {{700, 320}, {1280, 720}, {600, 800}});
   // Its close cross takes a tap at each of its corners: at 1280x720 the
   // HUD's "Free Gems" lay over its left half and took the taps there.
-  engine::GameObject* cross = engine::GameObject::Find("InfoPopUp/Panel/CloseButton");
-  ASSERT_NE(cross, nullptr);
-  for (const auto& [width, height] : kFourShapes) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    engine::Screen::SetSize(width, height);
-    Frames(2);
-    const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(cross);
-    ASSERT_TRUE(box);
-    constexpr float kIn = 4;
-    for (const engine::Vector2 corner : {engine::Vector2{box->x + kIn, box->y + kIn},
-                                         {box->x + box->width - kIn, box->y + kIn},
-                                         {box->x + kIn, box->y + box->height - kIn},
-                                         {box->x + box->width - kIn, box->y + box->height - kIn}})
-      EXPECT_EQ(HitAt(corner), cross) << "a tap at (" << corner.x << ", " << corner.y << ") reaches "
-                                      << (HitAt(corner) ? readable::PathOf(HitAt(corner)) : "nothing");
-  }
-  engine::Screen::SetSize(1280, 720);
-  Frames(2);
+  ExpectTapsAtEachCorner("InfoPopUp/Panel/CloseButton");
 }
 
 // The achievements screen the level map's trophy opens, its achievements and
@@ -669,6 +675,9 @@ TEST_P(ScreensAsRead, TheCookOffPopupShowsNoRawIdAndNothingCut) {
       << "the cook-off does not show";
   Frames(10);
   Read("cookoff", engine::GameObject::Find("challangeModepopup"), {}, kFourShapes);
+  // Its close cross takes a tap at every size: at 700x320 the menu HUD's
+  // band and counters lay over the popup's top and took the taps there.
+  ExpectTapsAtEachCorner("challangeModepopup/Panel/CloseButton");
 }
 
 // The program with the streak switched on as live operations serve it (its
