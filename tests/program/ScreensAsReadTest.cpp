@@ -700,10 +700,13 @@ class ScreensAsReadWithAnEvent : public ScreensAsRead {
   }
 };
 
-// While an event runs, its icon in the events column covers no street card
-// the map shows: at 700x320 and at 1280x720 the column stood over the first
-// street's card, its name and play button under the event icons.
-TEST_P(ScreensAsReadWithAnEvent, TheEventsColumnCoversNoStreetCard) {
+// While an event runs, no icon of the HUD's two side columns covers a street
+// card the map shows, and the events' icons leave the level bar's star
+// whole: at 700x320 and at 1280x720 the events column stood over the first
+// street's card, its name and play button under the event icons; at 700x320
+// the quests icon stood 10 pixels over the corner of the card beside it, and
+// at 1280x720 the streak icon touched the foot of the star.
+TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelStar) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
   ASSERT_TRUE(StepUntil(
@@ -714,31 +717,41 @@ TEST_P(ScreensAsReadWithAnEvent, TheEventsColumnCoversNoStreetCard) {
       << "no streak icon on the map";
   if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
   Frames(10);
-  engine::GameObject* column = engine::GameObject::Find("LeftHUD");
-  engine::GameObject* grid = engine::GameObject::Find("StreetGrid");
-  ASSERT_TRUE(column && grid);
+  engine::GameObject* events = engine::GameObject::Find("LeftHUD");
+  engine::GameObject* quests = engine::GameObject::Find("RightHUD");
+  engine::GameObject* star = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD/XPBar/LevelStar");
+  ASSERT_TRUE(events && quests && star && engine::GameObject::Find("StreetGrid"));
   for (const auto& [width, height] : kFourShapes) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     engine::Screen::SetSize(width, height);
     Frames(2);
     const engine::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    int icons = 0, cards = 0;
-    for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
-      const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(item->gameObject());
-      if (!icon) continue;
-      ++icons;
-      cards = 0;
-      for (int street = 1; street <= mapscene::kStreetButtonCount; ++street) {
-        engine::GameObject* card = engine::GameObject::Find("StreetGrid/City_" + std::to_string(street));
-        const std::optional<engine::Rect> at = card ? engine::ui::ScreenRectOf(card) : std::nullopt;
-        if (!at || programtest::Overlap(*at, window) <= 0) continue;
-        ++cards;
-        EXPECT_EQ(programtest::Overlap(*icon, *at), 0)
-            << item->gameObject()->name() << " stands over street " << street << "'s card";
-      }
+    std::vector<std::pair<int, engine::Rect>> cards;
+    for (int street = 1; street <= mapscene::kStreetButtonCount; ++street) {
+      engine::GameObject* card = engine::GameObject::Find("StreetGrid/City_" + std::to_string(street));
+      const std::optional<engine::Rect> at = card ? engine::ui::ScreenRectOf(card) : std::nullopt;
+      if (at && programtest::Overlap(*at, window) > 0) cards.emplace_back(street, *at);
     }
-    EXPECT_GT(icons, 0) << "no event icon shows";
-    EXPECT_GT(cards, 0) << "no street card shows";
+    EXPECT_FALSE(cards.empty()) << "no street card shows";
+    const std::optional<engine::Rect> starAt = engine::ui::ScreenRectOf(star);
+    ASSERT_TRUE(starAt);
+    for (engine::GameObject* column : {events, quests}) {
+      int icons = 0;
+      for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
+        const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(item->gameObject());
+        if (!icon) continue;
+        ++icons;
+        const std::string name = item->gameObject()->name();
+        for (const auto& [street, at] : cards)
+          EXPECT_EQ(programtest::Overlap(*icon, at), 0) << name << " " << readable::Str(*icon) << " stands over street "
+                                                        << street << "'s card " << readable::Str(at);
+        if (column == events) {
+          EXPECT_FALSE(icon->Overlaps(*starAt))
+              << name << " " << readable::Str(*icon) << " touches the level star " << readable::Str(*starAt);
+        }
+      }
+      EXPECT_GT(icons, 0) << "no icon shows in " << column->name();
+    }
     shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
                  std::to_string(height));
   }
