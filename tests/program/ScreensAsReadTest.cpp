@@ -61,6 +61,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
+#include "events/streak/StreakProgress.h"
+#include "events/streak/StreakService.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
@@ -219,6 +221,9 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                              "Canvas_Consent",
                              "Canvas_StatScreen",
                              "Canvas_CarnivalCookOff",
+                             "StreakEventInfo(Clone)",
+                             "StreakEventMilestoneComplete(Clone)",
+                             "StreakEventStreakLost(Clone)",
                              "Canvas_Splash",
                              "Canvas_MainMenu"})
       if (top->name() == name) return true;
@@ -757,6 +762,74 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
   }
   engine::Screen::SetSize(1280, 720);
   Frames(2);
+}
+
+// The streak's screens as its icon opens them, read at every size: its
+// ladder with the info over it, the ladder alone, its milestone and its
+// lost popups. Drawn at the desktop's room shrunk onto a portrait window
+// (0.47), the popups' reward amounts read at 8 to 9 pixels and their lines
+// at 11.
+TEST_P(ScreensAsReadWithAnEvent, TheStreaksScreensShowNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil(
+      [] { return contracts::Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running; },
+      600, kFrame, true))
+      << "the served switch does not start the streak";
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&contracts::Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  // The event's pictures on the device, as a player who opened it before has them.
+  const std::filesystem::path bundle = streak->bundle().LocalBundlePath();
+  std::filesystem::create_directories(bundle.parent_path());
+  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/StreakEvent/Android/V_1.0/streakevent",
+                             bundle, std::filesystem::copy_options::overwrite_existing);
+  streak->bundle().set_LocalBundleVersion(*streak->RemoteBundleVersion());
+  streak->LoadBundleFromDisk(bundle.string());
+  ASSERT_TRUE(StepUntil([&] { return streak->IsBundleLoaded(); }, 300, kFrame, true));
+  streak->set_isTopOnFTUECompleted(true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180, kFrame, true));
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 120, kFrame, true))
+      << "the icon does not open the ladder";
+  Frames(30);
+  Read("streak-info", engine::GameObject::Find("StreakEventInfo(Clone)"), {}, kFourShapes);
+  ASSERT_TRUE(contracts::Get<contracts::StreakEvent>().OnBack()) << "the info closes";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainPlayButton") && !MenuSystem::isBackDisabled; }, 120,
+                        kFrame, true));
+  Frames(30);
+  Read("streak-ladder", engine::GameObject::Find("StreakEventMainScreen(Clone)"),
+       {"StreakMainPlayButton", "StreakMainCloseButton"}, kFourShapes);
+  ASSERT_TRUE(contracts::Get<contracts::StreakEvent>().OnBack()) << "the ladder closes";
+
+  // A win to the rewarded step 5 and its milestone popup; then a streak of
+  // 4 lost and its popup. The milestone's panel is too tall for a phone's
+  // short landscape at the size its amounts need.
+  struct Popup {
+    const char* name;
+    int wins, prev;
+    contracts::StreakStatus status;
+    const char* canvas;
+    const char* button;
+    const std::vector<std::pair<int, int>>& sizes;
+  };
+  for (const Popup& p : {Popup{"streak-milestone", 5, 4, contracts::StreakStatus::Won,
+                               "StreakEventMilestoneComplete(Clone)", "StreakClaimButton", kThreeShapes},
+                         Popup{"streak-lost", 0, 4, contracts::StreakStatus::Lost, "StreakEventStreakLost(Clone)",
+                               "StreakWatchAdButton", kFourShapes}}) {
+    SCOPED_TRACE(p.name);
+    events::streak::StreakEventProgressData progress = events::streak::StreakProgress::Progress();
+    progress.milestoneNum = p.wins;
+    progress.prevMilestoneNum = p.prev;
+    progress.streakStatus = p.status;
+    events::streak::StreakProgress::SetProgress(progress);
+    streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+    const std::string button = p.button;
+    ASSERT_TRUE(StepUntil([&] { return programtest::Shown(button.c_str()); }, 600, kFrame, true));
+    Frames(30);
+    Read(p.name, engine::GameObject::Find(p.canvas), {p.button}, p.sizes);
+    while (contracts::Get<contracts::StreakEvent>().OnBack()) Frames(2);
+  }
 }
 
 // The splash's way in: the consent form, then the login choice with the gift
