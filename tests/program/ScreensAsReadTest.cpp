@@ -710,7 +710,9 @@ class ScreensAsReadWithAnEvent : public ScreensAsRead {
 // whole: at 700x320 and at 1280x720 the events column stood over the first
 // street's card, its name and play button under the event icons; at 700x320
 // the quests icon stood 10 pixels over the corner of the card beside it, and
-// at 1280x720 the streak icon touched the foot of the star.
+// at 1280x720 the streak icon touched the foot of the star. A card scrolled
+// part-way past the events column is cut at its edge: it stood under the
+// event icons wherever the strip was not at its start.
 TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelStar) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
@@ -725,40 +727,62 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
   engine::GameObject* events = engine::GameObject::Find("LeftHUD");
   engine::GameObject* quests = engine::GameObject::Find("RightHUD");
   engine::GameObject* star = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD/XPBar/LevelStar");
-  ASSERT_TRUE(events && quests && star && engine::GameObject::Find("StreetGrid"));
+  engine::GameObject* view = engine::GameObject::Find("StreetView");
+  engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(engine::GameObject::Find("StreetGrid"));
+  ASSERT_TRUE(events && quests && star && view && grid);
+  // What a player sees of a card: its part within the streets' view.
+  const auto shownPart = [](const engine::Rect& card, const engine::Rect& within) -> std::optional<engine::Rect> {
+    const float x0 = std::max(card.x, within.x), y0 = std::max(card.y, within.y);
+    const float x1 = std::min(card.x + card.width, within.x + within.width);
+    const float y1 = std::min(card.y + card.height, within.y + within.height);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+  };
   for (const auto& [width, height] : kFourShapes) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     engine::Screen::SetSize(width, height);
     Frames(2);
-    const engine::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    std::vector<std::pair<int, engine::Rect>> cards;
-    for (int street = 1; street <= mapscene::kStreetButtonCount; ++street) {
-      engine::GameObject* card = engine::GameObject::Find("StreetGrid/City_" + std::to_string(street));
-      const std::optional<engine::Rect> at = card ? engine::ui::ScreenRectOf(card) : std::nullopt;
-      if (at && programtest::Overlap(*at, window) > 0) cards.emplace_back(street, *at);
-    }
-    EXPECT_FALSE(cards.empty()) << "no street card shows";
-    const std::optional<engine::Rect> starAt = engine::ui::ScreenRectOf(star);
-    ASSERT_TRUE(starAt);
-    for (engine::GameObject* column : {events, quests}) {
-      int icons = 0;
-      for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
-        const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(item->gameObject());
-        if (!icon) continue;
-        ++icons;
-        const std::string name = item->gameObject()->name();
-        for (const auto& [street, at] : cards)
-          EXPECT_EQ(programtest::Overlap(*icon, at), 0) << name << " " << readable::Str(*icon) << " stands over street "
-                                                        << street << "'s card " << readable::Str(at);
-        if (column == events) {
-          EXPECT_FALSE(icon->Overlaps(*starAt))
-              << name << " " << readable::Str(*icon) << " touches the level star " << readable::Str(*starAt);
-        }
+    // Where the map enters, and scrolled by half a card, as a player's drag
+    // or an entry at a later street leaves it.
+    for (const char* place : {"where the map enters", "scrolled by half a card"}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + place);
+      if (place[0] == 's') {
+        grid->set_anchoredPosition(grid->anchoredPosition() - engine::Vector2{130, 0});
+        Frames(2);
       }
-      EXPECT_GT(icons, 0) << "no icon shows in " << column->name();
+      const std::optional<engine::Rect> room = engine::ui::ScreenRectOf(view);
+      ASSERT_TRUE(room);
+      const engine::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+      std::vector<std::pair<int, engine::Rect>> cards;
+      for (int street = 1; street <= mapscene::kStreetButtonCount; ++street) {
+        engine::GameObject* card = engine::GameObject::Find("StreetGrid/City_" + std::to_string(street));
+        const std::optional<engine::Rect> at = card ? engine::ui::ScreenRectOf(card) : std::nullopt;
+        const std::optional<engine::Rect> shown = at ? shownPart(*at, *room) : std::nullopt;
+        if (shown && programtest::Overlap(*shown, window) > 0) cards.emplace_back(street, *shown);
+      }
+      EXPECT_FALSE(cards.empty()) << "no street card shows";
+      const std::optional<engine::Rect> starAt = engine::ui::ScreenRectOf(star);
+      ASSERT_TRUE(starAt);
+      for (engine::GameObject* column : {events, quests}) {
+        int icons = 0;
+        for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
+          const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(item->gameObject());
+          if (!icon) continue;
+          ++icons;
+          const std::string name = item->gameObject()->name();
+          for (const auto& [street, at] : cards)
+            EXPECT_EQ(programtest::Overlap(*icon, at), 0)
+                << name << " " << readable::Str(*icon) << " stands over street " << street << "'s card, shown at "
+                << readable::Str(at);
+          if (column == events) {
+            EXPECT_FALSE(icon->Overlaps(*starAt))
+                << name << " " << readable::Str(*icon) << " touches the level star " << readable::Str(*starAt);
+          }
+        }
+        EXPECT_GT(icons, 0) << "no icon shows in " << column->name();
+      }
+      shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
+                   std::to_string(height) + (place[0] == 's' ? "-scrolled" : ""));
     }
-    shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
-                 std::to_string(height));
   }
   engine::Screen::SetSize(1280, 720);
   Frames(2);

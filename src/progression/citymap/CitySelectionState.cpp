@@ -100,17 +100,25 @@ float GridXShowingStreet(const engine::Transform* grid, float x, int street) {
   float viewCentre = 0;
   // The map's scroll may keep a view of its own beside the HUD's side
   // columns: the card is shown whole inside that view, not under a column.
+  // The grid stands beside that view or within it, the scroll on the map
+  // around both.
   const engine::Transform* parent = grid->parent();
   const engine::ui::ScrollRect* scroll =
       parent ? parent->gameObject()->GetComponent<engine::ui::ScrollRect>() : nullptr;
+  const engine::Transform* map = parent;
+  if (!scroll && parent && parent->parent()) {
+    map = parent->parent();
+    scroll = map->gameObject()->GetComponent<engine::ui::ScrollRect>();
+  }
   // Its edges from its anchors in the window's room (the map fills the
   // canvas), as its rect may still hold the window's size before a resize.
   if (const engine::ui::RectTransform* own = scroll ? scroll->viewport.get() : nullptr;
-      own && own->transform()->parent() == parent) {
+      own && own->transform()->parent() == map) {
     const float left = view * own->anchorMin().x + own->offsetMin().x;
     const float right = view * own->anchorMax().x + own->offsetMax().x;
     if (right > left) {
-      viewCentre = (left + right - view) / 2;
+      // Within the view the grid's places are from the view's own centre.
+      viewCentre = own->transform() == parent ? 0 : (left + right - view) / 2;
       view = right - left;
     }
   }
