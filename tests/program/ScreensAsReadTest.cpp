@@ -788,6 +788,23 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
   Frames(2);
 }
 
+// Entered at a later street whose card the strip's start shows, the map
+// stands at its start: the first street's card shows whole beside the
+// events column, where it stood cut part-way at the column's edge.
+TEST_P(ScreensAsReadWithAnEvent, TheMapEnteredAtALaterStreetShowsTheFirstStreetWhole) {
+  ASSERT_TRUE(ReachTheMenus());
+  Global::set_LatestPlayedCityID(2);
+  Open(StateID::CitySelectionState);
+  Frames(10);
+  const std::optional<engine::Rect> room = engine::ui::ScreenRectOf(engine::GameObject::Find("StreetView"));
+  const std::optional<engine::Rect> first = engine::ui::ScreenRectOf(engine::GameObject::Find("StreetGrid/City_1"));
+  const std::optional<engine::Rect> latest = engine::ui::ScreenRectOf(engine::GameObject::Find("StreetGrid/City_3"));
+  ASSERT_TRUE(room && first && latest);
+  for (const auto& [what, card] : {std::pair{"the first street's card", *first}, {"the tex-mex card", *latest}})
+    EXPECT_TRUE(card.x >= room->x && card.x + card.width <= room->x + room->width)
+        << what << " " << readable::Str(card) << " is not whole in the streets' view " << readable::Str(*room);
+}
+
 // The streak's screens as its icon opens them, read at every size: its
 // ladder with the info over it, the ladder alone, its milestone and its
 // lost popups. Drawn at the desktop's room shrunk onto a portrait window

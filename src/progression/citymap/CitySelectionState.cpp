@@ -117,8 +117,18 @@ float GridXShowingStreet(const engine::Transform* grid, float x, int street) {
     const float left = view * own->anchorMin().x + own->offsetMin().x;
     const float right = view * own->anchorMax().x + own->offsetMax().x;
     if (right > left) {
-      // Within the view the grid's places are from the view's own centre.
-      viewCentre = own->transform() == parent ? 0 : (left + right - view) / 2;
+      viewCentre = (left + right - view) / 2;
+      if (own->transform() == parent) {
+        // Within the view the grid's places are from the view's own centre,
+        // and the desktop's places, laid out for the whole window, keep
+        // their share of the scroll: the strip's start and end stay its
+        // start and end (the start left the first card part-way past the
+        // view's edge).
+        const float windowEnd = (strip->rect().width - view) / 2;
+        const float viewEnd = (strip->rect().width - (right - left)) / 2;
+        if (windowEnd > 0 && viewEnd > 0) x *= viewEnd / windowEnd;
+        viewCentre = 0;
+      }
       view = right - left;
     }
   }
