@@ -23,7 +23,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -41,6 +44,7 @@
 #include "contracts/Store.h"
 #include "contracts/events/Carnival.h"
 #include "contracts/events/CarnivalSwitch.h"
+#include "contracts/events/StreakEvent.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -48,6 +52,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
@@ -56,11 +61,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
+#include "events/streak/StreakProgress.h"
+#include "events/streak/StreakService.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
 #include "gameplay/level/session/LevelEarnings.h"
 #include "platform/ads/MediationClient.h"
+#include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "platform/store/StoreClient.h"
 #include "program/PlayerTaps.h"
 #include "program/ProgramWithBackend.h"
@@ -68,6 +76,7 @@
 #include "program/ScreenTexts.h"
 #include "scenes/exterior/ExteriorUpgradeView.h"
 #include "scenes/kitchenupgrade/KitchenUpgradeView.h"
+#include "scenes/maps/CityMapView.h"
 #include "services/session/SessionHandler.h"
 #include "services/store/offers/OfferStack.h"
 #include "services/store/offers/ServerOffers.h"
@@ -76,6 +85,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace {
 
@@ -162,6 +172,29 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
     Frames(2);
   }
 
+  // The button takes a tap at each of its corners at every size, where
+  // another canvas's parts lay over it.
+  void ExpectTapsAtEachCorner(const char* path) {
+    engine::GameObject* button = engine::GameObject::Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    for (const auto& [width, height] : kFourShapes) {
+      SCOPED_TRACE(std::string(path) + " at " + std::to_string(width) + "x" + std::to_string(height));
+      engine::Screen::SetSize(width, height);
+      Frames(2);
+      const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(button);
+      ASSERT_TRUE(box);
+      constexpr float kIn = 4;
+      for (const engine::Vector2 corner : {engine::Vector2{box->x + kIn, box->y + kIn},
+                                           {box->x + box->width - kIn, box->y + kIn},
+                                           {box->x + kIn, box->y + box->height - kIn},
+                                           {box->x + box->width - kIn, box->y + box->height - kIn}})
+        EXPECT_EQ(HitAt(corner), button) << "a tap at (" << corner.x << ", " << corner.y << ") reaches "
+                                         << (HitAt(corner) ? readable::PathOf(HitAt(corner)) : "nothing");
+    }
+    engine::Screen::SetSize(1280, 720);
+    Frames(2);
+  }
+
   // The screens laid out for the small windows, whose texts a player reads
   // at 12 pixels or more at both shapes.
   static bool LaidOutForSmallWindows(engine::GameObject* root) {
@@ -188,6 +221,9 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
                              "Canvas_Consent",
                              "Canvas_StatScreen",
                              "Canvas_CarnivalCookOff",
+                             "StreakEventInfo(Clone)",
+                             "StreakEventMilestoneComplete(Clone)",
+                             "StreakEventStreakLost(Clone)",
                              "Canvas_Splash",
                              "Canvas_MainMenu"})
       if (top->name() == name) return true;
@@ -521,24 +557,7 @@ TEST_P(ScreensAsRead, TheKitchenAndDecorScreensShowNoRawIdAndNothingCut) {
   Read("decor-info", engine::GameObject::Find("InfoPopUp"), {"CloseButton"}, {{700, 320}, {1280, 720}, {600, 800}});
   // Its close cross takes a tap at each of its corners: at 1280x720 the
   // HUD's "Free Gems" lay over its left half and took the taps there.
-  engine::GameObject* cross = engine::GameObject::Find("InfoPopUp/Panel/CloseButton");
-  ASSERT_NE(cross, nullptr);
-  for (const auto& [width, height] : kFourShapes) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    engine::Screen::SetSize(width, height);
-    Frames(2);
-    const std::optional<engine::Rect> box = engine::ui::ScreenRectOf(cross);
-    ASSERT_TRUE(box);
-    constexpr float kIn = 4;
-    for (const engine::Vector2 corner : {engine::Vector2{box->x + kIn, box->y + kIn},
-                                         {box->x + box->width - kIn, box->y + kIn},
-                                         {box->x + kIn, box->y + box->height - kIn},
-                                         {box->x + box->width - kIn, box->y + box->height - kIn}})
-      EXPECT_EQ(HitAt(corner), cross) << "a tap at (" << corner.x << ", " << corner.y << ") reaches "
-                                      << (HitAt(corner) ? readable::PathOf(HitAt(corner)) : "nothing");
-  }
-  engine::Screen::SetSize(1280, 720);
-  Frames(2);
+  ExpectTapsAtEachCorner("InfoPopUp/Panel/CloseButton");
 }
 
 // The achievements screen the level map's trophy opens, its achievements and
@@ -661,6 +680,197 @@ TEST_P(ScreensAsRead, TheCookOffPopupShowsNoRawIdAndNothingCut) {
       << "the cook-off does not show";
   Frames(10);
   Read("cookoff", engine::GameObject::Find("challangeModepopup"), {}, kFourShapes);
+  // Its close cross takes a tap at every size: at 700x320 the menu HUD's
+  // band and counters lay over the popup's top and took the taps there.
+  ExpectTapsAtEachCorner("challangeModepopup/Panel/CloseButton");
+}
+
+// The program with the streak switched on as live operations serve it (its
+// authored record with the switch on), so the streak runs on the city map
+// and its icon stands in the HUD's events column.
+class ScreensAsReadWithAnEvent : public ScreensAsRead {
+ protected:
+  void BeforeTheProgramStarts() override {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json record = nlohmann::json::parse(values.value("TRV_StreakEvent", std::string()), nullptr, false);
+    record["experimentData"]["enableFeature"] = true;
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_StreakEvent", record.dump());
+  }
+  void SetUp() override {
+    ScreensAsRead::SetUp();
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+};
+
+// While an event runs, no icon of the HUD's two side columns covers a street
+// card the map shows, and the events' icons leave the level bar's star
+// whole: at 700x320 and at 1280x720 the events column stood over the first
+// street's card, its name and play button under the event icons; at 700x320
+// the quests icon stood 10 pixels over the corner of the card beside it, and
+// at 1280x720 the streak icon touched the foot of the star. A card scrolled
+// part-way past the events column is cut at its edge: it stood under the
+// event icons wherever the strip was not at its start.
+TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelStar) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil(
+      [] { return contracts::Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running; },
+      600, kFrame, true))
+      << "the served switch does not start the streak";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180, kFrame, true))
+      << "no streak icon on the map";
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  Frames(10);
+  engine::GameObject* events = engine::GameObject::Find("LeftHUD");
+  engine::GameObject* quests = engine::GameObject::Find("RightHUD");
+  engine::GameObject* star = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD/XPBar/LevelStar");
+  engine::GameObject* view = engine::GameObject::Find("StreetView");
+  engine::ui::RectTransform* grid = engine::ui::RectTransform::Of(engine::GameObject::Find("StreetGrid"));
+  ASSERT_TRUE(events && quests && star && view && grid);
+  // What a player sees of a card: its part within the streets' view.
+  const auto shownPart = [](const engine::Rect& card, const engine::Rect& within) -> std::optional<engine::Rect> {
+    const float x0 = std::max(card.x, within.x), y0 = std::max(card.y, within.y);
+    const float x1 = std::min(card.x + card.width, within.x + within.width);
+    const float y1 = std::min(card.y + card.height, within.y + within.height);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  for (const auto& [width, height] : kFourShapes) {
+    engine::Screen::SetSize(width, height);
+    Frames(2);
+    // Where the map enters, and scrolled by half a card, as a player's drag
+    // or an entry at a later street leaves it.
+    for (const char* place : {"where the map enters", "scrolled by half a card"}) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + place);
+      if (place[0] == 's') {
+        grid->set_anchoredPosition(grid->anchoredPosition() - engine::Vector2{130, 0});
+        Frames(2);
+      }
+      const std::optional<engine::Rect> room = engine::ui::ScreenRectOf(view);
+      ASSERT_TRUE(room);
+      const engine::Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+      std::vector<std::pair<int, engine::Rect>> cards;
+      for (int street = 1; street <= mapscene::kStreetButtonCount; ++street) {
+        engine::GameObject* card = engine::GameObject::Find("StreetGrid/City_" + std::to_string(street));
+        const std::optional<engine::Rect> at = card ? engine::ui::ScreenRectOf(card) : std::nullopt;
+        const std::optional<engine::Rect> shown = at ? shownPart(*at, *room) : std::nullopt;
+        if (shown && programtest::Overlap(*shown, window) > 0) cards.emplace_back(street, *shown);
+      }
+      EXPECT_FALSE(cards.empty()) << "no street card shows";
+      const std::optional<engine::Rect> starAt = engine::ui::ScreenRectOf(star);
+      ASSERT_TRUE(starAt);
+      for (engine::GameObject* column : {events, quests}) {
+        int icons = 0;
+        for (HUDScrollItem* item : column->GetComponentsInChildren<HUDScrollItem>(false)) {
+          const std::optional<engine::Rect> icon = engine::ui::ScreenRectOf(item->gameObject());
+          if (!icon) continue;
+          ++icons;
+          const std::string name = item->gameObject()->name();
+          for (const auto& [street, at] : cards)
+            EXPECT_EQ(programtest::Overlap(*icon, at), 0)
+                << name << " " << readable::Str(*icon) << " stands over street " << street << "'s card, shown at "
+                << readable::Str(at);
+          if (column == events) {
+            EXPECT_FALSE(icon->Overlaps(*starAt))
+                << name << " " << readable::Str(*icon) << " touches the level star " << readable::Str(*starAt);
+          }
+        }
+        EXPECT_GT(icons, 0) << "no icon shows in " << column->name();
+      }
+      shots_.Shoot(std::string("citymap-event-") + GetParam() + "-" + std::to_string(width) + "x" +
+                   std::to_string(height) + (place[0] == 's' ? "-scrolled" : ""));
+    }
+  }
+  engine::Screen::SetSize(1280, 720);
+  Frames(2);
+}
+
+// Entered at a later street whose card the strip's start shows, the map
+// stands at its start: the first street's card shows whole beside the
+// events column, where it stood cut part-way at the column's edge.
+TEST_P(ScreensAsReadWithAnEvent, TheMapEnteredAtALaterStreetShowsTheFirstStreetWhole) {
+  ASSERT_TRUE(ReachTheMenus());
+  Global::set_LatestPlayedCityID(2);
+  Open(StateID::CitySelectionState);
+  Frames(10);
+  const std::optional<engine::Rect> room = engine::ui::ScreenRectOf(engine::GameObject::Find("StreetView"));
+  const std::optional<engine::Rect> first = engine::ui::ScreenRectOf(engine::GameObject::Find("StreetGrid/City_1"));
+  const std::optional<engine::Rect> latest = engine::ui::ScreenRectOf(engine::GameObject::Find("StreetGrid/City_3"));
+  ASSERT_TRUE(room && first && latest);
+  for (const auto& [what, card] : {std::pair{"the first street's card", *first}, {"the tex-mex card", *latest}})
+    EXPECT_TRUE(card.x >= room->x && card.x + card.width <= room->x + room->width)
+        << what << " " << readable::Str(card) << " is not whole in the streets' view " << readable::Str(*room);
+}
+
+// The streak's screens as its icon opens them, read at every size: its
+// ladder with the info over it, the ladder alone, its milestone and its
+// lost popups. Drawn at the desktop's room shrunk onto a portrait window
+// (0.47), the popups' reward amounts read at 8 to 9 pixels and their lines
+// at 11.
+TEST_P(ScreensAsReadWithAnEvent, TheStreaksScreensShowNoRawIdAndNothingCut) {
+  ASSERT_TRUE(ReachTheMenus());
+  Open(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil(
+      [] { return contracts::Get<contracts::StreakEvent>().currentState() == contracts::StreakEventState::Running; },
+      600, kFrame, true))
+      << "the served switch does not start the streak";
+  auto* streak = dynamic_cast<events::streak::StreakService*>(&contracts::Get<contracts::StreakEvent>());
+  ASSERT_NE(streak, nullptr);
+  // The event's pictures on the device, as a player who opened it before has them.
+  const std::filesystem::path bundle = streak->bundle().LocalBundlePath();
+  std::filesystem::create_directories(bundle.parent_path());
+  std::filesystem::copy_file(engine::Paths::assetsPath() + "/content/EventAssets/StreakEvent/Android/V_1.0/streakevent",
+                             bundle, std::filesystem::copy_options::overwrite_existing);
+  streak->bundle().set_LocalBundleVersion(*streak->RemoteBundleVersion());
+  streak->LoadBundleFromDisk(bundle.string());
+  ASSERT_TRUE(StepUntil([&] { return streak->IsBundleLoaded(); }, 300, kFrame, true));
+  streak->set_isTopOnFTUECompleted(true);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180, kFrame, true));
+  if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+  ASSERT_TRUE(engine::ui::UiDriver::Tap("StreakEventIcon"));
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainCloseButton"); }, 120, kFrame, true))
+      << "the icon does not open the ladder";
+  Frames(30);
+  Read("streak-info", engine::GameObject::Find("StreakEventInfo(Clone)"), {}, kFourShapes);
+  ASSERT_TRUE(contracts::Get<contracts::StreakEvent>().OnBack()) << "the info closes";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakMainPlayButton") && !MenuSystem::isBackDisabled; }, 120,
+                        kFrame, true));
+  Frames(30);
+  Read("streak-ladder", engine::GameObject::Find("StreakEventMainScreen(Clone)"),
+       {"StreakMainPlayButton", "StreakMainCloseButton"}, kFourShapes);
+  ASSERT_TRUE(contracts::Get<contracts::StreakEvent>().OnBack()) << "the ladder closes";
+
+  // A win to the rewarded step 5 and its milestone popup; then a streak of
+  // 4 lost and its popup. The milestone's panel is too tall for a phone's
+  // short landscape at the size its amounts need.
+  struct Popup {
+    const char* name;
+    int wins, prev;
+    contracts::StreakStatus status;
+    const char* canvas;
+    const char* button;
+    const std::vector<std::pair<int, int>>& sizes;
+  };
+  for (const Popup& p : {Popup{"streak-milestone", 5, 4, contracts::StreakStatus::Won,
+                               "StreakEventMilestoneComplete(Clone)", "StreakClaimButton", kThreeShapes},
+                         Popup{"streak-lost", 0, 4, contracts::StreakStatus::Lost, "StreakEventStreakLost(Clone)",
+                               "StreakWatchAdButton", kFourShapes}}) {
+    SCOPED_TRACE(p.name);
+    events::streak::StreakEventProgressData progress = events::streak::StreakProgress::Progress();
+    progress.milestoneNum = p.wins;
+    progress.prevMilestoneNum = p.prev;
+    progress.streakStatus = p.status;
+    events::streak::StreakProgress::SetProgress(progress);
+    streak->ShowPopup(contracts::StreakEventPopup::mainScreen, nullptr);
+    const std::string button = p.button;
+    ASSERT_TRUE(StepUntil([&] { return programtest::Shown(button.c_str()); }, 600, kFrame, true));
+    Frames(30);
+    Read(p.name, engine::GameObject::Find(p.canvas), {p.button}, p.sizes);
+    while (contracts::Get<contracts::StreakEvent>().OnBack()) Frames(2);
+  }
 }
 
 // The splash's way in: the consent form, then the login choice with the gift
@@ -824,6 +1034,8 @@ TEST_P(ScreensAsRead, TheCareerScreenNamesEachStreetOnceAndItsLogInsReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsRead, ::testing::Values("English", "German", "Arabic"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensAsReadWithAnEvent, ::testing::Values("English"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace

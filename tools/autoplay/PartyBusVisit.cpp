@@ -5,6 +5,8 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "autoplay/Journey.h"
+#include "contracts/CityMapLive.h"
+#include "contracts/Contract.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -37,6 +39,8 @@ bool BusFromTheCityMap() {
   MenuSystem* host = MenuSystem::instance();
   return host && host->currentStateID == StateID::CitySelectionState;
 }
+
+bool MapOpensAStreet() { return contracts::Get<contracts::CityMapLive>().isInteractedWithCity(); }
 
 // The bus left: its trip at sea or its countdown shows.
 bool BusAway() { return BusObjectShown("PartyBusTrip") || BusObjectShown("PartyBusCountdown"); }
@@ -74,6 +78,11 @@ bool PartyBusVisit::Look(const std::vector<Tappable>& shown, float now, const Ta
         return true;
       }
       if (!BusFromTheCityMap() || venueTaps_ >= kVenueTaps) return false;
+      // While the map opens a street (a card tapped, a bought street's art
+      // on its way to its stat screen) it refuses the venue's tap, as it
+      // does a player's: the visit waits for the map, where it spent its
+      // taps on refusals and gave up.
+      if (MapOpensAStreet()) return false;
       if (tappedAt_ && now - *tappedAt_ < kRetapSeconds) return true;
       const Tappable* venue = FindOnBusScreen(shown, "PartyBusPlay", {});
       if (!venue) return false;

@@ -89,13 +89,13 @@ float GridXFor(int latestPlayedCityID) {
   return kGridX[static_cast<size_t>(latestPlayedCityID)];
 }
 
-float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth) {
+float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth, float viewCentre) {
   if (!(viewWidth > 0) || !(gridWidth > 0)) return x;
-  const float lowest = -viewWidth / 2 - cardCentre + cardWidth / 2;
-  const float highest = viewWidth / 2 - cardCentre - cardWidth / 2;
-  float shown = lowest > highest ? -cardCentre : std::clamp(x, lowest, highest);
+  const float lowest = viewCentre - viewWidth / 2 - cardCentre + cardWidth / 2;
+  const float highest = viewCentre + viewWidth / 2 - cardCentre - cardWidth / 2;
+  float shown = lowest > highest ? viewCentre - cardCentre : std::clamp(x, lowest, highest);
   const float end = std::max(0.0f, (gridWidth - viewWidth) / 2);
-  return std::clamp(shown, -end, end);
+  return std::clamp(shown, viewCentre - end, viewCentre + end);
 }
 
 std::string EarlyUnlockTimerText(engine::TimeSpan remaining) {

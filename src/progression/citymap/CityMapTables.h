@@ -144,8 +144,9 @@ float GridXFor(int latestPlayedCityID);
 // past the grid's ends (`cardCentre` is the card's x on the grid, from the
 // grid's centre). The places above are the desktop's; on a narrower window
 // the player's street stood past the view's edge. A card wider than the view
-// is centred.
-float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth);
+// is centred. `viewCentre` is the view's centre from the grid's parent's
+// centre: the map's view leaves the HUD's events column's room at its left.
+float GridXShowing(float x, float gridWidth, float viewWidth, float cardCentre, float cardWidth, float viewCentre = 0);
 
 // The Brazil street, which the early unlock offers.
 inline constexpr int kEarlyUnlockStreet = 18;

@@ -49,6 +49,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "progression/citymap/CityMapDetail.h"
 #include "progression/citymap/CityMapServices.h"
 #include "state/experience/PlayerExperience.h"
@@ -95,11 +96,46 @@ float GridXShowingStreet(const engine::Transform* grid, float x, int street) {
   const engine::Transform* card = grid->Find("City_" + std::to_string(street + 1));
   const engine::ui::RectTransform* cardRect = card ? engine::ui::RectTransform::Of(card) : nullptr;
   if (!scaler || !cardRect) return x;
-  const float view = scaler->ScreenInCanvasUnits().x;
+  float view = scaler->ScreenInCanvasUnits().x;
+  float viewCentre = 0;
+  // The map's scroll may keep a view of its own beside the HUD's side
+  // columns: the card is shown whole inside that view, not under a column.
+  // The grid stands beside that view or within it, the scroll on the map
+  // around both.
+  const engine::Transform* parent = grid->parent();
+  const engine::ui::ScrollRect* scroll =
+      parent ? parent->gameObject()->GetComponent<engine::ui::ScrollRect>() : nullptr;
+  const engine::Transform* map = parent;
+  if (!scroll && parent && parent->parent()) {
+    map = parent->parent();
+    scroll = map->gameObject()->GetComponent<engine::ui::ScrollRect>();
+  }
+  // Its edges from its anchors in the window's room (the map fills the
+  // canvas), as its rect may still hold the window's size before a resize.
+  if (const engine::ui::RectTransform* own = scroll ? scroll->viewport.get() : nullptr;
+      own && own->transform()->parent() == map) {
+    const float left = view * own->anchorMin().x + own->offsetMin().x;
+    const float right = view * own->anchorMax().x + own->offsetMax().x;
+    if (right > left) {
+      viewCentre = (left + right - view) / 2;
+      if (own->transform() == parent) {
+        // Within the view the grid's places are from the view's own centre,
+        // and the desktop's places, laid out for the whole window, keep
+        // their share of the scroll: the strip's start and end stay its
+        // start and end (the start left the first card part-way past the
+        // view's edge).
+        const float windowEnd = (strip->rect().width - view) / 2;
+        const float viewEnd = (strip->rect().width - (right - left)) / 2;
+        if (windowEnd > 0 && viewEnd > 0) x *= viewEnd / windowEnd;
+        viewCentre = 0;
+      }
+      view = right - left;
+    }
+  }
   // The room of the card's highlight and badges around it.
   constexpr float kCardMargin = 24;
   return citymap::GridXShowing(x, strip->rect().width, view, card->localPosition().x,
-                               cardRect->rect().width + 2 * kCardMargin);
+                               cardRect->rect().width + 2 * kCardMargin, viewCentre);
 }
 
 }  // namespace citymap_detail

@@ -1105,9 +1105,8 @@ void OnBoarding::EndStep(int id) {
       MenuSystem::isBackDisabled = false;
       Global::set_isCruiseRoyaleOnBoardingDone(true);
       if (CitySelectionState* map = CitySelectionState::instance())
-        if (map->gridPos && map->gridPos->parent())
-          if (auto* scroll = map->gridPos->parent()->gameObject()->GetComponent<engine::ui::ScrollRect>())
-            scroll->set_enabled(true);
+        if (engine::ui::ScrollRect* scroll = map->screenScroll.get(); engine::IsAlive(scroll))
+          scroll->set_enabled(true);
       HideMessage(id);
       Global::playSuperChefGirlAnimator = false;
       if (handTapObject) handTapObject->transform()->set_localScale({0.8f, 0.8f, 0.0f});

@@ -7,6 +7,7 @@
 #include "app/popups/PopUp.h"
 #include "contracts/Contract.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -50,6 +51,13 @@ CookOffView BuildCookOffView() {
     scaler->floorKeepsWhole = engine::Vector2{900, 600};
   }
   viewkit::Popup popup = viewkit::MakePopup("challangeModepopup", viewkit::T(canvas), {860, 560});
+  // The popup with its dimmer stands over the menu HUD: on a phone's short
+  // landscape the HUD's band and counters lay over its top and took the
+  // taps meant for its close cross.
+  auto* over = popup.root->AddComponent<engine::ui::Canvas>();
+  over->set_overrideSorting(true);
+  over->set_sortingOrder(kCookOffPopupSortingOrder);
+  popup.root->AddComponent<engine::ui::GraphicRaycaster>();
   v.root = popup.root;
   v.popup = popup.panel->gameObject();
   engine::Transform* panel = viewkit::T(popup.panel);

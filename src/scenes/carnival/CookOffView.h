@@ -18,8 +18,10 @@
 namespace carnivalscene {
 
 inline constexpr const char* kCookOffCanvasName = "Canvas_CarnivalCookOff";
-// Over the city map's canvases, below the menu HUD.
+// The canvas over the city map's canvases, below the menu HUD (10)...
 inline constexpr int kCookOffSortingOrder = 8;
+// ... and the popup itself over the HUD, under the slot machine's screen (12).
+inline constexpr int kCookOffPopupSortingOrder = 11;
 
 struct CookOffView {
   engine::GameObject* root = nullptr;  // the popup's dimmed parent (hidden until shown)

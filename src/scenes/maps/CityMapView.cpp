@@ -69,18 +69,36 @@ void ReadableFloor(ui::CanvasScaler* scaler, Vector2 whole) {
 // under the row, and the map's small buttons, smaller, in the bottom-left
 // corner under the road. The map's canvas keeps its floor down to a room of
 // 440 units high; drawing the desktop's 720 whole there put the streets'
-// names at 10 pixels. The strip leaves room at both ends for the HUD's event
-// column at the left and its quests' icon at the right.
+// names at 10 pixels. The strip leaves room at its right end for the HUD's
+// quests' icon; its view leaves the events column its room at the left.
 constexpr float kLowMapWhole = 440;
 constexpr Vector2 kLowCardSize{200, 190};
 constexpr float kLowColumn = 224;
 constexpr float kLowStripMargin = 120;
+constexpr float kLowStripStart = 0;
 constexpr float kLowStripTop = 160;
 constexpr float kLowStripHeight = 240;
 constexpr float kLowCardY = 25;
 constexpr float kLowRoadY = -90;
 constexpr float kLowButtonScale = 0.8f;
-constexpr float LowStripWidth() { return kStreetButtonCount * kLowColumn + 2 * kLowStripMargin; }
+constexpr float LowStripWidth() { return kStreetButtonCount * kLowColumn + kLowStripStart + kLowStripMargin; }
+
+// The streets scroll within a view that leaves the menu HUD's events column
+// (its icons and their arrows, 140 HUD units from the left edge) its room:
+// at the strip's start the first street's card, and wherever the map enters
+// at the player's latest street that card, stand right of the column. With
+// the strip scrolled to the full window's edge the festival's, the streak's
+// and the race's icons stood over the first card's name and play button.
+// The HUD is drawn at the map's scale on the desktop; on the low layout at
+// 0.92 against the map's 0.73, so the column takes 177 map units there.
+constexpr float kEventColumnRoom = 140;
+constexpr float kLowEventColumnRoom = 180;
+
+// The view's left edge that far past the map's.
+void LeaveRoomAtTheLeft(ui::RectTransform* view, float room) {
+  view->set_sizeDelta({-room, 0});
+  view->set_anchoredPosition({room / 2, 0});
+}
 
 // Where a part of the map stands on the desktop's layout and on the low one.
 struct MapSpot {
@@ -101,6 +119,7 @@ class CityMapRoomFitter : public viewkit::RoomFitter<MapRoom> {
   TRV_COMPONENT(CityMapRoomFitter, "Tarvello.CityMap.CityMapRoomFitter")
  public:
   engine::Ref<ui::RectTransform> strip;
+  engine::Ref<ui::RectTransform> view;
   struct Kept {
     engine::Ref<ui::RectTransform> part;
     MapSpot desktop, low;
@@ -136,6 +155,7 @@ class CityMapRoomFitter : public viewkit::RoomFitter<MapRoom> {
         part->set_anchoredPosition(spot.at);
         part->transform()->set_localScale({spot.scale, spot.scale, 1});
       }
+    if (ui::RectTransform* v = view.get()) LeaveRoomAtTheLeft(v, room.low ? kLowEventColumnRoom : kEventColumnRoom);
     // The strip keeps where it is scrolled to across; the scroll holds it
     // inside its ends.
     if (ui::RectTransform* s = strip.get()) {
@@ -271,7 +291,14 @@ void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   v.cityMapScreen = screen->gameObject();
   screen->gameObject()->AddComponent<ui::Image>()->set_color({0.45f, 0.72f, 0.52f, 1});
 
-  ui::RectTransform* strip = Node("StreetGrid", T(screen), {kStripWidth, 560}, {800, -40});
+  // The strip stands in its view, which cuts it at the column's edge: a
+  // card scrolled past it, or left there where the map entered at a later
+  // street, stood under the event icons.
+  ui::RectTransform* view = Fill("StreetView", T(screen));
+  LeaveRoomAtTheLeft(view, kEventColumnRoom);
+  view->gameObject()->AddComponent<ui::RectMask2D>();
+  fit.view = view;
+  ui::RectTransform* strip = Node("StreetGrid", T(view), {kStripWidth, 560}, {800, -40});
   v.gridPos = strip;
   fit.strip = strip;
   // The road the streets sit along.
@@ -279,6 +306,7 @@ void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
   fit.Keep(road, {{0, kLowRoadY}, {LowStripWidth(), 30}});
   auto* scroll = screen->gameObject()->AddComponent<ui::ScrollRect>();
   scroll->content = strip;
+  scroll->viewport = view;
   scroll->vertical = false;
   // Held inside the strip's ends: a window made wider than the strip's entry
   // place allows moves it in at once, with no spring that carries on
@@ -296,7 +324,7 @@ void BuildMap(CityMapView& v, Transform* root, CityMapRoomFitter& fit) {
     const int street = kMapOrder[place];
     const float x = -kStripWidth / 2 + column * (static_cast<float>(place / 2) + 0.5f);
     const float y = place % 2 == 0 ? 130.0f : -150.0f;
-    const float lowX = -LowStripWidth() / 2 + kLowStripMargin + kLowColumn * (static_cast<float>(place) + 0.5f);
+    const float lowX = -LowStripWidth() / 2 + kLowStripStart + kLowColumn * (static_cast<float>(place) + 0.5f);
     v.streets[static_cast<size_t>(street)] = BuildStreetButton(street, T(strip), {x, y}, {lowX, kLowCardY}, fit);
   }
   v.cityAvailableLockImage = engine::Sprites::Get("Lock_ForSale");

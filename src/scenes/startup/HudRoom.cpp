@@ -35,9 +35,7 @@ constexpr HudSpot kShortCoins{{1, 1}, {-173, -8}, 0.62f};
 constexpr HudSpot kShortGems{{1, 1}, {-18, -8}, 0.62f};
 
 // The low shape's band is the short one's.
-const HudSpot& SpotOn(const HudRoomFitter::Kept& k, HUDShape shape) {
-  return k.spots[static_cast<size_t>(shape == HUDShape::Low ? HUDShape::Short : shape)];
-}
+const HudSpot& SpotOn(const HudRoomFitter::Kept& k, HUDShape shape) { return k.spots[static_cast<size_t>(shape)]; }
 
 void Apply(engine::ui::RectTransform* part, const HudSpot& spot) {
   part->set_anchorMin(spot.anchor);
@@ -50,10 +48,10 @@ void Apply(engine::ui::RectTransform* part, const HudSpot& spot) {
 
 }  // namespace
 
-void HudRoomFitter::Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot shortBand) {
+void HudRoomFitter::Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot shortBand, std::optional<HudSpot> low) {
   if (!part) return;
   const HudSpot wide{part->anchorMin(), part->anchoredPosition(), part->transform()->localScale().x, part->sizeDelta()};
-  kept.push_back({engine::Ref<engine::ui::RectTransform>(part), {wide, tall, shortBand}});
+  kept.push_back({engine::Ref<engine::ui::RectTransform>(part), {wide, tall, shortBand, low.value_or(shortBand)}});
   if (laidOut()) Apply(part, SpotOn(kept.back(), *laidOut()));
 }
 

@@ -9,6 +9,7 @@
 // map's single row of streets.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,12 +42,14 @@ class HudRoomFitter : public viewkit::RoomFitter<HUDShape> {
 
   struct Kept {
     engine::Ref<engine::ui::RectTransform> part;
-    std::array<HudSpot, 3> spots;  // by HUDShape; the low shape takes the short one's
+    std::array<HudSpot, 4> spots;  // by HUDShape
   };
   std::vector<Kept> kept;
 
-  // Keeps a part built in its wide spot, with its spots on the other shapes.
-  void Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot shortBand);
+  // Keeps a part built in its wide spot, with its spots on the other shapes;
+  // the low shape takes the short one's unless it has its own.
+  void Keep(engine::ui::RectTransform* part, HudSpot tall, HudSpot shortBand,
+            std::optional<HudSpot> low = std::nullopt);
   HUDShape shape() const { return laidOut().value_or(HUDShape::Wide); }
 
  protected:

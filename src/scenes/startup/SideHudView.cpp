@@ -145,20 +145,25 @@ SideHudView BuildSideHud(Transform* hud) {
   SideHudView v;
   // Along the left edge right under the experience bar: the events' column,
   // for the event icons; its first icon stands above the first street's
-  // title.
-  Column left = BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, -88}, {0, 1});
+  // title, clear of the level bar's star (its foot 89 units below the top;
+  // at 88 the first icon touched it).
+  Column left = BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, -90}, {0, 1});
   // At the right edge between the counters (their bottom 76 units below the
-  // top of a wide screen) and the streets' top row (208 units above the
-  // centre): one icon shows, the arrows scroll to the others.
-  Column right = BuildColumn("RightHUD", hud, HUDContentSide::Right, 1, {-24, 246}, {1, 0.5f});
+  // top of a wide screen) and the streets' top row (its cards' tops 152 below
+  // it, where at 246 the icon's foot reached 2 units over the card there):
+  // one icon shows, the arrows scroll to the others.
+  Column right = BuildColumn("RightHUD", hud, HUDContentSide::Right, 1, {-24, 248.5f}, {1, 0.5f});
   v.left = left.scroll;
   v.right = right.scroll;
   // On the tall HUD the quests' column stands under the stacked counters
   // (clear of the city map's street names), the events' under the offers'
   // rows; on the short one the quests' beside the offers under the counters,
-  // at the right edge, the events' under the offers at the left.
+  // at the right edge, the events' under the offers at the left. On the low
+  // one the quests' icon stands right under the counters: lower, it stood
+  // 10 pixels over the corner of the street card beside it.
   if (HudRoomFitter* fitter = HudRoomFitterOf(hud->gameObject())) {
-    fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}});
+    fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}},
+                 HudSpot{{1, 1}, {-1, -45}});
     fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -92}}, {{0, 1}, {16, -124}});
   }
 

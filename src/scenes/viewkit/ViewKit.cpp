@@ -79,7 +79,16 @@ void RegisterTemplateOnce(std::string_view name, std::function<engine::GameObjec
 
 PopupCanvas MakePopupCanvas(std::string_view nameOrPath, int sortingOrder, engine::Vector2 panelSize) {
   const std::string name(nameOrPath.substr(nameOrPath.rfind('/') + 1));
-  ui::Canvas* canvas = RootCanvas(name, sortingOrder);
+  ui::CanvasScaler* scaler = nullptr;
+  ui::Canvas* canvas = RootCanvas(name, sortingOrder, &scaler);
+  // On a small window the popup is drawn at its readable floor as far as
+  // its panel still shows whole with a margin round it: the desktop's room
+  // shrunk onto a portrait window drew the events' popups at 0.47, their
+  // amounts and captions at 7 to 9 pixels.
+  if (scaler) {
+    scaler->smallestScaleFactor = kPopupSmallestScaleFactor;
+    scaler->floorKeepsWhole = panelSize + Vector2{2 * kPopupMargin, 2 * kPopupMargin};
+  }
   Dimmer("Dimmer", T(canvas));
   return {canvas->gameObject(), Panel("Panel", T(canvas), panelSize, {0, 0}, palette::kPanel)};
 }

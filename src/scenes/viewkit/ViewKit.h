@@ -70,7 +70,12 @@ void RegisterTemplateOnce(std::string_view name, std::function<engine::GameObjec
 
 // A popup's object tree: a root canvas at `sortingOrder` named after the
 // text past the last '/' of `nameOrPath` (a template's path names its popup),
-// a dimmer over the screens, and a centred panel of `panelSize`.
+// a dimmer over the screens, and a centred panel of `panelSize`. The canvas
+// is drawn at kPopupSmallestScaleFactor at the least where the window still
+// holds the panel and a kPopupMargin round it at that scale, else as large
+// as it holds them.
+inline constexpr float kPopupSmallestScaleFactor = 0.7f;
+inline constexpr float kPopupMargin = 20.0f;
 struct PopupCanvas {
   engine::GameObject* root = nullptr;
   engine::ui::Image* panel = nullptr;

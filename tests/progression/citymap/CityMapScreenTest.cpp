@@ -270,11 +270,13 @@ TEST_F(CityMapTest, LastPlayedStreetGoesToTheCloudFirst) {
 
 // The grid's place that shows a street's card whole: the desktop's place
 // where it shows the card, else the nearest one that does, and never past
-// the grid's ends (a 2880-unit grid, 248-unit cards).
+// the grid's ends (a 2880-unit grid, 248-unit cards), within a view beside
+// the HUD's events column as well as one across the whole window.
 TEST(GridXShowing, MovesTheLeastThatShowsTheCardWithinTheGridsEnds) {
   struct Case {
     const char* what;
     float x, view, card, expected;
+    float viewCentre = 0;
   };
   for (const Case& c : {
            Case{"the desktop's first screen shows the first card", 800, 1280, -1320, 800},
@@ -284,9 +286,16 @@ TEST(GridXShowing, MovesTheLeastThatShowsTheCardWithinTheGridsEnds) {
            Case{"a card past the right edge comes in from there", 170, 857, 360, -55.5f},
            Case{"never past the grid's end", 1200, 857, -1080, 1011.5f},
            Case{"a card wider than the view is centred", 0, 200, 360, -360},
+           // The desktop's view past the events column's 140 units: the
+           // first card's highlight starts at its left edge, not under the
+           // column, and the grid's start stops there.
+           Case{"the first card stands right of the events column", 800, 1140, -1320, 940, 70},
+           Case{"a card under the column comes out from under it", -440, 1140, -120, -256, 70},
+           Case{"the grid's far end still reaches the window's edge", -900, 1140, 1320, -800, 70},
+           Case{"a card wider than the view is centred in it", 0, 200, 360, -290, 70},
        }) {
     SCOPED_TRACE(c.what);
-    EXPECT_FLOAT_EQ(citymap::GridXShowing(c.x, 2880, c.view, c.card, 248), c.expected);
+    EXPECT_FLOAT_EQ(citymap::GridXShowing(c.x, 2880, c.view, c.card, 248, c.viewCentre), c.expected);
   }
   EXPECT_FLOAT_EQ(citymap::GridXShowing(300, 2880, 0, -1320, 248), 300) << "a view without room leaves it";
 }

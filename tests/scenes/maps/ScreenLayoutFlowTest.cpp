@@ -277,7 +277,16 @@ class ScreenLayoutFlowTest : public UpgradeSceneTest {
   // The player drags the city map along (toward the road's end, or back to
   // its start) until the named object lies inside the window.
   void ScrollUntilInView(const char* name, bool towardTheEnd) {
-    const Rect window(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    const Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    // Within the list's own window, where that is narrower than the screen
+    // (the city map's streets leave the HUD's events column its room).
+    Rect window = screen;
+    if (GameObject* go = GameObject::Find(name))
+      if (const std::optional<Rect> list = ListWindowOf(go)) {
+        const float x0 = std::max(screen.xMin(), list->xMin()), x1 = std::min(screen.xMax(), list->xMax());
+        const float y0 = std::max(screen.yMin(), list->yMin()), y1 = std::min(screen.yMax(), list->yMax());
+        if (x1 > x0 && y1 > y0) window = Rect(x0, y0, x1 - x0, y1 - y0);
+      }
     for (int drag = 0; drag < 8; ++drag) {
       GameObject* go = GameObject::Find(name);
       // In view, and the list has come to rest: a tap lands where it shows.
