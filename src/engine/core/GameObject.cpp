@@ -64,6 +64,7 @@ void GameObject::ComponentsChanged() {
   MarkForUiWithParent(transform_);
   NoteUiChange();
   NoteLayoutChange();
+  if (transform_ && transform_->uiWatched()) NoteUiStructureChange();
 }
 
 const std::vector<void*>* GameObject::KnownLookup(const std::type_info& type) const {
@@ -111,6 +112,9 @@ void GameObject::RecomputeActive(bool parentActive) {
     NoteUiChange();
     NoteActivityChange();
     MarkForUiWithParent(transform_);
+    auto isUi = [](const GameObject* g) { return g->transform_->uiWatched(); };
+    if (std::any_of(turnedOn.begin(), turnedOn.end(), isUi) || std::any_of(turnedOff.begin(), turnedOff.end(), isUi))
+      NoteUiStructureChange();
   }
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
