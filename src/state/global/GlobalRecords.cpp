@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,84 @@ class StreetListKeys {
   size_t prefix_ = 0;
 };
 
+// The attempt counters of the street lists ("CITY<street>LACPC<slot>") that
+// have no key in the store, known from one street-details save to the next:
+// a save at a level's start and result would otherwise ask the store about
+// each of the 960 slots, nearly all of them still at 0 and missing. What is
+// known is brought up to date from the store's record of keys that came and
+// went since (written by anyone: a cloud restore, the wipe, a reset), and
+// forgotten when the store cannot say.
+class MissingAttemptKeys {
+ public:
+  static constexpr std::string_view kFamily = "LACPC";
+
+  // Brings what is known up to the store's key set.
+  void Refresh() {
+    engine::PreferenceStore& store = engine::PlayerPrefs::store();
+    const uint64_t now = store.KeySetVersion();
+    if (!known_ || now == 0 || now == version_) {
+      if (now == 0) Forget();
+      return;
+    }
+    std::vector<engine::PreferenceStore::KeyChange> changes;
+    if (!store.KeyChangesSince(version_, changes)) {
+      Forget();
+      return;
+    }
+    for (const auto& change : changes)
+      if (const auto slot = Parse(change.key)) Set(slot->first, slot->second, change.added ? kPresent : kMissing);
+  }
+  bool Missing(int street, int entry) const {
+    const auto it = slots_.find(street);
+    return it != slots_.end() && entry < Count(it->second.size()) && it->second[entry] == kMissing;
+  }
+  void Mark(int street, int entry, bool missing) { Set(street, entry, missing ? kMissing : kPresent); }
+  // What a save found holds at the key set it leaves.
+  void Seal() {
+    version_ = engine::PlayerPrefs::store().KeySetVersion();
+    known_ = version_ != 0;
+    if (!known_) slots_.clear();
+  }
+
+ private:
+  enum : char { kUnknown, kMissing, kPresent };
+  void Forget() {
+    known_ = false;
+    slots_.clear();
+  }
+  void Set(int street, int entry, char state) {
+    if (street < 0 || entry < 0 || entry >= kLevelSlotsPerStreet) return;
+    std::vector<char>& slots = slots_[street];
+    if (Count(slots.size()) <= entry) slots.resize(static_cast<size_t>(entry) + 1, kUnknown);
+    slots[static_cast<size_t>(entry)] = state;
+  }
+  // The street and slot of one of the family's keys, written as
+  // StreetListKey writes it (no sign, no leading zeros).
+  static std::optional<std::pair<int, int>> Parse(std::string_view key) {
+    if (key.substr(0, 4) != "CITY") return std::nullopt;
+    key.remove_prefix(4);
+    int street = 0, entry = 0;
+    auto [afterStreet, streetError] = std::from_chars(key.data(), key.data() + key.size(), street);
+    if (streetError != std::errc()) return std::nullopt;
+    const std::string_view rest(afterStreet, static_cast<size_t>(key.data() + key.size() - afterStreet));
+    if (rest.substr(0, kFamily.size()) != kFamily) return std::nullopt;
+    const std::string_view digits = rest.substr(kFamily.size());
+    auto [end, entryError] = std::from_chars(digits.data(), digits.data() + digits.size(), entry);
+    if (entryError != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (StreetListKey(street, kFamily, entry) != std::string("CITY") + std::string(key)) return std::nullopt;
+    return std::pair{street, entry};
+  }
+
+  bool known_ = false;
+  uint64_t version_ = 0;
+  std::map<int, std::vector<char>> slots_;
+};
+
+MissingAttemptKeys& AttemptKeysMissing() {
+  static MissingAttemptKeys missing;
+  return missing;
+}
+
 }  // namespace
 
 // --- Current and next level of every row --------------------------------------------
@@ -230,10 +310,21 @@ void Global::SaveCityDetails() {
     StreetListKeys keys(street, "LAS");
     for (int k = 0; k < Count(levels.size()); ++k) SaveTextSlot(keys.At(k), levels[k], "");
   }
+  // As SaveIntSlot, without asking about a counter at 0 whose key is known
+  // to be missing.
+  MissingAttemptKeys& missing = AttemptKeysMissing();
+  missing.Refresh();
   for (const auto& [street, attempts] : levelAttemptCountPerCity) {
-    StreetListKeys keys(street, "LACPC");
-    for (int n = 0; n < Count(attempts.size()); ++n) SaveIntSlot(keys.At(n), attempts[n], 0);
+    StreetListKeys keys(street, MissingAttemptKeys::kFamily);
+    for (int n = 0; n < Count(attempts.size()); ++n) {
+      if (attempts[n] == 0 && missing.Missing(street, n)) continue;
+      const std::string_view key = keys.At(n);
+      const bool stays = ReadsBackAsMissing(key, attempts[n] == 0);
+      if (!stays) WriteInt(key, attempts[n]);
+      missing.Mark(street, n, stays);
+    }
   }
+  missing.Seal();
   SaveFlags("seg_container", seg_container);
 }
 

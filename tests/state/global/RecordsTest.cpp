@@ -2,6 +2,8 @@
 // families of indexed keys.
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "state/global/GlobalTestSupport.h"
@@ -343,6 +345,70 @@ TEST_F(GlobalRecords, WholeTableSavesWriteOnlyTheSlotsThatChanged) {
   EXPECT_EQ(Global::latestLevelUnlocked[0], 6);
   EXPECT_EQ(Global::latestLevelUnlocked[1], 1);
   EXPECT_EQ(Global::levelAttemptCountPerCity.at(0)[4], 1);
+}
+
+// A save of the street details skips asking about attempt counters it found
+// missing at its last save; a key that came or went since, by whatever path,
+// is still saved over as the counter now reads (a counter at 0 must not keep
+// the count a restore or a hand-edit left in the file).
+struct BetweenSaves {
+  const char* name;
+  int before;                                     // the counter at the first save
+  std::function<void(std::string_view)> between;  // then this, to the key
+  int after;                                      // the counter at the second save
+  std::optional<PreferenceValue> stored;          // the key after it
+};
+
+TEST_F(GlobalRecords, AttemptCountersAreSavedOverWhateverCameOrWentSinceTheLastSave) {
+  const std::string key = "CITY0LACPC4";
+  auto nothing = [](std::string_view) {};
+  const std::vector<BetweenSaves> cases = {
+      {"a counter still at 0", 0, nothing, 0, std::nullopt},
+      {"a counter raised", 0, nothing, 2, PreferenceValue(int32_t{2})},
+      {"a key written to the store itself", 0,
+       [this](std::string_view k) { store().Set(k, PreferenceValue(int32_t{5})); }, 0, PreferenceValue(int32_t{0})},
+      {"a key written through the preference calls", 0, [](std::string_view k) { PlayerPrefs::SetInt(k, 5); }, 0,
+       PreferenceValue(int32_t{0})},
+      {"a key deleted and written again", 3,
+       [this](std::string_view k) {
+         store().Delete(k);
+         store().Set(k, PreferenceValue(int32_t{7}));
+       },
+       0, PreferenceValue(int32_t{0})},
+      {"the file emptied", 3, [this](std::string_view) { store().DeleteAll(); }, 0, std::nullopt},
+      {"the file emptied, the counter kept", 3, [this](std::string_view) { store().DeleteAll(); }, 3,
+       PreferenceValue(int32_t{3})},
+      {"another store in place, holding the key", 0,
+       [this](std::string_view k) {
+         auto other = std::make_shared<engine::MemoryPreferenceStore>();
+         other->Set(k, PreferenceValue(int32_t{5}));
+         engine().SetService<engine::PreferenceStore>(other);
+       },
+       0, PreferenceValue(int32_t{0})},
+      {"the key written before more changes than the store keeps a record of", 0,
+       [this](std::string_view k) {
+         store().Set(k, PreferenceValue(int32_t{5}));
+         for (size_t i = 0; i <= engine::KeyChangeLog::kKept; ++i)
+           store().Set("filler" + std::to_string(i), PreferenceValue(int32_t{1}));
+       },
+       0, PreferenceValue(int32_t{0})},
+  };
+  for (const BetweenSaves& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+    Global::ResetForTests();
+    Global::LoadCityDetails();
+    Global::levelAttemptCountPerCity.at(0)[4] = c.before;
+    Global::SaveCityDetails();
+    c.between(key);
+    Global::levelAttemptCountPerCity.at(0)[4] = c.after;
+    Global::SaveCityDetails();
+    EXPECT_EQ(Raw(key), c.stored);
+    EXPECT_FALSE(store().Has("CITY0LACPC5")) << "a counter at 0 that was never stored stays unwritten";
+    Global::ResetForTests();
+    Global::LoadCityDetails();
+    EXPECT_EQ(Global::levelAttemptCountPerCity.at(0)[4], c.after);
+  }
 }
 
 // Coins stored as text (a broken build, a hand-edited file): the balance
