@@ -616,4 +616,17 @@ TEST_F(EventSystemTest, ATapAfterTheUiChangedGoesToWhatIsThereNow) {
   }
 }
 
+// Canvases of one order stack by scene, then by their place in it: a screen
+// kept across scenes lies over the level's, made before it or not.
+TEST_F(EventSystemTest, ACanvasKeptAcrossScenesTakesTheTapOverTheLevelsOfTheSameOrder) {
+  Canvas* kept = MakeCanvas("Kept");
+  DontDestroyOnLoad(kept->gameObject());
+  MakeButton("KeptButton", kept, {0, 0});
+  Canvas* level = MakeCanvas("Level");
+  MakeButton("LevelButton", level, {0, 0});
+  InputDriver input;
+  input.Tap(kCentre);
+  EXPECT_EQ(clicked, std::vector<std::string>{"KeptButton"});
+}
+
 }  // namespace
