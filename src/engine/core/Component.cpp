@@ -73,6 +73,7 @@ void Behaviour::set_enabled(bool on) {
   NoteUiChange();
   NoteActivityChange();
   if (gameObject_) MarkForUi(gameObject_->transform(), false);
+  if (gameObject_ && gameObject_->transform() && gameObject_->transform()->uiWatched()) NoteUiStructureChange();
   if (auto* e = Engine::TryCurrent()) e->OnBehaviourEnabledChanged(*this);
 }
 

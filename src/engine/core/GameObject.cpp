@@ -64,6 +64,7 @@ void GameObject::ComponentsChanged() {
   MarkForUiWithParent(transform_);
   NoteUiChange();
   NoteLayoutChange();
+  if (transform_ && transform_->uiWatched()) NoteUiStructureChange();
 }
 
 const std::vector<void*>* GameObject::KnownLookup(const std::type_info& type) const {
@@ -111,6 +112,9 @@ void GameObject::RecomputeActive(bool parentActive) {
     NoteUiChange();
     NoteActivityChange();
     MarkForUiWithParent(transform_);
+    auto isUi = [](const GameObject* g) { return g->transform_->uiWatched(); };
+    if (std::any_of(turnedOn.begin(), turnedOn.end(), isUi) || std::any_of(turnedOff.begin(), turnedOff.end(), isUi))
+      NoteUiStructureChange();
   }
   Engine* engine = Engine::TryCurrent();
   if (!engine) return;
@@ -146,8 +150,19 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  for (GameObject* g : AllSceneObjects(false))
-    if (g->name() == parts.back() && matchesPath(g, parts, rooted)) return g;
+  // Walked in place, in AllSceneObjects' order, and left at the first match:
+  // the lessons and screens ask for names that are not shown at every turn.
+  GameObject* found = nullptr;
+  for (Scene* s : Engine::Current().loadedScenes())
+    for (GameObject* root : s->GetRootGameObjects()) {
+      root->WalkDepthFirst(false, [&](const GameObject& g) {
+        auto* candidate = const_cast<GameObject*>(&g);
+        if (g.name() != parts.back() || !matchesPath(candidate, parts, rooted)) return true;
+        found = candidate;
+        return false;
+      });
+      if (found) return found;
+    }
   return nullptr;
 }
 

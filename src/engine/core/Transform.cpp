@@ -31,6 +31,13 @@ void DropUiMarks(UiMarkList& list) {
 }
 }  // namespace
 
+namespace {
+uint64_t g_uiStructureChanges = 0;
+}  // namespace
+
+void NoteUiStructureChange() { ++g_uiStructureChanges; }
+uint64_t UiStructureChangeCount() { return g_uiStructureChanges; }
+
 bool TakeUiMarks(const void* taker, std::vector<UiMark>& out) {
   UiMarkList& list = UiMarks();
   const bool whole = !list.lost && list.taker == taker;

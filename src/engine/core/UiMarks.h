@@ -29,4 +29,13 @@ void MarkForUiWithParent(Transform* t);
 // transform no shared pointer owns).
 bool TakeUiMarks(const void* taker, std::vector<UiMark>& out);
 
+// Counts changes to which graphics a canvas holds and in what order, leaving
+// out where they are: a UI object shown or hidden, a behaviour on one enabled
+// or disabled, components added to or removed from one, an object becoming a
+// UI object. Children added, removed or re-ordered move the tree stamps of
+// the transforms above them instead. The event system keeps the graphics its
+// casts test while this count and the canvases' tree stamps stand still.
+void NoteUiStructureChange();
+uint64_t UiStructureChangeCount();
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UiMarks.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -116,25 +117,26 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
     const bool overlay = cam == nullptr;
     const int layer = SortingLayers::Order(batch.canvas->effectiveSortingLayerName());
     const int order = batch.canvas->effectiveSortingOrder();
-    UiModule::WalkBatch(batch, [&](const UiModule::WalkItem& item) {
-      Graphic* g = item.graphic;
+    for (const WalkedGraphic& item : WalkedGraphics(batch)) {
+      Graphic* g = item.graphic.get();
+      if (!g) continue;
       g->set_depth(item.depth);
-      if (!g->raycastTarget()) return;
-      GraphicRaycaster* raycaster = raycasterOf(item.canvas);
-      if (!raycaster) return;
+      if (!g->raycastTarget()) continue;
+      GraphicRaycaster* raycaster = raycasterOf(item.canvas.get());
+      if (!raycaster) continue;
       RectTransform* rt = g->rectTransform();
       if (raycaster->ignoreReversedGraphics) {
         Vector3 facing = g->transform()->rotation() * Vector3::forward();
         Vector3 view = cam && cam->transform() ? cam->transform()->rotation() * Vector3::forward() : Vector3::forward();
-        if (Vector3::Dot(facing, view) <= 0) return;
+        if (Vector3::Dot(facing, view) <= 0) continue;
       }
       // RectTransformUtility::RectangleContainsScreenPoint, keeping the world point for the hit.
-      if (!rt || !rt->transform()) return;
+      if (!rt || !rt->transform()) continue;
       rt->ForceUpdateRectTransforms(synced);
       Vector3 world;
-      if (!RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(rt, position, cam, world)) return;
-      if (!rt->rect().Contains(Vector2(rt->transform()->InverseTransformPoint(world)))) return;
-      if (!g->Raycast(position, cam)) return;
+      if (!RectTransformUtility::ScreenPointToWorldPointInUpdatedRectangle(rt, position, cam, world)) continue;
+      if (!rt->rect().Contains(Vector2(rt->transform()->InverseTransformPoint(world)))) continue;
+      if (!g->Raycast(position, cam)) continue;
       Hit h;
       h.result.gameObject = g->gameObject();
       h.result.module = raycaster;
@@ -151,7 +153,7 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
       h.cameraDepth = cam ? cam->depth : 0;
       h.batch = batch.sequence;
       hits.push_back(h);
-    });
+    }
   }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.overlay != b.overlay) return a.overlay;  // overlays lie above every camera's picture
@@ -168,6 +170,31 @@ std::vector<RaycastResult> EventSystem::Raycast(Vector2 position, std::vector<Ca
   out.reserve(hits.size());
   for (auto& h : hits) out.push_back(h.result);
   return out;
+}
+
+const std::vector<EventSystem::WalkedGraphic>& EventSystem::WalkedGraphics(const UiModule::Batch& batch) const {
+  if (walkedStructure_ != UiStructureChangeCount()) {
+    walked_.clear();
+    walkedStructure_ = UiStructureChangeCount();
+  }
+  const uint64_t stamp = batch.canvas->transform()->treeStamp();
+  WalkedBatch* kept = nullptr;
+  for (WalkedBatch& w : walked_)
+    if (w.canvas.get() == batch.canvas) kept = &w;
+  if (kept && kept->treeStamp == stamp) return kept->graphics;
+  if (!kept) {
+    // Canvases gone or no longer batches go at the next structure change;
+    // this keeps the list short in between.
+    std::erase_if(walked_, [](const WalkedBatch& w) { return !w.canvas; });
+    kept = &walked_.emplace_back();
+    kept->canvas = batch.canvas;
+  }
+  kept->treeStamp = stamp;
+  kept->graphics.clear();
+  UiModule::WalkBatch(batch, [kept](const UiModule::WalkItem& item) {
+    kept->graphics.push_back({item.graphic, item.canvas, item.depth});
+  });
+  return kept->graphics;
 }
 
 void EventSystem::ProcessFrame() {

@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 class Camera;
@@ -38,6 +39,8 @@ class GameObject;
 namespace engine::ui {
 
 class EventSystem;
+class Canvas;
+class Graphic;
 class GraphicRaycaster;
 
 class BaseEventData {
@@ -240,6 +243,24 @@ class EventSystem : public Behaviour {
   void ProcessDrag();
   void HandlePointerExitAndEnter(GameObject* newEnter);
   std::vector<RaycastResult> Raycast(Vector2 screenPosition, std::vector<Camera*>* cameras) const;
+
+  // The graphics of a batch in the order the UI's walk meets them, kept from
+  // one cast to the next: a touch moves the finger, rarely the UI's shape. A
+  // batch is walked again when its canvas's tree stamp moves, and every batch
+  // when the UI's structure count does (engine::UiStructureChangeCount).
+  struct WalkedGraphic {
+    Ref<Graphic> graphic;
+    Ref<Canvas> canvas;  // the nearest canvas, whose raycaster decides hits
+    int depth = 0;
+  };
+  struct WalkedBatch {
+    Ref<Canvas> canvas;
+    uint64_t treeStamp = 0;
+    std::vector<WalkedGraphic> graphics;
+  };
+  const std::vector<WalkedGraphic>& WalkedGraphics(const UiModule::Batch& batch) const;
+  mutable std::vector<WalkedBatch> walked_;
+  mutable uint64_t walkedStructure_ = ~uint64_t{0};
 
   // What the last cast saw, to tell whether its hit still stands.
   struct CameraState {

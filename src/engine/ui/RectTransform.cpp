@@ -42,6 +42,7 @@ RectTransform::RectTransform(const RectTransform& o)
 
 void RectTransform::Attached() {
   if (Transform* t = transform()) t->set_uiWatched(true);
+  NoteUiStructureChange();
   cachedParentTransform_ = nullptr;
   cachedRectCount_ = ~uint64_t{0};
 }

@@ -69,16 +69,16 @@ UiRuntime* Runtime() {
 // A disabled canvas hides what it holds.
 bool HiddenByCanvas(const GameObject* go) { return go->HasComponent<Canvas>() && !ui_internal::EnabledCanvasOn(go); }
 
-// Sibling indices from the scene root down, with the scene first.
-std::vector<int> HierarchyPath(const GameObject* go) {
+// Sibling indices from the scene root down, with the scene's place among
+// `scenes` (the loaded ones) first.
+std::vector<int> HierarchyPath(const GameObject* go, const std::vector<Scene*>& scenes) {
   std::vector<int> path;
+  path.reserve(16);
   for (const GameObject* g = go; g; g = g->parentObject()) path.push_back(g->transform()->GetSiblingIndex());
   int sceneIndex = 0;
-  if (Engine* e = Engine::TryCurrent()) {
-    auto scenes = e->loadedScenes();
-    for (size_t i = 0; i < scenes.size(); ++i)
-      if (scenes[i] == go->scene()) sceneIndex = static_cast<int>(i);
-  }
+  const Scene* own = go->scene();
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i] == own) sceneIndex = static_cast<int>(i);
   path.push_back(sceneIndex);
   std::reverse(path.begin(), path.end());
   return path;
@@ -336,6 +336,9 @@ std::vector<UiModule::Batch> UiModule::Batches() {
   if (!rt) return out;
   std::erase_if(rt->canvases, [](const Ref<Canvas>& r) { return !r; });
   std::vector<std::pair<std::vector<int>, Batch>> found;
+  found.reserve(rt->canvases.size());
+  // Asked once for every canvas's path: a cast of the pointer lists the batches.
+  const std::vector<Scene*> scenes = e->loadedScenes();
   for (auto& ref : rt->canvases) {
     Canvas* c = ref.get();
     GameObject* go = c->gameObject();
@@ -345,9 +348,10 @@ std::vector<UiModule::Batch> UiModule::Batches() {
     if (hidden) continue;
     Canvas* root = c->rootCanvas();
     if (root != c && !c->overrideSorting()) continue;
-    found.push_back({HierarchyPath(go), Batch{c, root, 0}});
+    found.push_back({HierarchyPath(go, scenes), Batch{c, root, 0}});
   }
   std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  out.reserve(found.size());
   for (size_t i = 0; i < found.size(); ++i) {
     found[i].second.sequence = static_cast<int>(i);
     found[i].second.canvas->set_renderOrder(static_cast<int>(i));

@@ -3,7 +3,10 @@
 // families of indexed keys ("curLN0", "curLN1", ...).
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,113 @@ class StreetListKeys {
   size_t prefix_ = 0;
 };
 
+// The keys of the street details' per-street slots ("CUL3",
+// "latestLevelUnlocked3", ...) and of the street lists' attempt counters
+// ("CITY<street>LACPC<slot>") that are missing from the store, known from one
+// street-details save to the next: a save at a level's start and result would
+// otherwise ask the store about each of its thousand slots, nearly all of
+// them still at what a load reads for a missing key, and missing. What is
+// known is brought up to date from the store's record of keys that came and
+// went since (by any writer: a cloud restore, the wipe, a reset, a direct
+// write), and forgotten when the store cannot say.
+class MissingDetailKeys {
+ public:
+  // The per-street families, by their place in this list.
+  static constexpr std::array<std::string_view, 8> kStreetFamilies = {"CUL",
+                                                                      "citiesDownloadable",
+                                                                      "citiesDownloaded",
+                                                                      "lastLevelPopUpShowedPerCity",
+                                                                      "lastLevelPopUpShowedPerCityWithAll3StarComplete",
+                                                                      "allStarLevelsCountPerCity",
+                                                                      "latestLevelUnlocked",
+                                                                      "latestChallangeLevelUnlocked"};
+  static constexpr std::string_view kAttempts = "LACPC";
+  // The attempt counters' lists, after the per-street families.
+  static int AttemptsList(int street) { return Count(kStreetFamilies.size()) + street; }
+
+  // Brings what is known up to the store's key set.
+  void Refresh() {
+    engine::PreferenceStore& store = engine::PlayerPrefs::store();
+    const uint64_t now = store.KeySetVersion();
+    if (now == 0) Forget();
+    if (!known_ || now == version_) return;
+    std::vector<engine::PreferenceStore::KeyChange> changes;
+    if (!store.KeyChangesSince(version_, changes)) {
+      Forget();
+      return;
+    }
+    for (const auto& change : changes)
+      if (const auto slot = Parse(change.key)) Set(slot->first, slot->second, change.added ? kPresent : kMissing);
+  }
+  bool Missing(int list, int slot) const { return MissingIn(Find(list), slot); }
+  // One list's knowledge, for a walk over its slots (null: nothing known).
+  const std::vector<char>* Find(int list) const {
+    const auto it = slots_.find(list);
+    return it == slots_.end() ? nullptr : &it->second;
+  }
+  static bool MissingIn(const std::vector<char>* slots, int slot) {
+    return slots && slot >= 0 && slot < Count(slots->size()) && (*slots)[static_cast<size_t>(slot)] == kMissing;
+  }
+  void Mark(int list, int slot, bool missing) { Set(list, slot, missing ? kMissing : kPresent); }
+  // What the save found holds at the key set it leaves.
+  void Seal() {
+    version_ = engine::PlayerPrefs::store().KeySetVersion();
+    known_ = version_ != 0;
+    if (!known_) slots_.clear();
+  }
+
+ private:
+  enum : char { kUnknown, kMissing, kPresent };
+  // No street number or list slot comes near this; a key past it is not one
+  // of the save's and is not kept.
+  static constexpr int kMostSlots = 4096;
+
+  void Forget() {
+    known_ = false;
+    slots_.clear();
+  }
+  void Set(int list, int slot, char state) {
+    if (list < 0 || slot < 0 || slot >= kMostSlots) return;
+    std::vector<char>& slots = slots_[list];
+    if (Count(slots.size()) <= slot) slots.resize(static_cast<size_t>(slot) + 1, kUnknown);
+    slots[static_cast<size_t>(slot)] = state;
+  }
+  // A whole run of decimal digits as the keys write a number (no sign, no
+  // leading zero but for 0 itself).
+  static std::optional<int> Number(std::string_view digits) {
+    if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value < 0) return std::nullopt;
+    return value;
+  }
+  // The list and slot of one of the save's keys.
+  static std::optional<std::pair<int, int>> Parse(std::string_view key) {
+    for (int family = 0; family < Count(kStreetFamilies.size()); ++family) {
+      const std::string_view prefix = kStreetFamilies[static_cast<size_t>(family)];
+      if (key.size() <= prefix.size() || key.substr(0, prefix.size()) != prefix) continue;
+      if (const auto street = Number(key.substr(prefix.size()))) return std::pair{family, *street};
+    }
+    if (key.substr(0, 4) != "CITY") return std::nullopt;
+    const std::string_view rest = key.substr(4);
+    const size_t family = rest.find(kAttempts);
+    if (family == std::string_view::npos) return std::nullopt;
+    const auto street = Number(rest.substr(0, family));
+    const auto slot = Number(rest.substr(family + kAttempts.size()));
+    if (!street || !slot || *street >= kMostSlots) return std::nullopt;
+    return std::pair{AttemptsList(*street), *slot};
+  }
+
+  bool known_ = false;
+  uint64_t version_ = 0;
+  std::map<int, std::vector<char>> slots_;
+};
+
+MissingDetailKeys& DetailKeysMissing() {
+  static MissingDetailKeys missing;
+  return missing;
+}
+
 }  // namespace
 
 // --- Current and next level of every row --------------------------------------------
@@ -200,20 +310,32 @@ void Global::LoadIsCityDataLoadedFromCloud() {
 // --- Street details ---------------------------------------------------------------------
 
 void Global::SaveCityDetails() {
+  // Each slot as the Save*Slot calls save it, without asking the store about
+  // a slot at its missing-key value whose key is known to be missing.
+  MissingDetailKeys& missing = DetailKeysMissing();
+  missing.Refresh();
+  auto slot = [&missing](int family, int street, int value, int loadDefault, auto write) {
+    if (value == loadDefault && missing.Missing(family, street)) return;
+    const std::string key = IndexedKey(MissingDetailKeys::kStreetFamilies[static_cast<size_t>(family)], street);
+    const bool stays = ReadsBackAsMissing(key, value == loadDefault);
+    if (!stays) write(key, value);
+    missing.Mark(family, street, stays);
+  };
+  auto flag = [](std::string_view key, int value) { WriteFlag(key, value != 0); };
+  auto scrambled = [](std::string_view key, int value) { WriteScrambled(key, value); };
   for (int i = 0; i < Count(citiesUnlocked.size()); ++i) {
     // The flags the load fixes whatever is stored (the first street open, the
     // built-in streets downloaded) are not written: no load reads them.
-    if (i != 0) SaveFlagSlot(IndexedKey("CUL", i), citiesUnlocked[i], false);
+    if (i != 0) slot(0, i, citiesUnlocked[i], false, flag);
     if (!IsBuiltInStreet(i)) {
-      SaveFlagSlot(IndexedKey("citiesDownloadable", i), citiesDownloadable.at(i), true);
-      SaveFlagSlot(IndexedKey("citiesDownloaded", i), citiesDownloaded.at(i), false);
+      slot(1, i, citiesDownloadable.at(i), true, flag);
+      slot(2, i, citiesDownloaded.at(i), false, flag);
     }
-    SaveFlagSlot(IndexedKey("lastLevelPopUpShowedPerCity", i), lastLevelPopUpShowedPerCity.at(i), false);
-    SaveFlagSlot(IndexedKey("lastLevelPopUpShowedPerCityWithAll3StarComplete", i),
-                 lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i), false);
-    SaveScrambledSlot(IndexedKey("allStarLevelsCountPerCity", i), allStarLevelsCountPerCity.at(i), 0);
-    SaveScrambledSlot(IndexedKey("latestLevelUnlocked", i), latestLevelUnlocked.at(i), 1);
-    SaveScrambledSlot(IndexedKey("latestChallangeLevelUnlocked", i), latestChallangeLevelUnlocked.at(i), 1);
+    slot(3, i, lastLevelPopUpShowedPerCity.at(i), false, flag);
+    slot(4, i, lastLevelPopUpShowedPerCityWithAll3StarComplete.at(i), false, flag);
+    slot(5, i, allStarLevelsCountPerCity.at(i), 0, scrambled);
+    slot(6, i, latestLevelUnlocked.at(i), 1, scrambled);
+    slot(7, i, latestChallangeLevelUnlocked.at(i), 1, scrambled);
   }
   // Every street that has a list is written. (Walking the street numbers
   // 0..count-1 and looking each up would fail on the first street without one.)
@@ -222,9 +344,19 @@ void Global::SaveCityDetails() {
     for (int k = 0; k < Count(levels.size()); ++k) SaveTextSlot(keys.At(k), levels[k], "");
   }
   for (const auto& [street, attempts] : levelAttemptCountPerCity) {
-    StreetListKeys keys(street, "LACPC");
-    for (int n = 0; n < Count(attempts.size()); ++n) SaveIntSlot(keys.At(n), attempts[n], 0);
+    StreetListKeys keys(street, MissingDetailKeys::kAttempts);
+    const int list = MissingDetailKeys::AttemptsList(street);
+    // Looked up once: the marks below change its states where the map keeps it.
+    const std::vector<char>* known = missing.Find(list);
+    for (int n = 0; n < Count(attempts.size()); ++n) {
+      if (attempts[n] == 0 && MissingDetailKeys::MissingIn(known, n)) continue;
+      const std::string_view key = keys.At(n);
+      const bool stays = ReadsBackAsMissing(key, attempts[n] == 0);
+      if (!stays) WriteInt(key, attempts[n]);
+      missing.Mark(list, n, stays);
+    }
   }
+  missing.Seal();
   SaveFlags("seg_container", seg_container);
 }
 

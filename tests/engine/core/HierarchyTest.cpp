@@ -43,6 +43,30 @@ TEST_F(HierarchyTest, ChildrenByIndexNameAndPath) {
   EXPECT_EQ(GameObject::Find("Plate_1"), nullptr) << "global find sees active objects only";
 }
 
+// Of several shown objects of one name, a search finds the first in
+// hierarchy order: depth first, roots in their order, a hidden branch
+// skipped; a path narrows it to the namesake under the named parents.
+TEST_F(HierarchyTest, ASearchByNameFindsTheFirstShownNamesake) {
+  auto* left = GameObject::Create("Left");
+  auto* hidden = GameObject::Create("Hidden", left->transform());
+  GameObject::Create("Coin", hidden->transform());
+  hidden->SetActive(false);
+  auto* deep = GameObject::Create("Coin", GameObject::Create("Shelf", left->transform())->transform());
+  auto* right = GameObject::Create("Right");
+  auto* later = GameObject::Create("Coin", right->transform());
+  auto* top = GameObject::Create("Coin", GameObject::Create("Tray", right->transform())->transform());
+
+  EXPECT_EQ(GameObject::Find("Coin"), deep) << "the first root's shown branch comes first";
+  EXPECT_EQ(GameObject::Find("Tray/Coin"), top);
+  EXPECT_EQ(GameObject::Find("Right/Coin"), later);
+  left->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Coin"), later) << "a hidden root is skipped";
+  later->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Coin"), top);
+  top->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Coin"), nullptr);
+}
+
 TEST_F(HierarchyTest, SiblingIndexMovesWithinTheParent) {
   auto* p = GameObject::Create("P");
   auto* a = GameObject::Create("A", p->transform());

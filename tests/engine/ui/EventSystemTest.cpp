@@ -527,4 +527,106 @@ TEST_F(EventSystemTest, AScreenHiddenAndShownMidDragLeavesAndReentersItsPad) {
   EXPECT_EQ(recorder->log, (std::vector<std::string>{"enter", "drag", "end drag", "exit"}));
 }
 
+// A tap somewhere else comes first, so each case's tap is cast afresh after
+// the UI changed under it, against what the event system kept of the UI.
+struct TapAfterChangeCase {
+  const char* name;
+  // Builds what the case changes, under the canvas; the button "Under" (at the
+  // centre) is there already.
+  std::function<void(EventSystemTest&, Canvas*)> build;
+  std::function<void(EventSystemTest&, Canvas*)> change;
+  const char* clicked;  // the button the tap at the centre clicks
+};
+
+TEST_F(EventSystemTest, ATapAfterTheUiChangedGoesToWhatIsThereNow) {
+  auto cover = [](EventSystemTest& t, Component* parent) { return t.MakeButton("Cover", parent, {0, 0}); };
+  auto innerCanvas = [](EventSystemTest& t, Component* parent, const std::string& name) {
+    GameObject* go = t.MakeRect(name, parent, {400, 300})->gameObject();
+    go->AddComponent<GraphicRaycaster>();
+    return go->AddComponent<Canvas>();
+  };
+  const std::vector<TapAfterChangeCase> cases = {
+      {"a button shown", [&](EventSystemTest& t, Canvas* c) { cover(t, c)->gameObject()->SetActive(false); },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->SetActive(true); }, "Cover"},
+      {"a button hidden", [&](EventSystemTest& t, Canvas* c) { cover(t, c); },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->SetActive(false); }, "Under"},
+      {"a button's image enabled",
+       [&](EventSystemTest& t, Canvas* c) { cover(t, c)->GetComponent<Image>()->set_enabled(false); },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->GetComponent<Image>()->set_enabled(true); }, "Cover"},
+      {"a button's image disabled", [&](EventSystemTest& t, Canvas* c) { cover(t, c); },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->GetComponent<Image>()->set_enabled(false); }, "Under"},
+      {"a button added", [](EventSystemTest&, Canvas*) {}, [&](EventSystemTest& t, Canvas* c) { cover(t, c); },
+       "Cover"},
+      {"an image given to a button",
+       [](EventSystemTest& t, Canvas* c) {
+         auto* b = t.MakeRect("Cover", c, {60, 40})->gameObject()->AddComponent<Button>();
+         b->onClick.AddListener([&t] { t.clicked.push_back("Cover"); });
+       },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->AddComponent<Image>(); }, "Cover"},
+      {"a button destroyed", [&](EventSystemTest& t, Canvas* c) { cover(t, c); },
+       [](EventSystemTest&, Canvas*) { Destroy(Named("Cover")); }, "Under"},
+      {"a button put under the one it covered", [&](EventSystemTest& t, Canvas* c) { cover(t, c); },
+       [](EventSystemTest&, Canvas*) { Named("Cover")->transform()->SetAsFirstSibling(); }, "Under"},
+      {"a button brought up into the canvas",
+       [&](EventSystemTest& t, Canvas*) { cover(t, GameObject::Create("Outside")->transform()); },
+       [](EventSystemTest&, Canvas* c) { Named("Cover")->transform()->SetParent(c->transform(), false); }, "Cover"},
+      {"a canvas under the button given a sorting of its own",
+       [&](EventSystemTest& t, Canvas* c) {
+         cover(t, innerCanvas(t, c, "Inner"));
+         Named("Inner")->transform()->SetAsFirstSibling();
+       },
+       [](EventSystemTest&, Canvas*) {
+         auto* inner = Named("Inner")->GetComponent<Canvas>();
+         inner->set_overrideSorting(true);
+         inner->set_sortingOrder(5);
+       },
+       "Cover"},
+      {"a disabled canvas on top enabled",
+       [&](EventSystemTest& t, Canvas*) {
+         Canvas* top = t.MakeCanvas("Top", 1);
+         cover(t, top);
+         top->set_enabled(false);
+       },
+       [](EventSystemTest&, Canvas*) { Named("Top")->GetComponent<Canvas>()->set_enabled(true); }, "Cover"},
+      {"the plain object holding a canvas on top shown",
+       [&](EventSystemTest& t, Canvas*) {
+         Canvas* top = t.MakeCanvas("Top", 1);
+         GameObject* holder = GameObject::Create("Holder");
+         top->transform()->SetParent(holder->transform(), false);
+         cover(t, top);
+         holder->SetActive(false);
+       },
+       [](EventSystemTest&, Canvas*) { Named("Holder")->SetActive(true); }, "Cover"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    clicked.clear();
+    Canvas* canvas = MakeCanvas();
+    MakeButton("Under", canvas, {0, 0}, {100, 100});
+    c.build(*this, canvas);
+    InputDriver input;
+    input.Tap({10, 10});  // nothing there: only casts
+    ASSERT_TRUE(clicked.empty());
+    c.change(*this, canvas);
+    input.Wait(1);
+    input.Tap(kCentre);
+    EXPECT_EQ(clicked, std::vector<std::string>{c.clicked});
+  }
+}
+
+// Canvases of one order stack by scene, then by their place in it: a screen
+// kept across scenes lies over the level's, made before it or not.
+TEST_F(EventSystemTest, ACanvasKeptAcrossScenesTakesTheTapOverTheLevelsOfTheSameOrder) {
+  Canvas* kept = MakeCanvas("Kept");
+  DontDestroyOnLoad(kept->gameObject());
+  MakeButton("KeptButton", kept, {0, 0});
+  Canvas* level = MakeCanvas("Level");
+  MakeButton("LevelButton", level, {0, 0});
+  InputDriver input;
+  input.Tap(kCentre);
+  EXPECT_EQ(clicked, std::vector<std::string>{"KeptButton"});
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // families of indexed keys.
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "state/global/GlobalTestSupport.h"
@@ -343,6 +345,97 @@ TEST_F(GlobalRecords, WholeTableSavesWriteOnlyTheSlotsThatChanged) {
   EXPECT_EQ(Global::latestLevelUnlocked[0], 6);
   EXPECT_EQ(Global::latestLevelUnlocked[1], 1);
   EXPECT_EQ(Global::levelAttemptCountPerCity.at(0)[4], 1);
+}
+
+// A save of the street details skips asking about slots it found missing at
+// its last save; a key that came or went since, by whatever path, is still
+// saved over as the slot now reads (a counter back at 0 must not keep the
+// count a restore or a hand-edit left in the file).
+struct DetailSlot {
+  const char* key;
+  std::function<void(int)> set;                // the slot in memory
+  int readsMissingAs;                          // what a load reads for a missing key
+  int other;                                   // another value
+  std::function<PreferenceValue(int)> stored;  // a value as the key holds it
+};
+
+enum class SlotValue { AtMissing, Other };
+struct BetweenSaves {
+  const char* name;
+  SlotValue before;                                                // the slot at the first save
+  std::function<void(std::string_view, PreferenceValue)> between;  // then this, to the key (and a value of its kind)
+  SlotValue after;                                                 // the slot at the second save
+  bool written;  // the key then holds the slot's value; else it is missing
+};
+
+TEST_F(GlobalRecords, StreetDetailsAreSavedOverWhateverCameOrWentSinceTheLastSave) {
+  auto plainInt = [](int v) { return PreferenceValue(int32_t{v}); };
+  const std::vector<DetailSlot> slots = {
+      {"CITY0LACPC4", [](int v) { Global::levelAttemptCountPerCity.at(0)[4] = v; }, 0, 2, plainInt},
+      {"latestLevelUnlocked3", [](int v) { Global::latestLevelUnlocked[3] = v; }, 1, 6,
+       [](int v) { return PreferenceValue(Global::ScrambledText(v)); }},
+      {"CUL3", [](int v) { Global::citiesUnlocked[3] = v != 0; }, 0, 1, plainInt},
+      {"lastLevelPopUpShowedPerCityWithAll3StarComplete2",
+       [](int v) { Global::lastLevelPopUpShowedPerCityWithAll3StarComplete[2] = v != 0; }, 0, 1, plainInt},
+  };
+  using V = SlotValue;
+  auto nothing = [](std::string_view, const PreferenceValue&) {};
+  const std::vector<BetweenSaves> cases = {
+      {"a slot left at its missing value", V::AtMissing, nothing, V::AtMissing, false},
+      {"a slot changed", V::AtMissing, nothing, V::Other, true},
+      {"a key written to the store itself", V::AtMissing,
+       [this](std::string_view k, const PreferenceValue& v) { store().Set(k, v); }, V::AtMissing, true},
+      {"a key written through the preference calls", V::AtMissing,
+       [](std::string_view k, const PreferenceValue& v) {
+         if (const auto* n = std::get_if<int32_t>(&v)) {
+           PlayerPrefs::SetInt(k, *n);
+         } else {
+           PlayerPrefs::SetString(k, std::get<std::string>(v));
+         }
+       },
+       V::AtMissing, true},
+      {"a key deleted and written again", V::Other,
+       [this](std::string_view k, const PreferenceValue& v) {
+         store().Delete(k);
+         store().Set(k, v);
+       },
+       V::AtMissing, true},
+      {"the file emptied", V::Other, [this](std::string_view, const PreferenceValue&) { store().DeleteAll(); },
+       V::AtMissing, false},
+      {"the file emptied, the slot kept", V::Other,
+       [this](std::string_view, const PreferenceValue&) { store().DeleteAll(); }, V::Other, true},
+      {"another store in place, holding the key", V::AtMissing,
+       [this](std::string_view k, const PreferenceValue& v) {
+         auto other = std::make_shared<engine::MemoryPreferenceStore>();
+         other->Set(k, v);
+         engine().SetService<engine::PreferenceStore>(other);
+       },
+       V::AtMissing, true},
+      {"the key written before more changes than the store keeps a record of", V::AtMissing,
+       [this](std::string_view k, const PreferenceValue& v) {
+         store().Set(k, v);
+         for (size_t i = 0; i <= engine::KeyChangeLog::kKept; ++i)
+           store().Set("filler" + std::to_string(i), PreferenceValue(int32_t{1}));
+       },
+       V::AtMissing, true},
+  };
+  for (const DetailSlot& slot : slots)
+    for (const BetweenSaves& c : cases) {
+      SCOPED_TRACE(std::string(slot.key) + ": " + c.name);
+      auto value = [&slot](V v) { return v == V::AtMissing ? slot.readsMissingAs : slot.other; };
+      engine().SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+      Global::ResetForTests();
+      Global::LoadCityDetails();
+      slot.set(value(c.before));
+      Global::SaveCityDetails();
+      // What the key is given between is neither value the slot takes.
+      c.between(slot.key, slot.stored(slot.other + 3));
+      slot.set(value(c.after));
+      Global::SaveCityDetails();
+      EXPECT_EQ(Raw(slot.key), c.written ? std::optional(slot.stored(value(c.after))) : std::nullopt);
+      EXPECT_FALSE(store().Has("CITY0LACPC5")) << "a counter at 0 that was never stored stays unwritten";
+      EXPECT_FALSE(store().Has("latestLevelUnlocked4"));
+    }
 }
 
 // Coins stored as text (a broken build, a hand-edited file): the balance
