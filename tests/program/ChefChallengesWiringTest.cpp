@@ -5,6 +5,7 @@
 // brings both data files to the versions it names through the one sync path,
 // and the event opens for a player past the unlock level. A fetched file that
 // does not read whole never replaces the copy, and the version held stays.
+// With the event on, the city map's check opens a run on the window's street.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
 #include "contracts/Contract.h"
+#include "contracts/Session.h"
 #include "contracts/events/PelbinEvent.h"
 #include "contracts/events/SuperChef.h"
 #include "core/net/LLServerDateTime.h"
@@ -27,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "engine/system/Application.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
@@ -36,6 +41,7 @@
 #include "program/ProgramWithBackend.h"
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
 #include "support/FileContents.h"
 
 namespace {
@@ -224,6 +230,44 @@ TEST_F(ChefMistypedFileWiringTest, APublishedEventFileWithANonNumberNeverReplace
   ASSERT_TRUE(copy) << why;
   EXPECT_EQ(copy->TicketCost1x, 10) << "the authored copy is what the device reads";
   EXPECT_TRUE(Get<contracts::SuperChef>().IsEventActivated()) << "the event runs on the copy it holds";
+}
+
+// The authored files at start, the record switched on by the served value,
+// and a weekly window opened an hour ago on the rotation's second street.
+class ChefWeeklyRunWiringTest : public ChefServedRecordWiringTest {
+ protected:
+  ChefWeeklyRunWiringTest() : ChefServedRecordWiringTest(AuthoredEventData()) {}
+};
+
+TEST_F(ChefWeeklyRunWiringTest, TheCityMapsCheckOpensARunOnTheWindowsStreet) {
+  programtest::ReturningPastaPlayer(6, 7, 11);
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::SuperChef& superChef = Get<contracts::SuperChef>();
+  ASSERT_TRUE(StepUntil([&superChef] { return superChef.IsEventActivated(); }, 3000, 1.0f / 30.0f, true))
+      << SuperChefDataHandler::Current()->DataFault().value_or("the data is usable");
+  EXPECT_FALSE(superChef.IsSuperChefEventActive()) << "no run before the map's check";
+
+  const engine::DateTime now = Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+  const int64_t start = Global::ConvertToTimestamp(now) - 3600;
+  Global::set_SuperChefEventStartTimestamp(static_cast<int32_t>(start));
+  Global::set_SuperChefEventEndTimestamp(static_cast<int32_t>(start + 3 * 24 * 3600));
+  Global::set_superChefVersionFromServer(1);
+  Global::set_superChefCityIndex(1);
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil([] { return Global::SuperChefEventRunningVersion() == 1; }, 3000, 1.0f / 30.0f, true))
+      << "the city map's check opened no run";
+  EXPECT_TRUE(superChef.IsSuperChefEventActive());
+  EXPECT_TRUE(superChef.HasMaster());
+  EXPECT_EQ(Global::superChefCityIDFromServer(), 11) << "the window's street";
+  EXPECT_TRUE(PopUpManager::IsSuperChefEnabledForUser()) << "the queue may show the event's popup";
+  EXPECT_EQ(superChef.iTotalLives(), SuperChefDataHandler::Current()->SuperChefEventData()->MaxStrike);
+  EXPECT_EQ(superChef.ticketsCostForPlaying(1), SuperChefDataHandler::Current()->SuperChefEventData()->TicketCost2x);
+  const std::optional<std::string> end = Global::superChefEventEndDateForUser();
+  ASSERT_TRUE(end && !end->empty());
+  engine::DateTime runEnd;
+  ASSERT_TRUE(engine::DateTime::TryParse(*end, runEnd));
+  EXPECT_NEAR((runEnd - now).TotalHours(), 48, 0.5) << "a run of two days";
 }
 
 }  // namespace
