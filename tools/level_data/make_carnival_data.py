@@ -25,7 +25,6 @@ the served copies hold the same data and say "source": "server".
 """
 
 import argparse
-import json
 import os
 import sys
 
@@ -45,16 +44,6 @@ CHALLENGE_FILE = os.path.join(levels.RESOURCES, "Carnival", "ChallengeModeData.t
 SERVED = os.path.join(levels.HERE, "..", "..", "assets", "content", "Game+Config+Sheets", "Carnival")
 SERVED_CONFIG = os.path.join(SERVED, "ConfigData", "V_1.0", "CarnivalConfig.txt")
 SERVED_CHALLENGE = os.path.join(SERVED, "LevelData", "V_1.0", "ChallengeModeData.txt")
-
-
-# Every data file names its version; the packaged copy and the served copy say where they come from.
-DATA_VERSION = "V_1.0"
-
-
-def stamped(record, source):
-    out = {"dataVersion": DATA_VERSION, "source": source}
-    out.update(record)
-    return json.dumps(out, indent=2) + "\n"
 
 
 def config_record():
@@ -106,20 +95,15 @@ def run(args):
     for street in streets:
         levels.resolve(street, levels.read_game_data(args.game_data, street.prefix))
     config, challenge = config_record(), challenge_record(streets)
-    wanted = {CONFIG_FILE: stamped(config, "packaged"), CHALLENGE_FILE: stamped(challenge, "packaged"),
-              SERVED_CONFIG: stamped(config, "server"), SERVED_CHALLENGE: stamped(challenge, "server")}
+    wanted = {CONFIG_FILE: levels.stamped(config, "packaged"), CHALLENGE_FILE: levels.stamped(challenge, "packaged"),
+              SERVED_CONFIG: levels.stamped(config, "server"), SERVED_CHALLENGE: levels.stamped(challenge, "server")}
     if args.check:
         faults = file_faults(CHALLENGE_FILE, streets) + file_faults(SERVED_CHALLENGE, streets)
-        for path, text in wanted.items():
-            if levels.read_text(path) != text:
-                faults.append("%s differs from the rules; run make_carnival_data.py" % path)
+        faults += levels.stale_files(wanted, "make_carnival_data.py")
         if faults:
             raise levels.ContentError("\n  ".join(["the carnival content is not what it should be:"] + faults))
         return
-    for path, text in wanted.items():
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    levels.write_texts(wanted)
 
 
 def main(argv=None):

@@ -44,14 +44,7 @@ PELBIN_FILE = os.path.join(levels.RESOURCES, "PelbinEvent.txt")
 SERVED_SUPER_CHEF = os.path.join(levels.HERE, "..", "..", "assets", "content", "Game+Config+Sheets", "SuperChef",
                                  "LevelData", "V_1.0", "SuperChefLevelData.txt")
 
-DATA_VERSION = "V_1.0"
 SEED = "tarvello-superchef"
-
-
-def stamped(record, source):
-    out = {"dataVersion": DATA_VERSION, "source": source}
-    out.update(record)
-    return json.dumps(out, indent=2) + "\n"
 
 
 def street(index):
@@ -150,23 +143,18 @@ def run(args):
     for s in super_chef + pelbin:
         levels.resolve(s, levels.read_game_data(game_data, s.prefix))
     weekly, twin = record_of(super_chef), record_of(pelbin)
-    wanted = {SUPER_CHEF_FILE: stamped(weekly, "packaged"), SERVED_SUPER_CHEF: stamped(weekly, "server"),
-              PELBIN_FILE: stamped(twin, "packaged")}
+    wanted = {SUPER_CHEF_FILE: levels.stamped(weekly, "packaged"), SERVED_SUPER_CHEF: levels.stamped(weekly, "server"),
+              PELBIN_FILE: levels.stamped(twin, "packaged")}
     faults = reach_faults(super_chef, read_event_data(args.event_data))
     if args.check:
         faults += file_faults(SUPER_CHEF_FILE, super_chef) + file_faults(SERVED_SUPER_CHEF, super_chef)
         faults += file_faults(PELBIN_FILE, pelbin)
-        for path, text in wanted.items():
-            if levels.read_text(path) != text:
-                faults.append("%s differs from the rules; run make_chef_data.py" % path)
+        faults += levels.stale_files(wanted, "make_chef_data.py")
     if faults:
         raise levels.ContentError("\n  ".join(["the chef challenges' levels are not what they should be:"] + faults))
     if args.check:
         return
-    for path, text in wanted.items():
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+    levels.write_texts(wanted)
 
 
 def main(argv=None):

@@ -1467,6 +1467,31 @@ def read_text(path):
         return f.read()
 
 
+# Every packaged data file names its version; a packaged copy and a served copy say where they come from.
+DATA_VERSION = "V_1.0"
+
+
+def stamped(record, source):
+    """A data file's text: its version and source, then the record."""
+    out = {"dataVersion": DATA_VERSION, "source": source}
+    out.update(record)
+    return json.dumps(out, indent=2) + "\n"
+
+
+def stale_files(wanted, script):
+    """The faults of the files (path -> the text the rules give) that are not what the rules give."""
+    return ["%s differs from the rules; run %s" % (path, script) for path, text in wanted.items()
+            if read_text(path) != text]
+
+
+def write_texts(wanted):
+    """Writes each file (path -> text), making its folder."""
+    for path, text in wanted.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
 def file_faults(existing, street):
     """The faults of the street's levels as the file holds them."""
     faults = []
