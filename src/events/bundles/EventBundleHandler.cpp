@@ -7,6 +7,7 @@
 #include "content/islands/AssetBundleUnit.h"
 #include "content/paths/AwsUrl.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/FileSystem.h"
 
 namespace events::bundles {
@@ -159,6 +160,17 @@ void EventBundleHandler::OnProgress(float value) {
 void EventBundleHandler::OnNoNetworkConnection() {
   if (downloadInBg) return;
   if (showNoInternetPanel) showNoInternetPanel();
+}
+
+int EventBundleHandler::RegisterPictures() const {
+  if (!bundleData) return 0;
+  int registered = 0;
+  for (const std::string& name : bundleData->GetAllAssetNames())
+    if (engine::SpritePtr sprite = bundleData->LoadSprite(name)) {
+      engine::Sprites::Register(std::move(sprite));
+      ++registered;
+    }
+  return registered;
 }
 
 std::string DownloadProgressText(std::string_view progressWord, float value) {

@@ -82,6 +82,9 @@ class EventBundleHandler {
 
   // The bundle handed over, or none; the event's screens load from it.
   engine::AssetBundlePtr bundleData;
+  // Registers every picture of the handed-over bundle under its name, so the
+  // screens that draw a picture by name draw the bundle's; how many.
+  int RegisterPictures() const;
   // Set only once a hand-over happened (for an event that keeps an empty one).
   bool handedOver = false;
   bool downloadInBg = false;

@@ -8,7 +8,6 @@
 #include "app/popups/PopUpManager.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 #include "events/race/RaceViewsPort.h"
 
 namespace events::race {
@@ -39,12 +38,7 @@ void RaceService::RegisterBundlePictures() {
   // The race's screens draw the trucks, trophies and fuel cans by name; the
   // bundle's pictures take those names' places.
   if (!bundle_.bundleData) return;
-  int registered = 0;
-  for (const std::string& name : bundle_.bundleData->GetAllAssetNames())
-    if (engine::SpritePtr sprite = bundle_.bundleData->LoadSprite(name)) {
-      engine::Sprites::Register(std::move(sprite));
-      ++registered;
-    }
+  const int registered = bundle_.RegisterPictures();
   engine::Log::Info("[Race Event] the race bundle's pictures are in: " + std::to_string(registered));
 }
 

@@ -7,7 +7,6 @@
 #include "app/popups/PopUpManager.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 #include "events/tower/TowerKeys.h"
 #include "events/tower/TowerViewsPort.h"
 
@@ -63,12 +62,7 @@ void TowerService::RegisterBundlePictures() {
   // The run's screens draw their cloches and dishes by name; the bundle's
   // pictures take those names' places.
   if (!bundle_.bundleData) return;
-  int registered = 0;
-  for (const std::string& name : bundle_.bundleData->GetAllAssetNames())
-    if (engine::SpritePtr sprite = bundle_.bundleData->LoadSprite(name)) {
-      engine::Sprites::Register(std::move(sprite));
-      ++registered;
-    }
+  const int registered = bundle_.RegisterPictures();
   engine::Log::Info("[Zadud uv Aruzira] the tower bundle's pictures are in: " + std::to_string(registered));
 }
 
