@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "app/menusystem/MenuSystem.h"
+#include "app/popups/PopUpManager.h"
+#include "contracts/Contract.h"
+#include "contracts/Tutorial.h"
 #include "services/session/SessionSignals.h"
 #include "state/reset/UnloadGlobal.h"
 
@@ -26,5 +29,12 @@ EventRunHooks::~EventRunHooks() {
 }
 
 void EventRunHooks::OnServerTimeFetched(const ServerTimeFetchedSignal&) { handlers_.serverTimeFetched(); }
+
+bool ScreenHeldForIntroduction() {
+  if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
+  if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
+  const MenuSystem* host = MenuSystem::instance();
+  return host && host->cloudObject && host->cloudObject->activeInHierarchy();
+}
 
 }  // namespace events

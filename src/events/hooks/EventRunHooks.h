@@ -37,4 +37,8 @@ class EventRunHooks {
   engine::Connection resetHook_;
 };
 
+// A popup, a lesson or the cloud curtain holds the screen now: an event's
+// icon introduction waits until none does.
+bool ScreenHeldForIntroduction();
+
 }  // namespace events

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/system/Random.h"
 #include "engine/text/DateTime.h"
+#include "events/hooks/EventRunHooks.h"
 #include "events/race/RaceKeys.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperience.h"
@@ -75,12 +76,7 @@ RaceWorld RaceWorld::Game() {
     }
   };
   w.reportLevelFuel = [](int fuel) { Global::fuelCanCollectedAnalytics = fuel; };
-  w.screenBusy = [] {
-    if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
-    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
-    const MenuSystem* host = MenuSystem::instance();
-    return host && host->cloudObject && host->cloudObject->activeInHierarchy();
-  };
+  w.screenBusy = events::ScreenHeldForIntroduction;
   w.showIconTutorial = [] {
     contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::raceEventTapOnIcon);
   };

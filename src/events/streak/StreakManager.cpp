@@ -12,6 +12,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "engine/text/DateTime.h"
+#include "events/hooks/EventRunHooks.h"
 #include "events/streak/StreakProgress.h"
 #include "gameplay/level/session/GameManager.h"
 #include "state/experience/PlayerExperience.h"
@@ -72,12 +73,7 @@ StreakWorld StreakWorld::Game() {
     if (PopUpManager::IsStreakEventPopupEnableForUser() != value)
       PopUpManager::set_IsStreakEventPopupEnableForUser(value);
   };
-  w.screenBusy = [] {
-    if (const PopUpManager* popups = PopUpManager::Instance(); popups && popups->isAnyPopupActive) return true;
-    if (contracts::Get<contracts::Tutorial>().onBoardingPlaying()) return true;
-    const MenuSystem* host = MenuSystem::instance();
-    return host && host->cloudObject && host->cloudObject->activeInHierarchy();
-  };
+  w.screenBusy = events::ScreenHeldForIntroduction;
   w.showIconTutorial = [] {
     contracts::Get<contracts::Tutorial>().DisplayInGameOnBoarding(InGameBoardingIDs::streakEventTapOnIcon);
   };
