@@ -7,9 +7,11 @@
 // of the whole store, for the developer tools. Everything else reaches the
 // store through a SavedKey (SavedKeys.h). Main thread only.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/PreferenceStore.h"
 
@@ -30,4 +32,10 @@ class SavedKeyStore {
   // Deletes every key the store holds, listed in a table or not, device-only
   // ones too.
   static void DeleteEverything();
+  // The store's record of keys coming and going (engine/storage/PreferenceStore.h),
+  // for a save that skips the keys it already knows to be missing: the key
+  // set's version (0: the store keeps no record), and the changes since
+  // `version` (false when the record no longer reaches back that far).
+  static uint64_t KeySetVersion();
+  static bool KeyChangesSince(uint64_t version, std::vector<engine::PreferenceStore::KeyChange>& changes);
 };

@@ -280,3 +280,9 @@ void SavedKeyStore::NoteDamaged(std::string_view key, const engine::PreferenceVa
 }
 
 void SavedKeyStore::DeleteEverything() { PlayerPrefs::DeleteAll(); }
+
+uint64_t SavedKeyStore::KeySetVersion() { return PlayerPrefs::store().KeySetVersion(); }
+
+bool SavedKeyStore::KeyChangesSince(uint64_t version, std::vector<engine::PreferenceStore::KeyChange>& changes) {
+  return PlayerPrefs::store().KeyChangesSince(version, changes);
+}

@@ -15,6 +15,7 @@
 #include "contracts/Contract.h"
 #include "contracts/Quests.h"
 #include "contracts/StreetIds.h"
+#include "core/savedkeys/SavedKeyStore.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalLinks.h"
@@ -159,12 +160,11 @@ class MissingDetailKeys {
 
   // Brings what is known up to the store's key set.
   void Refresh() {
-    engine::PreferenceStore& store = engine::PlayerPrefs::store();
-    const uint64_t now = store.KeySetVersion();
+    const uint64_t now = SavedKeyStore::KeySetVersion();
     if (now == 0) Forget();
     if (!known_ || now == version_) return;
     std::vector<engine::PreferenceStore::KeyChange> changes;
-    if (!store.KeyChangesSince(version_, changes)) {
+    if (!SavedKeyStore::KeyChangesSince(version_, changes)) {
       Forget();
       return;
     }
@@ -183,7 +183,7 @@ class MissingDetailKeys {
   void Mark(int list, int slot, bool missing) { Set(list, slot, missing ? kMissing : kPresent); }
   // What the save found holds at the key set it leaves.
   void Seal() {
-    version_ = engine::PlayerPrefs::store().KeySetVersion();
+    version_ = SavedKeyStore::KeySetVersion();
     known_ = version_ != 0;
     if (!known_) slots_.clear();
   }
