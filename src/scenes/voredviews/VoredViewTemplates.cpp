@@ -299,6 +299,17 @@ void RewardButtons(VoredEventRewardScreenBase* view, engine::Transform* panel, f
   view->toolTip = streakviews::TooltipBubble("VoredAdTooltip", panel, {360, 90}, {-150, y + 90}, 20);
 }
 
+// What both reward screens end with: the row of rewards at `rowY`, the model
+// of a reward, the buttons at `buttonsY` and the close cross.
+void RewardScreenFoot(VoredEventRewardScreenBase* view, const PopupCanvas& c, float rowY, float buttonsY) {
+  view->rewardParent = RewardRow("VoredRewards", T(c.panel), {600, 110}, {0, rowY}, 30);
+  view->rewardObj = RewardItem(T(c.panel), 70, 26);
+  RewardButtons(view, T(c.panel), buttonsY);
+  ui::Button* cross = CloseCross(c.panel);
+  cross->onClick.AddPersistentListener(view, &VoredEventRewardScreenBase::OnCloseButtonClicked);
+  view->customCloseBtn = cross;
+}
+
 engine::GameObject* BuildRewardScreen() {
   PopupCanvas c = MakePopupCanvas(GetPrefabName(K::rewardScreen), kOverSortingOrder, {720, 480});
   auto* view = c.root->AddComponent<VoredEventRewardScreenView>();
@@ -310,13 +321,7 @@ engine::GameObject* BuildRewardScreen() {
   counter->smilyVfx = Panel("Glow", T(smileys), {220, 70}, {0, 0}, {1, 1, 0.6f, 0.3f})->gameObject();
   view->SmilyRewardView = counter;
   view->deliveryInfo = Label("VoredDeliveryInfo", T(c.panel), {620, 60}, {0, 40}, Style(24));
-  view->rewardParent = RewardRow("VoredRewards", T(c.panel), {600, 110}, {0, -60}, 30);
-  view->rewardObj = RewardItem(T(c.panel), 70, 26);
-  RewardButtons(view, T(c.panel), -180);
-  ui::Button* cross = CloseCross(c.panel);
-  cross->onClick.AddPersistentListener(static_cast<VoredEventRewardScreenBase*>(view),
-                                       &VoredEventRewardScreenBase::OnCloseButtonClicked);
-  view->customCloseBtn = cross;
+  RewardScreenFoot(view, c, -60, -180);
   c.root->SetActive(false);
   return c.root;
 }
@@ -326,13 +331,7 @@ engine::GameObject* BuildMilestoneRewardScreen() {
   auto* view = c.root->AddComponent<VoredEventMilestoneRewardScreen>();
   LocalisedLabel("Title", T(c.panel), "ziggymilestonetitle", {640, 60}, {0, 170}, Style(34, palette::kText, true));
   Picture("GiftBox", T(c.panel), "VoredGiftBox_Opened", {110, 110}, {0, 80});
-  view->rewardParent = RewardRow("VoredRewards", T(c.panel), {600, 110}, {0, -40}, 30);
-  view->rewardObj = RewardItem(T(c.panel), 70, 26);
-  RewardButtons(view, T(c.panel), -160);
-  ui::Button* cross = CloseCross(c.panel);
-  cross->onClick.AddPersistentListener(static_cast<VoredEventRewardScreenBase*>(view),
-                                       &VoredEventRewardScreenBase::OnCloseButtonClicked);
-  view->customCloseBtn = cross;
+  RewardScreenFoot(view, c, -40, -160);
   c.root->SetActive(false);
   return c.root;
 }
