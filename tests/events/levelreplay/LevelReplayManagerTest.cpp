@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -435,6 +436,34 @@ TEST_F(LevelReplayManagerTest, AnEmptyOrUnreadableDownloadIsNoDataFile) {
     std::string why;
     EXPECT_EQ(c.reads(c.text, why), c.accepted);
     EXPECT_EQ(why.empty(), c.accepted);
+  }
+}
+
+TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsRewardAndRequirements) {
+  const std::string shipped = std::string(TARVELLO_ASSETS_DIR) + "/resources/";
+  auto read = [&](std::string_view name) {
+    std::ifstream in(shipped + std::string(name) + ".txt");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string why;
+  const std::optional<RewardTable> rewards = RewardTable::Read(read(kRewardFileName), why);
+  ASSERT_TRUE(rewards) << why;
+  const std::optional<RequirementTable> requirements =
+      RequirementTable::Read(read(kRequirementsFileName), NormalLevelsOf, why);
+  ASSERT_TRUE(requirements) << why;
+  for (int street : kStarLevelStreets) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    const std::vector<contracts::RewardsData>* reward = rewards->RewardsOf(street);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(reward->empty());
+    int previous = -1;
+    for (int star = 1; star <= kStarLevelsPerStreet; ++star) {
+      const std::optional<int> needed = requirements->RequiredStars(street, star);
+      ASSERT_TRUE(needed) << "star level " << star;
+      EXPECT_GE(*needed, previous) << "a later star level never needs fewer stars";
+      EXPECT_LE(*needed, 3 * (NormalLevelsOf(street) + star - 1)) << "reachable before star level " << star;
+      previous = *needed;
+    }
   }
 }
 
