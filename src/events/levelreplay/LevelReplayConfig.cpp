@@ -47,7 +47,10 @@ bool StarLevelTextReads(const std::string& text, std::string& why) {
     why = "the text is no JSON object";
     return false;
   }
+  // A level is an object, or (as the street files write it) a list whose
+  // first element is one.
   const engine::JsonNode* first = root.Find("Level1");
+  if (first && first->IsArray()) first = first->Count() > 0 ? &(*first)[size_t{0}] : nullptr;
   if (!first || !first->IsObject()) {
     why = "the file holds no \"Level1\" level";
     return false;

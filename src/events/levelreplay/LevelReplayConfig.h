@@ -53,7 +53,7 @@ class LRLevelDataDownloadHandler : public ::LRLevelDataDownloadHandler {
 
 // Whether a fetched text can serve as the file: the reward and requirement
 // tables by their readers, a street's star levels as a JSON object whose
-// "Level1" is a level object.
+// "Level1" is a level (an object, or a list whose first element is one).
 bool RewardTextReads(const std::string& text, std::string& why);
 bool RequirementTextReads(const std::string& text, std::string& why);
 bool StarLevelTextReads(const std::string& text, std::string& why);

@@ -80,7 +80,7 @@ std::string Requirements() {
 constexpr const char* kRewards =
     R"({"rewardData":[{"cityID":0,"coins":500,"gems":0,"noBurn":0,"jukeBox":0},)"
     R"({"cityID":1,"coins":1000,"gems":20,"noBurn":2,"jukeBox":1},{"cityID":2,"coins":0,"gems":30,"noBurn":0,"jukeBox":0}]})";
-constexpr const char* kStarLevels = R"({"Level1":{"TIME":90},"Level2":{"TIME":90}})";
+constexpr const char* kStarLevels = R"({"Level1":[{"TIME":90}],"Level2":[{"TIME":90}]})";
 
 class LevelReplayManagerTest : public testing_support::EngineTest {
  protected:
@@ -430,6 +430,8 @@ TEST_F(LevelReplayManagerTest, AnEmptyOrUnreadableDownloadIsNoDataFile) {
       {"an empty star-level reply", StarLevelTextReads, "", false},
       {"a star-level file without levels", StarLevelTextReads, R"({"dataVersion":"V_1.0"})", false},
       {"a star-level file", StarLevelTextReads, kStarLevels, true},
+      {"a star-level file with its level as an object", StarLevelTextReads, R"({"Level1":{"TIME":90}})", true},
+      {"a star-level file whose first level is an empty list", StarLevelTextReads, R"({"Level1":[]})", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
