@@ -137,10 +137,9 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
   // What the journey may still leave to the defaults: the bundles' and the
   // screens' members, and the star-level reports, which their own pieces answer.
   const std::set<std::string> leftToTheirPieces = {
-      "LevelReplay::IsEventAssetLoaded", "LevelReplay::IsPostCardAssetLoaded", "LevelReplay::LoadEventAssets",
-      "LevelReplay::LoadLevelReplayabilityAutoPopPrefabsToScene", "LevelReplay::OpenComingSoonAnnouncementScreen",
-      "LevelReplay::OpenStarLevelAnnouncementScreen", "LevelReplay::OpenPostCardEarnScreen", "LevelReplay::OnBack",
-      "LevelReplay::CheckLevelReplayabilityPopup", "LevelReplay::TrackStarLevelComplete",
+      "LevelReplay::IsPostCardAssetLoaded", "LevelReplay::OpenComingSoonAnnouncementScreen",
+      "LevelReplay::OpenStarLevelAnnouncementScreen", "LevelReplay::OpenPostCardEarnScreen",
+      "LevelReplay::TrackStarLevelComplete",
       "LevelReplay::TrackStarLevelPostCard", "LevelReplay::TrackStarLevel"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
     if (contracts::ContractOf(entry) != "LevelReplay") continue;

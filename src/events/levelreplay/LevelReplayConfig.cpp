@@ -1,6 +1,7 @@
 #include "events/levelreplay/LevelReplayConfig.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "content/paths/AwsUrl.h"
@@ -8,6 +9,7 @@
 #include "content/versions/VersionedDataFile.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/json/JsonNode.h"
+#include "engine/storage/Resources.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalTypes.h"
 
@@ -92,8 +94,13 @@ void LRLevelDataDownloadHandler::DownloadLevelData() {
   const std::string shipped = Shipped(&AssetVersioning::LevelReplayabilityLevelDataVersion);
   for (size_t i = 0; i < kStarLevelStreets.size(); ++i) {
     const int street = kStarLevelStreets[i];
-    Download({std::string(kStarLevelFilePrefix) + std::to_string(street),
-              "Star level data of street " + std::to_string(street), kAddresses[i], shipped, LevelDataVersion,
+    // Only a street whose star levels the game carries has any, whatever is
+    // downloaded; the others' files are not asked for.
+    const std::string name = std::string(kStarLevelFilePrefix) + std::to_string(street);
+    std::string unused;
+    const std::optional<std::string> packaged = engine::Resources::LoadText(name);
+    if (!packaged || !StarLevelTextReads(*packaged, unused)) continue;
+    Download({name, "Star level data of street " + std::to_string(street), kAddresses[i], shipped, LevelDataVersion,
               kLevelDataVersionFamily(street).GetString(VersionedDataFile::kDefaultVersion),
               [street](const std::string& v) { kLevelDataVersionFamily(street).SetString(v); }, false,
               StarLevelTextReads, {}});

@@ -159,6 +159,16 @@ void LevelReplayService::LoadData() {
   CheckLevelReplayabilityComingSoon();
 }
 
+void LevelReplayService::LoadEventAssets() {
+  if (!eventAssetLoaded_)
+    engine::Log::Info(std::string(kTag) + "the event bundle is not loaded; the star levels and postcards stay hidden");
+}
+
+std::vector<PopUp*> LevelReplayService::LoadLevelReplayabilityAutoPopPrefabsToScene() {
+  // The announcements are the event bundle's screens.
+  return {};
+}
+
 const std::vector<contracts::RewardsData>* LevelReplayService::GetRewardDataForCity(int street) const {
   return rewards_ ? rewards_->RewardsOf(street) : nullptr;
 }

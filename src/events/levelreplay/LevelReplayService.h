@@ -63,6 +63,14 @@ class LevelReplayService : public contracts::LevelReplay {
   void SetLocalBundleVersion(CityStateID id, const std::string& version) override;
   void InitializeDependencies() override;
   void LoadData() override;
+  // The event bundle's loader comes with the feature's screens; until it
+  // has loaded the bundle there is nothing to load or show.
+  void LoadEventAssets() override;
+  std::vector<PopUp*> LoadLevelReplayabilityAutoPopPrefabsToScene() override;
+  bool IsEventAssetLoaded() override { return eventAssetLoaded_; }
+  // No screen of the event is open while its bundle is not there.
+  bool OnBack() override { return false; }
+  bool CheckLevelReplayabilityPopup() override { return false; }
   std::optional<std::string> LevelReplayabilityGameData() override;
   void set_LevelReplayabilityGameData(const std::string& json) override;
   std::optional<std::string> LevelReplayabilityTimerData() override;
