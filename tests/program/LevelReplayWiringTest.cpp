@@ -10,8 +10,8 @@
 
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
@@ -131,16 +131,19 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
   // The level map of a street whose last level is won asks the replay
   // whether to hand that level over.
   MenuSystem::instance()->changeState(StateID::LevelSelectionState, false);
-  ASSERT_TRUE(StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; },
-                        3000, 1.0f / 30.0f, true));
+  ASSERT_TRUE(
+      StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; },
+                3000, 1.0f / 30.0f, true));
   StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
   // What the journey may still leave to the defaults: the bundles' and the
   // screens' members, and the star-level reports, which their own pieces answer.
-  const std::set<std::string> leftToTheirPieces = {
-      "LevelReplay::IsPostCardAssetLoaded", "LevelReplay::OpenComingSoonAnnouncementScreen",
-      "LevelReplay::OpenStarLevelAnnouncementScreen", "LevelReplay::OpenPostCardEarnScreen",
-      "LevelReplay::TrackStarLevelComplete",
-      "LevelReplay::TrackStarLevelPostCard", "LevelReplay::TrackStarLevel"};
+  const std::set<std::string> leftToTheirPieces = {"LevelReplay::IsPostCardAssetLoaded",
+                                                   "LevelReplay::OpenComingSoonAnnouncementScreen",
+                                                   "LevelReplay::OpenStarLevelAnnouncementScreen",
+                                                   "LevelReplay::OpenPostCardEarnScreen",
+                                                   "LevelReplay::TrackStarLevelComplete",
+                                                   "LevelReplay::TrackStarLevelPostCard",
+                                                   "LevelReplay::TrackStarLevel"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
     if (contracts::ContractOf(entry) != "LevelReplay") continue;
     EXPECT_TRUE(leftToTheirPieces.contains(entry)) << entry << " answered from the defaults";

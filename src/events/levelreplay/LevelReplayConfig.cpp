@@ -72,14 +72,26 @@ void LevelReplayabilityDataDownloader::DownloadData() {
   const LevelReplayabilityFirebaseData record = LevelReplayabilityFirebaseDataHandler::Current();
   RewardDataVersion = record.rewardDataVersion;
   LevelRequirementVersion = record.levelRequirementVersion;
-  Download({std::string(kRewardFileName), "Reward data", kRewards,
-            Shipped(&AssetVersioning::LevelReplayabilityRewardDataVersion), RewardDataVersion,
+  Download({std::string(kRewardFileName),
+            "Reward data",
+            kRewards,
+            Shipped(&AssetVersioning::LevelReplayabilityRewardDataVersion),
+            RewardDataVersion,
             kRewardDataVersionKey.GetString(VersionedDataFile::kDefaultVersion),
-            [](const std::string& v) { kRewardDataVersionKey.SetString(v); }, false, RewardTextReads, {}});
-  Download({std::string(kRequirementsFileName), "Level Requirements data", kRequirements,
-            Shipped(&AssetVersioning::LevelReplayabilityLevelRequirementsVersion), LevelRequirementVersion,
+            [](const std::string& v) { kRewardDataVersionKey.SetString(v); },
+            false,
+            RewardTextReads,
+            {}});
+  Download({std::string(kRequirementsFileName),
+            "Level Requirements data",
+            kRequirements,
+            Shipped(&AssetVersioning::LevelReplayabilityLevelRequirementsVersion),
+            LevelRequirementVersion,
             kRequirementsVersionKey.GetString(VersionedDataFile::kDefaultVersion),
-            [](const std::string& v) { kRequirementsVersionKey.SetString(v); }, false, RequirementTextReads, {}});
+            [](const std::string& v) { kRequirementsVersionKey.SetString(v); },
+            false,
+            RequirementTextReads,
+            {}});
 }
 
 void LRLevelDataDownloadHandler::DownloadLevelData() {
@@ -88,7 +100,8 @@ void LRLevelDataDownloadHandler::DownloadLevelData() {
     return [&]<size_t... I>(std::index_sequence<I...>) {
       return std::array<LevelReplayabilityLevelDataURL, sizeof...(I)>{
           LevelReplayabilityLevelDataURL(static_cast<CityStateID>(kStarLevelStreets[I]))...};
-    }(std::make_index_sequence<kStarLevelStreets.size()>{});
+    }
+    (std::make_index_sequence<kStarLevelStreets.size()>{});
   }();
   LevelDataVersion = LevelReplayabilityFirebaseDataHandler::Current().levelDataVersion;
   const std::string shipped = Shipped(&AssetVersioning::LevelReplayabilityLevelDataVersion);
@@ -100,10 +113,16 @@ void LRLevelDataDownloadHandler::DownloadLevelData() {
     std::string unused;
     const std::optional<std::string> packaged = engine::Resources::LoadText(name);
     if (!packaged || !StarLevelTextReads(*packaged, unused)) continue;
-    Download({name, "Star level data of street " + std::to_string(street), kAddresses[i], shipped, LevelDataVersion,
+    Download({name,
+              "Star level data of street " + std::to_string(street),
+              kAddresses[i],
+              shipped,
+              LevelDataVersion,
               kLevelDataVersionFamily(street).GetString(VersionedDataFile::kDefaultVersion),
-              [street](const std::string& v) { kLevelDataVersionFamily(street).SetString(v); }, false,
-              StarLevelTextReads, {}});
+              [street](const std::string& v) { kLevelDataVersionFamily(street).SetString(v); },
+              false,
+              StarLevelTextReads,
+              {}});
   }
 }
 

@@ -8,12 +8,11 @@
 namespace events::levelreplay {
 
 std::string LevelReplayabilityFirebaseData::GetPostCardBundleVersion(int street) const {
-  const std::string* versions[] = {&city0BundleVersion,  &city1BundleVersion,  &city2BundleVersion,
-                                   &city3BundleVersion,  &city4BundleVersion,  &city5BundleVersion,
-                                   &city6BundleVersion,  &city7BundleVersion,  &city8BundleVersion,
-                                   &city9BundleVersion,  &city10BundleVersion, &city11BundleVersion,
-                                   &city12BundleVersion, &city13BundleVersion, &city14BundleVersion,
-                                   &city15BundleVersion};
+  const std::string* versions[] = {
+      &city0BundleVersion,  &city1BundleVersion,  &city2BundleVersion,  &city3BundleVersion,
+      &city4BundleVersion,  &city5BundleVersion,  &city6BundleVersion,  &city7BundleVersion,
+      &city8BundleVersion,  &city9BundleVersion,  &city10BundleVersion, &city11BundleVersion,
+      &city12BundleVersion, &city13BundleVersion, &city14BundleVersion, &city15BundleVersion};
   if (street < 0 || street >= static_cast<int>(std::size(versions))) return "V_1.0";
   return *versions[street];
 }
@@ -71,8 +70,7 @@ std::optional<int> RequirementTable::RequiredStars(int street, int starNumber) c
 }
 
 std::optional<RequirementTable> RequirementTable::Read(const std::string& text,
-                                                       const std::function<int(int)>& normalLevels,
-                                                       std::string& why) {
+                                                       const std::function<int(int)>& normalLevels, std::string& why) {
   engine::JsonNode parsed;
   const engine::JsonNode* root = &parsed;
   if (!engine::JsonNode::ParseStrict(text, parsed) || !parsed.IsObject()) {
@@ -83,9 +81,8 @@ std::optional<RequirementTable> RequirementTable::Read(const std::string& text,
   for (const std::string& key : root->keys()) {
     if (key.rfind("city", 0) != 0) continue;
     const std::string number = key.substr(4);
-    const bool digits = !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
-      return c >= '0' && c <= '9';
-    });
+    const bool digits =
+        !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int n = digits && number.size() <= 3 ? std::stoi(number) : -1;
     if (n < 1 || n > kLists) {
       why = "the list \"" + key + "\" belongs to no street (city1 to city" + std::to_string(kLists) + ")";
@@ -113,8 +110,8 @@ std::optional<RequirementTable> RequirementTable::Read(const std::string& text,
     const int normal = normalLevels(street);
     for (const LevelRequirementsStructure& entry : *entries) {
       if (entry.levelNo != 0 && (entry.levelNo <= normal || entry.levelNo > normal + kStarLevelsPerStreet)) {
-        why = "the list \"" + key + "\" names level " + std::to_string(entry.levelNo) + ", not a star level of a street of " +
-              std::to_string(normal) + " levels";
+        why = "the list \"" + key + "\" names level " + std::to_string(entry.levelNo) +
+              ", not a star level of a street of " + std::to_string(normal) + " levels";
         return std::nullopt;
       }
       if (entry.starsRequired < 0) {
@@ -154,8 +151,9 @@ int StarLevelCityData::GetTotalStarsEarned() const {
 
 int StarLevelCityData::GetTotalStarProgress(int maxStars) const {
   if (maxStars == 0) return kStarLevelsPerStreet - GetLevelProgress();
-  return static_cast<int>(std::count_if(starLevelProgressData.begin(), starLevelProgressData.end(),
-                                        [maxStars](const StarLevelProgressData& l) { return l.starsEarned == maxStars; }));
+  return static_cast<int>(
+      std::count_if(starLevelProgressData.begin(), starLevelProgressData.end(),
+                    [maxStars](const StarLevelProgressData& l) { return l.starsEarned == maxStars; }));
 }
 
 const StarLevelProgressData* StarLevelCityData::GetUnclaimedPostCard() const {
@@ -193,7 +191,8 @@ bool LevelReplayabilityGameData::Normalise() {
       const int piece = level.postCardID >= 0 && level.postCardID < kPiecesPerPostCard ? level.postCardID : -1;
       // A claim without a piece is no claim: the piece stays to collect.
       const bool claimed = level.isPostCardClaimed && piece >= 0;
-      changed = changed || stars != level.starsEarned || piece != level.postCardID || claimed != level.isPostCardClaimed;
+      changed =
+          changed || stars != level.starsEarned || piece != level.postCardID || claimed != level.isPostCardClaimed;
       level.starsEarned = stars;
       level.postCardID = piece;
       level.isPostCardClaimed = claimed;

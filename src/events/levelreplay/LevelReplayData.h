@@ -34,12 +34,12 @@ inline constexpr std::string_view kRequirementsFileName = "LevelReplayability/Le
 inline constexpr std::string_view kStarLevelFilePrefix = "LevelReplayability/StarLevelData/StartLevelDataCity";
 
 struct LevelReplayabilityFirebaseData {
-  TRV_JSON_FIELDS(LevelReplayabilityFirebaseData, enableFeature, newUserTargetLevel, oldUserTargetLevel,
-                  eventEndTimer, rewardDataVersion, levelRequirementVersion, levelDataVersion, assetBundleVersion,
-                  city0BundleVersion, city1BundleVersion, city2BundleVersion, city3BundleVersion, city4BundleVersion,
-                  city5BundleVersion, city6BundleVersion, city7BundleVersion, city8BundleVersion, city9BundleVersion,
-                  city10BundleVersion, city11BundleVersion, city12BundleVersion, city13BundleVersion,
-                  city14BundleVersion, city15BundleVersion)
+  TRV_JSON_FIELDS(LevelReplayabilityFirebaseData, enableFeature, newUserTargetLevel, oldUserTargetLevel, eventEndTimer,
+                  rewardDataVersion, levelRequirementVersion, levelDataVersion, assetBundleVersion, city0BundleVersion,
+                  city1BundleVersion, city2BundleVersion, city3BundleVersion, city4BundleVersion, city5BundleVersion,
+                  city6BundleVersion, city7BundleVersion, city8BundleVersion, city9BundleVersion, city10BundleVersion,
+                  city11BundleVersion, city12BundleVersion, city13BundleVersion, city14BundleVersion,
+                  city15BundleVersion)
   bool enableFeature = false;
   // The star slot that qualifies a new player (4: the first street's fifth level).
   int32_t newUserTargetLevel = 4;

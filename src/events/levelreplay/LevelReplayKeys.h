@@ -28,8 +28,9 @@ inline constexpr SavedKeyFamily kPostCardBundleVersionFamily{"levelReplayability
                                                              SavedKeyScope::DeviceOnly};
 
 inline constexpr SavedKey kLevelReplayKeyList[] = {
-    kGameDataKey,   kTimerDataKey,         kTruckPosKey,           kUnreadableGameDataKey, kUnreadableTimerDataKey,
-    kRemoteCopyKey, kRewardDataVersionKey, kRequirementsVersionKey, kEventBundleVersionKey};
+    kGameDataKey,           kTimerDataKey,           kTruckPosKey,
+    kUnreadableGameDataKey, kUnreadableTimerDataKey, kRemoteCopyKey,
+    kRewardDataVersionKey,  kRequirementsVersionKey, kEventBundleVersionKey};
 inline constexpr SavedKeyFamily kLevelReplayKeyFamilies[] = {kLevelDataVersionFamily, kPostCardBundleVersionFamily};
 inline constexpr SavedKeyTable kLevelReplayKeys{"LevelReplay", kLevelReplayKeyList, kLevelReplayKeyFamilies};
 

@@ -40,8 +40,9 @@ Record ReadRecord(const SavedKey& key, const SavedKey& aside) {
   if (!record) {
     if (aside.GetString() != text) aside.SetString(text);
     engine::Log::Warning(std::string(kTag) + "the saved \"" + std::string(key.name) + "\" is no readable record (" +
-                         std::to_string(text.size()) + " characters); a fresh one is used and the text is kept under \"" +
-                         std::string(aside.name) + "\"");
+                         std::to_string(text.size()) +
+                         " characters); a fresh one is used and the text is kept under \"" + std::string(aside.name) +
+                         "\"");
     return {};
   }
   return std::move(*record);
@@ -54,7 +55,8 @@ int StarsAt(int slot) {
 
 int StreetBase(int street) {
   const std::vector<int>& counts = Global::totalLevelsPerCity;
-  const int perStreet = street >= 0 && street < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(street)] : 40;
+  const int perStreet =
+      street >= 0 && street < static_cast<int>(counts.size()) ? counts[static_cast<size_t>(street)] : 40;
   return street * perStreet;
 }
 
@@ -104,10 +106,12 @@ void LevelReplayService::set_LevelReplayabilityGameData(const std::string& json)
   std::optional<events::levelreplay::LevelReplayabilityGameData> record =
       engine::FromJson<events::levelreplay::LevelReplayabilityGameData>(json);
   if (!record) {
-    engine::Log::Warning(std::string(kTag) + "the cloud copy's star-level progress is no readable record; the device's is kept");
+    engine::Log::Warning(std::string(kTag) +
+                         "the cloud copy's star-level progress is no readable record; the device's is kept");
     return;
   }
-  if (record->Normalise()) engine::Log::Warning(std::string(kTag) + "the cloud copy's star-level progress was out of range");
+  if (record->Normalise())
+    engine::Log::Warning(std::string(kTag) + "the cloud copy's star-level progress was out of range");
   kGameDataKey.SetString(engine::ToJson(*record));
 }
 
@@ -120,7 +124,8 @@ void LevelReplayService::set_LevelReplayabilityTimerData(const std::string& json
   std::optional<events::levelreplay::LevelReplayabilityTimerData> record =
       engine::FromJson<events::levelreplay::LevelReplayabilityTimerData>(json);
   if (!record) {
-    engine::Log::Warning(std::string(kTag) + "the cloud copy's unlock countdown is no readable record; the device's is kept");
+    engine::Log::Warning(std::string(kTag) +
+                         "the cloud copy's unlock countdown is no readable record; the device's is kept");
     return;
   }
   const int user = static_cast<int>(record->lRUser);
@@ -151,7 +156,8 @@ void LevelReplayService::LoadData() {
   // Only the streets whose star levels the game carries have them, whatever
   // was downloaded.
   for (int street = 0; street < kStreets; ++street) {
-    std::optional<std::string> text = engine::Resources::LoadText(std::string(kStarLevelFilePrefix) + std::to_string(street));
+    std::optional<std::string> text =
+        engine::Resources::LoadText(std::string(kStarLevelFilePrefix) + std::to_string(street));
     std::string unused;
     hasCityData_[static_cast<size_t>(street)] = text && StarLevelTextReads(*text, unused);
   }
@@ -249,9 +255,10 @@ void LevelReplayService::StartStarLevelFeatureUnlockTimer() {
     return;
   }
   const int64_t endMs = data.endTime;
-  alarm_.Start(now / 1000, (endMs + 999) / 1000,
-               [this, endMs] { LevelReplayabilityTimer.Invoke(std::max<int64_t>(0, (endMs - NowMs()) / 1000)); },
-               [this] { FinishCountdown(); });
+  alarm_.Start(
+      now / 1000, (endMs + 999) / 1000,
+      [this, endMs] { LevelReplayabilityTimer.Invoke(std::max<int64_t>(0, (endMs - NowMs()) / 1000)); },
+      [this] { FinishCountdown(); });
 }
 
 void LevelReplayService::FinishCountdown() {
@@ -284,7 +291,9 @@ bool LevelReplayService::IsCityHasStarLevelDataAndActiveAndUnlocked(int street) 
   return IsEventActive() && IsCityHasStarLevelData(street) && eventAssetLoaded_ && IsStarLevelsUnlockedForCity(street);
 }
 
-bool LevelReplayService::IsStarLevelHandOverDue(int street) { return IsCityHasStarLevelDataAndActiveAndUnlocked(street); }
+bool LevelReplayService::IsStarLevelHandOverDue(int street) {
+  return IsCityHasStarLevelDataAndActiveAndUnlocked(street);
+}
 
 bool LevelReplayService::IsStarLevel(int street, int levelNum) {
   return IsEventEnabled() && IsStreetIndex(street) && levelNum > NormalLevelsOf(street);
@@ -317,7 +326,8 @@ int LevelReplayService::GetTotalStarsCollectedInCity(int street) {
 }
 
 std::string LevelReplayService::GetStarProgressForLevel(int street, int level) {
-  return std::to_string(GetTotalStarsCollectedInCity(street)) + "/" + std::to_string(GetRequiredStars(street, level).value_or(0));
+  return std::to_string(GetTotalStarsCollectedInCity(street)) + "/" +
+         std::to_string(GetRequiredStars(street, level).value_or(0));
 }
 
 int LevelReplayService::GetActiveLevelLR(int street) {
@@ -450,9 +460,13 @@ void LevelReplayService::SetStarLevelCompletedTracked(int street) {
 
 // --- Bundle versions ---------------------------------------------------------------
 
-std::string LevelReplayService::GetLocalEventABVersion() { return kEventBundleVersionKey.GetString(kUnheldBundleVersion); }
+std::string LevelReplayService::GetLocalEventABVersion() {
+  return kEventBundleVersionKey.GetString(kUnheldBundleVersion);
+}
 
-void LevelReplayService::SetLocalEventABVersion(const std::string& version) { kEventBundleVersionKey.SetString(version); }
+void LevelReplayService::SetLocalEventABVersion(const std::string& version) {
+  kEventBundleVersionKey.SetString(version);
+}
 
 bool LevelReplayService::HasLocalBundleVersion(CityStateID id) {
   return kPostCardBundleVersionFamily(static_cast<int>(id)).Has();

@@ -176,9 +176,15 @@ TEST_F(LevelReplayManagerTest, NewAndOldPlayersQualifyByTheirTargetLevels) {
       {"a new player who wins the fifth level", {}, {4}, LevelReplayabilityUser::NewUser, true},
       {"an old player with only the fifth level", {4}, {}, LevelReplayabilityUser::OldUser, false},
       {"an old player with a street's 39th level", {4}, {118}, LevelReplayabilityUser::OldUser, true},
-      {"an old player whose 39th level is on a street without star levels", {4}, {4 * 40 + 38},
-       LevelReplayabilityUser::OldUser, false},
-      {"an old player whose 39th level is on the space street", {4}, {14 * 40 + 38}, LevelReplayabilityUser::OldUser,
+      {"an old player whose 39th level is on a street without star levels",
+       {4},
+       {4 * 40 + 38},
+       LevelReplayabilityUser::OldUser,
+       false},
+      {"an old player whose 39th level is on the space street",
+       {4},
+       {14 * 40 + 38},
+       LevelReplayabilityUser::OldUser,
        false},
   };
   for (const Case& c : cases) {
@@ -262,7 +268,7 @@ TEST_F(LevelReplayManagerTest, StarLevelsBeginAfterEachStreetsNormalLevels) {
     int number;
   };
   const Case cases[] = {
-      {0, 40, false, 0}, {0, 41, true, 1}, {2, 45, true, 5}, {0, 50, true, 10},
+      {0, 40, false, 0},  {0, 41, true, 1},  {2, 45, true, 5},   {0, 50, true, 10},
       {14, 30, false, 0}, {14, 31, true, 1}, {14, 40, true, 10}, {24, 41, false, 1},
   };
   for (const Case& c : cases) {
@@ -389,7 +395,8 @@ TEST_F(LevelReplayManagerTest, DataTablesThatDoNotFitTheStreetsKeepTheFeatureClo
       {"a requirement list for no street", "LevelRequirements", R"({"city24":[]})"},
       {"a requirement list with eleven star levels", "LevelRequirements",
        R"({"city1":[{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1},{"starsRequired":1}]})"},
-      {"a star level beyond the space street's", "LevelRequirements", R"({"city15":[{"levelNo":45,"starsRequired":1}]})"},
+      {"a star level beyond the space street's", "LevelRequirements",
+       R"({"city15":[{"levelNo":45,"starsRequired":1}]})"},
       {"a requirement list that is no list", "LevelRequirements", R"({"city2":{"levelNo":41}})"},
       {"a reward for a street outside 0 to 23", "RewardData", R"({"rewardData":[{"cityID":24,"coins":5}]})"},
       {"a negative reward", "RewardData", R"({"rewardData":[{"cityID":1,"coins":-5}]})"},
