@@ -50,9 +50,12 @@ struct CloudCopy : contracts::CloudSave {
 
 struct Rewards : contracts::Rewards {
   std::vector<std::vector<contracts::RewardsData>> granted;
+  // The saved progress record as each grant found it.
+  std::vector<std::string> savedAtGrant;
   contracts::RewardAmounts GiveRewards(const std::vector<contracts::RewardsData>& rewards, bool, engine::Vector3, bool,
                                        int) override {
     granted.push_back(rewards);
+    savedAtGrant.push_back(kGameDataKey.GetString());
     return {};
   }
 };
@@ -352,6 +355,11 @@ TEST_F(LevelReplayManagerTest, TenPiecesPayTheStreetsRewardOnceEvenAcrossAKill) 
   rewards_->granted.clear();
   ASSERT_TRUE(lr.ClaimPostCardReward(1));
   ASSERT_EQ(rewards_->granted.size(), 1u);
+  const std::optional<LevelReplayabilityGameData> atGrant =
+      engine::FromJson<LevelReplayabilityGameData>(rewards_->savedAtGrant.at(0));
+  ASSERT_TRUE(atGrant);
+  ASSERT_NE(atGrant->FindCity(1), nullptr);
+  EXPECT_TRUE(atGrant->FindCity(1)->isRewardClaimed) << "the claim was saved before the grant";
   ASSERT_EQ(rewards_->granted[0].size(), 4u);
   EXPECT_EQ(rewards_->granted[0][0].rewardValue, 1000);
   EXPECT_EQ(rewards_->granted[0][1].rewardType, contracts::RewardDataType::Gems);
