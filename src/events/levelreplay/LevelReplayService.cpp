@@ -238,7 +238,9 @@ void LevelReplayService::CheckLevelReplayabilityComingSoon() {
     postCardFeatureUnlocked_ = true;
     return;
   }
-  if (!alarm_.running()) StartStarLevelFeatureUnlockTimer();
+  // Scheduled again at every check: a scene change deletes the alarm, and
+  // the stored end keeps the countdown where it was.
+  StartStarLevelFeatureUnlockTimer();
 }
 
 void LevelReplayService::StartStarLevelFeatureUnlockTimer() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
+#include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
 #include "contracts/CloudSave.h"
 #include "contracts/PopUps.h"
@@ -224,6 +226,10 @@ TEST_F(LevelReplayManagerTest, TheCountdownOpensTheStarLevelsWhenItEndsOnTheServ
   ASSERT_FALSE(ticks.empty());
   EXPECT_EQ(ticks.back(), 60) << "a minute of the five left";
 
+  // A scene load drops the alarm; the next screen change schedules it again
+  // towards the stored end.
+  Utilities::Scheduler::AlarmsList.clear();
+  MenuSystem::OnStateChanged.Invoke(StateID::CitySelectionState);
   now_ += 2 * 60;
   Step(20, 0.1f);
   EXPECT_EQ(done, 1);
