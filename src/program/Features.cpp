@@ -48,6 +48,8 @@
 #include "events/festival/FestivalPurchases.h"
 #include "events/festival/FestivalService.h"
 #include "events/festival/ui/RvfUiManager.h"
+#include "events/levelreplay/LevelReplayKeys.h"
+#include "events/levelreplay/LevelReplayService.h"
 #include "events/race/RaceKeys.h"
 #include "events/race/RaceService.h"
 #include "events/race/ui/RaceEventUIManager.h"
@@ -389,7 +391,16 @@ FeatureList BuildFeatureList() {
 
   // ----- leagues and leaderboards, level replay, cloud save and login, social, partners -----
   notBuilt.push_back(NotBuiltYet<contracts::Leagues>());
-  notBuilt.push_back(NotBuiltYet<contracts::LevelReplay>());
+  // Level replay: its remote record and data files, the player's qualification and the unlock
+  // countdown on the server's clock, which streets show star levels, and the star-level progress
+  // with its postcard pieces and rewards (the manager, LevelReplayService).
+  m.push_back(Module("level replay")
+                  .Answers<contracts::LevelReplay>(kRun)
+                  .TakesRemoteConfig("LevelReplayabilityFirebaseDataHandler")
+                  .TakesRemoteConfig("LevelReplayabilityDataDownloader")
+                  .TakesRemoteConfig("LRLevelDataDownloadHandler")
+                  .SavesKeys(events::levelreplay::kLevelReplayKeys)
+                  .Installs(&events::levelreplay::LevelReplayService::InstallForRun));
   // Rate-us, the in-app review and the community popup: their records and
   // counts, the popups' holders, the community progress and its cloud slot,
   // one serving object the social network's, support's and the profile's

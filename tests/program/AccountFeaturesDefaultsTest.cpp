@@ -7,7 +7,6 @@
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/Leagues.h"
-#include "contracts/LevelReplay.h"
 #include "contracts/Social.h"
 #include "engine/core/Engine.h"
 #include "engine/text/DateTime.h"
@@ -15,10 +14,10 @@
 
 namespace {
 
-// The answers the callers branch on while the leagues, the level replay, cloud
-// save and the social features are not built: the program's registration must
-// give the game without them, never a league level, a star level or a
-// signed-in player.
+// The answers the callers branch on while the leagues, cloud save and the
+// social features are not built: the program's registration must give the
+// game without them, never a league level or a signed-in player. (Level
+// replay's answers while it is switched off: LevelReplayWiringTest.)
 class AccountFeaturesDefaultsTest : public ::testing::Test {
  protected:
   AccountFeaturesDefaultsTest() { program::RegisterFeatures(engine_); }
@@ -47,13 +46,6 @@ TEST_F(AccountFeaturesDefaultsTest, WithoutTheFeaturesNothingRunsAndNobodyIsSign
          auto& leagues = contracts::Get<contracts::Leagues>();
          return leagues.displayOvertakeAnim() || leagues.autoTriggerEntryQuestPopup();
        }},
-      {"the replay event is on", [] { return contracts::Get<contracts::LevelReplay>().IsEventEnabled(); }},
-      {"level 45 of street 3 is a star level",
-       [] { return contracts::Get<contracts::LevelReplay>().IsStarLevel(3, 45); }},
-      {"a street has star levels",
-       [] { return contracts::Get<contracts::LevelReplay>().IsCityHasStarLevelDataAndActiveAndUnlocked(3); }},
-      {"a postcard waits", [] { return contracts::Get<contracts::LevelReplay>().HasUnclaimedPostCardInAllCities(); }},
-      {"the replay timer ended", [] { return contracts::Get<contracts::LevelReplay>().hasTimerEnded(); }},
       {"signed in to the game services", [] { return contracts::Get<contracts::CloudSave>().IsSignedIn(); }},
       {"a game-services sign-in starts", [] { return contracts::Get<contracts::CloudSave>().LogIn(); }},
       {"signed in to the cloud", [] { return contracts::Get<contracts::CloudSave>().IsAuthenticated(); }},
@@ -85,15 +77,6 @@ TEST_F(AccountFeaturesDefaultsTest, WithoutTheLeaguesThereIsNoLeagueLevelNoIconA
   EXPECT_FALSE(leagues.ServerDateTimeNow(untouched));
   EXPECT_FALSE(leagues.ConvertDateTime("2024-03-05 21:15", untouched));
   EXPECT_EQ(untouched, engine::DateTime(2020, 1, 2)) << "the caller keeps its own clock and parse";
-}
-
-TEST_F(AccountFeaturesDefaultsTest, WithoutTheReplayNoStarsAreEarnedAndNothingIsLoaded) {
-  auto& replay = contracts::Get<contracts::LevelReplay>();
-  EXPECT_EQ(replay.GetStarsEarned(3, 45), 0);
-  EXPECT_EQ(replay.GetLevelProgress(3), 0);
-  EXPECT_EQ(replay.GetUnclaimedPostCardInAllCities(), std::nullopt);
-  EXPECT_TRUE(replay.LoadLevelReplayabilityAutoPopPrefabsToScene().empty());
-  EXPECT_EQ(replay.postCardCollected(), nullptr);
 }
 
 TEST_F(AccountFeaturesDefaultsTest, AFeatureInstalledOverTheStandInAnswersAndItsRemovalRestoresTheDefaults) {

@@ -42,9 +42,9 @@ void DataDependencies::Initialize() {
   R::Register<::RvfFirebaseDataHandler>();
   R::Register<::RvfDataDownloader>();
   RegisterUnlessTakenOver<::EtbFirebaseDataHandler>();
-  R::Register<::LevelReplayabilityFirebaseDataHandler>();
-  R::Register<::LevelReplayabilityDataDownloader>();
-  R::Register<::LRLevelDataDownloadHandler>();
+  RegisterUnlessTakenOver<::LevelReplayabilityFirebaseDataHandler>();
+  RegisterUnlessTakenOver<::LevelReplayabilityDataDownloader>();
+  RegisterUnlessTakenOver<::LRLevelDataDownloadHandler>();
   R::Register<::RvfLevelDataDownloadHandler>();
   RegisterUnlessTakenOver<::GooglePlayPointsFirebaseDataHandler>();
   R::Register<::ZadudUvAruziraFirebaseDataHandler>();
