@@ -45,6 +45,8 @@
 #include "contracts/events/Carnival.h"
 #include "contracts/events/CarnivalSwitch.h"
 #include "contracts/events/StreakEvent.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/registry/DependencyResolver.h"
 #include "core/registry/VessikDependencyResolver.h"
 #include "core/remoteconfig/CVLoginFirebaseDataHandler.h"
 #include "core/remoteconfig/DataDependencies.h"
@@ -63,6 +65,7 @@
 #include "engine/ui/UiModule.h"
 #include "events/streak/StreakProgress.h"
 #include "events/streak/StreakService.h"
+#include "events/tower/TowerConfig.h"
 #include "gameplay/customers/handler/CustomerHandler.h"
 #include "gameplay/level/data/LevelData.h"
 #include "gameplay/level/session/GameManager.h"
@@ -85,6 +88,7 @@
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
 #include "support/StreetShots.h"
+#include "ui/sidehud/HUDOfferSlotKeeper.h"
 #include "ui/sidehud/HUDScrollItem.h"
 
 namespace {
@@ -712,7 +716,9 @@ class ScreensAsReadWithAnEvent : public ScreensAsRead {
 // the quests icon stood 10 pixels over the corner of the card beside it, and
 // at 1280x720 the streak icon touched the foot of the star. A card scrolled
 // part-way past the events column is cut at its edge: it stood under the
-// event icons wherever the strip was not at its start.
+// event icons wherever the strip was not at its start. No event icon stands
+// in an offer's slot either: with the reward tower on, its icon, first in
+// the events' column, stood over the starter pack's icon at 1280x720.
 TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelStar) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
@@ -722,9 +728,31 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
       << "the served switch does not start the streak";
   ASSERT_TRUE(StepUntil([] { return programtest::Shown("StreakEventIcon"); }, 180, kFrame, true))
       << "no streak icon on the map";
+  // The reward tower's window on the server's day, its icon first in the column.
+  const auto tower = std::dynamic_pointer_cast<events::tower::ZadudUvAruziraFirebaseDataHandler>(
+      ::DependencyResolver::Resolve<::ZadudUvAruziraFirebaseDataHandler>());
+  ASSERT_NE(tower, nullptr);
+  {
+    std::ifstream in(engine::Paths::assetsPath() + "/content/" + platform::backend::remoteconfig::kValuesFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json values = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json record = nlohmann::json::parse(values.value("TRV_ZadudUvAruzira", std::string()), nullptr, false);
+    nlohmann::json& data = record["experimentData"];
+    data["enableFeature"] = true;
+    data["dayOfWeek"] = events::tower::WeekdayOf(LLUtilities::ServerDateTime::Now().ToUnixTimeSeconds());
+    data["eventStartHour"] = 0;
+    data["eventStartMin"] = 0;
+    tower->ReceiveRemoteData(data.dump());
+  }
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("ZadudUvAruziraIcon"); }, 180, kFrame, true))
+      << "no reward tower icon on the map";
   if (programtest::Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
   Frames(10);
   engine::GameObject* events = engine::GameObject::Find("LeftHUD");
+  engine::GameObject* hud = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD");
+  ASSERT_TRUE(hud);
   engine::GameObject* quests = engine::GameObject::Find("RightHUD");
   engine::GameObject* star = engine::GameObject::Find("Canvas_MenuHUD/MenuHUD/XPBar/LevelStar");
   engine::GameObject* view = engine::GameObject::Find("StreetView");
@@ -776,6 +804,15 @@ TEST_P(ScreensAsReadWithAnEvent, TheHudsSideIconsCoverNoStreetCardNorTheLevelSta
           if (column == events) {
             EXPECT_FALSE(icon->Overlaps(*starAt))
                 << name << " " << readable::Str(*icon) << " touches the level star " << readable::Str(*starAt);
+            // Where each offer's icon stands, shown or not.
+            for (HUDOfferSlotKeeper* slot : hud->GetComponentsInChildren<HUDOfferSlotKeeper>(true)) {
+              const std::optional<engine::Rect> offer = engine::ui::ScreenRectOf(slot->gameObject());
+              if (!offer) continue;
+              EXPECT_EQ(programtest::Overlap(*icon, *offer), 0)
+                  << name << " " << readable::Str(*icon) << " stands over the offers' slot "
+                  << static_cast<int>(slot->slot) << " (" << slot->gameObject()->name() << ") "
+                  << readable::Str(*offer);
+            }
           }
         }
         EXPECT_GT(icons, 0) << "no icon shows in " << column->name();

@@ -9,6 +9,7 @@
 #include "core/net/LLServerDateTime.h"
 #include "engine/core/Log.h"
 #include "events/tower/TowerKeys.h"
+#include "events/tower/TowerRun.h"
 #include "progression/levelmap/LevelMapRules.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
@@ -90,10 +91,12 @@ bool ZadudUvAruziraGameData::Normalise() {
   eventPlayedCount = std::max(0, eventPlayedCount);
   gemSinkUsedCount = std::max(0, gemSinkUsedCount);
   miniGameData.currentStageIndex = std::max(0, miniGameData.currentStageIndex);
-  std::erase_if(miniGameData.rewardsCollected, [](const TowerReward& r) {
+  const auto unreadable = [](const TowerReward& r) {
     const int type = static_cast<int>(r.rewardType);
     return r.rewardValue < 0 || type < 0 || type > static_cast<int>(contracts::RewardDataType::NoAds);
-  });
+  };
+  std::erase_if(miniGameData.rewardsCollected, unreadable);
+  std::erase_if(miniGameData.grandRewardWon, unreadable);
   return !(before == *this);
 }
 
@@ -213,6 +216,8 @@ int64_t TowerManager::PhaseEnd() const {
 int64_t TowerManager::PhaseSecondsLeft() const { return std::max<int64_t>(0, PhaseEnd() - world_.now()); }
 
 void TowerManager::OnStateChanged() {
+  // A grand reward won before a kill, whose popup never came.
+  if (!grandRewardPopupDue_) GrantGrandReward();
   if (!IsZadudUvAruziraUnlocked()) return;
   ZadudUvAruziraTimerData data = TimerData();
   const TowerPhase phase = Phase();
@@ -357,8 +362,10 @@ bool TowerManager::StartRun() {
     data.skilletCollected = 0;
     ++data.eventPlayedCount;
   }
-  // What an earlier run left gathered is the player's.
+  // What an earlier run left gathered, and a grand reward its popup did not
+  // pay, are the player's.
   CollectRunRewards();
+  GrantGrandReward();
   data.miniGameData = GameData().miniGameData;
   SetGameData(data);
   LocalGameReset();
@@ -366,9 +373,18 @@ bool TowerManager::StartRun() {
   return true;
 }
 
+int TowerManager::TotalStages() const { return std::max(world_.config().totalStageCount, kTilesInView); }
+
 void TowerManager::AddToCurrentStageIndex(int stages) {
   ZadudUvAruziraGameData data = GameData();
-  data.miniGameData.currentStageIndex = std::max(0, data.miniGameData.currentStageIndex + stages);
+  const int before = data.miniGameData.currentStageIndex;
+  data.miniGameData.currentStageIndex = std::max(0, before + stages);
+  const int total = TotalStages();
+  if (before < total && data.miniGameData.currentStageIndex >= total) {
+    for (const contracts::RewardsData& r : GrandRewardRecords())
+      data.miniGameData.grandRewardWon.push_back({r.rewardType, r.rewardValue, r.rewardID});
+    grandRewardPopupDue_ = true;
+  }
   SetGameData(data);
 }
 
@@ -443,12 +459,23 @@ std::vector<contracts::RewardsData> TowerManager::GrandRewardRecords() const {
 }
 
 std::vector<contracts::RewardsData> TowerManager::GrantGrandReward() {
-  std::vector<contracts::RewardsData> grants = GrandRewardRecords();
-  for (contracts::RewardsData& r : grants) {
-    r.trackingValue = std::string(TowerAnalyticsConstants::TofGrandReward);
-    r.trackingValueAttri3 = std::to_string(tofID());
+  grandRewardPopupDue_ = false;
+  ZadudUvAruziraGameData data = GameData();
+  if (data.miniGameData.grandRewardWon.empty()) return {};
+  std::vector<contracts::RewardsData> grants;
+  for (const TowerReward& r : data.miniGameData.grandRewardWon) {
+    contracts::RewardsData d;
+    d.rewardType = r.rewardType;
+    d.rewardValue = r.rewardValue;
+    d.rewardID = r.rewardID;
+    d.trackingValue = std::string(TowerAnalyticsConstants::TofGrandReward);
+    d.trackingValueAttri3 = std::to_string(tofID());
+    grants.push_back(std::move(d));
   }
-  if (!grants.empty()) contracts::Get<contracts::Rewards>().GiveRewards(grants, false, engine::Vector3{}, true, 1);
+  // Written off before the grant, as the run's rewards are.
+  data.miniGameData.grandRewardWon.clear();
+  SetGameData(data);
+  contracts::Get<contracts::Rewards>().GiveRewards(grants, false, engine::Vector3{}, true, 1);
   return grants;
 }
 
@@ -466,6 +493,7 @@ void TowerManager::LocalGameReset() {
 
 void TowerManager::ResetAllEventData() {
   CollectRunRewards();
+  GrantGrandReward();
   SetGameData({});
   SetTimerData({});
 }

@@ -12,8 +12,10 @@
 // What a run gathered is paid once: the saved record writes the rewards off
 // before they are granted, and a run left unfinished (closed in the middle,
 // or the window ending) is paid before the next run or the week's reset
-// clears it. A paid continue reads the gems first and is refused when they
-// are short, never leaving a negative balance.
+// clears it. The grand reward is saved as won when the last stage is
+// cleared; its popup pays it, or, when the popup never came (a kill), the
+// first screen change after the restart, the next run or the week's reset. A paid continue reads the gems first and is
+// refused when they are short, never leaving a negative balance.
 
 #include <cstdint>
 #include <functional>
@@ -44,13 +46,16 @@ struct TowerReward {
 
 struct ZadudUvAruziraMiniGameData {
   TRV_JSON_FIELDS(ZadudUvAruziraMiniGameData, currentStageIndex, isRewardDistributed, gotBurntFoodForFirstTime,
-                  rewardsCollected)
+                  rewardsCollected, grandRewardWon)
   // Stages cleared in the run: the index of the stage being played.
   int32_t currentStageIndex = 0;
   bool isRewardDistributed = false;
   // The run's free continue has been used.
   bool gotBurntFoodForFirstTime = false;
   std::vector<TowerReward> rewardsCollected;
+  // The grand reward, saved the moment the last stage is cleared and
+  // emptied when it is paid: a kill before its popup loses nothing.
+  std::vector<TowerReward> grandRewardWon;
   bool operator==(const ZadudUvAruziraMiniGameData&) const = default;
 };
 
@@ -161,7 +166,10 @@ class TowerManager {
   // spent) when the tower is not running or the skillets are short.
   bool StartRun();
   int CurrentStageIndex() const { return GameData().miniGameData.currentStageIndex; }
-  // Adds to the saved stage index (a climbed stage writes 1).
+  // The stages of a run: the record's, and never fewer than the track shows.
+  int TotalStages() const;
+  // Adds to the saved stage index (a climbed stage writes 1); clearing the
+  // last stage saves the grand reward as won in the same write.
   void AddToCurrentStageIndex(int stages);
   // A cloche's reward joins what the run gathered (saved at once).
   void AddRunReward(const contracts::RewardsData& reward);
@@ -175,7 +183,8 @@ class TowerManager {
   // The player gave the run up after burnt food: what it gathered is
   // written off, so no later grant pays it.
   void ForfeitRunRewards();
-  // The grand reward of the tower's top, granted now; answers what was granted.
+  // The grand reward won at the tower's top, granted now and written off;
+  // answers what was granted (nothing when it was paid already).
   std::vector<contracts::RewardsData> GrantGrandReward();
   // The records of the configuration's grand reward ids, in order.
   std::vector<contracts::RewardsData> GrandRewardRecords() const;
@@ -209,6 +218,9 @@ class TowerManager {
 
   TowerWorld world_;
   TowerAnalytics analytics_;
+  // The grand reward was won in this session and its popup is on the way;
+  // one won before a restart is paid at the first screen change.
+  bool grandRewardPopupDue_ = false;
   std::string lastRefused_;
   kit::EventAlarm countdown_;
   int64_t lastToldSeconds_ = -1;

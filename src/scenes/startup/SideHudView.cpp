@@ -21,6 +21,7 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "scenes/voredviews/VoredViewTemplates.h"
 #include "ui/hud/EnableDisableIcons.h"
+#include "ui/sidehud/HUDOfferSlots.h"
 #include "ui/sidehud/HUDScrollContent.h"
 #include "ui/sidehud/HUDScrollItem.h"
 #include "ui/sidehud/XpInfoHandler.h"
@@ -143,11 +144,13 @@ GameObject* BuildXpInfoPopup() {
 
 SideHudView BuildSideHud(Transform* hud) {
   SideHudView v;
-  // Along the left edge right under the experience bar: the events' column,
-  // for the event icons; its first icon stands above the first street's
-  // title, clear of the level bar's star (its foot 89 units below the top;
-  // at 88 the first icon touched it).
-  Column left = BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, -90}, {0, 1});
+  // Along the left edge under the offers' row (slots 0-3 under the level
+  // bar): the events' column, for the event icons; its first icon stands
+  // above the first street's title, clear of the level bar's star (its foot
+  // 89 units below the top). Right under the star, at the row's own top, the
+  // first event icon stood over the starter pack's slot.
+  Column left =
+      BuildColumn("LeftHUD", hud, HUDContentSide::Left, 4, {16, kHUDOfferSlotTop - kHUDOfferSlotSize.y - 2}, {0, 1});
   // At the right edge between the counters (their bottom 76 units below the
   // top of a wide screen) and the streets' top row (its cards' tops 152 below
   // it, where at 246 the icon's foot reached 2 units over the card there):
@@ -164,7 +167,8 @@ SideHudView BuildSideHud(Transform* hud) {
   if (HudRoomFitter* fitter = HudRoomFitterOf(hud->gameObject())) {
     fitter->Keep(ui::RectTransform::Of(right.scroll->gameObject()), {{1, 1}, {-24, -136}}, {{1, 1}, {-1, -62}},
                  HudSpot{{1, 1}, {-1, -45}});
-    fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()), {{0, 1}, {16, -92}}, {{0, 1}, {16, -124}});
+    fitter->Keep(ui::RectTransform::Of(left.scroll->gameObject()),
+                 {{0, 1}, {16, kHUDTallSlotTop - kHUDOfferSlotSize.y - 2}}, {{0, 1}, {16, -124}});
   }
 
   // The festival's icon in the events' column, shown by its own handler.

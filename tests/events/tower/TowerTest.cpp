@@ -474,6 +474,73 @@ TEST_F(TowerTest, WhatARunGatheredIsPaidOnceAcrossACollectARestartAndTheWeeksEnd
   EXPECT_EQ(rewards_->granted.size(), 3u);
 }
 
+// A kill in the seconds between clearing the last stage and the grand
+// reward's popup lost the grand reward: it is saved as won with the last
+// stage and paid once, by whichever comes first after the restart.
+TEST_F(TowerTest, AGrandRewardWonJustBeforeAKillIsPaidOnceAfterTheRestart) {
+  rewards_->table["grand"] = {Reward(contracts::RewardDataType::Coins, 1000, "grand"),
+                              Reward(contracts::RewardDataType::Gems, 50, "grand")};
+  config_.finalReward.stageRewards = {"grand"};
+  const auto climbToTheTop = [&] {
+    for (int stage = 0; stage < m().TotalStages(); ++stage) m().AddToCurrentStageIndex(1);
+  };
+  const auto grandGrants = [&] {
+    int coins = 0, gems = 0;
+    for (const auto& grant : rewards_->granted)
+      for (const contracts::RewardsData& r : grant) {
+        if (r.trackingValue != TowerAnalyticsConstants::TofGrandReward) continue;
+        (r.rewardType == contracts::RewardDataType::Coins ? coins : gems) += r.rewardValue;
+      }
+    return std::pair{coins, gems};
+  };
+
+  // Without a kill a screen change leaves it to the popup, which pays it once.
+  Running();
+  ASSERT_TRUE(m().StartRun());
+  climbToTheTop();
+  EXPECT_EQ(G().miniGameData.grandRewardWon.size(), 2u) << "saved with the last stage";
+  m().OnStateChanged();
+  EXPECT_EQ(grandGrants(), (std::pair{0, 0})) << "the popup on its way pays it";
+  EXPECT_EQ(m().GrantGrandReward().size(), 2u);
+  EXPECT_TRUE(m().GrantGrandReward().empty()) << "a second opening pays nothing";
+  EXPECT_EQ(grandGrants(), (std::pair{1000, 50}));
+
+  const struct {
+    const char* after;
+    std::function<void()> restarted;
+  } cases[] = {
+      {"the first screen change", [&] { m().OnStateChanged(); }},
+      {"the next run",
+       [&] {
+         m().SetSkilletCollected(m().GetRequiredSkillet(), false);
+         ASSERT_TRUE(m().StartRun());
+       }},
+      {"the week's end",
+       [&] {
+         now_ = kMonday1715 + 49 * kHour;
+         m().OnStateChanged();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    TowerManager::SetGameData({});
+    TowerManager::SetTimerData({});
+    rewards_->granted.clear();
+    Running();
+    FreeRunTaken();
+    m().SetSkilletCollected(m().GetRequiredSkillet(), false);
+    ASSERT_TRUE(m().StartRun());
+    climbToTheTop();
+    Make();  // killed before the popup opened
+    c.restarted();
+    EXPECT_EQ(grandGrants(), (std::pair{1000, 50}));
+    EXPECT_TRUE(G().miniGameData.grandRewardWon.empty());
+    EXPECT_TRUE(m().GrantGrandReward().empty()) << "a popup after all pays nothing twice";
+    m().OnStateChanged();
+    EXPECT_EQ(grandGrants(), (std::pair{1000, 50}));
+  }
+}
+
 // --- The phase's countdown ---
 
 TEST_F(TowerTest, TheCountdownTellsEachSecondOnceOpensTheTowerAndPaysAndClearsTheWeekAtItsEnd) {

@@ -205,8 +205,7 @@ void MainGameplayScreen::OnDisable() {
 void MainGameplayScreen::SetData() {
   TowerManager* tower = Manager();
   if (!tower) return;
-  const ZadudUvAruziraFirebaseData config = tower->Config();
-  totalStages_ = std::max(config.totalStageCount, kTilesInView);
+  totalStages_ = tower->TotalStages();
 
   // The grand reward waiting at the top: only the kinds it holds.
   int coins = 0;
