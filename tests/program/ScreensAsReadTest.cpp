@@ -161,7 +161,7 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
           programtest::CutOrCoveredTexts(root, {static_cast<float>(width), static_cast<float>(height)});
       EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut or covered:" << programtest::Listed(cut);
       for (const char* button : buttons) EXPECT_TRUE(Find(button)) << button << " is covered or off the screen";
-      if (LaidOutForSmallWindows(root)) {
+      if (LaidOutForSmallWindows(root, height)) {
         std::string small;
         for (const readable::ShownText& t : readable::ShownTexts())
           if (Within(t.text->gameObject(), root) && t.pixels > 0 &&
@@ -200,10 +200,12 @@ class ScreensAsRead : public programtest::WithPlayerTaps<programtest::ProgramWit
   }
 
   // The screens laid out for the small windows, whose texts a player reads
-  // at 12 pixels or more at both shapes.
-  static bool LaidOutForSmallWindows(engine::GameObject* root) {
+  // at 12 pixels or more at both shapes. The streak's ladder has no layout
+  // for a phone's short landscape yet: its panel is taller than the window.
+  static bool LaidOutForSmallWindows(engine::GameObject* root, int height) {
     engine::GameObject* top = root;
     while (top->parentObject()) top = top->parentObject();
+    if (top->name() == "StreakEventMainScreen(Clone)") return height >= 600;
     for (const char* name : {"StoreScreen",
                              "AdSheet",
                              "Canvas_LevelResult",
@@ -846,7 +848,9 @@ TEST_P(ScreensAsReadWithAnEvent, TheMapEnteredAtALaterStreetShowsTheFirstStreetW
 // ladder with the info over it, the ladder alone, its milestone and its
 // lost popups. Drawn at the desktop's room shrunk onto a portrait window
 // (0.47), the popups' reward amounts read at 8 to 9 pixels and their lines
-// at 11.
+// at 11; the ladder, 1160 units wide, wrote its step rewards at 10 pixels
+// at 600x800 and its two-reward bubbles at 11 even at 1280x720, and the
+// milestone popup's amounts read 11 pixels at 700x320.
 TEST_P(ScreensAsReadWithAnEvent, TheStreaksScreensShowNoRawIdAndNothingCut) {
   ASSERT_TRUE(ReachTheMenus());
   Open(StateID::CitySelectionState);
@@ -878,11 +882,19 @@ TEST_P(ScreensAsReadWithAnEvent, TheStreaksScreensShowNoRawIdAndNothingCut) {
   Frames(30);
   Read("streak-ladder", engine::GameObject::Find("StreakEventMainScreen(Clone)"),
        {"StreakMainPlayButton", "StreakMainCloseButton"}, kFourShapes);
+  // Its right arrow taken to the ladder's end, where the steps of two
+  // rewards stand beyond the first view.
+  for (int taps = 0; programtest::Shown("LadderRight") && taps < 20; ++taps) {
+    ASSERT_TRUE(engine::ui::UiDriver::Tap("LadderRight"));
+    Frames(30);
+  }
+  EXPECT_FALSE(programtest::Shown("LadderRight")) << "the right arrow does not reach the ladder's end";
+  Read("streak-ladder-end", engine::GameObject::Find("StreakEventMainScreen(Clone)"), {"StreakMainPlayButton"},
+       kFourShapes);
   ASSERT_TRUE(contracts::Get<contracts::StreakEvent>().OnBack()) << "the ladder closes";
 
   // A win to the rewarded step 5 and its milestone popup; then a streak of
-  // 4 lost and its popup. The milestone's panel is too tall for a phone's
-  // short landscape at the size its amounts need.
+  // 4 lost and its popup.
   struct Popup {
     const char* name;
     int wins, prev;
@@ -892,7 +904,7 @@ TEST_P(ScreensAsReadWithAnEvent, TheStreaksScreensShowNoRawIdAndNothingCut) {
     const std::vector<std::pair<int, int>>& sizes;
   };
   for (const Popup& p : {Popup{"streak-milestone", 5, 4, contracts::StreakStatus::Won,
-                               "StreakEventMilestoneComplete(Clone)", "StreakClaimButton", kThreeShapes},
+                               "StreakEventMilestoneComplete(Clone)", "StreakClaimButton", kFourShapes},
                          Popup{"streak-lost", 0, 4, contracts::StreakStatus::Lost, "StreakEventStreakLost(Clone)",
                                "StreakWatchAdButton", kFourShapes}}) {
     SCOPED_TRACE(p.name);

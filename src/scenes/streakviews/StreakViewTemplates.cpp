@@ -69,9 +69,11 @@ engine::GameObject* BuildRewardTile() {
   engine::GameObject* root = Node("StreakEventRewardView", nullptr, {88, 88})->gameObject();
   auto* tile = root->AddComponent<StreakEventRewardView>();
   Panel("Plate", T(root), {88, 88}, {0, 0}, palette::kPanelLight);
-  tile->IconImg = Picture("Icon", T(root), "Icon_Coin", {56, 56}, {0, 10});
-  Badge("ValuePlate", T(root), {84, 28}, {0, -28});
-  tile->rewardValue = Label("Value", T(root), {84, 28}, {0, -28}, Style(20, palette::kText, true));
+  // The amount is large enough to read at 12 pixels on a ladder step's
+  // two-reward bubble, drawn at 0.75, on a portrait window's 0.7.
+  tile->IconImg = Picture("Icon", T(root), "Icon_Coin", {52, 52}, {0, 12});
+  Badge("ValuePlate", T(root), {86, 32}, {0, -26});
+  tile->rewardValue = Label("Value", T(root), {86, 32}, {0, -26}, Style(24, palette::kText, true));
   root->SetActive(false);
   return root;
 }
@@ -161,13 +163,16 @@ StreakEventZuzeAnimationHandler* BuildZuze(engine::Transform* parent, engine::Ve
   return zuze;
 }
 
+// The panel is narrow enough for a portrait window to draw it at the popups'
+// readable floor (0.7); the ladder shows four steps and scrolls for the rest.
+// At 1160 units wide a 600x800 window drew it at 0.5, its amounts at 10 px.
 engine::GameObject* BuildMainScreen() {
-  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {1160, 620});
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::mainScreen), kMainSortingOrder, {780, 620});
   auto* view = c.root->AddComponent<StreakEventMainScreen>();
-  LocalisedLabel("Title", T(c.panel), "streakMainTitle", {700, 64}, {0, 262}, Style(36, palette::kText, true));
-  Picture("TimerIcon", T(c.panel), "Icon_Clock", {40, 40}, {340, 262});
-  view->txtEventTimer = Label("Timer", T(c.panel), {160, 44}, {440, 262}, Style(26, palette::kText, true));
-  ui::Button* info = PictureButton("StreakInfoButton", T(c.panel), "Icon_Help", {56, 56}, {-530, 262});
+  LocalisedLabel("Title", T(c.panel), "streakMainTitle", {520, 60}, {0, 264}, Style(36, palette::kText, true));
+  Picture("TimerIcon", T(c.panel), "Icon_Clock", {36, 36}, {-70, 210});
+  view->txtEventTimer = Label("Timer", T(c.panel), {160, 40}, {30, 210}, Style(26, palette::kText, true));
+  ui::Button* info = PictureButton("StreakInfoButton", T(c.panel), "Icon_Help", {56, 56}, {-340, 262});
   info->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnInfoButtonTap);
   view->btnInfo = info;
   ui::Button* cross = CloseCross(c.panel);
@@ -176,9 +181,9 @@ engine::GameObject* BuildMainScreen() {
   view->btnClose = cross;
 
   // The ladder's group: the character, the row of steps and its arrows.
-  ui::RectTransform* group = Node("Ladder", T(c.panel), {1100, 300}, {0, 40});
+  ui::RectTransform* group = Node("Ladder", T(c.panel), {720, 300}, {0, 30});
   view->parentObj = group->gameObject();
-  ui::Image* viewport = Panel("Viewport", T(group), {800, 240}, {90, 0}, palette::kClear);
+  ui::Image* viewport = Panel("Viewport", T(group), {450, 240}, {75, 0}, palette::kClear);
   viewport->gameObject()->AddComponent<ui::RectMask2D>();
   ui::RectTransform* steps = Node("Steps", T(viewport), {0, 240}, {0, 0}, {0.0f, 0.5f});
   auto* scroll = viewport->gameObject()->AddComponent<ui::ScrollRect>();
@@ -193,10 +198,10 @@ engine::GameObject* BuildMainScreen() {
   slider->viewport = RectTransform::Of(viewport);
   slider->streakMilestoneScroll = scroll;
   slider->stepSpacing = kStepSpacing;
-  slider->zuzeAnimHandler = BuildZuze(T(group), {-440, 0});
-  ui::Button* left = PictureButton("LadderLeft", T(group), "Icon_ArrowLeft", {52, 52}, {-340, -50});
+  slider->zuzeAnimHandler = BuildZuze(T(group), {-285, 0});
+  ui::Button* left = PictureButton("LadderLeft", T(group), "Icon_ArrowLeft", {52, 52}, {-178, -50});
   left->onClick.AddPersistentListener(slider, &StreakEventSlider::OnProgressLeftArrowButtonTap);
-  ui::Button* right = PictureButton("LadderRight", T(group), "Icon_ArrowRight", {52, 52}, {520, -50});
+  ui::Button* right = PictureButton("LadderRight", T(group), "Icon_ArrowRight", {52, 52}, {328, -50});
   right->onClick.AddPersistentListener(slider, &StreakEventSlider::OnProgressRightArrowButtonTap);
   slider->btnProgressLeft = left;
   slider->btnProgressRight = right;
@@ -212,7 +217,7 @@ engine::GameObject* BuildMainScreen() {
                                      engine::Ref<engine::GameObject>(right->gameObject())};
   view->streakEventSlider = slider;
 
-  LocalisedLabel("Description", T(c.panel), "streakMainText", {900, 60}, {0, -165}, Style(24));
+  LocalisedLabel("Description", T(c.panel), "streakMainText", {720, 64}, {0, -170}, Style(24));
   ui::Button* play =
       TextButton("StreakMainPlayButton", T(c.panel), "streakMainPlay", {280, 76}, {0, -250}, palette::kGreen);
   play->onClick.AddPersistentListener(view, &StreakEventMainScreen::OnPlayButtonTap);
@@ -267,23 +272,25 @@ engine::GameObject* Loader(ui::Image* panel, engine::Vector2 at) {
 }
 
 engine::GameObject* BuildMilestoneComplete() {
-  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::rewardedMilestoneReached), kOverSortingOrder, {900, 560});
+  // Low enough for a phone's short landscape (700x320) to draw it at 0.7,
+  // where at 560 units tall its amounts read 11 pixels.
+  PopupCanvas c = MakePopupCanvas(GetPrefabName(K::rewardedMilestoneReached), kOverSortingOrder, {900, 400});
   auto* view = c.root->AddComponent<StreakEventMilestoneComplete>();
-  LocalisedLabel("Title", T(c.panel), "streakMilestoneTitle", {800, 64}, {0, 225}, Style(36, palette::kText, true));
-  LocalisedLabel("Description", T(c.panel), "streakMilestoneText", {800, 80}, {0, 150}, Style(24));
-  LocalisedLabel("NowTitle", T(c.panel), "streakMilestoneNow", {360, 40}, {-210, 80}, Style(24, palette::kLink, true));
-  LocalisedLabel("NextTitle", T(c.panel), "streakMilestoneNext", {360, 40}, {210, 80}, Style(24, palette::kLink, true));
-  view->CurrentReward = RewardRow("CurrentReward", T(c.panel), {-210, 0});
-  view->UpcomingReward = RewardRow("UpcomingReward", T(c.panel), {210, 0});
+  LocalisedLabel("Title", T(c.panel), "streakMilestoneTitle", {800, 56}, {0, 162}, Style(36, palette::kText, true));
+  LocalisedLabel("Description", T(c.panel), "streakMilestoneText", {800, 60}, {0, 104}, Style(24));
+  LocalisedLabel("NowTitle", T(c.panel), "streakMilestoneNow", {360, 36}, {-210, 54}, Style(24, palette::kLink, true));
+  LocalisedLabel("NextTitle", T(c.panel), "streakMilestoneNext", {360, 36}, {210, 54}, Style(24, palette::kLink, true));
+  view->CurrentReward = RewardRow("CurrentReward", T(c.panel), {-210, -16});
+  view->UpcomingReward = RewardRow("UpcomingReward", T(c.panel), {210, -16});
   ui::Button* claim =
-      TextButton("StreakClaimButton", T(c.panel), "streakClaim", {300, 76}, {-210, -180}, palette::kGreen);
+      TextButton("StreakClaimButton", T(c.panel), "streakClaim", {300, 76}, {-210, -146}, palette::kGreen);
   claim->onClick.AddPersistentListener(view, &StreakEventMilestoneComplete::OnClaimButtonTap);
   view->btnClaim = claim;
   ui::Button* go =
-      TextButton("StreakContinueButton", T(c.panel), "streakContinue", {300, 76}, {210, -180}, palette::kOrange);
+      TextButton("StreakContinueButton", T(c.panel), "streakContinue", {300, 76}, {210, -146}, palette::kOrange);
   go->onClick.AddPersistentListener(view, &StreakEventMilestoneComplete::OnContinueButtonTap);
   view->btnContinue = go;
-  view->loader = Loader(c.panel, {0, -100});
+  view->loader = Loader(c.panel, {0, -146});
   c.root->SetActive(false);
   return c.root;
 }

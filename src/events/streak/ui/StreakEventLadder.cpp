@@ -43,11 +43,18 @@ void PlayTapSound() {
 void StreakEventSliderMilestoneReward::SetData(const StreakEventMilestoneData* mileStone) {
   StreakEventMileStoneCompleteRewardView* row = rewards.get();
   isRewardedMileStone = row ? row->SetData(mileStone) : false;
-  // A step of several rewards shows them smaller, inside the bubble.
+  // A step of several rewards shows them smaller and its bubble widens to
+  // hold them: shrunk to fit one step's bubble, two amounts read 11 pixels
+  // on a desktop. The served ladders reward every second step at the most,
+  // so the wider bubbles do not meet.
   if (row && isRewardedMileStone) {
     const int tiles = std::max(row->ShownTiles(), 1);
-    const float scale = tiles == 1 ? 1.0f : 1.0f / (static_cast<float>(tiles) * 0.9f);
+    const float scale = tiles == 1 ? 1.0f : 1.5f / static_cast<float>(tiles);
     row->transform()->set_localScale({scale, scale, 1.0f});
+    if (auto* bubble = engine::ui::RectTransform::Of(this); bubble && tiles > 1) {
+      const float width = row->tileSpacing * static_cast<float>(tiles) * scale + 8;
+      bubble->set_sizeDelta({std::max(bubble->sizeDelta().x, width), bubble->sizeDelta().y});
+    }
   }
   gameObject()->SetActive(false);
 }
