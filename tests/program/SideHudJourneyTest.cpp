@@ -149,8 +149,11 @@ TEST_F(SideHudJourneyTest, TheSideColumnsOrderTheirIconsAndTheDailyQuestIconShow
   EXPECT_EQ(columns[1]->contentSide, HUDContentSide::Right);
   EXPECT_EQ(columns[0]->maxItemCapacityLeft, 4) << "read from its window";
   EXPECT_EQ(columns[1]->maxItemCapacityRight, 1) << "read from its window";
-  ASSERT_EQ(columns[1]->HUDItemList.size(), 1u);
+  // The quests' icon, then the community's, which its record (off here) keeps hidden.
+  ASSERT_EQ(columns[1]->HUDItemList.size(), 2u);
   EXPECT_EQ(columns[1]->HUDItemList[0]->HUDId, HUDItems::DailyQuest);
+  EXPECT_EQ(columns[1]->HUDItemList[1]->HUDId, HUDItems::Community);
+  EXPECT_FALSE(columns[1]->HUDItemList[1]->gameObject()->activeSelf()) << "shown with the community record off";
   EXPECT_TRUE(Reachable("DailyQuestIcon")) << "shown on the city map, nothing over it";
   for (HUDScrollContent* column : columns) {
     EXPECT_FALSE(column->canShowArrows) << "no more icons than fit";

@@ -29,6 +29,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiDriver.h"
 #include "platform/backend/Database.h"
 #include "platform/review/InAppReview.h"
 #include "program/PlayerTaps.h"
@@ -245,6 +246,42 @@ TEST_F(SocialWiringTest, TheCommunityPopupComesFromTheQueueItsJoinOpensTheInvite
   Frames(2);
   Back();
   EXPECT_EQ(GameManagerWallet::TG(), gems + 50) << "the joining reward was paid twice";
+}
+
+// The icon stands in the HUD's right column under the quests' icon, the
+// column's one shown place: the column's down arrow brings it in reach.
+TEST_F(SocialWiringTest, TheCommunityIconShowsOnTheCityMapOnceServedAndItsTapOpensThePopupThatEscapeCloses) {
+  ASSERT_TRUE(ReachTheMenus());
+  ASSERT_TRUE(Served());
+  Global::set_IsNewRatingPopUpShown(true);                     // the rate-us popup out of the way
+  social::community::DiscordPopupManager::SetUserAttempted();  // and the community popup's own surfacing
+  Global::set_canEnableDailyQuestIcon(true);
+  ASSERT_TRUE(EnterTheCityMap());
+  // The new chef's introduction greets the city map first.
+  StepUntil(
+      [] {
+        if (Shown("ZuzePopup")) engine::ui::UiDriver::Tap("ZuzePopup/Panel/OkButton");
+        return false;
+      },
+      60, kFrame, true);
+  ASSERT_TRUE(Shown("CommunityIcon")) << "the community icon does not show on the city map with its record on";
+  ASSERT_TRUE(Shown("DailyQuestIcon"));
+  EXPECT_FALSE(Find("CommunityIcon")) << "the column showed its second icon over its one place";
+  ASSERT_TRUE(Find("DownArrow")) << "the column hides the community icon and offers no arrow to it";
+  Tap("DownArrow");
+  ASSERT_TRUE(StepUntil([this] { return Find("CommunityIcon") != nullptr; }, 300, kFrame, true))
+      << "the column's down arrow did not bring the community icon in reach";
+  Frames(30);  // the column's scroll comes to its end
+  streetshots::Shots shots("social");
+  shots.Shoot("community-icon");
+
+  Tap("CommunityIcon");
+  ASSERT_TRUE(StepUntil([] { return Shown("DiscordPopup"); }, 60, kFrame, true))
+      << "the community icon's tap did not open the community popup";
+  Back();
+  EXPECT_FALSE(Shown("DiscordPopup")) << "Escape did not close the community popup";
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+  EXPECT_TRUE(Shown("CommunityIcon")) << "the icon went with the popup it opened";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "scenes/festivalhud/FestivalHudView.h"
 #include "scenes/raceviews/RaceViewTemplates.h"
 #include "scenes/startup/HudRoom.h"
+#include "scenes/startup/SocialScreens.h"
 #include "scenes/streakviews/StreakViewTemplates.h"
 #include "scenes/towerviews/TowerViewTemplates.h"
 #include "scenes/viewkit/ViewKit.h"
@@ -51,7 +52,7 @@ std::shared_ptr<const HUDOrderData> OrderAsset() {
     data->HUDLeftItems.push_back(static_cast<Left_HUDItems>(id));
   // The daily quests first: the quest lessons point at that icon.
   data->HUDRightItems.push_back(Right_HUDItems::DailyQuest);
-  for (int id = static_cast<int>(Right_HUDItems::StarterPack); id <= static_cast<int>(Right_HUDItems::Kinoa); ++id)
+  for (int id = static_cast<int>(Right_HUDItems::StarterPack); id <= static_cast<int>(Right_HUDItems::Community); ++id)
     if (id != static_cast<int>(Right_HUDItems::DailyQuest))
       data->HUDRightItems.push_back(static_cast<Right_HUDItems>(id));
   return data;
@@ -186,6 +187,8 @@ SideHudView BuildSideHud(Transform* hud) {
   ui::Button* quest = BuildIcon("DailyQuestIcon", right.content, HUDItems::DailyQuest, "Icon_Missions");
   quest->onClick.AddListener([] { contracts::Get<contracts::Quests>().OnClickShowUIButton(); });
   v.dailyQuestIcon = quest->gameObject();
+  // Under it, the community popup's icon, shown by its own holder.
+  AddCommunityHudIcon(right.content, hud, kIconSize);
 
   // The icons whose features show them on the city map; the daily-quest
   // icon only while its flag holds.

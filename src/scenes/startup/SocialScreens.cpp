@@ -12,6 +12,8 @@
 #include "scenes/viewkit/ViewKit.h"
 #include "services/social/community/CommunityViews.h"
 #include "services/social/rating/RateUsPopups.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace startup {
 
@@ -150,6 +152,18 @@ void AddCommunityPopup() {
   auto* holder = GameObject::Create("DiscordPopupUIHandler")->AddComponent<social::community::DiscordPopupUIHandler>();
   holder->discordPopupObj = inviteView;
   holder->discordRewardObj = rewardView;
+}
+
+void AddCommunityHudIcon(Transform* column, Transform* hud, float iconSize) {
+  ui::Button* button =
+      PictureButton("CommunityIcon", column, "Icon_Community", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  GameObject* icon = button->gameObject();
+  icon->AddComponent<HUDScrollItem>()->HUDId = HUDItems::Community;
+  icon->SetActive(false);
+  auto* holder = GameObject::Create("CommunityIconHolder")->AddComponent<social::community::DiscordPopupIcon>();
+  holder->transform()->SetParent(hud, false);
+  holder->discordIcon = icon;
+  button->onClick.AddPersistentListener(holder, &social::community::DiscordPopupIcon::OnPressDiscord);
 }
 
 void AddInAppReviewSheet() {

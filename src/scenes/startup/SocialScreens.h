@@ -5,6 +5,7 @@
 // that stands in for the platform's in-app review in the window.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Selectable.h"
 
 namespace startup {
@@ -21,6 +22,10 @@ void AttachRateUsViews(engine::GameObject* canvasRoot, engine::GameObject* popup
 
 // The community holder and its two hidden views, each the popup queue's entry of its kind.
 void AddCommunityPopup();
+
+// The community icon in the HUD's right column `column` (hidden until the
+// rule shows it), its holder under the HUD's root `hud`.
+void AddCommunityHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize);
 
 // The in-app review's placeholder sheet, installed as the platform's sheet while it lives.
 void AddInAppReviewSheet();

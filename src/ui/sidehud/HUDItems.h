@@ -37,6 +37,8 @@ enum class HUDItems {
   DailyChallenge = 112,
   NoAds = 113,
   Kinoa = 114,
+  // The community popup's icon.
+  Community = 115,
 };
 
 // The element types of the order lists: the same numbers as HUDItems (110 is
@@ -70,6 +72,7 @@ enum class Right_HUDItems {
   DailyChallenge = 112,
   NoAds = 113,
   Kinoa = 114,
+  Community = 115,
 };
 
 // The HUD order asset (set in the scene): the icons of each column, top first.

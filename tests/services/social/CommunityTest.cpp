@@ -1,18 +1,22 @@
 // The community popup's rules over the player's saved progress: the automatic
 // popup's cool-down on the server clock, the icon's switch, the join, and the
 // joining reward, granted once and marked claimed on disk before it is paid,
-// across a restart; the cloud copy's record restored only when it reads.
+// across a restart; the cloud copy's record restored only when it reads; the
+// HUD icon's screens.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/JsonRecord.h"
 #include "services/social/SocialKeys.h"
 #include "services/social/SocialTestKit.h"
 #include "services/social/community/Community.h"
+#include "services/social/community/CommunityViews.h"
 
 namespace {
 
@@ -173,6 +177,41 @@ TEST_F(CommunityTest, OnlyALinkQueryOfOneEqualsSignFollowedByDiscordComesFromThe
                                          {"=discord", true}}) {
     SCOPED_TRACE(c.query);
     EXPECT_EQ(DiscordPopupManager::IsLinkFromDiscord(c.query), c.fromCommunity);
+  }
+}
+
+// The icon on the menu HUD: shown on the city map alone, decided again on
+// every screen change, so a record served after the HUD woke still shows it
+// and leaving for the level map hides it.
+TEST_F(CommunityTest, TheHudIconShowsOnlyOnTheCityMapWhileTheRuleHoldsAndFollowsEachScreenChange) {
+  auto* host = engine::GameObject::Create("MenuSystem")->AddComponent<MenuSystem>();
+  host->set_enabled(false);  // the host's own start-up would change screens itself
+  host->currentStateID = StateID::CitySelectionState;
+  engine::GameObject* icon = engine::GameObject::Create("CommunityIcon");
+  engine::GameObject* holder = engine::GameObject::Create("CommunityIconHolder");
+  holder->SetActive(false);
+  holder->AddComponent<social::community::DiscordPopupIcon>()->discordIcon = icon;
+  holder->SetActive(true);
+  EXPECT_FALSE(icon->activeSelf()) << "the icon showed on the record's defaults";
+
+  struct Step {
+    const char* name;
+    const char* record;  // null: the record stays as it is
+    StateID screen;
+    bool shown;
+  };
+  const std::vector<Step> steps = {
+      {"the record served on the city map", kOn, StateID::CitySelectionState, true},
+      {"the level map", nullptr, StateID::LevelSelectionState, false},
+      {"back on the city map", nullptr, StateID::CitySelectionState, true},
+      {"the record switched off", R"({"enableFeature":false})", StateID::CitySelectionState, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    if (s.record) Serve(s.record);
+    host->currentStateID = s.screen;
+    MenuSystem::OnStateChanged.Invoke(s.screen);
+    EXPECT_EQ(icon->activeSelf(), s.shown);
   }
 }
 

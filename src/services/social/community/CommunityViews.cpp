@@ -176,4 +176,29 @@ bool DiscordPopupUIHandler::OnBack() {
   return discordRewardObj && discordRewardObj->OnBack();
 }
 
+// --- The icon ------------------------------------------------------------------------------------
+
+void DiscordPopupIcon::OnEnable() {
+  MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &DiscordPopupIcon::OnScreenChanged));
+  InitIcon();
+}
+
+void DiscordPopupIcon::OnDisable() {
+  MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &DiscordPopupIcon::OnScreenChanged));
+}
+
+void DiscordPopupIcon::InitIcon() {
+  const MenuSystem* menu = MenuSystem::instance();
+  OnScreenChanged(menu ? menu->currentStateID : StateID::NullStateID);
+}
+
+void DiscordPopupIcon::OnScreenChanged(StateID screen) {
+  if (discordIcon) discordIcon->SetActive(screen == StateID::CitySelectionState && DiscordPopupManager::CanShowIcon());
+}
+
+void DiscordPopupIcon::OnPressDiscord() {
+  PlayTap();
+  if (DiscordPopupUIHandler* holder = DiscordPopupUIHandler::Instance()) holder->EnableDiscordPopup();
+}
+
 }  // namespace social::community

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/menusystem/StateID.h"
 #include "contracts/Rewards.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -73,6 +74,25 @@ class DiscordPopupUIHandler : public engine::Behaviour {
   void EnableDiscordPopup();
   void EnableRewardPopup();
   bool OnBack();
+};
+
+// The community icon on the city map's HUD: shown while the rule allows it
+// (decided as the icon's holder wakes and on every screen change, as the
+// record and the player's level come later than the HUD); its tap opens the
+// invitation. The holder stays enabled while the icon hides.
+class DiscordPopupIcon : public engine::Behaviour {
+  TRV_COMPONENT(DiscordPopupIcon, "DiscordPopupIcon")
+
+ public:
+  engine::Ref<engine::GameObject> discordIcon;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void InitIcon();
+  void OnPressDiscord();
+
+ private:
+  void OnScreenChanged(StateID screen);
 };
 
 }  // namespace social::community
