@@ -36,6 +36,7 @@
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Tutorial.h"
 #include "core/net/LLServerDateTime.h"
 #include "core/net/ServerTime.h"
@@ -59,6 +60,10 @@
 #include "events/race/ui/RaceEventLevelIndicators.h"
 #include "events/race/ui/RaceEventMainScreen.h"
 #include "events/race/ui/RaceEventUIManager.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
 #include "platform/backend/Backend.h"
 #include "platform/backend/modules/Modules.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -700,6 +705,41 @@ TEST_P(RaceViewsShot, TheResultScreensFuelCans) {
   StepUntil([] { return programtest::Shown("ButtonsParent"); }, 300);
   for (int i = 0; i < 120; ++i) engine_.Step(1.0f / 60.0f);
   Shoot("result-fuel-cans");
+}
+
+// A level of a started round whose time runs out: the extra-time offer
+// warns that the fuel at stake is lost if the player gives up.
+TEST_P(RaceViewsShot, TheExtraTimeOffersFuelAtStake) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->manager().StartNextRound();
+  PlayerFuel(4);
+  // The extra-time offer's record switched on, as the remote configuration stores it.
+  Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
+  autoplay::PrepareLevel({false, 5});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(StepUntil(
+      [] {
+        GameManager* session = GameManager::instance();
+        return session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside;
+      },
+      600))
+      << "play did not start on City1";
+  for (int i = 0; i < 4; ++i) engine_.Step(programtest::kFrame);
+  // The level's time is up on the next frame.
+  LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+  engine::GameObject* offer = contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp();
+  ASSERT_TRUE(StepUntil([offer] { return engine::IsAlive(offer) && offer->activeInHierarchy(); }, 60))
+      << "a lost level did not offer more time";
+  auto* warning = engine::FindObjectOfType<events::race::ui::RaceEventETBQuitHandler>();
+  ASSERT_NE(warning, nullptr);
+  ASSERT_TRUE(warning->raceEventProgressLostIndicator && warning->raceEventProgressLostIndicator->activeInHierarchy())
+      << "the offer does not show the fuel at stake";
+  for (int i = 0; i < 60; ++i) engine_.Step(1.0f / 60.0f);
+  Shoot("extra-time-fuel-at-stake");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
