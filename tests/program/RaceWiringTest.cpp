@@ -12,7 +12,10 @@
 // from the contract's defaults; and the wipe deletes the race's progress.
 // The race's screens are played through: the icon, the announcement, the
 // main screen and its track, a won level's fuel, and the round's reward paid
-// once.
+// once. Over two runs with the back end's clock moved on between them, won
+// levels win a round, and the restart keeps the race with the racers caught
+// up; no race member answers from the defaults on the whole way. The shots
+// include the extra-time offer's warning of the fuel at stake.
 
 #include <gtest/gtest.h>
 
