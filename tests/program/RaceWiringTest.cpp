@@ -12,26 +12,37 @@
 // from the contract's defaults; and the wipe deletes the race's progress.
 // The race's screens are played through: the icon, the announcement, the
 // main screen and its track, a won level's fuel, and the round's reward paid
-// once.
+// once. Over two runs with the back end's clock moved on between them, won
+// levels win a round, and the restart keeps the race with the racers caught
+// up; no race member answers from the defaults on the whole way. The shots
+// include the extra-time offer's warning of the fuel at stake.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/localisation/Localization.h"
 #include "app/popups/PopUpManager.h"
+#include "autoplay/Journey.h"
 #include "autoplay/LevelRun.h"
+#include "content/paths/AwsConstants.h"
 #include "contracts/All.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
+#include "contracts/ExtraTimeBooster.h"
 #include "contracts/Tutorial.h"
+#include "core/net/LLServerDateTime.h"
+#include "core/net/ServerTime.h"
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -42,6 +53,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/Paths.h"
 #include "engine/system/Application.h"
+#include "engine/system/Random.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiModule.h"
 #include "events/race/RaceConfig.h"
@@ -51,15 +63,24 @@
 #include "events/race/ui/RaceEventLevelIndicators.h"
 #include "events/race/ui/RaceEventMainScreen.h"
 #include "events/race/ui/RaceEventUIManager.h"
+#include "gameplay/customers/handler/CustomerHandler.h"
+#include "gameplay/level/boosters/ExtraTimeBooster.h"
+#include "gameplay/level/data/LevelData.h"
+#include "gameplay/level/session/GameManager.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/modules/Modules.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
+#include "platform/backend/timeservice/TimeServiceModule.h"
 #include "program/EventViewsShot.h"
 #include "program/Features.h"
 #include "program/ProgramWithBackend.h"
 #include "progression/citymap/CitySelectionState.h"
 #include "services/cloudsave/snapshot/GoogleCloudSave.h"
+#include "services/session/SessionHandler.h"
 #include "state/reset/UnloadGlobal.h"
 #include "state/snapshot/GameData.h"
 #include "state/wallet/GameManagerWallet.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -373,6 +394,236 @@ TEST_F(RaceWiringTest, TheIconLeadsThroughTheTrackToAWonRoundsRewardPaidOnce) {
   EXPECT_EQ(RaceManager::Progress().GetCurrentRound()->roundId, 2);
 }
 
+// The race over two runs of the program on one profile, against the local
+// back end whose time service's clock the test moves between the runs (one
+// engine at a time, as FestivalRoadJourneyTest restarts).
+class RaceJourneyTest : public ::testing::Test {
+ protected:
+  // The time the game stays closed between the runs: the racers' catch-up
+  // covers a day's passing.
+  static constexpr std::int64_t kAway = 30 * 60 * 60;
+
+  void SetUp() override {
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) ::unsetenv(v);
+    BackendSession::ResetForTests();
+    server_ = std::make_unique<platform::backend::Backend>(
+        platform::backend::BackendSettings{.contentRoot = data_.path(),
+                                           .dataFolder = data_.path() + "/backend",
+                                           .modules = platform::backend::Modules({.clock = clock_})});
+    ASSERT_GT(server_->Start(platform::backend::Backend::kKeptPort), 0) << server_->lastError();
+    ::setenv(BackendSession::kAddressVariable, server_->baseUrl().c_str(), 1);
+    ::setenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable, server_->baseUrl().c_str(), 1);
+    platform::backend::remoteconfig::SetValue(server_->database(), "TRV_RaceEvent", RecordSwitchedOn());
+    engine::Paths::set_persistentDataPath(data_.path());
+    Corvane::Framework::Cryptography::CipherSettings::SetForTests({"RaceJourney#1", "Salt123456", "IvIvIvIvIvIvIvIv"});
+    Start();
+  }
+  void TearDown() override {
+    Stop();
+    ::unsetenv(BackendSession::kAddressVariable);
+    ::unsetenv(Corvane::Tarvello::AWS::AwsConstants::kTimeServiceUrlVariable);
+    BackendSession::ResetForTests();
+    SessionHandler::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Global::ResetForTests();
+    engine::Paths::ResetForTests();
+    server_.reset();
+  }
+  // A new run of the program: the process's statics as a new process has them.
+  void Start() {
+    Global::ResetForTests();
+    PopUpManager::ResetForTests();
+    PopUp::ResetForTests();
+    CitySelectionState::ResetForTests();
+    UpgradeManager::ResetForTests();
+    ConsentFormHelper::ResetForTests();
+    SingularWrapper::ResetForTests();
+    SessionHandler::ResetForTests();
+    LLUtilities::ServerDateTime::ResetForTests();
+    Corvane::Engine::Utilities::ServerTime::ResetForTests();
+    DependencyResolver::ResetForTests();
+    engine_.emplace();
+    backends_ = programtest::StartHeadlessProgram(*engine_);
+    engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  void Stop() {
+    if (!engine_) return;
+    engine::PlayerPrefs::Commit();
+    engine_->Quit();
+    backends_.reset();
+    engine_.reset();
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      program::PaceFasterThanTheWall(*engine_, frameBegan_, 1.0f / 30.0f);
+      engine_->Step(1.0f / 30.0f);
+    }
+    return done();
+  }
+  // Through the start-up scenes onto the city map with the race's record read.
+  bool OnTheCityMap() {
+    engine::SceneManager::LoadScene(program::kFirstScene);
+    return StepUntil(
+        [] {
+          for (const char* name : {"ConsentAcceptButton", "AcceptButton", "GuestButton"})
+            if (programtest::Shown(name)) engine::ui::UiDriver::Tap(name);
+          if (programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled)
+            return events::race::RaceEventFirebaseDataHandler::Current().enableFeature;
+          if (programtest::Screen() != StateID::CitySelectionState && programtest::Shown("PlayButton") &&
+              !MenuSystem::isBackDisabled)
+            engine::ui::UiDriver::Tap("PlayButton");
+          return false;
+        },
+        6000);
+  }
+  events::race::RaceService* Race() { return dynamic_cast<events::race::RaceService*>(&Get<contracts::RaceEvent>()); }
+  bool BundleOnTheDevice() {
+    events::race::RaceService* race = Race();
+    const std::filesystem::path file = race->bundle().LocalBundlePath();
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(
+        engine::Paths::assetsPath() + "/content/EventAssets/RaceEvent/Android/V_1.0/raceeventbundle", file,
+        std::filesystem::copy_options::overwrite_existing);
+    race->bundle().set_LocalBundleVersion(events::race::RaceEventFirebaseDataHandler::Current().bundleVersion);
+    race->bundle().TryLoadBundleFromLocal();
+    return StepUntil([race] { return race->IsBundleLoaded(); }, 300);
+  }
+  bool Tap(const char* name) {
+    if (!StepUntil([name] { return programtest::Shown(name) && !MenuSystem::isBackDisabled; }, 600)) return false;
+    return engine::ui::UiDriver::Tap(name);
+  }
+  // A player's finger on the button of that name, where it shows uncovered.
+  bool PointerTap(const std::string& name) {
+    StepUntil(
+        [&name] {
+          for (const autoplay::Tappable& t : autoplay::VisibleTappables())
+            if (t.path.ends_with(name)) return true;
+          return false;
+        },
+        300);
+    for (const autoplay::Tappable& t : autoplay::VisibleTappables()) {
+      if (!t.path.ends_with(name)) continue;
+      engine::InputFeed::PointerMove(t.screen.center());
+      engine::InputFeed::PointerDown(t.screen.center());
+      engine_->Step(1.0f / 30.0f);
+      engine::InputFeed::PointerUp(t.screen.center());
+      engine_->Step(1.0f / 30.0f);
+      return true;
+    }
+    return false;
+  }
+  autoplay::LevelOutcome PlayPastaLevel(int level) {
+    autoplay::PlayOptions options;
+    options.frameSeconds = programtest::kFrame;
+    options.frame = [&](float& stepped) {
+      engine_->Step(programtest::kFrame);
+      stepped = programtest::kFrame;
+      return true;
+    };
+    return autoplay::PlayLevel({false, level}, options);
+  }
+  static int RacersFuel(const events::race::RaceEventRoundProgress& round) {
+    int fuel = 0;
+    for (const auto& racer : round.participantData) fuel += racer.uniqueId != 0 ? racer.score : 0;
+    return fuel;
+  }
+
+  testing_support::TempFolder data_{"race-journey"};
+  // The machine's clock, moved on by the test.
+  std::shared_ptr<platform::backend::timeservice::Clock> clock_ =
+      std::make_shared<platform::backend::timeservice::Clock>();
+  std::unique_ptr<platform::backend::Backend> server_;
+  std::optional<engine::Engine> engine_;
+  std::unique_ptr<program::Backends> backends_;
+  std::chrono::steady_clock::time_point frameBegan_;
+};
+
+// A player new to the race, at the level that opens it, meets it switched on
+// by the served record: the won levels fuel the truck past the round's
+// target among the first three, the reward is paid once and the next round
+// is announced; a run 30 hours later keeps the race where it was, and the
+// racers have driven on for the time the game was closed. No race member
+// answers from the contract's defaults on the way.
+TEST_F(RaceJourneyTest, WonLevelsWinARoundPaidOnceAndTheRacersCatchUpAfterARestart) {
+  contracts::ForgetDefaultsAnswered();
+  programtest::ReturningPastaPlayer(4, 5, 6);
+  Global::set_IsDemoLevelCompleted(true);
+  Global::set_isMissionOnBoardingDone(true);
+  Global::set_isAchievementOnBoardingDone(true);
+  Global::set_isCollectAllCoinsOnBoardingDone(true);
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  EXPECT_EQ(RaceManager::Progress().eventId, 1) << "a new player's first race";
+  ASSERT_TRUE(BundleOnTheDevice());
+  ASSERT_TRUE(Tap("RaceEventIcon"));
+  ASSERT_TRUE(Tap("RaceContinueButton")) << "the round's announcement does not open";
+  ASSERT_TRUE(Tap("RaceInfoCloseButton"));
+  ASSERT_TRUE(Tap("RacePlayButton"));
+
+  // The racers' answers drawn from a seeded source, so the round runs the same each time.
+  engine::Random::InitState(5);
+  // New levels, one after another, until the round is settled.
+  const int target = 10;  // the served first round's
+  int level = 5;
+  for (; level < 12 && RaceManager::Progress().GetCurrentRound()->participantData[0].score < target; ++level) {
+    const autoplay::LevelOutcome won = PlayPastaLevel(level);
+    ASSERT_TRUE(won.won()) << "level " << level << ": " << autoplay::Describe(won);
+  }
+  ASSERT_EQ(RaceManager::Progress().GetCurrentRound()->participantData[0].score, target)
+      << "the won levels did not fuel the truck to the round's target";
+
+  // Home from the result screen, to the map.
+  ASSERT_TRUE(Tap("HomeButton"));
+  ASSERT_TRUE(StepUntil(
+      [] { return programtest::Screen() == StateID::CitySelectionState && !MenuSystem::isBackDisabled; }, 900))
+      << "at screen " << static_cast<int>(programtest::Screen());
+  race = Race();
+  const int coins = GameManagerWallet::TC();
+  ASSERT_TRUE(PointerTap("RaceEventIcon"));
+  const auto settled = RaceManager::Progress().raceEventRoundProgress[0];
+  EXPECT_EQ(settled.roundStatus, RaceEventRoundStatus::Completed);
+  const int place = settled.participantData[0].curPosition + 1;
+  ASSERT_LE(place, 3) << "the player's truck is not among the first three";
+  ASSERT_TRUE(StepUntil([] { return programtest::Shown("RaceRewardClaimButton"); }, 600))
+      << "the truck's stop at the finish opens no reward";
+  ASSERT_TRUE(Tap("RaceRewardClaimButton"));
+  const int paid = GameManagerWallet::TC() - coins;
+  EXPECT_GT(paid, 0) << "the place's reward";
+  ASSERT_TRUE(Tap("RaceRewardClaimButton")) << "collect";
+  ASSERT_TRUE(StepUntil([] { return !programtest::Shown("RaceRewardClaimButton"); }, 300));
+  EXPECT_EQ(GameManagerWallet::TC(), coins + paid) << "paid once";
+  EXPECT_TRUE(PopUpManager::IsRaceEventAnnouncementEnableForUser());
+  ASSERT_TRUE(Tap("RaceEventIcon"));
+  ASSERT_TRUE(Tap("RaceContinueButton")) << "the next round's announcement does not open";
+  const auto before = RaceManager::Progress();
+  ASSERT_EQ(before.currentRoundIndex, 1);
+  ASSERT_EQ(before.GetCurrentRound()->roundStatus, RaceEventRoundStatus::Started);
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "RaceEvent") << entry;
+
+  // The game closed; the back end's clock moves on before the next run.
+  Stop();
+  clock_->SetOffsetSeconds(kAway);
+  Start();
+  ASSERT_TRUE(OnTheCityMap());
+  race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  const auto after = RaceManager::Progress();
+  EXPECT_EQ(after.eventId, before.eventId) << "the restart started another race";
+  EXPECT_EQ(after.currentRoundIndex, 1);
+  ASSERT_NE(after.GetCurrentRound(), nullptr);
+  EXPECT_TRUE(after.raceEventRoundProgress[0].isRewardClaimed) << "the claim lost by the restart";
+  EXPECT_EQ(GameManagerWallet::TC(), coins + paid) << "the reward lost or paid again by the restart";
+  EXPECT_GT(RacersFuel(*after.GetCurrentRound()), RacersFuel(*before.GetCurrentRound()))
+      << "the racers did not drive on for the time the game was closed";
+  for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
+    EXPECT_NE(contracts::ContractOf(entry), "RaceEvent") << entry;
+}
+
 class RaceViewsShot : public programtest::EventViewsShot<RaceWiringTest> {
  protected:
   RaceViewsShot() : EventViewsShot("race") {}
@@ -457,6 +708,41 @@ TEST_P(RaceViewsShot, TheResultScreensFuelCans) {
   StepUntil([] { return programtest::Shown("ButtonsParent"); }, 300);
   for (int i = 0; i < 120; ++i) engine_.Step(1.0f / 60.0f);
   Shoot("result-fuel-cans");
+}
+
+// A level of a started round whose time runs out: the extra-time offer
+// warns that the fuel at stake is lost if the player gives up.
+TEST_P(RaceViewsShot, TheExtraTimeOffersFuelAtStake) {
+  ASSERT_TRUE(OnTheCityMap());
+  events::race::RaceService* race = Race();
+  ASSERT_NE(race, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return race->manager().currentState() == RaceEventState::Running; }, 600));
+  ASSERT_TRUE(BundleOnTheDevice());
+  race->manager().StartNextRound();
+  PlayerFuel(4);
+  // The extra-time offer's record switched on, as the remote configuration stores it.
+  Global::CatalogueKey(EtbFirebaseData::kPreferenceKey).SetString(R"({"enableFeature":true})");
+  autoplay::PrepareLevel({false, 5});
+  engine::SceneManager::LoadScene("City1");
+  ASSERT_TRUE(StepUntil(
+      [] {
+        GameManager* session = GameManager::instance();
+        return session && session->gameObject()->activeInHierarchy() && GameManager::canGoInside;
+      },
+      600))
+      << "play did not start on City1";
+  for (int i = 0; i < 4; ++i) engine_.Step(programtest::kFrame);
+  // The level's time is up on the next frame.
+  LevelData::levelTimer = CustomerHandler::instance()->time - 0.5f;
+  engine::GameObject* offer = contracts::Get<contracts::ExtraTimeBooster>().boosterMainPopUp();
+  ASSERT_TRUE(StepUntil([offer] { return engine::IsAlive(offer) && offer->activeInHierarchy(); }, 60))
+      << "a lost level did not offer more time";
+  auto* warning = engine::FindObjectOfType<events::race::ui::RaceEventETBQuitHandler>();
+  ASSERT_NE(warning, nullptr);
+  ASSERT_TRUE(warning->raceEventProgressLostIndicator && warning->raceEventProgressLostIndicator->activeInHierarchy())
+      << "the offer does not show the fuel at stake";
+  for (int i = 0; i < 60; ++i) engine_.Step(1.0f / 60.0f);
+  Shoot("extra-time-fuel-at-stake");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaceViewsShot, programtest::kEventShotSizes, programtest::EventShotName);
