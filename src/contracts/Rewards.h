@@ -31,6 +31,30 @@ enum class RewardDataType {
   NoAds = 7,
 };
 
+// The kind's name as the tables and the logs write it ("Coins", "NoBurn");
+// "?" for a number outside the list.
+constexpr const char* RewardDataTypeName(RewardDataType type) {
+  switch (type) {
+    case RewardDataType::Coins:
+      return "Coins";
+    case RewardDataType::Gems:
+      return "Gems";
+    case RewardDataType::NoBurn:
+      return "NoBurn";
+    case RewardDataType::JukeBox:
+      return "JukeBox";
+    case RewardDataType::KCash:
+      return "KCash";
+    case RewardDataType::CoinMultiplier:
+      return "CoinMultiplier";
+    case RewardDataType::XPMultiplier:
+      return "XPMultiplier";
+    case RewardDataType::NoAds:
+      return "NoAds";
+  }
+  return "?";
+}
+
 // One reward of a reward id (RewardsData).
 struct RewardsData {
   RewardDataType rewardType = RewardDataType::Coins;

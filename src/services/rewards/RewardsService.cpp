@@ -26,27 +26,6 @@ namespace rewards {
 namespace {
 
 constexpr const char* kTag = "[Rewards] ";
-const char* KindName(contracts::RewardDataType type) {
-  switch (type) {
-    case contracts::RewardDataType::Coins:
-      return "Coins";
-    case contracts::RewardDataType::Gems:
-      return "Gems";
-    case contracts::RewardDataType::NoBurn:
-      return "NoBurn";
-    case contracts::RewardDataType::JukeBox:
-      return "JukeBox";
-    case contracts::RewardDataType::KCash:
-      return "KCash";
-    case contracts::RewardDataType::CoinMultiplier:
-      return "CoinMultiplier";
-    case contracts::RewardDataType::XPMultiplier:
-      return "XPMultiplier";
-    case contracts::RewardDataType::NoAds:
-      return "NoAds";
-  }
-  return "?";
-}
 
 }  // namespace
 
@@ -157,9 +136,9 @@ void RewardsService::Distribute(const contracts::RewardsData& reward, int multip
       // The festival keeps the booster counters; while no festival serves
       // them the boosters would vanish into its defaults, so they are named.
       if (!contracts::Get<contracts::Festival>().BoostersCounted()) {
-        engine::Log::Warning(std::string(kTag) + "reward " + reward.rewardID + ": " +
-                             std::to_string(reward.rewardValue) + " " + KindName(reward.rewardType) +
-                             " not paid: the festival's counters are not built");
+        engine::Log::Warning(
+            std::string(kTag) + "reward " + reward.rewardID + ": " + std::to_string(reward.rewardValue) + " " +
+            contracts::RewardDataTypeName(reward.rewardType) + " not paid: the festival's counters are not built");
         return;
       }
       // The multiplier is for coins and gems only.
@@ -173,7 +152,8 @@ void RewardsService::Distribute(const contracts::RewardsData& reward, int multip
     case contracts::RewardDataType::NoAds:
       // The feature offering one of these pays it itself (the partner
       // wallet, the no-ads offer); the grant changes no balance.
-      engine::Log::Info(std::string(kTag) + "reward " + reward.rewardID + " of kind " + KindName(reward.rewardType) +
+      engine::Log::Info(std::string(kTag) + "reward " + reward.rewardID + " of kind " +
+                        contracts::RewardDataTypeName(reward.rewardType) +
                         " has no counter here; no balance changes (its feature pays it)");
       return;
   }

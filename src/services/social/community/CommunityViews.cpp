@@ -107,20 +107,9 @@ std::string DiscordRewardView::RewardTypeKey(const contracts::RewardsData& rewar
       return plural ? "discordJoiningReward3" : "discordJoiningReward2";
     case contracts::RewardDataType::Gems:
       return plural ? "discordJoiningReward5" : "discordJoiningReward4";
-    case contracts::RewardDataType::NoBurn:
-      return "NoBurn";
-    case contracts::RewardDataType::JukeBox:
-      return "JukeBox";
-    case contracts::RewardDataType::KCash:
-      return "KCash";
-    case contracts::RewardDataType::CoinMultiplier:
-      return "CoinMultiplier";
-    case contracts::RewardDataType::XPMultiplier:
-      return "XPMultiplier";
-    case contracts::RewardDataType::NoAds:
-      return "NoAds";
+    default:
+      return contracts::RewardDataTypeName(reward.rewardType);
   }
-  return {};
 }
 
 void DiscordRewardView::SetRewardData() {
