@@ -517,6 +517,18 @@ void VoredEventRewardScreenView::OnPressedClaimBtn() {
   ClaimAndClose(true);
 }
 
+bool VoredEventRewardScreenBase::OnBack() {
+  if (!IsGameobjectActive()) return false;
+  if (!hasClaimed_) {
+    OnPressedClaimBtn();
+    return false;
+  }
+  if (closing_.IsRunning()) return false;
+  MenuSystem::isBackDisabled = false;
+  BackKeyFreed();
+  return VoredEventUIView::OnBack();
+}
+
 void VoredEventRewardScreenView::OnVoredAdWatched() {
   Toggle(watchAdBtn, false);
   const VoredEventProgressionData progress = VoredProgress::Progress();
@@ -525,17 +537,6 @@ void VoredEventRewardScreenView::OnVoredAdWatched() {
   multiplier_ = 2;
   CreateRewards(2);
   OnPressedClaimBtn();
-}
-
-bool VoredEventRewardScreenView::OnBack() {
-  if (!IsGameobjectActive()) return false;
-  if (!hasClaimed_) {
-    OnPressedClaimBtn();
-    return false;
-  }
-  if (closing_.IsRunning()) return false;
-  MenuSystem::isBackDisabled = false;
-  return VoredEventUIView::OnBack();
 }
 
 // --- The milestone screen ---
@@ -596,18 +597,6 @@ void VoredEventMilestoneRewardScreen::OnVoredAdWatched() {
   multiplier_ = 2;
   CreateRewards(2);
   OnPressedClaimBtn();
-}
-
-bool VoredEventMilestoneRewardScreen::OnBack() {
-  if (!IsGameobjectActive()) return false;
-  if (!hasClaimed_) {
-    OnPressedClaimBtn();
-    return false;
-  }
-  if (closing_.IsRunning()) return false;
-  MenuSystem::isBackDisabled = false;
-  blockedBack_ = false;
-  return VoredEventUIView::OnBack();
 }
 
 // --- The download popup ---

@@ -183,6 +183,9 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   virtual void OnPressedClaimBtn() = 0;
   // The back end granted the ad this screen asked for.
   virtual void OnVoredAdWatched() = 0;
+  // Escape on a reward not claimed yet claims it and counts as unused; once
+  // claimed and not closing, it gives the back key back and closes.
+  bool OnBack() override;
   bool hasClaimed() const { return hasClaimed_; }
   // An ad asked for whose answer has not come: the ad button waits for it.
   bool adAsked() const { return adAsked_; }
@@ -193,6 +196,8 @@ class VoredEventRewardScreenBase : public VoredEventUIView {
   virtual bool IsMilestoneScreen() const = 0;
   // Pays what waits, then flies the items and closes a second after they landed.
   void ClaimAndClose(bool hideHudAfter);
+  // The back key given back by Escape; the screen forgets any hold of its own.
+  virtual void BackKeyFreed() {}
   bool hasClaimed_ = false;
   int multiplier_ = 1;
   bool adAsked_ = false;
@@ -218,8 +223,6 @@ class VoredEventRewardScreenView : public VoredEventRewardScreenBase {
   static std::string GetRewardInfo(int smilyReceived, int timeSpent);
   void OnPressedClaimBtn() override;
   void OnVoredAdWatched() override;
-  // Unclaimed: the claim, and the key counts as not used; claimed: closes.
-  bool OnBack() override;
 
  protected:
   bool IsMilestoneScreen() const override { return false; }
@@ -238,11 +241,11 @@ class VoredEventMilestoneRewardScreen : public VoredEventRewardScreenBase {
   void OnMilestoneRewardsSpawned();
   void OnPressedClaimBtn() override;
   void OnVoredAdWatched() override;
-  bool OnBack() override;
   bool canClaim() const { return canClaim_; }
 
  protected:
   bool IsMilestoneScreen() const override { return true; }
+  void BackKeyFreed() override { blockedBack_ = false; }
 
  private:
   engine::Routine SpawnRewards();
