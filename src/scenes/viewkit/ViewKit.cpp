@@ -206,38 +206,6 @@ ui::Button* CloseCross(ui::Image* panel) {
   return PictureButton("CloseButton", T(panel), "Close_X", {64, 64}, {size.x / 2 - 18, size.y / 2 - 18});
 }
 
-std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
-                                                              const std::vector<std::string>& triggers) {
-  auto controller = std::make_shared<engine::AnimatorController>();
-  controller->name = name;
-  engine::AnimatorControllerLayer layer;
-  engine::AnimatorState first;
-  first.name = entry;
-  first.clip.name = entry;
-  first.clip.length = 1.0f;
-  first.clip.loop = true;
-  layer.states.push_back(first);
-  for (const std::string& trigger : triggers) {
-    engine::AnimatorControllerParameter parameter;
-    parameter.name = trigger;
-    parameter.type = engine::AnimatorControllerParameterType::Trigger;
-    controller->parameters.push_back(parameter);
-    engine::AnimatorState s;
-    s.name = trigger;
-    s.clip.name = trigger;
-    s.clip.length = 1.0f;
-    s.clip.loop = true;
-    layer.states.push_back(s);
-    engine::AnimatorTransition fire;
-    fire.to = trigger;
-    fire.canTransitionToSelf = false;
-    fire.conditions.push_back({engine::AnimatorConditionMode::If, trigger, 0.0f});
-    layer.transitions.push_back(fire);
-  }
-  controller->layers.push_back(layer);
-  return controller;
-}
-
 std::shared_ptr<engine::AnimatorController> ClipController(const std::string& name, const std::string& entry,
                                                            const std::vector<TriggeredClip>& clips,
                                                            std::vector<engine::AnimationTrack> entryTracks) {
@@ -271,6 +239,7 @@ std::shared_ptr<engine::AnimatorController> ClipController(const std::string& na
     layer.states.push_back(s);
     engine::AnimatorTransition fire;
     fire.to = clip.trigger;
+    fire.canTransitionToSelf = clip.restarts;
     fire.conditions.push_back({engine::AnimatorConditionMode::If, clip.trigger, 0.0f});
     layer.transitions.push_back(fire);
     if (!clip.then.empty()) {
@@ -284,6 +253,20 @@ std::shared_ptr<engine::AnimatorController> ClipController(const std::string& na
   }
   controller->layers.push_back(layer);
   return controller;
+}
+
+std::shared_ptr<engine::AnimatorController> TriggerController(const std::string& name, const std::string& entry,
+                                                              const std::vector<std::string>& triggers) {
+  std::vector<TriggeredClip> clips;
+  for (const std::string& trigger : triggers) {
+    TriggeredClip clip;
+    clip.trigger = trigger;
+    clip.length = 1.0f;
+    clip.loop = true;
+    clip.restarts = false;
+    clips.push_back(std::move(clip));
+  }
+  return ClipController(name, entry, clips);
 }
 
 engine::AnimationTrack Track(const std::string& path, engine::AnimatedProperty property,

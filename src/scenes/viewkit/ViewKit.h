@@ -159,6 +159,8 @@ struct TriggeredClip {
   std::string then;
   // Methods called by name on the animator's object at times of the clip.
   std::vector<std::pair<float, std::string>> events = {};
+  // A trigger set again while its state plays restarts it.
+  bool restarts = true;
 };
 // As TriggerController, each trigger's state playing its clip; the entry
 // state plays `entryTracks` (the parts at rest). A trigger set again restarts
