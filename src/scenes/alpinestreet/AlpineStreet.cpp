@@ -508,10 +508,6 @@ const street::SceneDefinition<AlpineStreet> kScene(kStreet, kSceneName, "Black f
 
 }  // namespace
 
-AlpineStreet BuildAlpineStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterAlpineStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildAlpineStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(AlpineStreet, BuildAlpineStreet, RegisterAlpineStreetScene, kScene)
 
 }  // namespace alpinestreet

@@ -57,8 +57,7 @@ class SausageMaker;
 
 namespace alpinestreet {
 
-inline constexpr const char* kSceneName = "City13";
-inline constexpr int kStreet = 12;
+TARVELLO_STREET_ROW(alpinestreet);
 
 using Options = street::BuildOptions<AlpineStreetLayout>;
 

@@ -361,10 +361,6 @@ const street::SceneDefinition<BakeryStreet> kScene(kStreet, kSceneName, "donut_0
 
 }  // namespace
 
-BakeryStreet BuildBakeryStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterBakeryStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildBakeryStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(BakeryStreet, BuildBakeryStreet, RegisterBakeryStreetScene, kScene)
 
 }  // namespace bakerystreet

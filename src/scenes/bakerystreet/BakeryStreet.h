@@ -55,8 +55,7 @@ class PizzaOven;
 
 namespace bakerystreet {
 
-inline constexpr const char* kSceneName = "City4";
-inline constexpr int kStreet = 3;
+TARVELLO_STREET_ROW(bakerystreet);
 
 struct Options {
   // The layout data; a missing or broken file falls back to the built-in table.

@@ -408,10 +408,6 @@ const street::SceneDefinition<BBQStreet> kScene(kStreet, kSceneName, "KeyLimePie
 
 }  // namespace
 
-BBQStreet BuildBBQStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterBBQStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildBBQStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(BBQStreet, BuildBBQStreet, RegisterBBQStreetScene, kScene)
 
 }  // namespace bbqstreet

@@ -59,8 +59,7 @@
 
 namespace bbqstreet {
 
-inline constexpr const char* kSceneName = "City7";
-inline constexpr int kStreet = 6;
+TARVELLO_STREET_ROW(bbqstreet);
 
 using Options = street::BuildOptions<BBQStreetLayout>;
 

@@ -418,10 +418,6 @@ const street::SceneDefinition<BrazilStreet> kScene(kStreet, kSceneName, "PapayaC
 
 }  // namespace
 
-BrazilStreet BuildBrazilStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterBrazilStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildBrazilStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(BrazilStreet, BuildBrazilStreet, RegisterBrazilStreetScene, kScene)
 
 }  // namespace brazilstreet

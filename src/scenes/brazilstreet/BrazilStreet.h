@@ -57,8 +57,7 @@ class HandCutChipsFryer;
 
 namespace brazilstreet {
 
-inline constexpr const char* kSceneName = "City19";
-inline constexpr int kStreet = 18;
+TARVELLO_STREET_ROW(brazilstreet);
 
 using Options = street::BuildOptions<BrazilStreetLayout>;
 

@@ -268,12 +268,6 @@ const street::SceneDefinition<BreakfastStreet> kScene(kStreet, kSceneName, "Dani
 
 }  // namespace
 
-BreakfastStreet BuildBreakfastStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterBreakfastStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildBreakfastStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(BreakfastStreet, BuildBreakfastStreet, RegisterBreakfastStreetScene, kScene)
 
 }  // namespace breakfaststreet

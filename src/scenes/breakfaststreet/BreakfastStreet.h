@@ -57,8 +57,7 @@
 
 namespace breakfaststreet {
 
-inline constexpr const char* kSceneName = "City8";
-inline constexpr int kStreet = 7;
+TARVELLO_STREET_ROW(breakfaststreet);
 
 using Options = street::BuildOptions<BreakfastStreetLayout>;
 

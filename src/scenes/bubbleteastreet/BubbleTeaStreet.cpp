@@ -504,12 +504,6 @@ std::vector<std::string> ArtNames(const char* field, const char* prefix) {
   return LevelNames(kStreet, field ? field : "", prefix);
 }
 
-BubbleTeaStreet BuildBubbleTeaStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterBubbleTeaStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildBubbleTeaStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(BubbleTeaStreet, BuildBubbleTeaStreet, RegisterBubbleTeaStreetScene, kScene)
 
 }  // namespace bubbleteastreet

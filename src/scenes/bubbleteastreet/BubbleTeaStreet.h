@@ -73,8 +73,7 @@ class PretzelOvenMaker;
 
 namespace bubbleteastreet {
 
-inline constexpr const char* kSceneName = "City11";
-inline constexpr int kStreet = 10;
+TARVELLO_STREET_ROW(bubbleteastreet);
 
 using Options = street::BuildOptions<BubbleTeaStreetLayout>;
 

@@ -436,10 +436,6 @@ const street::SceneDefinition<DonutStreet> kScene(kStreet, kSceneName, "CheeseCa
 
 }  // namespace
 
-DonutStreet BuildDonutStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterDonutStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildDonutStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(DonutStreet, BuildDonutStreet, RegisterDonutStreetScene, kScene)
 
 }  // namespace donutstreet

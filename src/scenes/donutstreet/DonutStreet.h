@@ -62,8 +62,7 @@ class HotChocolateDispenser;
 
 namespace donutstreet {
 
-inline constexpr const char* kSceneName = "City21";
-inline constexpr int kStreet = 20;
+TARVELLO_STREET_ROW(donutstreet);
 
 using Options = street::BuildOptions<DonutStreetLayout>;
 

@@ -437,12 +437,6 @@ const street::SceneDefinition<FishAndChipsStreet> kScene(kStreet, kSceneName, "C
 
 }  // namespace
 
-FishAndChipsStreet BuildFishAndChipsStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterFishAndChipsStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildFishAndChipsStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(FishAndChipsStreet, BuildFishAndChipsStreet, RegisterFishAndChipsStreetScene, kScene)
 
 }  // namespace fishandchipsstreet

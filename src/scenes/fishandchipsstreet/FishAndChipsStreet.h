@@ -64,8 +64,7 @@ class HandCutChipsFryer;
 
 namespace fishandchipsstreet {
 
-inline constexpr const char* kSceneName = "City12";
-inline constexpr int kStreet = 11;
+TARVELLO_STREET_ROW(fishandchipsstreet);
 
 using Options = street::BuildOptions<FishAndChipsStreetLayout>;
 

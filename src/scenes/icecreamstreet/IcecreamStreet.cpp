@@ -497,12 +497,6 @@ const street::SceneDefinition<IcecreamStreet> kScene(kStreet, kSceneName, "Fanta
 
 }  // namespace
 
-IcecreamStreet BuildIcecreamStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterIcecreamStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildIcecreamStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(IcecreamStreet, BuildIcecreamStreet, RegisterIcecreamStreetScene, kScene)
 
 }  // namespace icecreamstreet

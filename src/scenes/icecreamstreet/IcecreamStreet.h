@@ -65,8 +65,7 @@ class IceCreamMaker;
 
 namespace icecreamstreet {
 
-inline constexpr const char* kSceneName = "City10";
-inline constexpr int kStreet = 9;
+TARVELLO_STREET_ROW(icecreamstreet);
 
 using Options = street::BuildOptions<IcecreamStreetLayout>;
 

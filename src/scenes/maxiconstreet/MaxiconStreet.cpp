@@ -284,12 +284,6 @@ const street::SceneDefinition<MaxiconStreet> kScene(kStreet, kSceneName, "Churro
 
 }  // namespace
 
-MaxiconStreet BuildMaxiconStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterMaxiconStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildMaxiconStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(MaxiconStreet, BuildMaxiconStreet, RegisterMaxiconStreetScene, kScene)
 
 }  // namespace maxiconstreet

@@ -50,8 +50,7 @@
 
 namespace maxiconstreet {
 
-inline constexpr const char* kSceneName = "City3";
-inline constexpr int kStreet = 2;
+TARVELLO_STREET_ROW(maxiconstreet);
 
 struct Options {
   // The layout data; a missing or broken file falls back to the built-in table.

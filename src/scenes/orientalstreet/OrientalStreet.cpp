@@ -269,12 +269,6 @@ const street::SceneDefinition<OrientalStreet> kScene(kStreet, kSceneName, "Puddi
 
 }  // namespace
 
-OrientalStreet BuildOrientalStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterOrientalStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildOrientalStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(OrientalStreet, BuildOrientalStreet, RegisterOrientalStreetScene, kScene)
 
 }  // namespace orientalstreet

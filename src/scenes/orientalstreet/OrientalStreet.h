@@ -54,8 +54,7 @@
 
 namespace orientalstreet {
 
-inline constexpr const char* kSceneName = "City6";
-inline constexpr int kStreet = 5;
+TARVELLO_STREET_ROW(orientalstreet);
 
 using Options = street::BuildOptions<OrientalStreetLayout>;
 

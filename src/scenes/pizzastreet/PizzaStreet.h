@@ -52,8 +52,7 @@ class PizzaOven;
 
 namespace pizzastreet {
 
-inline constexpr const char* kSceneName = "City2";
-inline constexpr int kStreet = 1;
+TARVELLO_STREET_ROW(pizzastreet);
 
 struct Options {
   // The layout data; a missing or broken file falls back to the built-in table.

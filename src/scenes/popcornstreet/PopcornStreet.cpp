@@ -439,12 +439,6 @@ const street::SceneDefinition<PopcornStreet> kScene(kStreet, kSceneName, "Carame
 
 }  // namespace
 
-PopcornStreet BuildPopcornStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterPopcornStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildPopcornStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(PopcornStreet, BuildPopcornStreet, RegisterPopcornStreetScene, kScene)
 
 }  // namespace popcornstreet

@@ -63,8 +63,7 @@ class PopcornMaker;
 
 namespace popcornstreet {
 
-inline constexpr const char* kSceneName = "City20";
-inline constexpr int kStreet = 19;
+TARVELLO_STREET_ROW(popcornstreet);
 // The maker's bowls: it tells them apart by the digits 0 to 2.
 inline constexpr int kBowls = 3;
 

@@ -428,10 +428,6 @@ const street::SceneDefinition<RamenStreet> kScene(kStreet, kSceneName, "Mochi_De
 
 }  // namespace
 
-RamenStreet BuildRamenStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterRamenStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildRamenStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(RamenStreet, BuildRamenStreet, RegisterRamenStreetScene, kScene)
 
 }  // namespace ramenstreet

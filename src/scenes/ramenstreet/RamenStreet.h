@@ -57,8 +57,7 @@
 
 namespace ramenstreet {
 
-inline constexpr const char* kSceneName = "City16";
-inline constexpr int kStreet = 15;
+TARVELLO_STREET_ROW(ramenstreet);
 // The mochi's upgrade levels, each with its picture on the tray.
 inline constexpr int kMochiLevels = 3;
 

@@ -325,12 +325,6 @@ const street::SceneDefinition<SandwichStreet> kScene(kStreet, kSceneName, "Cooki
 
 }  // namespace
 
-SandwichStreet BuildSandwichStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterSandwichStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildSandwichStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(SandwichStreet, BuildSandwichStreet, RegisterSandwichStreetScene, kScene)
 
 }  // namespace sandwichstreet

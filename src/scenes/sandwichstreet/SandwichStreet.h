@@ -53,8 +53,7 @@
 
 namespace sandwichstreet {
 
-inline constexpr const char* kSceneName = "City5";
-inline constexpr int kStreet = 4;
+TARVELLO_STREET_ROW(sandwichstreet);
 
 using Options = street::BuildOptions<SandwichStreetLayout>;
 

@@ -303,10 +303,6 @@ const street::SceneDefinition<SpaceStreet> kScene(kStreet, kSceneName, "Tessarac
 
 }  // namespace
 
-SpaceStreet BuildSpaceStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterSpaceStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildSpaceStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(SpaceStreet, BuildSpaceStreet, RegisterSpaceStreetScene, kScene)
 
 }  // namespace spacestreet

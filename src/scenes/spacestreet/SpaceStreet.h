@@ -56,8 +56,7 @@
 
 namespace spacestreet {
 
-inline constexpr const char* kSceneName = "City15";
-inline constexpr int kStreet = 14;
+TARVELLO_STREET_ROW(spacestreet);
 
 using Options = street::BuildOptions<SpaceStreetLayout>;
 

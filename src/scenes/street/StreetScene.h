@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/StreetIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -323,6 +324,27 @@ void Hand(std::vector<Chunk>& to, const std::vector<std::vector<engine::GameObje
 #define TARVELLO_HAND_EXPAND1(...) \
   TARVELLO_HAND_EXPAND0(TARVELLO_HAND_EXPAND0(TARVELLO_HAND_EXPAND0(TARVELLO_HAND_EXPAND0(__VA_ARGS__))))
 #define TARVELLO_HAND_EXPAND0(...) __VA_ARGS__
+
+// A street scene library's id and scene name, read from its row of the street
+// list (contracts/Streets.def) by the library's folder, as
+//   TARVELLO_STREET_ROW(brazilstreet);
+// which declares kStreet (Global::cityID) and kSceneName (as "City19").
+#define TARVELLO_STREET_ROW(folder)                                                  \
+  inline constexpr int kStreet = ::contracts::StreetOfFolder(#folder);               \
+  static_assert(kStreet >= 0, "the street list has no row for the folder " #folder); \
+  inline constexpr const char* kSceneName = ::contracts::SceneOfStreet(kStreet)
+
+// A street's two entry points over its SceneDefinition `scene` and the
+// KitchenBuilder of its builder file, as
+//   TARVELLO_STREET_ENTRY_POINTS(BrazilStreet, BuildBrazilStreet, RegisterBrazilStreetScene, kScene)
+// which defines `Record build(const Options&)`, the scene built through
+// street::BuildStreet, and `void registerScene()`, registering it built with
+// the default options (street::RegisterStreetScene).
+#define TARVELLO_STREET_ENTRY_POINTS(Record, build, registerScene, scene)                                \
+  Record build(const Options& options) { return ::street::BuildStreet<KitchenBuilder>(scene, options); } \
+  void registerScene() {                                                                                 \
+    ::street::RegisterStreetScene(scene, [] { build(); });                                               \
+  }
 
 namespace street {
 

@@ -552,10 +552,6 @@ const street::SceneDefinition<TacoStreet> kScene(kStreet, kSceneName, "Flan_Deli
 
 }  // namespace
 
-TacoStreet BuildTacoStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterTacoStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildTacoStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(TacoStreet, BuildTacoStreet, RegisterTacoStreetScene, kScene)
 
 }  // namespace tacostreet

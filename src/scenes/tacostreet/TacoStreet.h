@@ -73,8 +73,7 @@ class TacoCooking;
 
 namespace tacostreet {
 
-inline constexpr const char* kSceneName = "City17";
-inline constexpr int kStreet = 16;
+TARVELLO_STREET_ROW(tacostreet);
 // The flan's upgrade levels, each with its own pictures.
 inline constexpr int kFlanLevels = 3;
 

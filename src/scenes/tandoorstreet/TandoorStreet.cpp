@@ -387,12 +387,6 @@ const street::SceneDefinition<TandoorStreet> kScene(kStreet, kSceneName, "Halwa_
 
 }  // namespace
 
-TandoorStreet BuildTandoorStreet(const Options& options) {
-  return street::BuildStreet<KitchenBuilder>(kScene, options);
-}
-
-void RegisterTandoorStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildTandoorStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(TandoorStreet, BuildTandoorStreet, RegisterTandoorStreetScene, kScene)
 
 }  // namespace tandoorstreet

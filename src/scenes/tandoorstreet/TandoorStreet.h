@@ -57,8 +57,7 @@ class PizzaOven;
 
 namespace tandoorstreet {
 
-inline constexpr const char* kSceneName = "City18";
-inline constexpr int kStreet = 17;
+TARVELLO_STREET_ROW(tandoorstreet);
 
 using Options = street::BuildOptions<TandoorStreetLayout>;
 

@@ -294,10 +294,6 @@ const street::SceneDefinition<TapasStreet> kScene(kStreet, kSceneName, "CakeToSe
 
 }  // namespace
 
-TapasStreet BuildTapasStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterTapasStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildTapasStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(TapasStreet, BuildTapasStreet, RegisterTapasStreetScene, kScene)
 
 }  // namespace tapasstreet

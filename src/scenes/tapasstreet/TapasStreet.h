@@ -60,8 +60,7 @@
 
 namespace tapasstreet {
 
-inline constexpr const char* kSceneName = "City14";
-inline constexpr int kStreet = 13;
+TARVELLO_STREET_ROW(tapasstreet);
 
 using Options = street::BuildOptions<TapasStreetLayout>;
 

@@ -513,10 +513,6 @@ const street::SceneDefinition<WaffleStreet> kScene(kStreet, kSceneName, "Cupcake
 
 }  // namespace
 
-WaffleStreet BuildWaffleStreet(const Options& options) { return street::BuildStreet<KitchenBuilder>(kScene, options); }
-
-void RegisterWaffleStreetScene() {
-  street::RegisterStreetScene(kScene, [] { BuildWaffleStreet(); });
-}
+TARVELLO_STREET_ENTRY_POINTS(WaffleStreet, BuildWaffleStreet, RegisterWaffleStreetScene, kScene)
 
 }  // namespace wafflestreet

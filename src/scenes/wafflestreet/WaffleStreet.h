@@ -60,8 +60,7 @@ class WaffleMaker;
 
 namespace wafflestreet {
 
-inline constexpr const char* kSceneName = "City9";
-inline constexpr int kStreet = 8;
+TARVELLO_STREET_ROW(wafflestreet);
 // The stack's slots: the maker tells them apart by the digits 0 to 2.
 inline constexpr int kStackSlots = 4;  // the largest batch, at maker levels 2 and 3
 
