@@ -313,11 +313,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
 
   void HotChocolate() {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    const street::stations::MainDrinks drinks = street::stations::Drinks(
-        root_->transform(), L_, kStreet, "HotChocolate",
+    out_.hotChocolateCups = Drinks(
+        kStreet, "HotChocolate",
         {"HotChocolate", "chocolateMachines", "chocolateCups", "chocolateLights", "HotChocolateSteam", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.hotChocolateCups = drinks.cups;
   }
 
   void Waffles() {

@@ -316,13 +316,11 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
 
   void RootBeer() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "RootBeer",
-                         {"RootBeer", "rootBeerMachines", "rootBeerCups", "rootBeerLights", "RootBeerFizz", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.rootBeerGlasses = drinks.cups;
+    out_.rootBeerGlasses =
+        Drinks(kStreet, "RootBeer",
+               {"RootBeer", "rootBeerMachines", "rootBeerCups", "rootBeerLights", "RootBeerFizz", "Shadow"});
     // Each glass is a root beer the mac 'n' cheese plates take.
-    for (GameObject* glass : drinks.cups)
+    for (GameObject* glass : out_.rootBeerGlasses)
       glass->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_BBQ_RootBeer;
   }
 

@@ -372,16 +372,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
   // press on top of the dispensers (drawn small behind the first dispenser,
   // it was a second machine no one saw).
   void Lemonade() {
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "Lemonade",
-                         {"Lemonade", "juicers", "glasses", "juicerLights", "LemonadeReady", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.lemonadeGlasses = drinks.cups;
+    out_.lemonadeGlasses =
+        Drinks(kStreet, "Lemonade", {"Lemonade", "juicers", "glasses", "juicerLights", "LemonadeReady", "Shadow"});
     const Vector2 size = L_.WorldSize("juicerMaker");
     const Vector2 lamp = L_.WorldSize("juicerLights");
     for (int l = 0; l < kLevels; ++l) {
       GameObject* juicer =
-          Place(Level("Juicer_", l), drinks.manager->transform(), L_.World("juicerMaker", 0, -kOnStation));
+          Place(Level("Juicer_", l), out_.beverages->transform(), L_.World("juicerMaker", 0, -kOnStation));
       Draw(juicer, A(Level("LemonadeJuicer_", l), size), stations::kBodyOrder - 2);
       juicer->AddComponent<engine::Animator>();
       juicer->SetActive(false);

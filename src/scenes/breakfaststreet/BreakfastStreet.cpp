@@ -124,20 +124,12 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
-                            [&](GameObject* go, int productId, bool dish) {
-                              // Callout pieces draw over the callout's bubble (order 2).
-                              if (dish) {
-                                go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
-                                Draw(go, First(out_.plateSprites), 3);
-                              } else if (productId == Products::Orangejuice) {
-                                Draw(go, First(out_.orangeJuiceDeliverySprite), 9);
-                              } else if (productId == Products::DanishPastry) {
-                                Draw(go, First(out_.danishPastryDeliverySprite), 9);
-                              } else {
-                                Draw(go, First(out_.pancakeDelivarySprite), 9);
-                              }
-                            });
+    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, First(out_.plateSprites),
+                               kDishCalloutScale, [this](int productId) {
+                                 if (productId == Products::Orangejuice) return First(out_.orangeJuiceDeliverySprite);
+                                 if (productId == Products::DanishPastry) return First(out_.danishPastryDeliverySprite);
+                                 return First(out_.pancakeDelivarySprite);
+                               });
   }
 
  private:
@@ -218,11 +210,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
 
   void OrangeJuice() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "OrangeJuice",
-                         {"OrangeJuice", "juiceMachines", "juiceGlasses", "juiceLights", "OrangeJuiceFizz", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.juiceGlasses = drinks.cups;
+    out_.juiceGlasses =
+        Drinks(kStreet, "OrangeJuice",
+               {"OrangeJuice", "juiceMachines", "juiceGlasses", "juiceLights", "OrangeJuiceFizz", "Shadow"});
   }
 
   void Pancakes() {

@@ -399,15 +399,13 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
   // the dispensers stand on (drawn small behind the first dispenser, it was
   // a second machine no one saw).
   void Smoothie() {
-    const stations::MainDrinks drinks = stations::Drinks(
-        root_->transform(), L_, kStreet, "StrawberrySmoothie",
+    out_.smoothieGlasses = Drinks(
+        kStreet, "StrawberrySmoothie",
         {"Smoothie", "smoothieMachines", "smoothieCups", "smoothieLights", "SmoothieReady", "Main Beverage Shadow"});
-    out_.beverages = drinks.manager;
-    out_.smoothieGlasses = drinks.cups;
     const Vector2 size = L_.WorldSize("smoothieMaker");
     for (int l = 0; l < kLevels; ++l) {
       GameObject* machine =
-          Place(Level("SmoothieMachine_", l), drinks.manager->transform(), L_.World("smoothieMaker", 0, -kOnStation));
+          Place(Level("SmoothieMachine_", l), out_.beverages->transform(), L_.World("smoothieMaker", 0, -kOnStation));
       Draw(machine, A(Level("StrawberrySmoothieDispenser_", l), size), stations::kBodyOrder - 2);
       machine->SetActive(false);
       out_.smoothieMachines.push_back(machine);

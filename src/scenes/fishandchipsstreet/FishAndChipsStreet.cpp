@@ -161,20 +161,12 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
 
   // The street's item templates (CustomerHandler::item), in item order.
   void ItemTemplates(CustomerHandler& handler) {
-    stations::ItemTemplates(root_->transform(), kStreet, handler, out_.itemTemplates,
-                            [&](GameObject* go, int productId, bool dish) {
-                              // Callout pieces draw over the callout's bubble (order 2).
-                              if (dish) {
-                                go->transform()->set_localScale({kDishCalloutScale, kDishCalloutScale, 1});
-                                Draw(go, First(out_.plateSprites), 3);
-                              } else if (productId == Products::Cider) {
-                                Draw(go, First(out_.ciderDeliverySprites), 9);
-                              } else if (productId == Products::CherryTrat) {
-                                Draw(go, First(out_.cherryTratDeliverySprite), 9);
-                              } else {
-                                Draw(go, A(CrumpetPicture(), L_.WorldSize("crumpets")), 9);
-                              }
-                            });
+    stations::CalloutTemplates(root_->transform(), kStreet, handler, out_.itemTemplates, First(out_.plateSprites),
+                               kDishCalloutScale, [this](int productId) {
+                                 if (productId == Products::Cider) return First(out_.ciderDeliverySprites);
+                                 if (productId == Products::CherryTrat) return First(out_.cherryTratDeliverySprite);
+                                 return A(CrumpetPicture(), L_.WorldSize("crumpets"));
+                               });
   }
 
  private:
@@ -413,11 +405,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
   }
 
   void Cider() {
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "Cider",
-                         {"Cider", "ciderMachines", "ciderGlasses", "ciderLights", "CiderFizz", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.ciderGlasses = drinks.cups;
+    out_.ciderGlasses =
+        Drinks(kStreet, "Cider", {"Cider", "ciderMachines", "ciderGlasses", "ciderLights", "CiderFizz", "Shadow"});
   }
 
   void CherryTart() {

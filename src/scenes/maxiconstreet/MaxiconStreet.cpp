@@ -239,11 +239,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
 
   void Smoothies() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    const street::stations::MainDrinks drinks = street::stations::Drinks(
-        root_->transform(), L_, kStreet, "ChocolateSmoothie",
-        {"Smoothie", "smoothieMachines", "smoothieGlasses", "smoothieLights", "SmoothieCold", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.smoothieGlasses = drinks.cups;
+    out_.smoothieGlasses =
+        Drinks(kStreet, "ChocolateSmoothie",
+               {"Smoothie", "smoothieMachines", "smoothieGlasses", "smoothieLights", "SmoothieCold", "Shadow"});
   }
 
   void Corn() {

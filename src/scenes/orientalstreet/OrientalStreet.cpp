@@ -205,11 +205,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
 
   void GreenTea() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    const street::stations::MainDrinks drinks =
-        street::stations::Drinks(root_->transform(), L_, kStreet, "GreenTea",
-                                 {"GreenTea", "teaMachines", "teaGlasses", "teaLights", "GreenTeaSteam", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.greenTeaGlasses = drinks.cups;
+    out_.greenTeaGlasses =
+        Drinks(kStreet, "GreenTea", {"GreenTea", "teaMachines", "teaGlasses", "teaLights", "GreenTeaSteam", "Shadow"});
     // Each glass's machine is its teapot, drawn at the dispensers' level.
     for (GameObject* glassObject : out_.greenTeaGlasses) {
       GameObject* teapot = glassObject->transform()->parent()->gameObject();

@@ -410,11 +410,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
 
   void Cola() {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "Cola",
-                         {"Cola", "drinkMachines", "drinkCups", "drinkLights", "ColaFizz", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.colaCups = drinks.cups;
+    out_.colaCups =
+        Drinks(kStreet, "Cola", {"Cola", "drinkMachines", "drinkCups", "drinkLights", "ColaFizz", "Shadow"});
   }
 
   void Brownies() {

@@ -281,13 +281,10 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
 
   void KombuchaTea() {
     // A cup's machine keeps its "Shadow": the kitchen hides it with the cup.
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "KombuchaTea",
-                         {"KombuchaTea", "teaMachines", "teaCups", "teaLights", "KombuchaTeaSteam", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.kombuchaTeaGlasses = drinks.cups;
+    out_.kombuchaTeaGlasses = Drinks(
+        kStreet, "KombuchaTea", {"KombuchaTea", "teaMachines", "teaCups", "teaLights", "KombuchaTeaSteam", "Shadow"});
     // Each cup is a kombucha tea the plates take.
-    for (GameObject* cup : drinks.cups)
+    for (GameObject* cup : out_.kombuchaTeaGlasses)
       cup->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_Ramen_KombuchaTea;
   }
 

@@ -279,11 +279,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
 
   void Cola() {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    const street::stations::MainDrinks drinks =
-        street::stations::Drinks(root_->transform(), L_, kStreet, "Cola",
-                                 {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.colaCups = drinks.cups;
+    out_.colaCups = Drinks(kStreet, "Cola", {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"});
   }
 
   void Soup() {

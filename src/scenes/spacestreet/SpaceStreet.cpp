@@ -255,11 +255,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
 
   void NeutronZing() {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "NeutronZing",
-                         {"NeutronZing", "zingMachines", "zingCups", "zingLights", "NeutronZingSparkle", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.neutronZingCups = drinks.cups;
+    out_.neutronZingCups =
+        Drinks(kStreet, "NeutronZing",
+               {"NeutronZing", "zingMachines", "zingCups", "zingLights", "NeutronZingSparkle", "Shadow"});
   }
 
   void SpaceKabab() {

@@ -52,6 +52,7 @@
 #include "scenes/result/ResultView.h"
 #include "scenes/street/StreetLayout.h"
 #include "scenes/street/StreetParts.h"
+#include "scenes/street/StreetStations.h"
 
 namespace engine {
 class Animator;
@@ -385,6 +386,16 @@ class KitchenBuilderBase {
     root_ = parts::Place("Kitchen", nullptr, {});
     out_.kitchenObject = parts::Place(kitchen, root_->transform(), {});
     out_.kitchenFloor = parts::Backdrops(root_->transform(), L_, word, colors);
+  }
+
+  // The main drinks' station of street `street` (stations::Drinks, its
+  // dispensers drawn as `picture`): the record's beverage manager is its
+  // manager, and the cups are given to the caller's list.
+  std::vector<engine::GameObject*> Drinks(int street, const std::string& picture,
+                                          const stations::DispenserNames& names) {
+    stations::MainDrinks drinks = stations::Drinks(root_->transform(), L_, street, picture, names);
+    out_.beverages = drinks.manager;
+    return std::move(drinks.cups);
   }
 
   const decltype(Record::layout)& L_;

@@ -360,11 +360,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
       go->SetActive(false);
       out_.MangoLassiObject.push_back(go);
     }
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "Lassi",
-                         {"Lassi", "lassiMachines", "lassiCups", "lassiLights", "LassiSteam", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.lassiGlasses = drinks.cups;
+    out_.lassiGlasses =
+        Drinks(kStreet, "Lassi", {"Lassi", "lassiMachines", "lassiCups", "lassiLights", "LassiSteam", "Shadow"});
   }
 
   void Halwa() {

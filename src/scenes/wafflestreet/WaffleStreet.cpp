@@ -489,11 +489,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
 
   void RedVelvet() {
     // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "RedVelvetChocolate",
-                         {"RedVelvet", "drinkMachines", "drinkCups", "drinkLights", "RedVelvetSteam", "Shadow"});
-    out_.beverages = drinks.manager;
-    out_.redVelvetCups = drinks.cups;
+    out_.redVelvetCups = Drinks(kStreet, "RedVelvetChocolate",
+                                {"RedVelvet", "drinkMachines", "drinkCups", "drinkLights", "RedVelvetSteam", "Shadow"});
   }
 
   void Cupcakes() {
