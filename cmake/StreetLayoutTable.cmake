@@ -7,8 +7,10 @@
 # BuiltIn(), as scenes/street/StreetLayout.h's LayoutOf reads it), and the
 # file's name is the resource's last part. The stations every street places
 # the same that a file leaves out are the shared ones
-# (street::StreetLayout::WithSharedStations). A file that is no JSON, or a
-# station with no "at" or "size", stops the configure step naming it.
+# (street::StreetLayout::WithSharedStations). A station's "names" (an object
+# of strings) are compiled in with it. A file that is no JSON, a station with
+# no "at" or "size", or names that are not strings stop the configure step
+# naming it.
 function(tarvello_street_layout_table library)
   get_filename_component(_folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   file(GLOB _header RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*Layout.h")
@@ -47,7 +49,33 @@ function(tarvello_street_layout_table library)
       list(APPEND _at "{${_x}, ${_y}}")
     endforeach()
     list(JOIN _at ", " _at)
-    string(APPEND _rows "      {\"${_name}\", {{${_at}}, {${_w}, ${_h}}}},\n")
+    # The station's "names", when it has them: an object of strings.
+    set(_names "")
+    string(JSON _kind ERROR_VARIABLE _error_n TYPE "${_text}" stations "${_name}" names)
+    if(NOT _error_n)
+      if(NOT _kind STREQUAL "OBJECT")
+        message(FATAL_ERROR "${_json}: station \"${_name}\": \"names\" is not an object")
+      endif()
+      string(JSON _count_n LENGTH "${_text}" stations "${_name}" names)
+      if(_count_n GREATER 0)
+        math(EXPR _last_n "${_count_n} - 1")
+        foreach(_k RANGE ${_last_n})
+          string(JSON _key MEMBER "${_text}" stations "${_name}" names ${_k})
+          string(JSON _value_kind TYPE "${_text}" stations "${_name}" names "${_key}")
+          if(NOT _value_kind STREQUAL "STRING")
+            message(FATAL_ERROR "${_json}: station \"${_name}\": name \"${_key}\" is not a string")
+          endif()
+          string(JSON _value GET "${_text}" stations "${_name}" names "${_key}")
+          if(_value MATCHES "[\"\\]")
+            message(FATAL_ERROR "${_json}: station \"${_name}\": name \"${_key}\" holds a quote or backslash")
+          endif()
+          list(APPEND _names "{\"${_key}\", \"${_value}\"}")
+        endforeach()
+        list(JOIN _names ", " _names)
+        set(_names ", {${_names}}")
+      endif()
+    endif()
+    string(APPEND _rows "      {\"${_name}\", {{${_at}}, {${_w}, ${_h}}${_names}}},\n")
   endforeach()
   set(_out "${CMAKE_CURRENT_BINARY_DIR}/${_street}LayoutTable.cpp")
   file(CONFIGURE OUTPUT "${_out}" @ONLY CONTENT

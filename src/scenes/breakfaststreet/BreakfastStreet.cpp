@@ -216,26 +216,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
   }
 
   void Pancakes() {
-    const stations::AppetizerStation pancakes =
-        stations::Appetizer(root_->transform(), L_,
-                            {.station = "StewPot",
-                             .at = "stewPot",
-                             .plates = "pancakePlates",
-                             .picture = "StewPot",
-                             .rawPrefix = "Appetizer_Raw_",
-                             .effect = "SteamParticle",
-                             .lamp = "Pot",
-                             .plate = "PancakePlate",
-                             .portionNames = LevelNames(kStreet, "pancakeDelivarySprite", "Pancake_Delivery_"),
-                             .street = kStreet},
-                            nullptr);
-    out_.pancakePot = pancakes.cooker;
-    out_.stewPot = pancakes.station;
-    out_.appetizerRaw = pancakes.raw;
-    out_.appetizerPlates = pancakes.plates;
-    out_.pancakePieces = pancakes.portions;
+    out_.stewPot = Appetizer("stewPot", kStreet, out_.pancakePot, out_.pancakePieces);
     // Hidden until pancakes are unlocked.
-    pancakes.station->SetActive(false);
+    out_.stewPot->SetActive(false);
   }
 
   void DanishPastry() {

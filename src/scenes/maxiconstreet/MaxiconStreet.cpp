@@ -245,26 +245,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   }
 
   void Corn() {
-    street::stations::AppetizerNames names;
-    names.station = "StewPot";
-    names.at = "stewPot";
-    names.plates = "cornPlates";
-    names.picture = "StewPot";
-    names.rawPrefix = "Corn_Raw_";
-    names.effect = "BoilingParticle";
-    names.lamp = "Pot";
-    names.plate = "CornPlate";
-    for (int l = 0; l < kLevels; ++l)
-      names.portionNames.push_back(ArtName("cornDelivarySprite", l, Level("Corn_Delivery_", l)));
-    names.street = kStreet;
-    const street::stations::AppetizerStation corn = street::stations::Appetizer(root_->transform(), L_, names, nullptr);
-    out_.cornPot = corn.cooker;
-    out_.stewPot = corn.station;
-    out_.appetizerRaw = corn.raw;
-    out_.appetizerPlates = corn.plates;
-    out_.cornPieces = corn.portions;
+    out_.stewPot = Appetizer("stewPot", kStreet, out_.cornPot, out_.cornPieces);
     // Hidden until corn is unlocked.
-    corn.station->SetActive(false);
+    out_.stewPot->SetActive(false);
   }
 
   void Churros() {

@@ -216,26 +216,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   }
 
   void Dumplings() {
-    const street::stations::AppetizerStation dumplings =
-        street::stations::Appetizer(root_->transform(), L_,
-                                    {.station = "StewPot",
-                                     .at = "stewPot",
-                                     .plates = "dumplingPlates",
-                                     .picture = "StewPot",
-                                     .rawPrefix = "Dumpling_Raw_",
-                                     .effect = "SteamParticle",
-                                     .lamp = "Pot",
-                                     .plate = "DumplingPlate",
-                                     .portionNames = LevelNames(kStreet, "dumplingDelivarySprite", "Dumpling_"),
-                                     .street = kStreet},
-                                    nullptr);
-    out_.dumplingPot = dumplings.cooker;
-    out_.stewPot = dumplings.station;
-    out_.appetizerRaw = dumplings.raw;
-    out_.appetizerPlates = dumplings.plates;
-    out_.dumplingPieces = dumplings.portions;
+    out_.stewPot = Appetizer("stewPot", kStreet, out_.dumplingPot, out_.dumplingPieces);
     // Hidden until dumplings are unlocked.
-    dumplings.station->SetActive(false);
+    out_.stewPot->SetActive(false);
   }
 
   void Pudding() {

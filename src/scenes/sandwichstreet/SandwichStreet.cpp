@@ -283,26 +283,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
   }
 
   void Soup() {
-    const street::stations::AppetizerStation soup =
-        street::stations::Appetizer(root_->transform(), L_,
-                                    {.station = "SoupPot",
-                                     .at = "soupPot",
-                                     .plates = "soupBowls",
-                                     .picture = "SoupPot",
-                                     .rawPrefix = "SoupPot_",
-                                     .effect = "BoilingParticle",
-                                     .lamp = "Pot",
-                                     .plate = "SoupBowl",
-                                     .portionNames = LevelNames(kStreet, "soupDeliverySprite", "Soup_"),
-                                     .street = kStreet},
-                                    nullptr);
-    out_.soupCooker = soup.cooker;
-    out_.soupPot = soup.station;
-    out_.appetizerRaw = soup.raw;
-    out_.appetizerPlates = soup.plates;
-    out_.soupPieces = soup.portions;
+    out_.soupPot = Appetizer("soupPot", kStreet, out_.soupCooker, out_.soupPieces);
     // Hidden until soup is unlocked.
-    soup.station->SetActive(false);
+    out_.soupPot->SetActive(false);
   }
 
   void Cookies() {

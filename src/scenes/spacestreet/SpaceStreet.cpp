@@ -261,25 +261,9 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
   }
 
   void SpaceKabab() {
-    const stations::AppetizerStation kabab = stations::Appetizer(root_->transform(), L_,
-                                                                 {.station = "StewPot",
-                                                                  .at = "stewPot",
-                                                                  .plates = "kababPlates",
-                                                                  .picture = "StewPot",
-                                                                  .rawPrefix = "SpaceKabab_Raw_",
-                                                                  .effect = "SteamParticle",
-                                                                  .lamp = "Pot",
-                                                                  .plate = "KababPlate",
-                                                                  .portionNames = out_.spaceKababDelivarySprite.names,
-                                                                  .street = kStreet},
-                                                                 nullptr);
-    out_.kababPot = kabab.cooker;
-    out_.stewPot = kabab.station;
-    out_.appetizerRaw = kabab.raw;
-    out_.appetizerPlates = kabab.plates;
-    out_.kababPieces = kabab.portions;
+    out_.stewPot = Appetizer("stewPot", kStreet, out_.kababPot, out_.kababPieces);
     // Hidden until the kabab is unlocked.
-    kabab.station->SetActive(false);
+    out_.stewPot->SetActive(false);
   }
 
   void Churros() {

@@ -54,6 +54,7 @@ std::string ReadPlacement(const engine::JsonNode& entry, const Placement& builtI
     out.at.push_back(p);
   }
   out.size = builtIn.size;
+  out.names = builtIn.names;
   if (const engine::JsonNode* size = entry.Find("size")) {
     Vector2 s;
     if (!ReadPair(*size, s)) return "its \"size\" is not a pair of numbers";
@@ -157,6 +158,15 @@ const Placement& StreetLayout::Get(std::string_view station) const {
   auto found = stations_.find(station);
   if (found == stations_.end())
     throw std::out_of_range("[StreetLayout] no station \"" + std::string(station) + "\" in the layout");
+  return found->second;
+}
+
+const std::string& StreetLayout::Name(std::string_view station, std::string_view key) const {
+  const Placement& p = Get(station);
+  auto found = p.names.find(key);
+  if (found == p.names.end())
+    throw std::out_of_range("[StreetLayout] station \"" + std::string(station) + "\" has no name \"" +
+                            std::string(key) + "\"");
   return found->second;
 }
 

@@ -12,6 +12,12 @@
 //
 // The file:
 //   { "stations": { "plates": { "at": [[400, 470], ...], "size": [90, 64] }, ... } }
+// A station entry may also describe the station to the shared builders with
+// its "names" (an object of strings: the objects' and pictures' names it is
+// built with, as "station": "StewPot"). The names are the interface with the
+// kitchen, which finds the objects by them, so they are compiled in from the
+// file and never read at run time: a packaged file moves and sizes stations,
+// and a station keeps its built-in names whatever the file's entry says.
 // Every entry is checked on its own: the number of points must be the
 // station's (a plate more or less would break the kitchen's index ranges),
 // each point a pair of finite numbers within two screens of the reference, the
@@ -38,6 +44,8 @@ namespace street {
 struct Placement {
   std::vector<engine::Vector2> at;  // reference pixels
   engine::Vector2 size{1, 1};       // reference pixels, one unit of the station
+  // What the shared builders build the station with (see above).
+  std::map<std::string, std::string, std::less<>> names = {};
 };
 
 using PlacementTable = std::map<std::string, Placement, std::less<>>;
@@ -80,6 +88,10 @@ class StreetLayout {
   // Point `index` as an anchored position on the reference canvas (centre origin, y up).
   engine::Vector2 Canvas(std::string_view station, int index = 0) const;
   engine::Vector2 CanvasSize(std::string_view station) const { return Get(station).size; }
+  // The station's name `key` from its "names"; throws std::out_of_range for a
+  // station or name the table does not have (a mistake in the builder or its
+  // data, which every street's scene test builds).
+  const std::string& Name(std::string_view station, std::string_view key) const;
 
   static engine::Vector3 ToWorld(engine::Vector2 px, float z = 0.0f);
   static engine::Vector2 ToCanvas(engine::Vector2 px);

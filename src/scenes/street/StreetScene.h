@@ -398,6 +398,20 @@ class KitchenBuilderBase {
     return std::move(drinks.cups);
   }
 
+  // The appetizer station at layout station `at` of street `street`, as its
+  // names there describe it (stations::Appetizer): the record's raw pieces
+  // and plates (appetizerRaw, appetizerPlates) are the station's, its cooker
+  // and portions go to the given fields; gives the station.
+  engine::GameObject* Appetizer(const std::string& at, int street, PotatoWedgesManager*& cooker,
+                                std::vector<engine::GameObject*>& portions) {
+    stations::AppetizerStation built = stations::Appetizer(root_->transform(), L_, at, street, nullptr);
+    out_.appetizerRaw = std::move(built.raw);
+    out_.appetizerPlates = std::move(built.plates);
+    cooker = built.cooker;
+    portions = std::move(built.portions);
+    return built.station;
+  }
+
   const decltype(Record::layout)& L_;
   Record& out_;
   engine::GameObject* root_ = nullptr;

@@ -227,6 +227,23 @@ AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, con
   return out;
 }
 
+AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, const std::string& at, int street,
+                           engine::Behaviour* kitchen) {
+  const auto name = [&](std::string_view key) { return L.Name(at, key); };
+  return Appetizer(parent, L,
+                   {.station = name("station"),
+                    .at = at,
+                    .plates = name("plates"),
+                    .picture = name("picture"),
+                    .rawPrefix = name("rawPrefix"),
+                    .effect = name("effect"),
+                    .lamp = name("lamp"),
+                    .plate = name("plate"),
+                    .portionNames = LevelNames(street, name("portions"), name("portionPrefix")),
+                    .street = street},
+                   kitchen);
+}
+
 GameObject* DustBin(engine::Transform* parent, const StreetLayout& L, engine::Behaviour* kitchen, int order) {
   const Vector2 size = L.WorldSize("dustBin");
   GameObject* bin = Place("DustBin", parent, L.World("dustBin"));

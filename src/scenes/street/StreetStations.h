@@ -144,6 +144,12 @@ struct AppetizerStation {
 };
 AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, const AppetizerNames& names,
                            engine::Behaviour* kitchen);
+// The same described by the layout: station `at`'s names "station",
+// "plates", "picture", "rawPrefix", "effect", "lamp" and "plate", and its
+// portions' pictures by level from the art table's field "portions", else
+// "portionPrefix" + level; the art is street `street`'s.
+AppetizerStation Appetizer(engine::Transform* parent, const StreetLayout& L, const std::string& at, int street,
+                           engine::Behaviour* kitchen);
 
 // The dust bin "DustBin" at layout station "dustBin", with its lid states
 // "open" (hidden) and "close"; its touch area is a trigger, and its

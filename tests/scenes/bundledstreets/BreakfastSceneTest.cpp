@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,27 @@ TEST_F(BreakfastSceneTest, AMissingOrDamagedLayoutStillBuildsTheWholeStreet) {
       "damaged");
   ExpectDamagedEntriesKeepTheirPlacement(damaged, breakfaststreet::BreakfastStreetLayout::Defaults(), log,
                                          {"juiceGlasses", "pans", "storage"}, "breakfast");
+}
+
+// The stew pot is built from its names in the layout data; a packaged file
+// moves it, but the names the kitchen finds its objects by stay the built-in
+// ones whatever the file's entry says.
+TEST_F(BreakfastSceneTest, APackagedFileMovesTheStewPotButNeverRenamesIt) {
+  engine::LogCapture log;
+  const auto moved = breakfaststreet::BreakfastStreetLayout::FromText(
+      R"({"stations": {"stewPot": {"at": [[700, 600]], "size": [90, 72],
+                                   "names": {"station": "Renamed", "plate": "OtherPlate", "extra": "x"}}}})",
+      "moved");
+  EXPECT_TRUE(moved.refused().empty());
+  EXPECT_FLOAT_EQ(moved.Get("stewPot").at.at(0).x, 700.0f);
+  EXPECT_FLOAT_EQ(moved.Get("stewPot").at.at(0).y, 600.0f);
+  EXPECT_EQ(moved.Name("stewPot", "station"), "StewPot");
+  EXPECT_EQ(moved.Name("stewPot", "plate"), "PancakePlate");
+  EXPECT_EQ(moved.Get("stewPot").names, breakfaststreet::BreakfastStreetLayout::Defaults().Get("stewPot").names);
+  // A name the station does not have, or a station with no names, is the
+  // builder's mistake and says which.
+  EXPECT_THROW(moved.Name("stewPot", "extra"), std::out_of_range);
+  EXPECT_THROW(moved.Name("dustBin", "station"), std::out_of_range);
 }
 
 TEST_F(BreakfastSceneTest, City8IsRegisteredWithItsHostAndScreens) {
