@@ -91,7 +91,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
     Bases();
     Dressings();
     Ovens();
-    HotChocolate();
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.hotChocolateCups = Drinks(kStreet, "chocolateCups");
     Waffles();
     Donuts();
     out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
@@ -309,13 +310,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
       out_.ovenRedLight.push_back(red);
       out_.ovenGreenLight.push_back(green);
     }
-  }
-
-  void HotChocolate() {
-    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.hotChocolateCups = Drinks(
-        kStreet, "HotChocolate",
-        {"HotChocolate", "chocolateMachines", "chocolateCups", "chocolateLights", "HotChocolateSteam", "Shadow"});
   }
 
   void Waffles() {

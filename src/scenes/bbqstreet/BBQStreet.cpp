@@ -316,9 +316,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
 
   void RootBeer() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    out_.rootBeerGlasses =
-        Drinks(kStreet, "RootBeer",
-               {"RootBeer", "rootBeerMachines", "rootBeerCups", "rootBeerLights", "RootBeerFizz", "Shadow"});
+    out_.rootBeerGlasses = Drinks(kStreet, "rootBeerCups");
     // Each glass is a root beer the mac 'n' cheese plates take.
     for (GameObject* glass : out_.rootBeerGlasses)
       glass->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_BBQ_RootBeer;

@@ -372,8 +372,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
   // press on top of the dispensers (drawn small behind the first dispenser,
   // it was a second machine no one saw).
   void Lemonade() {
-    out_.lemonadeGlasses =
-        Drinks(kStreet, "Lemonade", {"Lemonade", "juicers", "glasses", "juicerLights", "LemonadeReady", "Shadow"});
+    out_.lemonadeGlasses = Drinks(kStreet, "glasses");
     const Vector2 size = L_.WorldSize("juicerMaker");
     const Vector2 lamp = L_.WorldSize("juicerLights");
     for (int l = 0; l < kLevels; ++l) {

@@ -116,7 +116,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
     Pans();
     AutoCooker();
     HotPlate();
-    OrangeJuice();
+    // The glass's shadow is "Shadow": the kitchen hides it with the glass.
+    out_.juiceGlasses = Drinks(kStreet, "juiceGlasses");
     Pancakes();
     DanishPastry();
     out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
@@ -206,13 +207,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
     // a sausage left about five seconds counts for a mission.
     for (engine::Transform* place : warmer.storage)
       if (place->childCount() > 0) place->GetChild(0)->gameObject()->AddComponent<StorageTimer>();
-  }
-
-  void OrangeJuice() {
-    // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    out_.juiceGlasses =
-        Drinks(kStreet, "OrangeJuice",
-               {"OrangeJuice", "juiceMachines", "juiceGlasses", "juiceLights", "OrangeJuiceFizz", "Shadow"});
   }
 
   void Pancakes() {

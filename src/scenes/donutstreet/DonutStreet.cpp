@@ -399,9 +399,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
   // the dispensers stand on (drawn small behind the first dispenser, it was
   // a second machine no one saw).
   void Smoothie() {
-    out_.smoothieGlasses = Drinks(
-        kStreet, "StrawberrySmoothie",
-        {"Smoothie", "smoothieMachines", "smoothieCups", "smoothieLights", "SmoothieReady", "Main Beverage Shadow"});
+    out_.smoothieGlasses = Drinks(kStreet, "smoothieCups");
     const Vector2 size = L_.WorldSize("smoothieMaker");
     for (int l = 0; l < kLevels; ++l) {
       GameObject* machine =

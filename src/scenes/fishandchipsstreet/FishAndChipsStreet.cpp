@@ -404,10 +404,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
     }
   }
 
-  void Cider() {
-    out_.ciderGlasses =
-        Drinks(kStreet, "Cider", {"Cider", "ciderMachines", "ciderGlasses", "ciderLights", "CiderFizz", "Shadow"});
-  }
+  void Cider() { out_.ciderGlasses = Drinks(kStreet, "ciderGlasses"); }
 
   void CherryTart() {
     // The tray takes the touch itself and shows the tart as it is served.

@@ -117,7 +117,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
     Pans();
     AutoCooker();
     FoodWarmer();
-    Smoothies();
+    // The glass's shadow is "Shadow": the kitchen hides it with the glass.
+    out_.smoothieGlasses = Drinks(kStreet, "smoothieGlasses");
     Corn();
     Churros();
     out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
@@ -235,13 +236,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
         street::pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites[0], "Quesadilla_OnPlate_0", kStreet);
     out_.foodWarmerSpriteRendrer = warmer.renderer;
     out_.storage = warmer.storage;
-  }
-
-  void Smoothies() {
-    // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    out_.smoothieGlasses =
-        Drinks(kStreet, "ChocolateSmoothie",
-               {"Smoothie", "smoothieMachines", "smoothieGlasses", "smoothieLights", "SmoothieCold", "Shadow"});
   }
 
   void Corn() {

@@ -205,8 +205,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
 
   void GreenTea() {
     // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-    out_.greenTeaGlasses =
-        Drinks(kStreet, "GreenTea", {"GreenTea", "teaMachines", "teaGlasses", "teaLights", "GreenTeaSteam", "Shadow"});
+    out_.greenTeaGlasses = Drinks(kStreet, "teaGlasses");
     // Each glass's machine is its teapot, drawn at the dispensers' level.
     for (GameObject* glassObject : out_.greenTeaGlasses) {
       GameObject* teapot = glassObject->transform()->parent()->gameObject();

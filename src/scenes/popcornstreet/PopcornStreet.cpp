@@ -153,7 +153,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
     Sources("toppings", kToppings, false);
     Sources("iceCreams", kIceCreams, false);
     Freezer();
-    Cola();
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.colaCups = Drinks(kStreet, "drinkCups");
     Brownies();
     out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
   }
@@ -406,12 +407,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
       out_.StorageLock.push_back(lock);
       out_.StorageCookedingridients.push_back(stored);
     }
-  }
-
-  void Cola() {
-    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.colaCups =
-        Drinks(kStreet, "Cola", {"Cola", "drinkMachines", "drinkCups", "drinkLights", "ColaFizz", "Shadow"});
   }
 
   void Brownies() {

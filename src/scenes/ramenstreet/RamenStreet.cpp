@@ -281,8 +281,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
 
   void KombuchaTea() {
     // A cup's machine keeps its "Shadow": the kitchen hides it with the cup.
-    out_.kombuchaTeaGlasses = Drinks(
-        kStreet, "KombuchaTea", {"KombuchaTea", "teaMachines", "teaCups", "teaLights", "KombuchaTeaSteam", "Shadow"});
+    out_.kombuchaTeaGlasses = Drinks(kStreet, "teaCups");
     // Each cup is a kombucha tea the plates take.
     for (GameObject* cup : out_.kombuchaTeaGlasses)
       cup->AddComponent<IngredientDetails>()->ID = Ingredients::Ingredient_Ramen_KombuchaTea;

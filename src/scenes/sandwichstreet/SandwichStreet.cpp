@@ -126,7 +126,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
     Plates();
     Trays();
     Grill();
-    Cola();
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.colaCups = Drinks(kStreet, "colaCups");
     Soup();
     Cookies();
     out_.dustbin = street::stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
@@ -275,11 +276,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
       out_.grillItems.push_back(record);
       out_.fryingPanLock.push_back(lock);
     }
-  }
-
-  void Cola() {
-    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.colaCups = Drinks(kStreet, "Cola", {"Cola", "colaMachines", "colaCups", "colaLights", "ColaFizz", "Shadow"});
   }
 
   void Soup() {

@@ -133,7 +133,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
     Pans();
     AutoCooker();
     FoodWarmer();
-    NeutronZing();
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.neutronZingCups = Drinks(kStreet, "zingCups");
     SpaceKabab();
     Churros();
     out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
@@ -251,13 +252,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
         pans::FoodWarmer(root_->transform(), L_, out_.foodWarmerSprites.sprites[0], "StarSteak_OnPlate_0", kStreet);
     out_.foodWarmerSpriteRendrer = warmer.renderer;
     out_.storage = warmer.storage;
-  }
-
-  void NeutronZing() {
-    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.neutronZingCups =
-        Drinks(kStreet, "NeutronZing",
-               {"NeutronZing", "zingMachines", "zingCups", "zingLights", "NeutronZingSparkle", "Shadow"});
   }
 
   void SpaceKabab() {

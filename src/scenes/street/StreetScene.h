@@ -388,12 +388,12 @@ class KitchenBuilderBase {
     out_.kitchenFloor = parts::Backdrops(root_->transform(), L_, word, colors);
   }
 
-  // The main drinks' station of street `street` (stations::Drinks, its
-  // dispensers drawn as `picture`): the record's beverage manager is its
-  // manager, and the cups are given to the caller's list.
-  std::vector<engine::GameObject*> Drinks(int street, const std::string& picture,
-                                          const stations::DispenserNames& names) {
-    stations::MainDrinks drinks = stations::Drinks(root_->transform(), L_, street, picture, names);
+  // The main drinks' station of street `street`, as the names of its cups'
+  // layout station `cups` describe it (stations::Drinks): the record's
+  // beverage manager is its manager, and the cups are given to the caller's
+  // list.
+  std::vector<engine::GameObject*> Drinks(int street, const std::string& cups) {
+    stations::MainDrinks drinks = stations::Drinks(root_->transform(), L_, street, cups);
     out_.beverages = drinks.manager;
     return std::move(drinks.cups);
   }

@@ -105,6 +105,12 @@ MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, co
   return out;
 }
 
+MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& cups) {
+  const auto name = [&](std::string_view key) { return L.Name(cups, key); };
+  return Drinks(root, L, street, name("picture"),
+                {name("word"), name("machines"), cups, name("lights"), name("readyEffect"), name("shadow")});
+}
+
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
                             engine::Behaviour* kitchen, const std::string& trayName, const std::string& refillName) {
   SpecialTray out;

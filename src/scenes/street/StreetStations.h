@@ -71,6 +71,10 @@ struct MainDrinks {
 };
 MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& picture,
                   const DispenserNames& names);
+// The same described by the layout: the cups' station `cups` names the
+// drink's "picture", the machines' "word", the stations of the "machines"
+// and the "lights", the "readyEffect" and the "shadow".
+MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& cups);
 
 // The special item's tray: the station "<word>Station" (what super-chef
 // levels hide) holds the tray "<word>Tray" (SpecialItem2) whose children are

@@ -360,8 +360,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
       go->SetActive(false);
       out_.MangoLassiObject.push_back(go);
     }
-    out_.lassiGlasses =
-        Drinks(kStreet, "Lassi", {"Lassi", "lassiMachines", "lassiCups", "lassiLights", "LassiSteam", "Shadow"});
+    out_.lassiGlasses = Drinks(kStreet, "lassiCups");
   }
 
   void Halwa() {

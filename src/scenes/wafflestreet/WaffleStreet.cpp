@@ -156,7 +156,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
     IceCream();
     Milkshakes();
     DomePlates();
-    RedVelvet();
+    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
+    out_.redVelvetCups = Drinks(kStreet, "drinkCups");
     Cupcakes();
     out_.dustbin = stations::DustBin(root_->transform(), L_, nullptr, kStationOrder);
   }
@@ -485,12 +486,6 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
       out_.StorageLock.push_back(lock);
       out_.StorageCookedingridients.push_back(stored);
     }
-  }
-
-  void RedVelvet() {
-    // The cup's shadow is "Shadow": the kitchen hides it with the cup.
-    out_.redVelvetCups = Drinks(kStreet, "RedVelvetChocolate",
-                                {"RedVelvet", "drinkMachines", "drinkCups", "drinkLights", "RedVelvetSteam", "Shadow"});
   }
 
   void Cupcakes() {
