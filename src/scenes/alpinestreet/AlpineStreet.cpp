@@ -489,10 +489,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<AlpineStreet> {
 
   void Cake() {
     // The tray takes the touch itself and shows the cake as it is served.
-    const stations::SpecialTray cake = stations::SpecialItemTray(
-        root_->transform(), L_,
-        {"BlackForest", "blackForest", "Black forest cake_", Products::BlackForest, kCakeLevels}, nullptr,
-        "SpecialItem Parent", "BlackForestRefillButton");
+    const stations::SpecialTray cake =
+        stations::SpecialItemTray(root_->transform(), L_, "blackForest", Products::BlackForest, kCakeLevels);
     out_.specialItem2 = cake.tray;
     out_.cakePieces = cake.pieces;
     out_.refillSpecialItem = cake.refill;

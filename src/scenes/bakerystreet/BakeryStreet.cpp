@@ -333,9 +333,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BakeryStreet> {
   }
 
   void Donuts() {
-    const street::stations::SpecialTray donuts = street::stations::SpecialItemTray(
-        root_->transform(), L_, {"Donut", "donut", "donut_", Products::Donut, kDonutLevels}, nullptr, "Donut Parent",
-        "RefillDonutButton");
+    const street::stations::SpecialTray donuts =
+        stations::SpecialItemTray(root_->transform(), L_, "donut", Products::Donut, kDonutLevels);
     out_.specialItem2 = donuts.tray;
     out_.donutPieces = donuts.pieces;
     out_.donutDeliverySprite =

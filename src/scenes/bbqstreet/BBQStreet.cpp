@@ -389,9 +389,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
   }
 
   void KeyLimePie() {
-    const stations::SpecialTray pie = stations::SpecialItemTray(
-        root_->transform(), L_, {"KeyLimePie", "keyLimePie", "KeyLimePie_Delivery_", Products::MiniKeyLimePie}, nullptr,
-        "SpecialItem Parent", "RefillKeyLimePieButton");
+    const stations::SpecialTray pie =
+        stations::SpecialItemTray(root_->transform(), L_, "keyLimePie", Products::MiniKeyLimePie);
     stations::HandSpecialTray(out_, pie, &BBQStreet::keyLimePiePieces, &BBQStreet::refillSpecialItem,
                               &BBQStreet::KeyLimePieTray);
   }

@@ -450,9 +450,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BubbleTeaStreet> {
   }
 
   void FortuneCookies() {
-    const stations::SpecialTray cookies = stations::SpecialItemTray(
-        root_->transform(), L_, {"FortuneCookies", "fortuneCookies", "FortuneCookies_Delivery_", K::kFortuneCookiesId},
-        nullptr, "SpecialItem Parent", "FortuneCookiesRefillButton");
+    const stations::SpecialTray cookies =
+        stations::SpecialItemTray(root_->transform(), L_, "fortuneCookies", K::kFortuneCookiesId);
     if (auto* tray = cookies.tray->GetComponent<engine::SpriteRenderer>())
       tray->set_sprite(BundleArt(kStreet, "FortuneCookies_Tray", L_.WorldSize("fortuneCookiesTray")));
     out_.specialItem2 = cookies.tray;

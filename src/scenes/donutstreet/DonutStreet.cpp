@@ -414,10 +414,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<DonutStreet> {
   void Cheesecake() {
     // The tray takes the touch itself and shows the bars left as its last
     // children.
-    const stations::SpecialTray tray = stations::SpecialItemTray(
-        root_->transform(), L_,
-        {"CheeseCake", "cheeseCake", "CheeseCake_", Products::Donut_CheesecakeBars, kCheesecakeLevels}, nullptr,
-        "SpecialItem Parent", "CheeseCakeRefillButton");
+    const stations::SpecialTray tray = stations::SpecialItemTray(root_->transform(), L_, "cheeseCake",
+                                                                 Products::Donut_CheesecakeBars, kCheesecakeLevels);
     stations::HandSpecialTray(out_, tray, &DonutStreet::cheesecakePieces, &DonutStreet::refillSpecialItem,
                               &DonutStreet::cheesecakeBarsTray);
   }

@@ -408,9 +408,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
 
   void CherryTart() {
     // The tray takes the touch itself and shows the tart as it is served.
-    const stations::SpecialTray tart = stations::SpecialItemTray(
-        root_->transform(), L_, {"CherryTart", "cherryTart", "CherryTart_", Products::CherryTrat, kTartLevels}, nullptr,
-        "SpecialItem Parent", "CherryTartRefillButton");
+    const stations::SpecialTray tart =
+        stations::SpecialItemTray(root_->transform(), L_, "cherryTart", Products::CherryTrat, kTartLevels);
     stations::HandSpecialTray(out_, tart, &FishAndChipsStreet::cherryTartPieces, &FishAndChipsStreet::refillSpecialItem,
                               &FishAndChipsStreet::cherryTratTray);
   }

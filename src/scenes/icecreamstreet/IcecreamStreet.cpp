@@ -439,9 +439,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<IcecreamStreet> {
   }
 
   void CakePops() {
-    const stations::SpecialTray pops =
-        stations::SpecialItemTray(root_->transform(), L_, {"CakePop", "cakePop", "FantasyCakePops_", Products::Cakepop},
-                                  nullptr, "CakePop Parent", "RefillCakePopButton");
+    const stations::SpecialTray pops = stations::SpecialItemTray(root_->transform(), L_, "cakePop", Products::Cakepop);
     out_.specialItem2 = pops.tray;
     out_.cakePops = pops.pieces;
     out_.refillSpecialItem = pops.refill;

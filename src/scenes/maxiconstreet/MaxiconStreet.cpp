@@ -245,8 +245,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   }
 
   void Churros() {
-    const street::stations::SpecialTray churros = street::stations::SpecialItemTray(
-        root_->transform(), L_, {"Churros", "churros", "Churros_", Products::churros}, nullptr, "SpecialItem Parent");
+    const street::stations::SpecialTray churros =
+        stations::SpecialItemTray(root_->transform(), L_, "churros", Products::churros);
     street::stations::HandSpecialTray(out_, churros, &MaxiconStreet::churrosPieces, &MaxiconStreet::refillSpecialItem,
                                       &MaxiconStreet::churrosTray);
   }

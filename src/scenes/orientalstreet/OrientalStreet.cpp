@@ -222,8 +222,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
 
   void Pudding() {
     const street::stations::SpecialTray pudding =
-        street::stations::SpecialItemTray(root_->transform(), L_, {"Pudding", "pudding", "Pudding_", Products::Pudding},
-                                          nullptr, "SpecialItem Parent", "RefillPuddingButton");
+        stations::SpecialItemTray(root_->transform(), L_, "pudding", Products::Pudding);
     street::stations::HandSpecialTray(out_, pudding, &OrientalStreet::puddingPieces, &OrientalStreet::refillSpecialItem,
                                       &OrientalStreet::puddingTray);
   }

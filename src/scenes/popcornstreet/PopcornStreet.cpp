@@ -412,10 +412,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<PopcornStreet> {
   void Brownies() {
     // The tray takes the touch itself and shows the pieces left as its last
     // children.
-    const stations::SpecialTray tray = stations::SpecialItemTray(
-        root_->transform(), L_,
-        {"CaramelPopcornBrownie", "brownie", "CaramelPopcornBrownie_Piece_", Products::Popcorn_CPB, kBrownieLooks},
-        nullptr, "SpecialItemParent", "CupCakeRefillButton");
+    const stations::SpecialTray tray =
+        stations::SpecialItemTray(root_->transform(), L_, "brownie", Products::Popcorn_CPB, kBrownieLooks);
     out_.specialItem2 = tray.tray;
     out_.browniePieces = tray.pieces;
     out_.refillSpecialItem = tray.refill;

@@ -407,9 +407,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
   void Mochi() {
     // The tray takes the touch itself and shows the mochi left as its last
     // children.
-    const stations::SpecialTray mochi = stations::SpecialItemTray(
-        root_->transform(), L_, {"Mochi", "mochi", "Mochi_Delivery_", Products::Ramen_Mochi, kMochiLevels}, nullptr,
-        "SpecialItem Parent", "RefillMochiButton");
+    const stations::SpecialTray mochi =
+        stations::SpecialItemTray(root_->transform(), L_, "mochi", Products::Ramen_Mochi, kMochiLevels);
     stations::HandSpecialTray(out_, mochi, &RamenStreet::mochiPieces, &RamenStreet::refillSpecialItem,
                               &RamenStreet::mochiTray);
   }

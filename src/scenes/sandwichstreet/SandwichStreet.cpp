@@ -286,8 +286,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
 
   void Cookies() {
     const street::stations::SpecialTray cookies =
-        street::stations::SpecialItemTray(root_->transform(), L_, {"Cookies", "cookies", "Cookie_", Products::Cookies},
-                                          nullptr, "SpecialItem Parent", "RefillCookiesButton");
+        stations::SpecialItemTray(root_->transform(), L_, "cookies", Products::Cookies);
     street::stations::HandSpecialTray(out_, cookies, &SandwichStreet::cookiePieces, &SandwichStreet::refillSpecialItem,
                                       &SandwichStreet::cookiesTray);
   }

@@ -105,6 +105,13 @@ MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, co
   return out;
 }
 
+SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const std::string& at, int product,
+                            int levels) {
+  const std::string tray = at + "Tray";
+  return SpecialItemTray(parent, L, {L.Name(tray, "word"), at, L.Name(tray, "piecePrefix"), product, levels}, nullptr,
+                         L.Name(tray, "tray"), L.Name(tray, "refill"));
+}
+
 MainDrinks Drinks(engine::Transform* root, const StreetLayout& L, int street, const std::string& cups) {
   const auto name = [&](std::string_view key) { return L.Name(cups, key); };
   return Drinks(root, L, street, name("picture"),

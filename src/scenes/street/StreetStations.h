@@ -103,6 +103,12 @@ struct SpecialTray {
 SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const SpecialTrayNames& names,
                             engine::Behaviour* kitchen, const std::string& trayName = {},
                             const std::string& refillName = {});
+// The same described by the layout, its tray taking the touches itself: the
+// tray's station "<at>Tray" names the item's "word", its pieces' pictures
+// "piecePrefix", the tray "tray" and the refill button "refill"; the pieces
+// carry `product`, and the item has `levels` upgrade levels.
+SpecialTray SpecialItemTray(engine::Transform* parent, const StreetLayout& L, const std::string& at, int product,
+                            int levels = parts::kLevels);
 // A special tray handed to the street's record: the tray (specialItem2), its
 // pieces, its refill button and the tray's touch area, which stays off until
 // the kitchen has unlocked and stocked the item.

@@ -489,9 +489,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<WaffleStreet> {
   }
 
   void Cupcakes() {
-    const stations::SpecialTray tray =
-        stations::SpecialItemTray(root_->transform(), L_, {"Cupcake", "cupcake", "Cupcake_", Products::CupCake},
-                                  nullptr, "SpecialItem Parent", "CupCakeRefillButton");
+    const stations::SpecialTray tray = stations::SpecialItemTray(root_->transform(), L_, "cupcake", Products::CupCake);
     out_.specialItem2 = tray.tray;
     out_.cupcakePieces = tray.pieces;
     out_.refillSpecialItem = tray.refill;
