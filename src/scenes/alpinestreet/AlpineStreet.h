@@ -116,15 +116,14 @@ struct AlpineStreet : street::KitchenRecord<AlpineStreetLayout>, street::PlatePl
   std::vector<FryingPanIngredientsCombinations> fryingPanSausageCombination, fryingPanRostiCombination;
 };
 
-AlpineStreet BuildAlpineStreet(const Options& options = {});
-
-// Puts the alpine kitchen on `street.kitchenObject` and hands it the built
+// BuildAlpineStreet builds the street's scene with `options`.
+//
+// AttachAlpineKitchen puts the alpine kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildAlpineStreet,
 // when every object exists.
-void AttachAlpineKitchen(AlpineStreet& street);
-
-// Registers "City13" with the scene manager (building it with the default
+//
+// RegisterAlpineStreetScene registers "City13" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterAlpineStreetScene();
+TARVELLO_STREET_DECLARATIONS(AlpineStreet, BuildAlpineStreet, AttachAlpineKitchen, RegisterAlpineStreetScene);
 
 }  // namespace alpinestreet

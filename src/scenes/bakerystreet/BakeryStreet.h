@@ -101,15 +101,14 @@ struct BakeryStreet : street::KitchenRecord<BakeryStreetLayout>, street::PlatePl
   float platesOrignalScale = 1.0f;
 };
 
-BakeryStreet BuildBakeryStreet(const Options& options = {});
-
-// Puts the bakery kitchen on `street.kitchenObject` and hands it the built
+// BuildBakeryStreet builds the street's scene with `options`.
+//
+// AttachBakeryKitchen puts the bakery kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildBakeryStreet,
 // when every object exists.
-void AttachBakeryKitchen(BakeryStreet& street);
-
-// Registers "City4" with the scene manager (building it with the default
+//
+// RegisterBakeryStreetScene registers "City4" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterBakeryStreetScene();
+TARVELLO_STREET_DECLARATIONS(BakeryStreet, BuildBakeryStreet, AttachBakeryKitchen, RegisterBakeryStreetScene);
 
 }  // namespace bakerystreet

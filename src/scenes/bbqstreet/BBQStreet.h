@@ -122,15 +122,14 @@ struct BBQStreet : street::KitchenRecord<BBQStreetLayout>, street::PlatePlaces {
       mugDeliverySprite, capDeliverySprite;
 };
 
-BBQStreet BuildBBQStreet(const Options& options = {});
-
-// Puts the barbecue kitchen on `street.kitchenObject` and hands it the built
+// BuildBBQStreet builds the street's scene with `options`.
+//
+// AttachBBQKitchen puts the barbecue kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildBBQStreet,
 // when every object exists.
-void AttachBBQKitchen(BBQStreet& street);
-
-// Registers "City7" with the scene manager (building it with the default
+//
+// RegisterBBQStreetScene registers "City7" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterBBQStreetScene();
+TARVELLO_STREET_DECLARATIONS(BBQStreet, BuildBBQStreet, AttachBBQKitchen, RegisterBBQStreetScene);
 
 }  // namespace bbqstreet

@@ -115,15 +115,14 @@ struct BrazilStreet : street::KitchenRecord<BrazilStreetLayout>, street::PlatePl
   // 1 lemonade, 2 shrimp bowl, 3 papaya cream.
 };
 
-BrazilStreet BuildBrazilStreet(const Options& options = {});
-
-// Puts the Brazil kitchen on `street.kitchenObject` and hands it the built
+// BuildBrazilStreet builds the street's scene with `options`.
+//
+// AttachBrazilKitchen puts the Brazil kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildBrazilStreet,
 // when every object exists.
-void AttachBrazilKitchen(BrazilStreet& street);
-
-// Registers "City19" with the scene manager (building it with the default
+//
+// RegisterBrazilStreetScene registers "City19" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterBrazilStreetScene();
+TARVELLO_STREET_DECLARATIONS(BrazilStreet, BuildBrazilStreet, AttachBrazilKitchen, RegisterBrazilStreetScene);
 
 }  // namespace brazilstreet

@@ -107,15 +107,15 @@ struct BreakfastStreet : street::KitchenRecord<BreakfastStreetLayout>, street::P
       fryingPanSausageCombination;
 };
 
-BreakfastStreet BuildBreakfastStreet(const Options& options = {});
-
-// Puts the breakfast kitchen on `street.kitchenObject` and hands it the built
+// BuildBreakfastStreet builds the street's scene with `options`.
+//
+// AttachBreakfastKitchen puts the breakfast kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by
 // BuildBreakfastStreet, when every object exists.
-void AttachBreakfastKitchen(BreakfastStreet& street);
-
-// Registers "City8" with the scene manager (building it with the default
+//
+// RegisterBreakfastStreetScene registers "City8" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterBreakfastStreetScene();
+TARVELLO_STREET_DECLARATIONS(BreakfastStreet, BuildBreakfastStreet, AttachBreakfastKitchen,
+                             RegisterBreakfastStreetScene);
 
 }  // namespace breakfaststreet

@@ -136,19 +136,19 @@ struct BubbleTeaStreet : street::KitchenRecord<BubbleTeaStreetLayout> {
   KitchenArt art;
 };
 
-BubbleTeaStreet BuildBubbleTeaStreet(const Options& options = {});
-
-// Puts the bubble-tea kitchen on `street.kitchenObject` and hands it the built
+// BuildBubbleTeaStreet builds the street's scene with `options`.
+//
+// AttachBubbleTeaKitchen puts the bubble-tea kitchen on `street.kitchenObject` and hands it the built
 // stations, its sprite tables with their names, the customers and the
 // screens. Called last by BuildBubbleTeaStreet, when every object exists.
-void AttachBubbleTeaKitchen(BubbleTeaStreet& street);
+//
+// RegisterBubbleTeaStreetScene registers "City11" with the scene manager (building it with the default
+// options) and the customer prefabs it places.
+TARVELLO_STREET_DECLARATIONS(BubbleTeaStreet, BuildBubbleTeaStreet, AttachBubbleTeaKitchen,
+                             RegisterBubbleTeaStreetScene);
 
 // The name table the kitchen binds a sprite table by: the street's art
 // table's names for `field`, else `prefix` followed by the level.
 std::vector<std::string> ArtNames(const char* field, const char* prefix);
-
-// Registers "City11" with the scene manager (building it with the default
-// options) and the customer prefabs it places.
-void RegisterBubbleTeaStreetScene();
 
 }  // namespace bubbleteastreet

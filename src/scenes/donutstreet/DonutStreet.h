@@ -143,15 +143,14 @@ struct DonutStreet : street::KitchenRecord<DonutStreetLayout>, street::PlatePlac
   // smoothie, 2 donut holes, 3 cheesecake bars.
 };
 
-DonutStreet BuildDonutStreet(const Options& options = {});
-
-// Puts the donut kitchen on `street.kitchenObject` and hands it the built
+// BuildDonutStreet builds the street's scene with `options`.
+//
+// AttachDonutKitchen puts the donut kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildDonutStreet,
 // when every object exists.
-void AttachDonutKitchen(DonutStreet& street);
-
-// Registers "City21" with the scene manager (building it with the default
+//
+// RegisterDonutStreetScene registers "City21" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterDonutStreetScene();
+TARVELLO_STREET_DECLARATIONS(DonutStreet, BuildDonutStreet, AttachDonutKitchen, RegisterDonutStreetScene);
 
 }  // namespace donutstreet

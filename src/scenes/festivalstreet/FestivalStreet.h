@@ -68,18 +68,17 @@ struct FestivalStreet : street::KitchenRecord<FestivalStreetLayout>, street::Pla
   engine::GameObject* refillSpecialItem = nullptr;
 };
 
-FestivalStreet BuildFestivalStreet(const Options& options = {});
-
-// Puts the truck's kitchen on `street.kitchenObject`, draws its picture
+// BuildFestivalStreet builds the street's scene with `options`.
+//
+// AttachFestivalKitchen puts the truck's kitchen on `street.kitchenObject`, draws its picture
 // tables and hands it the built stations, the customers and the screens.
 // Called last by BuildFestivalStreet, when every object exists.
-void AttachFestivalKitchen(FestivalStreet& street);
+//
+// RegisterFestivalStreetScene registers "RVF1" with the scene manager (building it with the default
+// options) and the customer prefabs it places.
+TARVELLO_STREET_DECLARATIONS(FestivalStreet, BuildFestivalStreet, AttachFestivalKitchen, RegisterFestivalStreetScene);
 
 // Puts the jukebox button on the level's HUD. Called by BuildFestivalStreet.
 void AddJukeBoxButton(FestivalStreet& street);
-
-// Registers "RVF1" with the scene manager (building it with the default
-// options) and the customer prefabs it places.
-void RegisterFestivalStreetScene();
 
 }  // namespace festivalstreet

@@ -116,15 +116,15 @@ struct FishAndChipsStreet : street::KitchenRecord<FishAndChipsStreetLayout>, str
   std::vector<FryingPanIngredientsCombinations> fryingPanCodCombination;
 };
 
-FishAndChipsStreet BuildFishAndChipsStreet(const Options& options = {});
-
-// Puts the fish-and-chips kitchen on `street.kitchenObject` and hands it the
+// BuildFishAndChipsStreet builds the street's scene with `options`.
+//
+// AttachFishAndChipsKitchen puts the fish-and-chips kitchen on `street.kitchenObject` and hands it the
 // built stations, the customers and the screens. Called last by
 // BuildFishAndChipsStreet, when every object exists.
-void AttachFishAndChipsKitchen(FishAndChipsStreet& street);
-
-// Registers "City12" with the scene manager (building it with the default
+//
+// RegisterFishAndChipsStreetScene registers "City12" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterFishAndChipsStreetScene();
+TARVELLO_STREET_DECLARATIONS(FishAndChipsStreet, BuildFishAndChipsStreet, AttachFishAndChipsKitchen,
+                             RegisterFishAndChipsStreetScene);
 
 }  // namespace fishandchipsstreet

@@ -137,15 +137,14 @@ struct IcecreamStreet : street::KitchenRecord<IcecreamStreetLayout> {
   std::vector<engine::SpritePtr> smoothiDispneser;
 };
 
-IcecreamStreet BuildIcecreamStreet(const Options& options = {});
-
-// Puts the ice-cream kitchen on `street.kitchenObject` and hands it and the
+// BuildIcecreamStreet builds the street's scene with `options`.
+//
+// AttachIcecreamKitchen puts the ice-cream kitchen on `street.kitchenObject` and hands it and the
 // ice-cream maker the built stations, the customers and the screens. Called
 // last by BuildIcecreamStreet, when every object exists.
-void AttachIcecreamKitchen(IcecreamStreet& street);
-
-// Registers "City10" with the scene manager (building it with the default
+//
+// RegisterIcecreamStreetScene registers "City10" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterIcecreamStreetScene();
+TARVELLO_STREET_DECLARATIONS(IcecreamStreet, BuildIcecreamStreet, AttachIcecreamKitchen, RegisterIcecreamStreetScene);
 
 }  // namespace icecreamstreet

@@ -106,15 +106,14 @@ struct MaxiconStreet : street::KitchenRecord<MaxiconStreetLayout>, street::Plate
       fryingPanChickenChimichangaCombination;
 };
 
-MaxiconStreet BuildMaxiconStreet(const Options& options = {});
-
-// Puts the tex-mex kitchen on `street.kitchenObject` and hands it the built
+// BuildMaxiconStreet builds the street's scene with `options`.
+//
+// AttachMaxiconKitchen puts the tex-mex kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildMaxiconStreet,
 // when every object exists.
-void AttachMaxiconKitchen(MaxiconStreet& street);
-
-// Registers "City3" with the scene manager (building it with the default
+//
+// RegisterMaxiconStreetScene registers "City3" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterMaxiconStreetScene();
+TARVELLO_STREET_DECLARATIONS(MaxiconStreet, BuildMaxiconStreet, AttachMaxiconKitchen, RegisterMaxiconStreetScene);
 
 }  // namespace maxiconstreet

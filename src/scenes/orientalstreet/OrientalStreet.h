@@ -97,15 +97,14 @@ struct OrientalStreet : street::KitchenRecord<OrientalStreetLayout>, street::Pla
       fryingPanSteakCombination;
 };
 
-OrientalStreet BuildOrientalStreet(const Options& options = {});
-
-// Puts the oriental kitchen on `street.kitchenObject` and hands it the built
+// BuildOrientalStreet builds the street's scene with `options`.
+//
+// AttachAsianKitchen puts the oriental kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by
 // BuildOrientalStreet, when every object exists.
-void AttachAsianKitchen(OrientalStreet& street);
-
-// Registers "City6" with the scene manager (building it with the default
+//
+// RegisterOrientalStreetScene registers "City6" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterOrientalStreetScene();
+TARVELLO_STREET_DECLARATIONS(OrientalStreet, BuildOrientalStreet, AttachAsianKitchen, RegisterOrientalStreetScene);
 
 }  // namespace orientalstreet

@@ -103,15 +103,14 @@ struct PizzaStreet : street::KitchenRecord<PizzaStreetLayout>, street::PlatePlac
   engine::SpritePtr redlightSprite, greenlightSprite;       // the oven lights
 };
 
-PizzaStreet BuildPizzaStreet(const Options& options = {});
-
-// Puts the pizza kitchen on `street.kitchenObject` and hands it the built
+// BuildPizzaStreet builds the street's scene with `options`.
+//
+// AttachPizzaKitchen puts the pizza kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildPizzaStreet,
 // when every object exists.
-void AttachPizzaKitchen(PizzaStreet& street);
-
-// Registers "City2" with the scene manager (building it with the default
+//
+// RegisterPizzaStreetScene registers "City2" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterPizzaStreetScene();
+TARVELLO_STREET_DECLARATIONS(PizzaStreet, BuildPizzaStreet, AttachPizzaKitchen, RegisterPizzaStreetScene);
 
 }  // namespace pizzastreet

@@ -122,15 +122,14 @@ struct PopcornStreet : street::KitchenRecord<PopcornStreetLayout>, street::Plate
   // cola, 2 menthe ice cream, 3 cassis ice cream.
 };
 
-PopcornStreet BuildPopcornStreet(const Options& options = {});
-
-// Puts the popcorn kitchen on `street.kitchenObject` and hands it the built
+// BuildPopcornStreet builds the street's scene with `options`.
+//
+// AttachPopcornKitchen puts the popcorn kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by
 // BuildPopcornStreet, when every object exists.
-void AttachPopcornKitchen(PopcornStreet& street);
-
-// Registers "City20" with the scene manager (building it with the default
+//
+// RegisterPopcornStreetScene registers "City20" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterPopcornStreetScene();
+TARVELLO_STREET_DECLARATIONS(PopcornStreet, BuildPopcornStreet, AttachPopcornKitchen, RegisterPopcornStreetScene);
 
 }  // namespace popcornstreet

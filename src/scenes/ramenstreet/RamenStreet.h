@@ -126,15 +126,14 @@ struct RamenStreet : street::KitchenRecord<RamenStreetLayout> {
   // chocolate sticks, 7 kitsune mask, 8 kawaii plushies, 9 japanese fan.
 };
 
-RamenStreet BuildRamenStreet(const Options& options = {});
-
-// Puts the ramen kitchen on `street.kitchenObject` and hands it the built
+// BuildRamenStreet builds the street's scene with `options`.
+//
+// AttachRamenKitchen puts the ramen kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildRamenStreet,
 // when every object exists.
-void AttachRamenKitchen(RamenStreet& street);
-
-// Registers "City16" with the scene manager (building it with the default
+//
+// RegisterRamenStreetScene registers "City16" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterRamenStreetScene();
+TARVELLO_STREET_DECLARATIONS(RamenStreet, BuildRamenStreet, AttachRamenKitchen, RegisterRamenStreetScene);
 
 }  // namespace ramenstreet

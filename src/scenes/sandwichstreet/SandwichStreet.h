@@ -105,15 +105,14 @@ struct SandwichStreet : street::KitchenRecord<SandwichStreetLayout>, street::Pla
   engine::SpritePtr basePlateSprite, colaCupShadow;
 };
 
-SandwichStreet BuildSandwichStreet(const Options& options = {});
-
-// Puts the sandwich kitchen on `street.kitchenObject` and hands it the built
+// BuildSandwichStreet builds the street's scene with `options`.
+//
+// AttachSandwichKitchen puts the sandwich kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by
 // BuildSandwichStreet, when every object exists.
-void AttachSandwichKitchen(SandwichStreet& street);
-
-// Registers "City5" with the scene manager (building it with the default
+//
+// RegisterSandwichStreetScene registers "City5" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterSandwichStreetScene();
+TARVELLO_STREET_DECLARATIONS(SandwichStreet, BuildSandwichStreet, AttachSandwichKitchen, RegisterSandwichStreetScene);
 
 }  // namespace sandwichstreet

@@ -112,15 +112,14 @@ struct SpaceStreet : street::KitchenRecord<SpaceStreetLayout>, street::PlatePlac
       fryingPanAstroBurritoCombination;
 };
 
-SpaceStreet BuildSpaceStreet(const Options& options = {});
-
-// Puts the space-street kitchen on `street.kitchenObject` and hands it the
+// BuildSpaceStreet builds the street's scene with `options`.
+//
+// AttachSpaceStreetKitchen puts the space-street kitchen on `street.kitchenObject` and hands it the
 // built stations, the customers and the screens. Called last by
 // BuildSpaceStreet, when every object exists.
-void AttachSpaceStreetKitchen(SpaceStreet& street);
-
-// Registers "City15" with the scene manager (building it with the default
+//
+// RegisterSpaceStreetScene registers "City15" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterSpaceStreetScene();
+TARVELLO_STREET_DECLARATIONS(SpaceStreet, BuildSpaceStreet, AttachSpaceStreetKitchen, RegisterSpaceStreetScene);
 
 }  // namespace spacestreet

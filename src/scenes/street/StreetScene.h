@@ -335,6 +335,18 @@ void Hand(std::vector<Chunk>& to, const std::vector<std::vector<engine::GameObje
   static_assert(kStreet >= 0, "the street list has no row for the folder " #folder); \
   inline constexpr const char* kSceneName = ::contracts::SceneOfStreet(kStreet)
 
+// A street scene library's three entry points, declared in its header below
+// its record and Options, as
+//   TARVELLO_STREET_DECLARATIONS(BrazilStreet, BuildBrazilStreet, AttachBrazilKitchen, RegisterBrazilStreetScene);
+// `build` builds the scene (default options: the whole street with its
+// screen host), `attach` puts the street's kitchen on the built scene and
+// hands it the record's lists (called last by `build`), `registerScene`
+// registers the scene with the scene manager.
+#define TARVELLO_STREET_DECLARATIONS(Record, build, attach, registerScene) \
+  Record build(const Options& options = {});                               \
+  void attach(Record& street);                                             \
+  void registerScene()
+
 // A street's two entry points over its SceneDefinition `scene` and the
 // KitchenBuilder of its builder file, as
 //   TARVELLO_STREET_ENTRY_POINTS(BrazilStreet, BuildBrazilStreet, RegisterBrazilStreetScene, kScene)

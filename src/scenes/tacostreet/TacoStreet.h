@@ -133,15 +133,14 @@ struct TacoStreet : street::KitchenRecord<TacoStreetLayout>, street::PlatePlaces
   // 1 an empanada, 2 chips, 3 flan, 4 any other product.
 };
 
-TacoStreet BuildTacoStreet(const Options& options = {});
-
-// Puts the taco kitchen on `street.kitchenObject` and hands it the built
+// BuildTacoStreet builds the street's scene with `options`.
+//
+// AttachTacoKitchen puts the taco kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildTacoStreet,
 // when every object exists.
-void AttachTacoKitchen(TacoStreet& street);
-
-// Registers "City17" with the scene manager (building it with the default
+//
+// RegisterTacoStreetScene registers "City17" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterTacoStreetScene();
+TARVELLO_STREET_DECLARATIONS(TacoStreet, BuildTacoStreet, AttachTacoKitchen, RegisterTacoStreetScene);
 
 }  // namespace tacostreet

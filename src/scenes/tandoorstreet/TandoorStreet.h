@@ -103,15 +103,14 @@ struct TandoorStreet : street::KitchenRecord<TandoorStreetLayout>, street::Plate
   // halwa.
 };
 
-TandoorStreet BuildTandoorStreet(const Options& options = {});
-
-// Puts the tandoor kitchen on `street.kitchenObject` and hands it the built
+// BuildTandoorStreet builds the street's scene with `options`.
+//
+// AttachTandoorKitchen puts the tandoor kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by
 // BuildTandoorStreet, when every object exists.
-void AttachTandoorKitchen(TandoorStreet& street);
-
-// Registers "City18" with the scene manager (building it with the default
+//
+// RegisterTandoorStreetScene registers "City18" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterTandoorStreetScene();
+TARVELLO_STREET_DECLARATIONS(TandoorStreet, BuildTandoorStreet, AttachTandoorKitchen, RegisterTandoorStreetScene);
 
 }  // namespace tandoorstreet

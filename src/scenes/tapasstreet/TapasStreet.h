@@ -115,15 +115,14 @@ struct TapasStreet : street::KitchenRecord<TapasStreetLayout>, street::PlatePlac
       fryingPanChickenChorizoCombination, fryingPanPadronPepperCombination;
 };
 
-TapasStreet BuildTapasStreet(const Options& options = {});
-
-// Puts the tapas kitchen on `street.kitchenObject` and hands it the built
+// BuildTapasStreet builds the street's scene with `options`.
+//
+// AttachTapasKitchen puts the tapas kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildTapasStreet,
 // when every object exists.
-void AttachTapasKitchen(TapasStreet& street);
-
-// Registers "City14" with the scene manager (building it with the default
+//
+// RegisterTapasStreetScene registers "City14" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterTapasStreetScene();
+TARVELLO_STREET_DECLARATIONS(TapasStreet, BuildTapasStreet, AttachTapasKitchen, RegisterTapasStreetScene);
 
 }  // namespace tapasstreet

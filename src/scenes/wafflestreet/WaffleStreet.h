@@ -133,15 +133,14 @@ struct WaffleStreet : street::KitchenRecord<WaffleStreetLayout>, street::PlatePl
   Sprites waffleOpenSprite, waffleCloseSprite, waffleBaseSprite, wafflesOverSlabSprite, wafflesOverM_PlateSprite;
 };
 
-WaffleStreet BuildWaffleStreet(const Options& options = {});
-
-// Puts the waffle kitchen on `street.kitchenObject` and hands it the built
+// BuildWaffleStreet builds the street's scene with `options`.
+//
+// AttachWaffleKitchen puts the waffle kitchen on `street.kitchenObject` and hands it the built
 // stations, the customers and the screens. Called last by BuildWaffleStreet,
 // when every object exists.
-void AttachWaffleKitchen(WaffleStreet& street);
-
-// Registers "City9" with the scene manager (building it with the default
+//
+// RegisterWaffleStreetScene registers "City9" with the scene manager (building it with the default
 // options) and the customer prefabs it places.
-void RegisterWaffleStreetScene();
+TARVELLO_STREET_DECLARATIONS(WaffleStreet, BuildWaffleStreet, AttachWaffleKitchen, RegisterWaffleStreetScene);
 
 }  // namespace wafflestreet
