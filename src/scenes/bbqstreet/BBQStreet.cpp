@@ -389,10 +389,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BBQStreet> {
   }
 
   void KeyLimePie() {
-    const stations::SpecialTray pie =
-        stations::SpecialItemTray(root_->transform(), L_, "keyLimePie", Products::MiniKeyLimePie);
-    stations::HandSpecialTray(out_, pie, &BBQStreet::keyLimePiePieces, &BBQStreet::refillSpecialItem,
-                              &BBQStreet::KeyLimePieTray);
+    PlaceSpecialTray("keyLimePie", Products::MiniKeyLimePie, kLevels, &BBQStreet::keyLimePiePieces,
+                     &BBQStreet::refillSpecialItem, &BBQStreet::KeyLimePieTray);
   }
 };
 

@@ -397,10 +397,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BrazilStreet> {
   void PapayaCream() {
     // The tray takes the touch itself and shows the pieces left as its last
     // children.
-    const stations::SpecialTray tray =
-        stations::SpecialItemTray(root_->transform(), L_, "papaya", Products::Brazil_PCr, kPapayaLevels);
-    stations::HandSpecialTray(out_, tray, &BrazilStreet::papayaPieces, &BrazilStreet::refillSpecialItem,
-                              &BrazilStreet::papyaCreamTray);
+    PlaceSpecialTray("papaya", Products::Brazil_PCr, kPapayaLevels, &BrazilStreet::papayaPieces,
+                     &BrazilStreet::refillSpecialItem, &BrazilStreet::papyaCreamTray);
   }
 
   engine::SpritePtr plate_;

@@ -217,10 +217,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<BreakfastStreet> {
 
   void DanishPastry() {
     // The tray takes the touch itself and shows the pastry as it is served.
-    const stations::SpecialTray pastry =
-        stations::SpecialItemTray(root_->transform(), L_, "danishPastry", Products::DanishPastry);
-    stations::HandSpecialTray(out_, pastry, &BreakfastStreet::danishPastryPieces, &BreakfastStreet::refillSpecialItem,
-                              &BreakfastStreet::danishPastryTray);
+    PlaceSpecialTray("danishPastry", Products::DanishPastry, kLevels, &BreakfastStreet::danishPastryPieces,
+                     &BreakfastStreet::refillSpecialItem, &BreakfastStreet::danishPastryTray);
   }
 
   // The plates' layers with their pictures of level 0.

@@ -408,10 +408,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<FishAndChipsStreet> {
 
   void CherryTart() {
     // The tray takes the touch itself and shows the tart as it is served.
-    const stations::SpecialTray tart =
-        stations::SpecialItemTray(root_->transform(), L_, "cherryTart", Products::CherryTrat, kTartLevels);
-    stations::HandSpecialTray(out_, tart, &FishAndChipsStreet::cherryTartPieces, &FishAndChipsStreet::refillSpecialItem,
-                              &FishAndChipsStreet::cherryTratTray);
+    PlaceSpecialTray("cherryTart", Products::CherryTrat, kTartLevels, &FishAndChipsStreet::cherryTartPieces,
+                     &FishAndChipsStreet::refillSpecialItem, &FishAndChipsStreet::cherryTratTray);
   }
 };
 

@@ -245,10 +245,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<MaxiconStreet> {
   }
 
   void Churros() {
-    const street::stations::SpecialTray churros =
-        stations::SpecialItemTray(root_->transform(), L_, "churros", Products::churros);
-    street::stations::HandSpecialTray(out_, churros, &MaxiconStreet::churrosPieces, &MaxiconStreet::refillSpecialItem,
-                                      &MaxiconStreet::churrosTray);
+    PlaceSpecialTray("churros", Products::churros, kLevels, &MaxiconStreet::churrosPieces,
+                     &MaxiconStreet::refillSpecialItem, &MaxiconStreet::churrosTray);
   }
 };
 

@@ -221,10 +221,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<OrientalStreet> {
   }
 
   void Pudding() {
-    const street::stations::SpecialTray pudding =
-        stations::SpecialItemTray(root_->transform(), L_, "pudding", Products::Pudding);
-    street::stations::HandSpecialTray(out_, pudding, &OrientalStreet::puddingPieces, &OrientalStreet::refillSpecialItem,
-                                      &OrientalStreet::puddingTray);
+    PlaceSpecialTray("pudding", Products::Pudding, kLevels, &OrientalStreet::puddingPieces,
+                     &OrientalStreet::refillSpecialItem, &OrientalStreet::puddingTray);
   }
 
   void DustBin() {

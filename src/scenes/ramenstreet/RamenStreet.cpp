@@ -407,10 +407,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<RamenStreet> {
   void Mochi() {
     // The tray takes the touch itself and shows the mochi left as its last
     // children.
-    const stations::SpecialTray mochi =
-        stations::SpecialItemTray(root_->transform(), L_, "mochi", Products::Ramen_Mochi, kMochiLevels);
-    stations::HandSpecialTray(out_, mochi, &RamenStreet::mochiPieces, &RamenStreet::refillSpecialItem,
-                              &RamenStreet::mochiTray);
+    PlaceSpecialTray("mochi", Products::Ramen_Mochi, kMochiLevels, &RamenStreet::mochiPieces,
+                     &RamenStreet::refillSpecialItem, &RamenStreet::mochiTray);
   }
 
   engine::SpritePtr bowl_;

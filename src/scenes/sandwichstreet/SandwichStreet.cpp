@@ -285,10 +285,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<SandwichStreet> {
   }
 
   void Cookies() {
-    const street::stations::SpecialTray cookies =
-        stations::SpecialItemTray(root_->transform(), L_, "cookies", Products::Cookies);
-    street::stations::HandSpecialTray(out_, cookies, &SandwichStreet::cookiePieces, &SandwichStreet::refillSpecialItem,
-                                      &SandwichStreet::cookiesTray);
+    PlaceSpecialTray("cookies", Products::Cookies, kLevels, &SandwichStreet::cookiePieces,
+                     &SandwichStreet::refillSpecialItem, &SandwichStreet::cookiesTray);
   }
 };
 

@@ -263,10 +263,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<SpaceStreet> {
   void Churros() {
     // The tray takes the touch itself; its collider is the kitchen's to
     // switch on once the churros are unlocked and stocked.
-    const stations::SpecialTray churros =
-        stations::SpecialItemTray(root_->transform(), L_, "churros", Products::Space_tessaractChurros, kChurrosLevels);
-    stations::HandSpecialTray(out_, churros, &SpaceStreet::churrosPieces, &SpaceStreet::refillSpecialItem,
-                              &SpaceStreet::tessaractChurrosTray);
+    PlaceSpecialTray("churros", Products::Space_tessaractChurros, kChurrosLevels, &SpaceStreet::churrosPieces,
+                     &SpaceStreet::refillSpecialItem, &SpaceStreet::tessaractChurrosTray);
   }
 };
 

@@ -424,6 +424,17 @@ class KitchenBuilderBase {
     return built.station;
   }
 
+  // The special item's tray as the layout's "<at>Tray" station names it
+  // (stations::SpecialItemTray: pieces carrying `product`, `levels` upgrade
+  // levels), handed to the record's `pieces`, `refill` and tray `area`
+  // (stations::HandSpecialTray).
+  void PlaceSpecialTray(const std::string& at, int product, int levels,
+                        std::vector<engine::GameObject*> Record::*pieces, engine::GameObject* Record::*refill,
+                        engine::BoxCollider* Record::*area) {
+    stations::HandSpecialTray(out_, stations::SpecialItemTray(root_->transform(), L_, at, product, levels), pieces,
+                              refill, area);
+  }
+
   const decltype(Record::layout)& L_;
   Record& out_;
   engine::GameObject* root_ = nullptr;

@@ -536,10 +536,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<TacoStreet> {
 
   void Flan() {
     // The tray takes the touch itself and shows the flan left as its last children.
-    const stations::SpecialTray flan =
-        stations::SpecialItemTray(root_->transform(), L_, "flan", Products::Taco_Flan, kFlanLevels);
-    stations::HandSpecialTray(out_, flan, &TacoStreet::flanPieces, &TacoStreet::refillSpecialItem,
-                              &TacoStreet::flanTray);
+    PlaceSpecialTray("flan", Products::Taco_Flan, kFlanLevels, &TacoStreet::flanPieces, &TacoStreet::refillSpecialItem,
+                     &TacoStreet::flanTray);
   }
 
   engine::SpritePtr plate_;

@@ -366,10 +366,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<TandoorStreet> {
   void Halwa() {
     // The tray takes the touch itself and shows the halwa left as its last
     // children.
-    const stations::SpecialTray halwa =
-        stations::SpecialItemTray(root_->transform(), L_, "halwa", Products::Tandoor_Ch, kHalwaLevels);
-    stations::HandSpecialTray(out_, halwa, &TandoorStreet::halwaPieces, &TandoorStreet::refillSpecialItem2,
-                              &TandoorStreet::halwaTray);
+    PlaceSpecialTray("halwa", Products::Tandoor_Ch, kHalwaLevels, &TandoorStreet::halwaPieces,
+                     &TandoorStreet::refillSpecialItem2, &TandoorStreet::halwaTray);
   }
 
   engine::SpritePtr plate_;

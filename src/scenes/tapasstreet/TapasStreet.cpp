@@ -278,10 +278,8 @@ class KitchenBuilder : public street::KitchenBuilderBase<TapasStreet> {
 
   void Cake() {
     // The tray takes the touch itself and shows the cake as it is served.
-    const stations::SpecialTray cake =
-        stations::SpecialItemTray(root_->transform(), L_, "cake", Products::Tapas_TresLechesCake, kCakeLevels);
-    stations::HandSpecialTray(out_, cake, &TapasStreet::cakePieces, &TapasStreet::refillSpecialItem,
-                              &TapasStreet::tresLechesCakeTray);
+    PlaceSpecialTray("cake", Products::Tapas_TresLechesCake, kCakeLevels, &TapasStreet::cakePieces,
+                     &TapasStreet::refillSpecialItem, &TapasStreet::tresLechesCakeTray);
   }
 
   engine::SpritePtr plate_;
