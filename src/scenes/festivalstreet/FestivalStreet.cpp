@@ -380,9 +380,7 @@ class KitchenBuilder : public street::KitchenBuilderBase<FestivalStreet> {
   }
 
   void Sorrel() {
-    const stations::MainDrinks drinks =
-        stations::Drinks(root_->transform(), L_, kStreet, "Sorrel",
-                         {"Sorrel", "sorrelMachines", "sorrelCups", "sorrelLights", "SorrelSparkle", "Shadow"});
+    const stations::MainDrinks drinks = stations::Drinks(root_->transform(), L_, kStreet, "sorrelCups");
     for (GameObject* cup : drinks.cups) {
       GameObject* machine = cup ? engine::ParentOf(cup) : nullptr;
       out_.juicerTapSpriteRenderer.push_back(machine ? machine->GetComponent<engine::SpriteRenderer>() : nullptr);

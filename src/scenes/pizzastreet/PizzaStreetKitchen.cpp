@@ -394,9 +394,7 @@ void KitchenBuilder::Ovens() {
 
 void KitchenBuilder::IcedTea() {
   // The glass's shadow is "Shadow": the kitchen hides it with the glass.
-  const street::stations::MainDrinks drinks =
-      street::stations::Drinks(root_->transform(), L_, kStreet, "PeachIcedTea",
-                               {"IcedTea", "teaMachines", "teaGlasses", "teaLights", "IcedTeaCold", "Shadow"});
+  const street::stations::MainDrinks drinks = street::stations::Drinks(root_->transform(), L_, kStreet, "teaGlasses");
   out_.beverages = drinks.manager;
   out_.teaGlasses = drinks.cups;
   // Each tea machine carries its dispenser record (numbered as its
