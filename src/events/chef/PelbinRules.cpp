@@ -283,8 +283,14 @@ void PelbinEventService::StartPelbinEvent() {
       screens->StartOnBoarding();
     }
   }
-  if (const std::optional<DateTime> start = SeasonStart())
-    Global::set_PelbinEventRunningVersion(automatingThings.CalculateCurrentVersion(*start, world_.now()));
+  if (const std::optional<DateTime> start = SeasonStart()) {
+    const int v = automatingThings.CalculateCurrentVersion(*start, world_.now());
+    // A new week's run is open: the next week's change ends it in turn (the
+    // flag would otherwise stay from the last end, and the run's likes and
+    // milestones would carry on into every later week).
+    if (v != Global::PelbinEventEndedVersion()) Global::set_PelbinEventEndedForCheck(false);
+    Global::set_PelbinEventRunningVersion(v);
+  }
   StartTimer();
   engine::PlayerPrefs::Save();
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
@@ -446,8 +452,8 @@ void PelbinEventService::CollectMilestone(int k, int gems) {
     reward.trackingValueMetric3 = k;
     reward.trackingValueAttri2 = name;
     contracts::Get<contracts::Rewards>().GiveRewards(reward, false, engine::Vector3{}, true, 1);
-    engine::PlayerPrefs::Save();
   }
+  engine::PlayerPrefs::Save();
   if (PelbinViewsPort* screens = PelbinScreens()) screens->UpdateMilestones(k, gems);
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
   Global::pelbinEvent_Analytics_GemsEarned = gems;
