@@ -6,15 +6,21 @@
 // and the event opens for a player past the unlock level. A fetched file that
 // does not read whole never replaces the copy, and the version held stays.
 // With the event on, the city map's check opens a run on the window's street.
+// The same served record switching the bakery twin on for a season that
+// began 15 days ago opens, at the city map's check, the third week's run on
+// street 3 from the twin's shipped numbers.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
@@ -140,9 +146,12 @@ class ChefServedRecordWiringTest : public programtest::ProgramWithBackendTest {
     const engine::JsonNode* authored = values.Find("TRV_SuperChef");
     ASSERT_NE(authored, nullptr);
     std::string record = authored->text();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("killSwitch":true)", R"("killSwitch":false)"},
-                                   {R"("levelDataVersion":"V_1.0")", R"("levelDataVersion":"V_1.1")"},
-                                   {R"("eventDataVersion":"V_1.0")", R"("eventDataVersion":"V_1.1")"}}) {
+    std::vector<std::pair<std::string, std::string>> edits = {
+        {R"("killSwitch":true)", R"("killSwitch":false)"},
+        {R"("levelDataVersion":"V_1.0")", R"("levelDataVersion":"V_1.1")"},
+        {R"("eventDataVersion":"V_1.0")", R"("eventDataVersion":"V_1.1")"}};
+    edits.insert(edits.end(), moreEdits_.begin(), moreEdits_.end());
+    for (const auto& [from, to] : edits) {
       const size_t at = record.find(from);
       ASSERT_NE(at, std::string::npos) << from << " in " << record;
       record.replace(at, from.size(), to);
@@ -163,6 +172,8 @@ class ChefServedRecordWiringTest : public programtest::ProgramWithBackendTest {
   }
 
   std::string servedEventData_;
+  // Further changes of the published record.
+  std::vector<std::pair<std::string, std::string>> moreEdits_;
 };
 
 std::string AuthoredEventData() {
@@ -268,6 +279,53 @@ TEST_F(ChefWeeklyRunWiringTest, TheCityMapsCheckOpensARunOnTheWindowsStreet) {
   engine::DateTime runEnd;
   ASSERT_TRUE(engine::DateTime::TryParse(*end, runEnd));
   EXPECT_NEAR((runEnd - now).TotalHours(), 48, 0.5) << "a run of two days";
+}
+
+// The bakery twin switched on by the served record for a season that began
+// 15 days ago and runs 100 more.
+class PelbinSeasonWiringTest : public ChefServedRecordWiringTest {
+ protected:
+  PelbinSeasonWiringTest() : ChefServedRecordWiringTest(AuthoredEventData()) {
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    moreEdits_ = {{R"("pelbinEventEnabled":false,"pelbinEventStart":0,"pelbinEventEnd":0)",
+                   R"("pelbinEventEnabled":true,"pelbinEventStart":)" + std::to_string(now - 15 * 24 * 3600 - 3600) +
+                       R"(,"pelbinEventEnd":)" + std::to_string(now + 100 * 24 * 3600)}};
+  }
+};
+
+TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet) {
+  // Level 10 of the first street starred, the event's introduction behind the player.
+  programtest::ReturningPastaPlayer(11, 12, 11);
+  Global::set_PelbinEventBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  ASSERT_TRUE(StepUntil([] { return Global::IsPelbinEventEnabledFromSwrve; }, 3000, 1.0f / 30.0f, true))
+      << "the served record did not switch the bakery event on";
+  EXPECT_TRUE(pelbin.HasMaster());
+  EXPECT_FALSE(pelbin.IsPelbinEventActivatedForplayer() && Global::PelbinEventRunningVersion() != 0)
+      << "no run before the map's check";
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil([] { return Global::PelbinEventRunningVersion() == 3; }, 3000, 1.0f / 30.0f, true))
+      << "the city map's check opened no run (running version " << Global::PelbinEventRunningVersion() << ")";
+  EXPECT_TRUE(pelbin.IsPelbinEventActivatedForplayer());
+  EXPECT_EQ(Global::PelbinEventCityIDFromServer(), 3);
+  EXPECT_EQ(pelbin.iTotalLives(), 3) << "the shipped variant's lives";
+  EXPECT_EQ(pelbin.ticketsCostForPlaying(2), 15);
+  const std::optional<std::string> end = Global::PelbinEventEndDateForUser();
+  ASSERT_TRUE(end && !end->empty());
+  engine::DateTime runEnd;
+  ASSERT_TRUE(engine::DateTime::TryParse(*end, runEnd));
+  EXPECT_EQ(runEnd.DayOfWeek(), engine::DayOfWeek::Saturday);
+  const engine::DateTime now = Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+  EXPECT_GT(runEnd, now);
+  EXPECT_LE((runEnd - now).TotalDays(), 7.0);
+
+  // An ordinary level won during the run gives the run its tickets.
+  const int tickets = Global::PelbinEventTicketsCollected();
+  pelbin.IncreaseTicketsForLevelsCleared(Global::pelbinTicketsEarnedPlayingNormalLevels);
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), tickets + 3);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ void InstallChefChallengesForRun(engine::Engine& engine) {
   SuperChefDataHandler::Register();
   RegisterChefDownloaders();
   JoinTheStoreForTicketPacks();
+  RegisterChefParticleMethods();
 }
 
 }  // namespace events::chef

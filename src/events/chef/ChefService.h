@@ -24,6 +24,7 @@
 #include "core/timing/Scheduler.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
+#include "events/chef/ChefParticles.h"
 #include "events/chef/PelbinCalendar.h"
 
 namespace engine {
@@ -99,6 +100,12 @@ class SuperChefService : public contracts::SuperChef {
   // --- Milestones ---
   void CheckForReward();
 
+  // The level screen's booster effects, set by the screen that holds them.
+  engine::Ref<ChefParticleHandler> superchefparticlehandler;
+  void PlayCustomerBlastParticle(engine::Transform* target) override {
+    if (ChefParticleHandler* particles = superchefparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
+  }
+
   bool localCheck = false;
   bool serverCheck = false;
   bool eventRunning = false;
@@ -151,9 +158,11 @@ class PelbinEventService : public contracts::PelbinEvent {
   // (never as collected: only CheckForReward marks one, as it pays it).
   void ReadVarientData();
 
-  // The scene's manager stands while the event is on for the player:
-  // callers that treat an absent manager apart keep the ordinary game.
-  bool HasMaster() override { return IsPelbinEventActivatedForplayer(); }
+  // The scene's manager stands while the event is switched on and its data
+  // reads: callers that treat an absent manager apart keep the ordinary game.
+  // Whether a run is open for the player is IsPelbinEventActivatedForplayer
+  // (the city map's check must still reach a player whose run ended).
+  bool HasMaster() override;
   int modeType() override { return HasMaster() ? modeType_ : -1; }
   void set_modeType(int mode) { modeType_ = mode >= 0 && mode <= 2 ? mode : 0; }
   int iTotalLives() override { return HasMaster() ? iTotalLivesForPelbinEvent : 0; }
@@ -192,6 +201,12 @@ class PelbinEventService : public contracts::PelbinEvent {
   RecipeUnlock CheckunlockedRecipe();
   int LastUnlockedRecipe() const { return lastUnlockedRecipe_; }
   AutomatingThings automatingThings;
+
+  // The level screen's booster effects, set by the screen that holds them.
+  engine::Ref<ChefParticleHandler> pelbinEventparticlehandler;
+  void PlayCustomerBlastParticle(engine::Transform* target) override {
+    if (ChefParticleHandler* particles = pelbinEventparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
+  }
 
   // --- Popups ---
   void DisablePopUp(contracts::ChefEventPopUp popup) override { DisablePopUp(static_cast<int>(popup)); }

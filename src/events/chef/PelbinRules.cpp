@@ -226,6 +226,8 @@ int PelbinEventService::GemsOf(int k) const {
 
 // --- The run ---
 
+bool PelbinEventService::HasMaster() { return Global::IsPelbinEventEnabledFromSwrve && Data(); }
+
 bool PelbinEventService::IsPelbinEventActivatedForplayer() {
   if (!Global::IsPelbinEventEnabledFromSwrve || !Data() || !TenthLevelStarred()) return false;
   const std::optional<DateTime> start = SeasonStart();

@@ -244,11 +244,14 @@ TEST_F(PelbinRulesTest, TheEventIsOnOnlyWithItsSwitchSeasonTenthLevelAndARunNotE
     const char* label;
     void (*change)(PelbinRulesTest&);
     bool on;
+    // The scene's manager stands (the switch on, the data read) though no
+    // run may be open.
+    bool master = true;
   };
   const Case cases[] = {
       {"everything in place", [](PelbinRulesTest&) {}, true},
       {"the switch off (its value at start)", [](PelbinRulesTest&) { Global::IsPelbinEventEnabledFromSwrve = false; },
-       false},
+       false, false},
       {"stars on level 9 but not on level 10",
        [](PelbinRulesTest&) {
          Global::starsAchievedPerLevel[PelbinEventService::kUnlockSlot] = 0;
@@ -270,14 +273,14 @@ TEST_F(PelbinRulesTest, TheEventIsOnOnlyWithItsSwitchSeasonTenthLevelAndARunNotE
          Global::set_PelbinEventEndedVersion(3);
        },
        false},
-      {"the variant data unreadable", [](PelbinRulesTest& t) { t.readable_ = false; }, false},
+      {"the variant data unreadable", [](PelbinRulesTest& t) { t.readable_ = false; }, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Fresh();
     c.change(*this);
     EXPECT_EQ(service_->IsPelbinEventActivatedForplayer(), c.on);
-    EXPECT_EQ(service_->HasMaster(), c.on);
+    EXPECT_EQ(service_->HasMaster(), c.master);
     service_->CheckForPelbinEvent();
     EXPECT_EQ(service_->localCheck && service_->serverCheck && screens_.icon.value_or(false), c.on)
         << "the map's check opens a run exactly when the event is on";
