@@ -30,10 +30,15 @@ bool ChefParticleHandler::Reaches(const MoveCustomer& customer) {
 }
 
 int ChefParticleHandler::SetTastyPastryButtonClickParticle() {
+  return SetTastyPastryButtonClickParticle(engine::FindObjectsOfType<MoveCustomer>(false));
+}
+
+int ChefParticleHandler::SetTastyPastryButtonClickParticle(const std::vector<MoveCustomer*>& customers) {
   if (vedazaPastryButtonClickParticle) StartCoroutine(EnableAndPlayParticle(vedazaPastryButtonClickParticle, 0.0f));
   moveCustomer.clear();
   int trails = 0;
-  for (MoveCustomer* customer : engine::FindObjectsOfType<MoveCustomer>(false)) {
+  for (MoveCustomer* customer : customers) {
+    if (!customer) continue;
     moveCustomer.emplace_back(customer);
     if (!Reaches(*customer)) continue;
     SetTastyPastryTrailParticle(customer->transform());
@@ -49,8 +54,9 @@ void ChefParticleHandler::SetTastyPastryTrailParticle(engine::Transform* target)
   if (!source || !from || !target) return;
   engine::GameObject* trail = engine::Instantiate(source, from->position(), engine::Quaternion::identity());
   if (!trail) return;
-  if (auto* movement = trail->GetComponent<::TrailMovement>())
-    movement->targetTransform = target;
+  // The template may stand hidden in the layout; its copies fly.
+  trail->SetActive(true);
+  if (auto* movement = trail->GetComponent<::TrailMovement>()) movement->targetTransform = target;
 }
 
 bool ChefParticleHandler::PlayCustomerBlastParticle(engine::Transform* target) {

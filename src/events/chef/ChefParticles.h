@@ -44,6 +44,8 @@ class ChefParticleHandler : public engine::Behaviour {
   // A booster use: the button's burst, and a trail to each customer waiting
   // with an order. Answers how many trails left.
   int SetTastyPastryButtonClickParticle();
+  // The same over the customers given (the scene's, for the booster).
+  int SetTastyPastryButtonClickParticle(const std::vector<MoveCustomer*>& customers);
   void SetTastyPastryTrailParticle(engine::Transform* target);
   // A trail reached `target`: the first hidden blast of the pool plays over
   // it for a second. False when the whole pool is showing.
