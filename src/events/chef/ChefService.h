@@ -100,6 +100,12 @@ class SuperChefService : public contracts::SuperChef {
   // --- Milestones ---
   void CheckForReward();
 
+#if defined(TARVELLO_DEV_TOOLS)
+  // Developer builds only: the run's likes + 20, and a pack's worth of tickets.
+  void IncCreaseLikeForSuperChef();
+  void IncreaseTicketsForTesting(int tickets);
+#endif
+
   // The level screen's booster effects, set by the screen that holds them.
   engine::Ref<ChefParticleHandler> superchefparticlehandler;
   void PlayCustomerBlastParticle(engine::Transform* target) override {

@@ -383,6 +383,19 @@ void SuperChefService::IncreaseTicketsForLevelsCleared(int tickets) {
   engine::PlayerPrefs::Save();
 }
 
+#if defined(TARVELLO_DEV_TOOLS)
+void SuperChefService::IncCreaseLikeForSuperChef() {
+  Global::set_SuperChefEventLikesCollected(Global::SuperChefEventLikesCollected() + 20);
+  engine::PlayerPrefs::Save();
+}
+
+void SuperChefService::IncreaseTicketsForTesting(int tickets) {
+  if (tickets <= 0) return;
+  Global::set_SuperChefEventTicketsCollected(Global::SuperChefEventTicketsCollected() + tickets);
+  engine::PlayerPrefs::Save();
+}
+#endif
+
 // --- Milestones ---
 
 void SuperChefService::CheckForReward() {

@@ -392,5 +392,17 @@ TEST_F(SuperChefRulesTest, TicketsOfOrdinaryLevelsAddUpAndTheModesKeepTheirPrice
   EXPECT_EQ(service_->iTotalLives(), 1);
 }
 
+#if defined(TARVELLO_DEV_TOOLS)
+TEST_F(SuperChefRulesTest, TheDeveloperGrantsAddLikesAndTicketsToTheRun) {
+  Global::set_SuperChefEventLikesCollected(5);
+  service_->IncCreaseLikeForSuperChef();
+  EXPECT_EQ(Global::SuperChefEventLikesCollected(), 25);
+  const int tickets = Global::SuperChefEventTicketsCollected();
+  service_->IncreaseTicketsForTesting(-3);
+  service_->IncreaseTicketsForTesting(30);
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected(), tickets + 30);
+}
+#endif
+
 }  // namespace
 }  // namespace events::chef
