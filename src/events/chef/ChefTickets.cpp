@@ -14,6 +14,7 @@
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
 #include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/Purchaser.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
 #include "state/wallet/GameManagerWallet.h"
@@ -68,6 +69,20 @@ std::optional<int> TicketPackOfProduct(const std::string& sku) {
   for (int pack = 1; pack <= 3; ++pack)
     if (sku == kProducts[pack - 1]) return pack;
   return std::nullopt;
+}
+
+std::string TicketPackPriceText(ChefEventKind event, int pack) {
+  const std::optional<TicketPack> found = TicketPackOf(event, pack);
+  if (!found) return {};
+  if (event == ChefEventKind::Pelbin) {
+    store::Purchaser* purchaser = store::Purchaser::Instance();
+    const std::string sku = TicketPackProduct(pack);
+    if (purchaser && purchaser->GetProductStatusBySkuId(sku) == store::ProductStatus::Available) {
+      std::string price = purchaser->GetLocalizedIapStringValue(sku);
+      if (!price.empty()) return price;
+    }
+  }
+  return std::to_string(found->gems);
 }
 
 TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {

@@ -27,6 +27,11 @@ std::optional<TicketPack> TicketPackOf(ChefEventKind event, int pack);
 std::string TicketPackProduct(int pack);
 std::optional<int> TicketPackOfProduct(const std::string& sku);
 
+// The price the event's ticket panel shows for a pack: the bakery pack's
+// store price once the store reports its product available, else the gem
+// price as a decimal number; empty for another pack number.
+std::string TicketPackPriceText(ChefEventKind event, int pack);
+
 enum class TicketPackBought { Bought, NotEnoughGems, NoSuchPack };
 // GiveTicketAccToTicketPackByGem: the gems taken, then the pack's tickets
 // added. Too few gems take nothing and set the not-enough-gems popup's

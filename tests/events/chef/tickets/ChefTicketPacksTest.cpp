@@ -151,5 +151,19 @@ TEST_F(ChefTicketPacksTest, PacksBoughtWithGemsTakeTheGemsFirstAndTooFewTakeNoth
   }
 }
 
+TEST_F(ChefTicketPacksTest, TheBakeryPanelShowsTheStoresPriceOnceTheStoreSellsThePack) {
+  for (int pack = 1; pack <= 3; ++pack) {
+    SCOPED_TRACE(pack);
+    const std::string shown = TicketPackPriceText(ChefEventKind::Pelbin, pack);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_NE(shown, std::to_string(TicketPackOf(ChefEventKind::Pelbin, pack)->gems))
+        << "the gem price where the store sells the pack";
+  }
+  EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, 4), "");
+  // A store that does not run: the gem prices.
+  ::store::InstallStoreForRun(engine());
+  EXPECT_EQ(TicketPackPriceText(ChefEventKind::Pelbin, 2), "90");
+}
+
 }  // namespace
 }  // namespace events::chef
