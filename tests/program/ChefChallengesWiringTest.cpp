@@ -8,7 +8,8 @@
 // With the event on, the city map's check opens a run on the window's street.
 // The same served record switching the bakery twin on for a season that
 // began 15 days ago opens, at the city map's check, the third week's run on
-// street 3 from the twin's shipped numbers.
+// street 3 from the twin's shipped numbers, paying through the reward
+// model the milestones its likes already reach, once.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/FileContents.h"
 
 namespace {
@@ -305,6 +307,10 @@ TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet
   EXPECT_FALSE(pelbin.IsPelbinEventActivatedForplayer() && Global::PelbinEventRunningVersion() != 0)
       << "no run before the map's check";
 
+  // Likes past the second milestone (10 and 15 more) when the run opens.
+  Global::set_PelbinEventLikesCollected(25);
+  const int32_t gems = GameManagerWallet::TG();
+
   engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
   ASSERT_TRUE(StepUntil([] { return Global::PelbinEventRunningVersion() == 3; }, 3000, 1.0f / 30.0f, true))
@@ -321,6 +327,12 @@ TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet
   const engine::DateTime now = Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
   EXPECT_GT(runEnd, now);
   EXPECT_LE((runEnd - now).TotalDays(), 7.0);
+
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5 + 5) << "the two milestones reached pay their gems";
+  EXPECT_TRUE(Global::PelbinEventMilestone2Collected());
+  EXPECT_FALSE(Global::PelbinEventMilestone3Collected());
+  pelbin.CheckForPelbinEvent();
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 10) << "paid once";
 
   // An ordinary level won during the run gives the run its tickets.
   const int tickets = Global::PelbinEventTicketsCollected();
