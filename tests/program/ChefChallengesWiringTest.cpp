@@ -9,7 +9,8 @@
 // The same served record switching the bakery twin on for a season that
 // began 15 days ago opens, at the city map's check, the third week's run on
 // street 3 from the twin's shipped numbers, paying through the reward
-// model the milestones its likes already reach, once.
+// model the milestones its likes already reach, once; the twin's published
+// numbers reach the device at the version the record names.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
+#include "content/versions/VersionedDataFile.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "contracts/events/PelbinEvent.h"
@@ -42,6 +44,7 @@
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
+#include "events/chef/ChefKeys.h"
 #include "events/chef/ChefService.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
@@ -291,7 +294,13 @@ class PelbinSeasonWiringTest : public ChefServedRecordWiringTest {
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     moreEdits_ = {{R"("pelbinEventEnabled":false,"pelbinEventStart":0,"pelbinEventEnd":0)",
                    R"("pelbinEventEnabled":true,"pelbinEventStart":)" + std::to_string(now - 15 * 24 * 3600 - 3600) +
-                       R"(,"pelbinEventEnd":)" + std::to_string(now + 100 * 24 * 3600)}};
+                       R"(,"pelbinEventEnd":)" + std::to_string(now + 100 * 24 * 3600)},
+                  {R"("pelbinVariantDataVersion":"V_1.0")", R"("pelbinVariantDataVersion":"V_1.1")"}};
+    // The published numbers: the last milestone pays 55 gems.
+    std::string variant = testing_support::ReadFile(engine::Paths::assetsPath() + "/resources/PelbinVariantData.txt");
+    const size_t at = variant.find(R"("GemsReward": "50")");
+    if (at != std::string::npos) variant.replace(at, 18, R"("GemsReward": "55")");
+    Serve("PelbinData/V_1.1/PelbinVariantData.txt", variant);
   }
 };
 
@@ -333,6 +342,20 @@ TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet
   EXPECT_FALSE(Global::PelbinEventMilestone3Collected());
   pelbin.CheckForPelbinEvent();
   EXPECT_EQ(GameManagerWallet::TG(), gems + 10) << "paid once";
+
+  // The published numbers reach the device for the next start.
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return Corvane::Tarvello::DataVersioning::VersionedDataFile::HeldVersion(
+                   events::chef::kVariantDataVersionKey.name) == "V_1.1";
+      },
+      3000, 1.0f / 30.0f, true))
+      << "the published variant data was not fetched";
+  std::string why;
+  const auto copy = events::chef::PelbinVariantFile::Read(
+      Utilities::BasicUtilities::ReadTextFile(std::string(events::chef::PelbinVariantFile::kFileName), true), why);
+  ASSERT_TRUE(copy) << why;
+  EXPECT_EQ(copy->PelbinEvent_VarientA.milestones[9].GemsReward, 55);
 
   // An ordinary level won during the run gives the run its tickets.
   const int tickets = Global::PelbinEventTicketsCollected();

@@ -24,7 +24,7 @@ namespace events::chef {
 
 struct SuperChefFirebaseData {
   TRV_JSON_FIELDS(SuperChefFirebaseData, killSwitch, unlockAtXP, levelDataVersion, eventDataVersion, pelbinEventEnabled,
-                  pelbinEventStart, pelbinEventEnd)
+                  pelbinEventStart, pelbinEventEnd, pelbinVariantDataVersion)
   bool killSwitch = true;
   // The lowest player level that sees the event.
   int32_t unlockAtXP = 5;
@@ -33,6 +33,8 @@ struct SuperChefFirebaseData {
   bool pelbinEventEnabled = false;
   int64_t pelbinEventStart = 0;
   int64_t pelbinEventEnd = 0;
+  // The version of the bakery twin's numbers ("PelbinVariantData") to use.
+  std::string pelbinVariantDataVersion = "V_1.0";
 
   // Switched on and reached at player level `playerLevel`.
   bool IsEventActivated(int32_t playerLevel) const { return !killSwitch && playerLevel >= unlockAtXP; }

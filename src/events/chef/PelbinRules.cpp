@@ -140,7 +140,10 @@ PelbinWorld PelbinWorld::Game() {
   return w;
 }
 
-PelbinEventService::PelbinEventService(PelbinWorld world) : world_(std::move(world)) {}
+PelbinEventService::PelbinEventService(PelbinWorld world) : world_(std::move(world)) {
+  // The numbers this start reads; a copy downloaded later is used from the next start on.
+  Data();
+}
 
 PelbinEventService::~PelbinEventService() {
   StopTimer();
