@@ -304,10 +304,11 @@ FeatureList BuildFeatureList() {
 
   // ----- events and their masters -----
   // The chef challenges (Rerov Iviz and its twin Pelbin): the remote switch, the event-data and
-  // level-data files read at start and kept at their versions, and the weekly challenge's rules
-  // (its run on the window's street, lives, likes, tickets, milestones and end). The Pelbin
-  // manager and the screens extend the two objects; until then their members answer from the
-  // contracts' defaults.
+  // level-data files read at start and kept at their versions, the weekly challenge's rules
+  // (its run on the window's street, lives, likes, tickets, milestones and end), the bakery
+  // twin's (its season from the same record, ten milestones, calendar and cookbook), the ticket
+  // packs (the store's "event tickets" receiver) and the booster's effects. The screens extend
+  // the two objects; until then their members answer from the contracts' defaults.
   m.push_back(Module("chef challenges")
                   .AnswersPartOf<contracts::SuperChef>(kRun)
                   .AnswersPartOf<contracts::PelbinEvent>(kRun)

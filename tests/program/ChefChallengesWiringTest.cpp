@@ -6,19 +6,28 @@
 // and the event opens for a player past the unlock level. A fetched file that
 // does not read whole never replaces the copy, and the version held stays.
 // With the event on, the city map's check opens a run on the window's street.
+// The same served record switching the bakery twin on for a season that
+// began 15 days ago opens, at the city map's check, the third week's run on
+// street 3 from the twin's shipped numbers, paying through the reward
+// model the milestones its likes already reach, once; the twin's published
+// numbers reach the device at the version the record names.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
 #include "content/paths/AwsConstants.h"
+#include "content/versions/VersionedDataFile.h"
 #include "contracts/Contract.h"
 #include "contracts/Session.h"
 #include "contracts/events/PelbinEvent.h"
@@ -35,6 +44,7 @@
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
+#include "events/chef/ChefKeys.h"
 #include "events/chef/ChefService.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
 #include "program/ProgramInProcess.h"
@@ -42,6 +52,7 @@
 #include "services/session/SessionHandler.h"
 #include "state/experience/PlayerExperience.h"
 #include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
 #include "support/FileContents.h"
 
 namespace {
@@ -140,9 +151,12 @@ class ChefServedRecordWiringTest : public programtest::ProgramWithBackendTest {
     const engine::JsonNode* authored = values.Find("TRV_SuperChef");
     ASSERT_NE(authored, nullptr);
     std::string record = authored->text();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("killSwitch":true)", R"("killSwitch":false)"},
-                                   {R"("levelDataVersion":"V_1.0")", R"("levelDataVersion":"V_1.1")"},
-                                   {R"("eventDataVersion":"V_1.0")", R"("eventDataVersion":"V_1.1")"}}) {
+    std::vector<std::pair<std::string, std::string>> edits = {
+        {R"("killSwitch":true)", R"("killSwitch":false)"},
+        {R"("levelDataVersion":"V_1.0")", R"("levelDataVersion":"V_1.1")"},
+        {R"("eventDataVersion":"V_1.0")", R"("eventDataVersion":"V_1.1")"}};
+    edits.insert(edits.end(), moreEdits_.begin(), moreEdits_.end());
+    for (const auto& [from, to] : edits) {
       const size_t at = record.find(from);
       ASSERT_NE(at, std::string::npos) << from << " in " << record;
       record.replace(at, from.size(), to);
@@ -163,6 +177,8 @@ class ChefServedRecordWiringTest : public programtest::ProgramWithBackendTest {
   }
 
   std::string servedEventData_;
+  // Further changes of the published record.
+  std::vector<std::pair<std::string, std::string>> moreEdits_;
 };
 
 std::string AuthoredEventData() {
@@ -268,6 +284,83 @@ TEST_F(ChefWeeklyRunWiringTest, TheCityMapsCheckOpensARunOnTheWindowsStreet) {
   engine::DateTime runEnd;
   ASSERT_TRUE(engine::DateTime::TryParse(*end, runEnd));
   EXPECT_NEAR((runEnd - now).TotalHours(), 48, 0.5) << "a run of two days";
+}
+
+// The bakery twin switched on by the served record for a season that began
+// 15 days ago and runs 100 more.
+class PelbinSeasonWiringTest : public ChefServedRecordWiringTest {
+ protected:
+  PelbinSeasonWiringTest() : ChefServedRecordWiringTest(AuthoredEventData()) {
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    moreEdits_ = {{R"("pelbinEventEnabled":false,"pelbinEventStart":0,"pelbinEventEnd":0)",
+                   R"("pelbinEventEnabled":true,"pelbinEventStart":)" + std::to_string(now - 15 * 24 * 3600 - 3600) +
+                       R"(,"pelbinEventEnd":)" + std::to_string(now + 100 * 24 * 3600)},
+                  {R"("pelbinVariantDataVersion":"V_1.0")", R"("pelbinVariantDataVersion":"V_1.1")"}};
+    // The published numbers: the last milestone pays 55 gems.
+    std::string variant = testing_support::ReadFile(engine::Paths::assetsPath() + "/resources/PelbinVariantData.txt");
+    const size_t at = variant.find(R"("GemsReward": "50")");
+    if (at != std::string::npos) variant.replace(at, 18, R"("GemsReward": "55")");
+    Serve("PelbinData/V_1.1/PelbinVariantData.txt", variant);
+  }
+};
+
+TEST_F(PelbinSeasonWiringTest, TheCityMapsCheckOpensTheWeeksRunOnTheBakeryStreet) {
+  // Level 10 of the first street starred, the event's introduction behind the player.
+  programtest::ReturningPastaPlayer(11, 12, 11);
+  Global::set_PelbinEventBoardingDone(true);
+  ASSERT_TRUE(ReachTheMenus());
+  contracts::PelbinEvent& pelbin = Get<contracts::PelbinEvent>();
+  ASSERT_TRUE(StepUntil([] { return Global::IsPelbinEventEnabledFromSwrve; }, 3000, 1.0f / 30.0f, true))
+      << "the served record did not switch the bakery event on";
+  EXPECT_TRUE(pelbin.HasMaster());
+  EXPECT_FALSE(pelbin.IsPelbinEventActivatedForplayer() && Global::PelbinEventRunningVersion() != 0)
+      << "no run before the map's check";
+
+  // Likes past the second milestone (10 and 15 more) when the run opens.
+  Global::set_PelbinEventLikesCollected(25);
+  const int32_t gems = GameManagerWallet::TG();
+
+  engine::Application::set_internetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil([] { return Global::PelbinEventRunningVersion() == 3; }, 3000, 1.0f / 30.0f, true))
+      << "the city map's check opened no run (running version " << Global::PelbinEventRunningVersion() << ")";
+  EXPECT_TRUE(pelbin.IsPelbinEventActivatedForplayer());
+  EXPECT_EQ(Global::PelbinEventCityIDFromServer(), 3);
+  EXPECT_EQ(pelbin.iTotalLives(), 3) << "the shipped variant's lives";
+  EXPECT_EQ(pelbin.ticketsCostForPlaying(2), 15);
+  const std::optional<std::string> end = Global::PelbinEventEndDateForUser();
+  ASSERT_TRUE(end && !end->empty());
+  engine::DateTime runEnd;
+  ASSERT_TRUE(engine::DateTime::TryParse(*end, runEnd));
+  EXPECT_EQ(runEnd.DayOfWeek(), engine::DayOfWeek::Saturday);
+  const engine::DateTime now = Get<contracts::Session>().CurrentTimeFromServerViaTimestamp();
+  EXPECT_GT(runEnd, now);
+  EXPECT_LE((runEnd - now).TotalDays(), 7.0);
+
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 5 + 5) << "the two milestones reached pay their gems";
+  EXPECT_TRUE(Global::PelbinEventMilestone2Collected());
+  EXPECT_FALSE(Global::PelbinEventMilestone3Collected());
+  pelbin.CheckForPelbinEvent();
+  EXPECT_EQ(GameManagerWallet::TG(), gems + 10) << "paid once";
+
+  // The published numbers reach the device for the next start.
+  ASSERT_TRUE(StepUntil(
+      [] {
+        return Corvane::Tarvello::DataVersioning::VersionedDataFile::HeldVersion(
+                   events::chef::kVariantDataVersionKey.name) == "V_1.1";
+      },
+      3000, 1.0f / 30.0f, true))
+      << "the published variant data was not fetched";
+  std::string why;
+  const auto copy = events::chef::PelbinVariantFile::Read(
+      Utilities::BasicUtilities::ReadTextFile(std::string(events::chef::PelbinVariantFile::kFileName), true), why);
+  ASSERT_TRUE(copy) << why;
+  EXPECT_EQ(copy->PelbinEvent_VarientA.milestones[9].GemsReward, 55);
+
+  // An ordinary level won during the run gives the run its tickets.
+  const int tickets = Global::PelbinEventTicketsCollected();
+  pelbin.IncreaseTicketsForLevelsCleared(Global::pelbinTicketsEarnedPlayingNormalLevels);
+  EXPECT_EQ(Global::PelbinEventTicketsCollected(), tickets + 3);
 }
 
 }  // namespace

@@ -239,6 +239,8 @@ const Absent kAbsent[] = {
     {"Store.OfferStack", Why::kOnDemand, "a server offer's tile, made when the server's offer data holds an open offer"},
 
     {"SuperChefUIState", Why::kNotBuilt, "the super-chef event's screen (contracts::SuperChef)"},
+    {"ChefParticleHandler", Why::kNotYetCreated, "the Tasty Pastry booster's effects: they belong in the chef challenges' level screens, which do not create them yet"},
+    {"DisableAnimObject", Why::kNotYetCreated, "a chef challenge clip's end: it belongs in the chef challenges' level screens, which do not create them yet"},
     {"Corvane.Games.ZQ.HomeDeliveryCharacterController", Why::kNotBuilt, "the courier of the home-delivery event (contracts::VoredEvent)"},
     // The festival's views, each made by its manager the first time it opens.
     {"NoInternetPopUp", Why::kOnDemand, "the festival's no-internet popup, made the first time a festival start or refill finds the game offline; the walk stays online"},

@@ -44,9 +44,8 @@ using store::InAppPurchaseScript;
 using Kind = InAppPurchaseScript::PayerKind;
 using Hub = Vessik::Core::Singleton::Singleton<Vessik::Core::SignalSystem::SignalManager>;
 
-// The products whose features do not pay them yet: the chef challenges'
-// tickets.
-const std::vector<std::string> kUnpaidFamilies = {"ticket_pack1", "ticket_pack2", "ticket_pack3"};
+// The chef challenges' tickets, paid by the store's event-tickets receiver.
+const std::vector<std::string> kTicketPacks = {"ticket_pack1", "ticket_pack2", "ticket_pack3"};
 // The festival's booster packs, paid from the contents the run's reward table
 // lists for each.
 const std::vector<std::string> kFestivalPacks = {"4_booster_pack", "6_boosters_pack", "10_boosters_pack",
@@ -98,7 +97,7 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
   ReachTheStore();
   InAppPurchaseScript& controller = *InAppPurchaseScript::Instance();
   const std::set<std::string> declared = DeclaredProducts();
-  ASSERT_GT(declared.size(), kUnpaidFamilies.size());
+  ASSERT_GT(declared.size(), kTicketPacks.size());
 
   std::set<std::string> offSale;
   for (const std::string& id : declared) {
@@ -107,7 +106,13 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
     EXPECT_LE(payers.size(), 1u) << "paid by " << Names(payers);
     if (payers.empty()) offSale.insert(id);
   }
-  for (const std::string& id : kUnpaidFamilies) EXPECT_TRUE(offSale.contains(id)) << id << " is on sale";
+  for (const std::string& id : kTicketPacks) {
+    EXPECT_FALSE(offSale.contains(id)) << id << " has no payer";
+    const std::optional<InAppPurchaseScript::Payer> payer = controller.PayerOf(id);
+    if (payer) {
+      EXPECT_EQ(InAppPurchaseScript::NameOf(*payer), "event tickets");
+    }
+  }
   for (const std::string& id : kFestivalPacks) EXPECT_FALSE(offSale.contains(id)) << id << " has no payer";
 
   // The older packs are the older store's, whoever else lists them.
@@ -131,7 +136,7 @@ TEST_F(StorePayersWiringTest, EveryProductTheStoreDeclaresHasOnePayerOrIsNotSold
   }
 }
 
-// The chef challenges' tickets read "available" to the screens that ask before they offer a product, so a
+// A product nothing pays read "available" to the screens that ask before they offer a product, so a
 // screen could show a price for a purchase that is then refused.
 TEST_F(StorePayersWiringTest, AProductNothingPaysReadsNotAvailableAndEveryPaidOneKeepsItsStatus) {
   ReachTheStore();
@@ -145,9 +150,9 @@ TEST_F(StorePayersWiringTest, AProductNothingPaysReadsNotAvailableAndEveryPaidOn
     else
       EXPECT_NE(status, store::ProductStatus::NotAvailable);
   }
-  for (const std::string& id : kUnpaidFamilies) {
+  for (const std::string& id : kTicketPacks) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(purchaser.GetProductStatusBySkuId(id), store::ProductStatus::NotAvailable);
+    EXPECT_EQ(purchaser.GetProductStatusBySkuId(id), store::ProductStatus::Available);
   }
   EXPECT_EQ(purchaser.GetProductStatusBySkuId("starter_coin_pack1"), store::ProductStatus::Available);
   EXPECT_EQ(purchaser.GetProductStatusBySkuId("a_product_nobody_declared"), store::ProductStatus::NotAvailable);
@@ -165,8 +170,8 @@ TEST_F(StorePayersWiringTest, AProductNothingPaysIsRefusedBeforeTheStoreChargesA
   const int32_t gems = GameManagerWallet::TG();
   const int32_t purchases = Global::noOfPurchasesDone();
 
-  // The chef challenges' tickets through their own entry point.
-  controller.PurchaseSuperchefTickets("ticket_pack2");
+  // Through the chef challenges' tickets' own entry point, a pack no event sells.
+  controller.PurchaseSuperchefTickets("ticket_pack4");
   StepUntil([] { return false; }, 120, kFrame, true);
   engine::Log::Unsubscribe(listener);
 

@@ -130,6 +130,8 @@ class AwsConstants {
   static constexpr const char* SuperChefDataFeatureName = "SuperChef/";
   static constexpr const char* SuperChefLevelDataFileName = "SuperChefLevelData";
   static constexpr const char* SuperChefEventDataFileName = "SuperChefEventData";
+  static constexpr const char* PelbinVariantDataModuleName = "PelbinData/";
+  static constexpr const char* PelbinVariantDataFileName = "PelbinVariantData";
   // announcements
   static constexpr const char* AnnouncementPopupName = "Announcement/";
   static constexpr const char* AnnouncementPopupAbFileName = "announcementbundle";

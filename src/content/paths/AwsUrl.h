@@ -145,6 +145,15 @@ class SuperChefLevelDataURL : public AwsUrl {
   std::string GetFileName() const override { return AwsConstants::SuperChefLevelDataFileName; }
 };
 
+// The bakery chef event's numbers, beside the weekly challenge's files.
+class PelbinVariantDataURL : public AwsUrl {
+ public:
+  std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }
+  std::string GetFeatureName() const override { return AwsConstants::SuperChefDataFeatureName; }
+  std::string GetModuleName() const override { return AwsConstants::PelbinVariantDataModuleName; }
+  std::string GetFileName() const override { return AwsConstants::PelbinVariantDataFileName; }
+};
+
 class RaceEventBotDataURL : public AwsUrl {
  public:
   std::string GetSubFolderName() const override { return AwsConstants::URLSubFolderSheets; }

@@ -21,6 +21,7 @@ const std::vector<AssetVersioning::DataFile>& AssetVersioning::DataFiles() {
       {"CarnivalDataVersion", "Carnival/CarnivalConfig", &A::CarnivalDataVersion},
       {"SuperChefLevelDataVersion", "SuperChef/SuperChefLevelData", &A::SuperChefLevelDataVersion},
       {"SuperChefEventDataVersion", "SuperChef/SuperChefEventData", &A::SuperChefEventDataVersion},
+      {"PelbinVariantDataVersion", "PelbinVariantData", &A::PelbinVariantDataVersion},
       {"CarnivalLevelDataVersion", "Carnival/ChallengeModeData", &A::CarnivalLevelDataVersion},
       {"ProductDataVersion", "ProductData/ServerData", &A::ProductDataVersion},
       {"DailyRewardDataVersion", "DailyReward/DailyRewardData", &A::DailyRewardDataVersion},

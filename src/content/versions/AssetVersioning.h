@@ -24,7 +24,7 @@ class AssetVersioning {
       SandboxLevelDataVersion, SandboxIAPDataVersion, SandboxCarnivalDataVersion, SandboxSuperChefLevelDataVersion,
       SandboxSuperChefEventDataVersion, SandboxCarnivalLevelDataVersion, SandboxProductDataVersion,
       SandboxDailyRewardDataVersion, SandboxNewIAPDataVersion, SandboxStarHaulDataVersion, SandboxRaceBotDataVersion,
-      SandboxPlayerProfileAvatarDataVersion, SandboxSkuIdDataVersion,
+      SandboxPlayerProfileAvatarDataVersion, SandboxSkuIdDataVersion, SandboxPelbinVariantDataVersion,
       ProductionLeagueDataVersion, ProductionLeagueRewardDataVersion, ProductionXpRewardDataVersion,
       ProductionSpecialItemRefillCostDataVersion, ProductionRvfRewardDataVersion,
       ProductionRvfCaribbeanLevelDataVersion, ProductionLevelReplayabilityRewardDataVersion,
@@ -33,7 +33,8 @@ class AssetVersioning {
       ProductionIAPDataVersion, ProductionCarnivalDataVersion, ProductionSuperChefLevelDataVersion,
       ProductionSuperChefEventDataVersion, ProductionCarnivalLevelDataVersion, ProductionProductDataVersion,
       ProductionDailyRewardDataVersion, ProductionNewIAPDataVersion, ProductionStarHaulDataVersion,
-      ProductionRaceBotDataVersion, ProductionPlayerProfileAvatarDataVersion, ProductionSkuIdDataVersion)
+      ProductionRaceBotDataVersion, ProductionPlayerProfileAvatarDataVersion, ProductionSkuIdDataVersion,
+      ProductionPelbinVariantDataVersion)
   // clang-format on
 
   std::string SandboxLeagueDataVersion;
@@ -52,6 +53,7 @@ class AssetVersioning {
   std::string SandboxCarnivalDataVersion;
   std::string SandboxSuperChefLevelDataVersion;
   std::string SandboxSuperChefEventDataVersion;
+  std::string SandboxPelbinVariantDataVersion;
   std::string SandboxCarnivalLevelDataVersion;
   std::string SandboxProductDataVersion;
   std::string SandboxDailyRewardDataVersion;
@@ -77,6 +79,7 @@ class AssetVersioning {
   std::string ProductionCarnivalDataVersion;
   std::string ProductionSuperChefLevelDataVersion;
   std::string ProductionSuperChefEventDataVersion;
+  std::string ProductionPelbinVariantDataVersion;
   std::string ProductionCarnivalLevelDataVersion;
   std::string ProductionProductDataVersion;
   std::string ProductionDailyRewardDataVersion;
@@ -107,6 +110,7 @@ class AssetVersioning {
   const std::string& CarnivalDataVersion() const { return ProductionCarnivalDataVersion; }
   const std::string& SuperChefLevelDataVersion() const { return ProductionSuperChefLevelDataVersion; }
   const std::string& SuperChefEventDataVersion() const { return ProductionSuperChefEventDataVersion; }
+  const std::string& PelbinVariantDataVersion() const { return ProductionPelbinVariantDataVersion; }
   const std::string& CarnivalLevelDataVersion() const { return ProductionCarnivalLevelDataVersion; }
   const std::string& ProductDataVersion() const { return ProductionProductDataVersion; }
   const std::string& DailyRewardDataVersion() const { return ProductionDailyRewardDataVersion; }

@@ -57,26 +57,10 @@ bool ReadWhole(const engine::JsonNode& object, const char* key, int32_t& out, st
   return true;
 }
 
-}  // namespace
-
-std::optional<int64_t> SuperChefClass::LikesToReach(int milestone) const {
-  if (milestone < 1 || milestone > static_cast<int>(SuperChef_Varient.size())) return std::nullopt;
-  int64_t likes = 0;
-  for (int k = 0; k < milestone; ++k) likes += SuperChef_Varient[static_cast<size_t>(k)].LikesRequired;
-  return likes;
-}
-
-std::optional<SuperChefClass> SuperChefEventFile::Read(std::string_view text, std::string& why) {
-  engine::JsonNode root;
-  if (text.empty()) {
-    why = "is missing";
-    return std::nullopt;
-  }
-  if (!engine::JsonNode::TryParse(text, root) || !root.IsObject()) {
-    why = "is not a JSON object";
-    return std::nullopt;
-  }
-  SuperChefClass data;
+// The event-wide numbers every chef challenge's data gives (all but the
+// weekly challenge's street); false with `why` naming the first fault.
+bool ReadEventNumbers(const engine::JsonNode& object, SuperChefClass& data, std::string& why,
+                      std::string_view where = {}) {
   const struct {
     const char* key;
     int32_t SuperChefClass::*field;
@@ -98,15 +82,39 @@ std::optional<SuperChefClass> SuperChefEventFile::Read(std::string_view text, st
       {"ExtraLifeBoosterDuration", &SuperChefClass::ExtraLifeBoosterDuration},
       {"TastyPastryDuration", &SuperChefClass::TastyPastryDuration},
       {"TicketsPerNormalLevel", &SuperChefClass::TicketsPerNormalLevel},
-      {"SuperChefCityID", &SuperChefClass::SuperChefCityID},
   };
   for (const auto& n : numbers)
-    if (!ReadWhole(root, n.key, data.*n.field, why)) return std::nullopt;
+    if (!ReadWhole(object, n.key, data.*n.field, why, where)) return false;
   // A level that starts with no life is lost before the first customer.
   if (data.MaxStrike < 1) {
-    why = "gives a level no lives (\"MaxStrike\" " + std::to_string(data.MaxStrike) + ")";
+    why = "gives a level no lives (\"MaxStrike\" " + std::to_string(data.MaxStrike) + ")" + std::string(where);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<int64_t> SuperChefClass::LikesToReach(int milestone) const {
+  if (milestone < 1 || milestone > static_cast<int>(SuperChef_Varient.size())) return std::nullopt;
+  int64_t likes = 0;
+  for (int k = 0; k < milestone; ++k) likes += SuperChef_Varient[static_cast<size_t>(k)].LikesRequired;
+  return likes;
+}
+
+std::optional<SuperChefClass> SuperChefEventFile::Read(std::string_view text, std::string& why) {
+  engine::JsonNode root;
+  if (text.empty()) {
+    why = "is missing";
     return std::nullopt;
   }
+  if (!engine::JsonNode::TryParse(text, root) || !root.IsObject()) {
+    why = "is not a JSON object";
+    return std::nullopt;
+  }
+  SuperChefClass data;
+  if (!ReadEventNumbers(root, data, why) || !ReadWhole(root, "SuperChefCityID", data.SuperChefCityID, why))
+    return std::nullopt;
 
   const engine::JsonNode* rows = root.Find("SuperChef_Varient");
   if (!rows || !rows->IsArray() || rows->Count() != SuperChefClass::kMilestones) {
@@ -134,6 +142,87 @@ std::optional<SuperChefClass> SuperChefEventFile::Read(std::string_view text, st
     }
     data.SuperChef_Varient.push_back(std::move(milestone));
   }
+  return data;
+}
+
+// --- The bakery twin ---
+
+std::optional<int64_t> PelbinEventClass::Variant::LikesToReach(int milestone) const {
+  if (milestone < 1 || milestone > static_cast<int>(milestones.size())) return std::nullopt;
+  int64_t likes = 0;
+  for (int k = 0; k < milestone; ++k) likes += milestones[static_cast<size_t>(k)].LikesRequired;
+  return likes;
+}
+
+const PelbinEventClass::Variant& PelbinEventClass::Chosen(int variant) const {
+  switch (variant) {
+    case 1:
+      return PelbinEvent_VarientB;
+    case 2:
+      return PelbinEvent_VarientC;
+    default:
+      return PelbinEvent_VarientA;
+  }
+}
+
+std::optional<PelbinEventClass> PelbinVariantFile::Read(std::string_view text, std::string& why) {
+  engine::JsonNode root;
+  if (text.empty()) {
+    why = "is missing";
+    return std::nullopt;
+  }
+  if (!engine::JsonNode::TryParse(text, root) || !root.IsObject()) {
+    why = "is not a JSON object";
+    return std::nullopt;
+  }
+  PelbinEventClass data;
+  const struct {
+    const char* key;
+    PelbinEventClass::Variant PelbinEventClass::*variant;
+  } variants[] = {
+      {"PelbinEvent_VarientA", &PelbinEventClass::PelbinEvent_VarientA},
+      {"PelbinEvent_VarientB", &PelbinEventClass::PelbinEvent_VarientB},
+      {"PelbinEvent_VarientC", &PelbinEventClass::PelbinEvent_VarientC},
+  };
+  for (const auto& v : variants) {
+    const engine::JsonNode* rows = root.Find(v.key);
+    if (!rows || !rows->IsArray() || rows->Count() != PelbinEventClass::kMilestones) {
+      why = "does not hold " + std::to_string(PelbinEventClass::kMilestones) + " milestone rows in \"" + v.key + "\"";
+      return std::nullopt;
+    }
+    PelbinEventClass::Variant& variant = data.*v.variant;
+    for (size_t k = 0; k < rows->Count(); ++k) {
+      const engine::JsonNode& row = (*rows)[k];
+      const std::string where = " in " + std::string(v.key) + " milestone " + std::to_string(k + 1);
+      if (!row.IsObject()) {
+        why = "holds no milestone row" + where.substr(3);
+        return std::nullopt;
+      }
+      if (k == 0 && !ReadEventNumbers(row, variant.numbers, why, where)) return std::nullopt;
+      PelbinEventMilestoneData milestone;
+      if (const engine::JsonNode* label = row.Find("MileStone"); label && label->IsString())
+        milestone.MileStone = label->text();
+      if (!ReadWhole(row, "CoinReward", milestone.CoinReward, why, where) ||
+          !ReadWhole(row, "GemsReward", milestone.GemsReward, why, where) ||
+          !ReadWhole(row, "LikesRequired", milestone.LikesRequired, why, where))
+        return std::nullopt;
+      if (milestone.LikesRequired < 1) {
+        why = "asks no likes" + where;
+        return std::nullopt;
+      }
+      variant.milestones.push_back(std::move(milestone));
+    }
+  }
+  return data;
+}
+
+std::optional<PelbinEventClass> PelbinVariantFile::Load() {
+  std::string why;
+  std::optional<PelbinEventClass> data =
+      Read(Utilities::BasicUtilities::ReadTextFile(std::string(kFileName), true), why);
+  if (!data)
+    engine::Log::Error("[Pelbin] the variant data \"" + std::string(kFileName) + "\" " + why +
+                       "; the bakery event stays closed");
   return data;
 }
 

@@ -88,6 +88,43 @@ struct SuperChefLevelFile {
   static const engine::JsonNode* FindLevel(const engine::JsonNode& root, int street, int level);
 };
 
+// The bakery twin's numbers ("PelbinVariantData", shipped with the game):
+// three player variants, each ten milestone rows. Every row gives its
+// milestone's "CoinReward", "GemsReward" and "LikesRequired"; the first row
+// also gives the event-wide numbers (ticket prices, packs, lives, likes,
+// boosters), read from it alone. Every number a JSON string holding a decimal
+// integer; any fault fails the whole read.
+struct PelbinEventMilestoneData {
+  std::string MileStone;
+  int32_t CoinReward = 0;
+  int32_t GemsReward = 0;
+  int32_t LikesRequired = 0;
+};
+
+struct PelbinEventClass {
+  static constexpr int kMilestones = 10;
+  struct Variant {
+    // The event-wide numbers (its first row; the street and milestone rows of
+    // the record are not the twin's).
+    SuperChefClass numbers;
+    std::vector<PelbinEventMilestoneData> milestones;
+    // The likes milestone `milestone` (1 to 10) needs in all; nothing for another number.
+    std::optional<int64_t> LikesToReach(int milestone) const;
+  };
+  Variant PelbinEvent_VarientA;
+  Variant PelbinEvent_VarientB;
+  Variant PelbinEvent_VarientC;
+  // Variant 0, 1, 2 (a, b, c); A for any other number.
+  const Variant& Chosen(int variant) const;
+};
+
+struct PelbinVariantFile {
+  static constexpr std::string_view kFileName = "PelbinVariantData";
+  static std::optional<PelbinEventClass> Read(std::string_view text, std::string& why);
+  // The shipped text read; nothing, logged, when it does not read whole.
+  static std::optional<PelbinEventClass> Load();
+};
+
 class SuperChefDataHandler : public ::SuperChefDataHandler {
  public:
   // Reads the event data (the device's copy, else the packaged file) and

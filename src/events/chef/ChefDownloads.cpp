@@ -7,9 +7,11 @@
 #include "content/versions/DataVersionHandler.h"
 #include "content/versions/VersionedDataFile.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/storage/BasicUtilities.h"
 #include "engine/core/Log.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
+#include "events/chef/ChefKeys.h"
 
 namespace events::chef {
 
@@ -42,6 +44,23 @@ void SuperChefEventDataDownloadHandler::DownloadData() {
               if (!unusable) return;
               if (std::shared_ptr<SuperChefDataHandler> handler = SuperChefDataHandler::Current()) handler->LoadData();
             }});
+  // The bakery twin's numbers follow the weekly challenge's event data.
+  DownloadPelbinVariantData();
+}
+
+void DownloadPelbinVariantData() {
+  static const Corvane::Tarvello::AWS::PelbinVariantDataURL kAddress;
+  const std::string name(PelbinVariantFile::kFileName);
+  std::string why;
+  const bool unusable = !PelbinVariantFile::Read(Utilities::BasicUtilities::ReadTextFile(name, true), why).has_value();
+  Download(
+      {name, "Pelbin variant data", kAddress, Shipped(&AssetVersioning::PelbinVariantDataVersion),
+       SuperChefFirebaseDataHandler::Current().pelbinVariantDataVersion,
+       VersionedDataFile::HeldVersion(kVariantDataVersionKey.name),
+       [](const std::string& v) { VersionedDataFile::SetHeldVersion(kVariantDataVersionKey.name, v); }, unusable,
+       [](const std::string& text, std::string& reason) { return PelbinVariantFile::Read(text, reason).has_value(); },
+       // The event runs on the numbers this start read; a new copy from the next start on.
+       [] {}});
 }
 
 void SuperChefLevelDataDownloadHandler::DownloadData() {

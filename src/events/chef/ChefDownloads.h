@@ -1,5 +1,5 @@
 #pragma once
-// The chef challenge's two data files on the content delivery network, each
+// The chef challenge's data files on the content delivery network, each
 // in the version the remote record names (eventDataVersion,
 // levelDataVersion) and brought to it through VersionedDataFile::Sync against
 // the version shipped (AssetVersioning) and the one the device holds
@@ -35,6 +35,13 @@ class SuperChefLevelDataDownloadHandler : public ::SuperChefLevelDataDownloadHan
   void DownloadData() override;
   std::string superChefDataVersion;
 };
+
+// The bakery twin's numbers ("PelbinVariantData", version
+// pelbinVariantDataVersion of the remote record, held under
+// "PelbinVariantDataVersion") by the same rule; asked after the weekly
+// challenge's event data. Its shipped copy stands until a copy that reads
+// whole is in place; the copy is read from the next start on.
+void DownloadPelbinVariantData();
 
 void RegisterChefDownloaders();
 

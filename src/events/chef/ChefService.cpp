@@ -6,6 +6,7 @@
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefDownloads.h"
+#include "events/chef/ChefTickets.h"
 
 namespace events::chef {
 
@@ -15,6 +16,8 @@ void InstallChefChallengesForRun(engine::Engine& engine) {
   SuperChefFirebaseDataHandler::Register();
   SuperChefDataHandler::Register();
   RegisterChefDownloaders();
+  JoinTheStoreForTicketPacks();
+  RegisterChefParticleMethods();
 }
 
 }  // namespace events::chef

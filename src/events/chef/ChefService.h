@@ -5,9 +5,13 @@
 // their versions) and the weekly challenge's rules: the activation check on
 // the session's server time, the player's two-day run and its timer, the
 // lives and likes of a level, the tickets, the milestones' gems and the end
-// of a run. Its screens are reached through SuperChefViewsPort. The Pelbin
-// manager, the ticket packs and the screens extend these objects when they
-// come; until then their members answer from the contracts' defaults.
+// of a run. Its screens are reached through SuperChefViewsPort.
+// PelbinEventService is its bakery twin: the same run on street 3 with ten
+// milestones, weekly versions counted from its season's start (remote
+// configuration's inputs), its numbers from the shipped variant data and its
+// cookbook; its screens are reached through PelbinViewsPort. The screens'
+// own members extend these objects when they come; until then they answer
+// from the contracts' defaults.
 
 #include <array>
 #include <functional>
@@ -20,6 +24,8 @@
 #include "core/timing/Scheduler.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
+#include "events/chef/ChefParticles.h"
+#include "events/chef/PelbinCalendar.h"
 
 namespace engine {
 class Engine;
@@ -94,6 +100,18 @@ class SuperChefService : public contracts::SuperChef {
   // --- Milestones ---
   void CheckForReward();
 
+#if defined(TARVELLO_DEV_TOOLS)
+  // Developer builds only: the run's likes + 20, and a pack's worth of tickets.
+  void IncCreaseLikeForSuperChef();
+  void IncreaseTicketsForTesting(int tickets);
+#endif
+
+  // The level screen's booster effects, set by the screen that holds them.
+  engine::Ref<ChefParticleHandler> superchefparticlehandler;
+  void PlayCustomerBlastParticle(engine::Transform* target) override {
+    if (ChefParticleHandler* particles = superchefparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
+  }
+
   bool localCheck = false;
   bool serverCheck = false;
   bool eventRunning = false;
@@ -118,7 +136,123 @@ class SuperChefService : public contracts::SuperChef {
   std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
 };
 
-class PelbinEventService : public contracts::PelbinEvent {};
+struct PelbinEventClass;
+
+// What the bakery twin's rules read of the game.
+struct PelbinWorld {
+  std::function<engine::DateTime()> now;
+  std::function<bool()> online;
+  // The variant data as shipped; null when it does not read.
+  std::function<const PelbinEventClass*()> variantData;
+  // The city map is the screen shown.
+  std::function<bool()> onCityMap;
+
+  static PelbinWorld Game();
+};
+
+class PelbinEventService : public contracts::PelbinEvent {
+ public:
+  explicit PelbinEventService(PelbinWorld world = PelbinWorld::Game());
+  ~PelbinEventService() override;
+
+  using MilestoneRunning = contracts::PelbinEventMilestone;
+  static constexpr int kStreet = 3;
+  // starsAchievedPerLevel's slot of the first street's level 10.
+  static constexpr size_t kUnlockSlot = 9;
+
+  // The numbers of the variant data; milestones reached marked as running
+  // (never as collected: only CheckForReward marks one, as it pays it).
+  void ReadVarientData();
+
+  // The scene's manager stands while the event is switched on and its data
+  // reads: callers that treat an absent manager apart keep the ordinary game.
+  // Whether a run is open for the player is IsPelbinEventActivatedForplayer
+  // (the city map's check must still reach a player whose run ended).
+  bool HasMaster() override;
+  int modeType() override { return HasMaster() ? modeType_ : -1; }
+  void set_modeType(int mode) { modeType_ = mode >= 0 && mode <= 2 ? mode : 0; }
+  int iTotalLives() override { return HasMaster() ? iTotalLivesForPelbinEvent : 0; }
+  int ticketsCostForPlaying(int mode) override;
+  bool shoudShowPause() override { return shoudShowPause_; }
+
+  // --- The run ---
+  void CheckForPelbinEvent() override;
+  void CheckForEvent() override { CheckForPelbinEvent(); }
+  void StartPelbinEvent();
+  bool IsPelbinEventActivatedForplayer() override;
+  void ShowEventIcon() override;
+  void TapOnGetStart() override;
+  // One pass of the run timer; false once the timer has ended.
+  bool UpdateTimer();
+  void ShowPelbinEventEndPopUp();
+  void ResetAllPelbinEventVariables();
+  void set_e_pelbinEvent_MilestoneRunning(MilestoneRunning milestone) override {
+    e_pelbinEvent_MilestoneRunning = milestone;
+  }
+
+  // --- A level ---
+  void ResetStrikeSystem() override;
+  void onCustomerMovedWithoutGivingLikes() override;
+  void RefillStrikeSystemAfterPurchase(int val);
+  void IncreaseLikeForFoodItemsServed(int count) override;
+  void DecreaseLikeForFoodItemsThrown(int count) override;
+  void IncreaseTicketsForLevelsCleared(int tickets) override;
+
+  // --- Milestones and the cookbook ---
+  void CheckForReward();
+  // The likes milestone k (1 to 10) needs in all; nothing without data or for another k.
+  std::optional<int64_t> LikesToReach(int k) const;
+  int GemsOf(int k) const;
+  // The month's recipe at the end of a run with the tenth milestone.
+  RecipeUnlock CheckunlockedRecipe();
+  int LastUnlockedRecipe() const { return lastUnlockedRecipe_; }
+  AutomatingThings automatingThings;
+
+  // The level screen's booster effects, set by the screen that holds them.
+  engine::Ref<ChefParticleHandler> pelbinEventparticlehandler;
+  void PlayCustomerBlastParticle(engine::Transform* target) override {
+    if (ChefParticleHandler* particles = pelbinEventparticlehandler.get()) particles->PlayCustomerBlastParticle(target);
+  }
+
+  // --- Popups ---
+  void DisablePopUp(contracts::ChefEventPopUp popup) override { DisablePopUp(static_cast<int>(popup)); }
+  void DisablePopUp(int number);
+
+  // The ticket packs' sizes and gem prices (packs 1 to 3; 0 for another number).
+  int TicketsInPack(int pack) const;
+  int GemCostOfPack(int pack) const;
+
+  bool localCheck = false;
+  bool serverCheck = false;
+  bool eventRunning = false;
+  // The main popup opened by itself once in this start of the game.
+  static bool pelbinEventAutoPopup;
+  std::string timeRemainingSmall;
+  int iTotalLivesForPelbinEvent = 10;
+  int iLivesAvalaibleForPelbinEventLevel = 2;
+  bool m_bIsExtraLifePopUpSeen = false;
+  MilestoneRunning e_pelbinEvent_MilestoneRunning = MilestoneRunning::Milestone_1;
+  // The player's variant: 0, 1, 2 (nothing chooses another yet).
+  int enum_PlayerPelbinEventVarient = 0;
+
+ private:
+  const PelbinEventClass* Data() const { return world_.variantData ? world_.variantData() : nullptr; }
+  std::optional<engine::DateTime> SeasonStart() const;
+  std::optional<engine::DateTime> SeasonEnd() const;
+  void CollectMilestone(int k, int gems);
+  void StartTimer();
+  void ScheduleTimerPass();
+  void StopTimer();
+  void PauseGuard();
+
+  PelbinWorld world_;
+  int modeType_ = 0;
+  bool shoudShowPause_ = true;
+  int lastUnlockedRecipe_ = 0;
+  std::array<int, 3> ticketsCostForPlaying_{1, 2, 3};
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> timer_;
+  std::shared_ptr<Utilities::Scheduler::TimerInstance> pauseGuard_;
+};
 
 // Puts both objects in for the run and the chef challenges' handlers in the
 // registry in place of their stand-ins.

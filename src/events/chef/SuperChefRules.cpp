@@ -12,6 +12,7 @@
 #include "core/registry/DependencyResolver.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PreferenceHolds.h"
 #include "events/chef/ChefConfig.h"
 #include "events/chef/ChefData.h"
 #include "events/chef/ChefService.h"
@@ -383,6 +384,19 @@ void SuperChefService::IncreaseTicketsForLevelsCleared(int tickets) {
   engine::PlayerPrefs::Save();
 }
 
+#if defined(TARVELLO_DEV_TOOLS)
+void SuperChefService::IncCreaseLikeForSuperChef() {
+  Global::set_SuperChefEventLikesCollected(Global::SuperChefEventLikesCollected() + 20);
+  engine::PlayerPrefs::Save();
+}
+
+void SuperChefService::IncreaseTicketsForTesting(int tickets) {
+  if (tickets <= 0) return;
+  Global::set_SuperChefEventTicketsCollected(Global::SuperChefEventTicketsCollected() + tickets);
+  engine::PlayerPrefs::Save();
+}
+#endif
+
 // --- Milestones ---
 
 void SuperChefService::CheckForReward() {
@@ -398,20 +412,24 @@ void SuperChefService::CheckForReward() {
 
 void SuperChefService::CollectMilestone(int k, int gems) {
   if (k < SuperChefClass::kMilestones) e_superChef_MilestoneRunning = static_cast<MilestoneRunning>(k);
-  // Marked and saved before the gems go out: a game killed in between pays
-  // the milestone once, never twice.
-  SetMilestoneCollected(k, true);
-  engine::PlayerPrefs::Save();
-
   const std::string name = "SuperChef Milestone " + std::to_string(k);
-  contracts::RewardsData reward;
-  reward.rewardType = contracts::RewardDataType::Gems;
-  reward.rewardValue = gems;
-  reward.rewardID = name;
-  reward.trackingValue = "SuperChef Milestone";
-  reward.trackingValueMetric3 = k;
-  reward.trackingValueAttri2 = name;
-  contracts::Get<contracts::Rewards>().GiveRewards(reward, false, engine::Vector3{}, true, 1);
+  {
+    // The mark and the gems are saved in one commit: a game killed before it
+    // finds the milestone unpaid and pays it at the next check, one killed
+    // after finds it paid; never marked without its gems.
+    engine::HoldPreferenceCommits();
+    SetMilestoneCollected(k, true);
+    contracts::RewardsData reward;
+    reward.rewardType = contracts::RewardDataType::Gems;
+    reward.rewardValue = gems;
+    reward.rewardID = name;
+    reward.trackingValue = "SuperChef Milestone";
+    reward.trackingValueMetric3 = k;
+    reward.trackingValueAttri2 = name;
+    contracts::Get<contracts::Rewards>().GiveRewards(reward, false, engine::Vector3{}, true, 1);
+    engine::ReleasePreferenceCommits();
+  }
+  engine::PlayerPrefs::Save();
   if (SuperChefViewsPort* screens = Screens()) screens->UpdateMilestones(k, gems);
   contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
 

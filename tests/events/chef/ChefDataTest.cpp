@@ -172,6 +172,55 @@ TEST_F(ChefDataTest, EventDataHoldingAnythingButWholeNumbersIsRefusedAsAWholeSay
   EXPECT_TRUE(SuperChefEventFile::Read(Edited(authored, R"("MaxStrike": "3")", R"("MaxStrike": 3)"), why)) << why;
 }
 
+// The bakery twin's shipped numbers: three variants of ten rising
+// milestones, each run's first milestone within the tickets a run starts
+// with and the last within those and the largest pack.
+TEST_F(ChefDataTest, TheAuthoredVariantDataReadsWholeWithTenMilestonesInReach) {
+  std::string why;
+  const std::optional<PelbinEventClass> data = PelbinVariantFile::Read(Packaged("PelbinVariantData"), why);
+  ASSERT_TRUE(data) << why;
+  for (int v = 0; v < 3; ++v) {
+    SCOPED_TRACE(v);
+    const PelbinEventClass::Variant& variant = data->Chosen(v);
+    ASSERT_EQ(variant.milestones.size(), 10u);
+    for (int k = 2; k <= 10; ++k) EXPECT_GT(*variant.LikesToReach(k), *variant.LikesToReach(k - 1));
+    for (int outside : {0, 11}) EXPECT_FALSE(variant.LikesToReach(outside));
+    const SuperChefClass& n = variant.numbers;
+    EXPECT_GE(n.MaxStrike, 1);
+    EXPECT_GT(n.TicketIAPTicketPack3, n.TicketIAPTicketPack1);
+    // The most likes a number of tickets buys: 3x levels of the bakery's
+    // largest event level (20 customers), every customer served.
+    const auto likesFor = [&n](int tickets) { return (tickets / n.TicketCost3x) * 20 * n.LikesPerCustomer * 3; };
+    EXPECT_GE(likesFor(50), *variant.LikesToReach(1));
+    EXPECT_GE(likesFor(50 + n.TicketIAPTicketPack3), *variant.LikesToReach(10));
+  }
+  EXPECT_EQ(&data->Chosen(7), &data->PelbinEvent_VarientA) << "an unknown variant plays the first";
+}
+
+TEST_F(ChefDataTest, VariantDataWithAnyFaultIsRefusedAsAWholeSayingWhy) {
+  const std::string authored = Packaged("PelbinVariantData");
+  const struct {
+    const char* label;
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"nothing", "", "is missing"},
+      {"a variant missing", Edited(authored, "PelbinEvent_VarientC", "PelbinEvent_VarientD"),
+       "10 milestone rows in \"PelbinEvent_VarientC\""},
+      {"a price mistyped in the first row", Edited(authored, R"("TicketCost1x": "5")", R"("TicketCost1x": "S")"),
+       "\"TicketCost1x\" in PelbinEvent_VarientA milestone 1"},
+      {"a gem count mistyped", Edited(authored, R"("GemsReward": "50")", R"("GemsReward": "5O")"),
+       "\"GemsReward\" in PelbinEvent_VarientA milestone 10"},
+      {"no lives", Edited(authored, R"("MaxStrike": "3")", R"("MaxStrike": "0")"), "no lives"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string why;
+    EXPECT_FALSE(PelbinVariantFile::Read(c.text, why));
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+  }
+}
+
 TEST_F(ChefDataTest, ALevelFileLackingAStreetsLevelIsRefusedAndIndicesOutsideTheEventFindNothing) {
   std::string why;
   ASSERT_TRUE(SuperChefLevelFile::Reads(LevelFile(), why)) << why;

@@ -2,7 +2,8 @@
 // window and for how long, what ends a run (the player's two days, the last
 // milestone, a newer window) and what never does (a run at version 0); the
 // run timer's text; a level's lives with the extra-life offer once; likes
-// that never go below 0; milestones paid once, also across a killed game;
+// that never go below 0; milestones paid once, their marks and gems saved
+// in one commit, so a killed game neither loses nor repeats one;
 // and the end of a run, shown once per window, putting the tickets back to
 // 100.
 
@@ -76,8 +77,8 @@ struct ScreensSeen : SuperChefViewsPort {
   int endGems = -1;
 };
 
-// The milestones marked collected at the store's last save, as a killed
-// game would find them.
+// The milestones marked collected at the store's last save or commit, as a
+// killed game would find them.
 struct SavingStore : engine::PreferenceStore {
   std::optional<engine::PreferenceValue> Get(std::string_view key) override { return memory.Get(key); }
   void Set(std::string_view key, engine::PreferenceValue value) override { memory.Set(key, std::move(value)); }
@@ -85,6 +86,8 @@ struct SavingStore : engine::PreferenceStore {
   void Delete(std::string_view key) override { memory.Delete(key); }
   void DeleteAll() override { memory.DeleteAll(); }
   std::vector<std::string> Keys() override { return memory.Keys(); }
+  // A frame's commit is as durable as a save.
+  void Commit() override { Save(); }
   void Save() override {
     for (int k = 0; k < 3; ++k) {
       const bool collected[] = {Global::SuperChefMilestone1Collected(), Global::SuperChefMilestone2Collected(),
@@ -330,7 +333,9 @@ TEST_F(SuperChefRulesTest, EachMilestonesGemsArePaidOnceAlsoAcrossAKilledGame) {
   Global::set_SuperChefEventLikesCollected(35);
   service_->CheckForReward();
   EXPECT_EQ(grants_->gems, (std::vector<int>{5, 10})) << "35 likes reach the first two milestones";
-  EXPECT_EQ(grants_->savedFirst, (std::vector<bool>{true, true})) << "each marked collected before its gems";
+  EXPECT_EQ(grants_->savedFirst, (std::vector<bool>{false, false}))
+      << "a mark saved before its gems: a game killed in between loses them";
+  EXPECT_TRUE(prefs_->saved[0] && prefs_->saved[1]) << "the marks are saved with the gems";
   EXPECT_EQ(service_->e_superChef_MilestoneRunning, SuperChefService::MilestoneRunning::Milestone_3);
 
   // A game killed after the marks: a new start checks again and pays nothing twice.
@@ -391,6 +396,18 @@ TEST_F(SuperChefRulesTest, TicketsOfOrdinaryLevelsAddUpAndTheModesKeepTheirPrice
   EXPECT_EQ(service_->ticketsCostForPlaying(3), 0) << "no mode past 3x";
   EXPECT_EQ(service_->iTotalLives(), 1);
 }
+
+#if defined(TARVELLO_DEV_TOOLS)
+TEST_F(SuperChefRulesTest, TheDeveloperGrantsAddLikesAndTicketsToTheRun) {
+  Global::set_SuperChefEventLikesCollected(5);
+  service_->IncCreaseLikeForSuperChef();
+  EXPECT_EQ(Global::SuperChefEventLikesCollected(), 25);
+  const int tickets = Global::SuperChefEventTicketsCollected();
+  service_->IncreaseTicketsForTesting(-3);
+  service_->IncreaseTicketsForTesting(30);
+  EXPECT_EQ(Global::SuperChefEventTicketsCollected(), tickets + 30);
+}
+#endif
 
 }  // namespace
 }  // namespace events::chef

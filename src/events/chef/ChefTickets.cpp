@@ -1,0 +1,154 @@
+#include "events/chef/ChefTickets.h"
+
+#include <memory>
+#include <vector>
+
+#include "contracts/Analytics.h"
+#include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
+#include "contracts/Rewards.h"
+#include "contracts/events/PelbinEvent.h"
+#include "contracts/events/SuperChef.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "events/chef/ChefData.h"
+#include "events/chef/ChefService.h"
+#include "services/store/controller/InAppPurchaseScript.h"
+#include "services/store/purchasing/Purchaser.h"
+#include "state/experience/PlayerExperience.h"
+#include "state/global/Global.h"
+#include "state/wallet/GameManagerWallet.h"
+
+namespace events::chef {
+
+namespace {
+
+constexpr const char* kProducts[] = {"ticket_pack1", "ticket_pack2", "ticket_pack3"};
+
+int Tickets(ChefEventKind event) {
+  return event == ChefEventKind::SuperChef ? Global::SuperChefEventTicketsCollected()
+                                           : Global::PelbinEventTicketsCollected();
+}
+
+void SetTickets(ChefEventKind event, int tickets) {
+  if (event == ChefEventKind::SuperChef)
+    Global::set_SuperChefEventTicketsCollected(tickets);
+  else
+    Global::set_PelbinEventTicketsCollected(tickets);
+}
+
+void ReportPelbinTickets(int tickets) {
+  Global::pelbinEvent_Analytics_NumberOfTicketsBought = tickets;
+  Global::pelbinEvent_Analytics_TicketBuyType = std::string("IAP");
+  contracts::Get<contracts::Analytics>().SendAnalyticsEvent(contracts::AnalyticsEventName::pelbin_tickets_earned);
+}
+
+}  // namespace
+
+std::optional<TicketPack> TicketPackOf(ChefEventKind event, int pack) {
+  if (pack < 1 || pack > 3) return std::nullopt;
+  if (event == ChefEventKind::Pelbin) {
+    auto* pelbin = dynamic_cast<PelbinEventService*>(&contracts::Get<contracts::PelbinEvent>());
+    if (!pelbin || pelbin->TicketsInPack(pack) <= 0) return std::nullopt;
+    return TicketPack{pelbin->TicketsInPack(pack), pelbin->GemCostOfPack(pack)};
+  }
+  std::shared_ptr<SuperChefDataHandler> handler = SuperChefDataHandler::Current();
+  if (!handler || !handler->SuperChefEventData()) return std::nullopt;
+  const SuperChefClass& d = *handler->SuperChefEventData();
+  const TicketPack packs[] = {{d.TicketIAPTicketPack1, d.TicketIAPGemCost1},
+                              {d.TicketIAPTicketPack2, d.TicketIAPGemCost2},
+                              {d.TicketIAPTicketPack3, d.TicketIAPGemCost3}};
+  const TicketPack& found = packs[pack - 1];
+  if (found.tickets <= 0) return std::nullopt;
+  return found;
+}
+
+std::string TicketPackProduct(int pack) { return pack >= 1 && pack <= 3 ? kProducts[pack - 1] : ""; }
+
+std::optional<int> TicketPackOfProduct(const std::string& sku) {
+  for (int pack = 1; pack <= 3; ++pack)
+    if (sku == kProducts[pack - 1]) return pack;
+  return std::nullopt;
+}
+
+std::string TicketPackPriceText(ChefEventKind event, int pack) {
+  const std::optional<TicketPack> found = TicketPackOf(event, pack);
+  if (!found) return {};
+  if (event == ChefEventKind::Pelbin) {
+    store::Purchaser* purchaser = store::Purchaser::Instance();
+    const std::string sku = TicketPackProduct(pack);
+    if (purchaser && purchaser->GetProductStatusBySkuId(sku) == store::ProductStatus::Available) {
+      std::string price = purchaser->GetLocalizedIapStringValue(sku);
+      if (!price.empty()) return price;
+    }
+  }
+  return std::to_string(found->gems);
+}
+
+TicketPackBought BuyTicketPackWithGems(ChefEventKind event, int pack) {
+  const std::optional<TicketPack> found = TicketPackOf(event, pack);
+  if (!found) return TicketPackBought::NoSuchPack;
+  const int64_t held = GameManagerWallet::TG();
+  if (held < found->gems) {
+    Global::packType = PackType::GemsPack;
+    Global::amountNeeded = static_cast<int>(found->gems - held);
+    return TicketPackBought::NotEnoughGems;
+  }
+  if (found->gems > 0) {
+    contracts::RewardsData price;
+    price.rewardType = contracts::RewardDataType::Gems;
+    price.rewardValue = found->gems;
+    price.rewardID = event == ChefEventKind::SuperChef ? "superchef_tickets" : "PelbinEvent_tickets";
+    const contracts::RewardAmounts taken =
+        contracts::Get<contracts::Rewards>().DeductCurrencies({price}, price.rewardID);
+    if (taken.gems != found->gems) {
+      engine::Log::Warning("[Chef] the ticket pack's gems were not taken; no tickets are added");
+      return TicketPackBought::NotEnoughGems;
+    }
+  }
+  SetTickets(event, Tickets(event) + found->tickets);
+  engine::PlayerPrefs::Save();
+  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+  if (event == ChefEventKind::SuperChef) {
+    Global::superChef_Analytics_NumberOfTicketsBought = found->tickets;
+  } else {
+    ReportPelbinTickets(found->tickets);
+  }
+  return TicketPackBought::Bought;
+}
+
+bool GrantTicketPack(ChefEventKind event, int pack) {
+  const std::optional<TicketPack> found = TicketPackOf(event, pack);
+  if (!found) return false;
+  SetTickets(event, Tickets(event) + found->tickets);
+  PlayerExperience::IncreaseXPForSourceAndSync();
+  engine::PlayerPrefs::Save();
+  contracts::Get<contracts::CloudSave>().SaveAllDataToCloud();
+  engine::Log::Info("[Chef] " + std::to_string(found->tickets) + " tickets of pack " + std::to_string(pack) + " added");
+  if (event == ChefEventKind::Pelbin) ReportPelbinTickets(found->tickets);
+  return true;
+}
+
+void JoinTheStoreForTicketPacks() {
+  store::InAppPurchaseScript* controller = store::InAppPurchaseScript::Instance();
+  if (!controller) {
+    engine::Log::Warning("[Pelbin] no store in this run; the ticket packs are not sold");
+    return;
+  }
+  for (store::InAppPurchaseScript::PurchaseReceiver& receiver : controller->eventReceivers) {
+    if (receiver.name != "event tickets") continue;
+    // Sold while the pack's size is known, so a bought pack always pays.
+    receiver.pays = [](const std::string& sku) {
+      const std::optional<int> pack = TicketPackOfProduct(sku);
+      return pack && TicketPackOf(ChefEventKind::Pelbin, *pack).has_value();
+    };
+    // Only the store's road, while it pays a validated purchase, gets here.
+    receiver.claim = [](const std::string& sku) {
+      const std::optional<int> pack = TicketPackOfProduct(sku);
+      return pack && GrantTicketPack(ChefEventKind::Pelbin, *pack);
+    };
+    receiver.productIds = [] { return std::vector<std::string>(std::begin(kProducts), std::end(kProducts)); };
+  }
+}
+
+}  // namespace events::chef
