@@ -121,9 +121,10 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
 
   Global::cityID = 0;
   Global::levelNumber = 41;
-  LevelData::ReadFromFile();
+  EXPECT_TRUE(LevelData::ReadFromFile()) << "the street's star levels are authored";
   EXPECT_EQ(LevelData::lastFileName(), "LevelReplayability/StarLevelData/StartLevelDataCity0");
   EXPECT_EQ(LevelData::lastLevelKey(), "Level1") << "star level 1 of the street";
+  EXPECT_GT(LevelData::maxCustomer, 0);
   Global::levelNumber = 40;
   LevelData::ReadFromFile();
   EXPECT_EQ(LevelData::lastFileName(), "LevelData/CityLevelData") << "the street's last normal level";

@@ -462,7 +462,7 @@ TEST_F(LevelReplayManagerTest, AnEmptyOrUnreadableDownloadIsNoDataFile) {
   }
 }
 
-TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsRewardAndRequirements) {
+TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsRewardRequirementsAndLevels) {
   const std::string shipped = std::string(TARVELLO_ASSETS_DIR) + "/resources/";
   auto read = [&](std::string_view name) {
     std::ifstream in(shipped + std::string(name) + ".txt");
@@ -487,6 +487,7 @@ TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsReward
       EXPECT_LE(*needed, 3 * (NormalLevelsOf(street) + star - 1)) << "reachable before star level " << star;
       previous = *needed;
     }
+    EXPECT_TRUE(StarLevelTextReads(read(std::string(kStarLevelFilePrefix) + std::to_string(street)), why)) << why;
   }
 }
 
