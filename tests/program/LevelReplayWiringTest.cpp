@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "app/menusystem/MenuSystem.h"
+#include "content/bundles/BundleFetch.h"
 #include "contracts/Contract.h"
 #include "contracts/DefaultsLog.h"
 #include "contracts/LevelReplay.h"
@@ -24,6 +26,7 @@
 #include "core/remoteconfig/DataDependencies.h"
 #include "engine/json/JsonNode.h"
 #include "engine/storage/Paths.h"
+#include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayConfig.h"
 #include "events/levelreplay/LevelReplayService.h"
 #include "gameplay/level/data/LevelData.h"
@@ -119,6 +122,20 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
   ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventEnabled(); }, 3000, 1.0f / 30.0f, true))
       << Manager()->dataFault().value_or("the served record did not switch the replay on");
 
+  // The event bundle the game ships, as an earlier download left it on the
+  // device; the city map asks for it once the feature is on.
+  const std::filesystem::path file =
+      content_bundles::PersistentFile(events::levelreplay::EventBundleMember().localFile);
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::copy_file(
+      engine::Paths::assetsPath() + "/content/EventAssets/LevelReplayability/EventAssets/Android/V_1.0/eventassets",
+      file, std::filesystem::copy_options::overwrite_existing);
+  Get<contracts::LevelReplay>().SetLocalEventABVersion("V_1.0");
+  MenuSystem::instance()->changeState(StateID::CitySelectionState, false);
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 3000, 1.0f / 30.0f, true))
+      << "the event bundle did not come";
+  EXPECT_FALSE(Get<contracts::LevelReplay>().IsPostCardAssetLoaded(4)) << "street 4 has no star levels";
+
   Global::cityID = 0;
   Global::levelNumber = 41;
   EXPECT_TRUE(LevelData::ReadFromFile()) << "the street's star levels are authored";
@@ -136,15 +153,12 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
       StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; },
                 3000, 1.0f / 30.0f, true));
   StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
-  // What the journey may still leave to the defaults: the bundles' and the
-  // screens' members, and the star-level reports, which their own pieces answer.
-  const std::set<std::string> leftToTheirPieces = {"LevelReplay::IsPostCardAssetLoaded",
-                                                   "LevelReplay::OpenComingSoonAnnouncementScreen",
-                                                   "LevelReplay::OpenStarLevelAnnouncementScreen",
-                                                   "LevelReplay::OpenPostCardEarnScreen",
-                                                   "LevelReplay::TrackStarLevelComplete",
-                                                   "LevelReplay::TrackStarLevelPostCard",
-                                                   "LevelReplay::TrackStarLevel"};
+  // What the journey may still leave to the defaults: the screens' members, and the star-level reports, which their own
+  // pieces answer.
+  const std::set<std::string> leftToTheirPieces = {
+      "LevelReplay::OpenComingSoonAnnouncementScreen", "LevelReplay::OpenStarLevelAnnouncementScreen",
+      "LevelReplay::OpenPostCardEarnScreen",           "LevelReplay::TrackStarLevelComplete",
+      "LevelReplay::TrackStarLevelPostCard",           "LevelReplay::TrackStarLevel"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
     if (contracts::ContractOf(entry) != "LevelReplay") continue;
     EXPECT_TRUE(leftToTheirPieces.contains(entry)) << entry << " answered from the defaults";

@@ -6,11 +6,13 @@
 
 #include "app/menusystem/MenuSystem.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "core/storage/BasicUtilities.h"
 #include "core/timing/ServerDateTimeSource.h"
 #include "engine/core/Engine.h"
@@ -26,6 +28,8 @@
 namespace events::levelreplay {
 
 namespace {
+
+using Hub = Vessik::Core::SignalSystem::SignalManager;
 
 constexpr const char* kTag = "[LevelReplay] ";
 constexpr const char* kUnheldBundleVersion = "V_0.1";
@@ -68,15 +72,27 @@ int64_t NowMs() { return Utilities::ServerDateTimeSource::Now().ToUnixTimeMillis
 
 LevelReplayService::LevelReplayService()
     : randomBelow([](int count) { return engine::Random::Range(0, count); }),
+      bundles_(
+          [] { return LevelReplayabilityFirebaseDataHandler::Current().assetBundleVersion; },
+          [](int street) { return LevelReplayabilityFirebaseDataHandler::Current().GetPostCardBundleVersion(street); }),
       postCardFeatureUnlocked_(TimerData().hasTimerEnded) {
   MenuSystem::OnStateChanged.Add(engine::Delegate<StateID>::Bind(this, &LevelReplayService::OnStateChanged));
+  Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &LevelReplayService::OnAssetUpdated);
+  // A bundle handed over is announced once; whoever draws from it hears it.
+  bundles_.onEventAssetLoaded = [this] {
+    SetEventAssetLoaded(true);
+    Hub::Me().Fire(LRAssetUpdated{});
+  };
 }
 
 LevelReplayService::~LevelReplayService() {
+  Hub::Me().UnsubscribeSignal<LRAssetUpdated>(this, &LevelReplayService::OnAssetUpdated);
   MenuSystem::OnStateChanged.Remove(engine::Delegate<StateID>::Bind(this, &LevelReplayService::OnStateChanged));
 }
 
 void LevelReplayService::OnStateChanged(StateID) { CheckLevelReplayabilityComingSoon(); }
+
+void LevelReplayService::OnAssetUpdated() { CheckLevelReplayabilityComingSoon(); }
 
 // --- Records ---------------------------------------------------------------------
 
@@ -166,8 +182,18 @@ void LevelReplayService::LoadData() {
 }
 
 void LevelReplayService::LoadEventAssets() {
-  if (!eventAssetLoaded_)
-    engine::Log::Info(std::string(kTag) + "the event bundle is not loaded; the star levels and postcards stay hidden");
+  if (!IsEventEnabled()) return;
+  bundles_.LoadEventAssets();
+  for (int street : GameData().GetUnclaimedCities()) TryLoadingPostcardAssetBundle(street, true);
+}
+
+events::bundles::EventBundleHandler* LevelReplayService::TryLoadingPostcardAssetBundle(int street, bool loadInBg) {
+  if (!IsCityHasStarLevelData(street)) return nullptr;
+  return bundles_.TryLoadingPostcardAssetBundle(street, loadInBg);
+}
+
+bool LevelReplayService::IsPostCardAssetLoaded(int street) {
+  return IsCityHasStarLevelData(street) && bundles_.IsPostCardAssetLoaded(street);
 }
 
 std::vector<PopUp*> LevelReplayService::LoadLevelReplayabilityAutoPopPrefabsToScene() {

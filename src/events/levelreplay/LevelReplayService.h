@@ -23,6 +23,7 @@
 #include "contracts/LevelReplay.h"
 #include "engine/core/Event.h"
 #include "events/kit/EventAlarm.h"
+#include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayData.h"
 
 enum class StateID;
@@ -63,11 +64,14 @@ class LevelReplayService : public contracts::LevelReplay {
   void SetLocalBundleVersion(CityStateID id, const std::string& version) override;
   void InitializeDependencies() override;
   void LoadData() override;
-  // The event bundle's loader comes with the feature's screens; until it
-  // has loaded the bundle there is nothing to load or show.
+  // Nothing while the feature is off; otherwise the event bundle (made and
+  // run the first time, run again while it is not in), then in the
+  // background the postcard bundles of the streets with a piece to collect.
   void LoadEventAssets() override;
   std::vector<PopUp*> LoadLevelReplayabilityAutoPopPrefabsToScene() override;
   bool IsEventAssetLoaded() override { return eventAssetLoaded_; }
+  // The street has star levels and its postcard bundle is in.
+  bool IsPostCardAssetLoaded(int street) override;
   // No screen of the event is open while its bundle is not there.
   bool OnBack() override { return false; }
   bool CheckLevelReplayabilityPopup() override { return false; }
@@ -114,8 +118,12 @@ class LevelReplayService : public contracts::LevelReplay {
   bool ClaimPostCardReward(int street);
   bool IsRewardClaimed(int street);
 
-  // The event bundle is there (the bundle loader says so).
+  // The event bundle is there (its loader says so once it handed one over).
   void SetEventAssetLoaded(bool loaded) { eventAssetLoaded_ = loaded; }
+  // The street's postcard bundle, made or run again; none for a street
+  // without star levels. loadInBg false shows the download popup.
+  events::bundles::EventBundleHandler* TryLoadingPostcardAssetBundle(int street, bool loadInBg);
+  LevelReplayBundles& bundles() { return bundles_; }
 
   // The saved records, as the manager reads them.
   events::levelreplay::LevelReplayabilityGameData GameData();
@@ -138,10 +146,13 @@ class LevelReplayService : public contracts::LevelReplay {
 
  private:
   void OnStateChanged(StateID state);
+  // A bundle handed over: the coming-soon check runs again.
+  void OnAssetUpdated();
   void FinishCountdown();
   bool EnabledAndDataOpen();
 
   engine::Event<> postCardCollected_;
+  LevelReplayBundles bundles_;
   events::kit::EventAlarm alarm_;
   std::optional<RewardTable> rewards_;
   std::optional<RequirementTable> requirements_;

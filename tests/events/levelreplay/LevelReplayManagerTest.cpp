@@ -15,10 +15,12 @@
 #include "app/menusystem/MenuSystem.h"
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
+#include "app/popups/PopupLinks.h"
 #include "contracts/CloudSave.h"
 #include "contracts/PopUps.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
+#include "core/signals/SignalManager.h"
 #include "core/storage/BasicUtilities.h"
 #include "core/timing/Scheduler.h"
 #include "core/timing/ServerDateTimeSource.h"
@@ -489,6 +491,43 @@ TEST_F(LevelReplayManagerTest, TheShippedTablesGiveEveryStarLevelStreetItsReward
     }
     EXPECT_TRUE(StarLevelTextReads(read(std::string(kStarLevelFilePrefix) + std::to_string(street)), why)) << why;
   }
+}
+
+// Counts the bundle news the popup queue and the level map hear.
+struct AssetNews {
+  using Hub = Vessik::Core::SignalSystem::SignalManager;
+  int heard = 0;
+  AssetNews() { Hub::Me().SubscribeSignal<LRAssetUpdated>(this, &AssetNews::On); }
+  ~AssetNews() { Hub::Me().UnsubscribeSignal<LRAssetUpdated>(this, &AssetNews::On); }
+  void On(const LRAssetUpdated&) { ++heard; }
+};
+
+TEST_F(LevelReplayManagerTest, TheBundlesWaitForTheSwitchAndAnEventBundleHandedOverIsToldOnce) {
+  Serve(R"({"enableFeature":false})");
+  LevelReplayService& off = Run(false);
+  off.LoadEventAssets();
+  EXPECT_EQ(off.bundles().GetEventAsset(), nullptr) << "nothing is fetched while the feature is off";
+
+  Serve(R"({"enableFeature":true,"eventEndTimer":5})");
+  LevelReplayService& lr = Run(false);
+  EXPECT_EQ(lr.TryLoadingPostcardAssetBundle(4, true), nullptr) << "a street whose file is a stub has no postcard";
+  EXPECT_FALSE(lr.IsPostCardAssetLoaded(4));
+  EXPECT_FALSE(lr.IsPostCardAssetLoaded(0)) << "no bundle came yet";
+  EXPECT_EQ(lr.TimerData().lRUser, LevelReplayabilityUser::NotDetermined) << "nothing is decided without the bundle";
+
+  // The event bundle's hand-over: it is in, the news goes out once, and the
+  // coming-soon check that hears it decides the player and starts the countdown.
+  AssetNews news;
+  Star(4);
+  LevelReplayabilityTimerData decided;
+  decided.lRUser = LevelReplayabilityUser::NewUser;
+  lr.SetTimerData(decided);
+  ASSERT_TRUE(lr.bundles().onEventAssetLoaded);
+  lr.bundles().onEventAssetLoaded();
+  EXPECT_TRUE(lr.IsEventAssetLoaded());
+  EXPECT_EQ(news.heard, 1);
+  EXPECT_TRUE(lr.countdownRunning());
+  EXPECT_TRUE(lr.TimerData().hasTimerStarted);
 }
 
 }  // namespace
