@@ -153,12 +153,11 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
       StepUntil([] { return programtest::Screen() == StateID::LevelSelectionState && !MenuSystem::isBackDisabled; },
                 3000, 1.0f / 30.0f, true));
   StepUntil([] { return false; }, 120, 1.0f / 30.0f, true);
-  // What the journey may still leave to the defaults: the screens' members, and the star-level reports, which their own
-  // pieces answer.
-  const std::set<std::string> leftToTheirPieces = {
-      "LevelReplay::OpenComingSoonAnnouncementScreen", "LevelReplay::OpenStarLevelAnnouncementScreen",
-      "LevelReplay::OpenPostCardEarnScreen",           "LevelReplay::TrackStarLevelComplete",
-      "LevelReplay::TrackStarLevelPostCard",           "LevelReplay::TrackStarLevel"};
+  // What the journey may still leave to the defaults: the screens' members,
+  // which their own piece answers.
+  const std::set<std::string> leftToTheirPieces = {"LevelReplay::OpenComingSoonAnnouncementScreen",
+                                                   "LevelReplay::OpenStarLevelAnnouncementScreen",
+                                                   "LevelReplay::OpenPostCardEarnScreen"};
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures()) {
     if (contracts::ContractOf(entry) != "LevelReplay") continue;
     EXPECT_TRUE(leftToTheirPieces.contains(entry)) << entry << " answered from the defaults";

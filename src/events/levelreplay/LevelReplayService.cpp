@@ -17,6 +17,7 @@
 #include "core/timing/ServerDateTimeSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonNode.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Random.h"
 #include "engine/text/DateTime.h"
@@ -471,6 +472,8 @@ bool LevelReplayService::ClaimPostCardReward(int street) {
   city.hasNotification = false;
   SetGameData(data);
   contracts::Get<contracts::Rewards>().GiveRewards(*rewards, false, {}, true, 1);
+  analytics_.TrackRuvanePostCard(GetPostCardProgress(street), GetTotalStarLevelCompletedCities(),
+                                 PostCardCityName(street));
   return true;
 }
 
@@ -478,6 +481,44 @@ bool LevelReplayService::HasStarLevelCompletedTracked(int street) {
   const events::levelreplay::LevelReplayabilityGameData data = GameData();
   const StarLevelCityData* city = data.FindCity(street);
   return city && city->trackStarLevelCompleted;
+}
+
+// --- Reports ------------------------------------------------------------------------
+
+int LevelReplayService::GetTotalStarLevelCompletedCities() {
+  int completed = 0;
+  for (int street : kStarLevelStreets) completed += GetPostCardProgress(street) >= kPiecesPerPostCard ? 1 : 0;
+  return completed;
+}
+
+std::string LevelReplayService::PostCardCityName(int street) {
+  events::bundles::EventBundleHandler* handler = bundles_.GetPostcardAssetBundle(street);
+  std::shared_ptr<engine::TextAsset> text;
+  if (handler && handler->bundleData)
+    text = handler->bundleData->LoadTextAsset("PostCardCityData_" + std::to_string(street));
+  engine::JsonNode record;
+  const engine::JsonNode* name = nullptr;
+  if (text && engine::JsonNode::TryParse(text->text(), record) && record.IsObject()) name = record.Find("CityName");
+  if (!name || !name->IsString()) {
+    engine::Log::Warning(std::string(kTag) + "street " + std::to_string(street) +
+                         "'s postcard bundle gives no postcard name; the report goes without it");
+    return {};
+  }
+  return name->text();
+}
+
+void LevelReplayService::TrackStarLevel(int street, int levelNo, const std::string& status) {
+  analytics_.TrackStarLevel(GetStarsEarned(street, levelNo), GetTotalStarsCollectedInCity(street), status);
+}
+
+void LevelReplayService::TrackStarLevelComplete(int street, bool isLevelFailed) {
+  analytics_.TrackStarLevelComplete(GetTotalStarsCollectedInCity(street), isLevelFailed);
+}
+
+void LevelReplayService::TrackStarLevelPostCard(int street, int levelNo, bool threeStars) {
+  analytics_.TrackStarLevelPostCard(GetStarsEarned(street, levelNo), threeStars, GetPostCardProgress(street),
+                                    threeStars ? PostCardCityName(street) : std::string(),
+                                    GetStarLevelNumber(street, levelNo));
 }
 
 void LevelReplayService::SetStarLevelCompletedTracked(int street) {

@@ -23,6 +23,7 @@
 #include "contracts/LevelReplay.h"
 #include "engine/core/Event.h"
 #include "events/kit/EventAlarm.h"
+#include "events/levelreplay/LevelReplayAnalytics.h"
 #include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayData.h"
 
@@ -57,6 +58,11 @@ class LevelReplayService : public contracts::LevelReplay {
   void OnLevelSelectionLoaded() override;
   bool HasStarLevelCompletedTracked(int street) override;
   void SetStarLevelCompletedTracked(int street) override;
+  // The star-level result's reports (LevelReplayAnalytics).
+  void TrackStarLevelComplete(int street, bool isLevelFailed) override;
+  void TrackStarLevelPostCard(int street, int levelNo, bool threeStars) override;
+  void TrackStarLevel(int street, int levelNo, const std::string& status) override;
+  const contracts::EventAnalyticsSlots* AnalyticsReporter() override { return &analytics_.slots(); }
   std::string GetLocalEventABVersion() override;
   void SetLocalEventABVersion(const std::string& version) override;
   bool HasLocalBundleVersion(CityStateID id) override;
@@ -99,6 +105,11 @@ class LevelReplayService : public contracts::LevelReplay {
   // Star levels with stars, or -1 when all ten have them.
   int GetActiveLevelLR(int street);
   int GetPostCardProgress(int street);
+  // Streets with star levels whose ten pieces are collected (paid or not).
+  int GetTotalStarLevelCompletedCities();
+  // The street's postcard name ("CityName" of its postcard bundle's
+  // "PostCardCityData_<n>"); empty while that bundle is not in.
+  std::string PostCardCityName(int street);
   const std::vector<contracts::RewardsData>* GetRewardDataForCity(int street) const;
 
   // The coming-soon check, run at start and whenever the level map or a menu
@@ -153,6 +164,7 @@ class LevelReplayService : public contracts::LevelReplay {
 
   engine::Event<> postCardCollected_;
   LevelReplayBundles bundles_;
+  LevelReplayAnalytics analytics_;
   events::kit::EventAlarm alarm_;
   std::optional<RewardTable> rewards_;
   std::optional<RequirementTable> requirements_;

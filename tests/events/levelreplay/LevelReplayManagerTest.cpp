@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -16,7 +17,9 @@
 #include "app/menusystem/StateID.h"
 #include "app/popups/PopUpManager.h"
 #include "app/popups/PopupLinks.h"
+#include "contracts/Analytics.h"
 #include "contracts/CloudSave.h"
+#include "contracts/Contract.h"
 #include "contracts/PopUps.h"
 #include "contracts/Rewards.h"
 #include "core/registry/DependencyResolver.h"
@@ -64,6 +67,19 @@ struct Rewards : contracts::Rewards {
   }
 };
 
+// Each named event with the reporter's values as it was named.
+struct Reports : contracts::Analytics {
+  struct Sent {
+    contracts::AnalyticsEventName event;
+    contracts::EventAnalyticsSlots slots;
+  };
+  std::vector<Sent> sent;
+  void SendAnalyticsEventForAmazon(contracts::AnalyticsEventName event) override {
+    const contracts::EventAnalyticsSlots* slots = contracts::Get<contracts::LevelReplay>().AnalyticsReporter();
+    sent.push_back({event, slots ? *slots : contracts::EventAnalyticsSlots{}});
+  }
+};
+
 struct PopUps : contracts::PopUps {
   int rereads = 0;
   void ReadDetailsForcefully() override { ++rereads; }
@@ -97,6 +113,7 @@ class LevelReplayManagerTest : public testing_support::EngineTest {
     engine().SetService<contracts::CloudSave>(cloud_);
     engine().SetService<contracts::Rewards>(rewards_);
     engine().SetService<contracts::PopUps>(popups_);
+    engine().SetService<contracts::Analytics>(reports_);
     engine::Paths::set_persistentDataPath(data_.path());
     engine::Paths::set_assetsPath(assets_.path());
     Utilities::ServerDateTimeSource::Install(std::make_shared<Clock>(&now_));
@@ -136,7 +153,8 @@ class LevelReplayManagerTest : public testing_support::EngineTest {
   // the event bundle loaded.
   LevelReplayService& Run(bool bundle = true) {
     service_.reset();
-    service_ = std::make_unique<LevelReplayService>();
+    service_ = std::make_shared<LevelReplayService>();
+    engine().SetService<contracts::LevelReplay>(service_);
     service_->SetEventAssetLoaded(bundle);
     service_->LoadData();
     return *service_;
@@ -165,7 +183,8 @@ class LevelReplayManagerTest : public testing_support::EngineTest {
   std::shared_ptr<PopUps> popups_ = std::make_shared<PopUps>();
   testing_support::TempFolder data_{"levelreplay-data"};
   testing_support::TempFolder assets_{"levelreplay-assets"};
-  std::unique_ptr<LevelReplayService> service_;
+  std::shared_ptr<Reports> reports_ = std::make_shared<Reports>();
+  std::shared_ptr<LevelReplayService> service_;
 };
 
 TEST_F(LevelReplayManagerTest, NewAndOldPlayersQualifyByTheirTargetLevels) {
@@ -528,6 +547,79 @@ TEST_F(LevelReplayManagerTest, TheBundlesWaitForTheSwitchAndAnEventBundleHandedO
   EXPECT_EQ(news.heard, 1);
   EXPECT_TRUE(lr.countdownRunning());
   EXPECT_TRUE(lr.TimerData().hasTimerStarted);
+}
+
+TEST_F(LevelReplayManagerTest, TheStarLevelResultsReportsCarryTheStreetsStarsAndPieces) {
+  UnlockCountdown();
+  for (int slot = 0; slot < 40; ++slot) Star(slot, 2);  // street 0: 80 normal stars
+  LevelReplayService& lr = *service_;
+  lr.randomBelow = [](int) { return 0; };
+  lr.SetStarsEarned(0, 41, 3);
+  lr.SetStarsEarned(0, 42, 1);
+  lr.CollectNextPostCardPiece(0);
+  reports_->sent.clear();
+
+  using Name = contracts::AnalyticsEventName;
+  struct Case {
+    const char* label;
+    std::function<void()> report;
+    Name event;
+    std::vector<int> metrics;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"a star level's end",
+       [&] { lr.TrackStarLevel(0, 42, "complete"); },
+       Name::star_level,
+       {1, 84, 0, 0},
+       {"complete", "", "", ""}},
+      {"the tenth star level failed",
+       [&] { lr.TrackStarLevelComplete(0, true); },
+       Name::starlevel_complete,
+       {84, 0, 0, 0},
+       {"complete", "fail", "", ""}},
+      {"the tenth star level won",
+       [&] { lr.TrackStarLevelComplete(0, false); },
+       Name::starlevel_complete,
+       {84, 0, 0, 0},
+       {"complete", "success", "", ""}},
+      // Without the street's postcard bundle the piece's name is left out.
+      {"a piece earned",
+       [&] { lr.TrackStarLevelPostCard(0, 41, true); },
+       Name::starlevel_postcard,
+       {3, 1, 1, 0},
+       {"success", "", "", ""}},
+      {"no piece",
+       [&] { lr.TrackStarLevelPostCard(0, 42, false); },
+       Name::starlevel_postcard,
+       {1, 0, 1, 0},
+       {"fail", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    reports_->sent.clear();
+    c.report();
+    ASSERT_EQ(reports_->sent.size(), 1u);
+    const Reports::Sent& sent = reports_->sent[0];
+    EXPECT_EQ(sent.event, c.event);
+    EXPECT_EQ((std::vector<int>{sent.slots.CustomMetric1, sent.slots.CustomMetric2, sent.slots.CustomMetric3,
+                                sent.slots.CustomMetric4}),
+              c.metrics);
+    EXPECT_EQ((std::vector<std::string>{sent.slots.CustomAttrib1, sent.slots.CustomAttrib2, sent.slots.CustomAttrib3,
+                                        sent.slots.CustomAttrib4}),
+              c.texts);
+  }
+
+  // A whole postcard paid reports the street's pieces and the streets completed.
+  for (int level = 42; level <= 50; ++level) lr.SetStarsEarned(0, level, 3);
+  for (int n = 0; n < 9; ++n) lr.CollectNextPostCardPiece(0);
+  reports_->sent.clear();
+  ASSERT_TRUE(lr.ClaimPostCardReward(0));
+  ASSERT_EQ(reports_->sent.size(), 1u);
+  EXPECT_EQ(reports_->sent[0].event, Name::ruvane_postcard);
+  EXPECT_EQ(reports_->sent[0].slots.CustomMetric1, 10);
+  EXPECT_EQ(reports_->sent[0].slots.CustomMetric2, 1);
+  EXPECT_EQ(reports_->sent[0].slots.CustomAttrib1, "success");
 }
 
 }  // namespace
