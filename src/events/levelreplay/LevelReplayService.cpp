@@ -23,6 +23,7 @@
 #include "engine/text/DateTime.h"
 #include "events/levelreplay/LevelReplayConfig.h"
 #include "events/levelreplay/LevelReplayKeys.h"
+#include "events/levelreplay/LevelReplayViewsPort.h"
 #include "state/global/Global.h"
 #include "state/global/GlobalTypes.h"
 
@@ -198,8 +199,34 @@ bool LevelReplayService::IsPostCardAssetLoaded(int street) {
 }
 
 std::vector<PopUp*> LevelReplayService::LoadLevelReplayabilityAutoPopPrefabsToScene() {
-  // The announcements are the event bundle's screens.
-  return {};
+  LevelReplayViewsPort* views = LevelReplayViewsPort::Current();
+  if (!views || !IsEventAssetLoaded()) return {};
+  return views->LoadAutoPopups();
+}
+
+void LevelReplayService::OpenComingSoonAnnouncementScreen() {
+  if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current(); views && IsEventAssetLoaded())
+    views->OpenComingSoonAnnouncementScreen();
+}
+
+void LevelReplayService::OpenStarLevelAnnouncementScreen() {
+  if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current(); views && IsEventAssetLoaded())
+    views->OpenStarLevelAnnouncementScreen();
+}
+
+void LevelReplayService::OpenPostCardEarnScreen(int street) {
+  if (LevelReplayViewsPort* views = LevelReplayViewsPort::Current(); views && IsEventAssetLoaded())
+    views->OpenPostCardEarnScreen(street);
+}
+
+bool LevelReplayService::OnBack() {
+  LevelReplayViewsPort* views = LevelReplayViewsPort::Current();
+  return views && views->OnBack();
+}
+
+bool LevelReplayService::CheckLevelReplayabilityPopup() {
+  LevelReplayViewsPort* views = LevelReplayViewsPort::Current();
+  return views && views->AnyScreenShown();
 }
 
 const std::vector<contracts::RewardsData>* LevelReplayService::GetRewardDataForCity(int street) const {
@@ -307,6 +334,12 @@ void LevelReplayService::FinishCountdown() {
 void LevelReplayService::OnLevelSelectionLoaded() { CheckLevelReplayabilityComingSoon(); }
 
 // --- Streets and star levels -------------------------------------------------------
+
+bool LevelReplayService::HasFinishedAStreetWithStarLevels() {
+  for (int street = 0; street < Global::totalCitiesImplemented && street < kStreets; ++street)
+    if (street != 14 && IsCityHasStarLevelData(street) && StarsAt(StreetBase(street) + 39) > 0) return true;
+  return false;
+}
 
 bool LevelReplayService::IsCityHasStarLevelData(int street) {
   return IsStreetIndex(street) && hasCityData_[static_cast<size_t>(street)];

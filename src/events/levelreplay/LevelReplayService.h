@@ -74,13 +74,16 @@ class LevelReplayService : public contracts::LevelReplay {
   // run the first time, run again while it is not in), then in the
   // background the postcard bundles of the streets with a piece to collect.
   void LoadEventAssets() override;
+  // The screens come with the event bundle: none before it is in.
   std::vector<PopUp*> LoadLevelReplayabilityAutoPopPrefabsToScene() override;
+  void OpenComingSoonAnnouncementScreen() override;
+  void OpenStarLevelAnnouncementScreen() override;
+  void OpenPostCardEarnScreen(int street) override;
   bool IsEventAssetLoaded() override { return eventAssetLoaded_; }
   // The street has star levels and its postcard bundle is in.
   bool IsPostCardAssetLoaded(int street) override;
-  // No screen of the event is open while its bundle is not there.
-  bool OnBack() override { return false; }
-  bool CheckLevelReplayabilityPopup() override { return false; }
+  bool OnBack() override;
+  bool CheckLevelReplayabilityPopup() override;
   std::optional<std::string> LevelReplayabilityGameData() override;
   void set_LevelReplayabilityGameData(const std::string& json) override;
   std::optional<std::string> LevelReplayabilityTimerData() override;
@@ -94,6 +97,8 @@ class LevelReplayService : public contracts::LevelReplay {
   void ResetLPUser();
   // Stars of the street's last normal level: its star levels may show.
   bool IsStarLevelsUnlockedForCity(int street);
+  // Some street with star levels (not the space street) has a star on its 40th level.
+  bool HasFinishedAStreetWithStarLevels();
   bool IsPreviousLevelCompleted(int street, int level);
   // Stars the street must hold before the star level; nothing when the
   // requirement table is closed or holds no such star level.
