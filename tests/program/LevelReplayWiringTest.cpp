@@ -238,8 +238,8 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
   Global::cityID = 0;
   Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
   ASSERT_TRUE(Get<contracts::LevelReplay>().HasUnclaimedPostCard(0));
-  Manager()->TryLoadingPostcardAssetBundle(0, true);
-  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600))
+      << "a piece to collect brings the street's postcard bundle in";
   // The result raises the queue's piece flag; the map's next visit reads the queue again.
   Get<contracts::PopUps>().set_IsPostCardPieceEarnEnabledForUser(true);
   Get<contracts::PopUps>().ReadDetailsForcefully();
@@ -280,7 +280,6 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   Back();
   Global::cityID = 0;
   Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
-  Manager()->TryLoadingPostcardAssetBundle(0, true);
   ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsPostCardAssetLoaded(0); }, 600));
   Get<contracts::PopUps>().set_IsPostCardPieceEarnEnabledForUser(true);
   Get<contracts::PopUps>().ReadDetailsForcefully();

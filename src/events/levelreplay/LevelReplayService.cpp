@@ -416,6 +416,10 @@ void LevelReplayService::SetStarsEarned(int street, int levelNo, int stars) {
   if (best == level.starsEarned && kGameDataKey.Has()) return;
   level.starsEarned = best;
   SetGameData(data);
+  // A piece to collect: the street's postcard bundle comes in the background,
+  // so the popup queue's piece screen can show it on the next map.
+  if (IsEventAssetLoaded() && data.GetStartLevelCityData(street).GetUnclaimedPostCard())
+    TryLoadingPostcardAssetBundle(street, true);
 }
 
 int LevelReplayService::GetTotalStarsEarned(int street) {
