@@ -33,6 +33,7 @@
 #include "events/levelreplay/LevelReplayBundles.h"
 #include "events/levelreplay/LevelReplayConfig.h"
 #include "events/levelreplay/LevelReplayService.h"
+#include "events/levelreplay/ui/LevelReplayIcon.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
 #include "gameplay/level/data/LevelData.h"
 #include "platform/backend/remoteconfig/RemoteConfigModule.h"
@@ -212,6 +213,40 @@ TEST_F(LevelReplayServedWiringTest, AServedRecordSendsTheLevelDataReaderToTheStr
   }
 }
 
+// The countdown running: the icon in the map's HUD counts it down behind its
+// lock, and a tap opens the coming-soon announcement, which the back key closes.
+TEST_F(LevelReplayServedWiringTest, TheHudIconCountsTheUnlockDownAndItsTapOpensTheComingSoonAnnouncement) {
+  using events::levelreplay::ui::LRScreen;
+  auto& ui = events::levelreplay::ui::LevelReplayabilityUiManager::Instance();
+  programtest::ReturningPastaPlayer(40, 40, 20);
+  BundlesOnTheDevice();
+  ASSERT_TRUE(OnTheCityMap());
+  ASSERT_TRUE(StepUntil([] { return Get<contracts::LevelReplay>().IsEventAssetLoaded(); }, 600, 1.0f / 30.0f, true));
+  MenuSystem::OnStateChanged(StateID::CitySelectionState);
+  // The queue's announcement first, closed by the player.
+  ASSERT_TRUE(StepUntil([&] { return ui.IsOpen(LRScreen::comingSoon); }, 900, 1.0f / 30.0f, true));
+  Back();
+  ASSERT_TRUE(Manager()->countdownRunning());
+  CloseTheZuzeIntroduction();
+
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180))
+      << "the icon shows for a qualified player";
+  auto* icon = handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>();
+  ASSERT_NE(icon, nullptr);
+  StepUntil([] { return false; }, 40, 1.0f / 30.0f, true);
+  EXPECT_TRUE(icon->postCardLocked->activeSelf());
+  const std::string shown = icon->txtTimer->text();
+  EXPECT_TRUE(shown.starts_with("04m:") || shown == "05m:00s") << shown;
+
+  icon->OnTapIcon();
+  EXPECT_TRUE(ui.IsOpen(LRScreen::comingSoon));
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+  EXPECT_EQ(programtest::Screen(), StateID::CitySelectionState);
+}
+
 // A returning player who finished the pasta street: the queue announces the
 // star levels coming, the countdown ends, the queue announces them open; a
 // three-star star level's piece is handed over by the queue's piece screen
@@ -256,6 +291,19 @@ TEST_F(LevelReplayOpenedTest, TheQueueAnnouncesTheStarLevelsAndHandsOverAThreeSt
   Get<contracts::LevelReplay>().SetStarsEarned(0, 41, 3);
   EXPECT_EQ(Manager()->GetPostCardProgress(0), 1) << "a replay of the star level gives no second piece";
 
+  // The countdown over, the icon shows its open look and its tap the star levels' announcement.
+  CloseTheZuzeIntroduction();
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  auto* icon = handler->postCardIcon->GetComponent<events::levelreplay::ui::PostCardIcon>();
+  EXPECT_FALSE(icon->postCardLocked->activeSelf());
+  EXPECT_TRUE(icon->postCardBgObj->activeSelf());
+  icon->OnTapIcon();
+  EXPECT_TRUE(Ui().IsOpen(LRScreen::starLevelAnnouncement));
+  Back();
+  EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());
+
   for (const std::string& entry : contracts::DefaultsAnsweredByFeatures())
     EXPECT_NE(contracts::ContractOf(entry), "LevelReplay") << entry << " answered from the defaults";
 }
@@ -287,6 +335,10 @@ TEST_P(LevelReplayScreensShot, TheTwoAnnouncementsAndThePieceScreen) {
   ASSERT_TRUE(StepUntil([] { return Ui().IsOpen(LRScreen::postCardEarn); }, 900, 1.0f / 30.0f, true));
   Shoot("piece-earned");
   Back();
+  auto* handler = events::levelreplay::ui::PostCardIconHandler::Instance();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return handler->postCardIcon && handler->postCardIcon->activeInHierarchy(); }, 180));
+  Shoot("hud-icon");
   for (const auto& row : events::levelreplay::ui::LRPrefabNames())
     EXPECT_FALSE(Ui().IsOpen(row.screen)) << row.prefabName;
   EXPECT_FALSE(Get<contracts::LevelReplay>().CheckLevelReplayabilityPopup());

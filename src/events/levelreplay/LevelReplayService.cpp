@@ -335,6 +335,18 @@ void LevelReplayService::OnLevelSelectionLoaded() { CheckLevelReplayabilityComin
 
 // --- Streets and star levels -------------------------------------------------------
 
+bool LevelReplayService::HasPlayerUnlockedLR() {
+  if (!IsEventEnabled() || !IsEventAssetLoaded()) return false;
+  events::levelreplay::LevelReplayabilityTimerData data = TimerData();
+  return LRUserQualified(data);
+}
+
+int64_t LevelReplayService::CountdownSecondsLeft() {
+  const events::levelreplay::LevelReplayabilityTimerData data = TimerData();
+  if (!data.hasTimerStarted || data.hasTimerEnded || data.endTime <= 0) return 0;
+  return std::max<int64_t>(0, (data.endTime - NowMs() + 999) / 1000);
+}
+
 bool LevelReplayService::HasFinishedAStreetWithStarLevels() {
   for (int street = 0; street < Global::totalCitiesImplemented && street < kStreets; ++street)
     if (street != 14 && IsCityHasStarLevelData(street) && StarsAt(StreetBase(street) + 39) > 0) return true;

@@ -95,6 +95,10 @@ class LevelReplayService : public contracts::LevelReplay {
   // The qualification rule; decides and saves the player's kind the first time.
   bool LRUserQualified(events::levelreplay::LevelReplayabilityTimerData& data);
   void ResetLPUser();
+  // Switched on, the event bundle in and the player qualified: the HUD icon shows.
+  bool HasPlayerUnlockedLR();
+  // The unlock countdown's seconds left on the server clock; 0 when none runs.
+  int64_t CountdownSecondsLeft();
   // Stars of the street's last normal level: its star levels may show.
   bool IsStarLevelsUnlockedForCity(int street);
   // Some street with star levels (not the space street) has a star on its 40th level.

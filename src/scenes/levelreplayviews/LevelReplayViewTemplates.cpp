@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "app/menusystem/StateID.h"
+#include "events/levelreplay/ui/LevelReplayIcon.h"
 #include "events/levelreplay/ui/LevelReplayViews.h"
 #include "scenes/viewkit/ViewKit.h"
+#include "ui/sidehud/HUDItems.h"
+#include "ui/sidehud/HUDScrollItem.h"
 
 namespace levelreplayviews {
 
@@ -70,6 +74,32 @@ void RegisterLevelReplayViewTemplates() {
   RegisterTemplateOnce(GetPrefabName(K::comingSoon), &BuildComingSoon);
   RegisterTemplateOnce(GetPrefabName(K::starLevelAnnouncement), &BuildStarLevelAnnouncement);
   RegisterTemplateOnce(GetPrefabName(K::postCardEarn), &BuildPostCardEarn);
+}
+
+}  // namespace levelreplayviews
+
+namespace levelreplayviews {
+
+void BuildLevelReplayHudIcon(engine::Transform* column, engine::Transform* hud, float iconSize) {
+  ui::Button* button = PictureButton("PostCardIcon", column, "Icon_Star", {iconSize, iconSize}, {0, 0}, {0.5f, 1.0f});
+  engine::GameObject* root = button->gameObject();
+  root->AddComponent<HUDScrollItem>()->HUDId = HUDItems::PostCardCollection;
+  auto* icon = root->AddComponent<PostCardIcon>();
+  button->onClick.AddPersistentListener(icon, &PostCardIcon::OnTapIcon);
+  // The open look rings the picture; before it, a lock and the countdown.
+  icon->postCardBgObj =
+      Hidden(Panel("OpenLook", T(root), {iconSize + 8, 6}, {0, iconSize / 2}, palette::kLink)->gameObject());
+  icon->postCardLocked =
+      Hidden(Picture("Lock", T(root), "Icon_Lock", {36, 36}, {iconSize / 2 - 12, iconSize / 2 - 12})->gameObject());
+  ui::Image* plate = Badge("TimerPlate", T(root), {iconSize + 20, 30}, {0, -iconSize / 2 + 4});
+  icon->postCardTimerObj = plate->gameObject();
+  icon->txtTimer = Label("Timer", T(plate), {iconSize + 20, 30}, {0, 0}, Style(18));
+  root->SetActive(false);
+
+  auto* handler = engine::GameObject::Create("PostCardIconHandler")->AddComponent<PostCardIconHandler>();
+  handler->transform()->SetParent(hud, false);
+  handler->postCardIcon = root;
+  handler->allowedStates = {StateID::CitySelectionState, StateID::LevelSelectionState};
 }
 
 }  // namespace levelreplayviews
